@@ -1,0 +1,73 @@
+#pragma once
+// The session's state as the catalogue layer reads it: the connection record, the role flags,
+// the catalogue connections and the two mutexes. `Authorizer` (src/authorizer.h) fills it at
+// login and offers it to QML; the catalogue layer lies below the session object and reaches the
+// state only through this header, so that no library depends on one that depends on it.
+#include <QSqlDatabase>
+#include <QString>
+
+#include <cstdint>
+#include <mutex>
+
+struct AuthData {
+    QString host;            // backup server host as typed at login
+    QString username;        // user for the catalogue and the server requests
+    QString ldap_username;   // typed user name of a directory login, else empty
+    QString password;        // password typed at login
+    QString user_group;      // the user's group in the catalogue (empty for the super user)
+    QString domain;          // typed domain of a directory login, else empty
+    bool auth_ok = false;    // a login has completed and no logout followed
+    QString db_host;         // catalogue host handed out by the server
+    QString db_port;         // catalogue port as text
+    QString db_name;         // catalogue database name
+    QString super_user_name; // catalogue super user name handed out by the server
+    uint8_t role_flags = 0;  // KSGUI::UserRoleFlag bits
+};
+
+namespace KSGUI {
+
+enum UserRoleFlag : uint8_t {
+    User = 0x01,
+    Maintainer = 0x02,
+    Administrator = 0x04,
+    Supervisor = 0x08,
+    SuperUser = 0x10,
+    Auditor = 0x20,
+};
+
+// The process-wide session state. Written on the GUI thread during login and logout; readers
+// take copies.
+class SessionState
+{
+public:
+    static SessionState& instance();
+
+    AuthData auth() const;
+    void setAuth(const AuthData& data);
+    AuthData& authRef(); // GUI thread only: the login fills the record field by field
+
+    // Main catalogue connection of the GUI thread ("main_connection"), reopened when closed.
+    QSqlDatabase& mainDb();
+    // The table-model connection for the calling thread. On the GUI thread it is
+    // "table_model_connection"; every other thread gets a connection of its own, opened with
+    // the session's parameters (a QSqlDatabase is used only on the thread that opened it).
+    QSqlDatabase tableModelDb();
+
+    std::mutex& dbMutex();
+
+private:
+    SessionState() = default;
+};
+
+// The main catalogue connection of the session, reopened on demand.
+QSqlDatabase getDataBase();
+// The process-wide mutex held by catalogue writes for the length of their transaction.
+std::mutex& getTransactionMutex();
+
+} // namespace KSGUI
+
+namespace KSSess {
+QString hostname();
+QString username();
+QString password();
+} // namespace KSSess
