@@ -1,7 +1,189 @@
+// Entry point of the manager: the usage text, the test mode or the main window.
+#include "authorizer.h"
+#include "dashboarddatawatcher.h"
+#include "datawatcher.h"
+#include "eventfilter.h"
+#include "guiconfig.h"
+#include "ksdbenum.h"
+#include "ksfdhelper.h"
+#include "ksrequesttoserverenum.h"
+#include "logger.h"
+#include "maintest.h"
+#include "mediadashboard.h"
+#include "model.h"
+#include "moduleparametersparser.h"
+#include "myquickview.h"
+#include "notifier.h"
+#include "qmlasserts.h"
+#include "resourcecontainer.h"
+#include "treemodel.h"
+#include "utils.h"
+
 #include <QApplication>
+#include <QDebug>
+#include <QIcon>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QScreen>
+#include <QStringList>
+
+namespace {
+
+bool isHelpArgument(const QString& arg)
+{
+    return arg == QLatin1String("-h") || arg == QLatin1String("help") || arg == QLatin1String("-help") ||
+           arg == QLatin1String("--help");
+}
+
+bool isPasswordArgument(const QString& arg)
+{
+    return arg == QLatin1String("-p") || arg == QLatin1String("password") ||
+           arg == QLatin1String("-password") || arg == QLatin1String("--password");
+}
+
+void printUsage()
+{
+    const char* const lines[] = {
+        "Kestrova manager KSM2, the desktop manager of the Kestrova backup system. Usage: ksm [args]",
+        "Hints for KSM command line parameters!",
+        "KSM options:",
+        "   For depelopment mode:",
+        "      -h [--help]      - is used to show current manual",
+        "      -p [--password]  - is used to set password for developers",
+        "      -platform        - is used to stream KSM via browser",
+        "      -kstest [kstest] - is used to launch KSM in testing mode",
+        "   For testing mode:",
+        "      host  [-host]    - is used to set hostname for tests\n"
+        "                        which contain @hostname tag",
+        "      clear [-clear]   - is used to clear data base which KSM is connected",
+        "      fill  [-fill]    - is used to fill database with data added by tests",
+        "      path  [-path]    - with current flag KSM project uses the next path\n"
+        "                         for tests: \"/opt/kestrova/rc/tests/testlists.json\"\n"
+        "                         without it KSM uses default path from the project",
+    };
+    for (const char* line : lines)
+        qDebug("%s", line);
+}
+
+QString windowIconFile(const QString& authImagePath)
+{
+    if (authImagePath == QLatin1String("qrc:/common_gui/rc/images/logos/PelmarWithoutTail.svg"))
+        return QStringLiteral(":/common_gui/rc/images/logos/Pelmar icon.svg");
+    if (authImagePath.startsWith(QLatin1String("file:")))
+        return authImagePath.mid(5);
+    // A resource URL: dropping "qrc" leaves the resource path that begins with a colon.
+    return authImagePath.mid(3);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromUtf8(argv[i]);
+
+    if (argc == 2 && isHelpArgument(arguments.first())) {
+        printUsage();
+        return 0;
+    }
+
+    for (const QString& arg : arguments) {
+        if (arg.contains(QLatin1String("kstest"))) {
+            GuiConfig::init(GuiConfig::ksm);
+            MainTest* tests = MainTest::getInstance();
+            tests->analyseParameters(arguments);
+            tests->runAllTests();
+            qDebug("%s", tests->testsReport().c_str());
+            return 0;
+        }
+    }
+
     QApplication app(argc, argv);
-    return 0;
+    GuiConfig::init(GuiConfig::ksm);
+    GuiConfig* config = GuiConfig::getInstance();
+    QApplication::setWindowIcon(QIcon(windowIconFile(config->authImagePath())));
+
+    MyQuickView view;
+    QQmlEngine* engine = view.engine();
+    QObject::connect(engine, &QQmlEngine::quit, &view, &QWindow::close);
+
+    qmlRegisterSingletonType<KSDbEnum>("KSDb", 1, 0, "KSDb",
+                                       [](QQmlEngine*, QJSEngine*) -> QObject* { return new KSDbEnum(); });
+    qmlRegisterSingletonType<KSRequestToServerEnum>(
+        "KSServ", 1, 0, "KSServ",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new KSRequestToServerEnum(); });
+    qmlRegisterType<AuthorizerEnum>("AuthorizerEnum", 1, 0, "AuthorizerEnum");
+    qmlRegisterType<CommonModuleExtentionType>("KsfdExtentionType", 1, 0, "KsfdExtentionType");
+
+    Authorizer* authorizer = Authorizer::getInstance();
+
+    QQmlContext* context = view.rootContext();
+    context->setContextProperty(QStringLiteral("GuiConfig"), config);
+    context->setContextProperty(QStringLiteral("Utils"), Utils::getInstance());
+
+    qmlRegisterUncreatableType<Utils>("logsSettingsEnum", 1, 0, "LogsSettingsType", QString());
+    qmlRegisterUncreatableType<Utils>("SpecialConditionModuleEnum", 1, 0, "SpecialConditionModuleType",
+                                      QString());
+    qmlRegisterUncreatableType<ModuleParametersParser>("ModuleParameterType", 1, 0, "ModuleParameterType",
+                                                       QString());
+    qmlRegisterUncreatableType<TreeModel>("TreeType", 1, 0, "TreeType", QString());
+
+    Logger::getInstance()->init(config->configFolder(), 3, config->getLogsLevel());
+    qInstallMessageHandler(Logger::logger);
+
+    context->setContextProperty(QStringLiteral("Authorizer"), authorizer);
+
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (isPasswordArgument(arguments.at(i))) {
+            if (i + 1 < arguments.size())
+                authorizer->setDevPassword(arguments.at(i + 1));
+            break;
+        }
+    }
+
+    context->setContextProperty(QStringLiteral("Notifier"), Notifier::getInstance());
+    context->setContextProperty(QStringLiteral("QmlAsserts"), QmlAsserts::getInstance(engine));
+    context->setContextProperty(QStringLiteral("DataWatcher"), DataWatcher::getInstance());
+    context->setContextProperty(QStringLiteral("DashboardDataWatcher"), DashboardDataWatcher::getInstance());
+    context->setContextProperty(QStringLiteral("MediaDashboard"), new MediaDashboard(&view));
+    context->setContextProperty(QStringLiteral("ResourceContainer"), new ResourceContainer());
+    context->setContextProperty(QStringLiteral("ModuleParametersParser"), new ModuleParametersParser(&view));
+
+    // Connected before the root document is loaded, so the models exist before QML reacts.
+    QObject::connect(authorizer, &Authorizer::loggedIn, &view, [&view, context] {
+        context->setContextProperty(QStringLiteral("Model"), new Model(nullptr));
+        context->setContextProperty(QStringLiteral("TreeModel"), new TreeModel(&view));
+        context->setContextProperty(QStringLiteral("RobotsModelApi"), new Model(nullptr));
+        context->setContextProperty(QStringLiteral("TapeDrivesModelApi"), new Model(nullptr));
+        context->setContextProperty(QStringLiteral("LoadedCartrigeModelApi"), new Model(nullptr));
+        context->setContextProperty(QStringLiteral("SlotsModelApi"), new Model(nullptr));
+    });
+    QObject::connect(config, &GuiConfig::retranslated, &view, [engine](bool) { engine->retranslate(); });
+    QObject::connect(config, &GuiConfig::sessionBlockingChanged, &app, [&app](bool value) {
+        if (value)
+            app.installEventFilter(EventFilter::getInstance());
+        else
+            app.removeEventFilter(EventFilter::getInstance());
+    });
+    if (config->sessionBlocking())
+        app.installEventFilter(EventFilter::getInstance());
+
+    engine->addImportPath(QStringLiteral("qrc:/common_gui/qml"));
+    view.setSource(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+
+    view.setTitle(QStringLiteral("Kestrova manager"));
+    view.setMinimumSize(config->minMainWindowSize());
+
+    const QRect geometry = config->mainWindowGeometry();
+    if (QGuiApplication::screenAt(geometry.topLeft())) {
+        view.setGeometry(geometry);
+    } else {
+        config->setMainWindowGeometry(QRect(0, 0, geometry.width(), geometry.height()));
+        view.setGeometry(config->mainWindowGeometry());
+    }
+
+    view.show();
+    QObject::connect(engine, &QQmlEngine::quit, &app, &QCoreApplication::quit);
+    return app.exec();
 }

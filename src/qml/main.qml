@@ -1,4 +1,6 @@
 import QtQuick 2.15
 
-Item {
+// An empty page until the login page and the main window arrive.
+Rectangle {
+    color: "white"
 }

@@ -1,0 +1,3 @@
+#include "moduleparametersparser.h"
+
+ModuleParametersParser::ModuleParametersParser(QObject* parent) : QObject(parent) {}

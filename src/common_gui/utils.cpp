@@ -1,0 +1,7 @@
+#include "utils.h"
+
+Utils* Utils::getInstance()
+{
+    static Utils utils;
+    return &utils;
+}

@@ -1,0 +1,9 @@
+#include "ksrequesttoserverenum.h"
+
+KSRequestToServerEnum::KSRequestToServerEnum(QObject* parent) : QObject(parent) {}
+
+KSRequestToServerEnum* KSRequestToServerEnum::getInstance()
+{
+    static KSRequestToServerEnum instance;
+    return &instance;
+}

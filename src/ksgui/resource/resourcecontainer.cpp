@@ -1,0 +1,3 @@
+#include "resourcecontainer.h"
+
+ResourceContainer::ResourceContainer(QObject* parent) : QObject(parent) {}

@@ -1,0 +1,3 @@
+#include "model.h"
+
+Model::Model(QObject* parent) : QObject(parent) {}

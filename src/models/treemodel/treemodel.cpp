@@ -1,0 +1,3 @@
+#include "treemodel.h"
+
+TreeModel::TreeModel(QObject* parent) : QObject(parent) {}

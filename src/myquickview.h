@@ -1,0 +1,14 @@
+#pragma once
+// The main view: a close while logged in becomes a logout or an exit confirmation, and every
+// move or resize is recorded in the settings and saved once the window has settled.
+#include <QQuickView>
+
+class MyQuickView : public QQuickView
+{
+    Q_OBJECT
+public:
+    using QQuickView::QQuickView;
+
+protected:
+    bool event(QEvent* event) override;
+};

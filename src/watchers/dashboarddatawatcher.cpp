@@ -1,0 +1,7 @@
+#include "dashboarddatawatcher.h"
+
+DashboardDataWatcher* DashboardDataWatcher::getInstance()
+{
+    static DashboardDataWatcher watcher;
+    return &watcher;
+}

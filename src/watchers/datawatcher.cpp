@@ -1,0 +1,7 @@
+#include "datawatcher.h"
+
+DataWatcher* DataWatcher::getInstance()
+{
+    static DataWatcher watcher;
+    return &watcher;
+}

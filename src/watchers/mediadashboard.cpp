@@ -1,0 +1,3 @@
+#include "mediadashboard.h"
+
+MediaDashboard::MediaDashboard(QObject* parent) : QObject(parent) {}

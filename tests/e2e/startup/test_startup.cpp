@@ -1,0 +1,190 @@
+// Runs ksm as a subprocess, each run with a HOME of its own: the usage text, the test mode and
+// the window start-up with its settings file.
+#include "test_paths.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QSettings>
+#include <QSize>
+#include <QThread>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const usageText =
+    "Kestrova manager KSM2, the desktop manager of the Kestrova backup system. Usage: ksm [args]\n"
+    "Hints for KSM command line parameters!\n"
+    "KSM options:\n"
+    "   For depelopment mode:\n"
+    "      -h [--help]      - is used to show current manual\n"
+    "      -p [--password]  - is used to set password for developers\n"
+    "      -platform        - is used to stream KSM via browser\n"
+    "      -kstest [kstest] - is used to launch KSM in testing mode\n"
+    "   For testing mode:\n"
+    "      host  [-host]    - is used to set hostname for tests\n"
+    "                        which contain @hostname tag\n"
+    "      clear [-clear]   - is used to clear data base which KSM is connected\n"
+    "      fill  [-fill]    - is used to fill database with data added by tests\n"
+    "      path  [-path]    - with current flag KSM project uses the next path\n"
+    "                         for tests: \"/opt/kestrova/rc/tests/testlists.json\"\n"
+    "                         without it KSM uses default path from the project\n";
+
+// One run of the program in a fresh HOME below the test's temporary folder.
+class KsmRun
+{
+public:
+    KsmRun()
+    {
+        home = ksmtest::tempDir() + QStringLiteral("/home-") +
+               QUuid::createUuid().toString(QUuid::WithoutBraces);
+        QDir().mkpath(home);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home);
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(home);
+    }
+    ~KsmRun()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+
+    QString settingsFile() const { return home + QStringLiteral("/.ksm2/.ks_gui_main_settings"); }
+
+    void writeSettings(const QByteArray& ini)
+    {
+        QDir().mkpath(home + QStringLiteral("/.ksm2"));
+        QFile file(settingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ini);
+    }
+
+    QRect savedGeometry() const
+    {
+        QSettings settings(settingsFile(), QSettings::IniFormat);
+        return settings.value(QStringLiteral("Main/MainWindowGeometry")).toRect();
+    }
+
+    void start(const QStringList& args)
+    {
+        process.start(ksmtest::binaryDir() + QStringLiteral("/src/ksm"), args);
+    }
+
+    // Waits until cond holds or the program ends; false on timeout.
+    template <class Cond> bool waitFor(Cond cond, int ms)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) {
+            if (cond())
+                return true;
+            process.waitForFinished(100);
+        }
+        return cond();
+    }
+
+    QString home;
+    QProcess process;
+};
+
+// The offscreen platform places the client area inside a small frame.
+bool nearOrigin(const QRect& rect)
+{
+    return rect.x() >= 0 && rect.x() <= 10 && rect.y() >= 0 && rect.y() <= 10;
+}
+
+} // namespace
+
+TEST(Startup, HelpPrintsTheUsageTextAndEnds)
+{
+    for (const char* arg : {"-h", "help", "-help", "--help"}) {
+        KsmRun run;
+        run.start({arg});
+        ASSERT_TRUE(run.process.waitForFinished(10000)) << arg;
+        EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit) << arg;
+        EXPECT_EQ(run.process.exitCode(), 0) << arg;
+        EXPECT_EQ(run.process.readAllStandardError().toStdString(), usageText) << arg;
+        EXPECT_TRUE(run.process.readAllStandardOutput().isEmpty()) << arg;
+        EXPECT_FALSE(QFile::exists(run.settingsFile())) << "nothing else runs before the usage text";
+    }
+}
+
+TEST(Startup, TestModeRunsTheScenarioRunnerWithoutWindow)
+{
+    const QList<QStringList> cases{{"-kstest"}, {"host", "h1.example", "mykstests", "clear"}};
+    for (const QStringList& args : cases) {
+        KsmRun run;
+        run.start(args);
+        ASSERT_TRUE(run.process.waitForFinished(20000)) << args.join(' ').toStdString();
+        EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.process.exitCode(), 0);
+        const QString err = QString::fromUtf8(run.process.readAllStandardError());
+        EXPECT_TRUE(err.contains("########### TESTS DEBUGGING STARTED ################"))
+            << err.toStdString();
+        EXPECT_TRUE(err.contains("----------- Total tests result: NOK ----------------"));
+        EXPECT_TRUE(QFile::exists(run.settingsFile())) << "the settings are initialised in test mode too";
+    }
+    KsmRun run;
+    run.start({"-kstest", "host", "h1.example"});
+    ASSERT_TRUE(run.process.waitForFinished(20000));
+    EXPECT_TRUE(run.process.readAllStandardError().contains("Host: \"h1.example\""));
+}
+
+TEST(Startup, WindowStartsAndMovesAnOffScreenGeometryToTheOrigin)
+{
+    // "--help" with a second argument, capitals, and a developer password all start the window.
+    const QList<QStringList> cases{{"--help", "x"}, {"KSTEST"}, {"-p", "secret"}, {"--password", "a", "b"}};
+    for (const QStringList& args : cases) {
+        KsmRun run;
+        run.writeSettings("[Main]\nMainWindowGeometry=@Rect(5000 5000 900 750)\n");
+        run.start(args);
+        // The geometry is saved half a second after the window has shown, so this proves it did.
+        const bool moved = run.waitFor([&] { return nearOrigin(run.savedGeometry()); }, 20000);
+        EXPECT_TRUE(moved) << args.join(' ').toStdString() << " geometry " << run.savedGeometry().x() << ","
+                           << run.savedGeometry().y() << " stderr "
+                           << run.process.readAllStandardError().toStdString();
+        EXPECT_EQ(run.savedGeometry().size(), QSize(900, 750));
+        EXPECT_EQ(run.process.state(), QProcess::Running) << args.join(' ').toStdString();
+        run.process.terminate();
+        EXPECT_TRUE(run.process.waitForFinished(5000));
+    }
+}
+
+TEST(Startup, FirstStartWritesTheDefaultSettings)
+{
+    KsmRun run;
+    run.start({});
+    ASSERT_TRUE(run.waitFor([&] { return QFile::exists(run.settingsFile()); }, 20000))
+        << run.process.readAllStandardError().toStdString();
+    // Let the window show and its geometry save pass before reading.
+    QThread::msleep(1500);
+    EXPECT_EQ(run.process.state(), QProcess::Running);
+
+    QSettings settings(run.settingsFile(), QSettings::IniFormat);
+    settings.beginGroup("Main");
+    EXPECT_EQ(settings.value("Lang").toString(), "Ru");
+    EXPECT_EQ(settings.value("Theme").toString(), "default_theme");
+    EXPECT_EQ(settings.value("LogsLevel").toInt(), 0);
+    EXPECT_EQ(settings.value("RecordPerPage").toInt(), 50);
+    EXPECT_EQ(settings.value("UpdateTablePeriod").toInt(), 5);
+    EXPECT_EQ(settings.value("SSLMode").toString(), "allow");
+    EXPECT_EQ(settings.value("LastHostnamesCount").toInt(), 5);
+    EXPECT_TRUE(settings.value("InfoHints").toBool());
+    EXPECT_FALSE(settings.value("ExitWithoutConfirmation").toBool());
+    EXPECT_FALSE(settings.contains("SessionIsBlocked"));
+    const QRect geometry = settings.value("MainWindowGeometry").toRect();
+    EXPECT_TRUE(nearOrigin(geometry));
+    EXPECT_EQ(geometry.size(), QSize(1200, 800));
+    EXPECT_TRUE(QFile::exists(run.home + "/.ksm2/.logs"));
+
+    run.process.terminate();
+    EXPECT_TRUE(run.process.waitForFinished(5000));
+}
