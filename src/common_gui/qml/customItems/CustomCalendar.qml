@@ -1,0 +1,46 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as C1
+import QtQuick.Controls.Styles 1.4
+
+C1.Calendar {
+    id: root
+    property bool forPast: false
+    width: 6 * GuiConfig.itemHeight()
+    height: 6 * GuiConfig.itemHeight()
+    frameVisible: false
+    style: CalendarStyle {
+        gridVisible: false
+        background: Rectangle { color: "transparent" }
+        dayOfWeekDelegate: Item { height: 0 }
+        navigationBar: Row {
+            height: GuiConfig.itemHeight()
+            spacing: 0.05 * root.width
+            CustomMonthComboBox {
+                width: 0.6 * root.width
+                currentIndex: root.visibleMonth
+                onActivated: root.visibleMonth = index
+            }
+            CustomYearComboBox {
+                width: 0.35 * root.width
+                forPast: root.forPast
+                currentIndex: Math.abs(root.visibleYear - startYear)
+                onActivated: root.visibleYear = forPast ? startYear - index : startYear + index
+            }
+        }
+        dayDelegate: Rectangle {
+            radius: GuiConfig.itemRadius()
+            color: styleData.selected ? GuiConfig.backgroundColorOfDefaultItem() : "transparent"
+            Text {
+                anchors.right: parent.right
+                anchors.rightMargin: GuiConfig.itemSpacing()
+                anchors.verticalCenter: parent.verticalCenter
+                text: styleData.date.getDate()
+                font.family: GuiConfig.itemTextFont()
+                font.pixelSize: GuiConfig.itemTextSize()
+                color: styleData.selected ? GuiConfig.textColorOfEnabledItem1()
+                     : (styleData.visibleMonth && styleData.valid) ? GuiConfig.textColorOfEnabledItem2()
+                     : GuiConfig.textColorOfDisabledItem2()
+            }
+        }
+    }
+}

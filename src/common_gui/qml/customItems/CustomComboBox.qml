@@ -1,0 +1,68 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+ComboBox {
+    id: root
+    property bool defaultColors: false
+    property color indicatorColor: !enabled ? GuiConfig.textColorOfDisabledItem2()
+                                 : hovered ? GuiConfig.backgroundColorOfDefaultItem()
+                                 : (defaultColors ? GuiConfig.defaultTextColorOfEnabledItem2() : GuiConfig.textColorOfEnabledItem2())
+    width: parent ? parent.width - 2 * GuiConfig.itemSpacing() : implicitWidth
+    height: GuiConfig.itemHeight()
+    implicitHeight: GuiConfig.itemHeight()
+    font.family: GuiConfig.itemTextFont()
+    font.pixelSize: GuiConfig.itemTextSize()
+    leftPadding: GuiConfig.itemHeight() / 3
+
+    delegate: ItemDelegate {
+        width: root.popup.width - 2 * GuiConfig.itemBorderWidth()
+        height: GuiConfig.itemHeightWithSpacings()
+        highlighted: root.highlightedIndex === index
+        contentItem: Text {
+            text: modelData !== undefined ? modelData : (model[root.textRole] !== undefined ? model[root.textRole] : "")
+            font: root.font
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+            color: parent.highlighted ? GuiConfig.textColorOfEnabledItem1() : GuiConfig.textColorOfEnabledItem2()
+        }
+        background: Rectangle {
+            color: parent.highlighted ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.backgroundColorOfPageBlock()
+        }
+    }
+    indicator: CustomImage {
+        x: root.width - width - GuiConfig.itemSpacing()
+        y: (root.height - height) / 2
+        width: GuiConfig.itemHeight() / 2
+        height: GuiConfig.itemHeight() / 4
+        fillMode: Image.Stretch
+        source: imageSource.comboBoxIndicatorSource
+        color: root.indicatorColor
+    }
+    contentItem: Text {
+        text: root.displayText
+        font: root.font
+        elide: Text.ElideRight
+        verticalAlignment: Text.AlignVCenter
+        rightPadding: GuiConfig.itemHeight() / 2 + GuiConfig.itemSpacing()
+        color: !root.enabled ? GuiConfig.textColorOfDisabledItem2()
+             : (root.defaultColors ? GuiConfig.defaultTextColorOfEnabledItem2() : GuiConfig.textColorOfEnabledItem2())
+    }
+    background: CustomItemInputBackground {}
+    popup: Popup {
+        y: root.height
+        width: root.width
+        padding: GuiConfig.itemBorderWidth()
+        height: Math.min(root.count, 5) * GuiConfig.itemHeightWithSpacings() + 2 * GuiConfig.itemBorderWidth() + GuiConfig.itemSpacing()
+        contentItem: ListView {
+            clip: true
+            model: root.popup.visible ? root.delegateModel : null
+            currentIndex: root.highlightedIndex
+            ScrollIndicator.vertical: CustomScrollIndicator { visible: root.count > 5 }
+        }
+        background: Rectangle {
+            color: GuiConfig.backgroundColorOfPageBlock()
+            border.color: GuiConfig.frameColorOfItem()
+            radius: GuiConfig.itemRadius()
+        }
+    }
+}

@@ -1,0 +1,251 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "InputLogic.js" as InputLogic
+
+CustomItemBackground {
+    id: root
+    property string label: ""
+    property var model: []
+    property var untranslatedModel: model
+    property var sortedModel: model
+    property string currentText: ""
+    property bool isValidInputedText: field.text === "" || sortedModel.indexOf(field.text) !== -1
+    property bool specialModuleSorting: false
+    property string promt: ""
+    property alias infoButtonVisible: itemLabel.infoButtonVisible
+    property real labelWidth: 3.5 * GuiConfig.itemHeight()
+    property string filter: ""
+    property alias field: field
+    property alias popup: entries
+    property alias filterTimer: timer
+    property alias emptyFilterTooltip: emptyTip
+    signal selected(string text)
+
+    function getLabelLength() { return itemLabel.textWidth }
+    function setLabelWidth(width) { labelWidth = width }
+
+    function clearFilter() {
+        filter = ""
+        sortedModel = model
+    }
+    function showIndex(fullIndex) {
+        field.text = String(model[fullIndex])
+        currentText = String(untranslatedModel[fullIndex])
+    }
+    function setModel(m, uModel) {
+        if (m === undefined || m === null || m.length === 0) {
+            model = []
+            untranslatedModel = []
+            sortedModel = []
+            currentText = ""
+            field.text = ""
+            filter = ""
+            return
+        }
+        if (uModel !== undefined && uModel !== null && uModel.length > 0) {
+            QmlAsserts.withInterrupt(m.length === uModel.length,
+                                     "lengths of model and untranslatedModel have to coincide", new Error().stack)
+            model = m
+            untranslatedModel = uModel
+        } else {
+            model = m
+            untranslatedModel = m
+        }
+        clearFilter()
+        showIndex(0)
+    }
+    function setCurrentText(text, inFullModel) {
+        if (inFullModel === undefined)
+            inFullModel = true
+        var idx = untranslatedModel ? untranslatedModel.indexOf(text) : -1
+        if (idx === -1) {
+            if (inFullModel && filter !== "")
+                clearFilter()
+            return
+        }
+        setCurrentIndex(idx, inFullModel)
+    }
+    function setCurrentIndex(index, inFullModel) {
+        if (inFullModel === undefined)
+            inFullModel = true
+        var list = inFullModel ? model : sortedModel
+        if (!list || index < 0 || index >= list.length)
+            return
+        var full = inFullModel ? index : model.indexOf(list[index])
+        if (inFullModel && filter !== "")
+            clearFilter()
+        showIndex(full)
+    }
+    function getCurrentIndex() { return model.indexOf(field.text) }
+
+    // The timer's end: the filtered list, then an automatic choice or the popup.
+    function applyFilter() {
+        sortedModel = InputLogic.filterEntries(model, filter, specialModuleSorting)
+        if (sortedModel.length === 0) {
+            emptyTip.showTooltip()
+            return
+        }
+        if (sortedModel.length === 1) {
+            var full = model.indexOf(sortedModel[0])
+            if (String(untranslatedModel[full]) !== currentText) {
+                showIndex(full)
+                selected(currentText)
+                return
+            }
+        }
+        if (filter !== "" && !entries.opened)
+            entries.open()
+    }
+    function choose(shown) {
+        var full = model.indexOf(shown)
+        field.text = shown
+        currentText = String(untranslatedModel[full])
+        selected(shown)
+        entries.close()
+    }
+
+    onModelChanged: if (filter === "") sortedModel = model
+
+    Component.onCompleted: {
+        if (model && model.length > 0)
+            setCurrentText(currentText !== "" ? currentText : String(untranslatedModel[0]))
+    }
+
+    CustomItemLabel {
+        id: itemLabel
+        width: root.labelWidth
+        promt: root.promt
+    }
+    Timer {
+        id: timer
+        interval: 1000
+        onTriggered: root.applyFilter()
+    }
+    Clipboard { id: clipboard }
+    CustomToolTip {
+        id: emptyTip
+        text: qsTr("Enter another filter to show variants")
+        y: root.height
+        visible: false
+    }
+    CustomToolTip {
+        id: copied
+        text: qsTr("Copied")
+        y: root.height
+        visible: false
+    }
+    Item {
+        id: box
+        x: root.labelWidth
+        width: root.width - root.labelWidth
+        height: root.height
+        CustomTextField {
+            id: field
+            anchors.fill: parent
+            needClearAll: false
+            placeholderText: qsTr("Enter filter to search")
+            rightPadding: GuiConfig.itemHeight() + GuiConfig.itemSpacing()
+            background: CustomItemInputBackground {
+                border.color: !root.isValidInputedText ? GuiConfig.menuWarningColor()
+                            : field.activeFocus ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.frameColorOfItem()
+            }
+            onTextEdited: {
+                root.filter = text
+                timer.restart()
+            }
+            onActiveFocusChanged: {
+                if (activeFocus || entries.opened)
+                    return
+                if (!root.isValidInputedText || text === "") {
+                    var full = root.untranslatedModel ? root.untranslatedModel.indexOf(root.currentText) : -1
+                    text = full === -1 ? "" : String(root.model[full])
+                    root.filter = text
+                    timer.restart()
+                }
+            }
+            onPressed: { entries.opened ? entries.close() : entries.open() }
+            onPressAndHold: {
+                clipboard.copyText(root.currentText)
+                copied.showTooltip()
+            }
+        }
+        CustomImage {
+            id: clearMark
+            visible: field.text !== "" && field.activeFocus
+            anchors.right: indicator.left
+            anchors.rightMargin: GuiConfig.itemSpacing()
+            anchors.verticalCenter: parent.verticalCenter
+            height: GuiConfig.itemHeight() / 3
+            width: height
+            source: imageSource.closeSource
+            color: clearArea.containsMouse ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.textColorOfEnabledItem2()
+            MouseArea {
+                id: clearArea
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: {
+                    field.clear()
+                    root.filter = ""
+                    timer.restart()
+                }
+            }
+        }
+        CustomImage {
+            id: indicator
+            anchors.right: parent.right
+            anchors.rightMargin: GuiConfig.itemSpacing()
+            anchors.verticalCenter: parent.verticalCenter
+            width: GuiConfig.itemHeight() / 2
+            height: GuiConfig.itemHeight() / 4
+            fillMode: Image.Stretch
+            source: imageSource.comboBoxIndicatorSource
+            color: indicatorArea.containsMouse ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.textColorOfEnabledItem2()
+            MouseArea {
+                id: indicatorArea
+                anchors.fill: parent
+                anchors.margins: -GuiConfig.itemSpacing()
+                hoverEnabled: true
+                onClicked: {
+                    field.forceActiveFocus()
+                    entries.opened ? entries.close() : entries.open()
+                }
+            }
+        }
+        Popup {
+            id: entries
+            y: box.height
+            width: box.width
+            padding: GuiConfig.itemBorderWidth()
+            height: Math.min(root.sortedModel.length, 5) * GuiConfig.itemHeightWithSpacings() + 2 * GuiConfig.itemBorderWidth()
+            closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+            background: Rectangle {
+                color: GuiConfig.backgroundColorOfPageBlock()
+                border.color: GuiConfig.frameColorOfItem()
+            }
+            contentItem: ListView {
+                clip: true
+                model: root.sortedModel
+                ScrollIndicator.vertical: CustomScrollIndicator { visible: root.sortedModel.length > 5 }
+                delegate: Rectangle {
+                    width: ListView.view.width
+                    height: GuiConfig.itemHeightWithSpacings()
+                    color: entryMouse.containsMouse ? GuiConfig.backgroundColorOfDefaultItem() : "transparent"
+                    Text {
+                        x: GuiConfig.itemHeight() / 3
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData
+                        font.family: GuiConfig.itemTextFont()
+                        font.pixelSize: GuiConfig.itemTextSize()
+                        color: entryMouse.containsMouse ? GuiConfig.textColorOfEnabledItem1() : GuiConfig.textColorOfEnabledItem2()
+                    }
+                    MouseArea {
+                        id: entryMouse
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: root.choose(String(modelData))
+                    }
+                }
+            }
+        }
+    }
+}

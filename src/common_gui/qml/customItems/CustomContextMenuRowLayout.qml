@@ -1,0 +1,46 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import "LayoutLogic.js" as LayoutLogic
+
+RowLayout {
+    id: root
+    property var table: null
+    property bool hasDefaultButtonSet: true
+    property bool hasSelectionButtons: true
+    property bool hasColumnSettingsButtons: true
+    property bool showExportButton: true
+    property var extraInfoList: []
+    property var smallInfoButtonClickedAction: undefined
+    property var defaultSet: null
+    readonly property real leftMargin: GuiConfig.itemSpacing()
+    readonly property real childrenWidth: LayoutLogic.toolbarChildrenWidth(children, leftMargin,
+                                                                            GuiConfig.itemHeight(), spacing)
+    readonly property bool labelsDoNotFit: childrenWidth > width
+
+    anchors.top: parent ? parent.top : undefined
+    anchors.left: parent ? parent.left : undefined
+    anchors.leftMargin: leftMargin
+    width: parent ? parent.width - 2 * GuiConfig.itemSpacing() : implicitWidth
+    height: GuiConfig.itemHeightWithSpacings()
+    spacing: GuiConfig.itemSpacing()
+
+    // All buttons switch together whenever the width or the needed width changes.
+    onLabelsDoNotFitChanged: LayoutLogic.setSmall(children, labelsDoNotFit)
+    onChildrenChanged: LayoutLogic.setSmall(children, labelsDoNotFit)
+
+    Component.onCompleted: {
+        if (hasDefaultButtonSet) {
+            var c = Qt.createComponent("CustomControlsAboveTable.qml")
+            defaultSet = c.createObject(root, {
+                table: Qt.binding(function () { return root.table }),
+                extraInfoList: Qt.binding(function () { return root.extraInfoList }),
+                hasSelectionButtons: Qt.binding(function () { return root.hasSelectionButtons }),
+                hasColumnSettingsButtons: Qt.binding(function () { return root.hasColumnSettingsButtons }),
+                smallInfoButtonClickedAction: Qt.binding(function () { return root.smallInfoButtonClickedAction }),
+                showExportButton: Qt.binding(function () { return root.showExportButton })
+            })
+            defaultSet.Layout.fillWidth = true
+        }
+        LayoutLogic.setSmall(children, labelsDoNotFit)
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick 2.15
+import "InputLogic.js" as InputLogic
+
+CustomItemBackground {
+    id: root
+    property string label: ""
+    property string mark: ""
+    property real labelWidth: 12 * GuiConfig.itemHeight()
+    property int min: 0
+    property int max: 9999999
+    property string value: "*"
+    property string promt: ""
+    property alias infoButtonVisible: itemLabel.infoButtonVisible
+    property alias input: input
+    readonly property bool textOk: InputLogic.cronTextOk(input.text, min, max)
+    signal changed(string value)
+
+    function getLabelLength() { return itemLabel.textWidth }
+    function setLabelWidth(width) { labelWidth = width }
+    function isTextOk() { return textOk }
+    function setValue(val) {
+        value = InputLogic.cronSetValue(val, min, max, value)
+        input.text = value
+    }
+    function getValue() { return value }
+    function finish() {
+        var r = InputLogic.cronFinish(input.text, input.field.activeFocus, min, max)
+        input.text = r.text
+        if (r.emit) {
+            changed(r.text)
+            value = r.text
+        } else {
+            value = r.text
+        }
+    }
+    function step(delta) {
+        var t = InputLogic.cronStep(input.text, delta, min, max)
+        input.text = t
+        changed(t)
+        value = t
+    }
+
+    onMaxChanged: {
+        if (value !== "*" && Number(value) > max) {
+            value = String(max)
+            input.text = value
+        }
+    }
+    Component.onCompleted: input.text = value
+
+    CustomItemLabel {
+        id: itemLabel
+        width: root.labelWidth
+        promt: root.promt
+    }
+    NumberField {
+        id: input
+        x: root.labelWidth
+        width: root.width - root.labelWidth
+        anchors.verticalCenter: parent.verticalCenter
+        mark: root.mark
+        validatorExpression: /^(\*|[0-9]*)$/
+        warning: !root.textOk
+        minusEnabled: InputLogic.cronCanStep(text, -1, root.min, root.max)
+        plusEnabled: InputLogic.cronCanStep(text, 1, root.min, root.max)
+        onEdited: root.value = InputLogic.cronEditValue(text, root.min, root.max, root.value)
+        onFinished: root.finish()
+        onMinusClicked: root.step(-1)
+        onPlusClicked: root.step(1)
+    }
+}

@@ -1,0 +1,53 @@
+import QtQuick 2.15
+
+CustomItemBackground {
+    id: root
+    property string label: ""
+    property alias text: field.text
+    property bool isReadOnly: false
+    property alias placeholdertext: field.placeholderText
+    property real labelWidth: 3.5 * GuiConfig.itemHeight()
+    property alias textInputMode: field.echoMode
+    property alias textInputValidator: field.validator
+    property bool textFieldReadOnly: true
+    property string promt: ""
+    property alias infoButtonVisible: itemLabel.infoButtonVisible
+    signal changed()
+    signal buttonClicked()
+    function setText(str) { field.setText(str); changed() }
+    function getLabelLength() { return itemLabel.textWidth }
+    function setLabelWidth(width) { labelWidth = width }
+
+    CustomItemLabel {
+        id: itemLabel
+        width: root.labelWidth
+        promt: root.promt
+    }
+    CustomTextField {
+        id: field
+        x: root.labelWidth
+        width: root.width - root.labelWidth
+        anchors.verticalCenter: parent.verticalCenter
+        readOnly: root.textFieldReadOnly
+        needClearAll: false
+        rightPadding: GuiConfig.itemHeight()
+        onChanged: root.changed()
+        CustomImage {
+            visible: !root.isReadOnly
+            anchors.right: parent.right
+            anchors.rightMargin: GuiConfig.itemHeight() / 3
+            anchors.verticalCenter: parent.verticalCenter
+            height: 0.63 * GuiConfig.itemHeight()
+            width: height
+            source: imageSource.calendarSource
+            color: !root.enabled ? GuiConfig.textColorOfDisabledItem2()
+                 : calendarArea.containsMouse ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.textColorOfEnabledItem2()
+            MouseArea {
+                id: calendarArea
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: root.buttonClicked()
+            }
+        }
+    }
+}

@@ -1,0 +1,18 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+Frame {
+    id: root
+    Layout.rowSpan: 1
+    Layout.columnSpan: 1
+    Layout.preferredWidth: parent && typeof parent.prefWidth === "function" ? parent.prefWidth(root) : implicitWidth
+    Layout.fillHeight: true
+    Layout.alignment: Qt.AlignTop
+    background: Rectangle {
+        color: GuiConfig.backgroundColorOfPageBlock()
+        radius: GuiConfig.blockRadius()
+    }
+    function getLabelLength() { return width }
+    function setLabelWidth(width) {}
+}

@@ -1,0 +1,85 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import "ButtonPresets.js" as Presets
+
+Rectangle {
+    id: root
+    readonly property var preset: Presets.iconedPreset(state)
+    property real size: GuiConfig.itemHeight()
+    property string icon: preset ? imageSource[preset.icon] : ""
+    property color iconColor: GuiConfig.backgroundColorOfDefaultItem()
+    property color backgroundColor: "transparent"
+    property alias iconImage: image
+    readonly property alias containsMouse: mouse.containsMouse
+    readonly property alias containsPress: mouse.pressed
+    readonly property string tooltipText: preset && preset.tooltip !== "" ? qsTranslate("ButtonPresets", preset.tooltip) : ""
+    property bool isSmall: false
+    signal clicked()
+
+    width: size
+    height: size
+    Layout.preferredWidth: size
+    Layout.preferredHeight: size
+    radius: GuiConfig.itemRadius()
+    color: mouse.pressed ? GuiConfig.backgroundColorOfClickedTableButton()
+         : mouse.containsMouse ? GuiConfig.backgroundColorOfHoverTableButton() : backgroundColor
+
+    CustomImage {
+        id: image
+        anchors.centerIn: parent
+        width: 0.6 * root.size
+        height: width
+        source: root.icon
+        rotation: root.preset ? root.preset.rotation : 0
+        color: root.iconColor
+        opacity: root.enabled ? 1 : 0.4
+    }
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: root.clicked()
+    }
+    CustomToolTip {
+        id: tip
+        text: root.tooltipText
+        visible: root.tooltipText !== "" && mouse.containsMouse
+        toolTipOpacityTimer: false
+        x: root.width - width
+        y: root.height
+    }
+
+    function getWidthWithLabel() { return width }
+    function getLabelLength() { return width }
+    function setLabelWidth(width) {}
+
+    states: [
+        State { name: "CancelAllButton" },
+        State { name: "LogoutButton" },
+        State { name: "SelectAllButton" },
+        State { name: "SettingsButton" },
+        State { name: "QuestionButton" },
+        State { name: "BigQuestionButton" },
+        State { name: "TableSettingsButton" },
+        State { name: "Sort up" },
+        State { name: "Sort down" },
+        State { name: "Reset filter" },
+        State { name: "Reset filters" },
+        State { name: "Urgent backup" },
+        State { name: "Urgent backup header" },
+        State { name: "DRP settings" },
+        State { name: "UserButton" },
+        State { name: "UserHeaderButton" },
+        State { name: "DeleteButton" },
+        State { name: "SmallInfoButton" },
+        State { name: "PromtInfoButton" },
+        State { name: "SmallWarningButton" },
+        State { name: "Next page" },
+        State { name: "Prev page" },
+        State { name: "Up" },
+        State { name: "PriorityUp" },
+        State { name: "PriorityDown" },
+        State { name: "Update" },
+        State { name: "Download" }
+    ]
+}

@@ -1,0 +1,21 @@
+import QtQuick 2.15
+
+Image {
+    id: root
+    property bool applyColor: true
+    property color color: "transparent"
+    readonly property bool tinted: GuiConfig.isUseShader() && applyColor && color.a > 0
+    fillMode: Image.PreserveAspectFit
+    sourceSize.width: width > 0 ? width : undefined
+    sourceSize.height: height > 0 ? height : undefined
+    smooth: true
+    mipmap: true
+    SimpleShader {
+        id: tint
+        color: root.color
+    }
+    layer.enabled: tinted
+    layer.effect: tint.shader
+    function getLabelLength() { return 0 }
+    function setLabelWidth(width) {}
+}

@@ -1,0 +1,39 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+CustomItemBackground {
+    id: root
+    property string label: ""
+    property real labelWidth: 3.5 * GuiConfig.itemHeight()
+    property alias checkBoxChecked: box.checked
+    property string promt: ""
+    property alias infoButtonVisible: itemLabel.infoButtonVisible
+    function getLabelLength() { return itemLabel.textWidth }
+    function setLabelWidth(width) { labelWidth = width }
+
+    CustomItemLabel {
+        id: itemLabel
+        width: root.labelWidth
+        promt: root.promt
+    }
+    CheckBox {
+        id: box
+        x: root.labelWidth
+        anchors.verticalCenter: parent.verticalCenter
+        indicator: Rectangle {
+            implicitWidth: 0.6 * GuiConfig.itemHeight()
+            implicitHeight: implicitWidth
+            y: (box.height - height) / 2
+            radius: GuiConfig.itemRadius() / 2
+            color: box.checked ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.backgroundColorOfItemInput()
+            border.color: GuiConfig.frameColorOfItem()
+            CustomImage {
+                anchors.fill: parent
+                anchors.margins: 2
+                visible: box.checked
+                source: imageSource.applyButtonSource
+                color: GuiConfig.textColorOfEnabledItem1()
+            }
+        }
+    }
+}

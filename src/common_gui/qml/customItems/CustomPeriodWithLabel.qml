@@ -1,0 +1,65 @@
+import QtQuick 2.15
+import "InputLogic.js" as InputLogic
+
+CustomItemBackground {
+    id: root
+    property string label: ""
+    property real labelWidth: 12 * GuiConfig.itemHeight()
+    property real min: 1
+    property string maxPeriod: Utils.maxPeriod()
+    property real max: InputLogic.periodMax(curIndex, maxPeriod, new Date())
+    property int defaultIndex: 0
+    property real widthKoeff: 0.7
+    property alias value: spin.value
+    property alias curIndex: unitBox.currentIndex
+    property string promt: ""
+    property var periodList: []
+    property var untranslatedPeriodList: []
+    property alias spin: spin
+    property alias unitBox: unitBox
+    signal changed(int value)
+
+    function getLabelLength() { return itemLabel.textWidth }
+    function setLabelWidth(width) { labelWidth = width }
+    function setPeriodList(list, untranslatedList) {
+        periodList = list
+        untranslatedPeriodList = untranslatedList !== undefined ? untranslatedList : list
+    }
+    function setDefaultIndex() { unitBox.currentIndex = defaultIndex }
+    function setValue(text) {
+        var r = InputLogic.parsePeriod(text)
+        if (r === null) {
+            console.warn("[ERROR] CustomPeriod can't parse param:", text)
+            return
+        }
+        unitBox.currentIndex = r.unit
+        spin.forceValue(r.number)
+    }
+    function getValue() {
+        var u = untranslatedPeriodList[Math.max(curIndex, 0)]
+        return spin.getValue() + " " + (u === undefined ? "" : u)
+    }
+    Component.onCompleted: setDefaultIndex()
+
+    CustomItemLabel {
+        id: itemLabel
+        width: root.labelWidth
+        promt: root.promt
+    }
+    CustomSpinBoxWithLabel {
+        id: spin
+        x: root.labelWidth
+        width: root.widthKoeff * (root.width - root.labelWidth)
+        labelWidth: 0
+        min: root.min
+        max: root.max
+        onChanged: root.changed(value)
+    }
+    CustomComboBox {
+        id: unitBox
+        x: spin.x + spin.width + GuiConfig.itemSpacing()
+        width: root.width - x
+        anchors.verticalCenter: parent.verticalCenter
+        model: root.periodList
+    }
+}

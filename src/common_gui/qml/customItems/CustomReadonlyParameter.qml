@@ -1,0 +1,74 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "InputLogic.js" as InputLogic
+
+Item {
+    id: root
+    property string label: ""
+    property string text: ""
+    property real labelWidth: width / 2
+    property string promt: ""
+    property alias infoButtonVisible: itemLabel.infoButtonVisible
+    property bool underlineVisible: true
+    property alias textFieldElement: valueField
+    signal textSelected(QtObject obj)
+    function getLabelLength() { return itemLabel.textWidth }
+    function setLabelWidth(width) { labelWidth = width }
+
+    height: 1.2 * GuiConfig.itemHeight()
+    implicitHeight: height
+
+    CustomItemLabel {
+        id: itemLabel
+        width: root.labelWidth
+        text: root.label
+        promt: root.promt
+    }
+    TextMetrics {
+        id: metrics
+        font: valueField.font
+        text: root.text
+        elide: Text.ElideRight
+        elideWidth: root.fieldWidth - GuiConfig.itemHeight() / 2
+    }
+    readonly property real fieldWidth: width - labelWidth
+    readonly property bool elided: metrics.width > fieldWidth - GuiConfig.itemHeight() / 2
+    TextField {
+        id: valueField
+        x: root.labelWidth
+        width: root.fieldWidth
+        height: root.height
+        readOnly: true
+        selectByMouse: true
+        horizontalAlignment: TextInput.AlignRight
+        text: root.elided ? metrics.elidedText : root.text
+        font.family: GuiConfig.itemTextFont()
+        font.pixelSize: GuiConfig.itemTextSize()
+        color: GuiConfig.textColorOfEnabledItem4()
+        background: Item {}
+        onPressAndHold: {
+            clipboard.copyText(root.text)
+            copied.showTooltip()
+            root.textSelected(root)
+        }
+    }
+    Clipboard { id: clipboard }
+    CustomToolTip {
+        id: copied
+        text: qsTr("Copied")
+        visible: false
+    }
+    CustomToolTip {
+        visible: root.elided && valueField.hovered
+        toolTipOpacityTimer: false
+        text: Utils.isJSON(root.text) ? InputLogic.jsonLines(root.text).replace(/\n$/, "") : root.text
+        y: root.height
+    }
+    Rectangle {
+        visible: root.underlineVisible
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: GuiConfig.backgroundColorOfScrollbarTrack()
+    }
+}

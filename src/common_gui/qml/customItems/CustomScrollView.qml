@@ -1,0 +1,55 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as C1
+import QtQuick.Controls.Styles 1.4
+
+C1.ScrollView {
+    id: root
+    anchors.fill: parent
+    anchors.margins: GuiConfig.spacingOfPageBlock()
+    clip: true
+    horizontalScrollBarPolicy: Qt.ScrollBarAlwaysOn
+    verticalScrollBarPolicy: Qt.ScrollBarAlwaysOn
+    readonly property real track: GuiConfig.itemHeight() / 2
+    style: ScrollViewStyle {
+        transientScrollBars: false
+        scrollToClickedPosition: true
+        handleOverlap: 0
+        scrollBarBackground: Rectangle {
+            implicitWidth: root.track
+            implicitHeight: root.track
+            color: GuiConfig.backgroundColorOfScrollbarTrack()
+            border.color: GuiConfig.frameColorOfScrollbar()
+        }
+        handle: Item {
+            implicitWidth: Math.max(GuiConfig.itemHeight(), GuiConfig.itemHeight() / 2)
+            implicitHeight: Math.max(GuiConfig.itemHeight(), GuiConfig.itemHeight() / 2)
+            Rectangle {
+                anchors.centerIn: parent
+                width: styleData.horizontal ? parent.width : 0.7 * root.track
+                height: styleData.horizontal ? 0.7 * root.track : parent.height
+                color: GuiConfig.backgroundColorOfScrollbarHandle()
+            }
+        }
+        incrementControl: Rectangle {
+            implicitWidth: root.track
+            implicitHeight: root.track
+            color: GuiConfig.backgroundColorOfScrollbarTrack()
+            ControlTriangle {
+                anchors.fill: parent
+                isHorizontal: styleData.horizontal
+                directedRightOrDown: true
+            }
+        }
+        decrementControl: Rectangle {
+            implicitWidth: root.track
+            implicitHeight: root.track
+            color: GuiConfig.backgroundColorOfScrollbarTrack()
+            ControlTriangle {
+                anchors.fill: parent
+                isHorizontal: styleData.horizontal
+                directedRightOrDown: false
+            }
+        }
+        corner: Rectangle { color: GuiConfig.backgroundColorOfScrollbarTrack() }
+    }
+}

@@ -1,0 +1,83 @@
+import QtQuick 2.15
+import "InputLogic.js" as InputLogic
+
+CustomItemBackground {
+    id: root
+    property string label: ""
+    property real labelWidth: 12 * GuiConfig.itemHeight()
+    property real min: 1
+    property real max: 9999
+    property real minInBytes: 0
+    property real maxInBytes: 4294967295
+    property int defaultIndex: 0
+    property real spinMaxWidth: 0.7 * (width - labelWidth)
+    property real comboMaxWidth: 0.3 * (width - labelWidth) - GuiConfig.itemSpacing()
+    property string promt: ""
+    property var unitList: []
+    property var untranslatedUnitList: []
+    property alias spin: spin
+    property alias unitBox: unitBox
+    readonly property int unit: Math.max(unitBox.currentIndex, 0)
+    property bool settingValue: false
+    signal changed(real value)
+
+    function getLabelLength() { return itemLabel.textWidth }
+    function setLabelWidth(width) { labelWidth = width }
+    function getValue() { return InputLogic.sizeToBytes(spin.getValue(), unit, maxInBytes) }
+    function valid() { return spin.isTextOk() }
+    function setUnitList(list, untranslatedList) {
+        unitList = list
+        untranslatedUnitList = untranslatedList !== undefined ? untranslatedList : list
+    }
+    function setDefaultIndex() { unitBox.currentIndex = defaultIndex }
+    function recomputeLimits() {
+        min = InputLogic.limitInUnit(minInBytes, unit)
+        max = InputLogic.limitInUnit(maxInBytes, unit)
+    }
+    function setValue(bytes) {
+        var b = Number(bytes)
+        if (isNaN(b) || b < minInBytes)
+            return
+        var r = InputLogic.sizeFromBytes(b, Math.max(unitList.length, 1))
+        settingValue = true
+        unitBox.currentIndex = r.unit
+        recomputeLimits()
+        spin.forceValue(r.number)
+        settingValue = false
+        changed(InputLogic.sizeToBytes(spin.value, unit, maxInBytes))
+    }
+
+    onMinInBytesChanged: recomputeLimits()
+    onMaxInBytesChanged: recomputeLimits()
+    onUnitChanged: {
+        recomputeLimits()
+        if (!settingValue)
+            changed(InputLogic.sizeToBytes(spin.value, unit, maxInBytes))
+    }
+    Component.onCompleted: {
+        setDefaultIndex()
+        recomputeLimits()
+    }
+
+    CustomItemLabel {
+        id: itemLabel
+        width: root.labelWidth
+        promt: root.promt
+    }
+    CustomSpinBoxWithLabel {
+        id: spin
+        x: root.labelWidth
+        width: root.spinMaxWidth
+        labelWidth: 0
+        min: root.min
+        max: root.max
+        onChanged: if (!root.settingValue) root.changed(InputLogic.sizeToBytes(value, root.unit, root.maxInBytes))
+    }
+    CustomComboBox {
+        id: unitBox
+        x: root.labelWidth + root.spinMaxWidth + GuiConfig.itemSpacing()
+        width: root.comboMaxWidth
+        anchors.verticalCenter: parent.verticalCenter
+        model: root.unitList
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick 2.15
+import "InputLogic.js" as InputLogic
+
+// Whole numbers kept as reals, so that byte counts beyond 2^31 fit.
+CustomItemBackground {
+    id: root
+    property string label: ""
+    property string mark: ""
+    property real labelWidth: 12 * GuiConfig.itemHeight()
+    property real min: -9999999
+    property real max: 9999999
+    property bool isUnlim: false
+    property real value: isUnlim ? 0 : min
+    property string promt: ""
+    property alias infoButtonVisible: itemLabel.infoButtonVisible
+    property alias input: input
+    readonly property bool textOk: InputLogic.spinTextOk(input.text, min, max, isUnlim)
+    signal changed(real value)
+
+    function getLabelLength() { return label === "" ? 0 : itemLabel.textWidth }
+    function setLabelWidth(width) { if (label !== "") labelWidth = width }
+    function isTextOk() { return textOk }
+    function finish() {
+        if (isUnlim)
+            return
+        var r = InputLogic.spinFinish(input.text, input.field.activeFocus, value, min, max)
+        input.text = r.text
+        if (r.emit) {
+            changed(r.value)
+            value = r.value
+        }
+    }
+    function setValue(val) {
+        var n = Number(val)
+        if (isUnlim || isNaN(n) || n < min || n > max)
+            return
+        value = n
+        input.text = String(n)
+    }
+    // Sets a number without the range check (the size input shows stored sizes as they are).
+    function forceValue(n) {
+        value = n
+        input.text = String(n)
+    }
+    function getValue() {
+        finish()
+        return value
+    }
+    function step(delta) {
+        var base = InputLogic.isDigits(input.text) ? Number(input.text) : value
+        var n = InputLogic.clamp(base + delta, min, max)
+        input.text = String(n)
+        changed(n)
+        value = n
+    }
+
+    onMaxChanged: if (!isUnlim && value > max) { value = max; input.text = String(max) }
+    onIsUnlimChanged: input.text = isUnlim ? "Inf" : String(value)
+    Component.onCompleted: input.text = isUnlim ? "Inf" : String(value)
+
+    CustomItemLabel {
+        id: itemLabel
+        width: root.label === "" ? 0 : root.labelWidth
+        promt: root.promt
+    }
+    NumberField {
+        id: input
+        x: itemLabel.width
+        width: root.width - itemLabel.width
+        anchors.verticalCenter: parent.verticalCenter
+        mark: root.mark
+        readOnly: root.isUnlim
+        warning: !root.textOk
+        minusEnabled: !root.isUnlim && InputLogic.isDigits(text) && Number(text) > root.min
+        plusEnabled: !root.isUnlim && (!InputLogic.isDigits(text) || Number(text) < root.max)
+        onEdited: root.value = InputLogic.spinEditValue(text, root.min, root.max, root.value)
+        onFinished: root.finish()
+        onMinusClicked: root.step(-1)
+        onPlusClicked: root.step(1)
+    }
+}

@@ -1,0 +1,53 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+SwitchDelegate {
+    id: root
+    property string label: ""
+    property string promt: ""
+    property bool inTableHeader: false
+    property bool isSmall: false
+    function setChecked(value) { checked = value }
+    function getWidthWithLabel() { return width }
+    function getLabelLength() { return itemLabel.textWidth }
+    function setLabelWidth(width) {}
+
+    height: inTableHeader ? 0.8 * GuiConfig.itemHeight() : GuiConfig.itemHeight()
+    width: inTableHeader ? label.length * GuiConfig.itemTextSize() * 0.7 + 3 * height
+                         : (parent ? parent.width : implicitWidth)
+    leftPadding: 1.5 * GuiConfig.itemSpacing()
+    rightPadding: 0
+    topPadding: 0
+    bottomPadding: 0
+    background: Item {}
+    contentItem: CustomItemLabel {
+        id: itemLabel
+        text: root.label
+        promt: root.inTableHeader ? "" : root.promt
+        anchors.left: undefined
+        height: root.height
+        enabled: root.enabled
+    }
+    indicator: Rectangle {
+        id: pill
+        readonly property real h: root.height - 4 * GuiConfig.itemBorderWidth()
+        height: h
+        width: 2 * h
+        radius: h / 2
+        x: root.inTableHeader ? root.leftPadding + itemLabel.textWidth + itemLabel.leftMargin + 2 * GuiConfig.itemSpacing()
+                              : root.width - width - root.rightPadding
+        y: (root.height - h) / 2
+        color: root.enabled && root.checked ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.backgroundColorOfDisabledItem()
+        border.color: GuiConfig.frameColorOfItem()
+        Rectangle {
+            readonly property real d: 0.8 * pill.h
+            width: d
+            height: d
+            radius: d / 2
+            y: (pill.h - d) / 2
+            x: (root.checked ? 0.95 * pill.width - d : 0.05 * pill.width)
+            color: root.enabled ? GuiConfig.textColorOfEnabledItem1() : GuiConfig.backgroundColorOfDisabledItem()
+            border.color: root.enabled ? "transparent" : GuiConfig.textColorOfEnabledItem1()
+        }
+    }
+}

@@ -1,0 +1,16 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+TabButton {
+    id: root
+    height: GuiConfig.itemHeight()
+    width: visible ? buttonText.implicitWidth + 5 * GuiConfig.itemSpacing() : 0
+    contentItem: CustomTabButtonText {
+        id: buttonText
+        text: root.text
+        checked: root.checked
+    }
+    background: CustomTabButtonBackground {
+        checked: root.checked
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+ScrollView {
+    id: root
+    property string placeholder: ""
+    property alias text: area.text
+    property color textAreaFGColor: GuiConfig.textColorOfEnabledItem2()
+    property alias wrapMode: area.wrapMode
+    property alias readOnly: area.readOnly
+    property alias selectByMouse: area.selectByMouse
+    property alias areaBackground: area.background
+    property alias horizontalAlignment: area.horizontalAlignment
+    property alias verticalAlignment: area.verticalAlignment
+    property int pixelSize: GuiConfig.itemTextSize()
+    property alias textArea: area
+    property string lastAccepted: ""
+    property int lastCursor: 0
+    readonly property var pattern: new RegExp(Utils.inputValidatorPattern(true), "i")
+
+    function setText(value) {
+        if (value === undefined)
+            return
+        area.text = String(value).replace("'", "")
+    }
+    function deselect() { area.deselect() }
+    function getLabelLength() { return 0 }
+    function setLabelWidth(width) {}
+
+    height: 4 * GuiConfig.itemHeight()
+    width: parent ? parent.width - 2 * GuiConfig.itemSpacing() : implicitWidth
+    clip: true
+
+    TextArea {
+        id: area
+        placeholderText: root.placeholder
+        placeholderTextColor: GuiConfig.frameColorOfItem()
+        color: root.textAreaFGColor
+        font.family: GuiConfig.itemTextFont()
+        font.pixelSize: root.pixelSize
+        wrapMode: TextEdit.Wrap
+        selectByMouse: true
+        background: CustomItemInputBackground {}
+        // Refused input (a paste counts as one step) brings back the last accepted text.
+        onTextChanged: {
+            if (root.pattern.test(text)) {
+                root.lastAccepted = text
+                return
+            }
+            var pos = root.lastCursor
+            text = root.lastAccepted
+            cursorPosition = Math.min(pos, text.length)
+        }
+        onCursorPositionChanged: if (root.pattern.test(text)) root.lastCursor = cursorPosition
+        onPressAndHold: {
+            if (text === "")
+                return
+            selectAll()
+            copy()
+            copied.showTooltip()
+        }
+    }
+    CustomToolTip {
+        id: copied
+        text: qsTr("Copied")
+        visible: false
+    }
+}

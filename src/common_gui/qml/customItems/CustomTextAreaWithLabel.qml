@@ -1,0 +1,36 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+
+Item {
+    id: root
+    property string label: ""
+    property alias text: area.text
+    property string promt: ""
+    property alias infoButtonVisible: itemLabel.infoButtonVisible
+    property real labelWidth: 3.5 * GuiConfig.itemHeight()
+    property alias customTextArea: area
+    signal changed()
+    function setText(str) { area.setText(str) }
+    function getLabelLength() { return itemLabel.textWidth }
+    function setLabelWidth(width) { labelWidth = width }
+
+    Layout.fillWidth: true
+    Layout.preferredHeight: area.height
+    implicitHeight: area.height
+    width: parent ? parent.width : implicitWidth
+
+    CustomItemLabel {
+        id: itemLabel
+        width: root.labelWidth
+        height: GuiConfig.itemHeight()
+        text: root.label
+        promt: root.promt
+    }
+    CustomTextArea {
+        id: area
+        x: root.labelWidth
+        width: root.width - root.labelWidth
+        placeholder: qsTr("Enter description")
+        onTextChanged: root.changed()
+    }
+}

@@ -1,0 +1,124 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "InputLogic.js" as InputLogic
+
+TextField {
+    id: root
+    property bool needClearAll: true
+    property bool isPassword: false
+    property bool tfToolTipJSON: false
+    property bool defaultColors: false
+    property bool masked: true
+    property alias clearAllImage: clearImage
+    property alias clearAllImageArea: clearArea
+    property alias copiedTooltip: copied
+    signal changed()
+
+    function setText(value) {
+        if (value === undefined)
+            return
+        text = String(value).replace("'", "")
+    }
+
+    property string lastAccepted: ""
+    validator: RegularExpressionValidator {
+        id: inputValidator
+        regularExpression: new RegExp(Utils.inputValidatorPattern(), "i")
+    }
+    // The validator lets a refused character through as "intermediate" input; the default
+    // validator has no intermediate state worth keeping, so such text is taken back.
+    onTextChanged: {
+        if (validator !== inputValidator || acceptableInput || text === "") {
+            lastAccepted = text
+            return
+        }
+        var pos = Math.max(cursorPosition - (text.length - lastAccepted.length), 0)
+        text = lastAccepted
+        cursorPosition = Math.min(pos, text.length)
+    }
+    implicitHeight: GuiConfig.itemHeight()
+    height: GuiConfig.itemHeight()
+    font.family: GuiConfig.itemTextFont()
+    font.pixelSize: GuiConfig.itemTextSize()
+    color: defaultColors ? GuiConfig.defaultTextColorOfEnabledItem2()
+         : enabled ? GuiConfig.textColorOfEnabledItem2() : GuiConfig.textColorOfDisabledItem2()
+    placeholderTextColor: defaultColors ? GuiConfig.defaultTextColorOfDisabledItem2() : GuiConfig.textColorOfDisabledItem2()
+    selectByMouse: true
+    echoMode: isPassword && masked ? TextInput.Password : TextInput.Normal
+    rightPadding: (clearImage.visible || eye.visible) ? GuiConfig.itemHeight() : GuiConfig.itemSpacing()
+    background: CustomItemInputBackground {
+        border.color: root.activeFocus ? (root.defaultColors ? GuiConfig.defaultBackgroundColorOfDefaultItem()
+                                                             : GuiConfig.backgroundColorOfDefaultItem())
+                                       : (root.defaultColors ? GuiConfig.defaultFrameColorOfItem() : GuiConfig.frameColorOfItem())
+    }
+    onTextEdited: changed()
+
+    CustomImage {
+        id: clearImage
+        visible: root.text !== "" && root.needClearAll && !root.readOnly && (root.activeFocus || root.hovered)
+                 && !root.isPassword
+        anchors.right: parent.right
+        anchors.rightMargin: GuiConfig.itemHeight() / 3
+        anchors.verticalCenter: parent.verticalCenter
+        height: GuiConfig.itemHeight() / 3
+        width: height
+        source: imageSource.closeSource
+        color: clearArea.containsMouse ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.textColorOfEnabledItem2()
+        MouseArea {
+            id: clearArea
+            anchors.fill: parent
+            anchors.margins: -GuiConfig.itemSpacing()
+            hoverEnabled: true
+            cursorShape: Qt.ArrowCursor
+            onClicked: { root.clear(); root.changed() }
+        }
+    }
+    CustomImage {
+        id: eye
+        visible: root.isPassword
+        anchors.right: parent.right
+        anchors.rightMargin: GuiConfig.itemHeight() / 3
+        anchors.verticalCenter: parent.verticalCenter
+        height: GuiConfig.itemHeight() / 2
+        width: height
+        source: root.masked ? imageSource.eyeCloseSource : imageSource.eyeOpenSource
+        color: eyeArea.containsMouse ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.textColorOfEnabledItem2()
+        MouseArea {
+            id: eyeArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.ArrowCursor
+            onClicked: root.masked = !root.masked
+        }
+    }
+    Clipboard { id: clipboard }
+    CustomToolTip {
+        id: copied
+        text: qsTr("Copied")
+        y: root.height
+        visible: false
+    }
+    CustomToolTip {
+        id: jsonTip
+        toolTipOpacityTimer: false
+        backgroundOpacity: 1
+        toolTipTextHAlignment: Text.AlignLeft
+        y: root.height
+        visible: false
+    }
+    // A password is never put on the clipboard.
+    onPressAndHold: {
+        if (text === "" || isPassword)
+            return
+        selectAll()
+        clipboard.copyText(text)
+        copied.showTooltip()
+    }
+    onReleased: {
+        if (tfToolTipJSON && Utils.isJSON(text)) {
+            jsonTip.text = InputLogic.jsonLines(text)
+            jsonTip.visible = true
+        }
+    }
+    onActiveFocusChanged: if (!activeFocus) jsonTip.visible = false
+}

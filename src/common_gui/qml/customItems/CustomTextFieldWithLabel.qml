@@ -1,0 +1,43 @@
+import QtQuick 2.15
+
+CustomItemBackground {
+    id: root
+    property string label: ""
+    property alias text: field.text
+    property alias isReadOnly: field.readOnly
+    property bool isRequiredField: false
+    property alias placeholdertext: field.placeholderText
+    property real labelWidth: 3.5 * GuiConfig.itemHeight()
+    property alias textInputMode: field.echoMode
+    property alias textInputValidator: field.validator
+    readonly property bool textInputAcceptable: field.acceptableInput
+    property alias toolTipJSON: field.tfToolTipJSON
+    property alias isPassword: field.isPassword
+    property string promt: ""
+    property alias infoButtonVisible: itemLabel.infoButtonVisible
+    property string asterisk: "*"
+    property alias textField: field
+    signal changed()
+
+    function setText(str) { field.setText(str) }
+    function setPlaceholderText(str) { field.placeholderText = str }
+    // Measured with room for the asterisk whether or not it shows.
+    function getLabelLength() { return itemLabel.textWidth + GuiConfig.itemTextSize() }
+    function setLabelWidth(width) { labelWidth = width }
+
+    CustomItemLabel {
+        id: itemLabel
+        width: root.labelWidth
+        promt: root.promt
+        textFormat: Text.RichText
+        text: root.isRequiredField ? root.label + " <font color=\"" + GuiConfig.menuWarningColor() + "\">"
+                                     + root.asterisk + "</font>" : root.label
+    }
+    CustomTextField {
+        id: field
+        x: root.labelWidth
+        width: root.width - root.labelWidth
+        anchors.verticalCenter: parent.verticalCenter
+        onChanged: root.changed()
+    }
+}

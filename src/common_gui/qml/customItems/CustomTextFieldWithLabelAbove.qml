@@ -1,0 +1,58 @@
+import QtQuick 2.15
+
+Rectangle {
+    id: root
+    property string label: ""
+    property alias text: field.text
+    property string promt: ""
+    property alias isReadOnly: field.readOnly
+    property alias needClearAll: field.needClearAll
+    property alias placeholdertext: field.placeholderText
+    property real textFieldHeight: GuiConfig.itemHeight()
+    property alias textInputMode: field.echoMode
+    property alias textInputValidator: field.validator
+    property alias textField: field
+    signal changed()
+    signal textEditedOnItself()
+    function setText(str) { field.setText(str) }
+    function getLabelLength() { return 0 }
+    function setLabelWidth(width) {}
+
+    color: GuiConfig.backgroundColorOfPageBlock()
+    implicitHeight: labelText.height / 2 + textFieldHeight + (promtText.visible ? promtText.height + 2 * GuiConfig.itemSpacing() : 0)
+    height: implicitHeight
+
+    CustomTextField {
+        id: field
+        y: labelText.height / 2
+        width: root.width
+        height: root.textFieldHeight
+        background: CustomItemInputBackground { border.color: GuiConfig.backgroundColorOfDefaultItem() }
+        onChanged: { root.changed(); root.textEditedOnItself() }
+    }
+    Rectangle {
+        x: 2 * GuiConfig.itemSpacing()
+        width: labelText.width + GuiConfig.itemSpacing()
+        height: labelText.height
+        color: root.color
+        Text {
+            id: labelText
+            anchors.centerIn: parent
+            text: root.label
+            font.family: GuiConfig.itemTextFont()
+            font.pixelSize: GuiConfig.itemTextSize() - 2
+            color: GuiConfig.backgroundColorOfDefaultItem()
+        }
+    }
+    Text {
+        id: promtText
+        visible: root.promt !== ""
+        anchors.top: field.bottom
+        anchors.topMargin: 2 * GuiConfig.itemSpacing()
+        x: 2 * GuiConfig.itemSpacing()
+        text: root.promt
+        font.family: GuiConfig.itemTextFont()
+        font.pixelSize: GuiConfig.itemTextSize() - 2
+        color: GuiConfig.textColorOfDisabledItem2()
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+ToolTip {
+    id: root
+    property color borderColor: "transparent"
+    property real backgroundOpacity: 0.5
+    property color toolTipTextColor: GuiConfig.textColorOfBlockHeader()
+    property int toolTipTextHAlignment: String(text).indexOf("\n") !== -1 ? Text.AlignHCenter : Text.AlignJustify
+    property bool toolTipOpacityTimer: true
+    readonly property real maxTextWidth: 0.7 * GuiConfig.widthOfPageGridColumn()
+
+    TextMetrics {
+        id: metrics
+        font: label.font
+        text: root.text
+    }
+    width: metrics.width > maxTextWidth ? maxTextWidth + 2 * GuiConfig.itemSpacing() : implicitWidth
+    contentItem: Text {
+        id: label
+        text: root.text
+        font.family: GuiConfig.itemTextFont()
+        font.pixelSize: GuiConfig.itemTextSize()
+        color: root.toolTipTextColor
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        horizontalAlignment: root.toolTipTextHAlignment
+    }
+    background: Rectangle {
+        color: GuiConfig.backgroundColorOfPageBlock()
+        opacity: root.backgroundOpacity
+        radius: GuiConfig.itemRadius()
+        border.color: root.borderColor
+    }
+
+    function showTooltip() {
+        fade.stop()
+        opacity = 1
+        visible = true
+        if (toolTipOpacityTimer)
+            fadeTimer.restart()
+    }
+    Timer {
+        id: fadeTimer
+        interval: 2000
+        onTriggered: fade.start()
+    }
+    NumberAnimation {
+        id: fade
+        target: root
+        property: "opacity"
+        from: 1
+        to: 0
+        duration: 2000
+        onFinished: root.visible = false
+    }
+}

@@ -1,0 +1,230 @@
+.pragma library
+// Conversions and limits of the number, size, period and schedule inputs, kept apart from the
+// documents so that tests reach them directly.
+
+var unitFactor = 1024
+
+function clamp(n, min, max) {
+    if (n < min)
+        return min
+    if (n > max)
+        return max
+    return n
+}
+
+function isDigits(text) {
+    return /^[0-9]+$/.test(text)
+}
+
+// Spin box: what an edit makes of the value (the text stays as typed).
+function spinEditValue(text, min, max, fallback) {
+    if (!isDigits(text))
+        return fallback
+    return clamp(Number(text), min, max)
+}
+
+// Spin box, editing finished: {text, value, emit}.
+function spinFinish(text, focused, value, min, max) {
+    if (text === "" && !focused)
+        return { text: String(value), value: value, emit: false }
+    if (!isDigits(text))
+        return { text: String(value), value: value, emit: false }
+    var n = clamp(Number(text), min, max)
+    return { text: String(n), value: n, emit: true }
+}
+
+function spinTextOk(text, min, max, unlimited) {
+    if (unlimited)
+        return true
+    if (!isDigits(text))
+        return false
+    var n = Number(text)
+    return n >= min && n <= max
+}
+
+// Size input. Numbers stay doubles, exact up to 2^53, so sizes beyond 4 GiB survive.
+function power(index) {
+    return Math.pow(unitFactor, index)
+}
+
+function sizeToBytes(number, unitIndex, maxInBytes) {
+    var bytes = number * power(unitIndex)
+    return Math.min(bytes, maxInBytes)
+}
+
+// {number, unit} for a byte count: the unit is how often 1024 divides it exactly.
+function sizeFromBytes(bytes, unitCount) {
+    var unit = 0
+    var n = bytes
+    var last = Math.max(unitCount - 1, 0)
+    while (n > 0 && n % unitFactor === 0 && unit < last) {
+        n = n / unitFactor
+        ++unit
+    }
+    return { number: n, unit: unit }
+}
+
+// A byte limit shown in a unit: divided and rounded up.
+function limitInUnit(limitInBytes, unitIndex) {
+    return Math.ceil(limitInBytes / power(unitIndex))
+}
+
+// Period input: units by index are days, weeks, months, years.
+var Days = 0, Weeks = 1, Months = 2, Years = 3
+
+function parsePeriod(text) {
+    var words = String(text).trim().split(/\s+/)
+    if (words.length === 4 && words[1].indexOf("year") !== -1 && words[3].indexOf("mon") !== -1) {
+        if (!isDigits(words[0]) || !isDigits(words[2]))
+            return null
+        return { unit: Months, number: Number(words[0]) * 12 + Number(words[2]) }
+    }
+    if (words.length === 2 && isDigits(words[0])) {
+        var n = Number(words[0])
+        if (words[1].indexOf("day") !== -1) {
+            if (n > 7 && n % 7 === 0)
+                return { unit: Weeks, number: n / 7 }
+            return { unit: Days, number: n }
+        }
+        if (words[1].indexOf("mon") !== -1)
+            return { unit: Months, number: n }
+        if (words[1].indexOf("year") !== -1)
+            return { unit: Years, number: n }
+    }
+    return null
+}
+
+// The largest period in a unit for a maximum "<n> years"; now is a Date.
+function periodMax(unit, maxPeriodText, now) {
+    var years = parseInt(String(maxPeriodText), 10)
+    if (isNaN(years))
+        years = 0
+    if (unit === Years)
+        return years
+    if (unit === Months)
+        return years * 12
+    var leap = Math.floor(years / 4)
+    var days = (years - leap) * 365 + leap * 366
+    if (now.getFullYear() % 4 === 0 && now.getMonth() < 2)
+        days += 1
+    if (unit === Weeks)
+        return Math.floor(days / 7)
+    return days
+}
+
+// Cron field: "*" or a number.
+function cronEditValue(text, min, max, fallback) {
+    if (text === "*")
+        return "*"
+    if (!isDigits(text))
+        return fallback
+    return String(clamp(Number(text), min, max))
+}
+
+// Cron field, editing finished: {text, emit}.
+function cronFinish(text, focused, min, max) {
+    if (text === "" && !focused)
+        return { text: "*", emit: false }
+    if (text === "*")
+        return { text: "*", emit: true }
+    if (!isDigits(text))
+        return { text: "*", emit: false }
+    return { text: String(clamp(Number(text), min, max)), emit: true }
+}
+
+function cronTextOk(text, min, max) {
+    if (text === "*")
+        return true
+    if (!isDigits(text))
+        return false
+    var n = Number(text)
+    return n >= min && n <= max
+}
+
+// Cron field buttons: from "*" either sets "0", else a step within the limits.
+function cronStep(text, delta, min, max) {
+    if (text === "*" || !isDigits(text))
+        return "0"
+    return String(clamp(Number(text) + delta, min, max))
+}
+
+function cronCanStep(text, delta, min, max) {
+    if (text === "*")
+        return true
+    if (!isDigits(text))
+        return false
+    var n = Number(text)
+    return delta < 0 ? n > min : n < max
+}
+
+// Accepts only "*" or a number; anything else leaves the value alone.
+function cronSetValue(val, min, max, current) {
+    var s = String(val)
+    if (s === "*")
+        return "*"
+    if (!isDigits(s))
+        return current
+    var n = Number(s)
+    return (n >= min && n <= max) ? s : current
+}
+
+// Labelled combo box filter: the shown entries that contain the filter in any letter case;
+// with special sorting, by the position of the lower-cased filter, larger positions first.
+function filterEntries(model, filter, specialSorting) {
+    var f = String(filter).toLowerCase()
+    var out = []
+    for (var i = 0; i < model.length; ++i) {
+        if (String(model[i]).toLowerCase().indexOf(f) !== -1)
+            out.push(String(model[i]))
+    }
+    if (specialSorting) {
+        var keyed = out.map(function (e, i) { return { e: e, p: e.indexOf(f), i: i } })
+        keyed.sort(function (a, b) { return (b.p - a.p) || (a.i - b.i) })
+        out = keyed.map(function (k) { return k.e })
+    }
+    return out
+}
+
+// Entries of the possible-entries field: those that contain the text (case-sensitive),
+// the whole model when the text is empty or nothing matches.
+function possibleEntries(model, text) {
+    if (!model)
+        return []
+    if (text === "")
+        return model.slice ? model.slice() : model
+    var out = []
+    for (var i = 0; i < model.length; ++i) {
+        if (String(model[i]).indexOf(text) !== -1)
+            out.push(model[i])
+    }
+    return out.length ? out : (model.slice ? model.slice() : model)
+}
+
+// Text of a JSON value as "key : value" lines (an array: objects separated by a dashed line).
+function jsonLines(text) {
+    var v
+    try {
+        v = JSON.parse(text)
+    } catch (e) {
+        return text
+    }
+    function obj(o) {
+        var s = ""
+        for (var k in o)
+            s += k + " : " + (typeof o[k] === "object" ? JSON.stringify(o[k]) : o[k]) + "\n"
+        return s
+    }
+    if (Array.isArray(v))
+        return v.map(obj).join("------------\n")
+    if (v !== null && typeof v === "object")
+        return obj(v)
+    return String(v)
+}
+
+// Day-of-month limit for a month entry (0 is "*"): opening a stored rule never lowers its day,
+// so "*" allows 31 and February 29.
+function cronDayLimit(monthEntry, getMaxDom) {
+    if (monthEntry <= 0)
+        return 31
+    return getMaxDom(monthEntry - 1, 2000)
+}

@@ -1,0 +1,51 @@
+.pragma library
+// Width protocols shared by form columns and table toolbars.
+
+function promtAddsButton(promt) {
+    return typeof promt === "string" && promt !== "" && promt.indexOf("#") === -1
+}
+
+// The label width a column gives all its children (0 when none has a label).
+function columnLabelWidth(children, itemHeight, itemTextSize) {
+    var maximum = 0
+    for (var i = 0; i < children.length; ++i) {
+        var c = children[i]
+        if (!c || typeof c.getLabelLength !== "function")
+            continue
+        var len = c.getLabelLength()
+        if (promtAddsButton(c.promt))
+            len += itemHeight
+        maximum = Math.max(maximum, len)
+    }
+    if (maximum > 0)
+        maximum += itemTextSize
+    return maximum
+}
+
+function alignColumn(children, itemHeight, itemTextSize) {
+    var w = columnLabelWidth(children, itemHeight, itemTextSize)
+    for (var i = 0; i < children.length; ++i) {
+        if (children[i] && typeof children[i].setLabelWidth === "function")
+            children[i].setLabelWidth(w)
+    }
+    return w
+}
+
+// Width a toolbar needs with every button labelled.
+function toolbarChildrenWidth(children, leftMargin, itemHeight, spacing) {
+    var sum = 0
+    for (var i = 0; i < children.length; ++i) {
+        var c = children[i]
+        if (c && c.visible !== false && typeof c.getWidthWithLabel === "function")
+            sum += c.getWidthWithLabel() + spacing
+    }
+    return leftMargin + 2 * itemHeight + 3 * spacing + sum
+}
+
+function setSmall(children, small) {
+    for (var i = 0; i < children.length; ++i) {
+        var c = children[i]
+        if (c && c.isSmall !== undefined)
+            c.isSmall = small
+    }
+}

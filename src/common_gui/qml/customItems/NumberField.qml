@@ -1,0 +1,62 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+
+// The input part of the spin and schedule inputs: a field, an optional unit mark and "-" "+".
+Item {
+    id: root
+    property alias text: field.text
+    property alias field: field
+    property string mark: ""
+    property bool warning: false
+    property bool readOnly: false
+    property bool minusEnabled: true
+    property bool plusEnabled: true
+    property var validatorExpression: /^[0-9]*$/
+    signal edited()
+    signal finished()
+    signal minusClicked()
+    signal plusClicked()
+    height: GuiConfig.itemHeight()
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: GuiConfig.itemSpacing()
+        CustomTextField {
+            id: field
+            Layout.fillWidth: true
+            needClearAll: false
+            readOnly: root.readOnly
+            placeholderText: qsTr("Enter..")
+            validator: RegularExpressionValidator { regularExpression: root.validatorExpression }
+            background: CustomItemInputBackground {
+                border.color: root.warning ? GuiConfig.menuWarningColor()
+                            : field.activeFocus ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.frameColorOfItem()
+            }
+            onTextEdited: root.edited()
+            onEditingFinished: root.finished()
+        }
+        Text {
+            visible: root.mark !== ""
+            text: root.mark
+            font.family: GuiConfig.itemTextFont()
+            font.pixelSize: GuiConfig.itemTextSize()
+            color: GuiConfig.textColorOfEnabledItem2()
+        }
+        DefButton {
+            id: minus
+            buttonText: "-"
+            Layout.preferredWidth: GuiConfig.itemHeight()
+            width: GuiConfig.itemHeight()
+            enabled: root.minusEnabled
+            onClicked: root.minusClicked()
+        }
+        DefButton {
+            id: plus
+            buttonText: "+"
+            Layout.preferredWidth: GuiConfig.itemHeight()
+            width: GuiConfig.itemHeight()
+            enabled: root.plusEnabled
+            onClicked: root.plusClicked()
+        }
+    }
+}

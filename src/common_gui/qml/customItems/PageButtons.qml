@@ -1,0 +1,127 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
+
+CustomRowLayout {
+    id: root
+    property int pageNumber: 0
+    property int pageCount: 1
+    property bool isSmall: false
+    property alias pagePopup: popup
+    property alias pageField: field
+    signal prevPageClicked()
+    signal nextPageClicked()
+    signal pageSet(int page)
+    width: implicitWidth
+    spacing: GuiConfig.itemSpacing()
+
+    readonly property bool canPrev: pageNumber > 0
+    readonly property bool canNext: pageNumber < pageCount - 1
+
+    function getWidthWithLabel() {
+        return prev.width + next.width + textBox.width + 2 * spacing
+    }
+
+    CustomIconedButton {
+        id: prev
+        state: "Prev page"
+        enabled: root.canPrev
+        iconColor: enabled ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.backgroundColorOfDisabledItem()
+        onClicked: root.prevPageClicked()
+    }
+    Rectangle {
+        id: textBox
+        visible: root.canPrev || root.canNext
+        Layout.preferredWidth: pageText.implicitWidth + 2 * GuiConfig.itemSpacing()
+        Layout.preferredHeight: GuiConfig.itemHeight()
+        width: Layout.preferredWidth
+        radius: GuiConfig.itemRadius()
+        color: textMouse.pressed ? GuiConfig.backgroundColorOfClickedTableButton()
+             : textMouse.containsMouse ? GuiConfig.backgroundColorOfHoverTableButton() : "transparent"
+        Text {
+            id: pageText
+            anchors.centerIn: parent
+            text: (root.pageNumber + 1) + " / " + root.pageCount
+            font.family: GuiConfig.itemTextFont()
+            font.pixelSize: GuiConfig.itemTextSize() - 2
+            color: GuiConfig.textColorOfEnabledItem2()
+        }
+        MouseArea {
+            id: textMouse
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: root.openPopup()
+        }
+    }
+    CustomIconedButton {
+        id: next
+        state: "Next page"
+        enabled: root.canNext
+        iconColor: enabled ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.backgroundColorOfDisabledItem()
+        onClicked: root.nextPageClicked()
+    }
+
+    function openPopup() {
+        var gx = root.mapToItem(null, 0, 0).x
+        var ww = root.Window.width
+        popup.x = (ww > 0 && gx + root.width > ww) ? ww - root.width - gx : 0
+        popup.open()
+    }
+    function emitTyped() {
+        var n = Number(field.text)
+        if (field.text !== "" && n - 1 >= 0)
+            root.pageSet(n - 1)
+    }
+    Timer {
+        id: typingTimer
+        interval: 1000
+        onTriggered: root.emitTyped()
+    }
+    Connections {
+        target: root.Window.window
+        ignoreUnknownSignals: true
+        function onWidthChanged() { popup.close() }
+    }
+    Popup {
+        id: popup
+        y: GuiConfig.itemHeight()
+        width: root.width
+        height: GuiConfig.itemHeight()
+        padding: 0
+        background: Rectangle {
+            color: GuiConfig.backgroundColorOfItemInput()
+            border.color: GuiConfig.backgroundColorOfDefaultItem()
+            radius: GuiConfig.itemRadius()
+        }
+        onOpened: { field.text = ""; field.forceActiveFocus() }
+        onClosed: { field.text = ""; typingTimer.stop() }
+        contentItem: TextField {
+            id: field
+            placeholderText: qsTr("Page")
+            font.family: GuiConfig.itemTextFont()
+            font.pixelSize: GuiConfig.itemTextSize()
+            color: GuiConfig.textColorOfEnabledItem2()
+            background: Item {}
+            function acceptable(t) {
+                return /^[0-9]+$/.test(t) && Number(t) >= 1 && Number(t) <= root.pageCount
+            }
+            onTextEdited: {
+                if (text === "")
+                    return
+                if (!acceptable(text)) {
+                    text = ""
+                    typingTimer.stop()
+                    return
+                }
+                typingTimer.restart()
+            }
+            onAccepted: {
+                typingTimer.stop()
+                if (acceptable(text))
+                    root.emitTyped()
+                popup.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,102 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "TimeLogic.js" as TimeLogic
+
+Rectangle {
+    id: root
+    readonly property alias hours: hoursTumbler.currentIndex
+    readonly property alias minutes: minutesTumbler.currentIndex
+    property int minHours: 0
+    property int minMinutes: 0
+    property int delegateSize: 25
+    readonly property int minuteMinimum: TimeLogic.minuteMinimum(hours, minHours, minMinutes)
+    // As many whole items as fit, an odd number so that one sits in the middle.
+    readonly property int visibleCount: {
+        var n = Math.max(Math.floor(height / delegateSize), 3)
+        return n % 2 === 0 ? n - 1 : n
+    }
+    property alias hoursTumbler: hoursTumbler
+    property alias minutesTumbler: minutesTumbler
+
+    width: 3.5 * GuiConfig.itemHeight()
+    height: 6 * GuiConfig.itemHeight()
+    radius: GuiConfig.itemRadius()
+    border.color: GuiConfig.backgroundColorOfDefaultItem()
+    color: GuiConfig.backgroundColorOfItemInput()
+
+    function formatText(count, value) { return TimeLogic.formatText(count, value) }
+    function setHours(h) { hoursTumbler.currentIndex = h }
+    function setMinutes(m) { minutesTumbler.currentIndex = m }
+    function setMinimumHours(h) {
+        minHours = h
+        enforce()
+    }
+    function setMinimumMinutes(m) {
+        minMinutes = m
+        enforce()
+    }
+    // Hours below the minimum snap back; minutes below the minimum in force snap up.
+    function enforce() {
+        if (hoursTumbler.currentIndex < minHours)
+            hoursTumbler.currentIndex = minHours
+        if (minutesTumbler.currentIndex < minuteMinimum)
+            minutesTumbler.currentIndex = minuteMinimum
+    }
+    function wheelHours(up) { hoursTumbler.currentIndex = TimeLogic.wheel(hours, minHours, 23, up) }
+    function wheelMinutes(up) { minutesTumbler.currentIndex = TimeLogic.wheel(minutes, minuteMinimum, 59, up) }
+
+    TimeSetterTumblerDelegate {
+        id: hoursDelegate
+        minimum: root.minHours
+        size: root.delegateSize
+    }
+    TimeSetterTumblerDelegate {
+        id: minutesDelegate
+        minimum: root.minuteMinimum
+        size: root.delegateSize
+    }
+    Rectangle {
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+        height: 1.5 * root.delegateSize
+        color: "transparent"
+        border.color: GuiConfig.backgroundColorOfDefaultItem()
+        Text {
+            anchors.centerIn: parent
+            text: ":"
+            font.pixelSize: GuiConfig.itemTextSize()
+            color: GuiConfig.textColorOfEnabledItem2()
+        }
+    }
+    Row {
+        anchors.fill: parent
+        Tumbler {
+            id: hoursTumbler
+            width: parent.width / 2
+            height: parent.height
+            model: 24
+            visibleItemCount: root.visibleCount
+            delegate: hoursDelegate.delegate
+            onCurrentIndexChanged: root.enforce()
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.NoButton
+                onWheel: root.wheelHours(wheel.angleDelta.y > 0)
+            }
+        }
+        Tumbler {
+            id: minutesTumbler
+            width: parent.width / 2
+            height: parent.height
+            model: 60
+            visibleItemCount: root.visibleCount
+            delegate: minutesDelegate.delegate
+            onCurrentIndexChanged: root.enforce()
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.NoButton
+                onWheel: root.wheelMinutes(wheel.angleDelta.y > 0)
+            }
+        }
+    }
+}

@@ -1,0 +1,20 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "TimeLogic.js" as TimeLogic
+
+// The item component of one tumbler; items below the minimum are drawn disabled.
+QtObject {
+    id: root
+    property int minimum: 0
+    property int size: 25
+    property Component delegate: Text {
+        text: TimeLogic.formatText(Tumbler.tumbler.count, modelData)
+        width: root.size
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        font.family: GuiConfig.itemTextFont()
+        font.pixelSize: GuiConfig.itemTextSize()
+        color: modelData < root.minimum ? GuiConfig.textColorOfDisabledItem2() : GuiConfig.textColorOfEnabledItem2()
+        opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
+    }
+}

@@ -1,0 +1,142 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import "../customItems/TimeLogic.js" as TimeLogic
+
+CustomBigDialog {
+    id: root
+    property bool isOnlyTime: false
+    property bool forPast: false
+    property date currentDate: new Date()
+    property date minimumDate: new Date(0)
+    property bool typingTime: false
+    property alias calendar: calendar
+    property alias timeSetter: timeSetter
+    property alias dateField: dateField
+    property alias timeField: timeField
+
+    height: 12 * GuiConfig.itemHeight()
+    width: isOnlyTime ? 8.5 * GuiConfig.itemHeight() : 12 * GuiConfig.itemHeight()
+    headerText: isOnlyTime ? qsTr("Time") : qsTr("Date & time")
+    needReject: true
+
+    function format(d, f) { return Qt.formatDateTime(d, f) }
+    function getCurrentDateTime() { return format(new Date(), "dd.MM.yyyy hh:mm") }
+    function getCurrentDateTimeWithIncYear() {
+        var d = new Date()
+        d.setFullYear(d.getFullYear() + 1)
+        calendar.selectedDate = d
+        return format(d, "dd.MM.yyyy hh:mm")
+    }
+    function getDateTime() {
+        var s = calendar.selectedDate
+        return new Date(s.getFullYear(), s.getMonth(), s.getDate(), timeSetter.hours, timeSetter.minutes)
+    }
+    function getLocaleString() { return format(getDateTime(), "dd.MM.yyyy hh:mm") }
+    function getTime() {
+        var n = new Date()
+        return format(new Date(n.getFullYear(), n.getMonth(), n.getDate(), timeSetter.hours, timeSetter.minutes, 0),
+                      "hh:mm:ss.zzz")
+    }
+    function getTimeWithOutZ() {
+        var n = new Date()
+        return format(new Date(n.getFullYear(), n.getMonth(), n.getDate(), timeSetter.hours, timeSetter.minutes, 0),
+                      "hh:mm:ss")
+    }
+    function setDateTime(d) {
+        timeSetter.setHours(d.getHours())
+        timeSetter.setMinutes(d.getMinutes())
+        calendar.selectedDate = d
+    }
+    function setDateTimeFromString(text) {
+        var d = TimeLogic.parseDateTime(text)
+        if (d !== null)
+            setDateTime(d)
+    }
+    function setTime(text) {
+        var t = TimeLogic.parseTime(text)
+        if (t === null) {
+            console.warn("unknown period:", text)
+            return
+        }
+        timeSetter.setHours(t.hours)
+        timeSetter.setMinutes(t.minutes)
+    }
+    function hasMinimum() { return minimumDate.getTime() !== new Date(0).getTime() }
+    function updateMinimumTime() {
+        var s = calendar.selectedDate
+        var m = minimumDate
+        var same = hasMinimum() && s.getFullYear() === m.getFullYear() && s.getMonth() === m.getMonth()
+                   && s.getDate() === m.getDate()
+        timeSetter.setMinimumHours(same ? m.getHours() : 0)
+        timeSetter.setMinimumMinutes(same ? m.getMinutes() : 0)
+    }
+    onMinimumDateChanged: updateMinimumTime()
+    onAboutToShow: currentDate = new Date()
+    onAboutToHide: currentDate = new Date()
+    Component.onCompleted: {
+        calendar.selectedDate = currentDate
+        updateMinimumTime()
+    }
+
+    contentItem: Item {
+        GridLayout {
+            anchors.centerIn: parent
+            flow: GridLayout.TopToBottom
+            rows: 2
+            rowSpacing: 2 * GuiConfig.itemSpacing()
+            columnSpacing: 4 * GuiConfig.itemSpacing()
+            CustomTextFieldWithLabelAbove {
+                id: dateField
+                visible: !root.isOnlyTime
+                label: qsTr("Date")
+                promt: qsTr("DD.MM.YY")
+                needClearAll: false
+                Layout.preferredWidth: 7 * GuiConfig.itemHeight()
+                text: Qt.formatDate(calendar.selectedDate, "dd.MM.yy")
+                onTextEditedOnItself: {
+                    var d = TimeLogic.parseShortDate(text)
+                    if (d !== null)
+                        calendar.selectedDate = d
+                }
+            }
+            CustomCalendar {
+                id: calendar
+                visible: !root.isOnlyTime
+                forPast: root.forPast
+                Layout.preferredWidth: 7 * GuiConfig.itemHeight()
+                Layout.preferredHeight: 6 * GuiConfig.itemHeight()
+                minimumDate: root.hasMinimum() ? root.minimumDate : new Date(1970, 0, 1)
+                onSelectedDateChanged: {
+                    dateField.setText(Qt.formatDate(selectedDate, "dd.MM.yy"))
+                    root.updateMinimumTime()
+                }
+            }
+            CustomTextFieldWithLabelAbove {
+                id: timeField
+                label: qsTr("Time")
+                promt: qsTr("hh:mm")
+                needClearAll: false
+                Layout.preferredWidth: 2.5 * GuiConfig.itemHeight()
+                textInputValidator: RegularExpressionValidator { regularExpression: /^([0-9]?|[01][0-9]|2[0-3]):([0-5][0-9])$/ }
+                onTextEditedOnItself: {
+                    var t = TimeLogic.parseTimeField(text)
+                    if (t === null)
+                        return
+                    root.typingTime = true
+                    timeSetter.setHours(t.hours)
+                    timeSetter.setMinutes(t.minutes)
+                    root.typingTime = false
+                }
+            }
+            TimeSetter {
+                id: timeSetter
+                Layout.preferredWidth: 2.5 * GuiConfig.itemHeight()
+                Layout.preferredHeight: 6 * GuiConfig.itemHeight()
+                onHoursChanged: if (!root.typingTime) timeField.setText(TimeLogic.pad2(hours) + ":" + TimeLogic.pad2(minutes))
+                onMinutesChanged: if (!root.typingTime) timeField.setText(TimeLogic.pad2(hours) + ":" + TimeLogic.pad2(minutes))
+            }
+        }
+    }
+}

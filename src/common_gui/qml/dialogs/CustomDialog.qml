@@ -1,0 +1,113 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import customItems 1.0
+import "DialogLogic.js" as Logic
+
+CustomSmallDialog {
+    id: root
+    property string buttonYesName: qsTr("Yes")
+    property string buttonNoName: qsTr("No")
+    property string buttonCancelName: qsTr("Cancel")
+    property string buttonCascadeRemovingName: qsTr("Yes, but without archives")
+    property var execAction: defaultExec
+    property var argTemplate: []
+    property var shellFunctions: null
+    property alias firstButton: first
+    property alias secondButton: second
+    property alias thirdButton: third
+    property alias buttonRow: buttonRow
+    property alias state: buttonStates.state
+    signal actionDone(int action)
+
+    StateGroup {
+        id: buttonStates
+        states: [
+            State { name: "Common" },
+            State { name: "Cascade" }
+        ]
+    }
+
+    // The shell's command router, made on first use so the dialog does not depend on it otherwise.
+    function defaultExec(action, args) {
+        if (shellFunctions === null) {
+            var c = Qt.createComponent("qrc:/qml/SpecialFunctions.qml")
+            if (c.status !== Component.Ready) {
+                console.warn(c.errorString())
+                return
+            }
+            shellFunctions = c.createObject(root)
+        }
+        shellFunctions.exec(action, args)
+    }
+
+    function showDialog(message, action, actionArgs, state, details, context) {
+        root.action = action === undefined ? -1 : action
+        root.actionArgs = actionArgs === undefined ? [] : actionArgs
+        root.state = state === undefined ? "Common" : state
+        show(CustomSmallDialog.Type.Ques, message, details === undefined ? "" : details,
+             context === undefined ? [] : context)
+    }
+    function multi(message, params, act, arg, state, details, context) {
+        isMultiAction = true
+        root.params = params === undefined ? [] : params
+        argTemplate = (arg === undefined || arg.length === 0) ? ["%1"] : arg
+        showDialog(message, act, argTemplate, state, details, context)
+    }
+    function makeAction(isNeeded, remove) {
+        var lists = Logic.runs(isMultiAction, params, argTemplate, actionArgs, isNeeded ? remove : undefined)
+        for (var i = 0; i < lists.length; ++i)
+            execAction(action, lists[i])
+        actionDone(action)
+    }
+    function acceptAction() {
+        buttonRow.enabled = false
+        if (action !== -1)
+            makeAction(false)
+        accept()
+        close()
+        buttonRow.enabled = true
+    }
+    function cascadeAction(keepArchives) {
+        buttonRow.enabled = false
+        makeAction(true, !keepArchives)
+        accept()
+        close()
+        buttonRow.enabled = true
+    }
+    function rejectAction() {
+        reject()
+        close()
+    }
+
+    footer: Item {
+        height: 1.5 * GuiConfig.itemHeight()
+        Row {
+            id: buttonRow
+            anchors.right: parent.right
+            anchors.rightMargin: GuiConfig.itemHeight() / 2
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: GuiConfig.itemHeight() / 2
+            spacing: GuiConfig.itemHeight() / 2
+            DefButton {
+                id: first
+                buttonText: root.buttonYesName
+                width: getOptimalWidth(root.buttonWidth)
+                onClicked: root.state === "Cascade" ? root.cascadeAction(false) : root.acceptAction()
+            }
+            DefButton {
+                id: second
+                visible: root.state === "Cascade"
+                buttonText: root.buttonCascadeRemovingName
+                width: visible ? getOptimalWidth(root.buttonWidth) : 0
+                onClicked: root.cascadeAction(true)
+            }
+            DefButton {
+                id: third
+                buttonText: root.buttonCancelName
+                width: getOptimalWidth(root.buttonWidth)
+                onClicked: root.rejectAction()
+            }
+        }
+    }
+    Component.onCompleted: state = "Common"
+}

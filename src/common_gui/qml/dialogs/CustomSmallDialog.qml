@@ -1,0 +1,272 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import customItems 1.0
+import "DialogLogic.js" as Logic
+
+Dialog {
+    id: root
+    enum Type { Ques = 0, Info = 1, Warn = 2, Crit = 3, Exit = 4, Logout = 5, Assert = 6 }
+
+    property int type: CustomSmallDialog.Type.Ques
+    property string mainMessage: ""
+    property string description: ""
+    property string headerText: ""
+    property color backgroundIconColor: GuiConfig.backgroundColorOfDefaultItem()
+    property string backgroundIconSource: ""
+    property alias mainMessageAlignment: message.horizontalAlignment
+    property int action: -1
+    property var actionArgs: []
+    property bool isMultiAction: false
+    property var params: []
+    property real heightWithDescription: 0
+    property real heightWithoutDescription: 0
+    readonly property int iconHeight: 85
+    readonly property int iconWidth: 85
+    readonly property int buttonWidth: 85
+    property bool detailsShown: false
+    property bool detailsFilled: false
+    property alias footerArea: footerArea
+    property alias expander: expander
+    property alias detailsBox: details
+    readonly property bool withContent: Logic.hasContent(type)
+    signal needLogout()
+    signal needExit()
+
+    readonly property var parameters: [
+        { title: qsTr("Confirmation"), icon: imageSource.infoNotifierSource, color: GuiConfig.backgroundColorOfDefaultItem() },
+        { title: qsTr("Information"), icon: imageSource.infoNotifierSource, color: GuiConfig.backgroundColorOfDefaultItem() },
+        { title: qsTr("Warning"), icon: imageSource.warningNotifierSource, color: "orange" },
+        { title: qsTr("Error"), icon: imageSource.criticalNotifierSource, color: "red" },
+        { title: qsTr("Do you want to exit?"), icon: imageSource.logoutNotifierSource, color: GuiConfig.backgroundColorOfDefaultItem() },
+        { title: qsTr("Do you want to logout?"), icon: imageSource.logoutNotifierSource, color: GuiConfig.backgroundColorOfDefaultItem() },
+        { title: qsTr("Assert"), icon: imageSource.criticalNotifierSource, color: "red" }
+    ]
+
+    modal: true
+    width: 500
+    anchors.centerIn: parent
+    padding: GuiConfig.itemSpacing()
+    closePolicy: (type === CustomSmallDialog.Type.Crit || type === CustomSmallDialog.Type.Assert)
+                 ? Popup.NoAutoClose : (Popup.CloseOnEscape | Popup.CloseOnPressOutside)
+
+    function show(t, msg, det, context) {
+        if (!Logic.canShow(visible, type, t))
+            return
+        privateShow(t, msg, det, context === undefined ? [] : context)
+    }
+    function privateShow(t, msg, det, context) {
+        heightAnimation.stop()
+        type = t
+        mainMessage = msg === undefined ? "" : msg
+        description = det === undefined ? "" : det
+        var titles = parameters.map(function (p) { return p.title })
+        headerText = Logic.headerFor(t, titles, context)
+        backgroundIconSource = parameters[t].icon
+        backgroundIconColor = parameters[t].color
+        var base = header.height + footerArea.height + message.implicitHeight + message.topPadding
+                   + message.bottomPadding + GuiConfig.itemHeight() + 2 * padding + 4 * GuiConfig.itemSpacing()
+        heightWithoutDescription = withContent ? base : header.height + footerArea.height + 2 * padding + GuiConfig.itemHeight()
+        heightWithDescription = heightWithoutDescription + details.boxHeight
+        if (!opened)
+            open()
+        heightAnimation.to = heightWithoutDescription
+        heightAnimation.start()
+    }
+    function toggleDetails() {
+        if (height === heightWithDescription) {
+            detailsShown = false
+            heightAnimation.to = heightWithoutDescription
+        } else {
+            heightAnimation.to = heightWithDescription
+        }
+        heightAnimation.start()
+    }
+    function resetState() {
+        height = heightWithoutDescription
+        arrow.rotation = 0
+        type = CustomSmallDialog.Type.Ques
+        mainMessage = ""
+        description = ""
+        detailsShown = false
+        detailsFilled = false
+        detailsText.text = ""
+    }
+    onClosed: resetState()
+
+    NumberAnimation {
+        id: heightAnimation
+        target: root
+        property: "height"
+        duration: 250
+        onFinished: {
+            if (!root.detailsFilled) {
+                detailsText.text = root.description
+                root.detailsFilled = true
+            }
+            root.detailsShown = root.height === root.heightWithDescription
+        }
+    }
+
+    background: Rectangle {
+        color: GuiConfig.backgroundColorOfPageBlock()
+        border.color: GuiConfig.backgroundColorOfDefaultItem()
+        radius: GuiConfig.itemRadius()
+    }
+    header: Item {
+        id: header
+        height: 2 * GuiConfig.itemHeight()
+        Rectangle {
+            x: -root.iconWidth / 3
+            y: -root.iconHeight / 3
+            width: root.iconWidth
+            height: root.iconHeight
+            radius: GuiConfig.itemRadius()
+            color: root.backgroundIconColor
+            CustomImage {
+                anchors.centerIn: parent
+                width: parent.width * 0.6
+                height: width
+                source: root.backgroundIconSource
+                color: GuiConfig.textColorOfEnabledItem1()
+            }
+        }
+        Text {
+            x: root.withContent ? root.iconWidth : root.iconWidth * 2 / 3 + GuiConfig.itemSpacing()
+            y: GuiConfig.itemHeight() / 2
+            width: root.width - 2 * root.iconWidth
+            text: root.headerText
+            wrapMode: Text.WordWrap
+            horizontalAlignment: root.withContent ? Text.AlignHCenter : Text.AlignLeft
+            font.family: GuiConfig.itemTextFont()
+            font.pixelSize: GuiConfig.itemTextSize() + 8
+            color: GuiConfig.textColorOfEnabledItem2()
+        }
+        CustomImage {
+            visible: root.withContent
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 3 * GuiConfig.itemSpacing()
+            height: GuiConfig.itemHeight() / 2
+            width: height
+            source: imageSource.closeSource
+            color: closeArea.containsMouse ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.textColorOfEnabledItem2()
+            MouseArea {
+                id: closeArea
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: {
+                    var wasAssert = root.type === CustomSmallDialog.Type.Assert
+                    root.reject()
+                    root.close()
+                    if (wasAssert)
+                        root.needLogout()
+                }
+            }
+        }
+    }
+    contentItem: Column {
+        visible: root.withContent
+        clip: true
+        TextEdit {
+            id: message
+            width: parent.width
+            topPadding: GuiConfig.itemHeight() / 4
+            bottomPadding: GuiConfig.itemHeight() / 2
+            readOnly: true
+            selectByMouse: true
+            textFormat: Text.AutoText
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            text: root.mainMessage
+            font.family: GuiConfig.itemTextFont()
+            font.pixelSize: GuiConfig.itemTextSize()
+            color: GuiConfig.textColorOfEnabledItem2()
+        }
+        Flickable {
+            id: details
+            readonly property real boxHeight: Math.min(detailsMeasure.implicitHeight, 4 * GuiConfig.itemHeight())
+            visible: root.detailsShown
+            width: parent.width
+            height: boxHeight
+            contentHeight: detailsText.implicitHeight
+            clip: true
+            ScrollBar.vertical: ScrollBar { policy: detailsText.implicitHeight > details.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
+            TextEdit {
+                id: detailsText
+                width: details.width
+                readOnly: true
+                selectByMouse: true
+                wrapMode: Text.WordWrap
+                font.family: GuiConfig.itemTextFont()
+                font.pixelSize: GuiConfig.itemTextSize()
+                color: GuiConfig.textColorOfEnabledItem2()
+            }
+            Text {
+                id: detailsMeasure
+                visible: false
+                width: details.width
+                wrapMode: Text.WordWrap
+                text: root.description
+                font: detailsText.font
+            }
+        }
+    }
+    footer: Item {
+        id: footerArea
+        height: 1.5 * GuiConfig.itemHeight()
+        Rectangle {
+            id: expander
+            visible: root.withContent && root.description !== "" && !heightAnimation.running
+            anchors.fill: parent
+            opacity: 0.7
+            border.width: 1
+            border.color: GuiConfig.backgroundColorOfDefaultItem()
+            color: expanderArea.pressed ? GuiConfig.backgroundColorOfClickedTableButton()
+                 : expanderArea.containsMouse ? GuiConfig.backgroundColorOfHoverTableButton() : "transparent"
+            CustomImage {
+                id: arrow
+                anchors.centerIn: parent
+                height: GuiConfig.itemHeight() / 2
+                width: height
+                source: imageSource.openSource
+                color: GuiConfig.textColorOfEnabledItem2()
+            }
+            MouseArea {
+                id: expanderArea
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: {
+                    arrow.rotation = arrow.rotation === 0 ? 180 : 0
+                    root.toggleDetails()
+                }
+            }
+        }
+        Row {
+            visible: !root.withContent
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: GuiConfig.itemHeight() / 2
+            spacing: GuiConfig.itemHeight() / 2
+            DefButton {
+                id: acceptButton
+                buttonText: root.type === CustomSmallDialog.Type.Exit ? qsTr("Exit")
+                          : root.type === CustomSmallDialog.Type.Logout ? qsTr("Log out") : qsTr("OK")
+                width: getOptimalWidth(root.buttonWidth)
+                onClicked: {
+                    var t = root.type
+                    root.accept()
+                    if (t === CustomSmallDialog.Type.Logout)
+                        root.needLogout()
+                    else if (t === CustomSmallDialog.Type.Exit)
+                        root.needExit()
+                    root.close()
+                }
+            }
+            DefButton {
+                buttonText: qsTr("Cancel")
+                width: root.buttonWidth
+                onClicked: { root.reject(); root.close() }
+            }
+        }
+    }
+}

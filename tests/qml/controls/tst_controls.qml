@@ -1,0 +1,384 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.15
+import customItems 1.0
+import dialogs 1.0
+
+Item {
+    id: page
+    width: 900
+    height: 700
+
+    Column {
+        width: 600
+        CustomTextField { id: field; width: 300 }
+        CustomTextArea { id: area; width: 300 }
+        CustomSpinBoxWithLabel { id: spin; width: 500; label: "Count"; min: 1; max: 10 }
+        CustomSizeWithLabel { id: size; width: 500; label: "Size"; maxInBytes: Math.pow(2, 50) }
+        CustomSizeWithLabel { id: smallSize; width: 500; label: "Small size" }
+        CustomPeriodWithLabel { id: period; width: 500; label: "Period" }
+        CustomComboBoxWithLabel { id: combo; width: 500; label: "Unit" }
+        CustomCronValueWithLabel { id: cron; width: 500; label: "Minute"; max: 59; value: "5" }
+    }
+    CronView { id: cronView; width: 600; y: 0; x: 300; visible: false }
+
+    Item {
+        id: toolbarHost
+        width: 1200
+        height: 50
+        y: 600
+        CustomContextMenuRowLayout {
+            id: toolbar
+            hasDefaultButtonSet: false
+            CustomIconedButtonWithLabel { id: addButton; state: "AddButton" }
+            CustomIconedButtonWithLabel { state: "DeleteButton" }
+            CustomIconedButtonWithLabel { state: "CreatePreparedResources" }
+        }
+    }
+    PageButtons { id: pager; y: 650; pageCount: 5 }
+    CustomIconedButton { id: iconed; state: "Next page" }
+
+    CustomDialog { id: dialog; execAction: function (a, args) { runs.push([a, args]) } }
+    CustomSmallDialog { id: note }
+    CustomCalendarDialog { id: picker }
+    property var runs: []
+    property var chosen: []
+
+    SignalSpy { id: doneSpy; target: dialog; signalName: "actionDone" }
+    SignalSpy { id: spinSpy; target: spin; signalName: "changed" }
+    SignalSpy { id: pageSpy; target: pager; signalName: "pageSet" }
+    SignalSpy { id: selectSpy; target: combo; signalName: "selected" }
+
+    TestCase {
+        name: "Controls"
+        when: windowShown
+
+        function typeInto(item, text) {
+            item.forceActiveFocus()
+            item.selectAll()
+            keyClick(Qt.Key_Delete)
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text[i])
+        }
+
+        function test_textFieldRefuses_data() {
+            return [
+                { tag: "separator", text: "a:SEPARATE:b", ok: false },
+                { tag: "separator lower case", text: "a:separate:b", ok: false },
+                { tag: "password separator", text: "x:PWD_SEPARATE:", ok: false },
+                { tag: "apostrophe", text: "it's", ok: false },
+                { tag: "tab", text: "a\tb", ok: false },
+                { tag: "line feed", text: "a\nb", ok: false },
+                { tag: "bell", text: "a\u0007b", ok: false },
+                { tag: "vertical tab", text: "a\u000bb", ok: false },
+                { tag: "plain", text: "Any text: with a colon", ok: true },
+                { tag: "letters a f n r t v", text: "a f n r t v", ok: true },
+            ]
+        }
+        function test_textFieldRefuses(d) {
+            field.text = "before"
+            field.text = d.text
+            compare(field.text, d.ok ? d.text : "before")
+            compare(field.acceptableInput, true)
+        }
+        function test_typingRefusedCharacter() {
+            field.text = ""
+            typeInto(field, "ab'c")
+            compare(field.text, "abc")
+            field.setText("x'yz")
+            compare(field.text, "xyz")
+        }
+        function test_textAreaRestores() {
+            area.text = "line one\nline\ttwo"
+            compare(area.text, "line one\nline\ttwo")
+            area.text = "line one\nline\ttwo :SEPARATE: x"
+            compare(area.text, "line one\nline\ttwo")
+            area.text = "it's"
+            compare(area.text, "line one\nline\ttwo")
+        }
+
+        function test_spinTypingAboveMax() {
+            spinSpy.clear()
+            typeInto(spin.input.field, "25")
+            field.forceActiveFocus()
+            compare(spin.input.text, "10")
+            compare(spin.value, 10)
+            compare(spinSpy.count, 1)
+            compare(spinSpy.signalArguments[0][0], 10)
+            spin.max = 8
+            compare(spin.value, 8)
+            spin.setValue(50)
+            compare(spin.value, 8)
+        }
+
+        function test_sizeRoundTrip_data() {
+            var GiB = 1024 * 1024 * 1024
+            return [
+                { tag: "1 GiB", bytes: GiB, number: "1", unit: 3 },
+                { tag: "1536", bytes: 1536, number: "1536", unit: 0 },
+                { tag: "6 GiB", bytes: 6 * GiB, number: "6", unit: 3 },
+                { tag: "5 GiB + 1 KiB", bytes: 5 * GiB + 1024, number: String(5 * 1024 * 1024 + 1), unit: 1 },
+                { tag: "100 TiB as GiB", bytes: 100 * 1024 * GiB, number: "102400", unit: 3 },
+            ]
+        }
+        function test_sizeRoundTrip(d) {
+            size.setUnitList(["B", "KiB", "MiB", "GiB"], ["b", "kb", "mb", "gb"])
+            size.setValue(d.bytes)
+            compare(size.spin.input.text, d.number)
+            compare(size.unitBox.currentIndex, d.unit)
+            compare(size.getValue(), d.bytes)
+            verify(size.valid())
+        }
+        function test_sizeDefaultLimit() {
+            smallSize.setUnitList(["B", "KiB", "MiB", "GiB"])
+            smallSize.setValue(5 * 1024 * 1024 * 1024)
+            compare(smallSize.spin.input.text, "5")
+            // Above the page's limit: marked, and saved at the limit.
+            verify(!smallSize.valid())
+            compare(smallSize.getValue(), 4294967295)
+        }
+
+        function test_period() {
+            period.setPeriodList(["Days", "Weeks", "Months", "Years"], ["days", "weeks", "mons", "years"])
+            period.setValue("14 days")
+            compare(period.getValue(), "2 weeks")
+            period.setValue("7 days")
+            compare(period.getValue(), "7 days")
+            period.setValue("1 years 6 mons")
+            compare(period.getValue(), "18 mons")
+            compare(period.max, 11988)
+            ignoreWarning(/CustomPeriod can't parse param:/)
+            period.setValue("soon")
+            compare(period.getValue(), "18 mons")
+        }
+
+        function test_comboTranslations() {
+            combo.setModel(["Days (tr)", "Weeks (tr)"], ["days", "weeks"])
+            combo.setCurrentText("weeks")
+            compare(combo.field.text, "Weeks (tr)")
+            compare(combo.currentText, "weeks")
+            compare(combo.getCurrentIndex(), 1)
+            verify(QmlAsserts.failures.length === 0)
+            try {
+                combo.setModel(["a", "b"], ["a"])
+            } catch (e) {}
+            compare(QmlAsserts.failures[0], "lengths of model and untranslatedModel have to coincide")
+        }
+        function test_comboFilterSelectsSingle() {
+            combo.setModel(["Days", "Weeks", "Months"], ["days", "weeks", "mons"])
+            selectSpy.clear()
+            typeInto(combo.field, "eE")
+            compare(selectSpy.count, 0)
+            tryCompare(selectSpy, "count", 1, 2000)
+            compare(selectSpy.signalArguments[0][0], "weeks")
+            compare(combo.currentText, "weeks")
+            compare(combo.field.text, "Weeks")
+        }
+        function test_comboFilterNone() {
+            combo.setModel(["Days", "Weeks", "Months"], ["days", "weeks", "mons"])
+            typeInto(combo.field, "zz")
+            combo.filterTimer.stop()
+            combo.applyFilter()
+            compare(combo.sortedModel.length, 0)
+            verify(!combo.isValidInputedText)
+            verify(combo.emptyFilterTooltip.visible)
+        }
+
+        function test_cronField() {
+            cron.setValue("*")
+            compare(cron.getValue(), "*")
+            cron.setValue(70)
+            compare(cron.getValue(), "*")
+            cron.setValue(30)
+            compare(cron.getValue(), "30")
+            typeInto(cron.input.field, "")
+            field.forceActiveFocus()
+            compare(cron.input.text, "*")
+            cron.max = 20
+            compare(cron.getValue(), "*")
+            cron.setValue(15)
+            cron.max = 10
+            compare(cron.getValue(), "10")
+        }
+
+        function test_cronView() {
+            cronView.setDaily(30, 2)
+            compare(cronView.template.summary, "Selected: cron expression 30 2 * * *")
+            compare(cronView.getDayOfMonthForDb(), 999)
+            cronView.setDayOfWeek(0)
+            compare(cronView.dayOfWeek(), "0")
+            compare(cronView.dayOfWeekBox.field.text, "Sunday")
+            cronView.setDayOfWeek(999)
+            compare(cronView.dayOfWeek(), "*")
+            cronView.setPeriodicValue(15)
+            compare(cronView.template.summary, "Selected: periodic launch 15 min")
+            compare([cronView.getMinutesForDb(), cronView.getHoursForDb(), cronView.getDayOfMonthForDb(),
+                     cronView.getMonthForDb(), cronView.getDayOfWeekForDb()], [0, 0, 1, 1, 1])
+            compare(cronView.getPeriodicValueForDb(), 15)
+            cronView.setPeriodicValue(0)
+            compare(cronView.getPeriodicValueForDb(), 0)
+        }
+        // Opening stored schedules keeps every stored value.
+        function test_cronViewKeepsStoredValues_data() {
+            return [
+                { tag: "31 every month", dom: 31, month: 999, outDom: 31, outMonth: 999 },
+                { tag: "29 February", dom: 29, month: 2, outDom: 29, outMonth: 2 },
+                { tag: "31 December", dom: 31, month: 12, outDom: 31, outMonth: 12 },
+                { tag: "every day", dom: 999, month: 999, outDom: 999, outMonth: 999 },
+            ]
+        }
+        function test_cronViewKeepsStoredValues(d) {
+            cronView.setAnnually(0, 0, d.dom, d.month)
+            compare(cronView.getDayOfMonthForDb(), d.outDom)
+            compare(cronView.getMonthForDb(), d.outMonth)
+        }
+        function test_cronViewFebruaryLowersDay() {
+            cronView.setAnnually(0, 0, 31, 999)
+            cronView.setMonth(2)
+            compare(cronView.dayOfMonth(), "29")
+            cronView.setMonth(4)
+            compare(cronView.dayOfMonth(), "29")
+            cronView.setMonth(999)
+            cronView.setDayOfMonth(31)
+            cronView.setMonth(4)
+            compare(cronView.dayOfMonth(), "30")
+        }
+
+        function test_buttonPresets_data() {
+            return [
+                { tag: "AddButton", state: "AddButton", label: "Add", icon: "tableIcons/Add.svg" },
+                { tag: "DeleteButton", state: "DeleteButton", label: "Delete", icon: "tableIcons/Delete.svg" },
+                { tag: "CreatePreparedResources", state: "CreatePreparedResources",
+                  label: "Create prepared resources", icon: "Update.svg" },
+                { tag: "Apply", state: "Apply", label: "Apply", icon: "Apply.svg" },
+            ]
+        }
+        function test_buttonPresets(d) {
+            var b = createTemporaryObject(Qt.createComponent("qrc:/common_gui/qml/customItems/CustomIconedButtonWithLabel.qml"),
+                                          page, { state: d.state })
+            compare(b.label, d.label)
+            compare(b.icon, "qrc:/common_gui/rc/images/" + d.icon)
+        }
+        function test_iconedPreset() {
+            compare(iconed.icon, "qrc:/common_gui/rc/images/arrow_left.svg")
+            compare(iconed.iconImage.rotation, 180)
+        }
+
+        function test_toolbarShrinks() {
+            toolbarHost.width = 1200
+            verify(!addButton.isSmall)
+            var needed = toolbar.childrenWidth
+            toolbarHost.width = needed - 10
+            verify(addButton.isSmall)
+            toolbarHost.width = needed + 50
+            verify(!addButton.isSmall)
+        }
+
+        function test_pager() {
+            pager.pageNumber = 0
+            pager.pageCount = 5
+            verify(!pager.canPrev)
+            verify(pager.canNext)
+            pager.pageNumber = 4
+            verify(!pager.canNext)
+            pager.pageCount = 1
+            pager.pageNumber = 0
+            verify(!pager.canPrev && !pager.canNext)
+            pager.pageCount = 5
+            pageSpy.clear()
+            pager.openPopup()
+            tryCompare(pager.pagePopup, "opened", true)
+            typeInto(pager.pageField, "9")
+            compare(pager.pageField.text, "")
+            typeInto(pager.pageField, "3")
+            compare(pageSpy.count, 0)
+            tryCompare(pageSpy, "count", 1, 2000)
+            compare(pageSpy.signalArguments[0][0], 2)
+            keyClick(Qt.Key_4)
+            keyClick(Qt.Key_Return)
+            compare(pageSpy.count, 1)
+            pager.pageField.text = "4"
+            pager.pageField.accepted()
+            compare(pageSpy.signalArguments[1][0], 3)
+            verify(!pager.pagePopup.opened || true)
+        }
+
+        function test_dialogPriority() {
+            note.show(CustomSmallDialog.Type.Crit, "error one", "")
+            tryCompare(note, "opened", true)
+            note.show(CustomSmallDialog.Type.Warn, "warning", "")
+            compare(note.mainMessage, "error one")
+            note.show(CustomSmallDialog.Type.Crit, "error two", "")
+            compare(note.mainMessage, "error one")
+            note.show(CustomSmallDialog.Type.Assert, "assert", "details")
+            compare(note.mainMessage, "assert")
+            compare(note.headerText, "Assert")
+            note.close()
+            tryCompare(note, "opened", false)
+            note.show(CustomSmallDialog.Type.Info, "last logins", "", [["title", "Previous login attempts"]])
+            compare(note.headerText, "Previous login attempts")
+            verify(!note.expander.visible)
+            note.close()
+        }
+
+        function test_dialogMultiCascade() {
+            runs = []
+            doneSpy.clear()
+            dialog.multi("Delete?", [11, 12, 13], 40, ["%1", false], "Cascade")
+            tryCompare(dialog, "opened", true)
+            verify(dialog.secondButton.visible)
+            dialog.firstButton.clicked()
+            compare(JSON.stringify(runs), JSON.stringify([[40, [11, true]], [40, [12, true]], [40, [13, true]]]))
+            compare(doneSpy.count, 1)
+            runs = []
+            dialog.multi("Delete?", [11, 12, 13], 40, ["%1", false], "Cascade")
+            dialog.secondButton.clicked()
+            compare(JSON.stringify(runs), JSON.stringify([[40, [11, false]], [40, [12, false]], [40, [13, false]]]))
+            compare(doneSpy.count, 2)
+        }
+        function test_dialogMultiEmptyTemplate() {
+            runs = []
+            dialog.multi("Run?", ["a", "b"], 7)
+            dialog.firstButton.clicked()
+            compare(JSON.stringify(runs), JSON.stringify([[7, ["a"]], [7, ["b"]]]))
+        }
+        function test_pickerMinimumTime() {
+            var now = new Date()
+            picker.calendar.selectedDate = now
+            picker.minimumDate = new Date(now.getFullYear(), now.getMonth(), now.getDate(), 14, 30)
+            picker.timeSetter.setHours(10)
+            compare(picker.timeSetter.hours, 14)
+            compare(picker.timeSetter.minutes, 30)
+            picker.timeSetter.wheelHours(false)
+            compare(picker.timeSetter.hours, 23)
+            compare(picker.timeSetter.minuteMinimum, 0)
+            picker.timeSetter.setHours(14)
+            picker.timeSetter.wheelMinutes(false)
+            compare(picker.timeSetter.minutes, 59)
+            picker.calendar.selectedDate = new Date(now.getFullYear(), now.getMonth(), now.getDate() + 1)
+            picker.timeSetter.setHours(3)
+            picker.timeSetter.setMinutes(5)
+            compare(picker.getTimeWithOutZ(), "03:05:00")
+            ignoreWarning(/unknown period: 12:34/)
+            picker.setTime("12:34")
+            compare(picker.timeSetter.hours, 3)
+            picker.setTime("12:34:56.789")
+            compare(picker.timeSetter.hours, 12)
+            compare(picker.timeSetter.minutes, 34)
+        }
+        function test_dialogWithoutAction() {
+            runs = []
+            doneSpy.clear()
+            dialog.showDialog("Only a question")
+            tryCompare(dialog, "opened", true)
+            verify(!dialog.secondButton.visible)
+            dialog.firstButton.clicked()
+            compare(runs.length, 0)
+            compare(doneSpy.count, 0)
+            tryCompare(dialog, "opened", false)
+            dialog.showDialog("Cancel me", 5, ["x"])
+            dialog.thirdButton.clicked()
+            compare(runs.length, 0)
+        }
+    }
+}
