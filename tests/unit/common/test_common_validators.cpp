@@ -1,0 +1,186 @@
+// Validators, base64/hex conversion and the password policy.
+#include "ks_validators.h"
+
+#include <gtest/gtest.h>
+
+using namespace ks_utils_common;
+
+namespace {
+
+struct TextCase
+{
+    std::string text;
+    bool expected;
+};
+
+const std::string kPolicy = "Password minimum length must be no shorter than 12 symbols and must contain at "
+                            "least 1 upper case letter, 1 special character, 1 digit";
+
+void expectAll(bool (*check)(const std::string&), const std::vector<TextCase>& cases)
+{
+    for (const auto& c : cases)
+        EXPECT_EQ(check(c.text), c.expected) << "text: '" << c.text << "'";
+}
+
+} // namespace
+
+TEST(Validators, IsNumber)
+{
+    expectAll(is_number, {{"0", true},
+                          {"18446744073709551615", true},
+                          {"42", true},
+                          {"", false},
+                          {"00", false},
+                          {"007", false},
+                          {"+1", false},
+                          {"-1", false},
+                          {" 1", false},
+                          {"1 ", false},
+                          {"1a", false},
+                          {"18446744073709551616", false}});
+    EXPECT_TRUE(is_number(std::wstring(L"123")));
+    EXPECT_FALSE(is_number(std::wstring(L"0123")));
+    EXPECT_FALSE(is_number(std::wstring()));
+
+    int value = -5;
+    EXPECT_TRUE(is_number("4294967297", value));
+    EXPECT_EQ(value, 1);
+    value = -5;
+    EXPECT_FALSE(is_number("x", value));
+    EXPECT_EQ(value, -5);
+}
+
+TEST(Validators, IsValidTime)
+{
+    expectAll(is_valid_time, {{"23:59:59", true},
+                              {"00:00:00x", true},
+                              {"24:00:00", false},
+                              {"12:60:00", false},
+                              {"12-00-00", false}});
+}
+
+TEST(Validators, IsValidHostname)
+{
+    const std::string label63(63, 'a');
+    expectAll(is_valid_hostname, {{"a", true},
+                                  {"a-b.c", true},
+                                  {label63, true},
+                                  {label63 + ".b", true},
+                                  {"-ab", false},
+                                  {"ab-", false},
+                                  {"a..b", false},
+                                  {"a.b.", false},
+                                  {label63 + "a", false},
+                                  {"a_b", false},
+                                  {"", false}});
+}
+
+TEST(Validators, EmailAndUrls)
+{
+    expectAll(is_valid_email, {{"admin@example.com", true},
+                               {"a.b+c@mail.example.org", true},
+                               {"admin@example", false},
+                               {"admin example@x.com", false},
+                               {"@x.com", false}});
+    expectAll(is_valid_url, {{"https://example.com/path", true},
+                             {"example.org", true},
+                             {"https://exa mple.com", false},
+                             {"nodot", false}});
+    expectAll(is_ip_url, {{"https://255.255.255.255", true},
+                          {"https://10.0.0.1", true},
+                          {"https://256.1.1.1", false},
+                          {"http://10.0.0.1", false},
+                          {"https://10.0.0.1/", false},
+                          {"https://fe80:0:0:0:0:0:0:1", true},
+                          {"https://fe80::1", false}});
+}
+
+TEST(Validators, IpAddress)
+{
+    expectAll(is_ip_address, {{"10.0.0.5", true},
+                              {"::1", true},
+                              {"fe80::1%lo", true},
+                              {"2001:db8::8a2e:370:7334", true},
+                              {"256.0.0.1", false},
+                              {"loghost1", false},
+                              {"", false}});
+}
+
+TEST(Validators, Base64AndUuid)
+{
+    expectAll(is_base64, {{"", true},
+                          {"QUJD", true},
+                          {"QQ==", true},
+                          {"QUI=", true},
+                          {"QQ=", false},
+                          {"Q===", false},
+                          {"QU JD", false}});
+    expectAll(is_uuid, {{"00000000-0000-0000-0000-000000000000", false},
+                        {"{123e4567-e89b-42d3-a456-426614174000}", true},
+                        {"123e4567e89b42d3a456426614174000", true},
+                        {"123e4567-e89b-12d3-a456-426614174000", true},
+                        {"123e4567-e89b-62d3-a456-426614174000", false},
+                        {"123e4567-e89b-42d3-a456-426614174000x", false},
+                        {"123e4567-e89b-42d3-a456-42661417400g", false}});
+}
+
+TEST(Validators, Base64Conversion)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", ""}, {"a", "YQ=="}, {"ab", "YWI="}, {"abc", "YWJj"}, {std::string("\xff\x00\x10", 3), "/wAQ"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(base64_encode(c.first), c.second);
+        EXPECT_EQ(base64_decode(c.second).substr(0, c.first.size()), c.first);
+    }
+    EXPECT_EQ(base64_decode("YWJj"), "abc");
+    EXPECT_EQ(base64_decode("YQ=="), std::string("a\0\0", 3));
+    EXPECT_EQ(base64_decode("YW Jj"), "");
+    EXPECT_EQ(base64_decode("YWJj\n"), "");
+}
+
+TEST(Validators, HexAndRandom)
+{
+    const unsigned char data[] = {0x00, 0x0f, 0xa5, 0xff};
+    EXPECT_EQ(to_hex(data, 4), "000fa5ff");
+    EXPECT_EQ(to_hex(data, 0), "");
+
+    testing::internal::CaptureStdout();
+    print_hex(data, 20); // two whole bytes
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "00 0f \n");
+
+    EXPECT_EQ(get_random_number(1), "1");
+    for (int i = 0; i < 50; ++i) {
+        const int n = std::stoi(get_random_number(6));
+        EXPECT_GE(n, 1);
+        EXPECT_LE(n, 6);
+    }
+}
+
+TEST(PasswordPolicy, Verdicts)
+{
+    struct Case
+    {
+        std::string password;
+        bool onlyMessage;
+        bool expected;
+    };
+    const std::vector<Case> cases = {
+        {"Abcdefgh1!xyz", false, true},  // 13 bytes, all three classes
+        {"Abcdefgh1!xy", false, true},   // exactly 12
+        {"Abcdefgh1!x", false, false},   // 11
+        {"Abcdef1!xy", false, false},    // 10 with all classes
+        {"abcdefgh1!xyz", false, false}, // no upper case
+        {"Abcdefghi!xyz", false, false}, // no digit
+        {"Abcdefgh1 xyz", false, false}, // a blank is no special character
+        {"Abcdefgh12xyz", false, false}, // no special
+        {"Abcdefgh1!xyz", true, false},  // message only
+        {"\xc3\x84\xc3\x96\xc3\x9c\xc3\x84\xc3\x96\xc3\x9c"
+         "1!",
+         false, false}, // non-ASCII is no upper case
+    };
+    for (const auto& c : cases) {
+        std::string message = "untouched";
+        EXPECT_EQ(check_password_complexity(c.password, message, c.onlyMessage), c.expected) << c.password;
+        EXPECT_EQ(message, c.expected ? "untouched" : kPolicy) << c.password;
+    }
+}
