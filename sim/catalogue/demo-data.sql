@@ -1,0 +1,108 @@
+-- A small, believable installation for the demo, loaded after schema.sql.
+-- Demo logins (catalogue roles, password "demo"): the catalogue superuser kestrova has its own
+-- password chosen by scripts/run-demo; ivanova administers the Office clients, petrov
+-- maintains the media servers, sidorov is a supervisor, smirnova an auditor, kuznetsov a user.
+SET ROLE kestrova;
+
+INSERT INTO client_groups (id, name, description) VALUES
+  (2, 'Office', 'Workstations of the office'),
+  (3, 'Datacenter', 'Servers in the rack room');
+
+INSERT INTO clients (client_id, hostname, hwid, group_id, description, ipv4, os, version, last_online) VALUES
+  (3, 'ws-accounting', '6f1c2a9e-acc1', 2, 'Accounting workstation', '10.0.1.21', 'Debian 12', '2.7.0', now() - interval '2 minutes'),
+  (4, 'ws-reception', '9a7d13b0-rec1', 2, 'Reception desk', '10.0.1.22', 'Astra Linux 1.7', '2.7.0', now() - interval '3 hours'),
+  (5, 'db-main', 'c4e8f2d1-db01', 3, 'Main PostgreSQL server', '10.0.2.10', 'Debian 12', '2.7.0', now() - interval '30 seconds'),
+  (6, 'files-01', 'b2d4e6f8-fs01', 3, 'File server', '10.0.2.11', 'Debian 12', '2.7.0', now() - interval '1 minute'),
+  (7, 'backup-ms2', 'e1f2a3b4-ms02', 3, 'Second media server', '10.0.2.20', 'Debian 12', '2.7.0', now());
+
+INSERT INTO media_servers (id, hostname, client_id, description, version, ipv4, last_online, net_load_weight) VALUES
+  (2, 'backup-ms2', 7, 'Tape and archive media server', '2.7.0', '10.0.2.20', now(), 2);
+
+INSERT INTO pool_list (id, pool_name, pool_type, media_server, description, capacity, used) VALUES
+  (2, 'Office pool', 1, 1, 'Daily backups of the office', 2199023255552, 412316860416),
+  (3, 'Datacenter pool', 1, 2, 'Servers and databases', 8796093022208, 3298534883328),
+  (4, 'Archive tapes', 3, 2, 'Monthly archive on tape', 0, 0);
+INSERT INTO storage_local_catalogs (pool, media_server, path, capacity, used) VALUES
+  (2, 1, '/srv/kestrova/office', 2199023255552, 412316860416),
+  (3, 2, '/srv/kestrova/datacenter', 8796093022208, 3298534883328);
+
+INSERT INTO filesystem_client_list (client) VALUES (3), (4), (5), (6);
+INSERT INTO postgresql_client_list (client) VALUES (5);
+
+INSERT INTO users (id, username, email, group_id, description) VALUES
+  (2, 'ivanova', 'ivanova@example.org', 2, 'Office administrator'),
+  (3, 'petrov', 'petrov@example.org', 3, 'Storage maintainer'),
+  (4, 'sidorov', 'sidorov@example.org', 4, 'Supervisor'),
+  (5, 'smirnova', 'smirnova@example.org', 4, 'Auditor'),
+  (6, 'kuznetsov', 'kuznetsov@example.org', 1, 'Help desk');
+INSERT INTO administrators (administrator, client_group) VALUES (2, 2);
+INSERT INTO maintainers (maintainer, media_server) VALUES (3, 1), (3, 2);
+INSERT INTO supervisors (supervisor) VALUES (4);
+INSERT INTO auditors (auditor) VALUES (5);
+
+INSERT INTO backup_strategies (strategy_id, name, description, pool, hour, dow) VALUES
+  (1, 'Servers weekly', 'Full backup of the servers on Sundays', 3, 2, 0);
+INSERT INTO strategy_rules (strategy, client, resource_type, resource, backup_type) VALUES
+  (1, 5, 2, 'main', 1), (1, 6, 1, '/srv/share', 1);
+
+INSERT INTO global_schedule (id, client, resource_type, resource, backup_type, pool, minute, hour, description) VALUES
+  (1, 3, 1, '/home', 2, 2, 30, 20, 'Accounting home folders'),
+  (2, 4, 1, '/home', 2, 2, 0, 21, 'Reception home folders'),
+  (3, 5, 2, 'main', 2, 3, 0, 1, 'Main database, nightly'),
+  (4, 6, 1, '/srv/share', 3, 3, 0, 23, 'File shares');
+
+INSERT INTO repository (client_hostname, client_hwid, rule, resource_type, resource, backup_type, pool, state, size, created) VALUES
+  ('ws-accounting', '6f1c2a9e-acc1', 1, 1, '/home', 1, 2, 1, 5368709120, now() - interval '7 days'),
+  ('ws-accounting', '6f1c2a9e-acc1', 1, 1, '/home', 2, 2, 1, 214748364, now() - interval '1 day'),
+  ('db-main', 'c4e8f2d1-db01', 3, 2, 'main', 1, 3, 1, 64424509440, now() - interval '2 days'),
+  ('files-01', 'b2d4e6f8-fs01', 4, 1, '/srv/share', 1, 3, 1, 322122547200, now() - interval '3 days');
+UPDATE repository SET reference_record = 1 WHERE record_id = 2;
+
+INSERT INTO task_queue (task_type, status, client, rule, resource_type, resource, backup_type, pool, progress, created, started, finished, username) VALUES
+  (1, 5, 3, 1, 1, '/home', 2, 2, 100, now() - interval '1 day', now() - interval '1 day', now() - interval '23 hours', 'kestrova'),
+  (1, 3, 5, 3, 2, 'main', 2, 3, 42, now() - interval '10 minutes', now() - interval '9 minutes', NULL, 'kestrova'),
+  (1, 6, 4, 2, 1, '/home', 2, 2, 12, now() - interval '5 hours', now() - interval '5 hours', now() - interval '5 hours', 'kestrova'),
+  (1, 1, 6, 4, 1, '/srv/share', 3, 3, 0, now(), NULL, NULL, 'kestrova');
+
+INSERT INTO task_log (hostname, message) VALUES
+  ('ws-accounting', '[KSM2] Backup of /home finished'),
+  ('ws-reception', '[KSM2] Client ws-reception did not answer');
+INSERT INTO clients_log (hostname, message) VALUES ('ws-accounting', '[KSM2] Add to clients by user: kestrova');
+INSERT INTO unauthorised_clients (hostname, hwid, ipv4, os, version) VALUES
+  ('laptop-new', '0d0e0a0d-new1', '10.0.1.77', 'Debian 12', '2.7.0');
+
+-- Catalogue roles of the demo users; their rights follow their manager roles.
+DO $$
+DECLARE
+  u text;
+BEGIN
+  FOREACH u IN ARRAY ARRAY['ivanova', 'petrov', 'sidorov', 'smirnova', 'kuznetsov'] LOOP
+    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = u) THEN
+      EXECUTE format('CREATE ROLE %I LOGIN PASSWORD %L', u, 'demo');
+    END IF;
+    EXECUTE format('GRANT SELECT ON ALL TABLES IN SCHEMA public TO %I', u);
+    EXECUTE format('GRANT SELECT ON ALL SEQUENCES IN SCHEMA public TO %I', u);
+  END LOOP;
+END $$;
+GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO sidorov;
+GRANT SELECT, UPDATE, USAGE ON ALL SEQUENCES IN SCHEMA public TO sidorov;
+REVOKE INSERT, UPDATE, DELETE ON supervisors FROM sidorov;
+GRANT USAGE ON SCHEMA kestrova_audit TO smirnova;
+GRANT SELECT ON ALL TABLES IN SCHEMA kestrova_audit TO smirnova;
+
+-- Keys continue after the rows above.
+DO $$
+DECLARE
+  r record;
+BEGIN
+  FOR r IN
+    SELECT c.relname AS tbl, a.attname AS col, pg_get_serial_sequence(quote_ident(c.relname), a.attname) AS seq
+    FROM pg_class c
+    JOIN pg_namespace n ON n.oid = c.relnamespace AND n.nspname = 'public'
+    JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped
+    WHERE c.relkind = 'r' AND pg_get_serial_sequence(quote_ident(c.relname), a.attname) IS NOT NULL
+  LOOP
+    EXECUTE format('SELECT setval(%L, COALESCE((SELECT max(%I) FROM %I), 0) + 1, false)', r.seq, r.col, r.tbl);
+  END LOOP;
+END $$;
+RESET ROLE;

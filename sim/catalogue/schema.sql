@@ -1,0 +1,670 @@
+-- Substitute Kestrova catalogue for PostgreSQL 15: the tables, views and sequences the manager
+-- reads and writes, with the built-in rows it relies on. Keys are integer serials, so every
+-- sequence is named <table>_<key column>_seq. Run as a cluster superuser in a fresh database;
+-- every object is owned by the catalogue superuser role "kestrova".
+
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'kestrova') THEN
+    CREATE ROLE kestrova SUPERUSER CREATEROLE CREATEDB LOGIN;
+  END IF;
+END $$;
+SET ROLE kestrova;
+SET client_min_messages = warning;
+
+-- ---------------------------------------------------------------- look-up tables
+CREATE TABLE crypto (id serial PRIMARY KEY, algorithm text NOT NULL UNIQUE);
+INSERT INTO crypto (id, algorithm) VALUES
+  (1, 'None'), (2, 'AES-256-CTR'), (3, 'Kuznyechik-CTR');
+
+CREATE TABLE logging_levels (id serial PRIMARY KEY, level_name text NOT NULL UNIQUE);
+INSERT INTO logging_levels (id, level_name) VALUES
+  (1, 'fatal'), (2, 'critical'), (3, 'error'), (4, 'warning'), (5, 'info'), (6, 'debug'), (7, 'trace');
+
+CREATE TABLE roles (id serial PRIMARY KEY, name text NOT NULL UNIQUE);
+INSERT INTO roles (id, name) VALUES
+  (1, 'user'), (2, 'maintainer'), (3, 'administrator'), (4, 'supervisor'), (5, 'auditor');
+
+CREATE TABLE block_sizes (id serial PRIMARY KEY, block_size integer NOT NULL UNIQUE);
+INSERT INTO block_sizes (id, block_size) VALUES
+  (1, 65536), (2, 131072), (3, 262144), (4, 524288), (5, 1048576), (6, 4194304);
+
+CREATE TABLE disaster_recovery_record_status (id serial PRIMARY KEY, check_status text NOT NULL);
+INSERT INTO disaster_recovery_record_status (id, check_status) VALUES
+  (1, 'Not checked'), (2, 'In progress'), (3, 'Success'), (4, 'Failed');
+
+CREATE TABLE backup_types (id serial PRIMARY KEY, name text NOT NULL UNIQUE);
+INSERT INTO backup_types (id, name) VALUES (1, 'full'), (2, 'incremental'), (3, 'differential');
+
+-- Backup modules; each has the client-list and extension tables named after its alias.
+CREATE TABLE resource_types (
+  id serial PRIMARY KEY,
+  name text NOT NULL UNIQUE,
+  alias text NOT NULL UNIQUE,
+  description text,
+  default_path text NOT NULL DEFAULT '',
+  browsable boolean NOT NULL DEFAULT true,
+  custom_restore boolean NOT NULL DEFAULT false,
+  full_backup boolean NOT NULL DEFAULT true,
+  incremental_backup boolean NOT NULL DEFAULT true,
+  differential_backup boolean NOT NULL DEFAULT true
+);
+INSERT INTO resource_types (id, name, alias, description, default_path, browsable, custom_restore) VALUES
+  (1, 'File system', 'filesystem', 'Files and folders', '/', true, false),
+  (2, 'PostgreSQL', 'postgresql', 'PostgreSQL database cluster', '/var/lib/postgresql', false, true);
+
+CREATE TABLE domain_types (id serial PRIMARY KEY, name text NOT NULL UNIQUE);
+INSERT INTO domain_types (id, name) VALUES (1, 'Active Directory'), (2, 'FreeIPA'), (3, 'OpenLDAP');
+
+-- ---------------------------------------------------------------- users and roles
+CREATE TABLE user_groups (
+  id serial PRIMARY KEY,
+  groupname text NOT NULL UNIQUE,
+  description text,
+  email text
+);
+INSERT INTO user_groups (id, groupname, description) VALUES
+  (1, 'Nobody', 'Users without a group'),
+  (2, 'Administrators', 'Client-group administrators'),
+  (3, 'Maintainers', 'Media-server maintainers'),
+  (4, 'Supervisors', 'Supervisors and auditors');
+
+CREATE TABLE users (
+  id serial PRIMARY KEY,
+  username text NOT NULL UNIQUE,
+  email text UNIQUE,
+  group_id integer NOT NULL DEFAULT 1 REFERENCES user_groups (id),
+  description text,
+  created timestamp NOT NULL DEFAULT now()
+);
+INSERT INTO users (id, username, email, group_id, description) VALUES
+  (1, 'Nobody', NULL, 1, 'Built-in user');
+
+CREATE TABLE supervisors (id serial PRIMARY KEY, supervisor integer NOT NULL UNIQUE REFERENCES users (id) ON DELETE CASCADE);
+CREATE TABLE auditors (id serial PRIMARY KEY, auditor integer NOT NULL UNIQUE REFERENCES users (id) ON DELETE CASCADE);
+
+CREATE TABLE ksm_auth_log (
+  id serial PRIMARY KEY,
+  data_time timestamp NOT NULL DEFAULT now(),
+  success boolean NOT NULL,
+  username text NOT NULL,
+  action integer NOT NULL DEFAULT 1, -- 1 login
+  hostname text
+);
+
+-- Directory service.
+CREATE TABLE ldap_configuration (
+  id serial PRIMARY KEY,
+  domain_type integer REFERENCES domain_types (id),
+  login text, domain text, bind_user text, protocol text, address text, port integer,
+  client_cert text, root_cert text, user_search_base text, group_search_base text
+);
+CREATE TABLE ldap_groups (id serial PRIMARY KEY, name text NOT NULL UNIQUE);
+CREATE TABLE ldap_groups_mapping (
+  id serial PRIMARY KEY,
+  ldap_group integer NOT NULL REFERENCES ldap_groups (id) ON DELETE CASCADE,
+  role integer NOT NULL REFERENCES roles (id),
+  UNIQUE (ldap_group, role)
+);
+
+-- ---------------------------------------------------------------- clients and media servers
+CREATE TABLE client_groups (id serial PRIMARY KEY, name text NOT NULL UNIQUE, description text);
+INSERT INTO client_groups (id, name, description) VALUES (1, 'Default', 'Built-in client group');
+
+CREATE TABLE media_servers (
+  id serial PRIMARY KEY,
+  hostname text NOT NULL UNIQUE,
+  client_id integer,
+  mac text, ipv4 text, ipv6 text,
+  last_online timestamp,
+  created timestamp NOT NULL DEFAULT now(),
+  description text,
+  version text,
+  net_load_weight integer NOT NULL DEFAULT 1
+);
+
+CREATE TABLE pool_list (
+  id serial PRIMARY KEY,
+  pool_name text NOT NULL UNIQUE,
+  pool_type integer NOT NULL DEFAULT 1, -- 1 file system, 2 tape (LTFS), 3 tape (native), 4 cloud, 5 block device, 6 client-defined
+  media_server integer REFERENCES media_servers (id),
+  description text,
+  enabled boolean NOT NULL DEFAULT true,
+  capacity bigint NOT NULL DEFAULT 0,
+  used bigint NOT NULL DEFAULT 0,
+  block_size integer NOT NULL DEFAULT 1048576,
+  created timestamp NOT NULL DEFAULT now()
+);
+
+CREATE TABLE clients (
+  client_id serial PRIMARY KEY,
+  hostname text NOT NULL,
+  hwid text NOT NULL UNIQUE,
+  group_id integer NOT NULL DEFAULT 1 REFERENCES client_groups (id),
+  local_catalogue_pool integer REFERENCES pool_list (id),
+  description text,
+  hash text,
+  mac text, ipv4 text, ipv6 text, os text, version text,
+  last_online timestamp,
+  created timestamp NOT NULL DEFAULT now(),
+  enabled boolean NOT NULL DEFAULT true
+);
+ALTER TABLE media_servers ADD FOREIGN KEY (client_id) REFERENCES clients (client_id);
+
+-- Client 1 stands for the server itself, client 2 for the media server on the same host.
+INSERT INTO clients (client_id, hostname, hwid, group_id, description) VALUES
+  (1, 'kestrova-server', 'server', 1, 'Built-in: the backup server'),
+  (2, 'kestrova-media', 'media-server-1', 1, 'Built-in: the first media server');
+INSERT INTO media_servers (id, hostname, client_id, description, version) VALUES
+  (1, 'kestrova-media', 2, 'Built-in media server', '2.7.0');
+INSERT INTO pool_list (id, pool_name, pool_type, media_server, description) VALUES
+  (1, 'Default pool', 1, 1, 'Built-in file-system pool');
+
+CREATE TABLE clients_log (record_id serial PRIMARY KEY, dt timestamp NOT NULL DEFAULT now(), hostname text, message text);
+CREATE TABLE media_servers_log (record_id serial PRIMARY KEY, dt timestamp NOT NULL DEFAULT now(), hostname text, message text);
+
+CREATE TABLE unauthorised_clients (
+  id serial PRIMARY KEY,
+  hostname text NOT NULL,
+  hwid text NOT NULL,
+  mac text, ipv4 text, ipv6 text, os text, version text,
+  is_media_server boolean NOT NULL DEFAULT false,
+  created timestamp NOT NULL DEFAULT now()
+);
+CREATE VIEW unauthorised_media_servers AS
+  SELECT id, hostname, hwid, mac, ipv4, ipv6, os, version, created
+  FROM unauthorised_clients WHERE is_media_server;
+
+CREATE TABLE maintainers (
+  id serial PRIMARY KEY,
+  maintainer integer NOT NULL REFERENCES users (id) ON DELETE CASCADE,
+  media_server integer NOT NULL REFERENCES media_servers (id) ON DELETE CASCADE,
+  UNIQUE (maintainer, media_server)
+);
+CREATE TABLE administrators (
+  id serial PRIMARY KEY,
+  administrator integer NOT NULL REFERENCES users (id) ON DELETE CASCADE,
+  client_group integer NOT NULL REFERENCES client_groups (id) ON DELETE CASCADE,
+  UNIQUE (administrator, client_group)
+);
+
+-- Module presence per client, one table per module alias.
+CREATE TABLE filesystem_client_list (id serial PRIMARY KEY, client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE);
+CREATE TABLE postgresql_client_list (id serial PRIMARY KEY, client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE);
+CREATE TABLE filesystem_win_client_list (id serial PRIMARY KEY, client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE);
+
+-- ---------------------------------------------------------------- pools and storages
+CREATE TABLE dynamic_pool_groups (id serial PRIMARY KEY, name text NOT NULL UNIQUE, description text, enabled boolean NOT NULL DEFAULT true);
+CREATE TABLE dynamic_pool_groups_records (
+  id serial PRIMARY KEY,
+  group_id integer NOT NULL REFERENCES dynamic_pool_groups (id) ON DELETE CASCADE,
+  pool integer NOT NULL REFERENCES pool_list (id) ON DELETE CASCADE,
+  priority integer NOT NULL DEFAULT 0
+);
+CREATE TABLE pool_substitution (
+  id serial PRIMARY KEY,
+  pool integer NOT NULL REFERENCES pool_list (id) ON DELETE CASCADE,
+  substitute_pool integer NOT NULL REFERENCES pool_list (id) ON DELETE CASCADE,
+  enabled boolean NOT NULL DEFAULT true
+);
+CREATE TABLE storage_local_catalogs (
+  id serial PRIMARY KEY,
+  pool integer NOT NULL REFERENCES pool_list (id) ON DELETE CASCADE,
+  media_server integer NOT NULL REFERENCES media_servers (id),
+  path text NOT NULL,
+  uuid text,
+  capacity bigint NOT NULL DEFAULT 0,
+  used bigint NOT NULL DEFAULT 0,
+  enabled boolean NOT NULL DEFAULT true
+);
+CREATE TABLE storage_block_devices (
+  id serial PRIMARY KEY,
+  pool integer NOT NULL REFERENCES pool_list (id) ON DELETE CASCADE,
+  media_server integer NOT NULL REFERENCES media_servers (id),
+  device text NOT NULL,
+  signature text,
+  size bigint NOT NULL DEFAULT 0,
+  state integer NOT NULL DEFAULT 0
+);
+CREATE TABLE s3_clouds (
+  id serial PRIMARY KEY,
+  name text NOT NULL UNIQUE,
+  endpoint text NOT NULL,
+  region text,
+  bucket text,
+  access_key text,
+  secret_key text,
+  description text
+);
+CREATE TABLE s3_cloud_task_queue (
+  id serial PRIMARY KEY, cloud integer REFERENCES s3_clouds (id) ON DELETE CASCADE,
+  task_type integer NOT NULL DEFAULT 0, status integer NOT NULL DEFAULT 1,
+  created timestamp NOT NULL DEFAULT now(), message text
+);
+CREATE TABLE pool_file_system_extention (id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE, deduplication boolean NOT NULL DEFAULT false, compression boolean NOT NULL DEFAULT false);
+CREATE TABLE pool_block_device_extention (id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE, clean_on_delete boolean NOT NULL DEFAULT false);
+CREATE TABLE pool_cloud_extention (id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE, cloud integer REFERENCES s3_clouds (id), bucket text);
+CREATE TABLE pool_tape_library_ltfs_extention (id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE, library integer);
+CREATE TABLE pool_tape_library_native_extention (id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE, library integer);
+CREATE TABLE client_defined_storages (
+  id serial PRIMARY KEY,
+  pool integer REFERENCES pool_list (id) ON DELETE CASCADE,
+  client integer REFERENCES clients (client_id) ON DELETE CASCADE,
+  name text NOT NULL, path text, description text
+);
+
+-- Tape libraries.
+CREATE TABLE tape_libraries (
+  lib_id serial PRIMARY KEY,
+  name text NOT NULL UNIQUE,
+  media_server integer NOT NULL REFERENCES media_servers (id),
+  pool integer REFERENCES pool_list (id),
+  description text, enabled boolean NOT NULL DEFAULT true
+);
+CREATE TABLE medium_changers (
+  changer_id serial PRIMARY KEY,
+  library integer NOT NULL REFERENCES tape_libraries (lib_id) ON DELETE CASCADE,
+  scsi_path text, vendor_id text, product_id text, revision text, device_path text,
+  sg_device_path text, serial_number text, slots integer NOT NULL DEFAULT 0
+);
+CREATE TABLE library_tape_drives (
+  lt_id serial PRIMARY KEY,
+  changer integer NOT NULL REFERENCES medium_changers (changer_id) ON DELETE CASCADE,
+  scsi_path text, vendor_id text, product_id text, revision text, device_path text,
+  sg_device_path text, serial_number text, transfer_element integer, enabled boolean NOT NULL DEFAULT true
+);
+CREATE TABLE tape_cartriges (
+  tc_id serial PRIMARY KEY,
+  volume_tag text NOT NULL UNIQUE,
+  library integer REFERENCES tape_libraries (lib_id) ON DELETE SET NULL,
+  pool integer REFERENCES pool_list (id),
+  state integer NOT NULL DEFAULT 0,
+  capacity bigint NOT NULL DEFAULT 0, used bigint NOT NULL DEFAULT 0,
+  cleaning boolean NOT NULL DEFAULT false, description text
+);
+CREATE TABLE library_slots (
+  sl_id serial PRIMARY KEY,
+  changer integer NOT NULL REFERENCES medium_changers (changer_id) ON DELETE CASCADE,
+  slot_number integer NOT NULL,
+  cartrige integer REFERENCES tape_cartriges (tc_id) ON DELETE SET NULL,
+  import_export boolean NOT NULL DEFAULT false
+);
+CREATE TABLE tl_task_queue (
+  id serial PRIMARY KEY,
+  library integer REFERENCES tape_libraries (lib_id) ON DELETE CASCADE,
+  cartrige integer REFERENCES tape_cartriges (tc_id) ON DELETE CASCADE,
+  task_type integer NOT NULL DEFAULT 0, status integer NOT NULL DEFAULT 1,
+  priority integer NOT NULL DEFAULT 0,
+  created timestamp NOT NULL DEFAULT now(), message text
+);
+
+-- ---------------------------------------------------------------- rules, policies, tasks, repository
+CREATE TABLE backup_strategies (
+  strategy_id serial PRIMARY KEY,
+  name text NOT NULL UNIQUE,
+  description text,
+  pool integer REFERENCES pool_list (id),
+  enabled boolean NOT NULL DEFAULT true,
+  valid_from timestamp, valid_to timestamp,
+  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
+  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999,
+  capacity_limit bigint NOT NULL DEFAULT 0
+);
+CREATE TABLE strategy_administrators (
+  id serial PRIMARY KEY,
+  strategy integer NOT NULL REFERENCES backup_strategies (strategy_id) ON DELETE CASCADE,
+  administrator integer NOT NULL REFERENCES users (id) ON DELETE CASCADE,
+  UNIQUE (strategy, administrator)
+);
+
+-- Rules of the global schedule (client rules and group rules).
+CREATE TABLE global_schedule (
+  id serial PRIMARY KEY,
+  client integer REFERENCES clients (client_id) ON DELETE CASCADE,
+  client_group integer REFERENCES client_groups (id) ON DELETE CASCADE,
+  resource_type integer NOT NULL REFERENCES resource_types (id),
+  resource text NOT NULL DEFAULT '',
+  backup_type integer NOT NULL DEFAULT 1 REFERENCES backup_types (id),
+  pool integer REFERENCES pool_list (id),
+  crypto integer NOT NULL DEFAULT 1 REFERENCES crypto (id),
+  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
+  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999,
+  enabled boolean NOT NULL DEFAULT true,
+  storage_time integer NOT NULL DEFAULT 30,
+  valid_from timestamp, valid_to timestamp,
+  description text,
+  created timestamp NOT NULL DEFAULT now()
+);
+CREATE TABLE global_schedule_log (record_id serial PRIMARY KEY, dt timestamp NOT NULL DEFAULT now(), hostname text, message text);
+CREATE TABLE global_schedule_multiple_extensions (
+  id serial PRIMARY KEY,
+  rule integer NOT NULL REFERENCES global_schedule (id) ON DELETE CASCADE,
+  backup_type integer NOT NULL DEFAULT 1 REFERENCES backup_types (id),
+  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
+  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999
+);
+CREATE TABLE global_schedule_replication (
+  id serial PRIMARY KEY,
+  rule integer NOT NULL REFERENCES global_schedule (id) ON DELETE CASCADE,
+  pool integer NOT NULL REFERENCES pool_list (id),
+  operation integer NOT NULL DEFAULT 1, delay integer NOT NULL DEFAULT 0, storage_time integer NOT NULL DEFAULT 30
+);
+CREATE TABLE strategy_rules (
+  id serial PRIMARY KEY,
+  strategy integer NOT NULL REFERENCES backup_strategies (strategy_id) ON DELETE CASCADE,
+  client integer REFERENCES clients (client_id) ON DELETE CASCADE,
+  resource_type integer NOT NULL REFERENCES resource_types (id),
+  resource text NOT NULL DEFAULT '',
+  backup_type integer NOT NULL DEFAULT 1 REFERENCES backup_types (id),
+  crypto integer NOT NULL DEFAULT 1 REFERENCES crypto (id),
+  enabled boolean NOT NULL DEFAULT true, description text
+);
+CREATE TABLE backup_strategies_multiple_schedule (
+  id serial PRIMARY KEY,
+  strategy integer NOT NULL REFERENCES backup_strategies (strategy_id) ON DELETE CASCADE,
+  backup_type integer NOT NULL DEFAULT 1 REFERENCES backup_types (id),
+  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
+  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999
+);
+CREATE TABLE backup_strategies_replication (
+  id serial PRIMARY KEY,
+  strategy integer NOT NULL REFERENCES backup_strategies (strategy_id) ON DELETE CASCADE,
+  pool integer NOT NULL REFERENCES pool_list (id),
+  operation integer NOT NULL DEFAULT 1, delay integer NOT NULL DEFAULT 0, storage_time integer NOT NULL DEFAULT 30
+);
+CREATE TABLE new_rule_requests (
+  id serial PRIMARY KEY,
+  client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE,
+  resource_type integer NOT NULL REFERENCES resource_types (id),
+  resource text NOT NULL DEFAULT '', backup_type integer NOT NULL DEFAULT 1,
+  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
+  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999,
+  created timestamp NOT NULL DEFAULT now()
+);
+CREATE TABLE delete_rule_requests (
+  id serial PRIMARY KEY,
+  rule_id integer NOT NULL REFERENCES global_schedule (id) ON DELETE CASCADE,
+  client integer REFERENCES clients (client_id) ON DELETE CASCADE,
+  created timestamp NOT NULL DEFAULT now()
+);
+CREATE TABLE client_bandwidth (
+  id serial PRIMARY KEY,
+  client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE,
+  start_time time NOT NULL DEFAULT '00:00', end_time time NOT NULL DEFAULT '23:59',
+  dow integer NOT NULL DEFAULT 999, limit_kbps integer NOT NULL DEFAULT 0
+);
+CREATE TABLE rule_bandwidth (
+  id serial PRIMARY KEY,
+  rule integer NOT NULL REFERENCES global_schedule (id) ON DELETE CASCADE,
+  start_time time NOT NULL DEFAULT '00:00', end_time time NOT NULL DEFAULT '23:59',
+  dow integer NOT NULL DEFAULT 999, limit_kbps integer NOT NULL DEFAULT 0
+);
+CREATE TABLE remote_replication (
+  id serial PRIMARY KEY,
+  name text NOT NULL UNIQUE,
+  remote_host text NOT NULL,
+  rule integer REFERENCES global_schedule (id) ON DELETE CASCADE,
+  strategy integer REFERENCES backup_strategies (strategy_id) ON DELETE CASCADE,
+  pool integer REFERENCES pool_list (id),
+  enabled boolean NOT NULL DEFAULT true, valid_to timestamp, description text
+);
+
+CREATE TABLE task_statuses (id integer PRIMARY KEY, name text NOT NULL);
+INSERT INTO task_statuses (id, name) VALUES
+  (0, 'Wrong status'), (1, 'New'), (2, 'Waiting'), (3, 'In progress'), (4, 'Paused'), (5, 'Done'),
+  (6, 'Error'), (7, 'Suspended'), (8, 'Killed'), (9, 'Kill requested'), (10, 'Pause requested'),
+  (11, 'Continue requested'), (12, 'Waiting for client'), (13, 'Waiting for media'), (14, 'Broken'),
+  (15, 'Done_With_Defect');
+
+CREATE TABLE task_queue (
+  task_id serial PRIMARY KEY,
+  task_type integer NOT NULL DEFAULT 1,
+  status integer NOT NULL DEFAULT 1 REFERENCES task_statuses (id),
+  client integer REFERENCES clients (client_id) ON DELETE CASCADE,
+  rule integer REFERENCES global_schedule (id) ON DELETE SET NULL,
+  strategy integer REFERENCES backup_strategies (strategy_id) ON DELETE SET NULL,
+  strategy_rule integer REFERENCES strategy_rules (id) ON DELETE SET NULL,
+  record_id integer,
+  resource_type integer REFERENCES resource_types (id),
+  resource text,
+  backup_type integer REFERENCES backup_types (id),
+  pool integer REFERENCES pool_list (id),
+  crypto integer REFERENCES crypto (id),
+  priority integer NOT NULL DEFAULT 0,
+  progress integer NOT NULL DEFAULT 0,
+  created timestamp NOT NULL DEFAULT now(),
+  started timestamp, finished timestamp,
+  username text,
+  parameters text
+);
+CREATE TABLE task_log (record_id serial PRIMARY KEY, dt timestamp NOT NULL DEFAULT now(), hostname text, message text);
+
+CREATE TABLE repository (
+  record_id serial PRIMARY KEY,
+  client_hostname text NOT NULL,
+  client_hwid text NOT NULL,
+  rule integer,
+  strategy integer,
+  resource_type integer NOT NULL REFERENCES resource_types (id),
+  resource text NOT NULL DEFAULT '',
+  backup_type integer NOT NULL DEFAULT 1 REFERENCES backup_types (id),
+  crypto integer NOT NULL DEFAULT 1 REFERENCES crypto (id),
+  pool integer REFERENCES pool_list (id),
+  reference_record integer REFERENCES repository (record_id) ON DELETE SET NULL,
+  state integer NOT NULL DEFAULT 1,
+  size bigint NOT NULL DEFAULT 0,
+  created timestamp NOT NULL DEFAULT now(),
+  valid_to timestamp,
+  description text
+);
+CREATE TABLE repository_log (record_id serial PRIMARY KEY, dt timestamp NOT NULL DEFAULT now(), hostname text, message text);
+CREATE TABLE granular_restore_list (
+  id serial PRIMARY KEY,
+  task integer REFERENCES task_queue (task_id) ON DELETE CASCADE,
+  repository_id integer REFERENCES repository (record_id) ON DELETE CASCADE,
+  file_path text NOT NULL
+);
+
+CREATE TABLE routine_maintenance_plan (
+  id serial PRIMARY KEY, name text NOT NULL UNIQUE, description text, enabled boolean NOT NULL DEFAULT true,
+  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
+  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999
+);
+CREATE TABLE routine_maintenance_plan_clients (id serial PRIMARY KEY, plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE, client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE);
+CREATE TABLE routine_maintenance_plan_client_groups (id serial PRIMARY KEY, plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE, client_group integer NOT NULL REFERENCES client_groups (id) ON DELETE CASCADE);
+CREATE TABLE routine_maintenance_resource_types (id serial PRIMARY KEY, plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE, resource_type integer NOT NULL REFERENCES resource_types (id));
+
+CREATE TABLE disaster_recovery_plan (
+  id serial PRIMARY KEY, name text NOT NULL UNIQUE, description text, enabled boolean NOT NULL DEFAULT true,
+  client integer REFERENCES clients (client_id) ON DELETE CASCADE,
+  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
+  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999
+);
+CREATE TABLE disaster_recovery_plan_clients_autocheck_settings (
+  id serial PRIMARY KEY,
+  plan integer NOT NULL REFERENCES disaster_recovery_plan (id) ON DELETE CASCADE,
+  client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE,
+  check_status integer NOT NULL DEFAULT 1 REFERENCES disaster_recovery_record_status (id),
+  last_check timestamp
+);
+
+-- ---------------------------------------------------------------- module extension tables
+-- The common-module tables, then each module's own ones (named after its alias).
+CREATE TABLE common_modules_rule_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES global_schedule (id) ON DELETE CASCADE, compression boolean NOT NULL DEFAULT false, deduplication boolean NOT NULL DEFAULT false, threads integer NOT NULL DEFAULT 1);
+CREATE TABLE common_modules_strategy_extentions (id serial PRIMARY KEY, strategy_rule integer NOT NULL UNIQUE REFERENCES strategy_rules (id) ON DELETE CASCADE, compression boolean NOT NULL DEFAULT false, deduplication boolean NOT NULL DEFAULT false, threads integer NOT NULL DEFAULT 1);
+CREATE TABLE common_modules_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, compression boolean NOT NULL DEFAULT false, deduplication boolean NOT NULL DEFAULT false, threads integer NOT NULL DEFAULT 1);
+CREATE TABLE common_modules_remote_replication_extentions (id serial PRIMARY KEY, remote_replication integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, compression boolean NOT NULL DEFAULT false, threads integer NOT NULL DEFAULT 1);
+CREATE TABLE common_modules_restore_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, overwrite boolean NOT NULL DEFAULT false, threads integer NOT NULL DEFAULT 1);
+
+CREATE TABLE filesystem_rule_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES global_schedule (id) ON DELETE CASCADE, follow_symlinks boolean NOT NULL DEFAULT false, exclude_mask text NOT NULL DEFAULT '');
+CREATE TABLE filesystem_strategy_extentions (id serial PRIMARY KEY, strategy_rule integer NOT NULL UNIQUE REFERENCES strategy_rules (id) ON DELETE CASCADE, follow_symlinks boolean NOT NULL DEFAULT false, exclude_mask text NOT NULL DEFAULT '');
+CREATE TABLE filesystem_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, follow_symlinks boolean NOT NULL DEFAULT false, exclude_mask text NOT NULL DEFAULT '');
+CREATE TABLE filesystem_remote_replication_extentions (id serial PRIMARY KEY, remote_replication integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, follow_symlinks boolean NOT NULL DEFAULT false);
+CREATE TABLE postgresql_rule_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES global_schedule (id) ON DELETE CASCADE, pg_port integer NOT NULL DEFAULT 5432, wal_archiving boolean NOT NULL DEFAULT false);
+CREATE TABLE postgresql_strategy_extentions (id serial PRIMARY KEY, strategy_rule integer NOT NULL UNIQUE REFERENCES strategy_rules (id) ON DELETE CASCADE, pg_port integer NOT NULL DEFAULT 5432, wal_archiving boolean NOT NULL DEFAULT false);
+CREATE TABLE postgresql_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, pg_port integer NOT NULL DEFAULT 5432, wal_archiving boolean NOT NULL DEFAULT false);
+CREATE TABLE postgresql_remote_replication_extentions (id serial PRIMARY KEY, remote_replication integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, pg_port integer NOT NULL DEFAULT 5432);
+CREATE TABLE postgresql_repository_extentions (id serial PRIMARY KEY, record_id integer NOT NULL UNIQUE REFERENCES repository (record_id) ON DELETE CASCADE, wal_info text);
+
+-- ---------------------------------------------------------------- global configuration
+CREATE TABLE global_configuration (
+  id serial PRIMARY KEY,
+  param text NOT NULL UNIQUE,
+  value text NOT NULL DEFAULT '',
+  clarification text NOT NULL DEFAULT ''
+);
+INSERT INTO global_configuration (param, value) VALUES
+  ('service_mode', 'no'),
+  ('file_transfer_block_size', '1048576'),
+  ('data_spred_into_pool', 'sequentially'),
+  ('emergency_storage_local_catalog', '/var/lib/kestrova/emergency'),
+  ('done_tasks_remove_period', '5'),
+  ('error_tasks_remove_period', '5'),
+  ('broken_tasks_remove_period', '5'),
+  ('killed_tasks_remove_period', '5'),
+  ('obsoleted_backup_notification_period', '1440'),
+  ('rule_validity_end_notification_period', '0'),
+  ('strategy_validity_end_notification_period', '0'),
+  ('rule_storage_capacity_reserve', '0'),
+  ('strategy_storage_capacity_reserve', '0'),
+  ('rule_storage_capacity_notification_period', '0'),
+  ('strategy_storage_capacity_notification_period', '0'),
+  ('service_window_start', '01:00:00'),
+  ('service_window_end', '05:00:00'),
+  ('pool_storage_capacity_reserve', '10485760'),
+  ('tape_library_mount_point', '/mnt/kestrova/ltfs'),
+  ('suspended_task_restart_period', '5'),
+  ('unload_tape_cartriges_whes_media_server_starts', 'no'),
+  ('ltfs_umount_timeout', '50'),
+  ('max_system_monitoring_records', '3600'),
+  ('monitoring_period', '1'),
+  ('digital_signature_public_key_obsolence', '1'),
+  ('ks_key_hash', ''),
+  ('verify_archive_after_creation', 'no'),
+  ('kill_task_of_offline_client', 'no'),
+  ('create_new_task_if_client_offline', 'do nothing'),
+  ('auto_delete_archive_from_broken_chain', 'no'),
+  ('consolidating_tape_library_tasks', 'no'),
+  ('clean_tape_drives_last_time', ''),
+  ('clean_tape_drives_period', '1'),
+  ('auto_clean_tape_drives', 'no'),
+  ('dedup_provide_common_hash_table_for_client', 'no'),
+  ('dedup_provide_common_hash_table', 'no'),
+  ('dedup_verify_only_meta_data', 'yes'),
+  ('mandatory_storage_time', '0'),
+  ('clients_capacity_limits', 'false'),
+  ('global_schedule_capacity_limits', 'false'),
+  ('backup_strategies_capacity_limits', 'false'),
+  ('immutable_archives', 'false'),
+  ('delete_archives_with_zeroing', 'false'),
+  ('dont_delete_last_gs_rule_archive', 'false'),
+  ('dont_delete_last_strategy_rule_archive', 'false'),
+  ('wrong_auth_attempts_count', '0'),
+  ('wrong_auth_block_period', '0'),
+  ('show_previous_login_attempts_after_logging_in', 'no'),
+  ('repository_remove_chain', 'no'),
+  ('filesystems_clean_last_time', '01.01.2024 00:00'),
+  ('filesystems_clean_period', '30'),
+  ('bandwith_limit_advantage', 'client'),
+  ('bandwith_client_limit', 'minimum'),
+  ('bandwith_rule_limit', 'minimum'),
+  ('search_backup_in_cluster_group', 'false'),
+  ('remote_replica_rule_validity_end_notification_period', '0'),
+  ('filesystems_clean_enabled', 'no'),
+  ('verify_on_restore_error_corrupted_blocks', 'no'),
+  ('cartridge_unload_timeout', '60'),
+  ('tape_library_warnings_limit', '10'),
+  ('service_task_threads_count', '4'),
+  ('service_task_policy', 'high_priority_first'),
+  ('clean_bd_suspend_backup_for_device', 'false'),
+  ('start_clean_bd_after_backup', 'false'),
+  ('session_idle_timeout', '30'),
+  ('allow_rapid_deleting_from_ltfs_tape', 'false'),
+  ('version', '2.7.0');
+
+-- ---------------------------------------------------------------- logging configuration
+CREATE TABLE media_servers_global_logging_configuration (id serial PRIMARY KEY, level text NOT NULL DEFAULT 'info', destination text NOT NULL DEFAULT 'file', remote_host text, remote_port integer, max_size integer NOT NULL DEFAULT 100);
+CREATE TABLE client_global_logging_configuration (id serial PRIMARY KEY, level text NOT NULL DEFAULT 'info', destination text NOT NULL DEFAULT 'file', remote_host text, remote_port integer, max_size integer NOT NULL DEFAULT 100);
+INSERT INTO media_servers_global_logging_configuration (id) VALUES (1);
+INSERT INTO client_global_logging_configuration (id) VALUES (1);
+CREATE TABLE media_servers_logging_configuration (id serial PRIMARY KEY, media_server_id integer NOT NULL UNIQUE REFERENCES media_servers (id) ON DELETE CASCADE, level text NOT NULL DEFAULT 'info', destination text NOT NULL DEFAULT 'file', remote_host text, remote_port integer, max_size integer NOT NULL DEFAULT 100);
+CREATE TABLE clients_logging_configuration (id serial PRIMARY KEY, client_id integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE, level text NOT NULL DEFAULT 'info', destination text NOT NULL DEFAULT 'file', remote_host text, remote_port integer, max_size integer NOT NULL DEFAULT 100);
+CREATE TABLE media_servers_logging_changes (id serial PRIMARY KEY, media_server_id integer REFERENCES media_servers (id) ON DELETE CASCADE, message text, created timestamp NOT NULL DEFAULT now());
+CREATE TABLE clients_logging_changes (id serial PRIMARY KEY, client_id integer REFERENCES clients (client_id) ON DELETE CASCADE, message text, created timestamp NOT NULL DEFAULT now());
+
+-- ---------------------------------------------------------------- reports, export/import, secrets
+CREATE TABLE reports (
+  id serial PRIMARY KEY, name text NOT NULL UNIQUE, report_type integer NOT NULL DEFAULT 1,
+  target text, enabled boolean NOT NULL DEFAULT true,
+  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
+  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999, description text
+);
+CREATE TABLE report_objects (id serial PRIMARY KEY, report integer NOT NULL REFERENCES reports (id) ON DELETE CASCADE, client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE);
+
+CREATE TABLE export_import_system_list (id serial PRIMARY KEY, fqdn text NOT NULL UNIQUE, type integer NOT NULL DEFAULT 1, description text); -- type 1 export, 2 import
+CREATE TABLE export_rules (
+  id serial PRIMARY KEY, name text NOT NULL UNIQUE, system integer REFERENCES export_import_system_list (id) ON DELETE CASCADE,
+  rule integer REFERENCES global_schedule (id) ON DELETE SET NULL, strategy_rule integer REFERENCES strategy_rules (id) ON DELETE SET NULL,
+  status integer NOT NULL DEFAULT 1, delay integer NOT NULL DEFAULT 0, description text
+);
+CREATE TABLE import_rules (
+  id serial PRIMARY KEY, name text NOT NULL UNIQUE, system integer REFERENCES export_import_system_list (id) ON DELETE CASCADE,
+  pool integer REFERENCES pool_list (id), client integer REFERENCES clients (client_id) ON DELETE CASCADE,
+  status integer NOT NULL DEFAULT 1, description text
+);
+CREATE TABLE export_import_task_queue (
+  id serial PRIMARY KEY, export_rule integer REFERENCES export_rules (id) ON DELETE SET NULL,
+  import_rule integer REFERENCES import_rules (id) ON DELETE SET NULL, record_id integer,
+  status integer NOT NULL DEFAULT 1, created timestamp NOT NULL DEFAULT now(), message text
+);
+
+CREATE TABLE secret_storages (id serial PRIMARY KEY, name text NOT NULL UNIQUE, address text, token text, description text);
+CREATE TABLE secret_methods (id serial PRIMARY KEY, storage integer NOT NULL REFERENCES secret_storages (id) ON DELETE CASCADE, name text NOT NULL, path text, description text, UNIQUE (storage, name));
+CREATE TABLE secret_methods_user_access_list (id serial PRIMARY KEY, method integer NOT NULL REFERENCES secret_methods (id) ON DELETE CASCADE, user_id integer NOT NULL REFERENCES users (id) ON DELETE CASCADE, UNIQUE (method, user_id));
+
+-- ---------------------------------------------------------------- audit schema
+CREATE SCHEMA kestrova_audit;
+CREATE TABLE kestrova_audit.logged_actions (
+  event_id bigserial PRIMARY KEY,
+  schema_name text NOT NULL,
+  table_name text NOT NULL,
+  session_user_name text NOT NULL DEFAULT session_user,
+  action_tstamp timestamptz NOT NULL DEFAULT now(),
+  action text NOT NULL CHECK (action IN ('I', 'D', 'U', 'T')),
+  original_data text,
+  new_data text,
+  query text
+);
+
+-- Changes to the security-relevant tables are written to the audit log.
+CREATE FUNCTION kestrova_audit.if_modified_func() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, public AS $$
+BEGIN
+  INSERT INTO kestrova_audit.logged_actions (schema_name, table_name, action, original_data, new_data, query)
+  VALUES (TG_TABLE_SCHEMA, TG_TABLE_NAME, substring(TG_OP, 1, 1),
+          CASE WHEN TG_OP IN ('UPDATE', 'DELETE') THEN row_to_json(OLD)::text END,
+          CASE WHEN TG_OP IN ('UPDATE', 'INSERT') THEN row_to_json(NEW)::text END,
+          current_query());
+  RETURN NULL;
+END $$;
+CREATE TRIGGER audit_users AFTER INSERT OR UPDATE OR DELETE ON users FOR EACH ROW EXECUTE FUNCTION kestrova_audit.if_modified_func();
+CREATE TRIGGER audit_global_configuration AFTER UPDATE ON global_configuration FOR EACH ROW EXECUTE FUNCTION kestrova_audit.if_modified_func();
+CREATE TRIGGER audit_supervisors AFTER INSERT OR DELETE ON supervisors FOR EACH ROW EXECUTE FUNCTION kestrova_audit.if_modified_func();
+
+-- ---------------------------------------------------------------- sequences after the built-in rows
+DO $$
+DECLARE
+  r record;
+BEGIN
+  FOR r IN
+    SELECT c.relname AS tbl, a.attname AS col, pg_get_serial_sequence(quote_ident(c.relname), a.attname) AS seq
+    FROM pg_class c
+    JOIN pg_namespace n ON n.oid = c.relnamespace AND n.nspname = 'public'
+    JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped
+    WHERE c.relkind = 'r' AND pg_get_serial_sequence(quote_ident(c.relname), a.attname) IS NOT NULL
+  LOOP
+    EXECUTE format('SELECT setval(%L, COALESCE((SELECT max(%I) FROM %I), 0) + 1, false)', r.seq, r.col, r.tbl);
+  END LOOP;
+END $$;
+
+RESET ROLE;

@@ -1,0 +1,139 @@
+#include "catalogue_fixture.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+#include <libpq-fe.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+namespace ksmtest {
+
+namespace {
+
+QString stateFile(const char* name)
+{
+    return QString::fromLocal8Bit(qgetenv("KSM_TEST_STATE")) + QLatin1Char('/') + QLatin1String(name);
+}
+
+// Runs one statement in the maintenance database; true on success.
+bool runMaintenance(const CatalogueParams& p, const QString& sql)
+{
+    const QByteArray host = p.host.toUtf8(), port = QByteArray::number(p.port), user = p.superuser.toUtf8(),
+                     password = p.password.toUtf8();
+    const char* keys[] = {"host", "port", "dbname", "user", "password", "connect_timeout", nullptr};
+    const char* values[] = {host.constData(), port.constData(),     "postgres",
+                            user.constData(), password.constData(), "10",
+                            nullptr};
+    PGconn* conn = PQconnectdbParams(keys, values, 0);
+    bool ok = false;
+    if (PQstatus(conn) == CONNECTION_OK) {
+        PGresult* r = PQexec(conn, sql.toUtf8().constData());
+        ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+        if (!ok)
+            qWarning("catalogue fixture: %s", PQresultErrorMessage(r));
+        PQclear(r);
+    } else {
+        qWarning("catalogue fixture: %s", PQerrorMessage(conn));
+    }
+    PQfinish(conn);
+    return ok;
+}
+
+std::mutex createdMutex;
+std::vector<QString>& createdDatabases()
+{
+    // Never destroyed: the exit handler that drops the databases still reads it.
+    static auto* names = new std::vector<QString>;
+    return *names;
+}
+
+void dropCreatedDatabases()
+{
+    const CatalogueParams p = catalogueParams();
+    std::lock_guard<std::mutex> lock(createdMutex);
+    for (const QString& name : createdDatabases())
+        runMaintenance(p, QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(name));
+    createdDatabases().clear();
+}
+
+} // namespace
+
+QString fixtureValue(const QString& envFile, const QString& key)
+{
+    QFile f(envFile);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QTextStream in(&f);
+    const QString prefix = key + QLatin1Char('=');
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size());
+    }
+    return {};
+}
+
+bool catalogueAvailable()
+{
+    return catalogueParams().port > 0;
+}
+
+CatalogueParams catalogueParams()
+{
+    const QString env = stateFile("catalogue.env");
+    CatalogueParams p;
+    p.host = fixtureValue(env, QStringLiteral("KSM_CATALOGUE_HOST"));
+    p.port = fixtureValue(env, QStringLiteral("KSM_CATALOGUE_PORT")).toInt();
+    p.superuser = fixtureValue(env, QStringLiteral("KSM_CATALOGUE_SUPERUSER"));
+    p.password = fixtureValue(env, QStringLiteral("KSM_CATALOGUE_PASSWORD"));
+    p.templateDb = fixtureValue(env, QStringLiteral("KSM_CATALOGUE_TEMPLATE"));
+    return p;
+}
+
+QString createFreshDatabase()
+{
+    static std::atomic<int> counter{0};
+    static std::once_flag registered;
+    const CatalogueParams p = catalogueParams();
+    if (p.port <= 0 || p.templateDb.isEmpty())
+        return {};
+    // Names only from digits and fixed letters, so they need no quoting care.
+    const QString name =
+        QStringLiteral("ksm_test_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+    if (!runMaintenance(p, QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(name, p.templateDb)))
+        return {};
+    std::call_once(registered, [] { std::atexit(dropCreatedDatabases); });
+    std::lock_guard<std::mutex> lock(createdMutex);
+    createdDatabases().push_back(name);
+    return name;
+}
+
+// Connections left in Qt's registry must go before the application object and its driver
+// plugins, or the process crashes on its way out.
+void removeConnections()
+{
+    for (const QString& name : QSqlDatabase::connectionNames())
+        QSqlDatabase::removeDatabase(name);
+}
+
+QSqlDatabase openDatabase(const QString& name, const QString& connectionName)
+{
+    static std::once_flag registered;
+    std::call_once(registered, [] { qAddPostRoutine(removeConnections); });
+    const CatalogueParams p = catalogueParams();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+    db.setHostName(p.host);
+    db.setPort(p.port);
+    db.setUserName(p.superuser);
+    db.setPassword(p.password);
+    db.setDatabaseName(name);
+    db.open();
+    return db;
+}
+
+} // namespace ksmtest

@@ -1,0 +1,92 @@
+#include "sim_server_fixture.h"
+
+#include "catalogue_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QTextStream>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace ksmtest {
+
+SimServerParams simServerParams()
+{
+    const QString env = QString::fromLocal8Bit(qgetenv("KSM_TEST_STATE")) + QStringLiteral("/server.env");
+    SimServerParams p;
+    p.port = fixtureValue(env, QStringLiteral("KSM_SIM_PORT")).toInt();
+    p.root = fixtureValue(env, QStringLiteral("KSM_SIM_ROOT"));
+    p.requestLog = fixtureValue(env, QStringLiteral("KSM_SIM_REQUEST_LOG"));
+    p.replyScript = fixtureValue(env, QStringLiteral("KSM_SIM_REPLY_SCRIPT"));
+    return p;
+}
+
+void addScriptedEntry(const QJsonObject& entry)
+{
+    const QByteArray line = QJsonDocument(entry).toJson(QJsonDocument::Compact) + '\n';
+    const QByteArray path = QFile::encodeName(simServerParams().replyScript);
+    if (path.isEmpty())
+        return;
+    // Tests of several processes append at once; the lock keeps lines whole.
+    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT, 0644);
+    if (fd < 0)
+        return;
+    ::flock(fd, LOCK_EX);
+    qint64 done = 0;
+    while (done < line.size()) {
+        const ssize_t n = ::write(fd, line.constData() + done, static_cast<size_t>(line.size() - done));
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    ::flock(fd, LOCK_UN);
+    ::close(fd);
+}
+
+void addScriptedReply(const QString& prefix, const QString& keyword, const QJsonObject& payload, int delayMs)
+{
+    QJsonObject entry{{QStringLiteral("prefix"), prefix}, {QStringLiteral("keyword"), keyword}};
+    if (!payload.isEmpty())
+        entry.insert(QStringLiteral("payload"), payload);
+    if (delayMs > 0)
+        entry.insert(QStringLiteral("delay_ms"), delayMs);
+    addScriptedEntry(entry);
+}
+
+QStringList requestLogLines()
+{
+    QFile f(simServerParams().requestLog);
+    QStringList lines;
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return lines;
+    QTextStream in(&f);
+    in.setCodec("UTF-8");
+    while (!in.atEnd())
+        lines << in.readLine();
+    return lines;
+}
+
+bool useSimServer()
+{
+    const SimServerParams p = simServerParams();
+    const QString root = QString::fromLocal8Bit(qgetenv("KESTROVA_ROOT"));
+    if (p.port <= 0 || root.isEmpty())
+        return false;
+    const QStringList files{QStringLiteral("keys/rootCA/serverRootCACert.crt"),
+                            QStringLiteral("keys/ksm/ksmCert.crt"), QStringLiteral("keys/ksm/ksmKey.key")};
+    for (const QString& f : files) {
+        const QString to = root + QLatin1Char('/') + f;
+        QDir().mkpath(QFileInfo(to).absolutePath());
+        QFile::remove(to);
+        if (!QFile::copy(p.root + QLatin1Char('/') + f, to))
+            return false;
+    }
+    qputenv("KESTROVA_KSM_PORT", QByteArray::number(p.port));
+    return true;
+}
+
+} // namespace ksmtest
