@@ -1,0 +1,55 @@
+#pragma once
+// The interface that every hash of the library implements, and the processor feature record.
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+namespace cppcrypto {
+
+// What CPUID reported at start-up; the block routines are chosen from these words.
+// Tests may overwrite the words to force a routine and call detect() to restore them.
+class processor_features
+{
+public:
+    static uint64_t leaf1_ecx;
+    static uint64_t leaf1_edx;
+    static uint64_t leaf7_ebx;
+    static uint64_t leaf7_ecx;
+    static uint64_t ext1_ecx;
+    static uint64_t ext1_edx;
+
+    static void detect();
+
+    static bool has_sse2() { return (leaf1_edx & 0x4000000) != 0; }
+    static bool has_ssse3() { return (leaf1_ecx & 0x200) != 0; }
+    static bool has_sse41() { return (leaf1_ecx & 0x80000) != 0; }
+    static bool has_avx2_bmi2() { return (leaf7_ebx & 0x120) == 0x120; }
+};
+
+class crypto_hash
+{
+public:
+    crypto_hash() = default;
+    crypto_hash(const crypto_hash&) = delete;
+    crypto_hash& operator=(const crypto_hash&) = delete;
+    virtual ~crypto_hash();
+
+    virtual void init() = 0;
+    virtual void update(const unsigned char* data, size_t len) = 0;
+    virtual void final(unsigned char* hash) = 0;
+    virtual size_t hashsize() = 0;
+    virtual size_t blocksize() = 0;
+    virtual crypto_hash* clone() = 0;
+    virtual void clear() = 0;
+
+    void hash_string(const unsigned char* data, size_t len, unsigned char* hash);
+    void hash_string(const char* data, size_t len, unsigned char* hash);
+    void hash_string(const std::string& data, unsigned char* hash);
+
+protected:
+    static void validate_hash_size(size_t hs, size_t max);
+    static void validate_hash_size(size_t hs, std::initializer_list<size_t> allowed);
+};
+
+} // namespace cppcrypto

@@ -1,0 +1,117 @@
+// SHA-1 block routine for SSSE3, reached through a dispatch pointer resolved on its first call.
+#include "crypto_util.h"
+#include "sha_routines.h"
+
+#include <atomic>
+#include <cpuid.h>
+#include <immintrin.h>
+
+namespace cppcrypto {
+
+using namespace detail;
+
+void sha1_transform_portable(uint32_t* state, const void* blocks, uint64_t count);
+
+namespace {
+
+#define T_SSSE3 __attribute__((target("ssse3")))
+
+alignas(16) const uint32_t sha1_k4[16] = {
+    0x5a827999u, 0x5a827999u, 0x5a827999u, 0x5a827999u, 0x6ed9eba1u, 0x6ed9eba1u, 0x6ed9eba1u, 0x6ed9eba1u,
+    0x8f1bbcdcu, 0x8f1bbcdcu, 0x8f1bbcdcu, 0x8f1bbcdcu, 0xca62c1d6u, 0xca62c1d6u, 0xca62c1d6u, 0xca62c1d6u};
+
+T_SSSE3 inline __m128i rol32x4(__m128i x, int n)
+{
+    return _mm_or_si128(_mm_slli_epi32(x, n), _mm_srli_epi32(x, 32 - n));
+}
+
+T_SSSE3 void sha1_ssse3_impl(uint32_t* state, const void* data, uint64_t blocks)
+{
+    const __m128i mask = _mm_set_epi8(12, 13, 14, 15, 8, 9, 10, 11, 4, 5, 6, 7, 0, 1, 2, 3);
+    const unsigned char* p = static_cast<const unsigned char*>(data);
+    const __m128i* k = reinterpret_cast<const __m128i*>(sha1_k4);
+    alignas(16) uint32_t wk[80];
+    do {
+        __m128i w[20];
+        for (int i = 0; i < 4; i++)
+            w[i] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i * 16)), mask);
+        // Words 16..31: the lane that needs the word computed in the same step is fixed afterwards.
+        for (int i = 4; i < 8; i++) {
+            __m128i t = _mm_xor_si128(_mm_xor_si128(w[i - 4], _mm_alignr_epi8(w[i - 3], w[i - 4], 8)),
+                                      _mm_xor_si128(w[i - 2], _mm_srli_si128(w[i - 1], 4)));
+            __m128i r = rol32x4(t, 1);
+            w[i] = _mm_xor_si128(r, rol32x4(_mm_slli_si128(r, 12), 1));
+        }
+        // Words 32..79: W[t] = rol2(W[t-6] ^ W[t-16] ^ W[t-28] ^ W[t-32]), four independent lanes.
+        for (int i = 8; i < 20; i++) {
+            __m128i t = _mm_xor_si128(_mm_xor_si128(_mm_alignr_epi8(w[i - 1], w[i - 2], 8), w[i - 4]),
+                                      _mm_xor_si128(w[i - 7], w[i - 8]));
+            w[i] = rol32x4(t, 2);
+        }
+        for (int i = 0; i < 20; i++)
+            _mm_store_si128(reinterpret_cast<__m128i*>(wk + i * 4),
+                            _mm_add_epi32(w[i], _mm_load_si128(k + i / 5)));
+
+        uint32_t a = state[0], b = state[1], c = state[2], d = state[3], e = state[4];
+#define R(a, b, c, d, e, f, i)                                                                               \
+    e += rotl32(a, 5) + (f) + wk[i];                                                                         \
+    b = rotl32(b, 30)
+#define F1(b, c, d) ((((c) ^ (d)) & (b)) ^ (d))
+#define F2(b, c, d) ((b) ^ (c) ^ (d))
+#define F3(b, c, d) (((b) & (c)) | (((b) | (c)) & (d)))
+#define R5(F, i)                                                                                             \
+    R(a, b, c, d, e, F(b, c, d), i);                                                                         \
+    R(e, a, b, c, d, F(a, b, c), i + 1);                                                                     \
+    R(d, e, a, b, c, F(e, a, b), i + 2);                                                                     \
+    R(c, d, e, a, b, F(d, e, a), i + 3);                                                                     \
+    R(b, c, d, e, a, F(c, d, e), i + 4)
+        R5(F1, 0);
+        R5(F1, 5);
+        R5(F1, 10);
+        R5(F1, 15);
+        R5(F2, 20);
+        R5(F2, 25);
+        R5(F2, 30);
+        R5(F2, 35);
+        R5(F3, 40);
+        R5(F3, 45);
+        R5(F3, 50);
+        R5(F3, 55);
+        R5(F2, 60);
+        R5(F2, 65);
+        R5(F2, 70);
+        R5(F2, 75);
+        state[0] += a;
+        state[1] += b;
+        state[2] += c;
+        state[3] += d;
+        state[4] += e;
+        p += 64;
+    } while (--blocks);
+}
+
+using sha1_routine = void (*)(uint32_t*, const void*, uint64_t);
+
+void sha1_resolve(uint32_t* state, const void* data, uint64_t blocks);
+
+std::atomic<sha1_routine> sha1_dispatch{sha1_resolve};
+
+// Asks the processor itself on the first call, then continues the same call through the pointer.
+void sha1_resolve(uint32_t* state, const void* data, uint64_t blocks)
+{
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    sha1_routine chosen = sha1_transform_portable;
+    if (__get_cpuid(1, &a, &b, &c, &d) && (c & 0x200))
+        chosen = sha1_ssse3_impl;
+    sha1_dispatch.store(chosen, std::memory_order_relaxed);
+    chosen(state, data, blocks);
+}
+
+} // namespace
+
+void sha1_transform_ssse3(uint32_t* state, const void* data, uint64_t blocks)
+{
+    sha1_dispatch.load(std::memory_order_relaxed)(state, data, blocks);
+}
+
+} // namespace cppcrypto

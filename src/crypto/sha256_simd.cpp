@@ -1,0 +1,255 @@
+// SHA-256 block routines for SSE2, SSSE3 and AVX2 with BMI2; built with function-level targets.
+#include "crypto_util.h"
+#include "sha_routines.h"
+
+#include <immintrin.h>
+
+namespace cppcrypto {
+
+using namespace detail;
+
+namespace {
+
+// The round constants with every group of four repeated twice, one group per 128-bit lane.
+struct doubled_constants
+{
+    alignas(32) uint32_t k[128];
+    constexpr doubled_constants() : k()
+    {
+        for (int g = 0; g < 16; g++)
+            for (int j = 0; j < 4; j++)
+                k[g * 8 + j] = k[g * 8 + 4 + j] = raw[g * 4 + j];
+    }
+    static constexpr uint32_t raw[64] = {
+        0x428a2f98u, 0x71374491u, 0xb5c0fbcfu, 0xe9b5dba5u, 0x3956c25bu, 0x59f111f1u, 0x923f82a4u,
+        0xab1c5ed5u, 0xd807aa98u, 0x12835b01u, 0x243185beu, 0x550c7dc3u, 0x72be5d74u, 0x80deb1feu,
+        0x9bdc06a7u, 0xc19bf174u, 0xe49b69c1u, 0xefbe4786u, 0x0fc19dc6u, 0x240ca1ccu, 0x2de92c6fu,
+        0x4a7484aau, 0x5cb0a9dcu, 0x76f988dau, 0x983e5152u, 0xa831c66du, 0xb00327c8u, 0xbf597fc7u,
+        0xc6e00bf3u, 0xd5a79147u, 0x06ca6351u, 0x14292967u, 0x27b70a85u, 0x2e1b2138u, 0x4d2c6dfcu,
+        0x53380d13u, 0x650a7354u, 0x766a0abbu, 0x81c2c92eu, 0x92722c85u, 0xa2bfe8a1u, 0xa81a664bu,
+        0xc24b8b70u, 0xc76c51a3u, 0xd192e819u, 0xd6990624u, 0xf40e3585u, 0x106aa070u, 0x19a4c116u,
+        0x1e376c08u, 0x2748774cu, 0x34b0bcb5u, 0x391c0cb3u, 0x4ed8aa4au, 0x5b9cca4fu, 0x682e6ff3u,
+        0x748f82eeu, 0x78a5636fu, 0x84c87814u, 0x8cc70208u, 0x90befffau, 0xa4506cebu, 0xbef9a3f7u,
+        0xc67178f2u};
+};
+constexpr doubled_constants sha256_k2;
+
+#define CH(x, y, z) ((((y) ^ (z)) & (x)) ^ (z))
+#define MAJ(x, y, z) (((x) & (y)) | (((x) | (y)) & (z)))
+#define S0(x) (rotr32(x, 2) ^ rotr32(x, 13) ^ rotr32(x, 22))
+#define S1(x) (rotr32(x, 6) ^ rotr32(x, 11) ^ rotr32(x, 25))
+#define RND(a, b, c, d, e, f, g, h, wk)                                                                      \
+    do {                                                                                                     \
+        uint32_t t1 = h + S1(e) + CH(e, f, g) + (wk);                                                        \
+        d += t1;                                                                                             \
+        h = t1 + S0(a) + MAJ(a, b, c);                                                                       \
+    } while (0)
+#define ROUNDS8(i, WK)                                                                                       \
+    RND(a, b, c, d, e, f, g, h, WK(i));                                                                      \
+    RND(h, a, b, c, d, e, f, g, WK(i + 1));                                                                  \
+    RND(g, h, a, b, c, d, e, f, WK(i + 2));                                                                  \
+    RND(f, g, h, a, b, c, d, e, WK(i + 3));                                                                  \
+    RND(e, f, g, h, a, b, c, d, WK(i + 4));                                                                  \
+    RND(d, e, f, g, h, a, b, c, WK(i + 5));                                                                  \
+    RND(c, d, e, f, g, h, a, b, WK(i + 6));                                                                  \
+    RND(b, c, d, e, f, g, h, a, WK(i + 7))
+
+#define ROUNDS64(WK)                                                                                         \
+    ROUNDS8(0, WK);                                                                                          \
+    ROUNDS8(8, WK);                                                                                          \
+    ROUNDS8(16, WK);                                                                                         \
+    ROUNDS8(24, WK);                                                                                         \
+    ROUNDS8(32, WK);                                                                                         \
+    ROUNDS8(40, WK);                                                                                         \
+    ROUNDS8(48, WK);                                                                                         \
+    ROUNDS8(56, WK)
+
+#define LOAD_STATE()                                                                                         \
+    uint32_t a = state[0], b = state[1], c = state[2], d = state[3], e = state[4], f = state[5],             \
+             g = state[6], h = state[7]
+#define ADD_STATE()                                                                                          \
+    state[0] += a;                                                                                           \
+    state[1] += b;                                                                                           \
+    state[2] += c;                                                                                           \
+    state[3] += d;                                                                                           \
+    state[4] += e;                                                                                           \
+    state[5] += f;                                                                                           \
+    state[6] += g;                                                                                           \
+    state[7] += h
+
+// ---- SSSE3: message schedule four words at a time, scalar rounds ----
+
+#define T_SSSE3 __attribute__((target("ssse3")))
+
+T_SSSE3 inline __m128i ror32x4(__m128i x, int n)
+{
+    return _mm_or_si128(_mm_srli_epi32(x, n), _mm_slli_epi32(x, 32 - n));
+}
+
+T_SSSE3 inline __m128i next4(__m128i x0, __m128i x1, __m128i x2, __m128i x3)
+{
+    const __m128i w15 = _mm_alignr_epi8(x1, x0, 4);
+    const __m128i w7 = _mm_alignr_epi8(x3, x2, 4);
+    __m128i t =
+        _mm_add_epi32(_mm_add_epi32(x0, w7), _mm_xor_si128(_mm_xor_si128(ror32x4(w15, 7), ror32x4(w15, 18)),
+                                                           _mm_srli_epi32(w15, 3)));
+    __m128i s = _mm_shuffle_epi32(x3, 0xFE);
+    s = _mm_xor_si128(_mm_xor_si128(ror32x4(s, 17), ror32x4(s, 19)), _mm_srli_epi32(s, 10));
+    t = _mm_add_epi32(t, _mm_move_epi64(s));
+    s = _mm_shuffle_epi32(t, 0x40);
+    s = _mm_xor_si128(_mm_xor_si128(ror32x4(s, 17), ror32x4(s, 19)), _mm_srli_epi32(s, 10));
+    return _mm_add_epi32(t, _mm_slli_si128(_mm_srli_si128(s, 8), 8));
+}
+
+} // namespace
+
+T_SSSE3 void sha256_transform_ssse3(const void* data, uint32_t* state, uint64_t blocks)
+{
+    const __m128i mask = _mm_set_epi8(12, 13, 14, 15, 8, 9, 10, 11, 4, 5, 6, 7, 0, 1, 2, 3);
+    const unsigned char* p = static_cast<const unsigned char*>(data);
+    alignas(16) uint32_t wk[64];
+    for (; blocks; blocks--, p += 64) {
+        __m128i x0 = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), mask);
+        __m128i x1 = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), mask);
+        __m128i x2 = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32)), mask);
+        __m128i x3 = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48)), mask);
+        const __m128i* k = reinterpret_cast<const __m128i*>(sha256_k);
+        _mm_store_si128(reinterpret_cast<__m128i*>(wk), _mm_add_epi32(x0, _mm_load_si128(k)));
+        _mm_store_si128(reinterpret_cast<__m128i*>(wk + 4), _mm_add_epi32(x1, _mm_load_si128(k + 1)));
+        _mm_store_si128(reinterpret_cast<__m128i*>(wk + 8), _mm_add_epi32(x2, _mm_load_si128(k + 2)));
+        _mm_store_si128(reinterpret_cast<__m128i*>(wk + 12), _mm_add_epi32(x3, _mm_load_si128(k + 3)));
+        for (int j = 4; j < 16; j++) {
+            __m128i x4 = next4(x0, x1, x2, x3);
+            _mm_store_si128(reinterpret_cast<__m128i*>(wk + j * 4), _mm_add_epi32(x4, _mm_load_si128(k + j)));
+            x0 = x1;
+            x1 = x2;
+            x2 = x3;
+            x3 = x4;
+        }
+        LOAD_STATE();
+#define WK1(i) wk[i]
+        ROUNDS64(WK1);
+        ADD_STATE();
+    }
+}
+
+// ---- SSE2: scalar rounds, vector load/add/store of the chaining words ----
+
+__attribute__((target("sse2"))) void sha256_transform_sse2(uint32_t* state, const void* data, uint64_t length)
+{
+    const unsigned char* p = static_cast<const unsigned char*>(data);
+    do {
+        __m128i s0 = _mm_load_si128(reinterpret_cast<const __m128i*>(state));
+        __m128i s1 = _mm_load_si128(reinterpret_cast<const __m128i*>(state + 4));
+        uint32_t w[64];
+        for (int i = 0; i < 16; i += 2) {
+            uint64_t v = load_le64(p + i * 4);
+            v = __builtin_bswap64(v);
+            w[i] = static_cast<uint32_t>(v >> 32);
+            w[i + 1] = static_cast<uint32_t>(v);
+        }
+        for (int i = 16; i < 64; i++) {
+            uint32_t x = w[i - 15], y = w[i - 2];
+            w[i] = w[i - 16] + w[i - 7] + (rotr32(x, 7) ^ rotr32(x, 18) ^ (x >> 3)) +
+                   (rotr32(y, 17) ^ rotr32(y, 19) ^ (y >> 10));
+        }
+        uint32_t a = static_cast<uint32_t>(_mm_cvtsi128_si32(s0));
+        uint32_t b = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(s0, 1)));
+        uint32_t c = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(s0, 2)));
+        uint32_t d = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(s0, 3)));
+        uint32_t e = static_cast<uint32_t>(_mm_cvtsi128_si32(s1));
+        uint32_t f = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(s1, 1)));
+        uint32_t g = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(s1, 2)));
+        uint32_t h = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(s1, 3)));
+#define WK2(i) (sha256_k[i] + w[i])
+        ROUNDS64(WK2);
+        s0 = _mm_add_epi32(s0, _mm_set_epi32(static_cast<int>(d), static_cast<int>(c), static_cast<int>(b),
+                                             static_cast<int>(a)));
+        s1 = _mm_add_epi32(s1, _mm_set_epi32(static_cast<int>(h), static_cast<int>(g), static_cast<int>(f),
+                                             static_cast<int>(e)));
+        _mm_store_si128(reinterpret_cast<__m128i*>(state), s0);
+        _mm_store_si128(reinterpret_cast<__m128i*>(state + 4), s1);
+        p += 64;
+        length -= 64;
+    } while (length);
+}
+
+// ---- AVX2 + BMI2: two blocks' schedules in the two lanes, scalar rounds with rorx ----
+
+namespace {
+
+#define T_AVX2 __attribute__((target("avx2,bmi2")))
+
+T_AVX2 inline __m256i ror32x8(__m256i x, int n)
+{
+    return _mm256_or_si256(_mm256_srli_epi32(x, n), _mm256_slli_epi32(x, 32 - n));
+}
+
+T_AVX2 inline __m256i next8(__m256i x0, __m256i x1, __m256i x2, __m256i x3)
+{
+    const __m256i w15 = _mm256_alignr_epi8(x1, x0, 4);
+    const __m256i w7 = _mm256_alignr_epi8(x3, x2, 4);
+    __m256i t = _mm256_add_epi32(
+        _mm256_add_epi32(x0, w7),
+        _mm256_xor_si256(_mm256_xor_si256(ror32x8(w15, 7), ror32x8(w15, 18)), _mm256_srli_epi32(w15, 3)));
+    __m256i s = _mm256_shuffle_epi32(x3, 0xFE);
+    s = _mm256_xor_si256(_mm256_xor_si256(ror32x8(s, 17), ror32x8(s, 19)), _mm256_srli_epi32(s, 10));
+    t = _mm256_add_epi32(t, _mm256_blend_epi32(_mm256_setzero_si256(), s, 0x33));
+    s = _mm256_shuffle_epi32(t, 0x40);
+    s = _mm256_xor_si256(_mm256_xor_si256(ror32x8(s, 17), ror32x8(s, 19)), _mm256_srli_epi32(s, 10));
+    return _mm256_add_epi32(t, _mm256_blend_epi32(_mm256_setzero_si256(), s, 0xCC));
+}
+
+// Schedules the block at p1 in the low lane and the one at p2 in the high lane.
+T_AVX2 inline void schedule2(const unsigned char* p1, const unsigned char* p2, uint32_t* wk)
+{
+    const __m256i mask = _mm256_set_epi8(12, 13, 14, 15, 8, 9, 10, 11, 4, 5, 6, 7, 0, 1, 2, 3, 12, 13, 14, 15,
+                                         8, 9, 10, 11, 4, 5, 6, 7, 0, 1, 2, 3);
+    __m256i x[4];
+    for (int i = 0; i < 4; i++) {
+        __m256i v = _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p1 + i * 16)));
+        v = _mm256_inserti128_si256(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p2 + i * 16)), 1);
+        x[i] = _mm256_shuffle_epi8(v, mask);
+    }
+    const __m256i* k = reinterpret_cast<const __m256i*>(sha256_k2.k);
+    for (int i = 0; i < 4; i++)
+        _mm256_store_si256(reinterpret_cast<__m256i*>(wk + i * 8),
+                           _mm256_add_epi32(x[i], _mm256_load_si256(k + i)));
+    __m256i x0 = x[0], x1 = x[1], x2 = x[2], x3 = x[3];
+    for (int j = 4; j < 16; j++) {
+        __m256i x4 = next8(x0, x1, x2, x3);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(wk + j * 8),
+                           _mm256_add_epi32(x4, _mm256_load_si256(k + j)));
+        x0 = x1;
+        x1 = x2;
+        x2 = x3;
+        x3 = x4;
+    }
+}
+
+T_AVX2 inline void rounds_lane(uint32_t* state, const uint32_t* wk)
+{
+    LOAD_STATE();
+#define WK3(i) wk[((i) >> 2) * 8 + ((i)&3)]
+    ROUNDS64(WK3);
+    ADD_STATE();
+}
+
+} // namespace
+
+T_AVX2 void sha256_transform_avx2(const void* data, uint32_t* state, uint64_t blocks)
+{
+    const unsigned char* p = static_cast<const unsigned char*>(data);
+    alignas(32) uint32_t wk[128];
+    for (; blocks >= 2; blocks -= 2, p += 128) {
+        schedule2(p, p + 64, wk);
+        rounds_lane(state, wk);
+        rounds_lane(state, wk + 4);
+    }
+    if (blocks) {
+        schedule2(p, p, wk);
+        rounds_lane(state, wk);
+    }
+}
+
+} // namespace cppcrypto
