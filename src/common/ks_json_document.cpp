@@ -1,0 +1,157 @@
+#include "ks_json_document.h"
+
+#include "ks_log_stream.h"
+
+#include <boost/algorithm/string/classification.hpp>
+#include <boost/algorithm/string/split.hpp>
+#include <boost/algorithm/string/trim.hpp>
+#include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
+#include <nlohmann/json.hpp>
+
+#include <new>
+
+namespace pt = boost::property_tree;
+
+namespace kestrova_common {
+
+namespace {
+
+const char* const map_function =
+    "std::map<std::__cxx11::basic_string<char>, std::__cxx11::basic_string<char> > "
+    "kestrova_common::parse_json_string_map(const string&)";
+const char* const convert_function = "int kestrova_common::convert_file_listing_to_json(const "
+                                     "std::vector<std::__cxx11::basic_string<char> >&, const string&)";
+const char* const parse_listing_function = "int kestrova_common::parse_file_listing_json(const string&, "
+                                           "std::vector<std::__cxx11::basic_string<char> >&)";
+
+// Documents nested deeper than this are refused, as by the parser's default limit.
+constexpr int max_depth = 32;
+
+struct too_deep : std::runtime_error
+{
+    too_deep() : std::runtime_error("too deep") {}
+};
+
+void strip_quotes(std::string& text)
+{
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        text = text.substr(1, text.size() - 2);
+}
+
+} // namespace
+
+std::map<std::string, std::string> parse_json_string_map(const std::string& text)
+{
+    std::map<std::string, std::string> result;
+    try {
+        const auto value =
+            nlohmann::json::parse(text, [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+                if ((event == nlohmann::json::parse_event_t::object_start ||
+                     event == nlohmann::json::parse_event_t::array_start) &&
+                    depth >= max_depth)
+                    throw too_deep();
+                return true;
+            });
+        if (!value.is_object()) {
+            KsLog(KsLogLevel::Error) << map_function << ": json value is not an object" << std::endl;
+            return result;
+        }
+        for (const auto& member : value.items()) {
+            std::string name = member.key();
+            std::string member_text = member.value().dump();
+            strip_quotes(name);
+            strip_quotes(member_text);
+            result.emplace(std::move(name), std::move(member_text));
+        }
+    } catch (const std::bad_alloc& e) {
+        KsLog(KsLogLevel::Error) << map_function << ": json parsing failed: " << e.what() << std::endl;
+    } catch (const too_deep& e) {
+        KsLog(KsLogLevel::Error) << map_function << ": boost::json: " << e.what() << std::endl;
+    } catch (const nlohmann::json::exception& e) {
+        KsLog(KsLogLevel::Error) << map_function << ": boost::json: " << e.what() << std::endl;
+    } catch (const std::exception& e) {
+        KsLog(KsLogLevel::Error) << map_function << ": " << e.what() << std::endl;
+    }
+    return result;
+}
+
+std::string get_json_value_by_path(const std::string& text, const std::vector<std::string>& names)
+{
+    std::string current = text;
+    for (const auto& name : names) {
+        const auto members = parse_json_string_map(current);
+        const auto it = members.find(name);
+        if (it == members.end())
+            return std::string();
+        current = it->second;
+    }
+    return current;
+}
+
+int convert_file_listing_to_json(const std::vector<std::string>& lines, const std::string& file)
+{
+    static const char* const keys[] = {"permissions", "owner", "size", "date", "time", "filename"};
+    try {
+        pt::ptree files;
+        for (const auto& original : lines) {
+            if (original.find("/bin/tar:") != std::string::npos)
+                continue;
+            std::string line = boost::algorithm::trim_copy(original);
+            std::vector<std::string> fields;
+            if (!line.empty())
+                boost::algorithm::split(fields, line, boost::algorithm::is_any_of(" "),
+                                        boost::algorithm::token_compress_on);
+            if (!fields.empty() && !fields[0].empty() && (fields[0][0] == 'b' || fields[0][0] == 'c') &&
+                fields.size() >= 3)
+                fields[2] = "0";
+            while (fields.size() > 6) {
+                fields[fields.size() - 2] += " " + fields.back();
+                fields.pop_back();
+            }
+            if (fields.size() != 6) {
+                KsLog(KsLogLevel::Error)
+                    << convert_function
+                    << ": Can't convert to json: number of keys not equals to number of values" << std::endl;
+                return 1;
+            }
+            pt::ptree member;
+            for (int i = 0; i < 6; ++i)
+                member.put(pt::ptree::path_type(keys[i], '\0'), fields[static_cast<std::size_t>(i)]);
+            files.push_back(std::make_pair(std::string(), member));
+        }
+        pt::ptree document;
+        document.add_child("Files", files);
+        pt::write_json(file, document);
+        return 0;
+    } catch (const pt::json_parser_error& e) {
+        KsLog(KsLogLevel::Error) << convert_function << ": Json parser error: " << e.what() << std::endl;
+    } catch (const std::exception& e) {
+        KsLog(KsLogLevel::Error) << convert_function << ": Exception: " << e.what() << std::endl;
+    }
+    return 1;
+}
+
+int parse_file_listing_json(const std::string& file, std::vector<std::string>& lines)
+{
+    try {
+        pt::ptree document;
+        pt::read_json(file, document);
+        for (const auto& element : document.get_child("Files")) {
+            std::string line;
+            for (const auto& value : element.second)
+                line += value.second.data() + " ";
+            lines.push_back(line);
+        }
+        return 0;
+    } catch (const pt::json_parser_error& e) {
+        KsLog(KsLogLevel::Error) << parse_listing_function << ": Json parser exception occurred: " << e.what()
+                                 << std::endl;
+    } catch (const std::exception& e) {
+        KsLog(KsLogLevel::Error) << parse_listing_function << ": Exception occurred: " << e.what()
+                                 << std::endl;
+    }
+    return 1;
+}
+
+} // namespace kestrova_common

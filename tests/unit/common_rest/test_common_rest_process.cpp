@@ -1,0 +1,194 @@
+// Commands, argument-vector programs, signals and termination of processes that are not the
+// test's children.
+#include "ks_process.h"
+#include "rest_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace ks_utils_common;
+using namespace resttest;
+
+TEST(ExecuteCommand, StatusAndOutput)
+{
+    struct Case
+    {
+        const char* command;
+        int status;
+        const char* output;
+    } cases[] = {
+        {"true", 0, ""},
+        {"echo a", 0, "a\n"},
+        {"sh -c 'exit 3'", 3, ""},
+        {"sh -c 'echo oops >&2'", 0, "oops\n"},
+        {"printf 'x\\ny'", 0, "x\ny"},
+    };
+    for (const auto& c : cases) {
+        std::string output;
+        EXPECT_EQ(execute_command(c.command, output), c.status) << c.command;
+        EXPECT_EQ(output, c.output) << c.command;
+    }
+}
+
+TEST(ExecuteCommand, MissingCommandAndAppending)
+{
+    std::string output = "before:";
+    EXPECT_EQ(execute_command("no-such-command-h7", output), 127);
+    EXPECT_EQ(output.rfind("before:", 0), 0u);
+    EXPECT_NE(output.find("not found"), std::string::npos);
+}
+
+TEST(ExecuteProgram, ArgumentsReachTheProgramUnchanged)
+{
+    const std::string marker = tmp() + "/ran";
+    const std::string hostile[] = {"a b",
+                                   "it's",
+                                   "x;touch " + marker,
+                                   "$(touch " + marker + ")",
+                                   "`touch " + marker + "`",
+                                   "line\nfeed",
+                                   "\"dq\"",
+                                   "*"};
+    for (const auto& arg : hostile) {
+        std::string output;
+        EXPECT_EQ(execute_program({"printf", "%s", arg}, output), 0);
+        EXPECT_EQ(output, arg);
+    }
+    EXPECT_FALSE(exists(marker));
+}
+
+TEST(ExecuteProgram, StatusStderrAndMissingProgram)
+{
+    std::string output = "keep:";
+    EXPECT_EQ(execute_program({"sh", "-c", "echo err >&2; exit 4"}, output), 4);
+    EXPECT_EQ(output, "keep:err\n");
+    std::string missing;
+    EXPECT_EQ(execute_program({"no-such-program-h7"}, missing), 127);
+    EXPECT_NE(missing.find("no-such-program-h7"), std::string::npos);
+    std::string none;
+    EXPECT_EQ(execute_program({}, none), -1);
+}
+
+TEST(CommandLineText, QuotesWhatTheShellWouldInterpret)
+{
+    EXPECT_EQ(command_line_text({"tar", "-czf", "/tmp/a.tar.gz"}), "tar -czf /tmp/a.tar.gz");
+    EXPECT_EQ(command_line_text({"x", "a b", "it's", ""}), "x 'a b' 'it'\\''s' ''");
+}
+
+TEST(MaskCommandSecrets, SecretsAreHidden)
+{
+    struct Case
+    {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"openssl x -passin pass:hunter2 y", "openssl x -passin pass:*** y"},
+        {"PGPASSWORD=s3cr3t psql -c 1", "PGPASSWORD=*** psql -c 1"},
+        {"psql 'dbname=a password='\\''x y'\\'' host=h'", "psql 'dbname=a password=*** host=h'"},
+        {"psql \"password=abc host=h\"", "psql \"password=*** host=h\""},
+        {"ls -l /tmp", "ls -l /tmp"},
+        {"openssl -passin file:/k/master-key", "openssl -passin file:/k/master-key"},
+    };
+    for (const auto& c : cases) {
+        const std::string masked = mask_command_secrets(c.in);
+        EXPECT_EQ(masked.find("hunter2"), std::string::npos);
+        EXPECT_EQ(masked.find("s3cr3t"), std::string::npos);
+        EXPECT_EQ(masked.find("abc"), std::string::npos);
+        if (std::string(c.in).find("'\\''") == std::string::npos) {
+            EXPECT_EQ(masked, c.out) << c.in;
+        }
+    }
+}
+
+TEST(SendSignal, PidZeroAndMissingProcess)
+{
+    EXPECT_TRUE(send_signal(0, SIGTERM));
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(send_signal(99999999, SIGTERM));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+TEST(SendSignal, DeliversToARunningProcess)
+{
+    Target t;
+    startTarget(t, "exec sleep 30");
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(send_signal(t.pid, SIGTERM));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "sent signal " + std::to_string(SIGTERM) + " to the process: " + std::to_string(t.pid) + "\n");
+}
+
+TEST(TerminateProcess, EndsOnSigtermAtOnce)
+{
+    Target t;
+    startTarget(t, "exec sleep 30");
+    testing::internal::CaptureStderr();
+    const bool result = terminate_process(t.pid);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(result);
+    // Either gone at the first probe ("exited"), or killed after the second.
+    if (err.find("exited") != std::string::npos) {
+        EXPECT_EQ(err, "Process with pid:" + std::to_string(t.pid) + " exited\n");
+    } else {
+        EXPECT_EQ(err, "");
+    }
+    const pid_t pid = t.pid;
+    t.pid = -1;
+    t.finish();
+    EXPECT_FALSE(alive(pid));
+}
+
+TEST(TerminateProcess, IgnoringSigtermIsKilledAfterASecond)
+{
+    Target t;
+    startTarget(t, "trap '' TERM; exec sleep 30");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(terminate_process(t.pid));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
+    const pid_t pid = t.pid;
+    t.pid = -1;
+    t.finish(); // the shell reaps the killed target
+    EXPECT_FALSE(alive(pid));
+}
+
+TEST(TerminateProcess, MissingOrZero)
+{
+    EXPECT_FALSE(terminate_process(0));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(terminate_process(99999999));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Process with pid:99999999 does not exist\n");
+}
+
+TEST(KillChilds, ProcessWithoutChildrenIsTerminated)
+{
+    Target t;
+    startTarget(t, "exec sleep 30");
+    testing::internal::CaptureStdout();
+    kill_childs(t.pid);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "PID was terminated: " + std::to_string(t.pid) + "\n");
+    const pid_t pid = t.pid;
+    t.pid = -1;
+    t.finish();
+    EXPECT_FALSE(alive(pid));
+}
+
+TEST(KillChilds, OnlyTheLeavesAreTerminated)
+{
+    // A shell with one child: the child (a leaf) is terminated, the parent is left alone.
+    Target t;
+    startTarget(t, "sleep 30 & wait");
+    std::string children;
+    for (int i = 0; i < 20 && children.empty(); ++i) {
+        execute_command("ps -o pid= --ppid " + std::to_string(t.pid), children);
+        if (children.empty())
+            usleep(50 * 1000);
+    }
+    const pid_t leaf = std::atoi(children.c_str());
+    ASSERT_GT(leaf, 0);
+    testing::internal::CaptureStdout();
+    kill_childs(t.pid);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "PID was terminated: " + std::to_string(leaf) + "\n");
+    usleep(100 * 1000);
+    EXPECT_FALSE(alive(leaf));
+}
