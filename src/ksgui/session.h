@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <mutex>
 
-struct AuthData {
+struct AuthData
+{
     QString host;            // backup server host as typed at login
     QString username;        // user for the catalogue and the server requests
     QString ldap_username;   // typed user name of a directory login, else empty
@@ -35,6 +36,13 @@ enum UserRoleFlag : uint8_t {
     Auditor = 0x20,
 };
 
+// What initDb reports; the numbers are those of AuthorizerEnum::ResultCode.
+enum DbInitResult : int {
+    DbInitFailOpen = 6, // "InitDb: Fail to open db"
+    DbInitNoDriver = 7, // "InitDb: No PSQL driver for db"
+    DbInitSuccess = 8,
+};
+
 // The process-wide session state. Written on the GUI thread during login and logout; readers
 // take copies.
 class SessionState
@@ -46,7 +54,8 @@ public:
     void setAuth(const AuthData& data);
     AuthData& authRef(); // GUI thread only: the login fills the record field by field
 
-    // Main catalogue connection of the GUI thread ("main_connection"), reopened when closed.
+    // Main catalogue connection ("main_connection"), reopened when closed. A thread other than
+    // the GUI thread gets a main connection of its own, opened with the session's parameters.
     QSqlDatabase& mainDb();
     // The table-model connection for the calling thread. On the GUI thread it is
     // "table_model_connection"; every other thread gets a connection of its own, opened with
@@ -55,8 +64,30 @@ public:
 
     std::mutex& dbMutex();
 
+    // Creates and opens both connections of the GUI thread from the session record (login).
+    DbInitResult initDb();
+    // Closes both connections of the GUI thread (logout); other threads' connections are
+    // closed and reopened by their own threads on next use.
+    void closeConnections();
+    // Reopens a closed connection: up to `attempts` tries with the waits {2, 100, 1} ms indexed
+    // by the attempts left; reports "Lost connection to the database" when all fail.
+    static void reconnectIfNeeded(QSqlDatabase& db, int attempts);
+
+    static const QString mainConnectionName;       // "main_connection"
+    static const QString tableModelConnectionName; // "table_model_connection"
+
+    SessionState(const SessionState&) = delete;
+    SessionState& operator=(const SessionState&) = delete;
+
 private:
     SessionState() = default;
+    QSqlDatabase& threadConnection(bool main);
+
+    mutable std::mutex mAuthMutex;
+    AuthData mAuth;
+    QSqlDatabase mMain;
+    QSqlDatabase mTableModel;
+    std::mutex mDbMutex;
 };
 
 // The main catalogue connection of the session, reopened on demand.

@@ -1,0 +1,148 @@
+#include "customsqlquery.h"
+
+#include "dberrors.h"
+#include "exceptions.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QObject>
+#include <QSqlError>
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+namespace KSGUI {
+
+namespace {
+
+// Per connection name: the query object that opened the open transaction, or null when the
+// transaction is still open but its owner is gone (a rollback that failed twice). Only the owner
+// ends a transaction, so a background query or a look-up made beside it never rolls it back.
+std::mutex gOwnersMutex;
+QHash<QString, const CustomSqlQuery*> gOwners;
+
+QSqlDatabase checkedDb(QSqlDatabase* db)
+{
+    if (!db)
+        throw Assert(assertText(QString(), QStringLiteral("db"), __FILE__, __LINE__));
+    return *db;
+}
+
+} // namespace
+
+CustomSqlQuery::CustomSqlQuery(QSqlDatabase* db) : QSqlQuery(checkedDb(db)), mDb(db) {}
+
+CustomSqlQuery::~CustomSqlQuery()
+{
+    if (ownsTransaction())
+        rollback();
+    std::lock_guard<std::mutex> lock(gOwnersMutex);
+    auto it = gOwners.find(mDb->connectionName());
+    if (it != gOwners.end() && it.value() == this)
+        it.value() = nullptr; // the rollback failed twice: the flag stays set
+}
+
+bool CustomSqlQuery::transactionInProgress(const QString& connectionName)
+{
+    std::lock_guard<std::mutex> lock(gOwnersMutex);
+    return gOwners.contains(connectionName);
+}
+
+void CustomSqlQuery::resetTransaction(const QString& connectionName)
+{
+    std::lock_guard<std::mutex> lock(gOwnersMutex);
+    gOwners.remove(connectionName);
+}
+
+bool CustomSqlQuery::ownsTransaction() const
+{
+    std::lock_guard<std::mutex> lock(gOwnersMutex);
+    auto it = gOwners.constFind(mDb->connectionName());
+    return it != gOwners.constEnd() && it.value() == this;
+}
+
+bool CustomSqlQuery::transaction()
+{
+    const QString name = mDb->connectionName();
+    {
+        std::lock_guard<std::mutex> lock(gOwnersMutex);
+        if (gOwners.contains(name))
+            throw Assert(assertText(QString(), QStringLiteral("Transaction is already in progress"), __FILE__,
+                                    __LINE__));
+        gOwners.insert(name, this);
+    }
+    if (mDb->transaction())
+        return true;
+    resetTransaction(name);
+    qWarning() << "Fail transaction";
+    return false;
+}
+
+bool CustomSqlQuery::endTransaction(End how)
+{
+    // A transaction left behind by an owner whose rollback failed may be ended by anyone.
+    bool mayEnd = false;
+    {
+        std::lock_guard<std::mutex> lock(gOwnersMutex);
+        auto it = gOwners.constFind(mDb->connectionName());
+        mayEnd = it != gOwners.constEnd() && (it.value() == this || it.value() == nullptr);
+    }
+    if (!mayEnd) {
+        qWarning() << (how == End::Commit ? "Fail commit:" : "Fail rollback:")
+                   << "no transaction of this query is open";
+        return false;
+    }
+    auto attempt = [&] { return how == End::Commit ? mDb->commit() : mDb->rollback(); };
+    bool ok = attempt();
+    if (!ok) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ok = attempt();
+    }
+    if (ok) {
+        resetTransaction(mDb->connectionName());
+    } else {
+        const QString error = mDb->lastError().text();
+        qWarning().noquote() << (error.trimmed().isEmpty() ? QStringLiteral("An error is not set") : error);
+    }
+    return ok;
+}
+
+bool CustomSqlQuery::commit()
+{
+    return endTransaction(End::Commit);
+}
+
+bool CustomSqlQuery::rollback()
+{
+    return endTransaction(End::Rollback);
+}
+
+void CustomSqlQuery::execOrThrow(const QString& query, ExecCheck check, const QString& extraMessage)
+{
+    if (!exec(query))
+        throwDBException(QObject::tr("An error occurred during SQL request! ") + extraMessage,
+                         lastError().text(), lastQuery());
+    if (check == NoCheck)
+        return;
+    if (size() < 1)
+        throwDBException(QObject::tr("Incorrect data size in SQL request! ") + extraMessage,
+                         lastError().text(), lastQuery());
+    if ((check & 1) == 0 && !first())
+        throwDBException(QObject::tr("There is a problem to retrieve data from SQL request! ") + extraMessage,
+                         lastError().text(), lastQuery());
+}
+
+void CustomSqlQuery::commitOrThrow()
+{
+    if (!commit())
+        throwDBException(QObject::tr("An error occurred during commiting to DB"), QString(), QString());
+}
+
+void CustomSqlQuery::transactionOrThrow()
+{
+    if (!transaction())
+        throwDBException(QObject::tr("An error occurred during transaction to DB"), QString(), QString());
+}
+
+} // namespace KSGUI

@@ -1,0 +1,169 @@
+#include "dbdatamanagementabstract.h"
+
+#include "dberrors.h"
+#include "exceptions.h"
+#include "session.h"
+#include "sqlbuilders.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace KSGUI {
+
+ColumnReference::ColumnReference(const QString& refKeyColumn, const QString& refDisplayColumn,
+                                 const QString& refTable, const QString& ownerTable)
+    : refKeyColumn(refKeyColumn), refDisplayColumn(refDisplayColumn), refTable(refTable),
+      ownerTable(ownerTable)
+{
+}
+
+bool checkArgumentsCount(const QVariantList& values, int size)
+{
+    return values.size() == size;
+}
+
+DBDataManagementAbstract::DBDataManagementAbstract(const QString& tableName, const QString& keyColumn,
+                                                   const QStringList& columns,
+                                                   const QHash<QString, KSGUI::ColumnReference>& references)
+    : mTableName(tableName), mKeyColumn(keyColumn), mParamsList(columns), mReferences(references)
+{
+}
+
+DBDataManagementAbstract::~DBDataManagementAbstract() = default;
+
+int DBDataManagementAbstract::create(const QVariantList& values)
+{
+    validateValues(values);
+    SqlPairs pairs;
+    for (int i = 0; i < mParamsList.size(); ++i)
+        pairs << qMakePair(mParamsList.at(i), valueExpression(mParamsList.at(i), values.value(i)));
+    return simpleInsert(mTableName, pairs, QString());
+}
+
+bool DBDataManagementAbstract::update(const QString& key, const QVariantList& values)
+{
+    KSGUI_CHECK(!key.isEmpty(), QString(), QStringLiteral("key"));
+    validateValues(values);
+    SqlPairs pairs;
+    for (int i = 0; i < mParamsList.size(); ++i)
+        pairs << qMakePair(mParamsList.at(i), valueExpression(mParamsList.at(i), values.value(i)));
+    return simpleUpdate(mTableName, pairs, mKeyColumn, key);
+}
+
+QVariantList DBDataManagementAbstract::select(const QVariantList& values, int size)
+{
+    KSGUI_CHECK(!values.isEmpty() && size <= values.size() && size <= mParamsList.size(), QString(),
+                QStringLiteral("size"));
+    validateValues(values);
+    SqlPairs pairs;
+    for (int i = 0; i < size; ++i)
+        pairs << qMakePair(mParamsList.at(i), valueExpression(mParamsList.at(i), values.at(i)));
+    return simpleSelect(mTableName, pairs, mKeyColumn);
+}
+
+QVariantList DBDataManagementAbstract::get(const QString& key)
+{
+    KSGUI_CHECK(!key.isEmpty(), QString(), QStringLiteral("key"));
+    QString text = QStringLiteral("SELECT ");
+    for (int i = 0; i < mParamsList.size(); ++i)
+        text += columnExpression(mParamsList.at(i)) +
+                (i + 1 < mParamsList.size() ? QStringLiteral(" , ") : QStringLiteral(" "));
+    text += QStringLiteral("FROM %1 WHERE %2=").arg(mTableName, mKeyColumn) + sqlQuoted(key);
+
+    QSqlQuery query(getDataBase());
+    if (!query.exec(text) || query.size() < 1 || !query.first())
+        throwDBException(QStringLiteral("SELECT FROM %1").arg(mTableName), query.lastError().text(),
+                         query.lastQuery());
+    QVariantList values;
+    for (const QString& column : mParamsList)
+        values << query.value(column);
+    try {
+        validateValues(values);
+    } catch (const Assert& e) {
+        // A stored row the input rules refuse is the catalogue's state, not a fault of the
+        // program: report it as an error so the session goes on.
+        throw Critical(QString::fromUtf8(e.what()));
+    } catch (const Warning& e) {
+        throw Critical(QString::fromUtf8(e.what()));
+    }
+    qDebug() << "DBDataManagementAbstract values: " << values;
+    return values;
+}
+
+void DBDataManagementAbstract::remove(const QString& key, bool)
+{
+    KSGUI_CHECK(!key.isEmpty(), QString(), QStringLiteral("key"));
+    QSqlQuery query(getDataBase());
+    if (!query.exec(QStringLiteral("DELETE FROM %1 WHERE %2=").arg(mTableName, mKeyColumn) + sqlQuoted(key)))
+        throwDBException(QStringLiteral("DELETE FROM %1").arg(mTableName), query.lastError().text(),
+                         query.lastQuery());
+}
+
+QString DBDataManagementAbstract::columnExpression(const QString& column)
+{
+    auto it = mReferences.constFind(column);
+    if (it == mReferences.constEnd())
+        return column;
+    const ColumnReference& ref = it.value();
+    if (ref.refDisplayColumn.isEmpty() || ref.refTable.isEmpty() || ref.ownerTable.isEmpty())
+        return ref.refKeyColumn;
+    return QStringLiteral("(SELECT %1 FROM %2 WHERE %5=%4.%3) AS %3")
+        .arg(ref.refDisplayColumn, ref.refTable, column, ref.ownerTable, ref.refKeyColumn);
+}
+
+bool DBDataManagementAbstract::isDateTimeColumn(const QString& column)
+{
+    if (!mColumnTypesRead) {
+        QSqlQuery query(getDataBase());
+        const QString text =
+            QStringLiteral("SELECT a.attname, format_type(a.atttypid, a.atttypmod) FROM pg_attribute a WHERE "
+                           "a.attrelid = %1::regclass AND a.attnum > 0 AND NOT a.attisdropped")
+                .arg(sqlQuoted(mTableName));
+        if (!query.exec(text))
+            throwDBException(QStringLiteral("SELECT FROM %1").arg(mTableName), query.lastError().text(),
+                             query.lastQuery());
+        while (query.next())
+            mColumnTypes.insert(query.value(0).toString(), query.value(1).toString());
+        mColumnTypesRead = true;
+    }
+    const QString type = mColumnTypes.value(column);
+    return type == QLatin1String("date") || type.startsWith(QLatin1String("timestamp")) ||
+           type.startsWith(QLatin1String("time ")) || type.startsWith(QLatin1String("time("));
+}
+
+QString DBDataManagementAbstract::valueExpression(const QString& column, const QVariant& value)
+{
+    auto it = mReferences.constFind(column);
+    if (it != mReferences.constEnd()) {
+        const ColumnReference& ref = it.value();
+        return QStringLiteral("(SELECT %1 FROM %2 WHERE %3=%4)")
+            .arg(ref.refKeyColumn, ref.refTable, ref.refDisplayColumn, sqlQuoted(value.toString()));
+    }
+    // A date value is a time stamp wherever it goes; a text only becomes one for a date or time
+    // column, so an ordinary text that looks like a date stays a text.
+    const int type = value.userType();
+    if ((type == QMetaType::QDateTime || type == QMetaType::QDate) && value.toDateTime().isValid())
+        return sqlValueOrNull(formatSqlDateTime(value.toDateTime()));
+    if (type == QMetaType::QString && value.toDateTime().isValid() && isDateTimeColumn(column))
+        return sqlValueOrNull(formatSqlDateTime(value.toDateTime()));
+    return sqlValueOrNull(value.toString());
+}
+
+bool DBDataManagementAbstract::update(unsigned long key, const QVariantList& values)
+{
+    return update(QString::number(key), values);
+}
+
+QVariantList DBDataManagementAbstract::get(int key)
+{
+    return get(QString::number(key));
+}
+
+void DBDataManagementAbstract::remove(unsigned long key, bool flag)
+{
+    remove(QString::number(key), flag);
+}
+
+} // namespace KSGUI

@@ -1,0 +1,61 @@
+#pragma once
+// The base of the per-table management classes: create, update, select, get and remove of one
+// catalogue table whose rows the pages exchange as positional value lists.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+namespace KSGUI {
+
+// A column that holds a key of another table, shown to the pages by the referenced row's
+// display column.
+class ColumnReference
+{
+public:
+    ColumnReference() = default;
+    ColumnReference(const QString& refKeyColumn, const QString& refDisplayColumn, const QString& refTable,
+                    const QString& ownerTable);
+
+    QString refKeyColumn;
+    QString refDisplayColumn;
+    QString refTable;
+    QString ownerTable;
+};
+
+bool checkArgumentsCount(const QVariantList& values, int size);
+
+class DBDataManagementAbstract
+{
+public:
+    DBDataManagementAbstract(const QString& tableName, const QString& keyColumn, const QStringList& columns,
+                             const QHash<QString, KSGUI::ColumnReference>& references);
+    virtual ~DBDataManagementAbstract();
+
+    virtual int create(const QVariantList& values);
+    virtual bool update(const QString& key, const QVariantList& values);
+    virtual QVariantList select(const QVariantList& values, int size);
+    virtual QVariantList get(const QString& key);
+    virtual void remove(const QString& key, bool flag);
+    virtual QString columnExpression(const QString& column);
+    virtual QString valueExpression(const QString& column, const QVariant& value);
+    virtual void validateValues(const QVariantList& values) = 0;
+
+    bool update(unsigned long key, const QVariantList& values);
+    QVariantList get(int key);
+    void remove(unsigned long key, bool flag);
+
+protected:
+    QString mTableName;
+    QString mKeyColumn;
+    QStringList mParamsList;
+    QHash<QString, KSGUI::ColumnReference> mReferences;
+
+private:
+    bool isDateTimeColumn(const QString& column);
+    QHash<QString, QString> mColumnTypes; // looked up once per object, on the first date-like text
+    bool mColumnTypesRead = false;
+};
+
+} // namespace KSGUI

@@ -1,0 +1,46 @@
+#pragma once
+// The small SQL vocabulary of the catalogue operations: one-row insert, update and select from
+// (column, value expression) pairs, primary keys, literals, time stamps and table tests. Each
+// statement runs at once on the main catalogue connection, inside any transaction open on it.
+#include <QDateTime>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVector>
+
+namespace KSGUI {
+
+using SqlPairs = QVector<QPair<QString, QString>>;
+
+// The one helper for values in SQL text: the text between single quotes with every single quote
+// doubled (standard_conforming_strings is on, so a backslash needs nothing). A NUL is refused
+// with KSGUI::Critical, since the catalogue cannot store it.
+QString sqlQuoted(const QString& text);
+// The same escaping without the enclosing quotes, for a value placed inside a literal.
+QString sqlEscaped(const QString& text);
+
+QString getTablePrimaryKey(const QString& table);
+int simpleInsert(const QString& table, SqlPairs pairs, const QString& extraMessage);
+bool simpleUpdate(const QString& table, SqlPairs pairs, const QString& keyColumn, const QString& key);
+QVariantList simpleSelect(const QString& table, SqlPairs pairs, const QString& selectColumn);
+// NULL stays unquoted; any other text, the empty one included, becomes a quoted literal.
+QString sqlValueOrNull(const QString& text);
+// "yyyy-MM-dd hh:mm:ss.zzz" and the offset as "+hh", or "+hh:mm" when it has minutes.
+QString formatSqlDateTime(const QDateTime& dateTime);
+QStringList variantListToStringList(const QVariantList& values);
+bool tableExists(const QString& table);
+QVector<bool> tablesExist(const QStringList& tables);
+
+// The statement texts, apart from running them.
+namespace SqlText {
+QString primaryKey(const QString& table);
+QString simpleInsert(const QString& table, const SqlPairs& pairs, const QString& keyColumn);
+QString simpleUpdate(const QString& table, const SqlPairs& pairs, const QString& keyColumn,
+                     const QString& key);
+QString simpleSelect(const QString& table, const SqlPairs& pairs, const QString& selectColumn);
+QString tableExists(const QString& table);
+QString tablesExist(const QStringList& tables);
+} // namespace SqlText
+
+} // namespace KSGUI
