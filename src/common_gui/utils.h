@@ -1,6 +1,15 @@
 #pragma once
-// Constants and small conversions shared by the QML pages and native code.
+// Constants and small conversions shared by the QML pages and native code: schedule values, byte and
+// interval texts, the text-input validator, the password policy, module tables, storage constants,
+// tape-cartridge names and the table export.
+#include <QByteArray>
 #include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <chrono>
 
 class Utils : public QObject
 {
@@ -25,6 +34,74 @@ public:
 
     static Utils* getInstance();
 
+public slots:
+    // Schedules: 999 in a catalogue schedule field stands for "*".
+    uint getAlways();
+    QString getAlwaysString();
+    uint convertCronValueForDb(QString value);
+    QVariant convertCronValueForUi(uint value);
+    // Days in a month counted from 0; February has 29 days in every year divisible by 4.
+    uint getMaxDom(uint month, int year = -1);
+    QString getBackupParsSeparator();
+    QString maxPeriod();
+
+    QString translateInterval(QString interval);
+    bool isTranslatableInterval(QString interval);
+    QString convertForHumanFromBytes(double bytes);
+    bool isJSON(QString json);
+    QString convertStringToBase64(QString value);
+    QString convertStringFromBase64(QByteArray value);
+    QString inputValidatorPattern(bool isTextArea = false);
+    // [passed (bool), policy text or empty]
+    QVariantList passwordValidation(QString password);
+
+    void startTimer();
+    uint getLoopOfTimer();
+    void printLoopOfTimer(QString label = QString());
+
+    QString getVersion();
+    QString getBuild();
+    QString getCompileYear();
+
+    // Modules.
+    QStringList getParamsForJSONFormat(QString moduleName);
+    bool moduleInSpecialList(QString name, uchar condition);
+    QStringList deprecatedModules();
+    QString moduleClientListPostfix();
+    QString noRuleOrStrategyRecord();
+    QVariantList getGranularVMFields();
+    QString defaultScriptPath();
+    QString defaultScriptPathWin();
+
+    // Logging settings of hosts.
+    uint defaultValueForLogFileSize();
+    uint defaultValueForLogFilesNumber();
+    uint defaultValueForLogLevel();
+
+    // Pools and storages.
+    QString getS3DefaultBucketName();
+    qint64 defaultBlockSize();
+    QVariantList blockSizeLimits();
+    qint64 defaultTransferBufferSize();
+    QVariantList transferBufferSizeLimits();
+    QVariantList transferBufferSizes(QVariantList poolExtSizes);
+
+    // Tape libraries.
+    QString changeDriveDevicePath(QString driveDevicePath);
+    uint defaultValueForCartridgeType();
+    uchar getTLInventoryTaskId();
+    uchar getTLServerTypeRequest();
+    void setTLServerTypeRequest(uchar value);
+    QString getCartridgeStatusName(uchar status);
+    QVariantList getCartridgeStatusNames();
+
+    // Table export.
+    QString filePrefix();
+    bool exportTable(QVariantList data, QString filename, QString separator);
+
 private:
     Utils() = default;
+
+    uchar mTLServerTypeRequest = 0;
+    std::chrono::system_clock::time_point mTimerStart{};
 };
