@@ -2,10 +2,54 @@
 
 #include "eventfilter.h"
 #include "guiconfig.h"
+#include "sqlbuilders.h"
 
 #include <QDebug>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSqlQuery>
 
 #include <mutex>
+
+namespace {
+
+// Fixed when the program starts: the login steps report these texts untranslated.
+const QMap<int, QString> resultCodeTexts = {
+    {AuthorizerEnum::NoKsServer, QStringLiteral("LogIn: No kestrova server")},
+    {AuthorizerEnum::OldKsServer, QStringLiteral("LogIn: You try connect to old server!")},
+    {AuthorizerEnum::BadIp, QStringLiteral("LogIn: bad ip")},
+    {AuthorizerEnum::HostNotFound, QStringLiteral("LogIn: Host not found")},
+    {AuthorizerEnum::LdapServerNotOpen, QStringLiteral("LogIn: LDAP server not open, bad data format")},
+    {AuthorizerEnum::BadLoginPass, QStringLiteral("LogIn: Bad login or password")},
+    {AuthorizerEnum::FailOpenDb, QStringLiteral("InitDb: Fail to open db")},
+    {AuthorizerEnum::NoDbDriver, QStringLiteral("InitDb: No PSQL driver for db")},
+    {AuthorizerEnum::Success, QStringLiteral("LogIn: success")},
+    {AuthorizerEnum::UnknownErrorCode, QStringLiteral("LogIn: Unknown error")},
+};
+
+const QStringList domainPrefixes = {QStringLiteral("_ms_ad_"), QStringLiteral("_ald_")};
+
+// Whether the user has a row in auditors. A failed query counts as no row: the role name is
+// asked by QML bindings, where an exception has nowhere to go.
+bool isAuditor(const QString& user)
+{
+    QSqlQuery query(KSGUI::getDataBase());
+    const QString text =
+        QStringLiteral("SELECT id FROM auditors WHERE auditor=(SELECT id FROM users WHERE username=%1)")
+            .arg(KSGUI::sqlQuoted(user));
+    if (!query.exec(text)) {
+        qDebug() << "SELECT FROM auditors failed";
+        return false;
+    }
+    return query.next();
+}
+
+} // namespace
+
+QString resultCodeText(int code)
+{
+    return resultCodeTexts.value(code, QStringLiteral("Unknown value"));
+}
 
 Authorizer* Authorizer::getInstance()
 {
@@ -36,6 +80,41 @@ Authorizer::Authorizer() : QObject(nullptr)
 AuthData Authorizer::getAuth() const
 {
     return KSGUI::SessionState::instance().auth();
+}
+
+QSqlDatabase& Authorizer::db()
+{
+    return getInstance()->getMainDb();
+}
+
+QSqlDatabase& Authorizer::getMainDb()
+{
+    return KSGUI::SessionState::instance().mainDb();
+}
+
+QSqlDatabase Authorizer::getTableModelDb()
+{
+    return KSGUI::SessionState::instance().tableModelDb();
+}
+
+std::mutex& Authorizer::getDbMutex()
+{
+    return KSGUI::SessionState::instance().dbMutex();
+}
+
+QString Authorizer::hostname()
+{
+    return getInstance()->getAuth().host;
+}
+
+QString Authorizer::username()
+{
+    return getInstance()->getAuth().username;
+}
+
+QString Authorizer::userGroup()
+{
+    return getInstance()->getAuth().user_group;
 }
 
 void Authorizer::setIdleTimeout(uint minutes)
@@ -69,4 +148,136 @@ QString Authorizer::getDevPassword() const
 void Authorizer::setDevPassword(QString password)
 {
     mDevPassword = password;
+}
+
+QString Authorizer::getHostname() const
+{
+    return getAuth().host;
+}
+
+QString Authorizer::getUsernameWithDomain() const
+{
+    const AuthData auth = getAuth();
+    if (auth.domain.isEmpty())
+        return auth.username;
+    return auth.domain + QLatin1Char('\\') + auth.ldap_username;
+}
+
+QString Authorizer::getUserGroup() const
+{
+    return getAuth().user_group;
+}
+
+QString Authorizer::getDataBaseName() const
+{
+    return getAuth().db_name;
+}
+
+QString Authorizer::getSuperUserName() const
+{
+    return getAuth().super_user_name;
+}
+
+QString Authorizer::getUserRole() const
+{
+    const AuthData auth = getAuth();
+    const uint8_t flags = auth.role_flags;
+    qDebug() << "User role flags:" << int(flags);
+    if (flags & KSGUI::SuperUser)
+        return tr("Super user");
+
+    const QString joint = QStringLiteral(" + ");
+    // The catalogue is asked afresh, not the flag, and only while a session is open.
+    QString role = auth.auth_ok && isAuditor(auth.username) ? tr("Auditor") : QString();
+    if (flags & KSGUI::Supervisor)
+        return role.isEmpty() ? tr("Superviser") : tr("Superviser") + joint + role;
+    if (flags & KSGUI::Administrator)
+        role = role.isEmpty() ? tr("Administrator") : tr("Administrator") + joint + role;
+    if (flags & KSGUI::Maintainer)
+        role = role.isEmpty() ? tr("Maintainer") : tr("Maintainer") + joint + role;
+    if ((flags & KSGUI::User) && role.isEmpty())
+        role = tr("User");
+    return role;
+}
+
+bool Authorizer::isSuperUser() const
+{
+    const AuthData auth = getAuth();
+    return auth.username == auth.super_user_name;
+}
+
+bool Authorizer::isMsAdUser() const
+{
+    return mMsAdLogin;
+}
+
+bool Authorizer::checkUserPermission(uchar requestedPerms) const
+{
+    return (getAuth().role_flags & requestedPerms) != 0;
+}
+
+quint32 Authorizer::clientTimeout() const
+{
+    const quint32 seconds = mClientTimeout.load();
+    return seconds == 0 ? 60 : seconds;
+}
+
+QString Authorizer::nullIPv4Addr() const
+{
+    return QStringLiteral("0.0.0.0");
+}
+
+QString Authorizer::nullIPv6Addr() const
+{
+    return QStringLiteral("::");
+}
+
+QStringList Authorizer::usersDomainPrefixes() const
+{
+    return domainPrefixes;
+}
+
+QString Authorizer::addDomainUsersFilter(bool addition) const
+{
+    QStringList patterns;
+    for (const QString& prefix : domainPrefixes)
+        patterns << QLatin1Char('\'') + prefix + QStringLiteral("%'");
+    return QStringLiteral(" %1 users.username NOT LIKE ALL(ARRAY[ ")
+               .arg(addition ? QStringLiteral(" AND ") : QString()) +
+           patterns.join(QStringLiteral(", ")) + QStringLiteral(" ]) ");
+}
+
+bool Authorizer::checkDomainUsers(QString userName, QString domainPrefix) const
+{
+    const QStringList prefixes = domainPrefix.isEmpty() ? domainPrefixes : QStringList{domainPrefix};
+    for (const QString& prefix : prefixes) {
+        const QRegularExpression pattern(QLatin1Char('^') + prefix + QStringLiteral(".*"));
+        if (pattern.match(userName).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+QString Authorizer::makeDomainUserName(QString userName) const
+{
+    for (const QString& prefix : domainPrefixes) {
+        if (!userName.startsWith(prefix))
+            continue;
+        const QString rest = userName.mid(prefix.size());
+        if (rest.isEmpty())
+            return userName;
+        const QString domain = rest.split(QLatin1Char('_')).last();
+        const QString user = rest.left(qMax(0, rest.size() - domain.size() - 1));
+        return domain + QLatin1Char('\\') + user;
+    }
+    return userName;
+}
+
+QStringList Authorizer::makeDomainUserNames(QStringList userNames) const
+{
+    QStringList names;
+    names.reserve(userNames.size());
+    for (const QString& name : userNames)
+        names << makeDomainUserName(name);
+    return names;
 }

@@ -5,8 +5,14 @@
 #include "session.h"
 
 #include <QObject>
+#include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
+#include <QVariantList>
+
+#include <atomic>
+#include <mutex>
 
 // Result codes of the login steps, shared by the session and the login page.
 class AuthorizerEnum : public QObject
@@ -30,6 +36,9 @@ public:
     explicit AuthorizerEnum(QObject* parent = nullptr) : QObject(parent) {}
 };
 
+// The text of a login result code; "Unknown value" for any other number.
+QString resultCodeText(int code);
+
 class Authorizer : public QObject
 {
     Q_OBJECT
@@ -38,7 +47,25 @@ public:
 
     AuthData getAuth() const;
 
+    static QSqlDatabase& db();
+    QSqlDatabase& getMainDb();
+    QSqlDatabase getTableModelDb();
+    std::mutex& getDbMutex();
+
+    static QString hostname();
+    static QString username();
+    static QString userGroup();
+
     void setIdleTimeout(uint minutes);
+
+    // The exchange with the server of a login: fills the session record from the reply.
+    AuthorizerEnum::ResultCode logIn(const QVariantList& params);
+    // True when the server's major and minor version equal the manager's.
+    bool checkVersion(const QString& host);
+    // Loader 1 of the login: idle timeout and session blocking from the catalogue.
+    void initIdleTimer();
+    // The idle timer, for the shell and the tests.
+    const QTimer& idleTimer() const { return mIdleTimer; }
 
 signals:
     void loggedIn();
@@ -46,13 +73,51 @@ signals:
     void failed(int code);
 
 public slots:
+    void auth(QVariantList params);
     void logOut();
+    void initKSData();
+    void initServerData();
+    void setClientTimeout();
     QString getDevPassword() const;
     void setDevPassword(QString password);
+
+    QString getHostname() const;
+    QString getUsernameWithDomain() const;
+    QString getUserGroup() const;
+    QString getDataBaseName() const;
+    QString getSuperUserName() const;
+    QString getUserRole() const;
+    bool isSuperUser() const;
+    bool isMsAdUser() const;
+    bool checkUserPermission(uchar requestedPerms = KSGUI::User) const;
+    quint32 clientTimeout() const;
+
+    QString nullIPv4Addr() const;
+    QString nullIPv6Addr() const;
+
+    QStringList usersDomainPrefixes() const;
+    QString addDomainUsersFilter(bool addition = false) const;
+    bool checkDomainUsers(QString userName, QString domainPrefix = QString()) const;
+    QString makeDomainUserName(QString userName) const;
+    QStringList makeDomainUserNames(QStringList userNames) const;
 
 private:
     Authorizer();
 
+    // The session's own loaders (role flags, date style, user group).
+    void loadRoleFlags();
+    void setDateStyle();
+    void loadUserGroup();
+    // The login's console progress: the step texts behind "[n/4][ok]".
+    void printProgress(const QString& text);
+    int mProgress = 0;
+    // A login is running: a logout meanwhile (an assertion shown by a login step) closes the
+    // connections but lets the login reopen them with its own parameters.
+    bool mLoginInProgress = false;
+
     QTimer mIdleTimer;
     QString mDevPassword;
+    // Written by the login's alive-timeout thread, read anywhere.
+    std::atomic<quint32> mClientTimeout{0};
+    bool mMsAdLogin = false; // the last login attempt went to a directory service
 };
