@@ -59,17 +59,24 @@ T_SSE41 inline void g64(rows64& v, __m128i x0, __m128i x1, __m128i y0, __m128i y
     v.b1 = rot63(_mm_xor_si128(v.b1, v.c1));
 }
 
-T_SSE41 inline __m128i pair64(const unsigned char* m, int lo, int hi)
+// Message words 2k and 2k+1 sit in m[k]; any pair (lo, hi) is then one unpack, align or blend.
+template <int LO, int HI> T_SSE41 inline __m128i pair64(const __m128i* m)
 {
-    return _mm_insert_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + lo * 8)),
-                            static_cast<long long>(load_le64(m + hi * 8)), 1);
+    constexpr int kl = LO / 2, kh = HI / 2;
+    if constexpr (LO % 2 == 0 && HI == LO + 1)
+        return m[kl];
+    else if constexpr (LO % 2 == 0 && HI % 2 == 0)
+        return _mm_unpacklo_epi64(m[kl], m[kh]);
+    else if constexpr (LO % 2 == 1 && HI % 2 == 1)
+        return _mm_unpackhi_epi64(m[kl], m[kh]);
+    else if constexpr (LO % 2 == 1)
+        return _mm_alignr_epi8(m[kh], m[kl], 8);
+    else
+        return _mm_blend_epi16(m[kl], m[kh], 0xF0);
 }
 
-template <int R> T_SSE41 inline void round64(rows64& v, const unsigned char* m)
+T_SSE41 inline void diagonalize(rows64& v)
 {
-    constexpr const unsigned char* s = sigma[R];
-    g64(v, pair64(m, s[0], s[2]), pair64(m, s[4], s[6]), pair64(m, s[1], s[3]), pair64(m, s[5], s[7]));
-    // Diagonalise: rotate row b left by one word, c by two, d by three.
     __m128i t0 = _mm_alignr_epi8(v.b1, v.b0, 8), t1 = _mm_alignr_epi8(v.b0, v.b1, 8);
     v.b0 = t0;
     v.b1 = t1;
@@ -80,9 +87,11 @@ template <int R> T_SSE41 inline void round64(rows64& v, const unsigned char* m)
     t1 = _mm_alignr_epi8(v.d0, v.d1, 8);
     v.d0 = t1;
     v.d1 = t0;
-    g64(v, pair64(m, s[8], s[10]), pair64(m, s[12], s[14]), pair64(m, s[9], s[11]), pair64(m, s[13], s[15]));
-    t0 = _mm_alignr_epi8(v.b0, v.b1, 8);
-    t1 = _mm_alignr_epi8(v.b1, v.b0, 8);
+}
+
+T_SSE41 inline void undiagonalize(rows64& v)
+{
+    __m128i t0 = _mm_alignr_epi8(v.b0, v.b1, 8), t1 = _mm_alignr_epi8(v.b1, v.b0, 8);
     v.b0 = t0;
     v.b1 = t1;
     t0 = v.c0;
@@ -92,6 +101,15 @@ template <int R> T_SSE41 inline void round64(rows64& v, const unsigned char* m)
     t1 = _mm_alignr_epi8(v.d1, v.d0, 8);
     v.d0 = t1;
     v.d1 = t0;
+}
+
+template <int R> T_SSE41 inline void round64(rows64& v, const __m128i* m)
+{
+    constexpr const unsigned char* s = sigma[R];
+    g64(v, pair64<s[0], s[2]>(m), pair64<s[4], s[6]>(m), pair64<s[1], s[3]>(m), pair64<s[5], s[7]>(m));
+    diagonalize(v);
+    g64(v, pair64<s[8], s[10]>(m), pair64<s[12], s[14]>(m), pair64<s[9], s[11]>(m), pair64<s[13], s[15]>(m));
+    undiagonalize(v);
 }
 
 // ---- BLAKE2s: each row is one register of four words ----
@@ -155,18 +173,21 @@ T_SSE41 void blake2b_compress_sse41(uint64_t* h, const uint64_t* tf, const unsig
     v.c1 = _mm_loadu_si128(iv + 1);
     v.d0 = _mm_xor_si128(_mm_loadu_si128(iv + 2), _mm_loadu_si128(reinterpret_cast<const __m128i*>(tf)));
     v.d1 = _mm_xor_si128(_mm_loadu_si128(iv + 3), _mm_loadu_si128(reinterpret_cast<const __m128i*>(tf + 2)));
-    round64<0>(v, block);
-    round64<1>(v, block);
-    round64<2>(v, block);
-    round64<3>(v, block);
-    round64<4>(v, block);
-    round64<5>(v, block);
-    round64<6>(v, block);
-    round64<7>(v, block);
-    round64<8>(v, block);
-    round64<9>(v, block);
-    round64<10>(v, block);
-    round64<11>(v, block);
+    __m128i m[8];
+    for (int i = 0; i < 8; i++)
+        m[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + i * 16));
+    round64<0>(v, m);
+    round64<1>(v, m);
+    round64<2>(v, m);
+    round64<3>(v, m);
+    round64<4>(v, m);
+    round64<5>(v, m);
+    round64<6>(v, m);
+    round64<7>(v, m);
+    round64<8>(v, m);
+    round64<9>(v, m);
+    round64<10>(v, m);
+    round64<11>(v, m);
     __m128i* ho = reinterpret_cast<__m128i*>(h);
     _mm_store_si128(ho, _mm_xor_si128(h0, _mm_xor_si128(v.a0, v.c0)));
     _mm_store_si128(ho + 1, _mm_xor_si128(h1, _mm_xor_si128(v.a1, v.c1)));

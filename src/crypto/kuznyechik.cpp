@@ -3,6 +3,8 @@
 #include "crypto_util.h"
 #include "gost_tables.h"
 
+#include <emmintrin.h>
+
 namespace cppcrypto {
 
 using namespace detail;
@@ -156,12 +158,29 @@ bool kuznyechik::init(const unsigned char* key, cipher_direction direction)
 
 void kuznyechik::encrypt_block(const unsigned char* in, unsigned char* out)
 {
-    const uint64_t(*ls)[256][2] = tables().ls;
-    uint64_t x0 = load_le64(in), x1 = load_le64(in + 8);
-    for (int i = 0; i < 9; i++)
-        lookup(ls, x0 ^ round_keys[i][0], x1 ^ round_keys[i][1], x0, x1);
-    store_le64(out, x0 ^ round_keys[9][0]);
-    store_le64(out + 8, x1 ^ round_keys[9][1]);
+    // Each table entry is one 16-byte row; four partial sums keep the XOR chain short.
+    const __m128i(*ls)[256] = reinterpret_cast<const __m128i(*)[256]>(tables().ls);
+    const __m128i* rk = reinterpret_cast<const __m128i*>(round_keys);
+    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    for (int i = 0; i < 9; i++) {
+        x = _mm_xor_si128(x, _mm_load_si128(rk + i));
+        uint64_t lo = static_cast<uint64_t>(_mm_cvtsi128_si64(x));
+        uint64_t hi = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(x, x)));
+        __m128i s0 = _mm_load_si128(&ls[0][lo & 0xff]);
+        __m128i s1 = _mm_load_si128(&ls[1][(lo >> 8) & 0xff]);
+        __m128i s2 = _mm_load_si128(&ls[8][hi & 0xff]);
+        __m128i s3 = _mm_load_si128(&ls[9][(hi >> 8) & 0xff]);
+        for (int j = 2; j < 8; j += 2) {
+            lo >>= 16;
+            hi >>= 16;
+            s0 = _mm_xor_si128(s0, _mm_load_si128(&ls[j][lo & 0xff]));
+            s1 = _mm_xor_si128(s1, _mm_load_si128(&ls[j + 1][(lo >> 8) & 0xff]));
+            s2 = _mm_xor_si128(s2, _mm_load_si128(&ls[j + 8][hi & 0xff]));
+            s3 = _mm_xor_si128(s3, _mm_load_si128(&ls[j + 9][(hi >> 8) & 0xff]));
+        }
+        x = _mm_xor_si128(_mm_xor_si128(s0, s1), _mm_xor_si128(s2, s3));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_xor_si128(x, _mm_load_si128(rk + 9)));
 }
 
 void kuznyechik::decrypt_block(const unsigned char* in, unsigned char* out)

@@ -25,6 +25,25 @@ T_SSSE3 inline __m128i rol32x4(__m128i x, int n)
     return _mm_or_si128(_mm_slli_epi32(x, n), _mm_srli_epi32(x, 32 - n));
 }
 
+// Computes words 4g..4g+3 of the schedule and stores them with the round constant added.
+template <int G> T_SSSE3 inline void sha1_step(__m128i* w, uint32_t* wk)
+{
+    const __m128i* k = reinterpret_cast<const __m128i*>(sha1_k4);
+    if constexpr (G < 8) {
+        // Words 16..31: the lane that needs the word computed in the same step is fixed afterwards.
+        __m128i t = _mm_xor_si128(_mm_xor_si128(w[G - 4], _mm_alignr_epi8(w[G - 3], w[G - 4], 8)),
+                                  _mm_xor_si128(w[G - 2], _mm_srli_si128(w[G - 1], 4)));
+        __m128i r = rol32x4(t, 1);
+        w[G] = _mm_xor_si128(r, rol32x4(_mm_slli_si128(r, 12), 1));
+    } else {
+        // Words 32..79: W[t] = rol2(W[t-6] ^ W[t-16] ^ W[t-28] ^ W[t-32]), four independent lanes.
+        __m128i t = _mm_xor_si128(_mm_xor_si128(_mm_alignr_epi8(w[G - 1], w[G - 2], 8), w[G - 4]),
+                                  _mm_xor_si128(w[G - 7], w[G - 8]));
+        w[G] = rol32x4(t, 2);
+    }
+    _mm_store_si128(reinterpret_cast<__m128i*>(wk + G * 4), _mm_add_epi32(w[G], _mm_load_si128(k + G / 5)));
+}
+
 T_SSSE3 void sha1_ssse3_impl(uint32_t* state, const void* data, uint64_t blocks)
 {
     const __m128i mask = _mm_set_epi8(12, 13, 14, 15, 8, 9, 10, 11, 4, 5, 6, 7, 0, 1, 2, 3);
@@ -33,54 +52,45 @@ T_SSSE3 void sha1_ssse3_impl(uint32_t* state, const void* data, uint64_t blocks)
     alignas(16) uint32_t wk[80];
     do {
         __m128i w[20];
-        for (int i = 0; i < 4; i++)
+        for (int i = 0; i < 4; i++) {
             w[i] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i * 16)), mask);
-        // Words 16..31: the lane that needs the word computed in the same step is fixed afterwards.
-        for (int i = 4; i < 8; i++) {
-            __m128i t = _mm_xor_si128(_mm_xor_si128(w[i - 4], _mm_alignr_epi8(w[i - 3], w[i - 4], 8)),
-                                      _mm_xor_si128(w[i - 2], _mm_srli_si128(w[i - 1], 4)));
-            __m128i r = rol32x4(t, 1);
-            w[i] = _mm_xor_si128(r, rol32x4(_mm_slli_si128(r, 12), 1));
+            _mm_store_si128(reinterpret_cast<__m128i*>(wk + i * 4), _mm_add_epi32(w[i], _mm_load_si128(k)));
         }
-        // Words 32..79: W[t] = rol2(W[t-6] ^ W[t-16] ^ W[t-28] ^ W[t-32]), four independent lanes.
-        for (int i = 8; i < 20; i++) {
-            __m128i t = _mm_xor_si128(_mm_xor_si128(_mm_alignr_epi8(w[i - 1], w[i - 2], 8), w[i - 4]),
-                                      _mm_xor_si128(w[i - 7], w[i - 8]));
-            w[i] = rol32x4(t, 2);
-        }
-        for (int i = 0; i < 20; i++)
-            _mm_store_si128(reinterpret_cast<__m128i*>(wk + i * 4),
-                            _mm_add_epi32(w[i], _mm_load_si128(k + i / 5)));
 
         uint32_t a = state[0], b = state[1], c = state[2], d = state[3], e = state[4];
+        // Read back from memory: lifting the words out of the vector registers costs more.
+        const volatile uint32_t* wkv = wk;
 #define R(a, b, c, d, e, f, i)                                                                               \
-    e += rotl32(a, 5) + (f) + wk[i];                                                                         \
+    e += rotl32(a, 5) + (f) + wkv[i];                                                                        \
     b = rotl32(b, 30)
 #define F1(b, c, d) ((((c) ^ (d)) & (b)) ^ (d))
 #define F2(b, c, d) ((b) ^ (c) ^ (d))
-#define F3(b, c, d) (((b) & (c)) | (((b) | (c)) & (d)))
-#define R5(F, i)                                                                                             \
+#define F3(b, c, d) (((b) & (c)) + (((b) ^ (c)) & (d)))
+        // The schedule steps run between the rounds, well ahead of the rounds that use them.
+#define R5(F, i, STEPS)                                                                                      \
     R(a, b, c, d, e, F(b, c, d), i);                                                                         \
     R(e, a, b, c, d, F(a, b, c), i + 1);                                                                     \
+    STEPS;                                                                                                   \
     R(d, e, a, b, c, F(e, a, b), i + 2);                                                                     \
     R(c, d, e, a, b, F(d, e, a), i + 3);                                                                     \
     R(b, c, d, e, a, F(c, d, e), i + 4)
-        R5(F1, 0);
-        R5(F1, 5);
-        R5(F1, 10);
-        R5(F1, 15);
-        R5(F2, 20);
-        R5(F2, 25);
-        R5(F2, 30);
-        R5(F2, 35);
-        R5(F3, 40);
-        R5(F3, 45);
-        R5(F3, 50);
-        R5(F3, 55);
-        R5(F2, 60);
-        R5(F2, 65);
-        R5(F2, 70);
-        R5(F2, 75);
+#define S(g) sha1_step<g>(w, wk)
+        R5(F1, 0, S(4); S(5));
+        R5(F1, 5, S(6); S(7));
+        R5(F1, 10, S(8); S(9));
+        R5(F1, 15, S(10));
+        R5(F2, 20, S(11));
+        R5(F2, 25, S(12));
+        R5(F2, 30, S(13));
+        R5(F2, 35, S(14));
+        R5(F3, 40, S(15));
+        R5(F3, 45, S(16));
+        R5(F3, 50, S(17));
+        R5(F3, 55, S(18));
+        R5(F2, 60, S(19));
+        R5(F2, 65, (void)0);
+        R5(F2, 70, (void)0);
+        R5(F2, 75, (void)0);
         state[0] += a;
         state[1] += b;
         state[2] += c;

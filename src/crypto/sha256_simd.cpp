@@ -34,15 +34,16 @@ struct doubled_constants
 };
 constexpr doubled_constants sha256_k2;
 
-#define CH(x, y, z) ((((y) ^ (z)) & (x)) ^ (z))
-#define MAJ(x, y, z) (((x) & (y)) | (((x) | (y)) & (z)))
 #define S0(x) (rotr32(x, 2) ^ rotr32(x, 13) ^ rotr32(x, 22))
 #define S1(x) (rotr32(x, 6) ^ rotr32(x, 11) ^ rotr32(x, 25))
+// Maj(a, b, c) = ((a ^ b) & (b ^ c)) ^ b, and this round's a ^ b is the next round's b ^ c.
 #define RND(a, b, c, d, e, f, g, h, wk)                                                                      \
     do {                                                                                                     \
-        uint32_t t1 = h + S1(e) + CH(e, f, g) + (wk);                                                        \
+        uint32_t t1 = h + (wk) + (((f ^ g) & e) ^ g) + S1(e);                                                \
+        const uint32_t ab = a ^ b;                                                                           \
         d += t1;                                                                                             \
-        h = t1 + S0(a) + MAJ(a, b, c);                                                                       \
+        h = t1 + ((ab & bc) ^ b) + S0(a);                                                                    \
+        bc = ab;                                                                                             \
     } while (0)
 #define ROUNDS8(i, WK)                                                                                       \
     RND(a, b, c, d, e, f, g, h, WK(i));                                                                      \
@@ -66,7 +67,8 @@ constexpr doubled_constants sha256_k2;
 
 #define LOAD_STATE()                                                                                         \
     uint32_t a = state[0], b = state[1], c = state[2], d = state[3], e = state[4], f = state[5],             \
-             g = state[6], h = state[7]
+             g = state[6], h = state[7];                                                                     \
+    uint32_t bc = b ^ c
 #define ADD_STATE()                                                                                          \
     state[0] += a;                                                                                           \
     state[1] += b;                                                                                           \
@@ -107,28 +109,38 @@ T_SSSE3 void sha256_transform_ssse3(const void* data, uint32_t* state, uint64_t 
 {
     const __m128i mask = _mm_set_epi8(12, 13, 14, 15, 8, 9, 10, 11, 4, 5, 6, 7, 0, 1, 2, 3);
     const unsigned char* p = static_cast<const unsigned char*>(data);
+    const __m128i* k = reinterpret_cast<const __m128i*>(sha256_k);
     alignas(16) uint32_t wk[64];
     for (; blocks; blocks--, p += 64) {
-        __m128i x0 = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), mask);
-        __m128i x1 = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), mask);
-        __m128i x2 = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32)), mask);
-        __m128i x3 = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48)), mask);
-        const __m128i* k = reinterpret_cast<const __m128i*>(sha256_k);
-        _mm_store_si128(reinterpret_cast<__m128i*>(wk), _mm_add_epi32(x0, _mm_load_si128(k)));
-        _mm_store_si128(reinterpret_cast<__m128i*>(wk + 4), _mm_add_epi32(x1, _mm_load_si128(k + 1)));
-        _mm_store_si128(reinterpret_cast<__m128i*>(wk + 8), _mm_add_epi32(x2, _mm_load_si128(k + 2)));
-        _mm_store_si128(reinterpret_cast<__m128i*>(wk + 12), _mm_add_epi32(x3, _mm_load_si128(k + 3)));
-        for (int j = 4; j < 16; j++) {
-            __m128i x4 = next4(x0, x1, x2, x3);
-            _mm_store_si128(reinterpret_cast<__m128i*>(wk + j * 4), _mm_add_epi32(x4, _mm_load_si128(k + j)));
-            x0 = x1;
-            x1 = x2;
-            x2 = x3;
-            x3 = x4;
-        }
+        __m128i x0, x1, x2, x3;
+#define LOAD4(j, x)                                                                                          \
+    x = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + (j)*16)), mask);               \
+    _mm_store_si128(reinterpret_cast<__m128i*>(wk + (j)*4), _mm_add_epi32(x, _mm_load_si128(k + (j))))
+        LOAD4(0, x0);
+        LOAD4(1, x1);
+        LOAD4(2, x2);
+        LOAD4(3, x3);
         LOAD_STATE();
+        // The schedule for rounds t+16.. is computed while rounds t.. run.
+#define STEP4(j, y0, y1, y2, y3)                                                                             \
+    y0 = next4(y0, y1, y2, y3);                                                                              \
+    _mm_store_si128(reinterpret_cast<__m128i*>(wk + (j)*4), _mm_add_epi32(y0, _mm_load_si128(k + (j))))
+#define RND4S(i, a, b, c, d, e, f, g, h, j, y0, y1, y2, y3)                                                  \
+    RND(a, b, c, d, e, f, g, h, wk[i]);                                                                      \
+    RND(h, a, b, c, d, e, f, g, wk[i + 1]);                                                                  \
+    STEP4(j, y0, y1, y2, y3);                                                                                \
+    RND(g, h, a, b, c, d, e, f, wk[i + 2]);                                                                  \
+    RND(f, g, h, a, b, c, d, e, wk[i + 3])
+        for (int i = 0; i < 48; i += 16) {
+            const int j = i / 4 + 4;
+            RND4S(i, a, b, c, d, e, f, g, h, j, x0, x1, x2, x3);
+            RND4S(i + 4, e, f, g, h, a, b, c, d, j + 1, x1, x2, x3, x0);
+            RND4S(i + 8, a, b, c, d, e, f, g, h, j + 2, x2, x3, x0, x1);
+            RND4S(i + 12, e, f, g, h, a, b, c, d, j + 3, x3, x0, x1, x2);
+        }
 #define WK1(i) wk[i]
-        ROUNDS64(WK1);
+        ROUNDS8(48, WK1);
+        ROUNDS8(56, WK1);
         ADD_STATE();
     }
 }
@@ -161,6 +173,7 @@ __attribute__((target("sse2"))) void sha256_transform_sse2(uint32_t* state, cons
         uint32_t f = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(s1, 1)));
         uint32_t g = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(s1, 2)));
         uint32_t h = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(s1, 3)));
+        uint32_t bc = b ^ c;
 #define WK2(i) (sha256_k[i] + w[i])
         ROUNDS64(WK2);
         s0 = _mm_add_epi32(s0, _mm_set_epi32(static_cast<int>(d), static_cast<int>(c), static_cast<int>(b),
@@ -200,39 +213,56 @@ T_AVX2 inline __m256i next8(__m256i x0, __m256i x1, __m256i x2, __m256i x3)
     return _mm256_add_epi32(t, _mm256_blend_epi32(_mm256_setzero_si256(), s, 0xCC));
 }
 
-// Schedules the block at p1 in the low lane and the one at p2 in the high lane.
-T_AVX2 inline void schedule2(const unsigned char* p1, const unsigned char* p2, uint32_t* wk)
+#define WK3(i) wk[((i) >> 2) * 8 + ((i)&3)]
+#define WK4(i) wk[((i) >> 2) * 8 + 4 + ((i)&3)]
+
+// Schedules the block at p1 in the low lane and the one at p2 in the high lane while running the
+// rounds of the first; the second block's rounds then read the high lanes.
+T_AVX2 inline void two_blocks(const unsigned char* p1, const unsigned char* p2, uint32_t* state, uint32_t* wk)
 {
     const __m256i mask = _mm256_set_epi8(12, 13, 14, 15, 8, 9, 10, 11, 4, 5, 6, 7, 0, 1, 2, 3, 12, 13, 14, 15,
                                          8, 9, 10, 11, 4, 5, 6, 7, 0, 1, 2, 3);
-    __m256i x[4];
-    for (int i = 0; i < 4; i++) {
-        __m256i v = _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p1 + i * 16)));
-        v = _mm256_inserti128_si256(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p2 + i * 16)), 1);
-        x[i] = _mm256_shuffle_epi8(v, mask);
-    }
     const __m256i* k = reinterpret_cast<const __m256i*>(sha256_k2.k);
-    for (int i = 0; i < 4; i++)
-        _mm256_store_si256(reinterpret_cast<__m256i*>(wk + i * 8),
-                           _mm256_add_epi32(x[i], _mm256_load_si256(k + i)));
-    __m256i x0 = x[0], x1 = x[1], x2 = x[2], x3 = x[3];
-    for (int j = 4; j < 16; j++) {
-        __m256i x4 = next8(x0, x1, x2, x3);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(wk + j * 8),
-                           _mm256_add_epi32(x4, _mm256_load_si256(k + j)));
-        x0 = x1;
-        x1 = x2;
-        x2 = x3;
-        x3 = x4;
+    __m256i x0, x1, x2, x3;
+#define LOAD8(j, x)                                                                                          \
+    x = _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p1 + (j)*16)));              \
+    x = _mm256_shuffle_epi8(                                                                                 \
+        _mm256_inserti128_si256(x, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p2 + (j)*16)), 1),       \
+        mask);                                                                                               \
+    _mm256_store_si256(reinterpret_cast<__m256i*>(wk + (j)*8),                                               \
+                       _mm256_add_epi32(x, _mm256_load_si256(k + (j))))
+    LOAD8(0, x0);
+    LOAD8(1, x1);
+    LOAD8(2, x2);
+    LOAD8(3, x3);
+    {
+        LOAD_STATE();
+#define STEP8(j, y0, y1, y2, y3)                                                                             \
+    y0 = next8(y0, y1, y2, y3);                                                                              \
+    _mm256_store_si256(reinterpret_cast<__m256i*>(wk + (j)*8),                                               \
+                       _mm256_add_epi32(y0, _mm256_load_si256(k + (j))))
+#define RND8S(i, a, b, c, d, e, f, g, h, j, y0, y1, y2, y3)                                                  \
+    RND(a, b, c, d, e, f, g, h, WK3(i));                                                                     \
+    RND(h, a, b, c, d, e, f, g, WK3(i + 1));                                                                 \
+    STEP8(j, y0, y1, y2, y3);                                                                                \
+    RND(g, h, a, b, c, d, e, f, WK3(i + 2));                                                                 \
+    RND(f, g, h, a, b, c, d, e, WK3(i + 3))
+        for (int i = 0; i < 48; i += 16) {
+            const int j = i / 4 + 4;
+            RND8S(i, a, b, c, d, e, f, g, h, j, x0, x1, x2, x3);
+            RND8S(i + 4, e, f, g, h, a, b, c, d, j + 1, x1, x2, x3, x0);
+            RND8S(i + 8, a, b, c, d, e, f, g, h, j + 2, x2, x3, x0, x1);
+            RND8S(i + 12, e, f, g, h, a, b, c, d, j + 3, x3, x0, x1, x2);
+        }
+        ROUNDS8(48, WK3);
+        ROUNDS8(56, WK3);
+        ADD_STATE();
     }
-}
-
-T_AVX2 inline void rounds_lane(uint32_t* state, const uint32_t* wk)
-{
-    LOAD_STATE();
-#define WK3(i) wk[((i) >> 2) * 8 + ((i)&3)]
-    ROUNDS64(WK3);
-    ADD_STATE();
+    if (p2 != p1) {
+        LOAD_STATE();
+        ROUNDS64(WK4);
+        ADD_STATE();
+    }
 }
 
 } // namespace
@@ -241,15 +271,10 @@ T_AVX2 void sha256_transform_avx2(const void* data, uint32_t* state, uint64_t bl
 {
     const unsigned char* p = static_cast<const unsigned char*>(data);
     alignas(32) uint32_t wk[128];
-    for (; blocks >= 2; blocks -= 2, p += 128) {
-        schedule2(p, p + 64, wk);
-        rounds_lane(state, wk);
-        rounds_lane(state, wk + 4);
-    }
-    if (blocks) {
-        schedule2(p, p, wk);
-        rounds_lane(state, wk);
-    }
+    for (; blocks >= 2; blocks -= 2, p += 128)
+        two_blocks(p, p + 64, state, wk);
+    if (blocks)
+        two_blocks(p, p, state, wk);
 }
 
 } // namespace cppcrypto

@@ -61,12 +61,32 @@ namespace {
 #define T_SSE41 __attribute__((target("sse4.1")))
 #define T_SSE2 __attribute__((target("sse2")))
 
+// The value goes to the stack once; its 16-bit pieces then index the tables straight from there.
+// Piece c of word j feeds output pair c, so the two entries of one piece are joined in one
+// register by an insert before the XOR.
 T_SSE41 inline void lps_sse41(__m128i& x0, __m128i& x1, __m128i& x2, __m128i& x3, const uint64_t (*t)[256])
 {
-#define PAIR(lo, hi)                                                                                         \
-    _mm_insert_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(lo)), static_cast<long long>(*(hi)), 1)
-    LPS_BODY;
-#undef PAIR
+    alignas(16) uint16_t w[32];
+    _mm_store_si128(reinterpret_cast<__m128i*>(w), x0);
+    _mm_store_si128(reinterpret_cast<__m128i*>(w + 8), x1);
+    _mm_store_si128(reinterpret_cast<__m128i*>(w + 16), x2);
+    _mm_store_si128(reinterpret_cast<__m128i*>(w + 24), x3);
+    __m128i r[4];
+#pragma GCC unroll 4
+    for (int c = 0; c < 4; c++) {
+        __m128i acc = _mm_setzero_si128();
+#pragma GCC unroll 8
+        for (int j = 0; j < 8; j++) {
+            const unsigned idx = w[j * 4 + c];
+            const __m128i lo = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&t[j][idx & 0xff]));
+            acc = _mm_xor_si128(acc, _mm_insert_epi64(lo, static_cast<long long>(t[j][idx >> 8]), 1));
+        }
+        r[c] = acc;
+    }
+    x0 = r[0];
+    x1 = r[1];
+    x2 = r[2];
+    x3 = r[3];
 }
 
 T_SSE2 inline void lps_sse2(__m128i& x0, __m128i& x1, __m128i& x2, __m128i& x3, const uint64_t (*t)[256])
