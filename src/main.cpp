@@ -147,7 +147,10 @@ int main(int argc, char** argv)
     context->setContextProperty(QStringLiteral("DataWatcher"), DataWatcher::getInstance());
     context->setContextProperty(QStringLiteral("DashboardDataWatcher"), DashboardDataWatcher::getInstance());
     context->setContextProperty(QStringLiteral("MediaDashboard"), new MediaDashboard(&view));
-    context->setContextProperty(QStringLiteral("ResourceContainer"), new ResourceContainer());
+    auto* resources = new ResourceContainer();
+    // Resources belong to a session: free them when it ends instead of letting them pile up.
+    QObject::connect(authorizer, &Authorizer::loggedOut, resources, &ResourceContainer::releaseAll);
+    context->setContextProperty(QStringLiteral("ResourceContainer"), resources);
     context->setContextProperty(QStringLiteral("ModuleParametersParser"), new ModuleParametersParser(&view));
 
     // Connected before the root document is loaded, so the models exist before QML reacts.

@@ -1,9 +1,219 @@
 #include "ksdbenum.h"
 
-KSDbEnum::KSDbEnum(QObject* parent) : QObject(parent) {}
+#include "exceptions.h"
+#include "notifier.h"
+#include "permissions.h"
+
+#include <QDebug>
+#include <QJSEngine>
+#include <QMetaEnum>
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// One table for every KSDbEnum object, filled by the first one constructed.
+std::vector<KSDbEnum::Handler> gCommands;
+std::once_flag gFilled;
+
+enum FailureKind { AsWarning, AsError, AsAssert };
+
+// The handler of a command whose operation this build does not carry: a clear refusal
+// instead of a silent success.
+KSDbEnum::Handler unavailable(int command)
+{
+    return [command](QList<QVariant>) -> QVariant {
+        throw KSGUI::Critical(QStringLiteral("Command %1 [%2] is not available in this build")
+                                  .arg(command)
+                                  .arg(KSDbEnum::commandName(command)));
+    };
+}
+
+} // namespace
+
+namespace KSGUI {
+
+bool translationFlag(const QVariantList& args, int position)
+{
+    const QVariant flag = args.value(position);
+    return flag.isValid() && flag.canConvert<bool>() && flag.toBool();
+}
+
+QStringList translatedCopy(const QStringList& names, bool translate)
+{
+    if (!translate)
+        return names;
+    QStringList translated;
+    translated.reserve(names.size());
+    for (const QString& name : names)
+        translated << KSDbEnum::tr(name.toLocal8Bit().constData());
+    return translated;
+}
+
+const QVariant& commandArgument(const QVariantList& args, int position, int command)
+{
+    if (position < 0 || position >= args.size())
+        throw Critical(QStringLiteral("Command %1 [%2] needs an argument at position %3")
+                           .arg(command)
+                           .arg(KSDbEnum::commandName(command))
+                           .arg(position));
+    return args.at(position);
+}
+
+QStringList monthsList()
+{
+    return {QObject::tr("January"), QObject::tr("February"), QObject::tr("March"),
+            QObject::tr("April"),   QObject::tr("May"),      QObject::tr("June"),
+            QObject::tr("July"),    QObject::tr("August"),   QObject::tr("September"),
+            QObject::tr("October"), QObject::tr("November"), QObject::tr("December")};
+}
+
+QStringList daysOfWeekList()
+{
+    return {QObject::tr("Sunday"),   QObject::tr("Monday"), QObject::tr("Tuesday"), QObject::tr("Wednesday"),
+            QObject::tr("Thursday"), QObject::tr("Friday"), QObject::tr("Saturday")};
+}
+
+QStringList periodList(bool translate)
+{
+    if (translate)
+        return {QObject::tr("Days"), QObject::tr("Weeks"), QObject::tr("Months"), QObject::tr("Years")};
+    return {QStringLiteral("Days"), QStringLiteral("Weeks"), QStringLiteral("Months"),
+            QStringLiteral("Years")};
+}
+
+QStringList sizeUnitsList()
+{
+    return {QObject::tr("Bytes"), QObject::tr("Kb"), QObject::tr("Mb"), QObject::tr("Gb")};
+}
+
+} // namespace KSGUI
+
+KSDbEnum::KSDbEnum(QObject* parent) : QObject(parent)
+{
+    init();
+}
 
 KSDbEnum* KSDbEnum::getInstance()
 {
     static KSDbEnum instance;
     return &instance;
+}
+
+void KSDbEnum::init()
+{
+    std::call_once(gFilled, [] {
+        qDebug() << "init KSDbEnum";
+        gCommands.resize(Count);
+        for (int command = 0; command < Count; ++command)
+            gCommands[command] = unavailable(command);
+
+        gCommands[GetMonthsList] = [](QList<QVariant>) -> QVariant { return KSGUI::monthsList(); };
+        gCommands[GetDaysOfWeekList] = [](QList<QVariant>) -> QVariant { return KSGUI::daysOfWeekList(); };
+        gCommands[GetPeriodList] = [](QList<QVariant> args) -> QVariant {
+            return KSGUI::periodList(KSGUI::translationFlag(args, 0));
+        };
+        gCommands[GetSizeUnitsList] = [](QList<QVariant>) -> QVariant { return KSGUI::sizeUnitsList(); };
+    });
+}
+
+KSDbEnum::Handler KSDbEnum::foo(int command)
+{
+    if (!(command >= RemoveArchiveByRecordId && command < Count)) {
+        std::fprintf(stderr, "ASSERT: \"%s\" in KSDbEnum::foo, command %d\n",
+                     "command >= RemoveArchiveByRecordId && command < Count", command);
+        std::abort();
+    }
+    return gCommands.at(static_cast<size_t>(command));
+}
+
+QString KSDbEnum::commandName(int command)
+{
+    if (command < 0 || command >= Count)
+        return QString();
+    return QString::fromLatin1(QMetaEnum::fromType<Command>().valueToKey(command));
+}
+
+KSDbEnum::Handler KSDbEnum::swapHandler(int command, Handler handler)
+{
+    getInstance();
+    Handler previous = foo(command);
+    gCommands[static_cast<size_t>(command)] = std::move(handler);
+    return previous;
+}
+
+QVariant KSDbEnum::exec(int command, QVariantList args)
+{
+    return exec(command, args, true);
+}
+
+QVariant KSDbEnum::exec(int command, QVariantList args, bool repeatInFailIfAvailable)
+{
+    bool repeat = false;
+    try {
+        if (!KSGUI::checkUsersPermissions(command, QString()))
+            throw KSGUI::Critical(tr("Permission denied"));
+        // A number outside the catalogue is refused like any failure rather than ending the program.
+        if (command < RemoveArchiveByRecordId || command >= Count)
+            throw KSGUI::Critical(QStringLiteral("Unknown command: %1").arg(command));
+        const QVariant result = foo(command)(args);
+        emit actionExecuted(command);
+        return result;
+    } catch (const KSGUI::Warning& e) {
+        reportFailure(command, QStringLiteral("[Warning %1]"), QString::fromUtf8(e.what()), AsWarning);
+    } catch (const KSGUI::DBException& e) {
+        if (repeatInFailIfAvailable) {
+            qWarning().noquote() << QStringLiteral("SQL query has failed. Trying repeat. Command: %1")
+                                        .arg(commandName(command));
+            repeat = true;
+        } else {
+            reportFailure(command, QStringLiteral("[DBError %1]"), QString::fromUtf8(e.what()), AsError);
+        }
+    } catch (const KSGUI::Critical& e) {
+        reportFailure(command, QStringLiteral("[Critical %1]"), QString::fromUtf8(e.what()), AsError);
+    } catch (const KSGUI::Assert& e) {
+        reportFailure(command, QStringLiteral("[Assert %1]"), QString::fromUtf8(e.what()), AsAssert);
+    } catch (const std::exception& e) {
+        reportFailure(command, QStringLiteral("[Exception %1]"), QString::fromUtf8(e.what()), AsError);
+    }
+    if (repeat)
+        return exec(command, args, false);
+    return QVariant();
+}
+
+void KSDbEnum::reportFailure(int command, const QString& prefix, const QString& text, int kind)
+{
+    qDebug().noquote() << prefix.arg(command) << text;
+    const QString message = QStringLiteral("Command: %1 [%2]").arg(command).arg(commandName(command));
+    Notifier* notifier = Notifier::getInstance();
+    switch (kind) {
+    case AsWarning:
+        notifier->showWarning(message, text, QVariantList());
+        break;
+    case AsAssert:
+        notifier->showAssert(message, text, QVariantList());
+        break;
+    default:
+        notifier->showError(message, text, QVariantList());
+        break;
+    }
+    // Only an object that a QML engine owns has calling QML code to interrupt, and only on the
+    // engine's own thread.
+    QJSEngine* engine = qjsEngine(this);
+    if (engine && engine->thread() == QThread::currentThread())
+        engine->throwError(text);
+}
+
+bool KSDbEnum::checkUsersPermissions(int command, QString name)
+{
+    return KSGUI::checkUsersPermissions(command, name);
+}
+
+bool KSDbEnum::checkUsersPermissions(int command)
+{
+    return KSGUI::checkUsersPermissions(command, QString());
 }

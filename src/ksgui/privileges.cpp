@@ -1,0 +1,349 @@
+#include "privileges.h"
+
+#include "dberrors.h"
+#include "exceptions.h"
+#include "privilegetable.h"
+#include "session.h"
+#include "sqlbuilders.h"
+
+#include <QDebug>
+#include <QObject>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+#include <stdexcept>
+
+namespace KSGUI {
+
+namespace {
+
+const QString publicSchema = QStringLiteral("public");
+constexpr unsigned char grantAllMask = 0x7f;
+constexpr unsigned char revokeMask = 0x6e; // everything but the two SELECT bits
+constexpr unsigned char schemaUsageMask = 0x40;
+
+bool run(const QString& statement)
+{
+    QSqlQuery query(getDataBase());
+    if (query.exec(statement))
+        return true;
+    qDebug().noquote() << "Privileges statement failed:" << statement << query.lastError().text();
+    return false;
+}
+
+QString optionText(bool withGrantOption)
+{
+    return withGrantOption ? QStringLiteral(" WITH GRANT OPTION") : QString();
+}
+
+// The sequences owned by a column of the table; false when the catalogue cannot be asked.
+bool ownedSequences(const QString& table, QStringList& sequences)
+{
+    QSqlQuery query(getDataBase());
+    if (!query.exec(PrivilegeText::ownedSequences(table))) {
+        qDebug().noquote() << "Privileges query failed:" << query.lastQuery() << query.lastError().text();
+        return false;
+    }
+    while (query.next())
+        sequences << query.value(QStringLiteral("sequence_name")).toString();
+    return true;
+}
+
+// The module extension tables of the public schema, which administrators change as well.
+bool manageExtensionTables(int action, const QString& user)
+{
+    QSqlQuery query(getDataBase());
+    if (!query.exec(PrivilegeText::extensionTables())) {
+        qDebug().noquote() << "Privileges query failed:" << query.lastQuery() << query.lastError().text();
+        return false;
+    }
+    QStringList tables;
+    while (query.next())
+        tables << query.value(0).toString();
+    const unsigned char mask = action == GrantPrivileges ? grantAllMask : revokeMask;
+    for (const QString& table : tables) {
+        if (!run(PrivilegeText::onObject(action, privilegeList(TablePrivileges, mask), sqlObjectName(table),
+                                         user)))
+            return false;
+        QStringList sequences;
+        if (!ownedSequences(table, sequences))
+            return false;
+        // A table without a sequence of its own has nothing more to change; the tables after it
+        // still get their statements.
+        for (const QString& sequence : sequences) {
+            if (!run(PrivilegeText::onObject(action, privilegeList(SequencePrivileges, mask),
+                                             sqlObjectName(sequence), user)))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QString sqlRoleName(const QString& user)
+{
+    if (user.contains(QChar(0)))
+        throw Critical(QObject::tr("A role name cannot hold a NUL character"));
+    QString escaped = user;
+    escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+QString sqlObjectName(const QString& name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[a-z_][a-z0-9_]*$"));
+    if (plain.match(name).hasMatch())
+        return name;
+    return sqlRoleName(name);
+}
+
+QString privilegeList(int kind, unsigned char mask)
+{
+    QString text;
+    if (kind == TablePrivileges) {
+        if (mask & SelectPrivilege)
+            text += QStringLiteral("SELECT, ");
+        if (mask & InsertPrivilege)
+            text += QStringLiteral("INSERT, ");
+        if (mask & UpdatePrivilege)
+            text += QStringLiteral("UPDATE, ");
+        if (mask & DeletePrivilege)
+            text += QStringLiteral("DELETE, ");
+    } else if (kind == SequencePrivileges) {
+        if (mask & SequenceSelectPrivilege)
+            text += QStringLiteral("SELECT, ");
+        if (mask & SequenceUpdatePrivilege)
+            text += QStringLiteral("UPDATE, ");
+        if (mask & SequenceUsagePrivilege)
+            text += QStringLiteral("USAGE, ");
+    } else {
+        throw std::runtime_error("DB instance is incorrect");
+    }
+    const int comma = text.lastIndexOf(QLatin1Char(','));
+    if (comma >= 0)
+        text.remove(comma, 1);
+    return text;
+}
+
+namespace PrivilegeText {
+
+QString verb(int action)
+{
+    return action == GrantPrivileges ? QStringLiteral("GRANT") : QStringLiteral("REVOKE");
+}
+
+QString direction(int action)
+{
+    return action == GrantPrivileges ? QStringLiteral("TO") : QStringLiteral("FROM");
+}
+
+QString onSchema(int action, const QString& schema, unsigned char mask, const QString& user)
+{
+    return QStringLiteral("%1 %2 ON SCHEMA %3 %4 %5")
+        .arg(verb(action), privilegeList(SequencePrivileges, mask), sqlObjectName(schema), direction(action),
+             sqlRoleName(user));
+}
+
+QString defaultOnTables(int action, unsigned char mask, const QString& user, const QString& schema)
+{
+    return QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA %1 %2 %3 ON TABLES %4 %5")
+        .arg(sqlObjectName(schema), verb(action), privilegeList(TablePrivileges, mask), direction(action),
+             sqlRoleName(user));
+}
+
+QString defaultOnSequences(int action, unsigned char mask, const QString& user, const QString& schema)
+{
+    return QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA %1 %2 %3 ON SEQUENCES %4 %5")
+        .arg(sqlObjectName(schema), verb(action), privilegeList(SequencePrivileges, mask), direction(action),
+             sqlRoleName(user));
+}
+
+QString allSequences(int action, unsigned char mask, const QString& user, bool withGrantOption,
+                     const QString& schema)
+{
+    return QStringLiteral("%1 %2 ON ALL SEQUENCES IN SCHEMA %3 %4 %5 %6")
+        .arg(verb(action), privilegeList(SequencePrivileges, mask), sqlObjectName(schema), direction(action),
+             sqlRoleName(user), optionText(withGrantOption));
+}
+
+QString allTables(int action, unsigned char mask, const QString& user, bool withGrantOption,
+                  const QString& schema)
+{
+    return QStringLiteral("%1 %2 ON ALL TABLES IN SCHEMA %3 %4 %5 %6")
+        .arg(verb(action), privilegeList(TablePrivileges, mask), sqlObjectName(schema), direction(action),
+             sqlRoleName(user), optionText(withGrantOption));
+}
+
+QString onObject(int action, const QString& privileges, const QString& object, const QString& user)
+{
+    return QStringLiteral("%1 %2 ON %3 %4 %5")
+        .arg(verb(action), privileges, object, direction(action), sqlRoleName(user));
+}
+
+QString revokeSupervisorsChanges(const QString& user)
+{
+    return QStringLiteral("REVOKE INSERT, UPDATE, DELETE ON supervisors FROM %1").arg(sqlRoleName(user));
+}
+
+QString login(const QString& user, int flag)
+{
+    return QStringLiteral("ALTER USER %1 WITH %2")
+        .arg(sqlRoleName(user), flag == 1 ? QStringLiteral("LOGIN") : QStringLiteral("NOLOGIN"));
+}
+
+QString extensionTables()
+{
+    static const QStringList suffixes = {
+        QStringLiteral("_rule_extentions"),         QStringLiteral("_task_extentions"),
+        QStringLiteral("_strategy_extentions"),     QStringLiteral("_remote_replication_extentions"),
+        QStringLiteral("_repository_extentions"),   QStringLiteral("_apply_replica_extentions"),
+        QStringLiteral("_restore_task_extentions"),
+    };
+    return QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema='public' AND "
+                          "(table_name like '%") +
+           suffixes.join(QStringLiteral("' OR table_name like '%")) +
+           QStringLiteral("') ORDER BY table_name");
+}
+
+QString ownedSequences(const QString& table)
+{
+    return QStringLiteral(
+               "SELECT s.relname as sequence_name FROM pg_class s JOIN pg_depend d ON d.objid = s.oid "
+               "JOIN pg_class t ON d.objid = s.oid AND d.refobjid = t.oid JOIN pg_attribute a ON "
+               "(d.refobjid, d.refobjsubid) = (a.attrelid, a.attnum) JOIN pg_namespace n ON n.oid = "
+               "s.relnamespace  WHERE s.relkind = 'S' AND n.nspname = 'public' AND t.relname=%1")
+        .arg(sqlQuoted(table));
+}
+
+QString schemaExists(const QString& schema)
+{
+    return QStringLiteral(
+               "SELECT EXISTS (SELECT schema_name FROM information_schema.schemata WHERE schema_name = %1)")
+        .arg(sqlQuoted(schema));
+}
+
+} // namespace PrivilegeText
+
+bool manageSchemaPrivileges(int action, const QString& schema, unsigned char mask, const QString& user)
+{
+    return run(PrivilegeText::onSchema(action, schema, mask, user));
+}
+
+bool manageDefaultPrivileges(int action, unsigned char mask, const QString& user, const QString& schema)
+{
+    if (!run(PrivilegeText::defaultOnTables(action, mask, user, schema)))
+        return false;
+    return run(PrivilegeText::defaultOnSequences(action, mask, user, schema));
+}
+
+bool manageAllInSchema(int action, unsigned char mask, const QString& user, bool withGrantOption,
+                       const QString& schema)
+{
+    if (!run(PrivilegeText::allSequences(action, mask, user, withGrantOption, schema)))
+        return false;
+    return run(PrivilegeText::allTables(action, mask, user, withGrantOption, schema));
+}
+
+bool manageTableGroupPrivileges(int userType, int action, const QString& user)
+{
+    const QVector<TablePrivilege>* group = nullptr;
+    if (userType == Maintainer)
+        group = &MaintainerTableGroup;
+    else if (userType == Administrator)
+        group = &AdministratorTableGroup;
+    else
+        throw std::runtime_error("Wrong user type was passed");
+
+    for (const TablePrivilege& entry : *group) {
+        const unsigned char mask = action == GrantPrivileges
+                                       ? entry.privileges
+                                       : static_cast<unsigned char>(entry.privileges & revokeMask);
+        if (!run(PrivilegeText::onObject(action, privilegeList(SequencePrivileges, mask),
+                                         sqlObjectName(entry.tableName + entry.sequenceSuffix), user)))
+            return false;
+        if (!run(PrivilegeText::onObject(action, privilegeList(TablePrivileges, mask),
+                                         sqlObjectName(entry.tableName), user)))
+            return false;
+    }
+    if (userType == Maintainer)
+        return true;
+    return manageExtensionTables(action, user);
+}
+
+bool manageUserPrivileges(int userType, int action, unsigned char mask, const QString& user)
+{
+    const QString audit = auditSchemaName();
+    if (action == GrantPrivileges) {
+        switch (userType) {
+        case Auditor: {
+            // Each step runs whatever the one before it answered.
+            const bool usage = manageSchemaPrivileges(action, audit, schemaUsageMask, user);
+            const bool defaults = manageDefaultPrivileges(action, mask, user, audit);
+            const bool existing = manageAllInSchema(action, mask, user, true, audit);
+            return usage && defaults && existing;
+        }
+        case Maintainer:
+            manageTableGroupPrivileges(Maintainer, action, user);
+            return true;
+        case Administrator:
+            manageDefaultPrivileges(action, mask, user, publicSchema);
+            manageTableGroupPrivileges(Administrator, action, user);
+            return true;
+        default:
+            manageDefaultPrivileges(action, mask, user, publicSchema);
+            manageAllInSchema(action, mask, user, userType == Supervisor, publicSchema);
+            if (userType == Supervisor)
+                return run(PrivilegeText::revokeSupervisorsChanges(user));
+            return true;
+        }
+    }
+    if (action == RevokePrivileges) {
+        switch (userType) {
+        case Auditor: {
+            const bool defaults = manageDefaultPrivileges(action, mask, user, audit);
+            const bool usage = manageSchemaPrivileges(action, audit, schemaUsageMask, user);
+            return defaults && usage;
+        }
+        case Maintainer:
+            return manageTableGroupPrivileges(Maintainer, action, user);
+        case Administrator: {
+            const bool group = manageTableGroupPrivileges(Administrator, action, user);
+            const bool defaults = manageDefaultPrivileges(action, mask, user, publicSchema);
+            return group && defaults;
+        }
+        default: {
+            const bool existing = manageAllInSchema(action, mask, user, false, publicSchema);
+            const bool defaults = manageDefaultPrivileges(action, mask, user, publicSchema);
+            return existing && defaults;
+        }
+        }
+    }
+    return false;
+}
+
+void setUserLoginAllowed(const QString& user, int flag)
+{
+    QSqlQuery query(getDataBase());
+    if (!query.exec(PrivilegeText::login(user, flag)))
+        throwDBException(QObject::tr("Can't manage access to DB for %1").arg(user), QString(), QString());
+}
+
+QString auditSchemaName()
+{
+    return QStringLiteral("kestrova_audit");
+}
+
+bool schemaExists(const QString& schema)
+{
+    QSqlQuery query(getDataBase());
+    if (!query.exec(PrivilegeText::schemaExists(schema)) || !query.first())
+        throwDBException(QObject::tr("Can't check the presence of schema %1").arg(schema), QString(),
+                         QString());
+    return query.value(QStringLiteral("exists")).toBool();
+}
+
+} // namespace KSGUI

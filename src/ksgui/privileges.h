@@ -1,0 +1,67 @@
+#pragma once
+// GRANT and REVOKE of the catalogue privileges that belong to a manager role, the LOGIN
+// attribute of a catalogue role and the audit schema test. Every statement runs on the session's
+// main catalogue connection, inside whatever transaction the caller holds.
+#include <QString>
+
+namespace KSGUI {
+
+enum PrivilegeAction : int {
+    GrantPrivileges = 1,
+    RevokePrivileges = 2, // and every other value but 1
+};
+
+enum PrivilegeKind : int {
+    TablePrivileges = 1,
+    SequencePrivileges = 2,
+};
+
+// The privilege words of a mask for tables or sequences, e.g. "SELECT, INSERT " (the last comma
+// removed, its blank kept). Another kind throws std::runtime_error "DB instance is incorrect".
+QString privilegeList(int kind, unsigned char mask);
+
+bool manageSchemaPrivileges(int action, const QString& schema, unsigned char mask, const QString& user);
+bool manageDefaultPrivileges(int action, unsigned char mask, const QString& user, const QString& schema);
+bool manageAllInSchema(int action, unsigned char mask, const QString& user, bool withGrantOption,
+                       const QString& schema);
+// The per-table statements of the maintainers' (2) or administrators' (4) table group; another
+// type throws std::runtime_error "Wrong user type was passed".
+bool manageTableGroupPrivileges(int userType, int action, const QString& user);
+// The statements of one user type (KSGUI::UserRoleFlag value). A grant answers as the callers
+// expect it; a revoke answers false whenever one of its statements failed, so that a removed
+// role is never reported clean while it keeps rights.
+bool manageUserPrivileges(int userType, int action, unsigned char mask, const QString& user);
+// LOGIN for flag 1, NOLOGIN otherwise; a failure throws KSGUI::DBException.
+void setUserLoginAllowed(const QString& user, int flag);
+QString auditSchemaName();
+// Throws KSGUI::DBException when the catalogue cannot be asked.
+bool schemaExists(const QString& schema);
+
+// A role name as an SQL identifier: between double quotes, inner double quotes doubled; a NUL is
+// refused with KSGUI::Critical.
+QString sqlRoleName(const QString& user);
+// A schema, table or sequence name: written bare when it is a plain lower-case name, quoted
+// like a role name otherwise.
+QString sqlObjectName(const QString& name);
+
+// The statement texts, apart from running them.
+namespace PrivilegeText {
+QString verb(int action);
+QString direction(int action);
+QString onSchema(int action, const QString& schema, unsigned char mask, const QString& user);
+QString defaultOnTables(int action, unsigned char mask, const QString& user, const QString& schema);
+QString defaultOnSequences(int action, unsigned char mask, const QString& user, const QString& schema);
+QString allSequences(int action, unsigned char mask, const QString& user, bool withGrantOption,
+                     const QString& schema);
+QString allTables(int action, unsigned char mask, const QString& user, bool withGrantOption,
+                  const QString& schema);
+// "%1 %2 ON %3 %4 \"%5\"" for one table or sequence, with a ready privilege list.
+QString onObject(int action, const QString& privileges, const QString& object, const QString& user);
+QString revokeSupervisorsChanges(const QString& user);
+QString login(const QString& user, int flag);
+QString extensionTables();
+QString ownedSequences(const QString& table);
+QString schemaExists(const QString& schema);
+} // namespace PrivilegeText
+
+} // namespace KSGUI
