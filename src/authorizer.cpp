@@ -127,19 +127,6 @@ void Authorizer::setIdleTimeout(uint minutes)
         qDebug() << QStringLiteral("Session blocking is %1.").arg(QStringLiteral("off"));
 }
 
-void Authorizer::logOut()
-{
-    mIdleTimer.stop();
-    // Held until loggedOut has been delivered, so no background reader starts meanwhile.
-    std::lock_guard<std::mutex> lock(KSGUI::SessionState::instance().dbMutex());
-    AuthData& auth = KSGUI::SessionState::instance().authRef();
-    if (auth.auth_ok)
-        auth.auth_ok = false;
-    else
-        qDebug() << "No session closed for no authorisation";
-    emit loggedOut();
-}
-
 QString Authorizer::getDevPassword() const
 {
     return mDevPassword;

@@ -100,6 +100,9 @@ public slots:
     bool checkDomainUsers(QString userName, QString domainPrefix = QString()) const;
     QString makeDomainUserName(QString userName) const;
     QStringList makeDomainUserNames(QStringList userNames) const;
+    // The statement with every %1 replaced by the value as a quoted SQL literal; empty when the
+    // value cannot be quoted.
+    QString withSqlValue(QString statement, QString value) const;
 
 private:
     Authorizer();

@@ -52,6 +52,15 @@ CREATE TABLE resource_types (
 INSERT INTO resource_types (id, name, alias, description, default_path, browsable, custom_restore) VALUES
   (1, 'File system', 'filesystem', 'Files and folders', '/', true, false),
   (2, 'PostgreSQL', 'postgresql', 'PostgreSQL database cluster', '/var/lib/postgresql', false, true);
+-- The module metadata loader reads the display name, the backup kinds and the replication flag
+-- under these names.
+ALTER TABLE resource_types
+  ADD COLUMN resource_type text GENERATED ALWAYS AS (name) STORED,
+  ADD COLUMN t_full boolean GENERATED ALWAYS AS (full_backup) STORED,
+  ADD COLUMN t_inc boolean GENERATED ALWAYS AS (incremental_backup) STORED,
+  ADD COLUMN t_diff boolean GENERATED ALWAYS AS (differential_backup) STORED,
+  ADD COLUMN replication boolean NOT NULL DEFAULT false;
+ALTER TABLE backup_types ADD COLUMN backup_type text GENERATED ALWAYS AS (name) STORED;
 
 CREATE TABLE domain_types (id serial PRIMARY KEY, name text NOT NULL UNIQUE);
 INSERT INTO domain_types (id, name) VALUES (1, 'Active Directory'), (2, 'FreeIPA'), (3, 'OpenLDAP');

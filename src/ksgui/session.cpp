@@ -53,6 +53,8 @@ struct ConnectionParams
 std::mutex gParamsMutex;
 ConnectionParams gParams;
 std::atomic<quint64> gGeneration{1};
+// Set by a logout, cleared by the next login's initDb.
+std::atomic<bool> gSessionEnded{false};
 std::atomic<quint64> gConnectionCounter{0};
 
 ConnectionParams currentParams()
@@ -209,6 +211,7 @@ DbInitResult SessionState::initDb()
         gParams = p;
     }
     ++gGeneration;
+    gSessionEnded = false;
 
     replaceConnection(mMain, mainConnectionName);
     progress(QStringLiteral("check PSQL driver for %1: %2")
@@ -249,11 +252,34 @@ void SessionState::closeConnections()
     ++gGeneration;
 }
 
+void SessionState::endSession()
+{
+    gSessionEnded = true;
+    closeConnections();
+    {
+        std::lock_guard<std::mutex> lock(gParamsMutex);
+        gParams.password.clear();
+    }
+    mMain.setPassword(QString());
+    mTableModel.setPassword(QString());
+    std::lock_guard<std::mutex> lock(mAuthMutex);
+    mAuth.password.clear();
+}
+
+bool SessionState::sessionEnded()
+{
+    return gSessionEnded;
+}
+
 void SessionState::reconnectIfNeeded(QSqlDatabase& db, int attempts)
 {
     static const int waits[] = {2, 100, 1};
     if (db.isOpen())
         return;
+    if (gSessionEnded) {
+        qWarning().noquote() << db.connectionName() << "is not reopened: no session is open";
+        return;
+    }
     // Whatever transaction the closed connection had is gone with it.
     CustomSqlQuery::resetTransaction(db.connectionName());
     db.close();

@@ -66,11 +66,17 @@ public:
 
     // Creates and opens both connections of the GUI thread from the session record (login).
     DbInitResult initDb();
-    // Closes both connections of the GUI thread (logout); other threads' connections are
+    // Closes both connections of the GUI thread; other threads' connections are
     // closed and reopened by their own threads on next use.
     void closeConnections();
+    // Ends the session (logout): closes the connections and forgets the password, and until the
+    // next initDb no connection is reopened with the last session's parameters.
+    void endSession();
+    // Whether endSession has run since the last initDb.
+    static bool sessionEnded();
     // Reopens a closed connection: up to `attempts` tries with the waits {2, 100, 1} ms indexed
-    // by the attempts left; reports "Lost connection to the database" when all fail.
+    // by the attempts left; reports "Lost connection to the database" when all fail. After
+    // endSession it refuses: the connection stays closed and a warning says why.
     static void reconnectIfNeeded(QSqlDatabase& db, int attempts);
 
     static const QString mainConnectionName;       // "main_connection"

@@ -1,0 +1,14 @@
+// Values that QML pages place into statements of the session's catalogue.
+#include "authorizer.h"
+#include "sqlbuilders.h"
+
+#include <exception>
+
+QString Authorizer::withSqlValue(QString statement, QString value) const
+{
+    try {
+        return statement.replace(QStringLiteral("%1"), KSGUI::sqlQuoted(value));
+    } catch (const std::exception&) {
+        return QString();
+    }
+}

@@ -1,0 +1,170 @@
+#include "globalconfiguration.h"
+
+#include "dberrors.h"
+#include "exceptions.h"
+#include "guiconfig.h"
+#include "session.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace KSGUI {
+
+namespace {
+
+const QString table = QStringLiteral("global_configuration");
+
+} // namespace
+
+const QStringList& globalConfigurationParams()
+{
+    static const QStringList params = {
+        QStringLiteral("service_mode"),
+        QStringLiteral("file_transfer_block_size"),
+        QStringLiteral("data_spred_into_pool"),
+        QStringLiteral("emergency_storage_local_catalog"),
+        QStringLiteral("done_tasks_remove_period"),
+        QStringLiteral("error_tasks_remove_period"),
+        QStringLiteral("broken_tasks_remove_period"),
+        QStringLiteral("killed_tasks_remove_period"),
+        QStringLiteral("obsoleted_backup_notification_period"),
+        QStringLiteral("rule_validity_end_notification_period"),
+        QStringLiteral("strategy_validity_end_notification_period"),
+        QStringLiteral("rule_storage_capacity_reserve"),
+        QStringLiteral("strategy_storage_capacity_reserve"),
+        QStringLiteral("rule_storage_capacity_notification_period"),
+        QStringLiteral("strategy_storage_capacity_notification_period"),
+        QStringLiteral("service_window_start"),
+        QStringLiteral("service_window_end"),
+        QStringLiteral("pool_storage_capacity_reserve"),
+        QStringLiteral("tape_library_mount_point"),
+        QStringLiteral("suspended_task_restart_period"),
+        QStringLiteral("unload_tape_cartriges_whes_media_server_starts"),
+        QStringLiteral("ltfs_umount_timeout"),
+        QStringLiteral("max_system_monitoring_records"),
+        QStringLiteral("monitoring_period"),
+        QStringLiteral("digital_signature_public_key_obsolence"),
+        QStringLiteral("ks_key_hash"),
+        QStringLiteral("verify_archive_after_creation"),
+        QStringLiteral("kill_task_of_offline_client"),
+        QStringLiteral("create_new_task_if_client_offline"),
+        QStringLiteral("auto_delete_archive_from_broken_chain"),
+        QStringLiteral("consolidating_tape_library_tasks"),
+        QStringLiteral("clean_tape_drives_last_time"),
+        QStringLiteral("clean_tape_drives_period"),
+        QStringLiteral("auto_clean_tape_drives"),
+        QStringLiteral("dedup_provide_common_hash_table_for_client"),
+        QStringLiteral("dedup_provide_common_hash_table"),
+        QStringLiteral("dedup_verify_only_meta_data"),
+        QStringLiteral("mandatory_storage_time"),
+        QStringLiteral("clients_capacity_limits"),
+        QStringLiteral("global_schedule_capacity_limits"),
+        QStringLiteral("backup_strategies_capacity_limits"),
+        QStringLiteral("immutable_archives"),
+        QStringLiteral("delete_archives_with_zeroing"),
+        QStringLiteral("dont_delete_last_gs_rule_archive"),
+        QStringLiteral("dont_delete_last_strategy_rule_archive"),
+        QStringLiteral("wrong_auth_attempts_count"),
+        QStringLiteral("wrong_auth_block_period"),
+        QStringLiteral("show_previous_login_attempts_after_logging_in"),
+        QStringLiteral("repository_remove_chain"),
+        QStringLiteral("filesystems_clean_last_time"),
+        QStringLiteral("filesystems_clean_period"),
+        QStringLiteral("bandwith_limit_advantage"),
+        QStringLiteral("bandwith_client_limit"),
+        QStringLiteral("bandwith_rule_limit"),
+        QStringLiteral("search_backup_in_cluster_group"),
+        QStringLiteral("remote_replica_rule_validity_end_notification_period"),
+        QStringLiteral("filesystems_clean_enabled"),
+        QStringLiteral("verify_on_restore_error_corrupted_blocks"),
+        QStringLiteral("cartridge_unload_timeout"),
+        QStringLiteral("tape_library_warnings_limit"),
+        QStringLiteral("service_task_threads_count"),
+        QStringLiteral("service_task_policy"),
+        QStringLiteral("clean_bd_suspend_backup_for_device"),
+        QStringLiteral("start_clean_bd_after_backup"),
+        QStringLiteral("session_idle_timeout"),
+        QStringLiteral("allow_rapid_deleting_from_ltfs_tape"),
+        QStringLiteral("version"),
+    };
+    return params;
+}
+
+const QStringList& deprecatedGlobalConfigurationParams()
+{
+    static const QStringList params = {QStringLiteral("dedup_clean_unused_blocks"),
+                                       QStringLiteral("dedup_clean_period"),
+                                       QStringLiteral("dedup_clean_last_time")};
+    return params;
+}
+
+QStringList getGlobalConfigurationParamsNames()
+{
+    return globalConfigurationParams();
+}
+
+void checkDBGLobalConfiguration()
+{
+    QStringList tableParams;
+    QHash<QString, QString> values;
+    QSqlQuery query(getDataBase());
+    // A table that cannot be read lacks every parameter, which the check below reports.
+    if (query.exec(QStringLiteral("select param, value from global_configuration"))) {
+        while (query.next()) {
+            const QString param = query.value(0).toString();
+            tableParams << param;
+            if (!values.contains(param))
+                values.insert(param, query.value(1).toString());
+        }
+    } else {
+        qDebug().noquote() << "SELECT FROM global_configuration:" << query.lastError().text();
+    }
+
+    QStringList missing;
+    for (const QString& param : globalConfigurationParams())
+        if (!tableParams.removeOne(param))
+            missing << param;
+    QStringList deprecated;
+    for (const QString& param : deprecatedGlobalConfigurationParams())
+        if (tableParams.removeOne(param))
+            deprecated << param;
+
+    const QString joint = QStringLiteral(", ");
+    if (!deprecated.isEmpty())
+        qDebug().noquote() << QStringLiteral(
+                                  "We found deprecated parameters in global_configuration table: %1")
+                                  .arg(deprecated.join(joint));
+    if (!missing.isEmpty())
+        throw Assert(
+            QStringLiteral("We found a difference in global_configuration table!\n") +
+            QStringLiteral("There are new parameters in the database:\n %1 \n\nThere are no required "
+                           "parameters in the database:\n %2")
+                .arg(tableParams.join(joint), missing.join(joint)));
+
+    const QString showPrevious = values.value(QStringLiteral("show_previous_login_attempts_after_logging_in"),
+                                              QStringLiteral("Error"));
+    if (showPrevious != QLatin1String("Error"))
+        GuiConfig::getInstance()->setShowPrevLoginDialog(showPrevious == QLatin1String("yes"));
+
+    if (!tableParams.isEmpty())
+        throw Critical(
+            QStringLiteral("We found a difference in global_configuration table\n") +
+            QStringLiteral("There are new parameters in the database:\n %1").arg(tableParams.join(joint)));
+}
+
+void loadSessionIdleTimeout()
+{
+    QSqlQuery query(getDataBase());
+    if (!query.exec(QStringLiteral("SELECT value FROM %1 WHERE param = 'session_idle_timeout'").arg(table)) ||
+        !query.first())
+        throwDBException(QStringLiteral("SELECT FROM %1 FOR session_idle_timeout").arg(table),
+                         query.lastError().text(), query.lastQuery());
+    const uint minutes = query.value(0).toUInt();
+    GuiConfig* config = GuiConfig::getInstance();
+    config->setIdleTimeout(minutes);
+    config->setSessionBlocking(minutes != 0);
+}
+
+} // namespace KSGUI

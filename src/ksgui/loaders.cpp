@@ -1,0 +1,201 @@
+#include "loaders.h"
+
+#include "dberrors.h"
+#include "exceptions.h"
+#include "session.h"
+
+#include <QObject>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <utility>
+#include <vector>
+
+namespace KSGUI {
+
+namespace {
+
+// Filled at login on the GUI thread and only read afterwards, while no login runs.
+std::vector<std::pair<std::size_t, QString>> gAlgorithms;
+QStringList gLoggingLevels;
+std::vector<std::pair<int, QString>> gRoles;
+QVariantList gBlockSizes;
+std::vector<std::pair<int, QString>> gCheckStatuses;
+
+const char* const walInfoParseFunction =
+    R"sql(CREATE OR REPLACE FUNCTION walInfoParse(entry TEXT, record NUMERIC)
+RETURNS TEXT AS $$
+DECLARE
+  info TEXT;
+  parts TEXT[];
+BEGIN
+  EXECUTE FORMAT('SELECT value FROM postgresql_repository_extentions WHERE param = ''wal_info'' AND record_id = %s', record)
+    INTO info;
+  IF info IS NULL THEN
+    RETURN NULL;
+  END IF;
+  parts := string_to_array(info, ' ');
+  FOR i IN 1 .. coalesce(array_length(parts, 1), 0) - 1 LOOP
+    IF parts[i] = entry THEN
+      IF entry = 'WAL' THEN
+        RETURN parts[i + 1] || coalesce(parts[i + 2], '');
+      END IF;
+      RETURN parts[i + 1];
+    END IF;
+  END LOOP;
+  RETURN 'None';
+END;
+$$ LANGUAGE plpgsql)sql";
+
+const char* const incrementalSubtypeFunction =
+    R"sql(CREATE OR REPLACE FUNCTION getIncrementalSubtype(record NUMERIC)
+RETURNS TEXT AS $$
+DECLARE
+  engine TEXT;
+  subtype TEXT;
+  mode TEXT;
+BEGIN
+  engine := (SELECT value FROM postgresql_repository_extentions WHERE record_id = record AND param = 'engine' LIMIT 1);
+  subtype := (SELECT value FROM postgresql_repository_extentions WHERE record_id = record AND param = 'incremental_subtype' LIMIT 1);
+  mode := (SELECT value FROM postgresql_repository_extentions WHERE record_id = record AND param = 'pg_pro_backup_mode' LIMIT 1);
+  IF engine = 'pg_probackup' THEN
+    RETURN mode;
+  END IF;
+  RETURN subtype;
+END;
+$$ LANGUAGE plpgsql)sql";
+
+} // namespace
+
+void loadAlgorithmList()
+{
+    gAlgorithms.clear();
+    QSqlQuery query(getDataBase());
+    if (!query.exec(QStringLiteral("SELECT id, algorithm FROM crypto")))
+        throw Assert(QStringLiteral("SELECT FROM crypto"));
+    while (query.next())
+        gAlgorithms.emplace_back(query.value(0).toULongLong(), query.value(1).toString());
+    if (gAlgorithms.empty())
+        throw Assert(QObject::tr("DB doesn't contain data about algorithms."));
+}
+
+QStringList getAlgorithmList()
+{
+    if (gAlgorithms.empty())
+        loadAlgorithmList();
+    QStringList names;
+    for (const auto& algorithm : gAlgorithms)
+        names << algorithm.second;
+    return names;
+}
+
+QString getAlgorithmNameById(std::size_t id)
+{
+    if (gAlgorithms.empty())
+        loadAlgorithmList();
+    for (const auto& algorithm : gAlgorithms)
+        if (algorithm.first == id)
+            return algorithm.second;
+    throw Assert(assertText(QString(), QStringLiteral("known algorithm id"), __FILE__, __LINE__));
+}
+
+void loadLoggingLevels()
+{
+    gLoggingLevels.clear();
+    QSqlQuery query(getDataBase());
+    if (!query.exec(QStringLiteral("SELECT level_name FROM logging_levels")))
+        throwDBException(QStringLiteral("Table logging_levels doesn't exist or something is wrong with DB"),
+                         query.lastError().text(), query.lastQuery());
+    while (query.next())
+        gLoggingLevels << query.value(0).toString();
+    if (gLoggingLevels.isEmpty())
+        throwDBException(QObject::tr("DB doesn't contain data about logging levels."), QString(), QString());
+}
+
+QStringList getLogLevelsList()
+{
+    return gLoggingLevels;
+}
+
+void loadRolesList()
+{
+    gRoles.clear();
+    QSqlQuery query(getDataBase());
+    if (!query.exec(QStringLiteral("SELECT id, name FROM roles")))
+        throwDBException(QObject::tr("DB cant select from table roles"), query.lastError().text(),
+                         query.lastQuery());
+    while (query.next())
+        gRoles.emplace_back(query.value(0).toInt(), query.value(1).toString());
+    if (gRoles.empty())
+        throwDBException(QObject::tr("DB doesn't contain data about roles."), QString(), QString());
+}
+
+QStringList getRolesList()
+{
+    if (gRoles.empty())
+        loadRolesList();
+    QStringList names;
+    for (const auto& role : gRoles)
+        names << role.second;
+    return names;
+}
+
+void loadBlockSizes()
+{
+    gBlockSizes.clear();
+    QSqlQuery query(getDataBase());
+    if (!query.exec(QStringLiteral("SELECT block_size FROM block_sizes order by id ASC")))
+        throwDBException(QStringLiteral("Table block_sizes doesn't exist or something is wrong with DB"),
+                         query.lastError().text(), query.lastQuery());
+    while (query.next())
+        gBlockSizes << query.value(0);
+    if (gBlockSizes.isEmpty())
+        throwDBException(QObject::tr("DB doesn't contain data about block sizes."), QString(), QString());
+}
+
+QVariantList getBlockSizesList()
+{
+    return gBlockSizes;
+}
+
+void loadCheckStatusList()
+{
+    gCheckStatuses.clear();
+    QSqlQuery query(getDataBase());
+    if (!query.exec(QStringLiteral("SELECT id, check_status FROM disaster_recovery_record_status")))
+        throwDBException(QStringLiteral("Something is wrong with DB or with one of its tables such as "
+                                        "disaster_recovery_record_status"),
+                         query.lastError().text(), query.lastQuery());
+    while (query.next())
+        gCheckStatuses.emplace_back(query.value(0).toInt(), query.value(1).toString());
+    if (gCheckStatuses.empty())
+        throwDBException(QObject::tr("DB doesn't contain data about disaster recovery plan status."),
+                         QString(), QString());
+}
+
+QStringList getCheckStatusList()
+{
+    QStringList names;
+    for (const auto& status : gCheckStatuses)
+        names << status.second;
+    return names;
+}
+
+void createRepositoryFunctions()
+{
+    const AuthData auth = SessionState::instance().auth();
+    if (auth.username != auth.super_user_name)
+        return;
+    QSqlQuery query(getDataBase());
+    if (!query.exec(QString::fromUtf8(walInfoParseFunction)))
+        throwDBException(
+            QStringLiteral("Function for front wal info parsing can't be created or something is "
+                           "wrong with DB"),
+            QString(), QString());
+    if (!query.exec(QString::fromUtf8(incrementalSubtypeFunction)))
+        throwDBException(QStringLiteral("Function for getting incremental subtype can't be created or "
+                                        "something is wrong with DB"),
+                         QString(), QString());
+}
+
+} // namespace KSGUI
