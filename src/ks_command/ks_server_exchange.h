@@ -1,0 +1,35 @@
+#pragma once
+// The two ways of running one request over a fresh TLS connection to the backup server: the
+// three-second exchange of the login and the version check, and the exchange of every command.
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "ksm_client.h"
+
+namespace KSGUI {
+
+// The one-shot exchange. Returns the finished, closed client, or nothing with status set:
+// 1 when nothing completed within 3 seconds or the exchange failed, 2 when a working server
+// replied "_handshake_failed_". Raises the resolver's or the TLS context's system error.
+std::shared_ptr<ksm_client> requestWithTimeout(const std::string& request, const std::string& host,
+                                               int& status);
+
+// The exchange of a server command: runs until the reply (and any payload) has been read, or until
+// the request time limit has passed, which counts as a failed read. Returns the closed client.
+std::shared_ptr<ksm_client> requestToServer(const std::string& request, const std::string& host);
+
+// How long a command's exchange may take at most (the server reports its own time-outs).
+std::chrono::milliseconds requestTimeLimit();
+void setRequestTimeLimit(std::chrono::milliseconds limit);
+
+// The TCP port of the server: KESTROVA_KSM_PORT, else the service "kestrova-ksm" of the services
+// database. Throws a system error that says so when neither gives one.
+std::string serverPort();
+
+// The key files under the installation root.
+std::string serverRootCaFile();
+std::string clientCertificateFile();
+std::string clientKeyFile();
+
+} // namespace KSGUI

@@ -1,0 +1,42 @@
+#pragma once
+// Turns a backup server's reply (and the payload it announced) into a status and a value for the
+// pages: the ordered chain of reply keywords and the data replies.
+#include <string>
+#include <utility>
+
+#include <QStringList>
+#include <QVariant>
+
+#include <boost/property_tree/ptree.hpp>
+
+#include "ks_payload.h"
+
+namespace KSGUI {
+
+enum class ServerReply {
+    Error = 0,
+    Ok = 1,
+    Info = 2,
+};
+
+using ServerResult = std::pair<ServerReply, QVariant>;
+
+// Sends the request to the server at host and interprets the reply. Raises an unresolvable host or
+// service, unloadable key files and malformed payload trees or numbers to the caller.
+ServerResult requestOfString(const std::string& request, const std::string& host);
+
+// The chain itself, for a finished exchange.
+ServerResult interpretReply(bool ok, const std::string& reply, const std::string& request,
+                            const std::string& host, const ks_payload::payload_members& payloads);
+
+bool startsWithKeyword(const std::string& reply, const std::string& keyword);
+QString treeText(const boost::property_tree::ptree& node, const std::string& child);
+template <class Range> void appendAsQStrings(QStringList& list, const Range& range)
+{
+    for (const auto& text : range)
+        list.append(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+}
+
+} // namespace KSGUI
+
+Q_DECLARE_METATYPE(KSGUI::ServerReply)

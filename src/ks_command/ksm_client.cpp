@@ -1,0 +1,244 @@
+#include "ksm_client.h"
+
+#include <cstring>
+#include <exception>
+#include <iostream>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
+
+#include "ks_text_helpers.h"
+
+namespace asio = boost::asio;
+
+namespace {
+const char* const handshake_failed = "_handshake_failed_";
+const char* const write_failed = "_write_failed_";
+const char* const read_failed = "_read_failed_";
+} // namespace
+
+ksm_client::ksm_client(asio::io_context& io_context, asio::ssl::context& ssl_context,
+                       const asio::ip::tcp::resolver::results_type& endpoints_)
+    : stream(std::make_unique<stream_type>(io_context, ssl_context)), endpoints(endpoints_)
+{
+    stream->set_verify_callback([this](bool preverified, asio::ssl::verify_context& ctx) {
+        return verify_certificate(preverified, ctx);
+    });
+    start();
+}
+
+ksm_client::~ksm_client() = default;
+
+void ksm_client::set_request(const std::string& text)
+{
+    request = text;
+}
+
+std::string ksm_client::reply() const
+{
+    return std::string(reply_buffer.data(), ::strnlen(reply_buffer.data(), reply_size));
+}
+
+void ksm_client::close()
+{
+    if (!stream)
+        return;
+    boost::system::error_code ignored;
+    if (stream->lowest_layer().is_open())
+        stream->lowest_layer().close(ignored);
+    stream.reset();
+}
+
+void ksm_client::abandon()
+{
+    if (!reading_payload)
+        ok = false;
+    set_marker(read_failed);
+}
+
+bool ksm_client::verify_certificate(bool preverified, asio::ssl::verify_context&)
+{
+    return preverified;
+}
+
+void ksm_client::set_marker(const char* marker)
+{
+    kestrova_common::strncpy0(reply_buffer.data(), marker, reply_size);
+}
+
+void ksm_client::start()
+{
+    asio::async_connect(stream->lowest_layer(), endpoints,
+                        [this](const boost::system::error_code& error, const asio::ip::tcp::endpoint&) {
+                            handle_connect(error);
+                        });
+}
+
+void ksm_client::handle_connect(const boost::system::error_code& error)
+{
+    if (error) {
+        ok = false;
+        set_marker(handshake_failed);
+        return;
+    }
+    stream->async_handshake(asio::ssl::stream_base::client,
+                            [this](const boost::system::error_code& e) { handle_handshake(e); });
+}
+
+void ksm_client::handle_handshake(const boost::system::error_code& error)
+{
+    if (error) {
+        ok = false;
+        set_marker(handshake_failed);
+        return;
+    }
+    asio::async_write(*stream, asio::buffer(request),
+                      [this](const boost::system::error_code& e, std::size_t) { handle_write(e); });
+    ok = true;
+}
+
+void ksm_client::handle_write(const boost::system::error_code& error)
+{
+    if (error) {
+        ok = false;
+        set_marker(write_failed);
+        return;
+    }
+    reply_buffer.fill(0);
+    // One read: whatever it returns is the reply text; a payload arrives in later reads.
+    stream->async_read_some(asio::buffer(reply_buffer),
+                            [this](const boost::system::error_code& e, std::size_t) { handle_read(e); });
+}
+
+void ksm_client::handle_read(const boost::system::error_code& error)
+{
+    if (error) {
+        ok = false;
+        set_marker(read_failed);
+        return;
+    }
+    try {
+        const std::string text = reply();
+        const ks_payload::payload_keyword* row = ks_payload::find_payload_keyword(text);
+        if (!row)
+            return;
+        if (row->target == ks_payload::member::none) {
+            server_version_ = text.substr(std::strlen(row->keyword));
+            return;
+        }
+        start_payload(row->target);
+    } catch (const std::exception&) {
+        set_marker(read_failed);
+    }
+}
+
+void ksm_client::start_payload(ks_payload::member target)
+{
+    using ks_payload::member;
+    reading_payload = true;
+    auto done = [this](const boost::system::error_code& e) { handle_read_serialized_data(e); };
+    switch (target) {
+    case member::none:
+        return;
+    case member::header_labels:
+        return async_read(header_labels, done);
+    case member::resource_list:
+        return async_read(resource_list, done);
+    case member::restore_parameters:
+        return async_read(restore_parameters, done);
+    case member::backup_parameters:
+        return async_read(backup_parameters, done);
+    case member::catalog:
+        return async_read(catalog, done);
+    case member::crypto_algorithms:
+        return async_read(crypto_algorithms, done);
+    case member::bucket_list:
+        return async_read(bucket_list, done);
+    case member::file_listing:
+        return async_read(file_listing, done);
+    case member::entities_desc:
+        return async_read(entities_desc, done);
+    case member::lsscsi_devices:
+        return async_read(lsscsi_devices, done);
+    case member::ext_lsscsi_devices:
+        return async_read(ext_lsscsi_devices, done);
+    case member::mtx_status:
+        return async_read(mtx_status, done);
+    case member::cloud_info:
+        return async_read(cloud_info, done);
+    case member::task_log:
+        return async_read(task_log, done);
+    case member::repositories:
+        return async_read(repositories, done);
+    case member::granular_files:
+        return async_read(granular_files, done);
+    case member::backup_resources:
+        return async_read(backup_resources, done);
+    case member::tape_cartridges:
+        return async_read(tape_cartridges, done);
+    case member::health_check:
+        return async_read(health_check, done);
+    case member::email_users:
+        return async_read(email_users, done);
+    case member::mailbox_folders:
+        return async_read(mailbox_folders, done);
+    case member::mailbox_messages:
+        return async_read(mailbox_messages, done);
+    }
+}
+
+template <class T, class Handler> void ksm_client::async_read(T& value, Handler handler)
+{
+    asio::async_read(*stream, asio::buffer(inbound_header),
+                     [this, &value, handler](const boost::system::error_code& e, std::size_t) {
+                         handle_read_header(e, value, handler);
+                     });
+}
+
+template <class T, class Handler>
+void ksm_client::handle_read_header(const boost::system::error_code& error, T& value, Handler handler)
+{
+    if (error) {
+        handler(error);
+        return;
+    }
+    std::size_t length = 0;
+    if (!ks_payload::parse_header(inbound_header.data(), length)) {
+        handler(asio::error::invalid_argument);
+        return;
+    }
+    // The body grows as it arrives, so a header that promises more than is sent costs nothing.
+    inbound_data.clear();
+    asio::async_read(*stream, asio::dynamic_buffer(inbound_data, length), asio::transfer_exactly(length),
+                     [this, &value, handler](const boost::system::error_code& e, std::size_t) {
+                         handle_read_data_serialise(e, value, handler);
+                     });
+}
+
+template <class T, class Handler>
+void ksm_client::handle_read_data_serialise(const boost::system::error_code& error, T& value, Handler handler)
+{
+    if (error) {
+        handler(error);
+        return;
+    }
+    try {
+        const std::string body(inbound_data.begin(), inbound_data.end());
+        ks_payload::decode(body, value);
+    } catch (const std::exception& e) {
+        std::cerr << "ksm_client::handle_read_data_serialise: unable to decode data: " << e.what()
+                  << std::endl;
+        handler(asio::error::invalid_argument);
+        return;
+    }
+    handler(boost::system::error_code());
+}
+
+void ksm_client::handle_read_serialized_data(const boost::system::error_code& error)
+{
+    if (!error)
+        return;
+    std::cerr << "ksm_client::handle_read_serialized_data failed: " << error.message() << std::endl;
+    set_marker(read_failed);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The TLS client of the server channel: one object per request, on a fresh connection that is
+// closed after the reply (and its payload, if the reply announces one) has been read.
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+
+#include "ks_payload.h"
+
+class ksm_client : public ks_payload::payload_members
+{
+public:
+    static constexpr std::size_t reply_size = 1024;
+    using stream_type = boost::asio::ssl::stream<boost::asio::ip::tcp::socket>;
+
+    ksm_client(boost::asio::io_context& io_context, boost::asio::ssl::context& ssl_context,
+               const boost::asio::ip::tcp::resolver::results_type& endpoints);
+    ~ksm_client();
+    ksm_client(const ksm_client&) = delete;
+    ksm_client& operator=(const ksm_client&) = delete;
+
+    void set_request(const std::string& text);
+    // The reply text: the buffer up to its first zero byte, at most reply_size bytes.
+    std::string reply() const;
+    bool is_ok() const { return ok; }
+    std::string server_version() const { return server_version_; }
+    // Closes the socket if it is open and lets go of it, so the client may outlive the I/O context.
+    void close();
+
+    // The exchange ran out of time: ends it as a failed read (the first read clears the ok flag).
+    void abandon();
+
+    bool verify_certificate(bool preverified, boost::asio::ssl::verify_context& ctx);
+
+private:
+    void start();
+    void handle_connect(const boost::system::error_code& error);
+    void handle_handshake(const boost::system::error_code& error);
+    void handle_write(const boost::system::error_code& error);
+    void handle_read(const boost::system::error_code& error);
+    void handle_read_serialized_data(const boost::system::error_code& error);
+    void start_payload(ks_payload::member target);
+    void set_marker(const char* marker);
+
+    template <class T, class Handler> void async_read(T& value, Handler handler);
+    template <class T, class Handler>
+    void handle_read_header(const boost::system::error_code& error, T& value, Handler handler);
+    template <class T, class Handler>
+    void handle_read_data_serialise(const boost::system::error_code& error, T& value, Handler handler);
+
+    std::unique_ptr<stream_type> stream;
+    std::string request;
+    std::array<char, reply_size> reply_buffer{};
+    boost::asio::ip::tcp::resolver::results_type endpoints;
+    bool ok = false;
+    std::string server_version_ = "Unknown";
+    std::array<char, ks_payload::header_size> inbound_header{};
+    std::vector<char> inbound_data;
+    bool reading_payload = false;
+};

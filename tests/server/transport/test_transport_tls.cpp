@@ -1,0 +1,284 @@
+// The TLS transport against a real TLS peer: connection failures, limits, reply texts and payloads.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include <netdb.h>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <boost/system/system_error.hpp>
+
+#include "ks_payload.h"
+#include "ks_server_exchange.h"
+#include "ks_server_reply.h"
+#include "tls_test_server.h"
+
+using namespace transport_test;
+using KSGUI::ServerReply;
+namespace kp = ks_payload;
+
+namespace {
+
+const char* const host = "127.0.0.1";
+
+class Transport : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        const std::string tmp = std::getenv("KSM_TEST_TMP");
+        certs = new Certificates(Certificates::make(tmp + "/certs", std::getenv("KESTROVA_ROOT")));
+    }
+    static void TearDownTestSuite() { delete certs; }
+
+    void use(const TlsTestServer& server)
+    {
+        setenv("KESTROVA_KSM_PORT", std::to_string(server.port()).c_str(), 1);
+    }
+
+    // The one-shot exchange; the returned pair is (client or null, status).
+    std::pair<std::shared_ptr<ksm_client>, int> oneShot(const TlsTestServer& server,
+                                                        const std::string& request)
+    {
+        use(server);
+        int status = 0;
+        auto client = KSGUI::requestWithTimeout(request, host, status);
+        return {client, status};
+    }
+
+    std::shared_ptr<ksm_client> unbounded(const TlsTestServer& server, const std::string& request)
+    {
+        use(server);
+        return KSGUI::requestToServer(request, host);
+    }
+
+    static Certificates* certs;
+};
+
+Certificates* Transport::certs = nullptr;
+
+TEST_F(Transport, VersionReplySetsTheServerVersion)
+{
+    TlsTestServer server(*certs, Mode::Tls, {{0, "I am Kestrova server: 2.7.0"}});
+    auto [client, status] = oneShot(server, "WHO ARE YOU?");
+    ASSERT_TRUE(client);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(client->is_ok());
+    EXPECT_EQ(client->server_version(), "2.7.0");
+    EXPECT_EQ(client->reply(), "I am Kestrova server: 2.7.0");
+    EXPECT_EQ(server.request(), "WHO ARE YOU?");
+}
+
+TEST_F(Transport, OtherRepliesLeaveTheVersionUnknown)
+{
+    TlsTestServer server(*certs, Mode::Tls, {{0, "I am Kestrova server:2.7.0"}});
+    auto [client, status] = oneShot(server, "WHO ARE YOU?");
+    ASSERT_TRUE(client);
+    EXPECT_EQ(client->server_version(), "Unknown");
+}
+
+TEST_F(Transport, ServerFromAnotherCaFailsTheHandshake)
+{
+    {
+        TlsTestServer server(*certs, Mode::OtherCa, {{0, "ok"}});
+        auto [client, status] = oneShot(server, "WHO ARE YOU?");
+        EXPECT_FALSE(client);
+        EXPECT_EQ(status, 1);
+    }
+    {
+        TlsTestServer server(*certs, Mode::OtherCa, {{0, "ok"}});
+        auto client = unbounded(server, "WHO ARE YOU?");
+        EXPECT_FALSE(client->is_ok());
+        EXPECT_EQ(client->reply(), "_handshake_failed_");
+    }
+    {
+        TlsTestServer server(*certs, Mode::OtherCa, {{0, "ok"}});
+        use(server);
+        const auto result = KSGUI::requestOfString("GET", host);
+        EXPECT_EQ(result.first, ServerReply::Error);
+        EXPECT_EQ(result.second.toString(),
+                  "It looks like Kestrova server process doesn't work now at host: 127.0.0.1");
+    }
+}
+
+TEST_F(Transport, RefusedConnectionFailsTheHandshake)
+{
+    unsigned short port;
+    {
+        TlsTestServer closed(*certs, Mode::Silent, {});
+        port = closed.port();
+    }
+    setenv("KESTROVA_KSM_PORT", std::to_string(port).c_str(), 1);
+    int status = 0;
+    EXPECT_FALSE(KSGUI::requestWithTimeout("ok", host, status));
+    EXPECT_EQ(status, 1);
+    auto client = KSGUI::requestToServer("ok", host);
+    EXPECT_FALSE(client->is_ok());
+    EXPECT_EQ(client->reply(), "_handshake_failed_");
+}
+
+TEST_F(Transport, SilentServerEndsTheOneShotExchangeAfterThreeSeconds)
+{
+    TlsTestServer server(*certs, Mode::Silent, {});
+    const auto start = std::chrono::steady_clock::now();
+    auto [client, status] = oneShot(server, "WHO ARE YOU?");
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_FALSE(client);
+    EXPECT_EQ(status, 1);
+}
+
+TEST_F(Transport, SlowReplyAfterTheHandshakeReturnsAnEmptyText)
+{
+    TlsTestServer server(*certs, Mode::Tls, {}, true);
+    auto [client, status] = oneShot(server, "KSM AUTH:x");
+    ASSERT_TRUE(client);
+    EXPECT_TRUE(client->is_ok());
+    EXPECT_EQ(client->reply(), "");
+}
+
+TEST_F(Transport, HandshakeFailedMarkerFromAWorkingServer)
+{
+    TlsTestServer server(*certs, Mode::Tls, {{0, "_handshake_failed_ really"}});
+    auto [client, status] = oneShot(server, "KSM AUTH:x");
+    EXPECT_FALSE(client);
+    EXPECT_EQ(status, 2);
+}
+
+TEST_F(Transport, ReplyOfExactlyTheBufferSize)
+{
+    const std::string full(1024, 'A');
+    TlsTestServer server(*certs, Mode::Tls, {{0, full + "BEYOND"}});
+    auto client = unbounded(server, "GET");
+    EXPECT_TRUE(client->is_ok());
+    EXPECT_EQ(client->reply(), full);
+}
+
+TEST_F(Transport, UnboundedExchangeEndsAtItsLimitAsAFailedRead)
+{
+    const auto saved = KSGUI::requestTimeLimit();
+    KSGUI::setRequestTimeLimit(std::chrono::milliseconds(300));
+    {
+        TlsTestServer server(*certs, Mode::Tls, {}, true);
+        auto client = unbounded(server, "GET");
+        EXPECT_FALSE(client->is_ok());
+        EXPECT_EQ(client->reply(), "_read_failed_");
+    }
+    {
+        // A payload that never comes: the keyword is lost, the connection had worked.
+        TlsTestServer server(*certs, Mode::Tls, {{0, "SEND HEALTH CHECK RESULTS"}, {50, "0000"}}, true);
+        auto client = unbounded(server, "GET");
+        EXPECT_TRUE(client->is_ok());
+        EXPECT_EQ(client->reply(), "_read_failed_");
+    }
+    KSGUI::setRequestTimeLimit(saved);
+}
+
+TEST_F(Transport, EveryPayloadTypeArrives)
+{
+    kp::payload_members p;
+    p.task_log = "line \x1B[1mbold\x1B[0m";
+    p.crypto_algorithms = {"GOST"};
+    p.cloud_info = {{"k", "v"}};
+    p.catalog = {{"/", 0}, {"/etc", 0}};
+    p.health_check = "fine";
+    p.lsscsi_devices = {{"[0]", "mediumx", "V", "P", "R", "/dev/ch0", "/dev/sg0", "S", 0}};
+    p.ext_lsscsi_devices = {{p.lsscsi_devices[0], {}, 0}};
+    p.entities_desc.put("a", "b");
+
+    struct Case
+    {
+        const char* keyword;
+        kp::member member;
+        QVariant value;
+    };
+    const QStringList robot{"[0]", "mediumx", "V", "P", "R", "/dev/ch0", "/dev/sg0"};
+    const Case cases[] = {
+        {"SEND SERVER TASK LOG", kp::member::task_log, QVariantList{"line bold"}},
+        {"LOOK CLIENTS SUPPORTED CRYPTO ALGORITHMS", kp::member::crypto_algorithms, QStringList{"GOST"}},
+        {"SEND CLOUND INFO", kp::member::cloud_info, QVariantList{"k", "v"}},
+        {"LOOK CATALOG", kp::member::catalog, QStringList{"/etc"}},
+        {"SEND HEALTH CHECK RESULTS", kp::member::health_check, "fine"},
+        {"SEND REQUESTED LSSCSI", kp::member::lsscsi_devices,
+         QVariantList{QVariantList{1u, QStringList(robot) << "robot_serial_number0"},
+                      QVariantList{0u, QStringList()}}},
+        {"SEND REQUESTED EXT LSSCSI", kp::member::ext_lsscsi_devices,
+         QVariantList{QVariantList{1u, QStringList(robot) << "S"}, QVariantList{0u, QStringList()}}},
+        {"SEND ENTITIES DESC", kp::member::entities_desc, "{\n    \"a\": \"b\"\n}\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyword);
+        TlsTestServer server(*certs, Mode::Tls, {{0, c.keyword}, {50, kp::frame_member(c.member, p)}});
+        use(server);
+        const auto result = KSGUI::requestOfString("GET", host);
+        EXPECT_EQ(result.first, ServerReply::Ok);
+        EXPECT_EQ(result.second, c.value);
+    }
+}
+
+TEST_F(Transport, BadFramesEndAsReadFailures)
+{
+    const std::string body = kp::encode(kp::text("fine"));
+    const std::vector<std::string> frames = {
+        "        ",                               // no digit
+        "00000000",                               // empty archive
+        "ffffffff" + body,                        // beyond the limit
+        kp::make_header(body.size() + 10) + body, // body cut short by the close
+        kp::make_header(5) + "12345",             // not an archive
+        "0000",                                   // header cut short
+    };
+    for (const std::string& frame : frames) {
+        SCOPED_TRACE(frame);
+        TlsTestServer server(*certs, Mode::Tls, {{0, "SEND HEALTH CHECK RESULTS"}, {50, frame}});
+        auto client = unbounded(server, "GET");
+        EXPECT_TRUE(client->is_ok());
+        EXPECT_EQ(client->reply(), "_read_failed_");
+        use(server);
+    }
+    TlsTestServer server(*certs, Mode::Tls, {{0, "SEND HEALTH CHECK RESULTS"}, {50, "        "}});
+    use(server);
+    const auto result = KSGUI::requestOfString("GET", host);
+    EXPECT_EQ(result.first, ServerReply::Error);
+    EXPECT_EQ(result.second.toString(), "We don't know how to parse this server response:  _read_failed_");
+}
+
+TEST_F(Transport, WholeReplyKeywordOnlyWhenAlone)
+{
+    // "SEND REPOSITORIES" with more text reads no payload: the reply stays as sent.
+    TlsTestServer server(*certs, Mode::Tls, {{0, "SEND REPOSITORIES now"}, {50, "garbage!"}});
+    auto client = unbounded(server, "GET");
+    EXPECT_TRUE(client->is_ok());
+    EXPECT_EQ(client->reply(), "SEND REPOSITORIES now");
+}
+
+TEST_F(Transport, ConfigurationErrorsAreRaised)
+{
+    TlsTestServer server(*certs, Mode::Tls, {{0, "ok"}});
+    use(server);
+    EXPECT_THROW(KSGUI::requestOfString("GET", "no-such-host.invalid"), boost::system::system_error);
+
+    setenv("KESTROVA_KSM_PORT", "70000", 1);
+    EXPECT_THROW(KSGUI::requestOfString("GET", host), boost::system::system_error);
+
+    unsetenv("KESTROVA_KSM_PORT");
+    if (!getservbyname("kestrova-ksm", "tcp")) {
+        try {
+            KSGUI::requestOfString("GET", host);
+            ADD_FAILURE() << "no port, no error";
+        } catch (const boost::system::system_error& e) {
+            EXPECT_NE(std::string(e.what()).find("KESTROVA_KSM_PORT is not set"), std::string::npos)
+                << e.what();
+        }
+    }
+
+    use(server);
+    const std::string root = std::getenv("KESTROVA_ROOT");
+    ASSERT_EQ(std::rename((root + "/keys/ksm/ksmKey.key").c_str(), (root + "/keys/ksm/moved").c_str()), 0);
+    EXPECT_THROW(KSGUI::requestOfString("GET", host), boost::system::system_error);
+    ASSERT_EQ(std::rename((root + "/keys/ksm/moved").c_str(), (root + "/keys/ksm/ksmKey.key").c_str()), 0);
+}
+
+} // namespace
