@@ -1,4 +1,5 @@
 #include "authorizer.h"
+#include "rolechecks.h"
 
 #include "eventfilter.h"
 #include "guiconfig.h"
@@ -31,17 +32,15 @@ const QStringList domainPrefixes = {QStringLiteral("_ms_ad_"), QStringLiteral("_
 
 // Whether the user has a row in auditors. A failed query counts as no row: the role name is
 // asked by QML bindings, where an exception has nowhere to go.
+// A QML slot has nowhere to throw to: a failed look-up counts as "not an auditor".
 bool isAuditor(const QString& user)
 {
-    QSqlQuery query(KSGUI::getDataBase());
-    const QString text =
-        QStringLiteral("SELECT id FROM auditors WHERE auditor=(SELECT id FROM users WHERE username=%1)")
-            .arg(KSGUI::sqlQuoted(user));
-    if (!query.exec(text)) {
-        qDebug() << "SELECT FROM auditors failed";
+    try {
+        return KSGUI::checkAuditor(user);
+    } catch (const std::exception& e) {
+        qDebug() << "SELECT FROM auditors failed:" << e.what();
         return false;
     }
-    return query.next();
 }
 
 } // namespace

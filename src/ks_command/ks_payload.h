@@ -11,18 +11,7 @@
 
 #include <boost/property_tree/ptree.hpp>
 
-// One entry of a directory listing.
-struct serialized_path
-{
-    std::string path;
-    int version = 0; // class version handed to serialize(); not archived
-
-    template <class Archive> void serialize(Archive& ar, const unsigned int class_version)
-    {
-        ar& path;
-        version = static_cast<int>(class_version);
-    }
-};
+#include "ks_serialized_path.h"
 
 // One SCSI device as listed on a media server.
 struct ks_lsscsi
