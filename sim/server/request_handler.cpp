@@ -54,6 +54,18 @@ int passwordField(const std::string& request, std::size_t fieldCount)
     return static_cast<std::size_t>(index) < fieldCount ? index : -1;
 }
 
+// Other secrets a request carries, by argument position (the first argument follows the password).
+struct SecretArguments
+{
+    std::string wireString;
+    std::vector<std::size_t> positions;
+};
+
+const std::vector<SecretArguments> secretArguments = {
+    {"KSM AUTH LDAP TEST:", {3}},             // directory bind password
+    {"GET NEW S3 CLOUD BACKETS:", {0, 1, 7}}, // access keys, proxy password
+};
+
 } // namespace
 
 std::string maskRequest(const std::string& request)
@@ -66,6 +78,15 @@ std::string maskRequest(const std::string& request)
             if (!password.empty() && f == password)
                 f = MASK;
         fields[pw] = MASK;
+        for (const SecretArguments& secret : secretArguments) {
+            if (!startsWith(request, secret.wireString))
+                continue;
+            for (std::size_t position : secret.positions) {
+                const std::size_t index = static_cast<std::size_t>(pw) + 1 + position;
+                if (index < fields.size())
+                    fields[index] = MASK;
+            }
+        }
     }
     std::string line;
     for (char c : joinFields(fields)) {

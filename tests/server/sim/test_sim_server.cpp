@@ -150,6 +150,10 @@ TEST_F(SimServerTest, RequestLogMasksPasswords)
     exchange("KSM AUTH LDAP:corp" + SEP + user + SEP + password);
     exchange("LS " + user + SEP + password + SEP + "/home" + SEP + password + SEP + "plain");
     exchange("ERASE CARTRIGE:LONG" + SEP + user + SEP + password + SEP + "7");
+    exchange("KSM AUTH LDAP TEST:" + user + SEP + password + SEP + "dc1" + SEP + "389" + SEP + "binder" +
+             SEP + "bind-secret");
+    exchange("GET NEW S3 CLOUD BACKETS:" + user + SEP + password + SEP + "key-id" + SEP + "key-secret" + SEP +
+             "region" + SEP + "a" + SEP + "b" + SEP + "c" + SEP + "d" + SEP + "proxy-secret");
 
     const QStringList lines = requestLogLines();
     const QString u = QString::fromStdString(user);
@@ -157,10 +161,14 @@ TEST_F(SimServerTest, RequestLogMasksPasswords)
     for (const QString& expected :
          {"KSM AUTH:" + u + s + "******", "KSM AUTH LDAP:corp" + s + u + s + "******",
           "LS " + u + s + "******" + s + "/home" + s + "******" + s + "plain",
-          "ERASE CARTRIGE:LONG" + s + u + s + "******" + s + "7"})
+          "ERASE CARTRIGE:LONG" + s + u + s + "******" + s + "7",
+          "KSM AUTH LDAP TEST:" + u + s + "******" + s + "dc1" + s + "389" + s + "binder" + s + "******",
+          "GET NEW S3 CLOUD BACKETS:" + u + s + "******" + s + "******" + s + "******" + s + "region" + s +
+              "a" + s + "b" + s + "c" + s + "d" + s + "******"})
         EXPECT_TRUE(lines.contains(expected)) << expected.toStdString();
     for (const QString& line : lines)
-        EXPECT_FALSE(line.contains(QString::fromStdString(password))) << line.toStdString();
+        for (const char* secret : {password.c_str(), "bind-secret", "key-secret", "proxy-secret"})
+            EXPECT_FALSE(line.contains(QString::fromUtf8(secret))) << line.toStdString();
 }
 
 TEST_F(SimServerTest, RefusesClientCertificateOfAnotherCa)
