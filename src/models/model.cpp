@@ -1,3 +1,386 @@
 #include "model.h"
 
-Model::Model(QObject* parent) : QObject(parent) {}
+#include "session.h"
+
+#include <QDebug>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int firstColumnRole = UniversalModel::firstColumnRole;
+
+// Logged once until a refresh succeeds again, whichever model failed.
+std::atomic<bool> gFailureLogged{false};
+
+PGconn* nativeConnection(QSqlDatabase& db)
+{
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+        return nullptr;
+    return *static_cast<PGconn* const*>(handle.data());
+}
+
+QThreadPool* gRefreshPool = nullptr;
+
+void endRefreshPool()
+{
+    delete gRefreshPool; // waits for the refreshes and ends the threads
+    gRefreshPool = nullptr;
+    // A thread's own catalogue connection is dropped by a C++ thread-local destructor, which
+    // runs just after QThread::wait() has returned; give it the moment before the SQL layer's
+    // globals go at exit.
+    QThread::msleep(50);
+}
+
+} // namespace
+
+QThreadPool* Model::refreshPool()
+{
+    if (!gRefreshPool) {
+        gRefreshPool = new QThreadPool;
+        qAddPostRoutine(endRefreshPool);
+    }
+    return gRefreshPool;
+}
+
+Model::Model(QObject* parent) : QObject(parent)
+{
+    QSqlDatabase db = KSGUI::SessionState::instance().tableModelDb();
+    if (!db.isOpen())
+        qWarning() << "Model created without an open table-model connection";
+    proxyModel = new CustomProxyMultifilterModel(this);
+    mFirstModel = new UniversalModel(this, db);
+    mSecondModel = new UniversalModel(this, db);
+    connect(this, &Model::bufferModelUpdated, this, &Model::onBufferModelUpdated, Qt::QueuedConnection);
+}
+
+Model::~Model()
+{
+    mStopping = true;
+    for (QFuture<void>& f : mThread)
+        f.waitForFinished();
+}
+
+bool Model::typeIs(std::initializer_list<int> types, const char* where) const
+{
+    if (std::find(types.begin(), types.end(), mModelType) != types.end())
+        return true;
+    qWarning().noquote()
+        << QStringLiteral("Model::%1 is not for model type %2").arg(QLatin1String(where)).arg(mModelType);
+    return false;
+}
+
+int Model::getInt(int row, int role)
+{
+    return get(row, role).toInt();
+}
+
+QVariant Model::get(int row, int role)
+{
+    const QModelIndex index = proxyModel->index(row, 0);
+    if (!index.isValid())
+        return QVariant();
+    return proxyModel->data(index, firstColumnRole + role);
+}
+
+void Model::post(int, int, QVariant) {}
+
+QAbstractItemModel* Model::getModel()
+{
+    return proxyModel;
+}
+
+void Model::setModelType(int modelType)
+{
+    if (modelType < 0 || modelType > 4) {
+        qWarning() << "Model::setModelType: no such type" << modelType;
+        return;
+    }
+    mModelType = modelType;
+}
+
+void Model::universalFunction(QString, int) {}
+
+bool Model::isVisibleColumn(QString column)
+{
+    const int role = mFirstModel->roleNames().key(column.toUtf8(), -1);
+    if (role < firstColumnRole)
+        return true;
+    const size_t n = static_cast<size_t>(role - firstColumnRole);
+    return n >= mVisibleColumns.size() || mVisibleColumns[n];
+}
+
+bool Model::isSoftFilteredColumn(int column)
+{
+    return !proxyModel->softFilter(column).isEmpty();
+}
+
+bool Model::isReverseFilteredColumn(int column)
+{
+    return !proxyModel->reverseFilters(column).isEmpty();
+}
+
+QString Model::getSoftFilter(int column)
+{
+    return proxyModel->softFilter(column);
+}
+
+QStringList Model::getReverseFilters(int column)
+{
+    return proxyModel->reverseFilters(column);
+}
+
+void Model::resetReverseFilters(int column)
+{
+    proxyModel->removeReverseFilters(column);
+}
+
+uint Model::getUnpagedModelSize()
+{
+    return mUnpagedModelSize;
+}
+
+void Model::queryChanged()
+{
+    ++mGeneration;
+    std::lock_guard<std::mutex> lock(mResultMutex);
+    mPending.reset();
+}
+
+void Model::setTable(QString table)
+{
+    if (!typeIs({SqlRelationalTableModel, SqlTableModel}, "setTable"))
+        return;
+    mFirstModel->setTable(table);
+    mSecondModel->setTable(table);
+    queryChanged();
+}
+
+void Model::setQuery(QString query, QString paginationTail)
+{
+    if (!typeIs({SqlQueryModel}, "setQuery"))
+        return;
+    const QString full = query + paginationTail;
+    if (full != mFullQuery)
+        queryChanged();
+    mQuery = query;
+    mFullQuery = full;
+    mPaginationTail = paginationTail;
+    select();
+}
+
+void Model::setQuery(QString query)
+{
+    setQuery(query, QString());
+}
+
+bool Model::setUnpagedModelSize()
+{
+    if (!typeIs({SqlQueryModel}, "setUnpagedModelSize") || mPaginationTail.isEmpty())
+        return false;
+    QSqlDatabase db = KSGUI::SessionState::instance().tableModelDb();
+    return countRows(db, mQuery, mGeneration);
+}
+
+bool Model::countRows(QSqlDatabase& db, const QString& query, quint64 generation)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM (%1) AS CNT").arg(query)) || !q.first()) {
+        qDebug().noquote() << tr("[Error] Can`t get size of query: %1").arg(query);
+        return false;
+    }
+    const uint n = q.value(0).toUInt();
+    // A count of a query the page has left behind would mislead its pager.
+    if (generation == mGeneration && mUnpagedModelSize.exchange(n) != n)
+        emit unpagedModelSizeChanged();
+    return true;
+}
+
+void Model::select()
+{
+    if (!typeIs({SqlRelationalTableModel, SqlTableModel, SqlQueryModel}, "select"))
+        return;
+    Job job;
+    job.generation = mGeneration;
+    job.type = mModelType;
+    job.query = mQuery;
+    job.fullQuery = mModelType == SqlQueryModel ? mFullQuery : backModel()->selectStatementText();
+    job.paginationTail = mPaginationTail;
+    mThread.erase(
+        std::remove_if(mThread.begin(), mThread.end(), [](const QFuture<void>& f) { return f.isFinished(); }),
+        mThread.end());
+    mThread.push_back(QtConcurrent::run(refreshPool(), [this, job] { refresh(job); }));
+}
+
+bool Model::runQuery(QSqlDatabase& db, const QString& text, std::shared_ptr<const ResultData>& out)
+{
+    PGconn* conn = nativeConnection(db);
+    if (!conn) {
+        qDebug().noquote() << "Model: no open catalogue connection:" << db.lastError().text();
+        return false;
+    }
+    PGresult* result = PQexec(conn, text.toUtf8().constData());
+    const ExecStatusType status = PQresultStatus(result);
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+        qDebug().noquote() << QString::fromUtf8(PQresultErrorMessage(result)).trimmed()
+                           << "\nQuery was:" << text;
+        PQclear(result);
+        return false;
+    }
+    out = std::make_shared<const ResultData>(result);
+    return true;
+}
+
+void Model::refresh(const Job& job)
+{
+    if (mStopping)
+        return;
+    std::unique_lock<std::mutex> lock(KSGUI::SessionState::instance().dbMutex(), std::try_to_lock);
+    if (!lock.owns_lock()) {
+        qDebug().noquote() << QStringLiteral("locking in Model::select() : ") + job.query.right(40)
+                           << QThread::currentThreadId();
+        return;
+    }
+    QSqlDatabase db = KSGUI::SessionState::instance().tableModelDb();
+    std::shared_ptr<const ResultData> data;
+    const bool dataOk = runQuery(db, job.fullQuery, data);
+    bool countOk = true;
+    if (job.type == SqlQueryModel && !job.paginationTail.isEmpty())
+        countOk = countRows(db, job.query, job.generation);
+    if (!dataOk || !countOk) {
+        if (!gFailureLogged.exchange(true))
+            qDebug().noquote()
+                << tr("Can`t get model %1. SQL query has failed.").arg(dataOk ? tr("size") : tr("data"));
+        return;
+    }
+    gFailureLogged = false;
+    if (mStopping || job.generation != mGeneration)
+        return;
+    {
+        std::lock_guard<std::mutex> guard(mResultMutex);
+        if (sameResults(mFrontData.get(), data.get()))
+            return;
+        mPending = std::move(data);
+        mPendingGeneration = job.generation;
+    }
+    emit bufferModelUpdated();
+}
+
+void Model::onBufferModelUpdated()
+{
+    std::shared_ptr<const ResultData> data;
+    {
+        std::lock_guard<std::mutex> guard(mResultMutex);
+        if (!mPending || mPendingGeneration != mGeneration)
+            return;
+        data = std::move(mPending);
+        mPending.reset();
+    }
+    backModel()->setResultData(std::move(data));
+    emit modelIsLoaded();
+}
+
+UniversalModel* Model::backModel() const
+{
+    return proxyModel->sourceModel() == mFirstModel ? mSecondModel : mFirstModel;
+}
+
+bool Model::removeColumn(int column)
+{
+    return mFirstModel->removeColumn(column);
+}
+
+void Model::clear()
+{
+    mFirstModel->clear();
+    mSecondModel->clear();
+    queryChanged();
+    std::lock_guard<std::mutex> guard(mResultMutex);
+    mFrontData.reset();
+}
+
+void Model::setRelation(int column, QString table, QString key, QString data)
+{
+    if (!typeIs({SqlRelationalTableModel}, "setRelation"))
+        return;
+    mFirstModel->setRelation(column, QSqlRelation(table, key, data));
+    mSecondModel->setRelation(column, QSqlRelation(table, key, data));
+    queryChanged();
+}
+
+void Model::setFilter(QString filter)
+{
+    if (!typeIs({SqlRelationalTableModel, SqlTableModel}, "setFilter"))
+        return;
+    mFirstModel->setFilter(filter);
+    mSecondModel->setFilter(filter);
+    queryChanged();
+}
+
+void Model::setSort(int column, bool isDirect)
+{
+    proxyModel->setSortRole(firstColumnRole + column);
+    proxyModel->sort(column, isDirect ? Qt::AscendingOrder : Qt::DescendingOrder);
+    emit sorted(column, isDirect);
+}
+
+void Model::setSort(int column)
+{
+    setSort(column, true);
+}
+
+void Model::setSort()
+{
+    setSort(0, true);
+}
+
+void Model::setFixedFilter(int column, QString value)
+{
+    proxyModel->setFilterRole(firstColumnRole + column);
+    proxyModel->setFilterFixedString(value);
+}
+
+void Model::setSoftFilter(int column, QString value)
+{
+    proxyModel->setSoftFilter(column, value);
+    proxyModel->refilter();
+    emit filtered();
+}
+
+void Model::resetSoftFilters()
+{
+    proxyModel->resetFilters();
+    proxyModel->refilter();
+    emit filtered();
+}
+
+void Model::setPickFilter(int column, QString value)
+{
+    proxyModel->togglePickFilter(column, value);
+    proxyModel->refilter();
+    emit filtered();
+}
+
+void Model::swapModel()
+{
+    UniversalModel* back = backModel();
+    proxyModel->setSourceModel(back);
+    std::lock_guard<std::mutex> guard(mResultMutex);
+    mFrontData = back->resultData();
+}
+
+bool Model::equalModels()
+{
+    return sameResults(mFirstModel->resultData().get(), mSecondModel->resultData().get());
+}

@@ -1,10 +1,113 @@
 #pragma once
-// The SQL table model that the table pages bind to.
+// The SQL table model that the table pages bind to: two result buffers behind a filtering
+// proxy. A refresh runs the page's query on a pool thread, on that thread's own catalogue
+// connection, and the view is told to swap the buffers only when the result changed.
+#include "customproxymultifiltermodel.h"
+#include "universalmodel.h"
+
+#include <QFuture>
 #include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class QSqlDatabase;
+class QThreadPool;
 
 class Model : public QObject
 {
     Q_OBJECT
 public:
+    enum ModelType { SqlRelationalTableModel = 0, SqlTableModel = 1, SqlQueryModel = 2 };
+
     explicit Model(QObject* parent);
+    // Refreshes still running are told to stop and waited for: they use this object.
+    ~Model() override;
+
+    // The threads the refreshes run on. They end with the application object, so their own
+    // catalogue connections are closed while the SQL layer still exists.
+    static QThreadPool* refreshPool();
+
+signals:
+    void modelIsLoaded();
+    void bufferModelUpdated();
+    void filtered();
+    void sorted(int column, bool isDirect);
+    void unpagedModelSizeChanged();
+
+public slots:
+    int getInt(int row, int role);
+    QVariant get(int row, int role);
+    void post(int row, int role, QVariant data);
+    QAbstractItemModel* getModel();
+    void setModelType(int modelType);
+    void universalFunction(QString action, int row);
+    bool isVisibleColumn(QString column);
+    bool isSoftFilteredColumn(int column);
+    bool isReverseFilteredColumn(int column);
+    QString getSoftFilter(int column);
+    QStringList getReverseFilters(int column);
+    void resetReverseFilters(int column);
+    uint getUnpagedModelSize();
+    void setTable(QString table);
+    void setQuery(QString query, QString paginationTail);
+    void setQuery(QString query);
+    bool setUnpagedModelSize();
+    void select();
+    bool removeColumn(int column);
+    void clear();
+    void setRelation(int column, QString table, QString key, QString data);
+    void setFilter(QString filter);
+    void setSort(int column, bool isDirect);
+    void setSort(int column);
+    void setSort();
+    void setFixedFilter(int column, QString value);
+    void setSoftFilter(int column, QString value);
+    void resetSoftFilters();
+    void setPickFilter(int column, QString value);
+    void swapModel();
+    bool equalModels();
+
+private:
+    // What one refresh runs, copied on the GUI thread when it starts.
+    struct Job
+    {
+        quint64 generation = 0;
+        int type = SqlQueryModel;
+        QString query;
+        QString fullQuery;
+        QString paginationTail;
+    };
+
+    UniversalModel* backModel() const;
+    void refresh(const Job& job);
+    bool runQuery(QSqlDatabase& db, const QString& text, std::shared_ptr<const ResultData>& out);
+    bool countRows(QSqlDatabase& db, const QString& query, quint64 generation);
+    void onBufferModelUpdated();
+    void queryChanged();
+    bool typeIs(std::initializer_list<int> types, const char* where) const;
+
+    UniversalModel* mFirstModel;
+    UniversalModel* mSecondModel;
+    CustomProxyMultifilterModel* proxyModel;
+    std::vector<bool> mVisibleColumns;
+    int mModelType = SqlQueryModel;
+    std::vector<QFuture<void>> mThread; // refreshes started and maybe still running
+    QString mQuery;
+    QString mFullQuery;
+    QString mPaginationTail;
+    std::atomic<uint> mUnpagedModelSize{0};
+
+    // Results of a query the page no longer shows are dropped: the generation changes with
+    // every new query text and every clear().
+    std::atomic<quint64> mGeneration{1};
+    std::atomic<bool> mStopping{false};
+    std::mutex mResultMutex; // guards the two members below
+    std::shared_ptr<const ResultData> mFrontData;
+    std::shared_ptr<const ResultData> mPending;
+    quint64 mPendingGeneration = 0;
 };

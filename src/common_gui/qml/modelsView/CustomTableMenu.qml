@@ -1,0 +1,62 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The row context menu (and its submenu): one line per entry, kept inside its table.
+Popup {
+    id: root
+    property ListModel listModel: ListModel {}
+    signal clicked(string text, int externalModelIndex, int index, bool opensSubmenu)
+    signal hoverAppeared(string text, int externalModelIndex, int index, bool opensSubmenu)
+    signal hoverDisappeared(string text, int externalModelIndex, int index, bool opensSubmenu)
+
+    width: 10 * GuiConfig.itemHeight()
+    height: listModel.count * GuiConfig.itemHeightWithSpacings() + 2 * padding
+    padding: 1
+    background: Rectangle {
+        color: GuiConfig.backgroundColorOfPageBlock()
+        border.color: GuiConfig.frameColorOfItem()
+        radius: GuiConfig.itemRadius()
+    }
+
+    // Opens at a point of `area`: left of it when it would leave the area, above it in the lower
+    // half, and never outside.
+    function openAt(area, px, py, exact) {
+        parent = area
+        var x = px, y = py
+        if (!exact) {
+            if (x + width > area.width)
+                x = px - width
+            if (py > area.height / 2)
+                y = py - height
+        }
+        root.x = Math.max(0, Math.min(x, area.width - width))
+        root.y = Math.max(0, Math.min(y, area.height - height))
+        open()
+    }
+
+    contentItem: ListView {
+        model: root.listModel
+        interactive: false
+        delegate: Rectangle {
+            width: root.width - 2 * root.padding
+            height: GuiConfig.itemHeightWithSpacings()
+            color: area.containsMouse ? GuiConfig.backgroundColorOfHoverItem() : "transparent"
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                x: GuiConfig.itemSpacing()
+                text: model.text + (model.opensSubmenu ? "  \u25B8" : "")
+                font.family: GuiConfig.itemTextFont()
+                font.pixelSize: GuiConfig.itemTextSize()
+                color: GuiConfig.textColorOfEnabledItem2()
+            }
+            MouseArea {
+                id: area
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: root.hoverAppeared(model.text, model.externalModelIndex, index, model.opensSubmenu)
+                onExited: root.hoverDisappeared(model.text, model.externalModelIndex, index, model.opensSubmenu)
+                onClicked: root.clicked(model.text, model.externalModelIndex, index, model.opensSubmenu)
+            }
+        }
+    }
+}

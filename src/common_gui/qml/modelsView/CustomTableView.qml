@@ -1,0 +1,623 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as C1
+import QtQuick.Controls 2.15 as C2
+import customItems 1.0
+import dialogs 1.0
+import "TableViewLogic.js" as Logic
+
+// The table control of every table page: SQL composition from named filters, paging, server
+// and client sort, header filters, periodic refresh and buffer swap, selection, context menu,
+// confirmed actions over selected rows, per-user column settings and CSV export.
+C1.TableView {
+    id: view
+
+    enum Order { Asc = 0, Desc = 1 }
+
+    property var modelApi: null
+    property string name: ""
+    property var columns: []
+    property var removingRestrictedElements: []
+    property var contextMenuList: []
+    property int statusColumnNumber: 2
+    property var statusMap: []
+    property bool multiSelectionAllowed: true
+    property var fields: []
+    property var alwaysLoaded: []
+    property var sqlTables: []
+    property var whereConditions: []
+    property var commonClauses: []
+    property string distinctOn: ""
+    property string orderBy: ""
+    property int order: CustomTableView.Order.Desc
+    property int limit: GuiConfig.recordsPerPage()
+    property var tableFilterColumns: ({})
+    property bool filterPresence: false
+    property bool updateTable: true
+    property int timerInterval: GuiConfig.updateTablePeriod() * 1000
+    property var viewParams: []
+    property var columnsPositionsMap: ({})
+    property var appliedFilters: []
+    property var appliedReverseFilters: []
+    property var headerFilters: []
+    property var reverseHeaderFilters: []
+    property string simpleFilterString: Logic.simpleFilterString
+    property string strictFilterString: Logic.strictFilterString
+    property string embeddedFilterString: Logic.embeddedFilterString
+    property int pageNum: 0
+    property int pageCount: 0
+    property string oldFullQuery: ""
+    property int selectedRow: -1
+    property int shiftSelectedRowStart: -1
+    readonly property int selectionCount: selection.count
+    property bool isSelectedRestrictedElement: false
+    property bool modelIsLoaded: false
+    property alias customTableDialog: confirmDialog
+    readonly property var openSubMenuAction: __openSubMenu
+    property alias settingsModel: columnSettings
+    property alias exportDialog: exporter
+    property alias contextMenu: menu
+    property bool __columnsReady: false
+    property bool __ctrlWindow: false
+
+    signal rightClicked(int row)
+    signal leftClicked(int row)
+    signal deselectionLeftClicked(int row)
+    signal allRowsSelected()
+    signal doubleSelected(int row)
+    signal columnHidden(int column)
+    signal exportClicked()
+
+    function __openSubMenu() {}
+
+    model: modelApi ? modelApi.getModel() : null
+    selectionMode: C1.SelectionMode.SingleSelection
+    frameVisible: false
+    backgroundVisible: false
+    alternatingRowColors: false
+    focus: true
+
+    headerDelegate: ModelHeaderDelegate {
+        api: view.modelApi
+        tableView: view
+    }
+    itemDelegate: ModelItemDelegate {}
+    rowDelegate: ModelRowDelegate {
+        onRightClicked: view.__rightClick(row)
+    }
+
+    Image {
+        anchors.centerIn: parent
+        source: GuiConfig.pagePlaceholderPath()
+        opacity: 0.05
+        z: -1
+    }
+    CustomBusyIndicator {
+        id: busy
+        anchors.centerIn: parent
+        running: false
+    }
+    CustomDialog {
+        id: confirmDialog
+        onActionDone: view.selection.clear()
+    }
+    TableSettingsDialog {
+        id: settingsDialog
+        settingsModel: columnSettings
+        tableName: view.name
+        multiselectionEnabled: view.multiSelectionAllowed
+        multiselectionChecked: view.selectionMode !== C1.SelectionMode.SingleSelection
+        onDelegateClicked: view.__setColumnVisible(id, checked)
+        onMultiselectionClicked: view.__toggleSelectionMode()
+    }
+    ListModel { id: columnSettings }
+    TableExportDialog {
+        id: exporter
+        tableView: view
+    }
+    CustomTableMenu {
+        id: menu
+        onClicked: view.__menuClicked(externalModelIndex, opensSubmenu, false)
+        onHoverAppeared: {
+            if (opensSubmenu)
+                view.__openSubmenuAt(externalModelIndex, index)
+            else
+                subMenu.close()
+        }
+    }
+    CustomTableMenu {
+        id: subMenu
+        property var entries: []
+        onClicked: view.__menuClicked(externalModelIndex, false, true)
+    }
+    Component {
+        id: columnComponent
+        C1.TableViewColumn { movable: true }
+    }
+    Timer {
+        id: refreshTimer
+        interval: view.timerInterval
+        running: view.updateTable
+        repeat: false
+        onTriggered: {
+            if (view.visible && view.modelApi)
+                view.updateModel()
+            if (view.updateTable)
+                start()
+        }
+    }
+    Timer {
+        id: ctrlTimer
+        interval: 500
+        onTriggered: view.__ctrlWindow = false
+    }
+    C2.Action {
+        shortcut: "Ctrl+M"
+        enabled: view.visible && view.multiSelectionAllowed
+        onTriggered: view.__toggleSelectionMode()
+    }
+    Connections {
+        target: view.modelApi
+        ignoreUnknownSignals: true
+        function onModelIsLoaded() { view.__swap() }
+        function onUnpagedModelSizeChanged() { view.updatePageCount() }
+    }
+    Connections {
+        target: view.selection
+        function onSelectionChanged() {
+            view.isSelectedRestrictedElement = view.containsRestrictedElement(0)
+            if (view.selection.count === 0)
+                view.selectedRow = -1
+        }
+    }
+
+    onExportClicked: exporter.open()
+    onClicked: {
+        if (selection.contains(row)) {
+            if (shiftSelectedRowStart >= 0 && selectionMode !== C1.SelectionMode.SingleSelection)
+                selection.select(Math.min(shiftSelectedRowStart, row), Math.max(shiftSelectedRowStart, row))
+            selectedRow = row
+            leftClicked(row)
+        } else {
+            deselectionLeftClicked(row)
+        }
+    }
+    onDoubleClicked: if (row >= 0) doubleSelected(row)
+
+    Keys.onPressed: {
+        if (event.isAutoRepeat || !multiSelectionAllowed)
+            return
+        if (event.key === Qt.Key_Control) {
+            selectionMode = C1.SelectionMode.MultiSelection
+        } else if (event.key === Qt.Key_Shift) {
+            selectionMode = C1.SelectionMode.MultiSelection
+            shiftSelectedRowStart = selectedRow
+        }
+    }
+    Keys.onReleased: {
+        if (event.isAutoRepeat || !multiSelectionAllowed)
+            return
+        if (event.key === Qt.Key_Control) {
+            selectionMode = C1.SelectionMode.SingleSelection
+            __ctrlWindow = true
+            ctrlTimer.restart()
+        } else if (event.key === Qt.Key_Shift) {
+            selectionMode = C1.SelectionMode.SingleSelection
+            shiftSelectedRowStart = -1
+        } else if (event.key === Qt.Key_A && ((event.modifiers & Qt.ControlModifier) || __ctrlWindow)) {
+            if (rowCount > 0) {
+                selection.selectAll()
+                allRowsSelected()
+            }
+        }
+    }
+
+    onVisibleChanged: {
+        if (!visible)
+            return
+        if (view.query !== undefined)
+            setSQLFilter(appliedFilters, appliedReverseFilters)
+        initialFiltration()
+    }
+
+    Component.onCompleted: {
+        QmlAsserts.withInterrupt(orderBy === "" || distinctOn === "" || orderBy === distinctOn,
+                                 "Can't combine 'DISTINCT ON' and 'ORDER BY' clauses", new Error().stack)
+        if (modelApi)
+            modelApi.clear()
+        initColumns()
+        if (fields.length > 0)
+            updateQuery()
+        initialFiltration()
+        if (modelApi && visible)
+            busy.start()
+    }
+
+    // ---- columns and their settings
+
+    function initColumns() {
+        var stored = GuiConfig.loadColumnsViewParameters(name)
+        var defaults = (typeof viewParamsData !== "undefined" && viewParamsData.params) ? viewParamsData.params[name] : undefined
+        var params = []
+        for (var i = 0; i < columns.length; ++i) {
+            var v = stored && stored.length > 0 ? stored[i] : (defaults !== undefined ? defaults[i] : true)
+            params.push(v === undefined ? true : !!v)
+        }
+        viewParams = params
+        columnsPositionsMap = GuiConfig.loadColumnsPositions(name) || {}
+        __columnsReady = false
+        while (columnCount > 0)
+            removeColumn(0)
+        var placed = []
+        for (var pos = 0; pos < columns.length; ++pos) {
+            var n = pos
+            for (var key in columnsPositionsMap) {
+                if (columnsPositionsMap[key] === pos && placed.indexOf(Number(key.substring(3))) === -1) {
+                    n = Number(key.substring(3))
+                    break
+                }
+            }
+            if (placed.indexOf(n) !== -1 || n >= columns.length) {
+                for (n = 0; placed.indexOf(n) !== -1; ++n) {}
+            }
+            placed.push(n)
+            addColumn(columnComponent.createObject(view, {
+                role: "col" + n,
+                title: columns[n],
+                visible: viewParams[n],
+                width: String(columns[n]).length * GuiConfig.itemTextSize() * 0.6 + GuiConfig.itemHeight()
+            }))
+        }
+        columnSettings.clear()
+        for (var c = 0; c < columns.length; ++c)
+            columnSettings.append({ label: columns[c], value: viewParams[c] === undefined ? true : viewParams[c], id: c })
+        __columnsReady = true
+    }
+
+    function __columnOfRole(n) {
+        for (var i = 0; i < columnCount; ++i)
+            if (getColumn(i).role === "col" + n)
+                return getColumn(i)
+        return null
+    }
+
+    function __setColumnVisible(id, checked) {
+        var params = viewParams.slice()
+        params[id] = checked
+        viewParams = params
+        var column = __columnOfRole(id)
+        if (column)
+            column.visible = checked
+        if (fields.length > 0) {
+            updateQuery()
+            setSQLFilter(appliedFilters, appliedReverseFilters)
+            if (!checked)
+                columnHidden(id)
+        }
+    }
+
+    // Called by the headers when a column moved: every changed position is stored at once.
+    function recordColumnPositions() {
+        if (!__columnsReady)
+            return
+        var map = columnsPositionsMap
+        for (var i = 0; i < columnCount; ++i) {
+            var role = getColumn(i).role
+            if (map[role] !== i) {
+                map[role] = i
+                GuiConfig.saveColumnPosition(name, Number(role.substring(3)), i)
+            }
+        }
+        columnsPositionsMap = map
+    }
+
+    // The model columns in shown order with their visibility.
+    function shownColumns() {
+        var out = []
+        for (var i = 0; i < columnCount; ++i) {
+            var c = getColumn(i)
+            out.push({ column: Number(c.role.substring(3)), visible: c.visible })
+        }
+        return out
+    }
+
+    function openColumnsSettingsDialog() { settingsDialog.open() }
+
+    function __toggleSelectionMode() {
+        selectionMode = selectionMode === C1.SelectionMode.SingleSelection ? C1.SelectionMode.MultiSelection
+                                                                            : C1.SelectionMode.SingleSelection
+        selection.clear()
+    }
+
+    // ---- reading rows
+
+    function getCurrent(column) {
+        if (!modelApi || selection.count === 0 || currentRow < 0)
+            return ""
+        return modelApi.get(currentRow, column)
+    }
+    function getSelected(column) {
+        var out = []
+        if (!modelApi || column < 0)
+            return out
+        selection.forEach(function (row) { out.push(modelApi.get(row, column)) })
+        return out
+    }
+    function isSelected() { return selection.count > 0 && rowCount > 0 }
+    function oneElementSelected() { return selection.count === 1 && rowCount > 0 }
+    function containsRestrictedElement(column) {
+        if (!modelApi)
+            return false
+        var found = false
+        selection.forEach(function (row) {
+            if (removingRestrictedElements.indexOf(modelApi.get(row, column)) !== -1)
+                found = true
+        })
+        return found
+    }
+    function inRange(x, min, max) { return Logic.inRange(x, min, max) }
+
+    function multiAction(message, column, act, arg, state, details, context, customParams) {
+        var params = column === -1 ? (customParams === undefined ? [] : customParams) : getSelected(column)
+        confirmDialog.multi(message, params, act, arg === undefined ? [] : arg, state === undefined ? "Common" : state,
+                            details === undefined ? "" : details, context === undefined ? [] : context)
+    }
+
+    // ---- filters and the query
+
+    function __warn(text) { console.warn(text) }
+
+    function buildFilterString(filters, reverseFilters) {
+        QmlAsserts.withInterrupt(filters !== undefined && reverseFilters !== undefined
+                                 && (filters.length > 0 || reverseFilters.length > 0),
+                                 "Can't build filterString out of nothing", new Error().stack)
+        return Logic.buildFilterString(filters, reverseFilters, tableFilterColumns,
+                                       whereConditions.length > 0 || filterPresence, __warn)
+    }
+
+    function setSQLFilter(args, revArgs) {
+        if (revArgs === undefined)
+            revArgs = []
+        if (args === undefined || args === null || revArgs === null) {
+            console.warn("Unknown arguments for setSQLFilter function")
+            setQuery(Logic.fillQuery(view.query, ""))
+            return
+        }
+        if (args.length === 0 && revArgs.length === 0) {
+            setQuery(Logic.fillQuery(view.query, ""))
+            return
+        }
+        var applied = appliedFilters.slice()
+        for (var i = 0; i < args.length; ++i)
+            Logic.addOrReplace(applied, args[i])
+        var reverse = appliedReverseFilters.slice()
+        for (var j = 0; j < revArgs.length; ++j)
+            Logic.addOrReplace(reverse, revArgs[j])
+        appliedFilters = applied
+        appliedReverseFilters = reverse
+        setQuery(Logic.fillQuery(view.query, buildFilterString(appliedFilters, appliedReverseFilters)))
+    }
+    function __reload() {
+        if (appliedFilters.length === 0 && appliedReverseFilters.length === 0)
+            setQuery(Logic.fillQuery(view.query, ""))
+        else
+            setQuery(Logic.fillQuery(view.query, buildFilterString(appliedFilters, appliedReverseFilters)))
+    }
+    function rmSQLFilter(filterName) {
+        appliedFilters = Logic.removeNames(appliedFilters, [filterName])
+        appliedReverseFilters = Logic.removeNames(appliedReverseFilters, [filterName])
+        __reload()
+    }
+    function rmAllSQLFilters() {
+        appliedFilters = []
+        appliedReverseFilters = []
+        headerFilters = []
+        reverseHeaderFilters = []
+    }
+    function addOrReplaceFilter(filter) { appliedFilters = Logic.addOrReplace(appliedFilters.slice(), filter) }
+    function addOrReplaceReverseFilter(filter) {
+        appliedReverseFilters = Logic.addOrReplace(appliedReverseFilters.slice(), filter)
+    }
+    function hasAppliedFilter(filterName) { return Logic.indexOfName(appliedFilters, filterName) !== -1 }
+    function hasReverseFilter(filterName) { return Logic.indexOfName(appliedReverseFilters, filterName) !== -1 }
+    function getAppliedFilter(filterName) {
+        var i = Logic.indexOfName(appliedFilters, filterName)
+        return { "filter": i === -1 ? undefined : appliedFilters[i], "index": i }
+    }
+    function getAppliedReverseFilter(filterName) {
+        var i = Logic.indexOfName(appliedReverseFilters, filterName)
+        return { "filter": i === -1 ? undefined : appliedReverseFilters[i], "index": i }
+    }
+    function addHeaderFilter(filter) {
+        headerFilters = Logic.addOrReplace(headerFilters.slice(), filter)
+        setSQLFilter([filter])
+    }
+    function addReverseHeaderFilter(filter) {
+        reverseHeaderFilters = Logic.addOrReplace(reverseHeaderFilters.slice(), filter)
+        setSQLFilter([], [filter])
+    }
+    function rmHeaderFilter(filterName) {
+        if (Logic.indexOfName(headerFilters, filterName) === -1
+                && Logic.indexOfName(reverseHeaderFilters, filterName) === -1)
+            return
+        headerFilters = Logic.removeNames(headerFilters, [filterName])
+        reverseHeaderFilters = Logic.removeNames(reverseHeaderFilters, [filterName])
+        rmSQLFilter(filterName)
+    }
+    // The header filters go by name, wherever they stand among the applied ones.
+    function rmHeaderFilters() {
+        var names = headerFilters.concat(reverseHeaderFilters).map(function (f) { return f[0] })
+        appliedFilters = Logic.removeNames(appliedFilters, names)
+        appliedReverseFilters = Logic.removeNames(appliedReverseFilters, names)
+        headerFilters = []
+        reverseHeaderFilters = []
+        __reload()
+    }
+    // The SQL pick filters of one status column ("Reset filter" on that column).
+    function rmReverseHeaderFiltersOf(fieldName) {
+        var names = []
+        for (var i = 0; i < reverseHeaderFilters.length; ++i) {
+            var n = reverseHeaderFilters[i][0]
+            if (n.indexOf("reverse_header_filter_") === 0 && n.endsWith("_" + fieldName))
+                names.push(n)
+        }
+        if (names.length === 0)
+            return
+        reverseHeaderFilters = Logic.removeNames(reverseHeaderFilters, names)
+        appliedReverseFilters = Logic.removeNames(appliedReverseFilters, names)
+        __reload()
+    }
+
+    function convertSQLTimeField(field) {
+        return "to_char(" + field + " AT TIME ZONE '" + Logic.sqlEscaped(GuiConfig.timeZone())
+                + "', 'YYYY.MM.DD HH24:MI:SS')"
+    }
+    function buildQuery() {
+        return Logic.buildQuery({ fields: fields, columns: columns, viewParams: viewParams, alwaysLoaded: alwaysLoaded,
+                                  sqlTables: sqlTables, whereConditions: whereConditions,
+                                  commonClauses: commonClauses, distinctOn: distinctOn })
+    }
+    function updateQuery() { view.query = buildQuery() }
+
+    function setQuery(fullQuery) {
+        if (!fullQuery) {
+            pageCount = 0
+            pageNum = 0
+            return
+        }
+        var text = fullQuery + Logic.orderClause(orderBy, order)
+        // A new filter or order starts from the first page.
+        if (text !== oldFullQuery) {
+            oldFullQuery = text
+            pageNum = 0
+        }
+        if (modelApi)
+            modelApi.setQuery(text, Logic.paginationTail(pageNum, limit, fields.length))
+    }
+
+    // ---- paging
+
+    function prevPage() {
+        if (pageNum <= 0)
+            return
+        --pageNum
+        __reload()
+    }
+    function nextPage() {
+        if (pageNum >= pageCount - 1)
+            return
+        ++pageNum
+        __reload()
+    }
+    function setPage(page) {
+        if (page < 0 || page > pageCount - 1) {
+            console.error("You tried to call setPage(", page, "), when pageCount =", pageCount)
+            return
+        }
+        pageNum = page
+        __reload()
+    }
+    function updatePageCount() {
+        limit = GuiConfig.recordsPerPage()
+        var size = modelApi && typeof modelApi.getUnpagedModelSize === "function" ? modelApi.getUnpagedModelSize() : limit
+        var count = Logic.pageCount(size, limit)
+        var changed = count !== pageCount
+        pageCount = count
+        if (changed && pageCount !== 0 && pageNum >= pageCount)
+            setPage(0)
+    }
+
+    // ---- refresh and swap
+
+    function updateModel() {
+        if (!modelApi)
+            return
+        modelApi.select()
+        if (selection.count > 0) {
+            var gone = false
+            selection.forEach(function (row) { if (modelApi.get(row, 0) === undefined) gone = true })
+            if (gone)
+                selection.clear()
+        }
+    }
+    function initialFiltration() {
+        if (!modelApi)
+            return
+        modelApi.resetSoftFilters()
+        modelApi.setSort(0, false)
+    }
+    function __swap() {
+        if (!visible)
+            return
+        var y = flickableItem ? flickableItem.contentY : 0
+        modelApi.swapModel()
+        if (flickableItem)
+            flickableItem.contentY = Math.min(y, Math.max(0, flickableItem.contentHeight - flickableItem.height))
+        if (!modelIsLoaded) {
+            // The cells of the new rows exist only after this turn of the event loop.
+            Qt.callLater(resizeColumnsToContents)
+            modelIsLoaded = true
+            updatePageCount()
+        }
+        busy.stop()
+    }
+
+    // ---- context menu
+
+    function __rightClick(row) {
+        if (typeof Authorizer === "undefined" || !Authorizer.checkUserPermission(0x1e))
+            return
+        if (!selection.contains(row)) {
+            if (selectionMode === C1.SelectionMode.SingleSelection)
+                selection.clear()
+            selection.select(row, row)
+            currentRow = row
+            selectedRow = row
+            leftClicked(row)
+        }
+        rightClicked(row)
+        updateContextMenu()
+        if (menu.listModel.count === 0)
+            return
+        menu.openAt(view, __pointer.x, __pointer.y)
+    }
+    property point __pointer: Qt.point(0, 0)
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        hoverEnabled: true
+        onPositionChanged: view.__pointer = Qt.point(mouse.x, mouse.y)
+        z: 10
+    }
+
+    function __fillMenu(target, entries) {
+        target.listModel.clear()
+        for (var i = 0; i < entries.length; ++i) {
+            var e = entries[i]
+            if (e[2])
+                target.listModel.append({ text: String(e[0]), externalModelIndex: i,
+                                          opensSubmenu: e[1] === openSubMenuAction })
+        }
+    }
+    function updateContextMenuCommon() { __fillMenu(menu, contextMenuList) }
+    function updateContextMenu() { updateContextMenuCommon() }
+
+    function __openSubmenuAt(entryIndex, shownIndex) {
+        subMenu.entries = contextMenuList[entryIndex][3] || []
+        __fillMenu(subMenu, subMenu.entries)
+        var right = menu.x + menu.width
+        var x = right + subMenu.width <= view.width ? right : menu.x - subMenu.width
+        subMenu.openAt(view, x, menu.y + shownIndex * GuiConfig.itemHeightWithSpacings(), true)
+    }
+    function __menuClicked(entryIndex, opensSubmenu, fromSubmenu) {
+        var list = fromSubmenu ? subMenu.entries : contextMenuList
+        var e = list[entryIndex]
+        if (!e || opensSubmenu)
+            return
+        menu.close()
+        subMenu.close()
+        if (e.length > 3)
+            e[1](e[3])
+        else
+            e[1]()
+    }
+}

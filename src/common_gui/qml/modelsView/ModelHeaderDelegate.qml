@@ -1,0 +1,222 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import customItems 1.0
+
+// The header of one column: the title, the sort arrow and filter mark, and a popup with sort
+// buttons, the two resets and either a text filter or, for a status column, pick boxes.
+Rectangle {
+    id: root
+    enum SortingType { NotSorted, Asc, Desc }
+
+    property var api: null
+    property var tableView: null
+    readonly property bool fieldMode: tableView !== null && tableView.fields.length > 0
+    readonly property int role: tableView ? tableView.columns.indexOf(styleData.value) : -1
+    readonly property string fieldName: fieldMode && role >= 0 && role < tableView.fields.length ? tableView.fields[role] : ""
+    readonly property var statusList: tableView && tableView.statusMap && tableView.statusMap[role] ? tableView.statusMap[role] : []
+    readonly property bool usePickFiltering: statusList.length > 0
+    property int sortingType: ModelHeaderDelegate.SortingType.NotSorted
+    property bool isFiltered: false
+    property bool isEmit: false
+    property alias filterField: filterField
+    property alias popup: popup
+    property alias filterTimer: filterTimer
+    property double movedAt: 0
+    readonly property int shownColumn: styleData.column
+    signal clicked()
+    signal popupClosed()
+    signal sortUp()
+    signal sortDown()
+
+    implicitHeight: GuiConfig.itemHeight()
+    color: GuiConfig.tableViewHeaderColor()
+
+    onShownColumnChanged: {
+        movedAt = Date.now()
+        if (tableView && api)
+            tableView.recordColumnPositions()
+    }
+    Connections {
+        target: styleData
+        function onPressedChanged() {
+            if (!styleData.pressed && Date.now() - root.movedAt > 100)
+                root.clicked()
+        }
+    }
+    onClicked: openPopup()
+
+    function statusValue(s) { return (s !== null && typeof s === "object") ? String(s.status) : String(s) }
+    function statusLabel(s) { return (s !== null && typeof s === "object") ? String(s.statusAlias) : String(s) }
+
+    function openPopup() {
+        if (!api)
+            return
+        filterField.text = api.getSoftFilter(role)
+        popup.open()
+    }
+    function applyText(text) {
+        if (!api)
+            return
+        if (fieldMode) {
+            var filterName = "header_filter_" + fieldName
+            if (text !== "") {
+                tableView.tableFilterColumns[filterName] = [3, [fieldName]]
+                tableView.addHeaderFilter([filterName, text])
+            } else {
+                tableView.rmHeaderFilter(filterName)
+            }
+        }
+        api.setSoftFilter(role, text)
+    }
+    function togglePick(status) {
+        if (fieldMode) {
+            var filterName = "reverse_header_filter_" + status + "_" + fieldName
+            if (!tableView.hasReverseFilter(filterName)) {
+                tableView.tableFilterColumns[filterName] = [0, [fieldName]]
+                tableView.addReverseHeaderFilter([filterName, status])
+            } else {
+                tableView.rmHeaderFilter(filterName)
+            }
+        }
+        api.setPickFilter(role, status)
+    }
+    function sort(ascending) {
+        api.setSort(role, ascending)
+        if (fieldMode) {
+            tableView.orderBy = fieldName
+            tableView.order = ascending ? 0 : 1
+            tableView.setSQLFilter(tableView.appliedFilters, tableView.appliedReverseFilters)
+        }
+        ascending ? sortUp() : sortDown()
+    }
+    function resetFilter() {
+        if (usePickFiltering) {
+            api.resetReverseFilters(role)
+            // The SQL pick filters of this column go too.
+            if (fieldMode)
+                tableView.rmReverseHeaderFiltersOf(fieldName)
+        }
+        filterField.text = ""
+        pendingText = ""
+        filterTimer.restart()
+    }
+    function resetFilters() {
+        if (fieldMode)
+            tableView.rmHeaderFilters()
+        api.resetSoftFilters()
+    }
+
+    property string pendingText: ""
+    Timer {
+        id: filterTimer
+        interval: 1000
+        onTriggered: root.applyText(root.pendingText)
+    }
+    Connections {
+        target: root.api
+        ignoreUnknownSignals: true
+        function onSorted(column, isDirect) {
+            root.sortingType = column !== root.role ? ModelHeaderDelegate.SortingType.NotSorted
+                             : isDirect ? ModelHeaderDelegate.SortingType.Asc : ModelHeaderDelegate.SortingType.Desc
+        }
+        function onFiltered() {
+            root.isFiltered = root.api.isSoftFilteredColumn(root.role) || root.api.isReverseFilteredColumn(root.role)
+            if (!root.isFiltered)
+                filterField.text = ""
+        }
+    }
+    Connections {
+        target: root.tableView
+        ignoreUnknownSignals: true
+        function onColumnHidden(column) { if (column === root.role) root.resetFilter() }
+    }
+
+    TextField {
+        id: title
+        anchors.fill: parent
+        anchors.rightMargin: marks.width
+        readOnly: true
+        activeFocusOnPress: false
+        text: styleData.value
+        font.family: GuiConfig.itemTextFont()
+        font.pixelSize: GuiConfig.itemTextSize()
+        color: GuiConfig.textColorOfEnabledItem2()
+        background: Item {}
+        verticalAlignment: Text.AlignVCenter
+        MouseArea { anchors.fill: parent; acceptedButtons: Qt.NoButton }
+    }
+    Row {
+        id: marks
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+        Text {
+            visible: root.isFiltered
+            text: "\u25BD"
+            color: GuiConfig.backgroundColorOfDefaultItem()
+            font.pixelSize: GuiConfig.itemTextSize()
+        }
+        Text {
+            visible: root.sortingType !== ModelHeaderDelegate.SortingType.NotSorted
+            text: root.sortingType === ModelHeaderDelegate.SortingType.Asc ? "\u25B2" : "\u25BC"
+            color: GuiConfig.textColorOfEnabledItem2()
+            font.pixelSize: GuiConfig.itemTextSize() - 2
+        }
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: GuiConfig.tableViewRowBorderColor()
+    }
+
+    Popup {
+        id: popup
+        y: root.height
+        width: Math.max(root.width, 6 * GuiConfig.itemHeight())
+        padding: GuiConfig.itemSpacing()
+        onClosed: root.popupClosed()
+        background: Rectangle {
+            color: GuiConfig.backgroundColorOfPageBlock()
+            border.color: GuiConfig.backgroundColorOfDefaultItem()
+            radius: GuiConfig.itemRadius()
+        }
+        contentItem: Column {
+            spacing: GuiConfig.itemSpacing()
+            Row {
+                spacing: GuiConfig.itemSpacing()
+                CustomIconedButton { state: "Sort up"; onClicked: root.sort(true) }
+                CustomIconedButton { state: "Sort down"; onClicked: root.sort(false) }
+                CustomIconedButton { state: "Reset filter"; onClicked: root.resetFilter() }
+                CustomIconedButton { state: "Reset filters"; onClicked: root.resetFilters() }
+            }
+            CustomTextField {
+                id: filterField
+                visible: !root.usePickFiltering
+                width: popup.width - 2 * popup.padding
+                placeholderText: qsTr("Filter")
+                onTextEdited: {
+                    root.pendingText = text
+                    filterTimer.restart()
+                }
+            }
+            ScrollView {
+                visible: root.usePickFiltering
+                width: popup.width - 2 * popup.padding
+                height: Math.min(200, picks.implicitHeight)
+                clip: true
+                Column {
+                    id: picks
+                    Repeater {
+                        model: root.usePickFiltering ? root.statusList : []
+                        CheckBox {
+                            text: root.statusLabel(modelData)
+                            checked: root.api ? root.api.getReverseFilters(root.role).indexOf(root.statusValue(modelData)) === -1 : true
+                            onClicked: root.togglePick(root.statusValue(modelData))
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick 2.15
+import "TableViewLogic.js" as Logic
+
+// One cell: the value's text in a rounded badge whose colours a page may set per value.
+Item {
+    id: root
+    property alias convertedText: label.text
+    property alias textAlias: label
+    property bool rightAligned: false
+    readonly property int role: styleData.role !== undefined && String(styleData.role).indexOf("col") === 0
+                                ? Number(String(styleData.role).substring(3)) : -1
+    property var conditionFunction: null
+    property var paintedValues: ({})
+    readonly property var painted: paintedValues[role + ":" + styleData.value] || paintedValues["-1:" + styleData.value]
+
+    function paintValue(value, backgroundColor, borderColor, forRole) {
+        var map = paintedValues
+        map[(forRole === undefined ? -1 : forRole) + ":" + value] = { background: backgroundColor, border: borderColor }
+        paintedValues = map
+    }
+
+    implicitHeight: GuiConfig.tableViewRowHeight()
+    implicitWidth: label.implicitWidth + 6 * GuiConfig.itemSpacing()
+
+    Rectangle {
+        id: badge
+        anchors.verticalCenter: parent.verticalCenter
+        x: root.rightAligned ? parent.width - width - GuiConfig.itemSpacing() : GuiConfig.itemSpacing()
+        width: Math.min(label.implicitWidth + 2 * GuiConfig.itemSpacing(), parent.width - 2 * GuiConfig.itemSpacing())
+        height: label.implicitHeight + GuiConfig.itemSpacing()
+        radius: GuiConfig.itemRadius() === 0 ? 0 : height / 2.5
+        border.width: 1
+        border.color: root.conditionFunction ? root.conditionFunction(0, root.role, styleData.value, styleData.row)
+                    : root.painted ? root.painted.border : "transparent"
+        color: root.conditionFunction ? root.conditionFunction(1, root.role, styleData.value, styleData.row)
+             : root.painted ? root.painted.background : "transparent"
+        Text {
+            id: label
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width - 2 * GuiConfig.itemSpacing())
+            elide: Text.ElideRight
+            text: Logic.cellText(styleData.value)
+            font.family: GuiConfig.itemTextFont()
+            font.pixelSize: GuiConfig.itemTextSize()
+            color: root.painted ? GuiConfig.textColorStatus() : GuiConfig.textColorOfEnabledItem2()
+        }
+    }
+}

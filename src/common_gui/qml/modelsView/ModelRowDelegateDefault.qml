@@ -1,0 +1,13 @@
+import QtQuick 2.15
+
+// The plain row: theme height and colours, a one-pixel line in the page colour below.
+Rectangle {
+    height: GuiConfig.tableViewRowHeight()
+    color: styleData.selected ? GuiConfig.tableViewSelectedRowColor() : GuiConfig.tableViewRowColor()
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: GuiConfig.backgroundColorOfPage()
+    }
+}

@@ -1,0 +1,78 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Dialogs 1.3 as D
+import customItems 1.0
+import dialogs 1.0
+import "TableViewLogic.js" as Logic
+
+// "Export table to file": format, separator and encoding, then a save-file dialog; the rows of
+// the current page that pass the client-side filters, raw values of the visible columns.
+CustomBigDialog {
+    id: root
+    property var tableView: null
+    readonly property string format: "CSV"
+    readonly property string separator: separatorBox.currentText === "" ? "," : separatorBox.currentText
+
+    parent: Overlay.overlay ? Overlay.overlay : null
+    headerText: qsTr("Export table to file")
+    height: 8 * GuiConfig.itemHeight()
+    width: 12 * GuiConfig.itemHeight()
+
+    onAboutToShow: {
+        if (!tableView)
+            Notifier.showError(qsTr("Internal KSM error"))
+    }
+    onAccepted: {
+        if (!tableView)
+            return
+        // The proposed name; this dialog type cannot prefill it, so it heads the title.
+        fileDialog.title = qsTr("Export table") + ": " + Logic.exportFileName(tableView.name, format)
+        fileDialog.folder = fileDialog.shortcuts.documents
+        fileDialog.open()
+    }
+
+    function rows() {
+        var t = tableView
+        return Logic.exportRows(t.columns, t.shownColumns(), t.rowCount,
+                                function (r, c) { return t.modelApi.get(r, c) })
+    }
+    // Writes the file; a failure is shown as a warning. Returns whether it was written.
+    function exportTo(fileUrl, sep) {
+        var path = Logic.withExtension(String(fileUrl), format)
+        var ok = Utils.exportTable(rows(), path, sep === undefined ? separator : sep)
+        if (!ok) {
+            var shown = path.indexOf(Utils.filePrefix()) === 0 ? path.substring(Utils.filePrefix().length) : path
+            Notifier.showWarning(qsTr("Unable to export table to file %1").arg(shown))
+        }
+        return ok
+    }
+
+    contentItem: Column {
+        spacing: GuiConfig.itemSpacing()
+        CustomComboBoxWithLabel {
+            width: parent.width
+            label: qsTr("File format")
+            Component.onCompleted: setModel(["CSV"])
+        }
+        CustomComboBoxWithLabel {
+            id: separatorBox
+            width: parent.width
+            label: qsTr("Separator")
+            Component.onCompleted: setModel([qsTr("Comma") + " (,)", qsTr("Semicolon") + "  (;)"], [",", ";"])
+        }
+        CustomComboBoxWithLabel {
+            width: parent.width
+            label: qsTr("Encoding")
+            Component.onCompleted: setModel(["UTF-8"])
+        }
+    }
+
+    D.FileDialog {
+        id: fileDialog
+        title: qsTr("Export table")
+        selectExisting: false
+        nameFilters: [("%1 (*.%2)").arg(root.format).arg(root.format.toLowerCase())]
+        defaultSuffix: root.format.toLowerCase()
+        onAccepted: root.exportTo(fileUrl)
+    }
+}

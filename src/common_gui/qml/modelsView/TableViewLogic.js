@@ -1,0 +1,187 @@
+.pragma library
+// SQL composition, paging and export rules of the table view, kept apart so tests reach them.
+
+var Asc = 0, Desc = 1
+
+var strictFilterString = "CAST(%1 AS TEXT) %2 LIKE ANY(ARRAY[%3])"
+var embeddedFilterString = "%1 %2 in (SELECT %3 FROM %4 WHERE %5 IN (%6))"
+var simpleFilterString = "CAST(%1 AS TEXT) %2 ILIKE ANY(ARRAY[%3])"
+
+// The one way a value enters SQL text here: single quotes doubled, NUL refused.
+function sqlEscaped(value) {
+    var text = String(value)
+    if (text.indexOf("\u0000") !== -1)
+        throw new Error("A NUL character cannot be sent to the catalogue")
+    return text.replace(/'/g, "''")
+}
+
+// LIKE takes the value literally: its wildcards and the escape character are escaped.
+function likeEscaped(value) {
+    return String(value).replace(/[\\%_]/g, "\\$&")
+}
+
+// Fills %1, %2, ... in one pass, so a value that itself holds "%2" stays as it is.
+function fill(template, args) {
+    return template.replace(/%(\d)/g, function (m, n) {
+        var i = Number(n) - 1
+        return i >= 0 && i < args.length ? String(args[i]) : m
+    })
+}
+
+// The quoted value list of one filter; LIKE filters (types 0 and 3) match the values literally.
+function valueList(value, type, reverse) {
+    var values = (Array.isArray(value) || (value !== null && typeof value === "object" && value.length !== undefined))
+            ? Array.prototype.slice.call(value) : [value]
+    var like = type === 0 || type === 3
+    var out = []
+    for (var i = 0; i < values.length; ++i) {
+        var v = like ? likeEscaped(values[i]) : String(values[i])
+        if (type === 3 && !reverse)
+            out.push("'%" + sqlEscaped(v) + "%'")
+        else
+            out.push("'" + sqlEscaped(v) + "'")
+    }
+    return out.join(",")
+}
+
+// The SQL of one filter [name, value]; `warn` receives the console warning of a bad type.
+function filterSql(filter, defs, reverse, warn) {
+    var name = filter[0]
+    var def = defs && defs[name] !== undefined ? defs[name] : [0, [name]]
+    var type = def[0]
+    var params = def[1] || []
+    var column = params.length > 0 && params[0] !== "" ? params[0] : name
+    var not = reverse ? "NOT" : ""
+    switch (type) {
+    case 0:
+        return fill(strictFilterString, [column, not, valueList(filter[1], 0, reverse)])
+    case 1:
+        return fill(embeddedFilterString, [params[0], not, params[1], params[2], params[3],
+                                           valueList(filter[1], 1, reverse)])
+    case 2:
+        return String(params[0])
+    case 3:
+        return fill(simpleFilterString, [column, not, valueList(filter[1], 3, reverse)])
+    default:
+        if (warn)
+            warn("Wrong filter type provided: '" + type + "'")
+        return "NULL"
+    }
+}
+
+function buildFilterString(filters, reverseFilters, defs, andStart, warn) {
+    var parts = []
+    for (var i = 0; i < filters.length; ++i)
+        parts.push(filterSql(filters[i], defs, false, warn))
+    var reverse = []
+    for (var j = 0; j < reverseFilters.length; ++j)
+        reverse.push(filterSql(reverseFilters[j], defs, true, warn))
+    var text = andStart ? " AND " : " WHERE "
+    text += parts.join(" AND ")
+    if (parts.length > 0 && reverse.length > 0)
+        text += " AND "
+    return text + reverse.join(" AND ")
+}
+
+// Field mode: hidden columns load NULL unless always loaded; trailing extra fields always load.
+function buildQuery(v) {
+    var fields = []
+    for (var k = 0; k < v.fields.length; ++k) {
+        var load = k >= v.columns.length || v.alwaysLoaded.indexOf(k) !== -1 || v.viewParams[k] === true
+                || v.viewParams[k] === undefined
+        fields.push(load ? v.fields[k] : "NULL")
+    }
+    return fill("SELECT %1 %2 FROM %3 %4 %5", [
+                    v.distinctOn !== "" ? "DISTINCT ON (" + v.distinctOn + ")" : "",
+                    fields.join(","),
+                    v.sqlTables.join(","),
+                    v.whereConditions.length > 0 ? "WHERE " + v.whereConditions.join(" AND ") : "",
+                    v.commonClauses.join(" ")])
+}
+
+// The page's query with its one "%1" replaced by the filter clause.
+function fillQuery(query, clause) {
+    var at = query.indexOf("%1")
+    return at < 0 ? query : query.substring(0, at) + clause + query.substring(at + 2)
+}
+
+function orderClause(orderBy, order) {
+    return orderBy !== "" ? " ORDER BY " + orderBy + (order === Desc ? " DESC" : "") : ""
+}
+
+function paginationTail(pageNum, limit, fieldsCount) {
+    return limit >= 0 && fieldsCount > 0 ? " OFFSET " + (pageNum * limit) + " LIMIT " + limit : ""
+}
+
+function pageCount(size, limit) {
+    return limit > 0 ? Math.ceil(size / limit) : 0
+}
+
+// Adds or replaces the entry of the same name; returns the list.
+function addOrReplace(list, filter) {
+    for (var i = 0; i < list.length; ++i) {
+        if (list[i][0] === filter[0]) {
+            list[i] = filter
+            return list
+        }
+    }
+    list.push(filter)
+    return list
+}
+
+function indexOfName(list, name) {
+    for (var i = 0; i < list.length; ++i)
+        if (list[i][0] === name)
+            return i
+    return -1
+}
+
+function removeNames(list, names) {
+    return list.filter(function (f) { return names.indexOf(f[0]) === -1 })
+}
+
+// The export rows: the titles, then the raw values of the visible columns in their shown order.
+// `shown` lists the model columns in shown order with their visibility.
+function exportRows(titles, shown, rowCount, value) {
+    var rows = [[]]
+    for (var i = 0; i < shown.length; ++i)
+        if (shown[i].visible)
+            rows[0].push(titles[shown[i].column])
+    for (var r = 0; r < rowCount; ++r) {
+        var row = []
+        for (var c = 0; c < shown.length; ++c) {
+            if (!shown[c].visible)
+                continue
+            var v = value(r, shown[c].column)
+            row.push(v === undefined || v === null ? "" : v)
+        }
+        rows.push(row)
+    }
+    return rows
+}
+
+function exportFileName(name, format) {
+    return name.toLowerCase().replace("tableview", "") + "." + format.toLowerCase()
+}
+
+function withExtension(path, format) {
+    var ext = "." + format.toLowerCase()
+    return path.toLowerCase().endsWith(ext) ? path : path + ext
+}
+
+// The default text of a cell value.
+function cellText(value) {
+    if (value === undefined || value === null)
+        return ""
+    if (typeof value === "string")
+        return value.split("\n")[0]
+    if (typeof value === "boolean")
+        return value ? "true" : "false"
+    if (value instanceof Date)
+        return isNaN(value.getTime()) ? "" : Qt.formatDateTime(value, "yyyy.MM.dd hh:mm")
+    return String(value)
+}
+
+function inRange(x, min, max) {
+    return x >= Math.min(min, max) && x <= Math.max(min, max)
+}

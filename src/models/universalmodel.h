@@ -1,0 +1,66 @@
+#pragma once
+// One SQL result buffer of a table model: the rows of the last query, addressed by QML through
+// the roles col0 to col69, and a plain table model for the relational and table modes.
+#include <QHash>
+#include <QSqlRelationalTableModel>
+#include <QVector>
+
+#include <memory>
+
+struct pg_result;
+
+// A query result as the catalogue sent it. Cells stay in the server's text form and are
+// converted when they are read, so a refresh pays nothing for rows nobody looks at and time
+// stamps are turned into local time only where they are shown. Immutable once made: the
+// refresh thread builds it, any thread may read it.
+class ResultData
+{
+public:
+    explicit ResultData(pg_result* result); // takes the result over
+    ~ResultData();
+    ResultData(const ResultData&) = delete;
+    ResultData& operator=(const ResultData&) = delete;
+
+    int rowCount() const { return mRows; }
+    int columnCount() const { return mColumns; }
+    QVariant value(int row, int column) const;
+    // Same shape and the same cell texts (NULL only equals NULL).
+    bool sameCells(const ResultData& other) const;
+
+private:
+    pg_result* mResult;
+    int mRows = 0;
+    int mColumns = 0;
+    QVector<unsigned> mTypes;
+};
+
+// Two empty buffers of the same shape are equal; a missing result is an empty buffer with no
+// columns.
+bool sameResults(const ResultData* a, const ResultData* b);
+
+class UniversalModel : public QSqlRelationalTableModel
+{
+    Q_OBJECT
+public:
+    static constexpr int firstColumnRole = Qt::UserRole; // column n is role 256 + n
+    static constexpr int namedColumns = 70;
+
+    UniversalModel(QObject* parent, QSqlDatabase db);
+
+    QHash<int, QByteArray> roleNames() const override;
+    // The cell of the index's row and of column role - 256; the index's own column is ignored.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    bool canFetchMore(const QModelIndex&) const override { return false; }
+    void clear() override;
+
+    void setResultData(std::shared_ptr<const ResultData> data);
+    std::shared_ptr<const ResultData> resultData() const { return mData; }
+    // The statement the table and relational modes would run.
+    QString selectStatementText() const { return selectStatement(); }
+
+private:
+    QHash<int, QByteArray> mRoleNames;
+    std::shared_ptr<const ResultData> mData;
+};

@@ -1,0 +1,387 @@
+// The table model against a real PostgreSQL: refresh and swap, counts, client-side filters and
+// sorts, the SQL the table view composes, the busy session mutex, wide results and lifetimes.
+#include "catalogue_fixture.h"
+#include "guiconfig.h"
+#include "model.h"
+#include "session.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThreadPool>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+using KSGUI::SessionState;
+
+namespace {
+
+const char* const scratch[] = {
+    "CREATE TABLE h13_items (id integer PRIMARY KEY, name text, state text, amount integer, "
+    "ts timestamp, tstz timestamptz)",
+    "INSERT INTO h13_items VALUES (1, 'AB', 'ok', 30, '2024-03-01 10:20:30', '2024-03-01 10:20:30+00'), "
+    "(2, 'xaby', 'failed', 10, NULL, NULL), (3, 'ab', 'ok', 20, NULL, NULL), "
+    "(4, 'cd', 'running', 40, NULL, NULL), (5, 'a%b', 'ok', 50, NULL, NULL), "
+    "(6, 'a_b', 'failed', 60, NULL, NULL), (7, 'O''Brien', 'ok', 70, NULL, NULL)",
+    "CREATE TABLE h13_many AS SELECT g AS id, 'row ' || g AS name FROM generate_series(1, 41) g",
+};
+
+const QString itemsQuery =
+    QStringLiteral("SELECT id, name, state, amount, ts, tstz FROM h13_items ORDER BY id");
+
+// Collects the debug lines of the model while a test runs.
+QStringList gLog;
+std::mutex gLogMutex;
+void collect(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    std::lock_guard<std::mutex> lock(gLogMutex);
+    gLog << text;
+}
+
+class ModelCatalogue : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static bool configured = false;
+        if (!configured)
+            GuiConfig::init(GuiConfig::ksm);
+        configured = true;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(ksmtest::catalogueAvailable());
+        mDbName = ksmtest::createFreshDatabase();
+        ASSERT_FALSE(mDbName.isEmpty());
+        const auto p = ksmtest::catalogueParams();
+        AuthData& a = SessionState::instance().authRef();
+        a.db_host = p.host;
+        a.db_port = QString::number(p.port);
+        a.db_name = mDbName;
+        a.username = p.superuser;
+        a.password = p.password;
+        ASSERT_EQ(SessionState::instance().initDb(), KSGUI::DbInitSuccess);
+        for (const char* statement : scratch)
+            exec(QString::fromUtf8(statement));
+        model = std::make_unique<Model>(nullptr);
+        loaded = std::make_unique<QSignalSpy>(model.get(), &Model::modelIsLoaded);
+        updated = std::make_unique<QSignalSpy>(model.get(), &Model::bufferModelUpdated);
+        sized = std::make_unique<QSignalSpy>(model.get(), &Model::unpagedModelSizeChanged);
+        std::lock_guard<std::mutex> lock(gLogMutex);
+        gLog.clear();
+    }
+
+    void TearDown() override
+    {
+        qInstallMessageHandler(nullptr);
+        model.reset();
+        SessionState::instance().closeConnections();
+    }
+
+    static void exec(const QString& statement)
+    {
+        QSqlQuery q(KSGUI::getDataBase());
+        ASSERT_TRUE(q.exec(statement)) << statement.toStdString() << q.lastError().text().toStdString();
+    }
+
+    // Waits for the refreshes under way and delivers what they queued.
+    static void settle()
+    {
+        Model::refreshPool()->waitForDone();
+        QCoreApplication::processEvents();
+    }
+
+    void load(const QString& query, const QString& tail = QString())
+    {
+        model->setQuery(query, tail);
+        settle();
+        ASSERT_EQ(loaded->count(), 1);
+        model->swapModel();
+        loaded->clear();
+        updated->clear();
+    }
+
+    QStringList column(int c)
+    {
+        QStringList out;
+        for (int r = 0; r < model->getModel()->rowCount(); ++r)
+            out << model->get(r, c).toString();
+        return out;
+    }
+
+    QString mDbName;
+    std::unique_ptr<Model> model;
+    std::unique_ptr<QSignalSpy> loaded, updated, sized;
+};
+
+TEST_F(ModelCatalogue, UnchangedRefreshEmitsNothingAndOneCellChangeSwapsOnce)
+{
+    load(itemsQuery);
+    EXPECT_EQ(model->get(0, 1).toString(), "AB");
+    EXPECT_EQ(model->getInt(3, 3), 40);
+
+    model->select();
+    settle();
+    EXPECT_EQ(updated->count(), 0);
+    EXPECT_EQ(loaded->count(), 0);
+
+    exec(QStringLiteral("UPDATE h13_items SET name = 'changed' WHERE id = 1"));
+    model->select();
+    settle();
+    EXPECT_EQ(updated->count(), 1);
+    EXPECT_EQ(loaded->count(), 1);
+    EXPECT_FALSE(model->equalModels());
+    EXPECT_EQ(model->get(0, 1).toString(), "AB") << "the front stays until the view swaps";
+    model->swapModel();
+    EXPECT_EQ(model->get(0, 1).toString(), "changed");
+
+    // Unswapped news is announced again by the next refresh.
+    loaded->clear();
+    exec(QStringLiteral("UPDATE h13_items SET amount = 99 WHERE id = 7"));
+    model->select();
+    settle();
+    model->select();
+    settle();
+    EXPECT_EQ(loaded->count(), 2);
+    model->swapModel();
+    EXPECT_EQ(model->getInt(6, 3), 99);
+    EXPECT_TRUE(model->equalModels() == false);
+}
+
+TEST_F(ModelCatalogue, CellsKeepTheirTypesAndTimeStampsTheirInstant)
+{
+    load(itemsQuery);
+    EXPECT_EQ(model->get(0, 0).type(), QVariant::Int);
+    EXPECT_EQ(model->get(0, 4).toDateTime(), QDateTime(QDate(2024, 3, 1), QTime(10, 20, 30), Qt::LocalTime));
+    EXPECT_EQ(model->get(0, 5).toDateTime().toUTC(),
+              QDateTime(QDate(2024, 3, 1), QTime(10, 20, 30), Qt::UTC));
+    EXPECT_TRUE(model->get(1, 4).isNull());
+    EXPECT_FALSE(model->get(99, 0).isValid());
+    EXPECT_EQ(model->getInt(99, 0), 0);
+    EXPECT_FALSE(model->get(0, -1).isValid());
+}
+
+TEST_F(ModelCatalogue, PagedQueriesCountOnceAndSignalOnlyChanges)
+{
+    const QString q = QStringLiteral("SELECT id, name FROM h13_many ORDER BY id");
+    load(q, QStringLiteral(" OFFSET 20 LIMIT 10"));
+    EXPECT_EQ(model->getModel()->rowCount(), 10);
+    EXPECT_EQ(model->getInt(0, 0), 21);
+    EXPECT_EQ(model->getUnpagedModelSize(), 41u);
+    EXPECT_EQ(sized->count(), 1);
+
+    model->select();
+    settle();
+    EXPECT_EQ(sized->count(), 1) << "an unchanged total is not announced";
+
+    exec(QStringLiteral("INSERT INTO h13_many VALUES (42, 'row 42')"));
+    model->select();
+    settle();
+    EXPECT_EQ(sized->count(), 2);
+    EXPECT_EQ(model->getUnpagedModelSize(), 42u);
+    EXPECT_EQ(loaded->count(), 0) << "the page itself did not change";
+
+    model->setQuery(QStringLiteral("SELECT id FROM h13_many WHERE id > 40"));
+    settle();
+    EXPECT_EQ(model->getUnpagedModelSize(), 42u) << "an unpaged query runs no count";
+    EXPECT_FALSE(model->setUnpagedModelSize());
+}
+
+TEST_F(ModelCatalogue, ClientSideFiltersAndSorts)
+{
+    load(itemsQuery);
+    QSignalSpy filtered(model.get(), &Model::filtered);
+    QSignalSpy sorted(model.get(), &Model::sorted);
+    const QStringList all = {"AB", "xaby", "ab", "cd", "a%b", "a_b", "O'Brien"};
+    struct Step
+    {
+        const char* what;
+        std::function<void(Model&)> act;
+        QStringList names;
+    };
+    const std::vector<Step> steps = {
+        {"soft ab", [](Model& m) { m.setSoftFilter(1, "ab"); }, {"AB", "xaby", "ab"}},
+        {"empty soft removes", [](Model& m) { m.setSoftFilter(1, ""); }, all},
+        {"pick failed", [](Model& m) { m.setPickFilter(2, "failed"); }, {"AB", "ab", "cd", "a%b", "O'Brien"}},
+        {"pick is exact", [](Model& m) { m.setPickFilter(2, "OK"); }, {"AB", "ab", "cd", "a%b", "O'Brien"}},
+        {"pick again toggles",
+         [](Model& m) { m.setPickFilter(2, "OK"); },
+         {"AB", "ab", "cd", "a%b", "O'Brien"}},
+        {"reset alone refilters nothing",
+         [](Model& m) { m.resetReverseFilters(2); },
+         {"AB", "ab", "cd", "a%b", "O'Brien"}},
+        {"next filter op applies it",
+         [](Model& m) { m.setSoftFilter(1, "B"); },
+         {"AB", "xaby", "ab", "a%b", "a_b", "O'Brien"}},
+        {"pick with soft", [](Model& m) { m.setPickFilter(2, "ok"); }, {"xaby", "a_b"}},
+        {"reset clears picks too", [](Model& m) { m.resetSoftFilters(); }, all},
+        {"sort amount desc",
+         [](Model& m) { m.setSort(3, false); },
+         {"O'Brien", "a_b", "a%b", "cd", "AB", "ab", "xaby"}},
+        {"default sort", [](Model& m) { m.setSort(); }, all},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.act(*model);
+        EXPECT_EQ(column(1), s.names);
+    }
+    EXPECT_EQ(filtered.count(), 8);
+    ASSERT_EQ(sorted.count(), 2);
+    EXPECT_EQ(sorted.at(0), (QList<QVariant>{3, false}));
+    EXPECT_EQ(sorted.at(1), (QList<QVariant>{0, true}));
+
+    // The same value picked twice leaves an empty list.
+    model->setPickFilter(2, "ok");
+    model->setPickFilter(2, "ok");
+    EXPECT_FALSE(model->isReverseFilteredColumn(2));
+    EXPECT_EQ(model->getReverseFilters(2), QStringList());
+
+    // Sort and filters survive a swap.
+    model->setSort(3, true);
+    model->setSoftFilter(2, "o");
+    exec(QStringLiteral("UPDATE h13_items SET amount = 5 WHERE id = 7"));
+    model->select();
+    settle();
+    model->swapModel();
+    EXPECT_EQ(column(1), (QStringList{"O'Brien", "ab", "AB", "a%b"}));
+    EXPECT_TRUE(model->isSoftFilteredColumn(2));
+    EXPECT_EQ(model->getSoftFilter(2), "o");
+}
+
+// The WHERE clauses the table view composes for its filter types, run as the model runs them.
+TEST_F(ModelCatalogue, FilterClausesOfTheViewSelectTheRightRows)
+{
+    const struct
+    {
+        const char* clause;
+        QStringList ids;
+    } cases[] = {
+        {" WHERE CAST(id AS TEXT)  LIKE ANY(ARRAY['3'])", {"3"}},
+        {" WHERE CAST(id AS TEXT)  LIKE ANY(ARRAY['1','2','3'])", {"1", "2", "3"}},
+        {" WHERE CAST(name AS TEXT)  ILIKE ANY(ARRAY['%ab%'])", {"1", "2", "3"}},
+        // LIKE wildcards typed in a header filter are escaped and match only themselves.
+        {" WHERE CAST(name AS TEXT)  ILIKE ANY(ARRAY['%a\\%b%'])", {"5"}},
+        {" WHERE CAST(name AS TEXT)  ILIKE ANY(ARRAY['%a\\_b%'])", {"6"}},
+        {" WHERE CAST(name AS TEXT)  ILIKE ANY(ARRAY['%o''b%'])", {"7"}},
+        {" WHERE CAST(state AS TEXT) NOT LIKE ANY(ARRAY['ok']) AND CAST(state AS TEXT) NOT LIKE "
+         "ANY(ARRAY['failed'])",
+         {"4"}},
+        {" WHERE id  in (SELECT id FROM h13_many WHERE name IN ('row 2','row 4'))", {"2", "4"}},
+        {" WHERE amount > 45", {"5", "6", "7"}},
+        {" WHERE CAST(name AS TEXT)  ILIKE ANY(ARRAY['%b%']) AND CAST(state AS TEXT) NOT LIKE "
+         "ANY(ARRAY['ok'])",
+         {"2", "6"}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clause);
+        model->clear();
+        loaded->clear();
+        model->setQuery(
+            QStringLiteral("SELECT id FROM h13_items %1 ORDER BY id").arg(QString::fromUtf8(c.clause)) +
+            QString(++n, QLatin1Char(' ')));
+        settle();
+        if (!c.ids.isEmpty()) {
+            ASSERT_EQ(loaded->count(), 1);
+            model->swapModel();
+        }
+        EXPECT_EQ(column(0), c.ids);
+    }
+}
+
+TEST_F(ModelCatalogue, BusySessionMutexDropsTheRefresh)
+{
+    load(itemsQuery);
+    exec(QStringLiteral("UPDATE h13_items SET name = 'late' WHERE id = 1"));
+    qInstallMessageHandler(collect);
+    {
+        std::lock_guard<std::mutex> busy(SessionState::instance().dbMutex());
+        model->select();
+        settle();
+    }
+    qInstallMessageHandler(nullptr);
+    EXPECT_EQ(loaded->count(), 0);
+    EXPECT_EQ(model->get(0, 1).toString(), "AB");
+    ASSERT_FALSE(gLog.isEmpty());
+    EXPECT_TRUE(
+        gLog.first().startsWith(QStringLiteral("locking in Model::select() : ") + itemsQuery.right(40)))
+        << gLog.first().toStdString();
+
+    model->select();
+    settle();
+    EXPECT_EQ(loaded->count(), 1) << "the next refresh runs the stored query";
+}
+
+TEST_F(ModelCatalogue, FailuresAreLoggedOnceUntilASuccess)
+{
+    qInstallMessageHandler(collect);
+    auto failures = [] {
+        std::lock_guard<std::mutex> lock(gLogMutex);
+        return gLog.filter(QStringLiteral("Can`t get model")).size();
+    };
+    model->setQuery(QStringLiteral("SELECT nothing FROM nowhere"));
+    settle();
+    model->select();
+    settle();
+    EXPECT_EQ(failures(), 1);
+    model->setQuery(QStringLiteral("SELECT 1"));
+    settle();
+    model->setQuery(QStringLiteral("SELECT id FROM h13_many"), QStringLiteral(" LIMIT 5"));
+    exec(QStringLiteral("DROP TABLE h13_many"));
+    model->select();
+    settle();
+    EXPECT_EQ(failures(), 2);
+    qInstallMessageHandler(nullptr);
+    EXPECT_EQ(loaded->count(), 1) << "only the good query announced data";
+}
+
+TEST_F(ModelCatalogue, ColumnsBeyondSeventyHaveNoRoleName)
+{
+    QStringList cols;
+    for (int i = 0; i < 75; ++i)
+        cols << QStringLiteral("%1 AS c%1").arg(i);
+    load(QStringLiteral("SELECT ") + cols.join(QLatin1Char(',')));
+    const auto roles = model->getModel()->roleNames();
+    EXPECT_EQ(roles.value(256 + 69), "col69");
+    EXPECT_FALSE(roles.contains(256 + 70));
+    EXPECT_EQ(model->getModel()->columnCount(), 75);
+    EXPECT_EQ(model->getInt(0, 69), 69);
+    EXPECT_EQ(model->getInt(0, 74), 74);
+    EXPECT_TRUE(model->isVisibleColumn(QStringLiteral("col3")));
+}
+
+TEST_F(ModelCatalogue, ResultsOfAnAbandonedQueryAreNeverShown)
+{
+    model->setQuery(QStringLiteral("SELECT 'old', pg_sleep(0.3)"));
+    model->setQuery(QStringLiteral("SELECT 'new'"));
+    settle();
+    if (loaded->count() == 0) { // the new query met the busy mutex: the timer would retry
+        model->select();
+        settle();
+    }
+    ASSERT_EQ(loaded->count(), 1);
+    model->swapModel();
+    EXPECT_EQ(model->get(0, 0).toString(), "new");
+}
+
+TEST_F(ModelCatalogue, DestroyingTheModelWaitsForItsRefresh)
+{
+    model->setQuery(QStringLiteral("SELECT pg_sleep(0.3)"));
+    model.reset(); // must neither crash nor leave work behind that touches the model
+    settle();
+    SUCCEED();
+}
+
+} // namespace

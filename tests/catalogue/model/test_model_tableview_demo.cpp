@@ -1,0 +1,172 @@
+// A clients table page over the demo data, with the real table model, offscreen: paged,
+// filtered from a header, sorted from a header, exported; screenshots of what it shows.
+#include "../../qml/tableview/fake_images.h"
+#include "catalogue_fixture.h"
+#include "guiconfig.h"
+#include "model.h"
+#include "session.h"
+#include "utils.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QQuickView>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using KSGUI::SessionState;
+
+namespace {
+
+bool waitFor(const std::function<bool()>& done, int ms = 10000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QTest::qWait(20);
+    return done();
+}
+
+QString readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The window as it is drawn, saved as a PNG.
+bool shoot(QQuickView& view, const QString& path)
+{
+    QImage image = view.grabWindow();
+    if (image.isNull()) {
+        QSharedPointer<QQuickItemGrabResult> grab = view.rootObject()->grabToImage();
+        bool ready = false;
+        if (grab) {
+            QObject::connect(grab.data(), &QQuickItemGrabResult::ready, [&ready] { ready = true; });
+            waitFor([&ready] { return ready; }, 5000);
+            image = grab->image();
+        }
+    }
+    return !image.isNull() && image.save(path);
+}
+
+TEST(TableViewDemo, ClientsArePagedFilteredSortedAndExported)
+{
+    ASSERT_TRUE(ksmtest::catalogueAvailable());
+    GuiConfig::init(GuiConfig::ksm);
+    const QString dbName = ksmtest::createFreshDatabase();
+    const auto p = ksmtest::catalogueParams();
+    AuthData& a = SessionState::instance().authRef();
+    a.db_host = p.host;
+    a.db_port = QString::number(p.port);
+    a.db_name = dbName;
+    a.username = p.superuser;
+    a.password = p.password;
+    ASSERT_EQ(SessionState::instance().initDb(), KSGUI::DbInitSuccess);
+    {
+        QSqlQuery q(KSGUI::getDataBase());
+        const QString demo = readAll(qEnvironmentVariable("KSM_SOURCE_DIR") + "/sim/catalogue/demo-data.sql");
+        ASSERT_FALSE(demo.isEmpty());
+        ASSERT_TRUE(q.exec(demo)) << q.lastError().text().toStdString();
+        ASSERT_TRUE(q.exec("RESET ROLE"));
+    }
+
+    Model model(nullptr);
+    QQuickView view;
+    QQmlEngine* engine = view.engine();
+    engine->addImportPath(QStringLiteral("qrc:/common_gui/qml"));
+    auto make = [engine](const char* url) {
+        QQmlComponent c(engine, QUrl(QString::fromLatin1(url)));
+        QObject* o = c.create();
+        if (!o)
+            qFatal("%s", qPrintable(c.errorString()));
+        o->setParent(engine);
+        return o;
+    };
+    QQmlContext* ctx = engine->rootContext();
+    QObject* config = make("qrc:/tvfakes/fakes/FakeGuiConfig.qml");
+    config->setProperty("perPage", 5);
+    ctx->setContextProperty("GuiConfig", config);
+    ctx->setContextProperty("Authorizer", make("qrc:/tvfakes/fakes/FakeAuthorizer.qml"));
+    QObject* shell = make("qrc:/tvfakes/fakes/FakeShell.qml");
+    ctx->setContextProperty("Notifier", shell->property("notifier").value<QObject*>());
+    ctx->setContextProperty("QmlAsserts", shell->property("asserts").value<QObject*>());
+    ctx->setContextProperty("Utils", Utils::getInstance());
+    ctx->setContextProperty("imageSource", makeFakeImageSources(engine));
+    ctx->setContextProperty("Model", &model);
+    view.setSource(QUrl::fromLocalFile(QStringLiteral(KSM_TEST_SOURCE_DIR "/ClientsPage.qml")));
+    ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QObject* page = view.rootObject();
+    QObject* table = page->property("table").value<QObject*>();
+
+    auto cell = [page](int row, int column) {
+        QVariant out;
+        QMetaObject::invokeMethod(page, "cell", Q_RETURN_ARG(QVariant, out), Q_ARG(QVariant, row),
+                                  Q_ARG(QVariant, column));
+        return out.toString();
+    };
+    auto call = [page](const char* f, QVariant a1, QVariant a2) {
+        QVariant out;
+        QMetaObject::invokeMethod(page, f, Q_RETURN_ARG(QVariant, out), Q_ARG(QVariant, a1),
+                                  Q_ARG(QVariant, a2));
+        return out;
+    };
+    auto rows = [&model] { return model.getModel()->rowCount(); };
+    const QString shots = qEnvironmentVariable("KSM_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        QDir().mkpath(shots);
+
+    // Seven clients, five a page: two pages, the first from client 1.
+    ASSERT_TRUE(waitFor([&] { return table->property("modelIsLoaded").toBool() && rows() == 5; }));
+    // The server orders by id; the view's initial client-side sort is column 0 descending.
+    EXPECT_EQ(cell(0, 1), "db-main");
+    EXPECT_EQ(cell(4, 1), "kestrova-server");
+    ASSERT_TRUE(waitFor([&] { return table->property("pageCount").toInt() == 2; }));
+    QTest::qWait(200);
+    if (!shots.isEmpty()) {
+        EXPECT_TRUE(shoot(view, shots + "/tableview.png"));
+    }
+
+    QMetaObject::invokeMethod(table, "nextPage");
+    ASSERT_TRUE(waitFor([&] { return rows() == 2 && cell(0, 1) == "backup-ms2"; }));
+
+    // Header filter on the host name: all pages of the catalogue, back to the first page.
+    call("filterBy", 1, "WS-");
+    ASSERT_TRUE(waitFor([&] { return rows() == 2 && cell(0, 1) == "ws-reception"; }));
+    EXPECT_EQ(table->property("pageNum").toInt(), 0);
+    ASSERT_TRUE(waitFor([&] { return table->property("pageCount").toInt() == 1; }));
+
+    // Header sort, ascending, on the server and in the view.
+    call("sortBy", 1, true);
+    ASSERT_TRUE(waitFor([&] { return cell(0, 1) == "ws-accounting"; }));
+    EXPECT_EQ(cell(1, 1), "ws-reception");
+    QTest::qWait(200);
+    if (!shots.isEmpty()) {
+        EXPECT_TRUE(shoot(view, shots + "/tableview-filtered.png"));
+    }
+
+    const QString csv = qEnvironmentVariable("KSM_TEST_TMP", QDir::tempPath()) + "/clients";
+    EXPECT_TRUE(call("exportTo", csv, QVariant()).toBool());
+    const QStringList lines = readAll(csv + ".csv").split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], "\"Id\",\"Host name\",\"Group\",\"IPv4\",\"OS\",\"Last online\"");
+    EXPECT_TRUE(lines[1].startsWith("\"3\",\"ws-accounting\",\"Office\",\"10.0.1.21\",\"Debian 12\",\""))
+        << lines[1].toStdString();
+
+    view.close();
+    QTest::qWait(50);
+    SessionState::instance().closeConnections();
+}
+
+} // namespace
