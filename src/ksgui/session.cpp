@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QSqlError>
 #include <QThread>
+#include <QThreadStorage>
 
 #include <atomic>
 #include <chrono>
@@ -138,7 +139,16 @@ struct ThreadConnections
     }
 };
 
-thread_local ThreadConnections tThreadConnections;
+// QThreadStorage deletes a thread's entry when that thread finishes, before QThread::wait()
+// returns, so the connections never outlive the SQL layer at exit (a C++ thread_local would).
+QThreadStorage<ThreadConnections*> tThreadConnections;
+
+ThreadConnections& threadConnections()
+{
+    if (!tThreadConnections.hasLocalData())
+        tThreadConnections.setLocalData(new ThreadConnections);
+    return *tThreadConnections.localData();
+}
 
 } // namespace
 
@@ -175,7 +185,7 @@ std::mutex& SessionState::dbMutex()
 
 QSqlDatabase& SessionState::threadConnection(bool main)
 {
-    QSqlDatabase& db = tThreadConnections.get(main);
+    QSqlDatabase& db = threadConnections().get(main);
     reconnectIfNeeded(db, 3);
     return db;
 }

@@ -37,10 +37,6 @@ void endRefreshPool()
 {
     delete gRefreshPool; // waits for the refreshes and ends the threads
     gRefreshPool = nullptr;
-    // A thread's own catalogue connection is dropped by a C++ thread-local destructor, which
-    // runs just after QThread::wait() has returned; give it the moment before the SQL layer's
-    // globals go at exit.
-    QThread::msleep(50);
 }
 
 } // namespace
