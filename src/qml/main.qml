@@ -1,6 +1,143 @@
 import QtQuick 2.15
+import ImageSources 1.0
+import dialogs 1.0
+import "ShellLogic.js" as ShellLogic
 
-// An empty page until the login page and the main window arrive.
-Rectangle {
-    color: "white"
+// The root document: the login page or the main window, the one notification dialog and the
+// objects that every page reaches by id.
+Item {
+    id: root
+    anchors.fill: parent
+
+    property bool needShowPrevLoginDialog: false
+    readonly property string prevLoginStr: ShellLogic.prevLoginQuery()
+    readonly property alias loader: loader
+    readonly property alias notifierDialog: notifierDialog
+
+    function showPrevLogins() {
+        var name = Authorizer.checkDomainUsers(GuiConfig.username()) ? GuiConfig.usernameWithDomain()
+                                                                      : GuiConfig.username()
+        // The session puts the name into the statement as a quoted literal.
+        var statement = Authorizer.withSqlValue(prevLoginStr, name)
+        if (statement === "")
+            return
+        var resource = ResourceContainer.createSqlQueryResource(statement)
+        if (!resource)
+            return
+        var values = resource.get(["data_time"])
+        if (values === undefined || values === null) {
+            ResourceContainer.remove(resource.id())
+            return
+        }
+        var html = ShellLogic.prevLoginHtml(values, GuiConfig.itemSpacing(), {
+            okHead: qsTr("Last successful authentication: "),
+            okNone: qsTr("There were no successful authentication attempts"),
+            failHead: qsTr("Last unsuccessful authentication: "),
+            failNone: qsTr("There were no unsuccessful authentication attempts"),
+            at: qsTr(" at ")
+        }, function (d, f) { return Qt.formatDate(d, f) }, function (d, f) { return Qt.formatTime(d, f) })
+        notifierDialog.show(CustomSmallDialog.Type.Info, html, "", [["title", qsTr("Previous login attempts")]])
+        needShowPrevLoginDialog = false
+        ResourceContainer.remove(resource.id())
+    }
+
+    ImageSources { id: imageSource }
+    PageSources { id: pageSources }
+    ViewParamsData { id: viewParamsData }
+
+    Loader {
+        id: loader
+        anchors.fill: parent
+        source: "Auth/Auth.qml"
+    }
+
+    CustomSmallDialog {
+        id: notifierDialog
+        visible: false
+        type: CustomSmallDialog.Type.Ques
+        onNeedLogout: {
+            if (type !== CustomSmallDialog.Type.Assert)
+                Authorizer.logOut()
+        }
+        onNeedExit: {
+            Authorizer.logOut()
+            Qt.quit()
+        }
+        onClosed: {
+            if (GuiConfig.showPrevLoginDialog() && root.needShowPrevLoginDialog)
+                showPrevLoginDialogTimer.start()
+        }
+        onOpened: forceActiveFocus()
+    }
+
+    Timer {
+        id: loginTimer
+        interval: 100
+        repeat: false
+        onTriggered: {
+            loader.source = "Window.qml"
+            if (GuiConfig.showPrevLoginDialog() && !notifierDialog.visible)
+                showPrevLoginDialogTimer.start()
+        }
+    }
+    Timer {
+        id: showPrevLoginDialogTimer
+        interval: 200
+        repeat: false
+        onTriggered: root.showPrevLogins()
+    }
+
+    Connections {
+        target: Authorizer
+        function onLoggedIn() {
+            root.needShowPrevLoginDialog = true
+            loginTimer.start()
+        }
+        function onLoggedOut() {
+            root.needShowPrevLoginDialog = false
+            loginTimer.stop()
+            notifierDialog.close()
+            if (String(loader.source).indexOf("Auth/Auth.qml") < 0)
+                loader.source = "Auth/Auth.qml"
+        }
+    }
+    Connections {
+        target: GuiConfig
+        ignoreUnknownSignals: true
+        function onRetranslated(isLanguageChanged) {
+            if (!isLanguageChanged)
+                return
+            var previous = loader.source
+            loader.source = ""
+            loader.source = previous
+        }
+    }
+    Connections {
+        target: Notifier
+        function onHasError(msg, details, context) {
+            console.error("Notifier::onHasError:", msg, details, context)
+            notifierDialog.show(CustomSmallDialog.Type.Crit, msg, details, context)
+        }
+        function onHasWarning(msg, details, context) {
+            console.warn("Notifier::onHasWarning:", msg, details, context)
+            notifierDialog.show(CustomSmallDialog.Type.Warn, msg, details, context)
+        }
+        function onHasInfo(msg, details, context) {
+            console.log("Notifier::onHasInfo:", msg, details, context)
+            notifierDialog.show(CustomSmallDialog.Type.Info, msg, details, context)
+        }
+        function onHasExitRequest() {
+            console.log("Notifier::onHasExitRequest")
+            notifierDialog.show(CustomSmallDialog.Type.Exit, "", "", [])
+        }
+        function onHasLogoutRequest() {
+            console.log("Notifier::onHasLogoutRequest")
+            notifierDialog.show(CustomSmallDialog.Type.Logout, "", "", [])
+        }
+        function onHasAssert(msg, details, context) {
+            console.log("Notifier::onHasAssert : " + msg + " \n " + details)
+            Authorizer.logOut()
+            notifierDialog.show(CustomSmallDialog.Type.Assert, msg, details, context)
+        }
+    }
 }

@@ -1,11 +1,125 @@
 import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import KSDb 1.0
+import customItems 1.0
+import ".."
+import "../ShellLogic.js" as ShellLogic
 
-// Placeholder until the page is built.
-Item {
-    readonly property string pageName: "AdminingPage"
-    function set(args) {}
-    Text {
-        anchors.centerIn: parent
-        text: parent.pageName
+// The administration hub: groups of tiles for every list that is not a section of its own.
+CustomStackView {
+    id: hub
+    property var loadParams: []
+
+    Component {
+        id: rootPage
+        CustomPageInStackView {
+            id: page
+            pageName: "Administration"
+            readonly property var groups: ShellLogic.hubGroups({
+                perm: function (mask) { return Authorizer.checkUserPermission(mask) },
+                table: function (name) { return KSDb.checkUsersPermissions(KSDb.Count, name) },
+                experimental: GuiConfig.experimentalLogic(),
+                msAd: GuiConfig.isUsedMsAd()
+            })
+            property bool techVisible: groups[groups.length - 1].visible
+            readonly property alias tabView: tabView
+            readonly property alias groupRepeater: groupRepeater
+
+            function checkChildrenVisibility(model) {
+                for (var i = 0; i < model.length; ++i)
+                    if (model[i].visibility)
+                        return true
+                return false
+            }
+            function shownGroups() {
+                var out = []
+                for (var i = 0; i < groupRepeater.count; ++i) {
+                    var g = groupRepeater.itemAt(i)
+                    if (g.visible)
+                        out.push(g)
+                }
+                return out
+            }
+            function buildTabs() {
+                var t = [], m = [], d = []
+                for (var i = 0; i < groupRepeater.count; ++i) {
+                    var g = groupRepeater.itemAt(i)
+                    if (!g.groupShown)
+                        continue
+                    t.push(g.groupTitle)
+                    m.push(g.groupMark)
+                    d.push(g)
+                }
+                tabView.tabs = t
+                tabView.marks = m
+                tabView.tabsData = d
+            }
+            function set(args) {
+                if (!args || args.length !== 1)
+                    return
+                var index = tabView.marks.indexOf(args[0])
+                if (index < 0)
+                    return
+                tabView.showAllTabsData = false
+                tabView.selectTab(index)
+            }
+
+            RowLayout {
+                id: row
+                anchors.fill: parent
+                spacing: 0
+                CustomVerticalTabView {
+                    id: tabView
+                    visible: showAllTabsData && !closedByUser
+                             && row.width > width + column.width + GuiConfig.marginsSizeOfPageBlock()
+                    Layout.topMargin: GuiConfig.spacingOfPageBlock()
+                }
+                CustomScrollView {
+                    id: scroll
+                    anchors.fill: undefined
+                    anchors.margins: 0
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.margins: GuiConfig.spacingOfPageBlock()
+                    ColumnLayout {
+                        id: column
+                        readonly property real minWidth: GuiConfig.prefMainWindowWidth() - GuiConfig.menuWidth()
+                        x: GuiConfig.spacingOfPageBlock()
+                        y: GuiConfig.spacingOfPageBlock()
+                        width: Math.max(minWidth, row.width - tabView.Layout.preferredWidth) - 4 * GuiConfig.spacingOfPageBlock()
+                        spacing: 2 * GuiConfig.itemSpacing()
+                        Repeater {
+                            id: groupRepeater
+                            model: page.groups
+                            ServiceGroup {
+                                readonly property bool groupShown: index === page.groups.length - 1 ? page.techVisible
+                                                                                                    : modelData.visible
+                                groupTitle: qsTranslate("ShellLogic", modelData.title)
+                                groupMark: modelData.mark
+                                itemsModel: modelData.tiles
+                                visible: groupShown
+                                withLogo: index === 0 || tabView.visible
+                                onItemClicked: {
+                                    var tile = modelData.tiles[itemIndex]
+                                    page.seted(pageSources[tile.page], title, [])
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+            Connections {
+                target: GuiConfig
+                ignoreUnknownSignals: true
+                function onExperimentalLogicChanged(value) {
+                    var tech = page.groups[page.groups.length - 1]
+                    page.techVisible = value && page.checkChildrenVisibility(tech.tiles)
+                    page.buildTabs()
+                    tabView.close()
+                }
+            }
+            Component.onCompleted: buildTabs()
+        }
     }
+    Component.onCompleted: push(rootPage, "", loadParams)
 }

@@ -1,11 +1,7 @@
 import QtQuick 2.15
+import ".."
 
-// Placeholder until the page is built.
-Item {
+// The bare stack that the shell loads when a menu entry opens a single page.
+CustomStackView {
     readonly property string pageName: "MenuStackView"
-    function set(args) {}
-    Text {
-        anchors.centerIn: parent
-        text: parent.pageName
-    }
 }

@@ -1,0 +1,178 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import ".."
+
+// The per-user settings of this workstation; written back only on Apply.
+CustomPageInStackView {
+    id: root
+    pageName: "Local configuration"
+    readonly property alias themeBox: themeBox
+    readonly property alias langBox: langBox
+    readonly property alias experimentalSwitch: experimentalSwitch
+    readonly property alias hintsSwitch: hintsSwitch
+    readonly property alias oldMenuSwitch: oldMenuSwitch
+    readonly property alias authTypeBox: authTypeBox
+    readonly property alias exitSwitch: exitSwitch
+    readonly property alias sslBox: sslBox
+    readonly property alias recordsBox: recordsBox
+    readonly property alias periodBox: periodBox
+    readonly property alias logsBox: logsBox
+    readonly property alias applyButtonItem: applyButtonItem
+
+    function apply() {
+        applyButtonItem.forceActiveFocus()
+        GuiConfig.setTheme(themeBox.currentText)
+        GuiConfig.setLang(langBox.currentText)
+        GuiConfig.setLogsLevel(logsBox.getCurrentIndex())
+        GuiConfig.setExperimentalLogic(experimentalSwitch.checked)
+        GuiConfig.setInfoHints(hintsSwitch.checked)
+        GuiConfig.setOldMenu(oldMenuSwitch.checked)
+        GuiConfig.setUseMsAdAuthByDefault(authTypeBox.getCurrentIndex() === 1)
+        GuiConfig.setExitWithoutConfirmation(exitSwitch.checked)
+        GuiConfig.setSSLMode(sslBox.currentText)
+        GuiConfig.setRecordsPerPage(recordsBox.getValue())
+        GuiConfig.setUpdateTablePeriod(periodBox.getValue())
+        GuiConfig.saveMain()
+        closed()
+    }
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        spacing: 0
+        CustomVerticalTabView {
+            id: tabView
+            visible: !closedByUser && row.width > width + grid.implicitWidth + GuiConfig.marginsSizeOfPageBlock()
+            Layout.topMargin: GuiConfig.marginsSizeOfPageBlock()
+            tabs: [group0.headerText, group1.headerText, group2.headerText, group3.headerText]
+            tabsData: [group0Box, group1Box, group2Box, group3Box]
+        }
+        CustomScrollView {
+            id: scroll
+            anchors.fill: undefined
+            anchors.margins: 0
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.topMargin: GuiConfig.marginsSizeOfPageBlock()
+            Layout.leftMargin: tabView.visible ? 0 : GuiConfig.marginsSizeOfPageBlock()
+            CustomGridLayout {
+                id: grid
+                itemWidth: 6 / 5 * GuiConfig.widthOfPageGridColumn()
+                columns: Math.max(1, Math.floor(scroll.width / (itemWidth + columnSpacing)))
+                columnSpacing: GuiConfig.spacingOfPageBlock()
+                rowSpacing: GuiConfig.spacingOfPageBlock()
+                CustomGroup {
+                    id: group0Box
+                    Layout.columnSpan: grid.columns
+                    Layout.preferredWidth: grid.itemWidth
+                    CustomColumnLayout {
+                        id: group0
+                        headerText: qsTr("User interface")
+                        CustomComboBoxWithLabel {
+                            id: themeBox
+                            label: qsTr("Theme")
+                            model: GuiConfig.themesList()
+                            Component.onCompleted: setCurrentText(GuiConfig.theme())
+                        }
+                        CustomComboBoxWithLabel {
+                            id: langBox
+                            label: qsTr("Language ")
+                            model: ["En", "Ru"]
+                            Component.onCompleted: setCurrentText(GuiConfig.lang())
+                        }
+                        CustomSwitchWithLabel {
+                            id: experimentalSwitch
+                            label: qsTr("Experimental mode")
+                            checked: GuiConfig.experimentalLogic()
+                            onToggled: if (checked && typeof window !== "undefined") window.showExperimentalModeInfo()
+                        }
+                        CustomSwitchWithLabel {
+                            id: hintsSwitch
+                            label: qsTr("Show info hints")
+                            checked: GuiConfig.infoHints()
+                        }
+                        CustomSwitchWithLabel {
+                            id: oldMenuSwitch
+                            label: qsTr("Use outdated main menu")
+                            checked: GuiConfig.oldMenu()
+                        }
+                    }
+                }
+                CustomGroup {
+                    id: group1Box
+                    Layout.rowSpan: grid.columns
+                    CustomColumnLayout {
+                        id: group1
+                        headerText: qsTr("Authentication")
+                        CustomComboBoxWithLabel {
+                            id: authTypeBox
+                            visible: GuiConfig.isUsedMsAd()
+                            label: qsTr("Default authentification type")
+                            promt: "#defaultAuthentificationTypeCombobox"
+                            model: ["Kestrova DB", qsTr("Domain controller")]
+                            Component.onCompleted: setCurrentIndex(GuiConfig.getUseMsAdAuthByDefault() ? 1 : 0)
+                        }
+                        CustomSwitchWithLabel {
+                            id: exitSwitch
+                            label: qsTr("Exit without confirmaiton")
+                            checked: GuiConfig.exitWithoutConfirmation()
+                        }
+                        CustomComboBoxWithLabel {
+                            id: sslBox
+                            label: qsTr("SSL connection mode with PostgreSQL: ")
+                            promt: "#ssl_mode"
+                            model: ["disable", "allow", "prefer", "require", "verify-ca", "verify-full"]
+                            Component.onCompleted: setCurrentText(GuiConfig.getSSLMode())
+                        }
+                    }
+                }
+                CustomGroup {
+                    id: group2Box
+                    CustomColumnLayout {
+                        id: group2
+                        headerText: qsTr("Table browsing")
+                        CustomSpinBoxWithLabel {
+                            id: recordsBox
+                            label: qsTr("Records per page")
+                            promt: "#recordsPerPage"
+                            min: 1
+                            max: 100000
+                            Component.onCompleted: setValue(GuiConfig.recordsPerPage())
+                        }
+                        CustomSpinBoxWithLabel {
+                            id: periodBox
+                            label: qsTr("Page update period")
+                            promt: "#updateTablePeriod"
+                            mark: qsTr("Seconds")
+                            min: 1
+                            max: 999999
+                            Component.onCompleted: setValue(GuiConfig.updateTablePeriod())
+                        }
+                    }
+                }
+                CustomGroup {
+                    id: group3Box
+                    Layout.columnSpan: grid.columns
+                    Layout.preferredWidth: grid.itemWidth
+                    CustomColumnLayout {
+                        id: group3
+                        headerText: qsTr("Project settings")
+                        CustomComboBoxWithLabel {
+                            id: logsBox
+                            label: qsTr("Logs level")
+                            promt: "#logsLevelPromt"
+                            model: [qsTr("No logging"), qsTr("Level ") + 1, qsTr("Level ") + 2, qsTr("Level ") + 3,
+                                    qsTr("Level ") + 4, qsTr("Level ") + 5]
+                            Component.onCompleted: setCurrentIndex(GuiConfig.getLogsLevel())
+                        }
+                    }
+                }
+            }
+        }
+    }
+    ApplyButton {
+        id: applyButtonItem
+        onClicked: root.apply()
+    }
+}

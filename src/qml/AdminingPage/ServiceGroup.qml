@@ -1,0 +1,75 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+
+// A titled group of hub tiles.
+CustomColumnLayout {
+    id: root
+    property string groupTitle: ""
+    property string groupMark: ""
+    property var itemsModel: []
+    property bool withLogo: false
+    readonly property alias tiles: tileRepeater
+    signal itemClicked(int itemIndex, string title)
+
+    function visibleTileNames() {
+        var names = []
+        for (var i = 0; i < tileRepeater.count; ++i)
+            if (tileRepeater.itemAt(i).visible)
+                names.push(tileRepeater.itemAt(i).name)
+        return names
+    }
+
+    Layout.preferredWidth: parent ? parent.width - 5 * GuiConfig.spacingOfPageBlock() : implicitWidth
+    Layout.maximumWidth: Layout.preferredWidth
+    width: Layout.preferredWidth
+
+    Item {
+        Layout.fillWidth: true
+        Layout.preferredHeight: title.implicitHeight
+        Text {
+            id: title
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            text: root.groupTitle
+            font.family: GuiConfig.itemTextFont()
+            font.pixelSize: GuiConfig.itemTextSize() + 10
+            color: GuiConfig.textColorOfBlockHeader()
+        }
+        Image {
+            visible: root.withLogo
+            anchors.right: parent.right
+            anchors.rightMargin: 4 * GuiConfig.itemSpacing()
+            anchors.top: parent.top
+            anchors.topMargin: root.spacing + 2
+            height: 2 * title.height
+            fillMode: Image.PreserveAspectFit
+            source: GuiConfig.serviceImagePath()
+            z: 1
+        }
+    }
+    CustomGroup {
+        id: group
+        Layout.fillWidth: true
+        Layout.minimumWidth: GuiConfig.widthOfPageGridColumn() / 2
+        Layout.preferredWidth: root.width
+        Grid {
+            id: grid
+            readonly property real tileWidth: 9.3 * GuiConfig.itemHeight()
+            columns: Math.max(1, Math.floor(group.availableWidth / (tileWidth + columnSpacing)))
+            columnSpacing: 4 * GuiConfig.spacingOfPageBlock()
+            rowSpacing: 2 * GuiConfig.spacingOfPageBlock()
+            Repeater {
+                id: tileRepeater
+                model: root.itemsModel
+                ServiceGridItem {
+                    name: qsTranslate("ShellLogic", modelData.name)
+                    image: imageSource[modelData.image]
+                    itemIndex: index
+                    visible: modelData.visibility
+                    onClicked: root.itemClicked(index, qsTranslate("ShellLogic", modelData.title))
+                }
+            }
+        }
+    }
+}

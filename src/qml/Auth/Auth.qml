@@ -1,0 +1,50 @@
+import QtQuick 2.15
+import "../ShellLogic.js" as ShellLogic
+
+// The login page.
+Rectangle {
+    id: root
+    readonly property alias panel: panel
+    color: GuiConfig.backgroundColorOfDefaultItem()
+
+    AuthPanel {
+        id: panel
+        onNeedStartAuth: authTimer.start()
+    }
+    Timer {
+        id: authTimer
+        interval: 1
+        repeat: false
+        onTriggered: Authorizer.auth(panel.getAuthParams())
+    }
+    Column {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: GuiConfig.itemHeight()
+        spacing: 2 * GuiConfig.itemSpacing()
+        Repeater {
+            model: [qsTr("Version: ") + Utils.getVersion(), qsTr("Build: ") + Utils.getBuild()]
+            Text {
+                anchors.right: parent.right
+                horizontalAlignment: Text.AlignRight
+                text: modelData
+                font.family: GuiConfig.itemTextFont()
+                font.pixelSize: 0.75 * GuiConfig.itemTextSize()
+                color: GuiConfig.textColorOfEnabledItem1()
+            }
+        }
+    }
+    Connections {
+        target: Authorizer
+        function onFailed(code) {
+            panel.stopBusyIndicator()
+            var reaction = ShellLogic.failureReaction(code)
+            if (reaction.warning !== "")
+                console.warn(reaction.warning)
+            if (reaction.fields === "ip")
+                panel.setIpFieldFailed()
+            else if (reaction.fields === "userPass")
+                panel.setUserPassFieldsFailed()
+        }
+    }
+}

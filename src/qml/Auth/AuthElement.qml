@@ -1,0 +1,107 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+
+// One field of the login panel: label, input and the hint under it.
+ColumnLayout {
+    id: root
+    property string name: ""
+    property string fieldValue: ""
+    property string placeholder: ""
+    property bool hidden: false
+    property color borderColor: "lightGrey"
+    property int textPixelSize: 16
+    property int fieldWidth: 290
+    property int fieldHeight: 30
+    property alias text: plainField.text
+    property alias iconSource: icon.source
+    property alias promt: hint.text
+    property alias promtVisible: hint.visible
+    property alias validator: plainField.validator
+    property var entries: []
+    readonly property var input: state === "server name" ? entriesField : plainField
+    signal needAuth()
+    signal edited()
+
+    function clearField() {
+        input.text = ""
+        edited()
+    }
+    function takeFocus() { input.forceActiveFocus() }
+
+    spacing: 4
+
+    Row {
+        spacing: 4
+        Text {
+            leftPadding: 5
+            text: root.name
+            color: "#7F7F7F"
+            font.family: "Roboto"
+            font.pixelSize: root.textPixelSize
+        }
+        Image {
+            id: icon
+            visible: source != ""
+            height: root.textPixelSize
+            width: height
+        }
+    }
+    CustomTextField {
+        id: plainField
+        visible: root.state !== "server name"
+        Layout.preferredWidth: root.fieldWidth
+        Layout.preferredHeight: root.fieldHeight
+        height: root.fieldHeight
+        text: root.fieldValue
+        placeholderText: root.placeholder
+        isPassword: root.hidden
+        color: "#202020"
+        placeholderTextColor: "#A0A0A0"
+        font.pixelSize: root.textPixelSize - 2
+        background: Rectangle {
+            color: "white"
+            radius: GuiConfig.itemRadius()
+            border.color: root.borderColor
+            border.width: 1
+        }
+        onTextEdited: root.edited()
+        Keys.onReturnPressed: root.needAuth()
+        Keys.onEnterPressed: root.needAuth()
+    }
+    CustomTextFieldWithPossibleEntries {
+        id: entriesField
+        visible: root.state === "server name"
+        Layout.preferredWidth: root.fieldWidth
+        Layout.preferredHeight: root.fieldHeight
+        height: root.fieldHeight
+        model: root.entries
+        text: root.fieldValue
+        placeholderText: root.placeholder
+        validator: plainField.validator
+        color: "#202020"
+        placeholderTextColor: "#A0A0A0"
+        font.pixelSize: root.textPixelSize - 2
+        background: Rectangle {
+            color: "white"
+            radius: GuiConfig.itemRadius()
+            border.color: root.borderColor
+            border.width: 1
+        }
+        onTextChanged: if (root.state === "server name") plainField.text = text
+        onTextEdited: root.edited()
+        Keys.onReturnPressed: root.needAuth()
+        Keys.onEnterPressed: root.needAuth()
+    }
+    Text {
+        id: hint
+        visible: root.text !== "" && text !== ""
+        text: ""
+        leftPadding: 5
+        color: "#7F7F7F"
+        font.family: "Roboto"
+        font.pixelSize: root.textPixelSize - 5
+    }
+
+    states: [ State { name: "server name" } ]
+}

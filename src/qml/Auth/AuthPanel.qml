@@ -1,0 +1,195 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import "../ShellLogic.js" as ShellLogic
+
+// The login panel: server, user and password fields, the login type and the button.
+Item {
+    id: root
+    property bool signedInWithMsAd: GuiConfig.isUsedMsAd() && GuiConfig.getUseMsAdAuthByDefault()
+    property int textPixelSize: 16
+    property int fieldHeight: 30
+    readonly property color pressedColor: "#005B60"
+    readonly property color hoveredColor: "#22898E"
+    readonly property color green: "#00757A"
+    readonly property color labelColor: "#FFFFFF"
+    property alias ipText: ipField.text
+    property alias userText: userField.text
+    property alias passText: passField.text
+    readonly property alias ipField: ipField
+    readonly property alias userField: userField
+    readonly property alias passField: passField
+    readonly property alias busyIndicator: busy
+    readonly property alias authTypeBox: authType
+    readonly property alias loginButton: loginButton
+    signal needStartAuth()
+
+    function startBusyIndicator() { busy.running = true }
+    function stopBusyIndicator() { busy.running = false }
+    function setIpFieldFailed() {
+        ipField.borderColor = "Red"
+        userField.borderColor = "lightGrey"
+        passField.borderColor = "lightGrey"
+    }
+    function setUserPassFieldsFailed() {
+        ipField.borderColor = green
+        userField.borderColor = "Red"
+        passField.borderColor = "Red"
+    }
+    function setFieldsGrey() {
+        ipField.borderColor = "lightGrey"
+        userField.borderColor = "lightGrey"
+        passField.borderColor = "lightGrey"
+    }
+    function setFieldsSuccessed() {
+        ipField.borderColor = green
+        userField.borderColor = green
+        passField.borderColor = green
+    }
+    function validateUsername() {
+        if (ShellLogic.validUsername(signedInWithMsAd, userField.text))
+            return true
+        Notifier.showWarning(qsTr("Incorrect format of username field: use pattern 'domain\\user'"))
+        return false
+    }
+    function handleNeedAuth() {
+        if (!validateUsername())
+            return
+        startBusyIndicator()
+        needStartAuth()
+    }
+    function getAuthParams() {
+        return ShellLogic.authParams(signedInWithMsAd, ipField.text, userField.text, passField.text)
+    }
+    function clearFocused() {
+        var fields = [ipField, userField, passField]
+        for (var i = 0; i < fields.length; ++i)
+            if (fields[i].input.activeFocus)
+                fields[i].clearField()
+    }
+
+    anchors.fill: parent
+
+    Rectangle {
+        id: panel
+        anchors.centerIn: parent
+        width: 330
+        height: 360 + (GuiConfig.isUsedMsAd() ? authTypeColumn.height + 12 * GuiConfig.itemSpacing() : 0)
+        radius: 2 * GuiConfig.itemRadius()
+        color: "white"
+
+        ColumnLayout {
+            id: column
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.topMargin: 4 * GuiConfig.itemSpacing()
+            anchors.leftMargin: 4 * GuiConfig.itemSpacing()
+            spacing: 4 * GuiConfig.itemSpacing()
+
+            Text {
+                textFormat: Text.StyledText
+                text: "<font color=\"#009B82\">Ke</font>strova Manager"
+                color: "#303030"
+                font.bold: true
+                font.pixelSize: 24
+                font.family: "Roboto"
+            }
+            AuthElement {
+                id: ipField
+                state: "server name"
+                name: qsTr("Kestrova server name")
+                fieldValue: GuiConfig.hostname()
+                placeholder: qsTr("Enter your server")
+                textPixelSize: root.textPixelSize
+                fieldHeight: root.fieldHeight
+                entries: GuiConfig.showLastHostnames() ? GuiConfig.lastHostnames() : []
+                validator: RegularExpressionValidator { regularExpression: /^[A-Za-z0-9\.-]*$/ }
+                onNeedAuth: root.handleNeedAuth()
+                onEdited: root.setFieldsGrey()
+            }
+            AuthElement {
+                id: userField
+                name: qsTr("Username")
+                fieldValue: GuiConfig.usernameWithDomain()
+                placeholder: root.signedInWithMsAd ? qsTr("Enter domain\\user") : qsTr("Enter your login")
+                promt: root.signedInWithMsAd ? qsTr("Enter domain\\user") : ""
+                textPixelSize: root.textPixelSize
+                fieldHeight: root.fieldHeight
+                onNeedAuth: root.handleNeedAuth()
+                onEdited: root.setFieldsGrey()
+            }
+            AuthElement {
+                id: passField
+                name: qsTr("Password")
+                fieldValue: GuiConfig.isDeveloperMode() ? Authorizer.getDevPassword() : ""
+                placeholder: qsTr("Enter your password")
+                hidden: true
+                textPixelSize: root.textPixelSize
+                fieldHeight: root.fieldHeight
+                onNeedAuth: root.handleNeedAuth()
+                onEdited: root.setFieldsGrey()
+            }
+            ColumnLayout {
+                id: authTypeColumn
+                visible: GuiConfig.isUsedMsAd()
+                spacing: 4
+                Text {
+                    leftPadding: 5
+                    text: qsTr("Authentification type")
+                    color: "#7F7F7F"
+                    font.family: "Roboto"
+                    font.pixelSize: 16
+                }
+                CustomComboBox {
+                    id: authType
+                    // Dark text on the white panel whatever the theme.
+                    defaultColors: true
+                    Layout.preferredWidth: 290
+                    model: ["Kestrova DB", qsTr("Domain controller")]
+                    currentIndex: GuiConfig.getUseMsAdAuthByDefault() ? 1 : 0
+                    onCurrentIndexChanged: root.signedInWithMsAd = (currentIndex === 1)
+                }
+            }
+        }
+        DefButton {
+            id: loginButton
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 6 * GuiConfig.itemSpacing()
+            width: parent.width - 12 * GuiConfig.itemSpacing()
+            height: root.fieldHeight + 6
+            buttonText: qsTr("Log in")
+            labelColor: root.labelColor
+            color: mouseArea.pressed ? root.pressedColor : mouseArea.containsMouse ? root.hoveredColor : root.green
+            onClicked: root.handleNeedAuth()
+        }
+    }
+    Image {
+        x: panel.x + 4 * GuiConfig.itemSpacing()
+        y: panel.y + GuiConfig.itemSpacing() - height
+        z: 1
+        height: 105
+        fillMode: Image.PreserveAspectFit
+        sourceSize.height: 105
+        source: (imageSource.isWinterComing()
+                 && GuiConfig.authImagePath() === "qrc:/common_gui/rc/images/logos/PelmarWithoutTail.svg")
+                ? imageSource.pelmarWithoutTailNewYearSource : GuiConfig.authImagePath()
+    }
+    CustomBusyIndicator {
+        id: busy
+        anchors.centerIn: parent
+        z: 3
+        running: false
+    }
+    Shortcut {
+        sequence: "Ctrl+D"
+        context: Qt.ApplicationShortcut
+        onActivated: root.clearFocused()
+    }
+    Component.onCompleted: ipField.takeFocus()
+    Component.onDestruction: {
+        stopBusyIndicator()
+        setFieldsGrey()
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import customItems 1.0
+
+// The base of every page pushed on a page stack.
+Page {
+    id: root
+    property bool backTransitionAvailable: true
+    property string pageName: ""
+    property int stepNumber: 0
+    property int maxSteps: 1
+    property string stepName: "%1 / %2 :  "
+    property var applyButton: null
+
+    signal seted(var page, string title, var args)
+    signal closed()
+    signal needShowInitialItem()
+
+    function set(args) {}
+    function getApplyButtonWidth() {
+        return applyButton ? applyButton.width : 0
+    }
+    function findApplyButton(item, depth) {
+        if (!item || depth > 6)
+            return null
+        if (item.visible && item.toString().indexOf("ApplyButton") === 0)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = findApplyButton(item.children[i], depth + 1)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    background: Rectangle { color: GuiConfig.backgroundColorOfPage() }
+
+    Component.onCompleted: {
+        for (var i = 0; i < contentChildren.length; ++i) {
+            var found = findApplyButton(contentChildren[i], 0)
+            if (found) {
+                applyButton = found
+                break
+            }
+        }
+    }
+}

@@ -1,0 +1,200 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import customItems 1.0
+import "ShellLogic.js" as ShellLogic
+
+// A page stack: the first page stays at the bottom, pages pushed on top get a title bar and a
+// back button; the hint pane at the right shows the page hint of the page on top.
+CustomSplitView {
+    id: root
+    property var titles: []
+    property bool loaderMode: false
+    property var hintList: []
+    readonly property alias stack: stackView
+    readonly property alias depth: stackView.depth
+    readonly property alias topPage: stackView.currentItem
+    readonly property alias titleText: title.text
+    readonly property alias hintButton: hintTab
+    readonly property alias infoHelp: infoHelp
+
+    function push(item, titleText, args) {
+        if (titleText === undefined)
+            titleText = ""
+        if (args === undefined)
+            args = []
+        if (stackView.currentItem)
+            stackView.currentItem.visible = false
+        var page = stackView.push(item, {}, StackView.Immediate)
+        var t = titles.slice()
+        t.push("")
+        titles = t
+        if (page && typeof page.set === "function")
+            page.set(args)
+        setTitle(titleText)
+        return page
+    }
+    function setTitle(text) {
+        var page = stackView.currentItem
+        if (page && page.stepNumber !== undefined)
+            text = ShellLogic.stepTitle(page.stepNumber, page.maxSteps, page.stepName, text)
+        title.text = text
+        var t = titles.slice()
+        if (t.length > 0)
+            t[t.length - 1] = text
+        titles = t
+    }
+    function pop() {
+        if (stackView.depth <= (loaderMode ? 0 : 1))
+            return
+        if (stackView.currentItem)
+            stackView.currentItem.visible = false
+        if (stackView.depth === 1)
+            stackView.clear(StackView.Immediate)
+        else
+            stackView.pop(StackView.Immediate)
+        var t = titles.slice()
+        t.pop()
+        titles = t
+        if (stackView.currentItem)
+            stackView.currentItem.visible = true
+        if (!loaderMode)
+            title.text = t.length > 0 ? t[t.length - 1] : ""
+    }
+    function clear() {
+        stackView.clear(StackView.Immediate)
+        titles = []
+        title.text = ""
+    }
+    function getCurrentItem() { return stackView.currentItem }
+    function showInitialItem() {
+        while (stackView.depth > 1)
+            pop()
+    }
+    function setIntoItem(args) {
+        if (stackView.currentItem && typeof stackView.currentItem.set === "function")
+            stackView.currentItem.set(args)
+    }
+    function setCurrentItemToInvisibleState() {
+        if (stackView.currentItem)
+            stackView.currentItem.visible = false
+    }
+    function updateHint() {
+        infoHelp.visible = false
+        var page = stackView.currentItem
+        var name = page && page.pageName !== undefined ? page.pageName : ""
+        var info = page ? GuiConfig.getPageInfo(name) : []
+        var show = page !== null && GuiConfig.infoHints() && stackView.depth > 0 && !loaderMode
+                   && info && info.length === 2
+        hintList = show ? [info[0], info[1]] : []
+        hintTab.visible = show
+        if (!show)
+            console.debug("No info tip for " + name)
+    }
+
+    Item {
+        id: stackArea
+        SplitView.fillWidth: true
+        SplitView.preferredWidth: root.width - infoHelp.SplitView.preferredWidth
+        clip: true
+
+        Rectangle {
+            anchors.fill: parent
+            color: GuiConfig.usingApp() === 3 ? GuiConfig.textColorOfBlockHeader() : GuiConfig.backgroundColorOfPage()
+        }
+        Rectangle {
+            id: titleBar
+            visible: stackView.depth > 1
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.topMargin: GuiConfig.spacingOfPageBlock()
+            anchors.leftMargin: GuiConfig.spacingOfPageBlock()
+            anchors.rightMargin: GuiConfig.spacingOfPageBlock()
+            height: stackView.depth > 1 ? GuiConfig.itemHeightWithSpacings() : 0
+            color: GuiConfig.backgroundColorOfDefaultItem()
+            radius: GuiConfig.blockRadius()
+            BackButton {
+                id: backButton
+                anchors.left: parent.left
+                anchors.leftMargin: GuiConfig.itemSpacing()
+                anchors.verticalCenter: parent.verticalCenter
+                visible: stackView.currentItem !== null && stackView.currentItem.backTransitionAvailable !== false
+                onClicked: root.pop()
+            }
+            Text {
+                id: title
+                readonly property real applyWidth: stackView.currentItem && typeof stackView.currentItem.getApplyButtonWidth === "function"
+                                                   ? stackView.currentItem.getApplyButtonWidth() : 0
+                anchors.centerIn: parent
+                width: parent.width - 2 * Math.max(backButton.width + 2 * GuiConfig.itemSpacing(), applyWidth)
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                font.family: GuiConfig.itemTextFont()
+                font.pixelSize: GuiConfig.itemTextSize()
+                color: GuiConfig.textColorOfEnabledItem1()
+            }
+        }
+        StackView {
+            id: stackView
+            anchors.top: titleBar.bottom
+            anchors.topMargin: depth > 1 ? GuiConfig.spacingOfPageBlock() : 0
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            pushEnter: null
+            pushExit: null
+            popEnter: null
+            popExit: null
+            replaceEnter: null
+            replaceExit: null
+            onCurrentItemChanged: root.updateHint()
+        }
+        Rectangle {
+            id: hintTab
+            visible: false
+            width: 1.2 * GuiConfig.itemHeight() + radius
+            height: 1.2 * GuiConfig.itemHeight()
+            radius: GuiConfig.itemRadius()
+            x: parent.width - width + radius
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 0.2 * parent.height
+            color: GuiConfig.backgroundColorOfPageBlock()
+            CustomIconedButton {
+                x: (parent.width - parent.radius - width) / 2
+                anchors.verticalCenter: parent.verticalCenter
+                state: "BigQuestionButton"
+                onClicked: {
+                    infoHelp.prepareHint(root.hintList[0], root.hintList[1])
+                    hintTab.visible = false
+                }
+            }
+        }
+        Connections {
+            target: stackView.currentItem
+            ignoreUnknownSignals: true
+            function onSeted(page, title, args) { root.push(page, title, args) }
+            function onClosed() { root.pop() }
+            function onNeedShowInitialItem() { root.showInitialItem() }
+        }
+    }
+    InfoHelp {
+        id: infoHelp
+        visible: false
+        hintButtonPtr: hintTab
+        SplitView.preferredWidth: 10 * GuiConfig.itemHeight()
+        SplitView.minimumWidth: 5 * GuiConfig.itemHeight()
+    }
+    Connections {
+        target: GuiConfig
+        ignoreUnknownSignals: true
+        function onInfoHintsChanged(value) { root.updateHint() }
+    }
+    Connections {
+        target: QmlAsserts
+        ignoreUnknownSignals: true
+        function onHasQmlAssert() { root.pop() }
+    }
+}

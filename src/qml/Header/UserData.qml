@@ -1,0 +1,51 @@
+import QtQuick 2.15
+import customItems 1.0
+
+// One row of the user menu: icon, name and value.
+Row {
+    id: root
+    property string iconSource: ""
+    property string name: ""
+    property string value: ""
+    readonly property alias valueText: valueLabel
+    function getNameLength() { return nameMeasure.implicitWidth }
+    function setNameWidth(width) { nameLabel.width = width }
+    function getValueLength() { return valueMeasure.implicitWidth }
+    function setValueWidth(width) { valueLabel.width = width }
+    function getWidth() { return icon.width + valueLabel.width + GuiConfig.itemSpacing() }
+
+    spacing: GuiConfig.itemSpacing()
+    height: 2 * icon.height * Math.max(1, valueLabel.lineCount)
+
+    CustomImage {
+        id: icon
+        anchors.top: parent.top
+        height: 0.6 * GuiConfig.itemHeight()
+        width: height
+        source: root.iconSource
+        color: GuiConfig.textColorOfBlockHeader()
+    }
+    Column {
+        spacing: 0.8 * GuiConfig.itemSpacing()
+        Text {
+            id: nameLabel
+            text: root.name
+            color: "gray"
+            font.family: GuiConfig.itemTextFont()
+            font.pixelSize: GuiConfig.itemTextSize() * 6 / 7
+        }
+        Text {
+            id: valueLabel
+            width: 0.4 * GuiConfig.widthOfPageGridColumn()
+            text: root.value
+            wrapMode: Text.WrapAnywhere
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            color: GuiConfig.textColorOfEnabledItem2()
+            font.family: GuiConfig.itemTextFont()
+            font.pixelSize: GuiConfig.itemTextSize()
+        }
+    }
+    Text { id: nameMeasure; visible: false; text: root.name; font: nameLabel.font }
+    Text { id: valueMeasure; visible: false; text: root.value; font: valueLabel.font }
+}

@@ -1,0 +1,93 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+
+// The user menu: who is logged in where, password change and logout.
+Popup {
+    id: root
+    signal passwordClicked()
+    readonly property alias passwordButton: passwordButton
+    readonly property alias logoutButton: logoutButton
+    readonly property alias dataColumn: dataColumn
+
+    function show() { open() }
+    function fitWidths() {
+        var nameWidth = 0, valueWidth = 0
+        for (var i = 0; i < rows.count; ++i) {
+            nameWidth = Math.max(nameWidth, rows.itemAt(i).getNameLength())
+            valueWidth = Math.max(valueWidth, rows.itemAt(i).getValueLength())
+        }
+        for (var j = 0; j < rows.count; ++j) {
+            if (nameWidth > 0)
+                rows.itemAt(j).setNameWidth(nameWidth + GuiConfig.itemTextSize() + GuiConfig.itemSpacing())
+            if (valueWidth > 0)
+                rows.itemAt(j).setValueWidth(Math.min(valueWidth + GuiConfig.itemTextSize(),
+                                                      0.4 * GuiConfig.widthOfPageGridColumn()))
+        }
+        width = Math.max(rows.count > 0 ? rows.itemAt(0).getWidth() : 0, passwordButton.implicitWidth,
+                         logoutButton.implicitWidth) + 2 * GuiConfig.spacingOfPageBlock() + GuiConfig.marginsSizeOfPageBlock()
+    }
+
+    modal: true
+    padding: GuiConfig.marginsSizeOfPageBlock() / 2
+    background: Rectangle {
+        color: GuiConfig.backgroundColorOfPageBlock()
+        border.color: GuiConfig.textColorOfBlockHeader()
+        border.width: 1
+        radius: GuiConfig.itemRadius()
+    }
+    contentItem: ColumnLayout {
+        spacing: GuiConfig.itemSpacing()
+        Column {
+            id: dataColumn
+            Layout.bottomMargin: GuiConfig.itemSpacing()
+            Layout.leftMargin: GuiConfig.itemSpacing()
+            spacing: 2.4 * GuiConfig.itemSpacing()
+            Repeater {
+                id: rows
+                model: [
+                    [qsTr("User:"), imageSource.userSmallSource, Authorizer.getUsernameWithDomain()],
+                    [qsTr("Notification group:"), imageSource.userGroupsSmallSource, Authorizer.getUserGroup()],
+                    [qsTr("Database:"), imageSource.poolSmallSource, Authorizer.getDataBaseName()],
+                    [qsTr("Server:"), imageSource.serverSmallSource, Authorizer.getHostname()],
+                    [qsTr("Role:"), imageSource.userRoleSmallSource, Authorizer.getUserRole()]
+                ]
+                UserData {
+                    name: modelData[0]
+                    iconSource: modelData[1]
+                    value: modelData[2]
+                }
+            }
+            Component.onCompleted: root.fitWidths()
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            color: GuiConfig.backgroundColorOfDisabledItem()
+        }
+        HeaderMenuButton {
+            id: passwordButton
+            visible: !Authorizer.isSuperUser() && !Authorizer.isMsAdUser()
+            Layout.fillWidth: true
+            iconSource: imageSource.editUserSource
+            buttonText: qsTr("Change current user password")
+            onClicked: {
+                root.passwordClicked()
+                root.close()
+            }
+        }
+        HeaderMenuButton {
+            id: logoutButton
+            Layout.fillWidth: true
+            iconSource: imageSource.logoutSmallSource
+            buttonText: qsTr("Log out")
+            onClicked: {
+                if (GuiConfig.exitWithoutConfirmation())
+                    Authorizer.logOut()
+                else
+                    Notifier.showLogout()
+            }
+        }
+    }
+}

@@ -1,0 +1,113 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import customItems 1.0
+
+// The pane beside a page stack that shows the page hint of the page on top.
+Rectangle {
+    id: root
+    property var hintButtonPtr: null
+    property string linkTo: qsTr("To official document page.")
+    property string documentationAddress: "https://kestrova.example/docs"
+    readonly property alias hintTitle: titleLabel.text
+    readonly property alias hintText: textArea.text
+
+    function prepareHint(titleText, text) {
+        titleLabel.text = titleText
+        textArea.text = text
+        visible = true
+    }
+
+    color: GuiConfig.backgroundColorOfPageBlock()
+
+    Item {
+        id: headerRow
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 1.5 * GuiConfig.itemHeightWithSpacings()
+        Text {
+            anchors.left: parent.left
+            anchors.leftMargin: GuiConfig.spacingOfPageBlock()
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Information")
+            color: GuiConfig.textColorOfEnabledItem3()
+            font.family: GuiConfig.itemTextFont()
+            font.pixelSize: 1.25 * GuiConfig.itemTextSize()
+        }
+        CustomIconedButton {
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: GuiConfig.itemSpacing()
+            state: "DeleteButton"
+            onClicked: {
+                root.visible = false
+                if (root.hintButtonPtr)
+                    root.hintButtonPtr.visible = true
+            }
+        }
+    }
+    Text {
+        id: titleLabel
+        anchors.top: headerRow.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: GuiConfig.itemSpacing()
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        maximumLineCount: 3
+        elide: Text.ElideRight
+        color: GuiConfig.textColorOfEnabledItem2()
+        font.family: GuiConfig.itemTextFont()
+        font.pixelSize: GuiConfig.itemTextSize()
+    }
+    ScrollView {
+        anchors.top: titleLabel.bottom
+        anchors.bottom: linkRow.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: GuiConfig.itemSpacing()
+        clip: true
+        TextArea {
+            id: textArea
+            readOnly: true
+            selectByMouse: true
+            textFormat: TextEdit.RichText
+            wrapMode: TextEdit.WordWrap
+            color: GuiConfig.textColorOfEnabledItem2()
+            font.family: GuiConfig.itemTextFont()
+            font.pixelSize: GuiConfig.itemTextSize()
+            background: null
+        }
+    }
+    Row {
+        id: linkRow
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.margins: GuiConfig.itemSpacing()
+        spacing: GuiConfig.itemSpacing()
+        height: GuiConfig.itemHeight()
+        Image {
+            height: parent.height
+            width: height
+            fillMode: Image.PreserveAspectFit
+            source: GuiConfig.headerSmallImagePath()
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.linkTo
+            color: GuiConfig.backgroundColorOfDefaultItem()
+            font.underline: true
+            font.family: GuiConfig.itemTextFont()
+            font.pixelSize: GuiConfig.itemTextSize()
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: {
+                    if (!Qt.openUrlExternally(root.documentationAddress))
+                        Notifier.showWarning(qsTr("We couldn`t open the official document page in an external application.\nPlease visit\n")
+                                             + root.documentationAddress + qsTr("\nto check out our official documentation"))
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,141 @@
+import QtQuick 2.15
+import customItems 1.0
+
+// The left column of the main window: logo, collapse button, the menu and the status panel.
+Rectangle {
+    id: root
+    property bool isMinimal: false
+    property int wideMenuWidth: GuiConfig.menuWidth()
+    property int columnNotifierMargin: 6
+    property real widestColumn: 0
+    readonly property bool oldMenuShown: oldMenuOn
+    property bool oldMenuOn: GuiConfig.oldMenu()
+    readonly property alias menuListView: menuListView
+    readonly property alias oldMenu: oldMenu
+    readonly property alias statusPanel: statusPanel
+    readonly property alias collapseButton: collapseArea
+    signal changedCurrent(int index)
+    signal urlClicked(string url, var params, string title)
+    signal needLoadPageFromStatus(int sourceToLoad, string header)
+
+    function updateIsMinimal(value) {
+        isMinimal = value
+        statusPanel.isMinimal = value
+        oldMenu.updateIsMinimal(value)
+        menuListView.setMinimal(value)
+        if (value)
+            menuListView.collapseSubmenus()
+        if (value !== GuiConfig.hideMainMenu()) {
+            GuiConfig.setHideMainMenu(value)
+            GuiConfig.saveMain()
+        }
+    }
+    function updateWidth() {
+        var column = oldMenuOn ? oldMenu.getWidth() : menuListView.getWidth()
+        widestColumn = Math.max(widestColumn, column)
+        wideMenuWidth = Math.max(widestColumn, statusPanel.getWidth(), GuiConfig.menuWidth())
+        oldMenu.setWidth(wideMenuWidth)
+        menuListView.setWidth(wideMenuWidth)
+    }
+    function updateParameters() {
+        updateWidth()
+        updateIsMinimal(GuiConfig.hideMainMenu())
+        setInitPage()
+    }
+    function setInitPage() {
+        if (oldMenuOn) {
+            oldMenu.setInitPage()
+            return
+        }
+        menuListView.skipCurrent()
+        menuListView.collapseSubmenus()
+        if (menuListView.section(0)) {
+            menuListView.section(0).setCurrent(true)
+            menuListView.currentIndex = 0
+        }
+        urlClicked(pageSources.dashboardPage, [], "")
+    }
+    function buttonClicked(id) { oldMenu.buttonClicked(id) }
+
+    width: isMinimal ? GuiConfig.menuSmallWidth() : wideMenuWidth
+    color: GuiConfig.menuBackgroundColor()
+    clip: true
+
+    Item {
+        id: logoRow
+        width: parent.width
+        height: GuiConfig.headerHeight()
+        Image {
+            x: 5
+            anchors.verticalCenter: parent.verticalCenter
+            height: 0.8 * parent.height
+            width: parent.width - 10
+            fillMode: Image.PreserveAspectFit
+            horizontalAlignment: Image.AlignLeft
+            source: root.isMinimal ? GuiConfig.headerSmallImagePath() : GuiConfig.headerImagePath()
+        }
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: Qt.openUrlExternally("https://kestrova.example")
+        }
+    }
+    Rectangle {
+        id: collapseButton
+        anchors.top: logoRow.bottom
+        width: parent.width
+        height: GuiConfig.menuButtonHeight()
+        color: collapseArea.containsMouse ? GuiConfig.menuButtonUnderMouseColor() : "transparent"
+        CustomImage {
+            x: (GuiConfig.menuSmallWidth() - width) / 2
+            anchors.verticalCenter: parent.verticalCenter
+            height: 0.6 * parent.height
+            width: height
+            source: root.isMinimal ? imageSource.hamburgerOpenSource : imageSource.hamburgerCloseSource
+            color: GuiConfig.textColorOfEnabledItem1()
+        }
+        MouseArea {
+            id: collapseArea
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: root.updateIsMinimal(!root.isMinimal)
+        }
+    }
+    Item {
+        id: menuArea
+        anchors.top: collapseButton.bottom
+        width: root.wideMenuWidth + GuiConfig.itemHeight()
+        height: root.height - statusPanel.height - 4 * root.columnNotifierMargin - logoRow.height - collapseButton.height
+        MenuListView {
+            id: menuListView
+            visible: !root.oldMenuOn
+            anchors.fill: parent
+            onUrlButtonClicked: root.urlClicked(url, params, title)
+            onCountChanged: if (count > 0 && !root.oldMenuOn) root.updateParameters()
+        }
+        OldMenu {
+            id: oldMenu
+            visible: root.oldMenuOn
+            onChangedCurrent: root.changedCurrent(index)
+        }
+    }
+    StatusPanel {
+        id: statusPanel
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.margins: 2 * root.columnNotifierMargin
+        width: root.width - 4 * root.columnNotifierMargin
+        onSomeSignalVisibilityChanged: root.updateWidth()
+        onNeedLoad: root.needLoadPageFromStatus(sourceToLoad, header)
+    }
+    Connections {
+        target: GuiConfig
+        ignoreUnknownSignals: true
+        function onOldMenuChanged(value) {
+            root.oldMenuOn = value
+            root.updateParameters()
+        }
+        function onExperimentalLogicChanged(value) { menuListView.refresh() }
+    }
+    Component.onCompleted: if (oldMenuOn) updateParameters()
+}

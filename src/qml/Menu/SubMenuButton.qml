@@ -1,0 +1,24 @@
+import QtQuick 2.15
+
+// An entry button of a submenu, indented by one item height.
+BasicMenuButton {
+    id: root
+    property string text: ""
+    function setCurrent(current) { isCurrent = current }
+    function getCurrent() { return isCurrent }
+    function getWidth() { return GuiConfig.itemHeight() + measure.implicitWidth + 2 * GuiConfig.itemSpacing() }
+
+    Text {
+        id: label
+        anchors.left: parent.left
+        anchors.leftMargin: GuiConfig.itemHeight()
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.isMinimal ? "" : qsTranslate("ShellLogic", root.text)
+        elide: Text.ElideRight
+        font.family: GuiConfig.itemTextFont()
+        font.pixelSize: GuiConfig.menuButtonTextSize()
+        color: GuiConfig.textColorOfMenuButton()
+    }
+    Text { id: measure; visible: false; text: qsTranslate("ShellLogic", root.text); font: label.font }
+}

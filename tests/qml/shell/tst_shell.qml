@@ -1,0 +1,217 @@
+import QtQuick 2.15
+import QtTest 1.15
+import KSDb 1.0
+import KSServ 1.0
+import "qrc:/qml/ShellLogic.js" as ShellLogic
+
+// The root document with the login page and the main window, driven through the session's signals.
+Item {
+    id: top
+    width: 1400
+    height: 900
+
+    Loader {
+        id: rootLoader
+        anchors.fill: parent
+        source: "qrc:/qml/main.qml"
+    }
+
+    function shot(name) {
+        if (screenshotDir === "")
+            return
+        // Grabbing needs a scene graph that can read back; without one the case goes on.
+        try {
+            testCase.grabImage(top).save(screenshotDir + "/" + name + ".png")
+        } catch (e) {
+            console.log("no screenshot:", e)
+        }
+    }
+
+    TestCase {
+        id: testCase
+        name: "Shell"
+        when: windowShown
+
+        function root() { return rootLoader.item }
+        function page() { return root().loader.item }
+        function dialog() { return root().notifierDialog }
+
+        function init() {
+            Authorizer.reset()
+            if (dialog().visible)
+                dialog().close()
+            tryCompare(dialog(), "visible", false)
+            if (String(root().loader.source).indexOf("Auth/Auth.qml") < 0)
+                Authorizer.logOut()
+            Authorizer.reset()
+            tryVerify(function () { return page() && page().panel !== undefined })
+        }
+
+        function loginAs(flags, tables) {
+            Authorizer.roleFlags = flags
+            KSDb.tables = tables
+            Authorizer.loggedIn()
+            tryVerify(function () { return String(root().loader.source).indexOf("Window.qml") >= 0 && page().header !== undefined }, 2000)
+            return page()
+        }
+
+        function test_commandRouting_data() {
+            return [
+                { tag: "first catalogue", action: 0, target: "db" },
+                { tag: "last catalogue", action: 252, target: "db" },
+                { tag: "catalogue count", action: 253, target: "" },
+                { tag: "first server", action: 254, target: "serv" },
+                { tag: "last server", action: 340, target: "serv" },
+                { tag: "server count", action: 341, target: "" },
+                { tag: "negative", action: -1, target: "" }
+            ]
+        }
+        function test_commandRouting(data) {
+            compare(ShellLogic.commandTarget(data.action, 253, 341), data.target)
+        }
+
+        function test_specialFunctionsCallsTheRightCatalogue() {
+            var c = Qt.createComponent("qrc:/qml/SpecialFunctions.qml")
+            var f = c.createObject(top)
+            KSDb.calls = []
+            KSServ.calls = []
+            f.exec(5, ["a"])
+            f.exec(253, [])
+            f.exec(254, ["b"])
+            compare(KSDb.calls.length, 1)
+            compare(KSDb.calls[0][0], 5)
+            compare(KSServ.calls.length, 1)
+            compare(KSServ.calls[0][0], 254)
+            f.destroy()
+        }
+
+        function test_loginParameters_data() {
+            return [
+                { tag: "password mode", msAd: false, user: "ivan", ok: true, params: ["srv", "ivan", "pw"] },
+                { tag: "directory", msAd: true, user: "corp\\ivan", ok: true, params: ["srv", "ivan", "pw", "corp"] },
+                { tag: "no backslash", msAd: true, user: "ivan", ok: false },
+                { tag: "no user", msAd: true, user: "corp\\", ok: false },
+                { tag: "no domain", msAd: true, user: "\\ivan", ok: false }
+            ]
+        }
+        function test_loginParameters(data) {
+            var panel = page().panel
+            panel.stopBusyIndicator()
+            panel.signedInWithMsAd = data.msAd
+            panel.ipText = "srv"
+            panel.userText = data.user
+            panel.passText = "pw"
+            panel.handleNeedAuth()
+            if (!data.ok) {
+                tryCompare(dialog(), "visible", true)
+                compare(dialog().type, 2)
+                wait(50)
+                compare(Authorizer.authCalls.length, 0)
+                verify(!panel.busyIndicator.running)
+                return
+            }
+            tryVerify(function () { return Authorizer.authCalls.length === 1 })
+            compare(Authorizer.authCalls[0], data.params)
+            verify(panel.busyIndicator.running)
+        }
+
+        function test_serverFieldRefusesBlankAndUnderscore() {
+            var panel = page().panel
+            panel.ipText = ""
+            panel.ipField.takeFocus()
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_Space)
+            keyClick(Qt.Key_Underscore)
+            keyClick(Qt.Key_Minus)
+            compare(panel.ipText, "a-")
+        }
+
+        function test_failureColours_data() {
+            var red = "#ff0000", grey = "#d3d3d3", green = "#00757a"
+            return [
+                { tag: "HostNotFound", code: 3, ip: red, user: grey },
+                { tag: "BadIp", code: 2, ip: red, user: grey },
+                { tag: "NoKsServer", code: 0, ip: red, user: grey },
+                { tag: "BadLoginPass", code: 5, ip: green, user: red },
+                { tag: "NoDbDriver", code: 7, ip: red, user: grey },
+                { tag: "FailOpenDb", code: 6, ip: red, user: grey },
+                { tag: "OldKsServer", code: 1, ip: grey, user: grey },
+                { tag: "UnknownErrorCode", code: 9, ip: grey, user: grey }
+            ]
+        }
+        function test_failureColours(data) {
+            var panel = page().panel
+            panel.setFieldsGrey()
+            panel.startBusyIndicator()
+            Authorizer.failed(data.code)
+            verify(!panel.busyIndicator.running)
+            compare(String(panel.ipField.borderColor), data.ip)
+            compare(String(panel.userField.borderColor), data.user)
+            compare(String(panel.passField.borderColor), data.user)
+            if (data.code === 5) {
+                panel.userField.takeFocus()
+                keyClick(Qt.Key_X)
+                compare(String(panel.ipField.borderColor), "#d3d3d3")
+                compare(String(panel.passField.borderColor), "#d3d3d3")
+            }
+        }
+
+        function test_loginPageShowsVersion() {
+            shot("login")
+            var found = findText(page(), "Version: " + Utils.getVersion())
+            verify(found !== null, "version label")
+            verify(findText(page(), "Build: " + Utils.getBuild()) !== null, "build label")
+        }
+
+        function findText(item, text) {
+            if (!item)
+                return null
+            if (item.text !== undefined && String(item.text) === text && item.visible)
+                return item
+            var kids = item.children
+            for (var i = 0; i < kids.length; ++i) {
+                var r = findText(kids[i], text)
+                if (r)
+                    return r
+            }
+            if (item.contentItem && item.contentItem !== item && item.contentItem.parent !== item)
+                return findText(item.contentItem, text)
+            return null
+        }
+
+        function test_notificationDialogs_data() {
+            return [
+                { tag: "error", fire: function () { Notifier.showError("e", "d") }, type: 3, logout: 0 },
+                { tag: "warning", fire: function () { Notifier.showWarning("w", "d") }, type: 2, logout: 0 },
+                { tag: "info", fire: function () { Notifier.showInfo("i", "d") }, type: 1, logout: 0 },
+                { tag: "exit", fire: function () { Notifier.showExit() }, type: 4, logout: 0 },
+                { tag: "logout", fire: function () { Notifier.showLogout() }, type: 5, logout: 0 },
+                { tag: "assert", fire: function () { Notifier.showAssert("a", "d") }, type: 6, logout: 1 }
+            ]
+        }
+        function test_notificationDialogs(data) {
+            data.fire()
+            tryCompare(dialog(), "visible", true)
+            compare(dialog().type, data.type)
+            compare(Authorizer.logOutCalls, data.logout)
+        }
+
+        function test_assertWhileLoggedInReturnsToLogin() {
+            loginAs(0x11, [])
+            Notifier.showAssert("broken", "details")
+            tryVerify(function () { return String(root().loader.source).indexOf("Auth/Auth.qml") >= 0 })
+            tryCompare(dialog(), "visible", true)
+            compare(dialog().type, 6)
+            compare(dialog().mainMessage, "broken")
+        }
+
+        function test_logoutDialogButtonLogsOut() {
+            loginAs(0x11, [])
+            Notifier.showLogout()
+            tryCompare(dialog(), "visible", true)
+            dialog().needLogout()
+            compare(Authorizer.logOutCalls, 1)
+            tryVerify(function () { return String(root().loader.source).indexOf("Auth/Auth.qml") >= 0 })
+        }
+    }
+}

@@ -1,0 +1,278 @@
+import QtQuick 2.15
+import QtTest 1.15
+import KSDb 1.0
+import "qrc:/qml/ShellLogic.js" as ShellLogic
+
+// The main window after a login: menus, header and hub by role flags and table privileges,
+// the page stack, the settings pages and the previous-login dialog.
+Item {
+    id: top
+    width: 1400
+    height: 900
+
+    Loader {
+        id: rootLoader
+        anchors.fill: parent
+        source: "qrc:/qml/main.qml"
+    }
+
+    TestCase {
+        id: testCase
+        name: "Window"
+        when: windowShown
+
+        function root() { return rootLoader.item }
+        function win() { return root().loader.item }
+        function dialog() { return root().notifierDialog }
+
+        function loginAs(flags, tables) {
+            if (dialog().visible)
+                dialog().close()
+            if (String(root().loader.source).indexOf("Window.qml") >= 0)
+                Authorizer.logOut()
+            Authorizer.reset()
+            Authorizer.roleFlags = flags
+            KSDb.tables = tables
+            Authorizer.loggedIn()
+            tryVerify(function () { return String(root().loader.source).indexOf("Window.qml") >= 0 && win() && win().header !== undefined }, 2000)
+            var menu = win().children.length
+            tryVerify(function () { return menuView().count > 0 })
+            return win()
+        }
+        function mainMenu() {
+            for (var i = 0; i < win().children.length; ++i)
+                if (win().children[i].menuListView !== undefined)
+                    return win().children[i]
+            return null
+        }
+        function menuView() { return mainMenu().menuListView }
+        function sectionNames() {
+            var out = []
+            for (var i = 0; i < menuView().sectionsModel.count; ++i)
+                out.push(menuView().sectionsModel.get(i).name)
+            return out
+        }
+        function entryNames(sectionName) {
+            var names = sectionNames()
+            var s = menuView().section(names.indexOf(sectionName))
+            var out = []
+            for (var i = 0; i < s.entriesModel.count; ++i)
+                out.push(s.entriesModel.get(i).subName)
+            return out
+        }
+
+        function cleanup() {
+            if (dialog().visible)
+                dialog().close()
+        }
+
+        function test_menusByRole_data() {
+            var userTables = ["users", "user_groups", "supervisors", "maintainers", "administrators", "auditors"]
+            return [
+                { tag: "super user", flags: 0x11, tables: userTables.concat(["export_rules", "secret_storages"]),
+                  sections: ["Dashboard", "Tasks", "Backups", "Remote Replication", "Repository", "Infrastructure", "Security", "Storages", "Administration"],
+                  security: ["Logs", "Users", "Secret strorages"], infra: ["Servers", "Clients"],
+                  admin: ["System", "Export/import", "Maintenance plan", "Reports"], urgent: true, service: true },
+                { tag: "maintainer", flags: 0x02, tables: [],
+                  sections: ["Dashboard", "Tasks", "Infrastructure", "Security", "Storages", "Administration"],
+                  security: ["Logs"], infra: ["Servers"], admin: ["System", "Reports"], urgent: false, service: true },
+                { tag: "maintainer with user tables", flags: 0x02, tables: ["users", "import_rules"],
+                  sections: ["Dashboard", "Tasks", "Infrastructure", "Security", "Storages", "Administration"],
+                  security: ["Logs", "Users"], infra: ["Servers"], admin: ["System", "Export/import", "Reports"], urgent: false, service: true },
+                { tag: "auditor", flags: 0x20, tables: [],
+                  sections: ["Dashboard", "Tasks", "Backups", "Remote Replication", "Repository", "Infrastructure", "Security", "Storages", "Administration"],
+                  security: ["Logs"], infra: ["Servers", "Clients"], admin: ["System", "Maintenance plan", "Reports"], urgent: false, service: false },
+                { tag: "administrator", flags: 0x04, tables: [],
+                  sections: ["Dashboard", "Tasks", "Backups", "Remote Replication", "Repository", "Infrastructure", "Security", "Storages", "Administration"],
+                  security: ["Logs"], infra: ["Servers", "Clients"], admin: ["System", "Maintenance plan", "Reports"], urgent: true, service: false }
+            ]
+        }
+        function test_menusByRole(data) {
+            loginAs(data.flags, data.tables)
+            compare(sectionNames(), data.sections)
+            var security = data.security.slice()
+            if (GuiConfig.isUsedMsAd() && (data.flags & 0x18))
+                security.push("Roles associations")
+            compare(entryNames("Security"), security)
+            compare(entryNames("Infrastructure"), data.infra)
+            var admin = data.admin.slice()
+            if (GuiConfig.isUsedMsAd() && (data.flags & 0x18))
+                admin.splice(admin.indexOf("Reports") + 1, 0, "Connections")
+            compare(entryNames("Administration"), admin)
+            compare(win().header.button(0).visible, data.urgent, "urgent backup button")
+            verify(win().header.button(1).visible)
+            verify(win().header.button(2).visible)
+            win().headerMenu.show()
+            tryCompare(win().headerMenu, "opened", true)
+            compare(win().headerMenu.serviceRow.visible, data.service, "service-mode switch")
+            win().headerMenu.close()
+            tryCompare(win().headerMenu, "visible", false)
+        }
+
+        function test_hubTilesByPrivilege_data() {
+            return [
+                { tag: "all user tables", flags: 0x11, tables: ["users", "auditors"], mark: "users", tiles: ["Users", "Auditors"] },
+                { tag: "objects without media servers", flags: 0x02, tables: [], mark: "objects", tiles: ["Clients", "Client groups"] },
+                { tag: "queues for maintainer", flags: 0x02, tables: [], mark: "queues",
+                  tiles: ["Tape Libraries Tasks Queue", "Clouds Tasks Queue", "Notifications Queue"] },
+                { tag: "queues for auditor", flags: 0x20, tables: [], mark: "queues",
+                  tiles: ["Task queue", "Tape Libraries Tasks Queue", "Clouds Tasks Queue", "Notifications Queue",
+                          "Export/Import task queue", "Service tasks priorities setting"] }
+            ]
+        }
+        function test_hubTilesByPrivilege(data) {
+            loginAs(data.flags, data.tables)
+            win().openFromMenu(pageSources().adminingPage, [data.mark], "")
+            var hub = win().loaderItem
+            tryVerify(function () { return hub.topPage !== null })
+            var page = hub.topPage
+            verify(!page.tabView.visible, "a preselected hub shows no tab list")
+            var shown = []
+            for (var i = 0; i < page.groupRepeater.count; ++i) {
+                var g = page.groupRepeater.itemAt(i)
+                if (g.visible)
+                    shown.push(g)
+            }
+            compare(shown.length, 1)
+            compare(shown[0].groupMark, data.mark)
+            compare(shown[0].visibleTileNames(), data.tiles)
+        }
+
+        function test_hubWithoutUserTablesHasNoUsersGroup() {
+            loginAs(0x02, [])
+            win().openFromMenu(pageSources().adminingPage, ["objects"], "")
+            var page = win().loaderItem.topPage
+            verify(page.tabView.marks.indexOf("users") < 0)
+            compare(page.tabView.marks[0], "objects")
+        }
+
+        function pageSources() { return win().parent.parent.children[0] === undefined ? null : findPageSources() }
+        function findPageSources() {
+            var r = root()
+            for (var i = 0; i < r.children.length; ++i)
+                if (r.children[i].adminingPage !== undefined)
+                    return r.children[i]
+            return null
+        }
+
+        Component {
+            id: stepPage
+            Item {
+                property int stepNumber: 2
+                property int maxSteps: 3
+                property string stepName: "%1 / %2 :  "
+                property string pageName: "step"
+                property var got: null
+                function set(args) { got = args }
+            }
+        }
+        function test_stackPushPopAndStepTitle() {
+            loginAs(0x11, [])
+            win().openFromMenu(findPageSources().poolTableView, ["page"], "Pools")
+            var stack = win().loaderItem
+            compare(stack.depth, 1)
+            var p = stack.push(stepPage, "Pools", ["x"])
+            compare(p.got, ["x"])
+            compare(stack.depth, 2)
+            compare(stack.titleText, "2 / 3 :  Pools")
+            compare(stack.titles[1], "2 / 3 :  Pools")
+            stack.pop()
+            compare(stack.depth, 1)
+            stack.pop()
+            compare(stack.depth, 1, "the first page stays")
+            stack.loaderMode = true
+            stack.pop()
+            compare(stack.depth, 0, "loader mode pops to empty")
+        }
+
+        function test_aboutPageFromSettingsMenu() {
+            loginAs(0x11, [])
+            win().headerMenu.click(3)
+            var stack = win().loaderItem
+            tryVerify(function () { return stack.topPage && stack.topPage.versionText !== undefined })
+            compare(stack.topPage.versionText, "Version: " + Utils.getVersion())
+            compare(stack.topPage.buildText, "Build: " + Utils.getBuild())
+            compare(stack.titleText, "About Kestrova")
+        }
+
+        function test_serviceSwitchDoubleClickShowsWhatWasWritten() {
+            loginAs(0x02, [])
+            DataWatcher.sent = []
+            var menu = win().headerMenu
+            menu.show()
+            tryCompare(menu, "opened", true)
+            var sw = menu.serviceSwitch
+            var before = sw.checked
+            mouseClick(sw)
+            compare(sw.checked, !before)
+            compare(DataWatcher.sent, [!before])
+            // The toolkit delivers a double click as click, double click and, on some
+            // versions, a second click; every order ends with the switch showing what was written.
+            var orders = [["click", "click", "double"], ["click", "double", "click"], ["click", "double"]]
+            for (var i = 0; i < orders.length; ++i) {
+                DataWatcher.sent = []
+                for (var j = 0; j < orders[i].length; ++j) {
+                    if (orders[i][j] === "click") {
+                        sw.toggle()
+                        sw.clicked()
+                    } else {
+                        sw.doubleClicked()
+                    }
+                }
+                var sent = DataWatcher.sent
+                compare(sw.checked, sent[sent.length - 1], orders[i].join(","))
+                compare(DataWatcher.isServiceMode(), sw.checked)
+            }
+            menu.close()
+        }
+
+        function test_localSettingsWrittenBack() {
+            loginAs(0x11, [])
+            win().headerMenu.click(1)
+            var stack = win().loaderItem
+            tryVerify(function () { return stack.topPage && stack.topPage.recordsBox !== undefined })
+            var page = stack.topPage
+            var depth = stack.depth
+            page.recordsBox.setValue(77)
+            page.periodBox.setValue(9)
+            page.logsBox.setCurrentIndex(5)
+            page.exitSwitch.checked = true
+            page.hintsSwitch.checked = !GuiConfig.infoHints()
+            page.sslBox.setCurrentText("require")
+            page.apply()
+            compare(GuiConfig.recordsPerPage(), 77)
+            compare(GuiConfig.updateTablePeriod(), 9)
+            compare(GuiConfig.getLogsLevel(), 5)
+            compare(GuiConfig.getSSLMode(), "require")
+            verify(GuiConfig.exitWithoutConfirmation())
+            var text = Catalogue.readFile(settingsFile)
+            verify(text.indexOf("77") >= 0, "records per page in the settings file")
+            verify(text.indexOf("require") >= 0, "SSL mode in the settings file")
+        }
+
+        function test_previousLogins() {
+            if (!Catalogue.ready)
+                skip("no test catalogue")
+            var name = "o'brien"
+            verify(Catalogue.exec("DELETE FROM ksm_auth_log"))
+            GuiConfig.setUsername(name)
+            var q = "INSERT INTO ksm_auth_log (data_time, success, username, action) VALUES "
+            verify(Catalogue.exec(q + "('2024-03-05 10:07:00', true, 'o''brien', 1), ('2024-03-06 11:00:00', false, 'o''brien', 1), "
+                                  + "('2024-03-07 12:30:00', true, 'o''brien', 1), ('2024-03-08 09:00:00', false, 'o''brien', 2)"))
+            root().showPrevLogins()
+            tryCompare(dialog(), "visible", true)
+            compare(dialog().headerText, "Previous login attempts")
+            var text = dialog().mainMessage
+            verify(text.indexOf("Last successful authentication: </b>2024.03.05 at 10:07") >= 0, text)
+            verify(text.indexOf("Last unsuccessful authentication: </b>2024.03.06 at 11:00") >= 0, text)
+            dialog().close()
+            tryCompare(dialog(), "visible", false)
+            verify(Catalogue.exec("DELETE FROM ksm_auth_log"))
+            root().showPrevLogins()
+            tryCompare(dialog(), "visible", true)
+            text = dialog().mainMessage
+            verify(text.indexOf("There were no successful authentication attempts") >= 0, text)
+            verify(text.indexOf("There were no unsuccessful authentication attempts") >= 0, text)
+        }
+    }
+}
