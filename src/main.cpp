@@ -15,6 +15,7 @@
 #include "myquickview.h"
 #include "notifier.h"
 #include "qmlasserts.h"
+#include "qmlregistration.h"
 #include "resourcecontainer.h"
 #include "treemodel.h"
 #include "utils.h"
@@ -108,13 +109,7 @@ int main(int argc, char** argv)
     QQmlEngine* engine = view.engine();
     QObject::connect(engine, &QQmlEngine::quit, &view, &QWindow::close);
 
-    qmlRegisterSingletonType<KSDbEnum>("KSDb", 1, 0, "KSDb",
-                                       [](QQmlEngine*, QJSEngine*) -> QObject* { return new KSDbEnum(); });
-    qmlRegisterSingletonType<KSRequestToServerEnum>(
-        "KSServ", 1, 0, "KSServ",
-        [](QQmlEngine*, QJSEngine*) -> QObject* { return new KSRequestToServerEnum(); });
-    qmlRegisterType<AuthorizerEnum>("AuthorizerEnum", 1, 0, "AuthorizerEnum");
-    qmlRegisterType<CommonModuleExtentionType>("KsfdExtentionType", 1, 0, "KsfdExtentionType");
+    registerQmlTypes();
 
     Authorizer* authorizer = Authorizer::getInstance();
 
@@ -122,12 +117,7 @@ int main(int argc, char** argv)
     context->setContextProperty(QStringLiteral("GuiConfig"), config);
     context->setContextProperty(QStringLiteral("Utils"), Utils::getInstance());
 
-    qmlRegisterUncreatableType<Utils>("logsSettingsEnum", 1, 0, "LogsSettingsType", QString());
-    qmlRegisterUncreatableType<Utils>("SpecialConditionModuleEnum", 1, 0, "SpecialConditionModuleType",
-                                      QString());
-    qmlRegisterUncreatableType<ModuleParametersParser>("ModuleParameterType", 1, 0, "ModuleParameterType",
-                                                       QString());
-    qmlRegisterUncreatableType<TreeModel>("TreeType", 1, 0, "TreeType", QString());
+    registerQmlEnumTypes();
 
     Logger::getInstance()->init(config->configFolder(), 3, config->getLogsLevel());
     qInstallMessageHandler(Logger::logger);

@@ -1,6 +1,7 @@
 // Qt Quick Test of the image sources and the page registry with the real settings object, whose
 // themes come from the build's staged installation folder.
 #include "guiconfig.h"
+#include "qmlregistration.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,6 +46,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     installThemes();
     GuiConfig::init(GuiConfig::ksm);
+    // Pages import the program's own modules: register them as the program does.
+    registerQmlTypes();
+    registerQmlEnumTypes();
     Setup setup;
     return quick_test_main_with_setup(argc, argv, "registry", QUICK_TEST_SOURCE_DIR, &setup);
 }

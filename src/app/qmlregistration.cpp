@@ -1,0 +1,33 @@
+#include "qmlregistration.h"
+
+#include "authorizer.h"
+#include "ksdbenum.h"
+#include "ksfdhelper.h"
+#include "ksrequesttoserverenum.h"
+#include "moduleparametersparser.h"
+#include "treemodel.h"
+#include "utils.h"
+
+#include <QQmlEngine>
+
+void registerQmlTypes()
+{
+    // Each engine gets its own command catalogues; native callers use getInstance().
+    qmlRegisterSingletonType<KSDbEnum>("KSDb", 1, 0, "KSDb",
+                                       [](QQmlEngine*, QJSEngine*) -> QObject* { return new KSDbEnum(); });
+    qmlRegisterSingletonType<KSRequestToServerEnum>(
+        "KSServ", 1, 0, "KSServ",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new KSRequestToServerEnum(); });
+    qmlRegisterType<AuthorizerEnum>("AuthorizerEnum", 1, 0, "AuthorizerEnum");
+    qmlRegisterType<CommonModuleExtentionType>("KsfdExtentionType", 1, 0, "KsfdExtentionType");
+}
+
+void registerQmlEnumTypes()
+{
+    qmlRegisterUncreatableType<Utils>("logsSettingsEnum", 1, 0, "LogsSettingsType", QString());
+    qmlRegisterUncreatableType<Utils>("SpecialConditionModuleEnum", 1, 0, "SpecialConditionModuleType",
+                                      QString());
+    qmlRegisterUncreatableType<ModuleParametersParser>("ModuleParameterType", 1, 0, "ModuleParameterType",
+                                                       QString());
+    qmlRegisterUncreatableType<TreeModel>("TreeType", 1, 0, "TreeType", QString());
+}
