@@ -82,7 +82,8 @@ void blake2b::update(const unsigned char* data, size_t len)
         len -= n;
         pos = 0;
     }
-    std::memcpy(buffer + pos, data, len);
+    if (len) // an empty update may come with a null pointer
+        std::memcpy(buffer + pos, data, len);
     pos += len;
     total += len;
 }
@@ -192,7 +193,8 @@ void blake2s::update(const unsigned char* data, size_t len)
         len -= n;
         pos = 0;
     }
-    std::memcpy(buffer + pos, data, len);
+    if (len) // an empty update may come with a null pointer
+        std::memcpy(buffer + pos, data, len);
     pos += len;
     total += len;
 }

@@ -43,7 +43,8 @@ void md5::update(const unsigned char* data, size_t len)
         data += len / 64 * 64;
         len %= 64;
     }
-    std::memcpy(buffer + pos, data, len);
+    if (len) // an empty update may come with a null pointer
+        std::memcpy(buffer + pos, data, len);
     pos += len;
     total += 8 * len;
 }

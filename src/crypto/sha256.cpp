@@ -92,7 +92,8 @@ void sha256::update(const unsigned char* data, size_t len)
         data += blocks * 64;
         len -= blocks * 64;
     }
-    std::memcpy(buffer + pos, data, len);
+    if (len) // an empty update may come with a null pointer
+        std::memcpy(buffer + pos, data, len);
     pos += len;
     total += len * 8;
 }

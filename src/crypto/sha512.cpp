@@ -131,7 +131,8 @@ void sha512::update(const unsigned char* data, size_t len)
         data += blocks * 128;
         len -= blocks * 128;
     }
-    std::memcpy(buffer + pos, data, len);
+    if (len) // an empty update may come with a null pointer
+        std::memcpy(buffer + pos, data, len);
     pos += len;
     total += len * 8;
 }

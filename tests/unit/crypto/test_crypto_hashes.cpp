@@ -252,8 +252,8 @@ TEST_P(HashVariants, Sha512TruncatedSizesUseGeneratedInitialValues)
     EXPECT_EQ(digest(t8, msg), one);
     cppcrypto::sha512 t504(504);
     EXPECT_EQ(digest(t504, msg).size(), 63u);
-    EXPECT_NE(digest(t504, msg),
-              bytes(openssl_digest("SHA512", msg).begin(), openssl_digest("SHA512", msg).begin() + 63));
+    const bytes full = openssl_digest("SHA512", msg);
+    EXPECT_NE(digest(t504, msg), bytes(full.begin(), full.begin() + 63));
 }
 
 INSTANTIATE_TEST_SUITE_P(Features, HashVariants, ::testing::ValuesIn(runnable_feature_sets()),
