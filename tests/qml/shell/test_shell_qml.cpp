@@ -33,6 +33,7 @@ class FakeAuthorizer : public QObject
     Q_PROPERTY(QVariantList authCalls MEMBER mAuthCalls)
     Q_PROPERTY(int logOutCalls MEMBER mLogOutCalls)
 public:
+    explicit FakeAuthorizer(QObject* parent) : QObject(parent) {}
 signals:
     void loggedIn();
     void loggedOut();
@@ -131,6 +132,7 @@ class FakeDataWatcher : public QObject
     Q_PROPERTY(QVariantList sent MEMBER mSent)
     Q_PROPERTY(QVariantMap params MEMBER mParams)
 public:
+    explicit FakeDataWatcher(QObject* parent) : QObject(parent) {}
 signals:
     void paramsChanged();
     void serviceModeChanged(bool serviceMode);
@@ -221,8 +223,8 @@ public slots:
         ctx->setContextProperty(QStringLiteral("Utils"), Utils::getInstance());
         ctx->setContextProperty(QStringLiteral("Notifier"), Notifier::getInstance());
         ctx->setContextProperty(QStringLiteral("QmlAsserts"), QmlAsserts::getInstance(engine));
-        ctx->setContextProperty(QStringLiteral("Authorizer"), new FakeAuthorizer);
-        ctx->setContextProperty(QStringLiteral("DataWatcher"), new FakeDataWatcher);
+        ctx->setContextProperty(QStringLiteral("Authorizer"), new FakeAuthorizer(engine));
+        ctx->setContextProperty(QStringLiteral("DataWatcher"), new FakeDataWatcher(engine));
         ctx->setContextProperty(QStringLiteral("ResourceContainer"), new ResourceContainer(engine));
         ctx->setContextProperty(QStringLiteral("Catalogue"), &catalogue);
         ctx->setContextProperty(QStringLiteral("settingsFile"),
