@@ -103,6 +103,11 @@ public slots:
     // The statement with every %1 replaced by the value as a quoted SQL literal; empty when the
     // value cannot be quoted.
     QString withSqlValue(QString statement, QString value) const;
+    // The value as a quoted SQL literal; empty when it cannot be quoted (it holds a NUL).
+    QString sqlQuoted(QString value) const;
+    // The value as a quoted LIKE pattern matching it literally, between % wildcards when
+    // `contains`; empty when it cannot be quoted.
+    QString sqlLikeQuoted(QString value, bool contains = false) const;
 
 private:
     Authorizer();

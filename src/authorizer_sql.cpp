@@ -12,3 +12,22 @@ QString Authorizer::withSqlValue(QString statement, QString value) const
         return QString();
     }
 }
+
+QString Authorizer::sqlQuoted(QString value) const
+{
+    try {
+        return KSGUI::sqlQuoted(value);
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
+QString Authorizer::sqlLikeQuoted(QString value, bool contains) const
+{
+    try {
+        const QString wildcard = contains ? QStringLiteral("%") : QString();
+        return QLatin1Char('\'') + wildcard + KSGUI::sqlLikeEscaped(value) + wildcard + QLatin1Char('\'');
+    } catch (const std::exception&) {
+        return QString();
+    }
+}

@@ -88,21 +88,25 @@ bool ParsePrivate::isEnabled(const QJsonObject& object)
     return enabled.value(keyValue).toString() == QLatin1String("true");
 }
 
+QVariantMap ParsePrivate::valueEntry(const QString& name, Type type, const QJsonObject& object, int& row,
+                                     const QString& parentValue, int parentRow, bool enabled)
+{
+    QVariantMap entry =
+        makeEntry(name, type, row, object.value(keyHint).toString(), parentRow, parentValue, enabled);
+    entry.insert(keyValue, object.value(keyValue).toString());
+    return entry;
+}
+
 QVariantMap ParsePrivate::parseBool(const QString& name, const QJsonObject& object, int& row,
                                     const QString& parentValue, int parentRow, bool enabled)
 {
-    QVariantMap entry =
-        makeEntry(name, Type::BOOL, row, object.value(keyHint).toString(), parentRow, parentValue, enabled);
-    entry.insert(keyValue, object.value(keyValue).toString());
-    return entry;
+    return valueEntry(name, Type::BOOL, object, row, parentValue, parentRow, enabled);
 }
 
 QVariantMap ParsePrivate::parseInteger(const QString& name, const QJsonObject& object, int& row,
                                        const QString& parentValue, int parentRow, bool enabled)
 {
-    QVariantMap entry =
-        makeEntry(name, Type::INT, row, object.value(keyHint).toString(), parentRow, parentValue, enabled);
-    entry.insert(keyValue, object.value(keyValue).toString());
+    QVariantMap entry = valueEntry(name, Type::INT, object, row, parentValue, parentRow, enabled);
     for (const QString& limit : {QStringLiteral("min"), QStringLiteral("max")}) {
         if (object.contains(limit))
             entry.insert(limit, object.value(limit).toString());
@@ -113,10 +117,7 @@ QVariantMap ParsePrivate::parseInteger(const QString& name, const QJsonObject& o
 QVariantMap ParsePrivate::parseString(const QString& name, const QJsonObject& object, int& row,
                                       const QString& parentValue, int parentRow, bool enabled)
 {
-    QVariantMap entry =
-        makeEntry(name, Type::STRING, row, object.value(keyHint).toString(), parentRow, parentValue, enabled);
-    entry.insert(keyValue, object.value(keyValue).toString());
-    return entry;
+    return valueEntry(name, Type::STRING, object, row, parentValue, parentRow, enabled);
 }
 
 QVariantMap ParsePrivate::parseArray(const QString& name, const QJsonObject& object, int& row,

@@ -42,6 +42,10 @@ public:
                                  int& row, const QString& hint, int parentRow, const QString& parentValue,
                                  bool enabled);
     static bool isEnabled(const QJsonObject& object);
+    // The entry of a plain value: the common fields and the value as text.
+    static QVariantMap valueEntry(const QString& name, ModuleParametersParser::ModuleParameterType type,
+                                  const QJsonObject& object, int& row, const QString& parentValue,
+                                  int parentRow, bool enabled);
     static QVariantMap parseBool(const QString& name, const QJsonObject& object, int& row,
                                  const QString& parentValue, int parentRow, bool enabled);
     static QVariantMap parseInteger(const QString& name, const QJsonObject& object, int& row,

@@ -28,6 +28,114 @@ const unsigned char blake2_sigma[12][16] = {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1
 
 } // namespace detail
 
+namespace {
+
+// BLAKE2b and BLAKE2s differ only in the word, the block (16 words), the rounds and the rotations.
+template <class W> struct blake2_shape;
+template <> struct blake2_shape<uint64_t>
+{
+    static constexpr int rounds = 12, r1 = 32, r2 = 24, r3 = 16, r4 = 63;
+    static const uint64_t* iv() { return blake2b_iv; }
+};
+template <> struct blake2_shape<uint32_t>
+{
+    static constexpr int rounds = 10, r1 = 16, r2 = 12, r3 = 8, r4 = 7;
+    static const uint32_t* iv() { return blake2s_iv; }
+};
+
+template <class W> inline W rotr(W x, int n)
+{
+    return (x >> n) | (x << (8 * sizeof(W) - n));
+}
+
+template <class W> inline void blake2_init(W* state, size_t hs, size_t& pos, uint64_t& total)
+{
+    std::memcpy(state, blake2_shape<W>::iv(), 8 * sizeof(W));
+    state[0] ^= W(0x01010000u) ^ static_cast<W>(hs / 8);
+    pos = 0;
+    total = 0;
+}
+
+// The last block is compressed only by final, flagged as the last: an update that fills the
+// buffer exactly keeps it.
+template <class W, class Compress>
+inline void blake2_update(unsigned char* buffer, size_t& pos, uint64_t& total, const unsigned char* data,
+                          size_t len, Compress&& compress)
+{
+    constexpr size_t block = 16 * sizeof(W);
+    while (pos + len > block) {
+        const size_t n = block - pos;
+        std::memcpy(buffer + pos, data, n);
+        total += n;
+        compress(false);
+        data += n;
+        len -= n;
+        pos = 0;
+    }
+    if (len) // an empty update may come with a null pointer
+        std::memcpy(buffer + pos, data, len);
+    pos += len;
+    total += len;
+}
+
+template <class W, class Compress>
+inline void blake2_final(const W* state, unsigned char* buffer, size_t pos, size_t hs, unsigned char* hash,
+                         Compress&& compress)
+{
+    constexpr size_t block = 16 * sizeof(W);
+    std::memset(buffer + pos, 0, block - pos);
+    compress(true);
+    for (size_t i = 0; i < hs / 8; i++)
+        hash[i] = static_cast<unsigned char>(state[i / sizeof(W)] >> (8 * (i % sizeof(W))));
+}
+
+#define G(a, b, c, d, x, y)                                                                                  \
+    a = a + b + (x);                                                                                         \
+    d = rotr<W>(d ^ a, S::r1);                                                                               \
+    c = c + d;                                                                                               \
+    b = rotr<W>(b ^ c, S::r2);                                                                               \
+    a = a + b + (y);                                                                                         \
+    d = rotr<W>(d ^ a, S::r3);                                                                               \
+    c = c + d;                                                                                               \
+    b = rotr<W>(b ^ c, S::r4)
+
+// The portable compression; `total` is the byte count t, whose high word is zero for BLAKE2b.
+template <class W> void blake2_compress(W* state, const unsigned char* buffer, uint64_t total, bool last)
+{
+    using S = blake2_shape<W>;
+    W m[16], v[16];
+    for (int i = 0; i < 16; i++)
+        if constexpr (sizeof(W) == 8)
+            m[i] = load_le64(buffer + i * 8);
+        else
+            m[i] = load_le32(buffer + i * 4);
+    for (int i = 0; i < 8; i++) {
+        v[i] = state[i];
+        v[i + 8] = S::iv()[i];
+    }
+    v[12] ^= static_cast<W>(total);
+    if constexpr (sizeof(W) == 4)
+        v[13] ^= static_cast<W>(total >> 32);
+    v[14] ^= last ? static_cast<W>(~W(0)) : W(0);
+    for (int r = 0; r < S::rounds; r++) {
+        const unsigned char* s = blake2_sigma[r];
+        G(v[0], v[4], v[8], v[12], m[s[0]], m[s[1]]);
+        G(v[1], v[5], v[9], v[13], m[s[2]], m[s[3]]);
+        G(v[2], v[6], v[10], v[14], m[s[4]], m[s[5]]);
+        G(v[3], v[7], v[11], v[15], m[s[6]], m[s[7]]);
+        G(v[0], v[5], v[10], v[15], m[s[8]], m[s[9]]);
+        G(v[1], v[6], v[11], v[12], m[s[10]], m[s[11]]);
+        G(v[2], v[7], v[8], v[13], m[s[12]], m[s[13]]);
+        G(v[3], v[4], v[9], v[14], m[s[14]], m[s[15]]);
+    }
+    for (int i = 0; i < 8; i++)
+        state[i] ^= v[i] ^ v[i + 8];
+}
+
+#undef G
+
+} // namespace
+
 // ---- BLAKE2b ----
 
 blake2b::blake2b(size_t hashsize) : hs(hashsize)
@@ -65,35 +173,17 @@ blake2b::~blake2b()
 
 void blake2b::init()
 {
-    std::memcpy(state, blake2b_iv, 64);
-    state[0] ^= 0x01010000ull ^ (hs / 8);
-    pos = 0;
-    total = 0;
+    blake2_init(state, hs, pos, total);
 }
 
 void blake2b::update(const unsigned char* data, size_t len)
 {
-    while (pos + len > 128) {
-        const size_t n = 128 - pos;
-        std::memcpy(buffer + pos, data, n);
-        total += n;
-        transform_fn(false);
-        data += n;
-        len -= n;
-        pos = 0;
-    }
-    if (len) // an empty update may come with a null pointer
-        std::memcpy(buffer + pos, data, len);
-    pos += len;
-    total += len;
+    blake2_update<uint64_t>(buffer, pos, total, data, len, [this](bool last) { transform_fn(last); });
 }
 
 void blake2b::final(unsigned char* hash)
 {
-    std::memset(buffer + pos, 0, 128 - pos);
-    transform_fn(true);
-    for (size_t i = 0; i < hs / 8; i++)
-        hash[i] = static_cast<unsigned char>(state[i / 8] >> (8 * (i % 8)));
+    blake2_final(state, buffer, pos, hs, hash, [this](bool last) { transform_fn(last); });
 }
 
 void blake2b::clear()
@@ -102,40 +192,9 @@ void blake2b::clear()
     zero_memory(buffer, 128);
 }
 
-#define G64(a, b, c, d, x, y)                                                                                \
-    a = a + b + (x);                                                                                         \
-    d = rotr64(d ^ a, 32);                                                                                   \
-    c = c + d;                                                                                               \
-    b = rotr64(b ^ c, 24);                                                                                   \
-    a = a + b + (y);                                                                                         \
-    d = rotr64(d ^ a, 16);                                                                                   \
-    c = c + d;                                                                                               \
-    b = rotr64(b ^ c, 63)
-
 void blake2b::transform(bool last)
 {
-    uint64_t m[16], v[16];
-    for (int i = 0; i < 16; i++)
-        m[i] = load_le64(buffer + i * 8);
-    for (int i = 0; i < 8; i++) {
-        v[i] = state[i];
-        v[i + 8] = blake2b_iv[i];
-    }
-    v[12] ^= total;
-    v[14] ^= last ? ~0ull : 0;
-    for (int r = 0; r < 12; r++) {
-        const unsigned char* s = blake2_sigma[r];
-        G64(v[0], v[4], v[8], v[12], m[s[0]], m[s[1]]);
-        G64(v[1], v[5], v[9], v[13], m[s[2]], m[s[3]]);
-        G64(v[2], v[6], v[10], v[14], m[s[4]], m[s[5]]);
-        G64(v[3], v[7], v[11], v[15], m[s[6]], m[s[7]]);
-        G64(v[0], v[5], v[10], v[15], m[s[8]], m[s[9]]);
-        G64(v[1], v[6], v[11], v[12], m[s[10]], m[s[11]]);
-        G64(v[2], v[7], v[8], v[13], m[s[12]], m[s[13]]);
-        G64(v[3], v[4], v[9], v[14], m[s[14]], m[s[15]]);
-    }
-    for (int i = 0; i < 8; i++)
-        state[i] ^= v[i] ^ v[i + 8];
+    blake2_compress(state, buffer, total, last);
 }
 
 // ---- BLAKE2s ----
@@ -176,35 +235,17 @@ blake2s::~blake2s()
 
 void blake2s::init()
 {
-    std::memcpy(state, blake2s_iv, 32);
-    state[0] ^= 0x01010000u ^ static_cast<uint32_t>(hs / 8);
-    pos = 0;
-    total = 0;
+    blake2_init(state, hs, pos, total);
 }
 
 void blake2s::update(const unsigned char* data, size_t len)
 {
-    while (pos + len > 64) {
-        const size_t n = 64 - pos;
-        std::memcpy(buffer + pos, data, n);
-        total += n;
-        transform_fn(false);
-        data += n;
-        len -= n;
-        pos = 0;
-    }
-    if (len) // an empty update may come with a null pointer
-        std::memcpy(buffer + pos, data, len);
-    pos += len;
-    total += len;
+    blake2_update<uint32_t>(buffer, pos, total, data, len, [this](bool last) { transform_fn(last); });
 }
 
 void blake2s::final(unsigned char* hash)
 {
-    std::memset(buffer + pos, 0, 64 - pos);
-    transform_fn(true);
-    for (size_t i = 0; i < hs / 8; i++)
-        hash[i] = static_cast<unsigned char>(state[i / 4] >> (8 * (i % 4)));
+    blake2_final(state, buffer, pos, hs, hash, [this](bool last) { transform_fn(last); });
 }
 
 void blake2s::clear()
@@ -213,41 +254,9 @@ void blake2s::clear()
     zero_memory(buffer, 64);
 }
 
-#define G32(a, b, c, d, x, y)                                                                                \
-    a = a + b + (x);                                                                                         \
-    d = rotr32(d ^ a, 16);                                                                                   \
-    c = c + d;                                                                                               \
-    b = rotr32(b ^ c, 12);                                                                                   \
-    a = a + b + (y);                                                                                         \
-    d = rotr32(d ^ a, 8);                                                                                    \
-    c = c + d;                                                                                               \
-    b = rotr32(b ^ c, 7)
-
 void blake2s::transform(bool last)
 {
-    uint32_t m[16], v[16];
-    for (int i = 0; i < 16; i++)
-        m[i] = load_le32(buffer + i * 4);
-    for (int i = 0; i < 8; i++) {
-        v[i] = state[i];
-        v[i + 8] = blake2s_iv[i];
-    }
-    v[12] ^= static_cast<uint32_t>(total);
-    v[13] ^= static_cast<uint32_t>(total >> 32);
-    v[14] ^= last ? ~0u : 0u;
-    for (int r = 0; r < 10; r++) {
-        const unsigned char* s = blake2_sigma[r];
-        G32(v[0], v[4], v[8], v[12], m[s[0]], m[s[1]]);
-        G32(v[1], v[5], v[9], v[13], m[s[2]], m[s[3]]);
-        G32(v[2], v[6], v[10], v[14], m[s[4]], m[s[5]]);
-        G32(v[3], v[7], v[11], v[15], m[s[6]], m[s[7]]);
-        G32(v[0], v[5], v[10], v[15], m[s[8]], m[s[9]]);
-        G32(v[1], v[6], v[11], v[12], m[s[10]], m[s[11]]);
-        G32(v[2], v[7], v[8], v[13], m[s[12]], m[s[13]]);
-        G32(v[3], v[4], v[9], v[14], m[s[14]], m[s[15]]);
-    }
-    for (int i = 0; i < 8; i++)
-        state[i] ^= v[i] ^ v[i + 8];
+    blake2_compress(state, buffer, total, last);
 }
 
 } // namespace cppcrypto

@@ -1,6 +1,7 @@
 #include "md5.h"
 
 #include "crypto_util.h"
+#include "md_buffer.h"
 
 namespace cppcrypto {
 
@@ -29,39 +30,15 @@ void md5::init()
 
 void md5::update(const unsigned char* data, size_t len)
 {
-    if (pos && pos + len >= 64) {
-        std::memcpy(buffer + pos, data, 64 - pos);
-        transform(buffer, 1);
-        total += 8 * (64 - pos);
-        data += 64 - pos;
-        len -= 64 - pos;
-        pos = 0;
-    }
-    if (len >= 64) {
-        transform(data, len / 64);
-        total += 8 * (len / 64 * 64);
-        data += len / 64 * 64;
-        len %= 64;
-    }
-    if (len) // an empty update may come with a null pointer
-        std::memcpy(buffer + pos, data, len);
-    pos += len;
-    total += 8 * len;
+    md_update<64>(buffer, pos, total, data, len,
+                  [this](const unsigned char* blocks, size_t n) { transform(blocks, n); });
 }
 
 void md5::final(unsigned char* hash)
 {
-    buffer[pos++] = 0x80;
-    if (pos > 56) {
-        std::memset(buffer + pos, 0, 64 - pos);
-        transform(buffer, 1);
-        pos = 0;
-        std::memset(buffer, 0, 56);
-    } else {
-        std::memset(buffer + pos, 0, 56 - pos);
-    }
-    store_le64(buffer + 56, total);
-    transform(buffer, 1);
+    md_pad<64>(
+        buffer, pos, total, [this](const unsigned char* blocks, size_t n) { transform(blocks, n); },
+        store_le64);
     for (int i = 0; i < 4; i++)
         store_le32(hash + i * 4, state[i]);
 }

@@ -1,6 +1,7 @@
 #include "sha256.h"
 
 #include "crypto_util.h"
+#include "md_buffer.h"
 #include "sha_routines.h"
 
 namespace cppcrypto {
@@ -77,40 +78,14 @@ void sha224::init()
 
 void sha256::update(const unsigned char* data, size_t len)
 {
-    if (pos && pos + len >= 64) {
-        std::memcpy(buffer + pos, data, 64 - pos);
-        transform_fn(buffer, 1);
-        total += (64 - pos) * 8;
-        data += 64 - pos;
-        len -= 64 - pos;
-        pos = 0;
-    }
-    if (len >= 64) {
-        size_t blocks = len / 64;
-        transform_fn(const_cast<unsigned char*>(data), blocks);
-        total += blocks * 64 * 8;
-        data += blocks * 64;
-        len -= blocks * 64;
-    }
-    if (len) // an empty update may come with a null pointer
-        std::memcpy(buffer + pos, data, len);
-    pos += len;
-    total += len * 8;
+    md_update<64>(buffer, pos, total, data, len,
+                  [this](unsigned char* blocks, size_t n) { transform_fn(blocks, n); });
 }
 
 void sha256::final(unsigned char* hash)
 {
-    buffer[pos++] = 0x80;
-    if (pos > 56) {
-        std::memset(buffer + pos, 0, 64 - pos);
-        transform_fn(buffer, 1);
-        pos = 0;
-        std::memset(buffer, 0, 56);
-    } else {
-        std::memset(buffer + pos, 0, 56 - pos);
-    }
-    store_be64(buffer + 56, total);
-    transform_fn(buffer, 1);
+    md_pad<64>(
+        buffer, pos, total, [this](unsigned char* blocks, size_t n) { transform_fn(blocks, n); }, store_be64);
     for (int i = 0; i < 8; i++)
         state[i] = __builtin_bswap32(state[i]);
     std::memcpy(hash, state, hashsize() / 8);

@@ -1,6 +1,7 @@
 #include "sha512.h"
 
 #include "crypto_util.h"
+#include "md_buffer.h"
 #include "sha_routines.h"
 
 #include <string>
@@ -116,40 +117,14 @@ void sha512::init()
 
 void sha512::update(const unsigned char* data, size_t len)
 {
-    if (pos && pos + len >= 128) {
-        std::memcpy(buffer + pos, data, 128 - pos);
-        transform_fn(buffer, 1);
-        total += (128 - pos) * 8;
-        data += 128 - pos;
-        len -= 128 - pos;
-        pos = 0;
-    }
-    if (len >= 128) {
-        size_t blocks = len / 128;
-        transform_fn(const_cast<unsigned char*>(data), blocks);
-        total += blocks * 128 * 8;
-        data += blocks * 128;
-        len -= blocks * 128;
-    }
-    if (len) // an empty update may come with a null pointer
-        std::memcpy(buffer + pos, data, len);
-    pos += len;
-    total += len * 8;
+    md_update<128>(buffer, pos, total, data, len,
+                   [this](unsigned char* blocks, size_t n) { transform_fn(blocks, n); });
 }
 
 void sha512::final(unsigned char* hash)
 {
-    buffer[pos++] = 0x80;
-    if (pos > 112) {
-        std::memset(buffer + pos, 0, 128 - pos);
-        transform_fn(buffer, 1);
-        pos = 0;
-        std::memset(buffer, 0, 128);
-    } else {
-        std::memset(buffer + pos, 0, 128 - pos);
-    }
-    store_be64(buffer + 120, total);
-    transform_fn(buffer, 1);
+    md_pad<128>(
+        buffer, pos, total, [this](unsigned char* blocks, size_t n) { transform_fn(blocks, n); }, store_be64);
     for (int i = 0; i < 8; i++)
         state[i] = __builtin_bswap64(state[i]);
     std::memcpy(hash, state, hs / 8);

@@ -36,6 +36,17 @@ void configure(asio::ssl::context& ctx)
     ctx.set_verify_mode(asio::ssl::verify_peer | asio::ssl::verify_fail_if_no_peer_cert);
 }
 
+// A client that will send `request` to `host` once io runs; io and ctx outlive it.
+std::shared_ptr<ksm_client> makeClient(asio::io_context& io, asio::ssl::context& ctx,
+                                       const std::string& request, const std::string& host)
+{
+    const auto endpoints = resolve(io, host);
+    configure(ctx);
+    auto client = std::make_shared<ksm_client>(io, ctx, endpoints);
+    client->set_request(request);
+    return client;
+}
+
 } // namespace
 
 std::string serverRootCaFile()
@@ -85,11 +96,8 @@ std::shared_ptr<ksm_client> requestWithTimeout(const std::string& request, const
                                                int& status)
 {
     asio::io_context io;
-    const auto endpoints = resolve(io, host);
     asio::ssl::context ctx(asio::ssl::context::sslv23);
-    configure(ctx);
-    auto client = std::make_shared<ksm_client>(io, ctx, endpoints);
-    client->set_request(request);
+    auto client = makeClient(io, ctx, request, host);
 
     const std::size_t handlers = io.run_for(std::chrono::seconds(3));
     if (handlers == 0 || !client->is_ok()) {
@@ -108,11 +116,8 @@ std::shared_ptr<ksm_client> requestWithTimeout(const std::string& request, const
 std::shared_ptr<ksm_client> requestToServer(const std::string& request, const std::string& host)
 {
     asio::io_context io;
-    const auto endpoints = resolve(io, host);
     asio::ssl::context ctx(asio::ssl::context::sslv23);
-    configure(ctx);
-    auto client = std::make_shared<ksm_client>(io, ctx, endpoints);
-    client->set_request(request);
+    auto client = makeClient(io, ctx, request, host);
 
     try {
         io.run_for(requestTimeLimit());

@@ -43,22 +43,9 @@ void KsfdHelper::loadParams()
 
 void KsfdHelper::initParams(const QString& table, std::vector<Param>& params)
 {
-    QSqlDatabase db = KSGUI::getDataBase();
-    if (!db.isOpen())
-        return;
-    QSqlQuery query(db);
-    const QString text = QStringLiteral("SELECT column_name, data_type, column_default FROM "
-                                        "INFORMATION_SCHEMA.COLUMNS WHERE table_name = '%1' ORDER BY "
-                                        "ordinal_position OFFSET 1")
-                             .arg(KSGUI::sqlEscaped(table));
-    if (!query.exec(text)) {
-        qCritical().noquote() << text << "can`t be executed";
-        return;
-    }
-    params.clear();
-    while (query.next())
-        params.push_back({query.value(0).toString(), KSGUI::parameterTypeCode(query.value(1).toString()),
-                          KSGUI::unquotedColumnDefault(query.value(2).toString())});
+    QString failed;
+    if (!KSGUI::loadExtensionParams(table, 1, params, &failed) && !failed.isEmpty())
+        qCritical().noquote() << failed << "can`t be executed";
 }
 
 const std::vector<KsfdHelper::Param>* KsfdHelper::params(int type) const

@@ -1,5 +1,7 @@
 #pragma once
 // Common-module extension parameters: the kinds of object an extension table belongs to.
+#include "extensionparams.h"
+
 #include <QObject>
 
 class CommonModuleExtentionType : public QObject
@@ -30,12 +32,7 @@ class KsfdHelper : public QObject
 {
     Q_OBJECT
 public:
-    struct Param
-    {
-        QString name;
-        int type = 2; // 0 boolean, 1 integer, 2 any other type
-        QString defaultValue;
-    };
+    using Param = KSGUI::ExtensionParam;
 
     static KsfdHelper* getInstance();
 

@@ -73,20 +73,7 @@ void ModuleHelper::loadModules()
 
 void ModuleHelper::initParams(QString alias, std::vector<ModuleHelper::Param>& params)
 {
-    QSqlDatabase db = KSGUI::getDataBase();
-    if (!db.isOpen())
-        return;
-    QSqlQuery query(db);
-    const QString text = QStringLiteral("SELECT column_name, data_type, column_default FROM "
-                                        "INFORMATION_SCHEMA.COLUMNS WHERE table_name = '%1%2' ORDER BY "
-                                        "ordinal_position OFFSET 2")
-                             .arg(KSGUI::sqlEscaped(alias), QStringLiteral("_rule_extentions"));
-    if (!query.exec(text))
-        return;
-    params.clear();
-    while (query.next())
-        params.push_back({query.value(0).toString(), KSGUI::parameterTypeCode(query.value(1).toString()),
-                          KSGUI::unquotedColumnDefault(query.value(2).toString())});
+    KSGUI::loadExtensionParams(alias + QStringLiteral("_rule_extentions"), 2, params);
 }
 
 QStringList ModuleHelper::getModuleNames() const

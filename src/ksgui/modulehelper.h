@@ -1,6 +1,8 @@
 #pragma once
 // The module metadata of the catalogue (resource_types with each module's extension parameters,
 // and backup_types), loaded at every login and read by the handlers afterwards.
+#include "extensionparams.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -11,12 +13,7 @@ class ModuleHelper : public QObject
 {
     Q_OBJECT
 public:
-    struct Param
-    {
-        QString name;
-        int type = 2; // 0 boolean, 1 integer, 2 any other type
-        QString defaultValue;
-    };
+    using Param = KSGUI::ExtensionParam;
 
     struct Module
     {

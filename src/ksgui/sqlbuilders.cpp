@@ -23,6 +23,18 @@ QString sqlEscaped(const QString& text)
     return escaped;
 }
 
+QString sqlLikeEscaped(const QString& text)
+{
+    QString pattern;
+    pattern.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            pattern += QLatin1Char('\\');
+        pattern += c;
+    }
+    return sqlEscaped(pattern);
+}
+
 QString sqlQuoted(const QString& text)
 {
     return QLatin1Char('\'') + sqlEscaped(text) + QLatin1Char('\'');

@@ -19,6 +19,9 @@ using SqlPairs = QVector<QPair<QString, QString>>;
 QString sqlQuoted(const QString& text);
 // The same escaping without the enclosing quotes, for a value placed inside a literal.
 QString sqlEscaped(const QString& text);
+// The escaping for a value inside a LIKE pattern that is meant literally: the default escape
+// character (backslash), % and _ get a backslash before them, then quotes are doubled as above.
+QString sqlLikeEscaped(const QString& text);
 
 QString getTablePrimaryKey(const QString& table);
 int simpleInsert(const QString& table, SqlPairs pairs, const QString& extraMessage);

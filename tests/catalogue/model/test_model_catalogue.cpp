@@ -1,7 +1,6 @@
 // The table model against a real PostgreSQL: refresh and swap, counts, client-side filters and
 // sorts, the SQL the table view composes, the busy session mutex, wide results and lifetimes.
-#include "catalogue_fixture.h"
-#include "guiconfig.h"
+#include "catalogue_session.h"
 #include "model.h"
 #include "session.h"
 
@@ -49,30 +48,14 @@ void collect(QtMsgType, const QMessageLogContext&, const QString& text)
     gLog << text;
 }
 
-class ModelCatalogue : public ::testing::Test
+class ModelCatalogue : public ksmtest::CatalogueSessionTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static bool configured = false;
-        if (!configured)
-            GuiConfig::init(GuiConfig::ksm);
-        configured = true;
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(ksmtest::catalogueAvailable());
-        mDbName = ksmtest::createFreshDatabase();
-        ASSERT_FALSE(mDbName.isEmpty());
-        const auto p = ksmtest::catalogueParams();
-        AuthData& a = SessionState::instance().authRef();
-        a.db_host = p.host;
-        a.db_port = QString::number(p.port);
-        a.db_name = mDbName;
-        a.username = p.superuser;
-        a.password = p.password;
-        ASSERT_EQ(SessionState::instance().initDb(), KSGUI::DbInitSuccess);
+        CatalogueSessionTest::SetUp();
+        if (HasFatalFailure())
+            return;
         for (const char* statement : scratch)
             exec(QString::fromUtf8(statement));
         model = std::make_unique<Model>(nullptr);
@@ -87,7 +70,7 @@ protected:
     {
         qInstallMessageHandler(nullptr);
         model.reset();
-        SessionState::instance().closeConnections();
+        CatalogueSessionTest::TearDown();
     }
 
     static void exec(const QString& statement)
@@ -121,7 +104,6 @@ protected:
         return out;
     }
 
-    QString mDbName;
     std::unique_ptr<Model> model;
     std::unique_ptr<QSignalSpy> loaded, updated, sized;
 };

@@ -1,8 +1,8 @@
 // A clients table page over the demo data, with the real table model, offscreen: paged,
 // filtered from a header, sorted from a header, exported; screenshots of what it shows.
 #include "../../qml/tableview/fake_images.h"
-#include "catalogue_fixture.h"
-#include "guiconfig.h"
+#include "authorizer.h"
+#include "catalogue_session.h"
 #include "model.h"
 #include "session.h"
 #include "utils.h"
@@ -61,17 +61,8 @@ bool shoot(QQuickView& view, const QString& path)
 
 TEST(TableViewDemo, ClientsArePagedFilteredSortedAndExported)
 {
-    ASSERT_TRUE(ksmtest::catalogueAvailable());
-    GuiConfig::init(GuiConfig::ksm);
-    const QString dbName = ksmtest::createFreshDatabase();
-    const auto p = ksmtest::catalogueParams();
-    AuthData& a = SessionState::instance().authRef();
-    a.db_host = p.host;
-    a.db_port = QString::number(p.port);
-    a.db_name = dbName;
-    a.username = p.superuser;
-    a.password = p.password;
-    ASSERT_EQ(SessionState::instance().initDb(), KSGUI::DbInitSuccess);
+    ksmtest::initSettingsOnce();
+    ASSERT_TRUE(ksmtest::openSessionOnFreshCatalogue());
     {
         QSqlQuery q(KSGUI::getDataBase());
         const QString demo = readAll(qEnvironmentVariable("KSM_SOURCE_DIR") + "/sim/catalogue/demo-data.sql");
@@ -96,7 +87,9 @@ TEST(TableViewDemo, ClientsArePagedFilteredSortedAndExported)
     QObject* config = make("qrc:/tvfakes/fakes/FakeGuiConfig.qml");
     config->setProperty("perPage", 5);
     ctx->setContextProperty("GuiConfig", config);
-    ctx->setContextProperty("Authorizer", make("qrc:/tvfakes/fakes/FakeAuthorizer.qml"));
+    QObject* authorizer = make("qrc:/tvfakes/fakes/FakeAuthorizer.qml");
+    authorizer->setProperty("session", QVariant::fromValue<QObject*>(Authorizer::getInstance()));
+    ctx->setContextProperty("Authorizer", authorizer);
     QObject* shell = make("qrc:/tvfakes/fakes/FakeShell.qml");
     ctx->setContextProperty("Notifier", shell->property("notifier").value<QObject*>());
     ctx->setContextProperty("QmlAsserts", shell->property("asserts").value<QObject*>());

@@ -1,9 +1,8 @@
 // Catalogue privileges and SQL look-up resources against a real PostgreSQL: what each user type
 // may do after a grant and after a revoke, read back with has_*_privilege, role names with quotes
 // included; and the result shapes of SqlQueryResource::get on a two-row result.
-#include "catalogue_fixture.h"
+#include "catalogue_session.h"
 #include "exceptions.h"
-#include "guiconfig.h"
 #include "notifier.h"
 #include "privileges.h"
 #include "session.h"
@@ -27,39 +26,16 @@ using namespace KSGUI;
 
 namespace {
 
-class Catalogue : public ::testing::Test
+class Catalogue : public ksmtest::CatalogueSessionTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static bool configured = false;
-        if (!configured)
-            GuiConfig::init(GuiConfig::ksm);
-        configured = true;
-    }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(ksmtest::catalogueAvailable());
-        mDbName = ksmtest::createFreshDatabase();
-        ASSERT_FALSE(mDbName.isEmpty());
-        const auto p = ksmtest::catalogueParams();
-        AuthData& a = SessionState::instance().authRef();
-        a.db_host = p.host;
-        a.db_port = QString::number(p.port);
-        a.db_name = mDbName;
-        a.username = p.superuser;
-        a.password = p.password;
-        ASSERT_EQ(SessionState::instance().initDb(), DbInitSuccess);
-    }
-
     void TearDown() override
     {
         for (const QString& role : mRoles) {
             exec(QStringLiteral("DROP OWNED BY %1").arg(sqlRoleName(role)));
             exec(QStringLiteral("DROP ROLE %1").arg(sqlRoleName(role)));
         }
-        SessionState::instance().closeConnections();
+        CatalogueSessionTest::TearDown();
     }
 
     static bool exec(const QString& statement)
@@ -100,7 +76,6 @@ protected:
         return v.toBool();
     }
 
-    QString mDbName;
     QStringList mRoles;
 };
 

@@ -1,7 +1,7 @@
 // The session's role name, whose auditor word comes from the catalogue rather than the flags.
 #include "authorizer.h"
-#include "catalogue_fixture.h"
-#include "guiconfig.h"
+#include "catalogue_session.h"
+#include "sqlbuilders.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -10,32 +10,18 @@
 
 namespace {
 
-class SessionRole : public ::testing::Test
+class SessionRole : public ksmtest::CatalogueSessionTest
 {
 protected:
-    static void SetUpTestSuite() { GuiConfig::init(GuiConfig::ksm); }
+    SessionRole() : CatalogueSessionTest(true) {}
 
     void SetUp() override
     {
-        ASSERT_TRUE(ksmtest::catalogueAvailable());
-        const QString db = ksmtest::createFreshDatabase();
-        ASSERT_FALSE(db.isEmpty());
-        const auto p = ksmtest::catalogueParams();
-        AuthData& a = KSGUI::SessionState::instance().authRef();
-        a.db_host = p.host;
-        a.db_port = QString::number(p.port);
-        a.db_name = db;
-        a.username = p.superuser;
-        a.password = p.password;
-        a.auth_ok = true;
-        ASSERT_EQ(KSGUI::SessionState::instance().initDb(), KSGUI::DbInitSuccess);
-        exec(QStringLiteral("INSERT INTO users (username) VALUES ('%1')").arg(p.superuser));
-    }
-
-    void TearDown() override
-    {
-        KSGUI::SessionState::instance().authRef().auth_ok = false;
-        KSGUI::SessionState::instance().closeConnections();
+        CatalogueSessionTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        exec(QStringLiteral("INSERT INTO users (username) VALUES (%1)")
+                 .arg(KSGUI::sqlQuoted(ksmtest::catalogueParams().superuser)));
     }
 
     static void exec(const QString& statement)
@@ -59,8 +45,8 @@ TEST_F(SessionRole, AuditorWordFromTheCatalogue)
     EXPECT_EQ(roleWith(0x09), QStringLiteral("Superviser"));
     EXPECT_EQ(roleWith(0x21), QStringLiteral("User"));
 
-    exec(QStringLiteral("INSERT INTO auditors (auditor) SELECT id FROM users WHERE username='%1'")
-             .arg(ksmtest::catalogueParams().superuser));
+    exec(QStringLiteral("INSERT INTO auditors (auditor) SELECT id FROM users WHERE username=%1")
+             .arg(KSGUI::sqlQuoted(ksmtest::catalogueParams().superuser)));
     const struct
     {
         uint8_t flags;

@@ -1,11 +1,11 @@
 // The catalogue layer's SQL against a real PostgreSQL: builders, error texts, transactions,
 // connections. Each test works in a fresh database with scratch tables of its own.
 #include "actionlog.h"
-#include "catalogue_fixture.h"
+#include "catalogue_session.h"
 #include "customsqlquery.h"
 #include "dbdatamanagementabstract.h"
 #include "exceptions.h"
-#include "guiconfig.h"
+#include "extensionparams.h"
 #include "multirow.h"
 #include "session.h"
 #include "sqlbuilders.h"
@@ -99,36 +99,19 @@ template <class E, class F> QString thrownText(F&& f)
     return QStringLiteral("<nothing thrown>");
 }
 
-class SqlCatalogue : public ::testing::Test
+class SqlCatalogue : public ksmtest::CatalogueSessionTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static bool configured = false;
-        if (!configured)
-            GuiConfig::init(GuiConfig::ksm);
-        configured = true;
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(ksmtest::catalogueAvailable());
-        mDbName = ksmtest::createFreshDatabase();
-        const auto p = ksmtest::catalogueParams();
-        AuthData& a = SessionState::instance().authRef();
-        a.db_host = p.host;
-        a.db_port = QVariant(p.port).toString();
-        a.db_name = mDbName;
-        a.username = p.superuser;
-        a.password = p.password;
-        ASSERT_EQ(SessionState::instance().initDb(), DbInitSuccess);
+        CatalogueSessionTest::SetUp();
+        if (HasFatalFailure())
+            return;
         QSqlQuery q(getDataBase());
         for (const char* statement : scratchSchema)
             ASSERT_TRUE(q.exec(QString::fromUtf8(statement)))
                 << statement << q.lastError().text().toStdString();
     }
-
-    void TearDown() override { SessionState::instance().closeConnections(); }
 
     static QVariant scalar(const QString& statement)
     {
@@ -150,8 +133,6 @@ protected:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("h6_admin"));
     }
-
-    QString mDbName;
 };
 
 } // namespace
@@ -227,6 +208,64 @@ TEST_F(SqlCatalogue, HostileValuesRoundTripThroughEveryBuilder)
         QVector<bool>({true, true, true}));
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM h6_items")).toInt(), hostileValues.size());
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM h6_pools")).toInt(), hostileValues.size());
+}
+
+TEST_F(SqlCatalogue, LikeEscapedValuesMatchOnlyThemselves)
+{
+    QStringList values = hostileValues;
+    values << QStringLiteral("50%") << QStringLiteral("a_b") << QStringLiteral("\\%_") << QStringLiteral("%");
+    for (const QString& v : values) {
+        SCOPED_TRACE(v.toStdString());
+        const QString like = sqlLikeEscaped(v);
+        // Exactly the value, and within a longer text; a wildcard in the value matches nothing else.
+        EXPECT_TRUE(scalar(QStringLiteral("SELECT %1 LIKE '%2'").arg(sqlQuoted(v), like)).toBool());
+        EXPECT_TRUE(scalar(QStringLiteral("SELECT %1 ILIKE '%%2%'")
+                               .arg(sqlQuoted(QStringLiteral("<") + v + QStringLiteral(">")), like))
+                        .toBool());
+        EXPECT_FALSE(
+            scalar(QStringLiteral("SELECT %1 LIKE '%2'").arg(sqlQuoted(v + QStringLiteral("x")), like))
+                .toBool());
+        QString other = v;
+        other.replace(QLatin1Char('%'), QLatin1Char('y')).replace(QLatin1Char('_'), QLatin1Char('z'));
+        if (other != v) {
+            EXPECT_FALSE(scalar(QStringLiteral("SELECT %1 LIKE '%2'").arg(sqlQuoted(other), like)).toBool());
+        }
+    }
+}
+
+TEST_F(SqlCatalogue, ExtensionParamsAreTheColumnsAfterTheKeys)
+{
+    QSqlQuery q(getDataBase());
+    ASSERT_TRUE(q.exec(
+        QStringLiteral("CREATE TABLE \"h6_it's_ext\" (id serial PRIMARY KEY, owner integer, "
+                       "flag boolean DEFAULT true, n integer DEFAULT 5, s text DEFAULT 'a b'::text)")));
+    std::vector<ExtensionParam> params;
+    ASSERT_TRUE(loadExtensionParams(QStringLiteral("h6_it's_ext"), 2, params));
+    ASSERT_EQ(params.size(), 3u);
+    const struct
+    {
+        const char* name;
+        int type;
+        const char* defaultValue;
+    } want[] = {{"flag", 0, "true"}, {"n", 1, "5"}, {"s", 2, "a b"}};
+    for (size_t i = 0; i < params.size(); ++i) {
+        EXPECT_EQ(params[i].name, QString::fromLatin1(want[i].name));
+        EXPECT_EQ(params[i].type, want[i].type);
+        EXPECT_EQ(params[i].defaultValue, QString::fromLatin1(want[i].defaultValue));
+    }
+    ASSERT_TRUE(loadExtensionParams(QStringLiteral("h6_it's_ext"), 1, params));
+    EXPECT_EQ(params.size(), 4u);
+    EXPECT_TRUE(loadExtensionParams(QStringLiteral("no_such_table"), 1, params));
+    EXPECT_TRUE(params.empty());
+
+    // A refused statement leaves the list as it was and is handed back for the log.
+    params = {{QStringLiteral("kept"), 2, QString()}};
+    QString failed;
+    EXPECT_FALSE(loadExtensionParams(QStringLiteral("h6_it's_ext"), -1, params, &failed));
+    EXPECT_EQ(params.size(), 1u);
+    EXPECT_EQ(failed,
+              QStringLiteral("SELECT column_name, data_type, column_default FROM INFORMATION_SCHEMA.COLUMNS "
+                             "WHERE table_name = 'h6_it''s_ext' ORDER BY ordinal_position OFFSET -1"));
 }
 
 TEST_F(SqlCatalogue, StatementTextsAndErrorLayouts)

@@ -1,5 +1,6 @@
 // Qt Quick Test driver for the table view: fake settings, shell and model objects, the real
-// Utils for the export, and a reader for the files it writes.
+// Utils for the export, the real session's SQL quoting, and a reader for the files it writes.
+#include "authorizer.h"
 #include "fake_images.h"
 #include "utils.h"
 
@@ -43,7 +44,9 @@ public slots:
             return o;
         };
         ctx->setContextProperty(QStringLiteral("GuiConfig"), make("qrc:/tvfakes/fakes/FakeGuiConfig.qml"));
-        ctx->setContextProperty(QStringLiteral("Authorizer"), make("qrc:/tvfakes/fakes/FakeAuthorizer.qml"));
+        QObject* authorizer = make("qrc:/tvfakes/fakes/FakeAuthorizer.qml");
+        authorizer->setProperty("session", QVariant::fromValue<QObject*>(Authorizer::getInstance()));
+        ctx->setContextProperty(QStringLiteral("Authorizer"), authorizer);
         ctx->setContextProperty(QStringLiteral("Utils"), Utils::getInstance());
         QObject* shell = make("qrc:/tvfakes/fakes/FakeShell.qml");
         ctx->setContextProperty(QStringLiteral("Notifier"), shell->property("notifier").value<QObject*>());

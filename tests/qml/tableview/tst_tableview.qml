@@ -114,6 +114,26 @@ Item {
             compare(tail(v), "", "text mode is not paged")
         }
 
+        function test_nul_values_never_reach_the_query() {
+            var v = makeView(textView, { tableFilterColumns: { "n": [3, ["name"]], "g": [1, ["c", "id", "t", "g"]] } })
+            v.setSQLFilter([["a", 1]])
+            var before = sent(v)
+            var filters = [[["a", "x\u0000"]], [["n", "\u0000"]], [["g", ["1", "2\u0000"]]]]
+            for (var i = 0; i < filters.length; ++i) {
+                var threw = false
+                try {
+                    v.setSQLFilter(filters[i])
+                } catch (e) {
+                    threw = String(e.message).indexOf("NUL") !== -1
+                }
+                verify(threw, "filter " + i)
+                v.appliedFilters = []
+                v.setSQLFilter([["a", 1]])
+            }
+            compare(sent(v), before)
+            compare(v.convertSQLTimeField("ts"), "to_char(ts AT TIME ZONE 'Europe/Moscow', 'YYYY.MM.DD HH24:MI:SS')")
+        }
+
         function test_filters_stay_until_removed() {
             var v = makeView(textView)
             v.setSQLFilter([["a", 1]])

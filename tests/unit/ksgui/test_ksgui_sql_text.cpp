@@ -89,6 +89,27 @@ TEST(KsguiSqlLiterals, QuotingDoublesQuotesAndRefusesNul)
     EXPECT_THROW(sqlQuoted(QStringLiteral("a") + QChar(0) + QStringLiteral("b")), Critical);
 }
 
+TEST(KsguiSqlLiterals, LikeEscapingTakesTheValueLiterally)
+{
+    struct Case
+    {
+        QString in, out;
+    };
+    const Case cases[] = {
+        {QString(), QString()},
+        {QStringLiteral("plain"), QStringLiteral("plain")},
+        {QStringLiteral("50%"), QStringLiteral("50\\%")},
+        {QStringLiteral("a_b"), QStringLiteral("a\\_b")},
+        {QStringLiteral("C:\\dir"), QStringLiteral("C:\\\\dir")},
+        // The escapes come first, so the doubled quote is not escaped again.
+        {QStringLiteral("it's 5%_\\"), QStringLiteral("it''s 5\\%\\_\\\\")},
+        {QStringLiteral("ёлка%"), QStringLiteral("ёлка\\%")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sqlLikeEscaped(c.in), c.out) << c.in.toStdString();
+    EXPECT_THROW(sqlLikeEscaped(QStringLiteral("%") + QChar(0)), Critical);
+}
+
 TEST(KsguiSqlLiterals, TimeStampKeepsSecondsAndTheWholeOffset)
 {
     const QDate date(2024, 3, 5);

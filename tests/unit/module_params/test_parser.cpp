@@ -1,5 +1,6 @@
 // The module-parameter parser: each fixture document against its expected entry list, the two
 // critical log lines of malformed arrays, the "enabled" switch and the warning text.
+#include "log_capture.h"
 #include "moduleparametersparser.h"
 #include "test_paths.h"
 
@@ -32,30 +33,7 @@ std::string pretty(const QJsonArray& array)
     return QJsonDocument(array).toJson(QJsonDocument::Indented).toStdString();
 }
 
-// Collects the log lines of one parse.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        lines().clear();
-        previous = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture() { qInstallMessageHandler(previous); }
-    static QStringList& lines()
-    {
-        static QStringList captured;
-        return captured;
-    }
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext&, const QString& message)
-    {
-        static const char* const names[] = {"debug", "warning", "critical", "fatal", "info"};
-        lines() << QString::fromLatin1(names[type]) + QLatin1Char(' ') + message;
-    }
-    QtMessageHandler previous;
-};
+using ksmtest::LogCapture;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 // Module tables, storage and tape-library constants of the page utilities.
+#include "log_capture.h"
 #include "utils.h"
 
 #include <gtest/gtest.h>
@@ -19,30 +20,7 @@ Utils* u()
     return Utils::getInstance();
 }
 
-// Collects log lines while alive.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        lines().clear();
-        previous = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture() { qInstallMessageHandler(previous); }
-    static QStringList& lines()
-    {
-        static QStringList captured;
-        return captured;
-    }
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext&, const QString& message)
-    {
-        static const char* const names[] = {"debug", "warning", "critical", "fatal", "info"};
-        lines() << QString::fromLatin1(names[type]) + QLatin1Char(' ') + message;
-    }
-    QtMessageHandler previous;
-};
+using ksmtest::LogCapture;
 
 constexpr qint64 KiB = 1024;
 constexpr qint64 MiB = 1024 * KiB;

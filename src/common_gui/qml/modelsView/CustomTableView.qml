@@ -371,7 +371,7 @@ C1.TableView {
                                  && (filters.length > 0 || reverseFilters.length > 0),
                                  "Can't build filterString out of nothing", new Error().stack)
         return Logic.buildFilterString(filters, reverseFilters, tableFilterColumns,
-                                       whereConditions.length > 0 || filterPresence, __warn)
+                                       whereConditions.length > 0 || filterPresence, __warn, Authorizer)
     }
 
     function setSQLFilter(args, revArgs) {
@@ -468,8 +468,8 @@ C1.TableView {
     }
 
     function convertSQLTimeField(field) {
-        return "to_char(" + field + " AT TIME ZONE '" + Logic.sqlEscaped(GuiConfig.timeZone())
-                + "', 'YYYY.MM.DD HH24:MI:SS')"
+        return "to_char(" + field + " AT TIME ZONE " + Logic.quoted(Authorizer, GuiConfig.timeZone())
+                + ", 'YYYY.MM.DD HH24:MI:SS')"
     }
     function buildQuery() {
         return Logic.buildQuery({ fields: fields, columns: columns, viewParams: viewParams, alwaysLoaded: alwaysLoaded,

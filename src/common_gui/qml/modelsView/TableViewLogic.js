@@ -7,17 +7,21 @@ var strictFilterString = "CAST(%1 AS TEXT) %2 LIKE ANY(ARRAY[%3])"
 var embeddedFilterString = "%1 %2 in (SELECT %3 FROM %4 WHERE %5 IN (%6))"
 var simpleFilterString = "CAST(%1 AS TEXT) %2 ILIKE ANY(ARRAY[%3])"
 
-// The one way a value enters SQL text here: single quotes doubled, NUL refused.
-function sqlEscaped(value) {
-    var text = String(value)
-    if (text.indexOf("\u0000") !== -1)
+// Values enter SQL text only through the session's quoting (`sql` is the Authorizer object):
+// an empty answer means the value cannot be quoted (it holds a NUL), and nothing is sent.
+function checked(quoted) {
+    if (quoted === "")
         throw new Error("A NUL character cannot be sent to the catalogue")
-    return text.replace(/'/g, "''")
+    return quoted
 }
 
-// LIKE takes the value literally: its wildcards and the escape character are escaped.
-function likeEscaped(value) {
-    return String(value).replace(/[\\%_]/g, "\\$&")
+function quoted(sql, value) {
+    return checked(sql.sqlQuoted(String(value)))
+}
+
+// A LIKE pattern that matches the value literally; between % wildcards when `contains`.
+function likeQuoted(sql, value, contains) {
+    return checked(sql.sqlLikeQuoted(String(value), !!contains))
 }
 
 // Fills %1, %2, ... in one pass, so a value that itself holds "%2" stays as it is.
@@ -29,23 +33,21 @@ function fill(template, args) {
 }
 
 // The quoted value list of one filter; LIKE filters (types 0 and 3) match the values literally.
-function valueList(value, type, reverse) {
+function valueList(value, type, reverse, sql) {
     var values = (Array.isArray(value) || (value !== null && typeof value === "object" && value.length !== undefined))
             ? Array.prototype.slice.call(value) : [value]
-    var like = type === 0 || type === 3
     var out = []
     for (var i = 0; i < values.length; ++i) {
-        var v = like ? likeEscaped(values[i]) : String(values[i])
-        if (type === 3 && !reverse)
-            out.push("'%" + sqlEscaped(v) + "%'")
+        if (type === 0 || type === 3)
+            out.push(likeQuoted(sql, values[i], type === 3 && !reverse))
         else
-            out.push("'" + sqlEscaped(v) + "'")
+            out.push(quoted(sql, values[i]))
     }
     return out.join(",")
 }
 
 // The SQL of one filter [name, value]; `warn` receives the console warning of a bad type.
-function filterSql(filter, defs, reverse, warn) {
+function filterSql(filter, defs, reverse, warn, sql) {
     var name = filter[0]
     var def = defs && defs[name] !== undefined ? defs[name] : [0, [name]]
     var type = def[0]
@@ -54,14 +56,14 @@ function filterSql(filter, defs, reverse, warn) {
     var not = reverse ? "NOT" : ""
     switch (type) {
     case 0:
-        return fill(strictFilterString, [column, not, valueList(filter[1], 0, reverse)])
+        return fill(strictFilterString, [column, not, valueList(filter[1], 0, reverse, sql)])
     case 1:
         return fill(embeddedFilterString, [params[0], not, params[1], params[2], params[3],
-                                           valueList(filter[1], 1, reverse)])
+                                           valueList(filter[1], 1, reverse, sql)])
     case 2:
         return String(params[0])
     case 3:
-        return fill(simpleFilterString, [column, not, valueList(filter[1], 3, reverse)])
+        return fill(simpleFilterString, [column, not, valueList(filter[1], 3, reverse, sql)])
     default:
         if (warn)
             warn("Wrong filter type provided: '" + type + "'")
@@ -69,13 +71,13 @@ function filterSql(filter, defs, reverse, warn) {
     }
 }
 
-function buildFilterString(filters, reverseFilters, defs, andStart, warn) {
+function buildFilterString(filters, reverseFilters, defs, andStart, warn, sql) {
     var parts = []
     for (var i = 0; i < filters.length; ++i)
-        parts.push(filterSql(filters[i], defs, false, warn))
+        parts.push(filterSql(filters[i], defs, false, warn, sql))
     var reverse = []
     for (var j = 0; j < reverseFilters.length; ++j)
-        reverse.push(filterSql(reverseFilters[j], defs, true, warn))
+        reverse.push(filterSql(reverseFilters[j], defs, true, warn, sql))
     var text = andStart ? " AND " : " WHERE "
     text += parts.join(" AND ")
     if (parts.length > 0 && reverse.length > 0)
