@@ -187,7 +187,7 @@ TEST_F(SchemaTest, GlobalConfigurationHoldsExactlyTheKnownParameters)
     EXPECT_EQ(found, params);
 }
 
-// Built-in rows that the Parts take for granted.
+// Built-in rows that the program takes for granted.
 TEST_F(SchemaTest, BuiltInRowsExist)
 {
     const QStringList checks{
