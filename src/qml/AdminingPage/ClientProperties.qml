@@ -1,11 +1,4 @@
-import QtQuick 2.15
+import ".."
 
 // Placeholder until the page is built.
-Item {
-    readonly property string pageName: "ClientProperties"
-    function set(args) {}
-    Text {
-        anchors.centerIn: parent
-        text: parent.pageName
-    }
-}
+PagePlaceholder { pageName: "ClientProperties" }

@@ -1,0 +1,230 @@
+import QtQuick 2.15
+import QtTest 1.15
+import ImageSources 1.0
+
+// The shell with the real session: logins typed into the login page, the main window a role
+// gets, logout through the user menu, and the developer pages.
+Item {
+    id: top
+    width: 1400
+    height: 900
+
+    // The developer dialog is made here, so it finds the icons by this id as it would under the
+    // root document.
+    ImageSources { id: imageSource }
+
+    Loader {
+        id: rootLoader
+        anchors.fill: parent
+        source: "qrc:/qml/main.qml"
+    }
+
+    TestCase {
+        id: testCase
+        name: "ShellLogin"
+        when: windowShown
+
+        readonly property color red: "red"
+        readonly property color grey: "lightgrey"
+        readonly property color green: "#00757A"
+
+        function root() { return rootLoader.item }
+        function page() { return root().loader.item }
+        function dialog() { return root().notifierDialog }
+        function panel() { return page().panel }
+        function onLoginPage() {
+            return String(root().loader.source).indexOf("Auth/Auth.qml") >= 0 && page() !== null && page().panel !== undefined
+        }
+        function onMainWindow() {
+            return String(root().loader.source).indexOf("Window.qml") >= 0 && page() !== null && page().header !== undefined
+        }
+
+        // Clears the field with Ctrl+D, as a user would, and types the text key by key.
+        function typeInto(field, text) {
+            mouseClick(field.input)
+            verify(field.input.activeFocus)
+            keyClick(Qt.Key_D, Qt.ControlModifier)
+            compare(field.text, "")
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+            compare(field.text, text)
+        }
+        function typeLogin(user, password) {
+            tryVerify(onLoginPage)
+            typeInto(panel().ipField, serverHost)
+            typeInto(panel().userField, user)
+            typeInto(panel().passField, password)
+            mouseClick(panel().loginButton)
+        }
+        function logIn(user, password) {
+            typeLogin(user, password)
+            tryVerify(onMainWindow, 15000)
+            tryVerify(function () { return menuView().count > 0 })
+            return page()
+        }
+
+        function findButton(item, text) {
+            if (!item)
+                return null
+            if (item.visible && item.buttonText === text)
+                return item
+            for (var i = 0; i < item.children.length; ++i) {
+                var found = findButton(item.children[i], text)
+                if (found)
+                    return found
+            }
+            return null
+        }
+        function mainMenu() {
+            for (var i = 0; i < page().children.length; ++i)
+                if (page().children[i].menuListView !== undefined)
+                    return page().children[i]
+            return null
+        }
+        function menuView() { return mainMenu().menuListView }
+        function entryNames(sectionName) {
+            var names = []
+            for (var i = 0; i < menuView().sectionsModel.count; ++i)
+                names.push(menuView().sectionsModel.get(i).name)
+            var s = menuView().section(names.indexOf(sectionName))
+            var out = []
+            for (var j = 0; j < s.entriesModel.count; ++j)
+                out.push(s.entriesModel.get(j).subName)
+            return out
+        }
+
+        function requireCatalogue() {
+            if (!Catalogue.ready)
+                skip("the substitute server or the catalogue is not running")
+        }
+        function cleanup() {
+            if (!Catalogue.ready)
+                return
+            if (dialog().visible)
+                dialog().close()
+            tryCompare(dialog(), "visible", false)
+            if (!onLoginPage())
+                Authorizer.logOut()
+            tryVerify(onLoginPage)
+        }
+
+        function test_wrongPasswordColoursTheFields() {
+            requireCatalogue()
+            var user = Catalogue.createUser("wrong")
+            verify(user !== "")
+            typeLogin(user, "not-" + Catalogue.password)
+            // The failure's message is the assertion dialog; the page stays.
+            tryCompare(dialog(), "visible", true, 15000)
+            compare(dialog().type, 6)
+            verify(onLoginPage())
+            verify(!panel().busyIndicator.running)
+            compare(panel().ipField.borderColor, green)
+            compare(panel().userField.borderColor, red)
+            compare(panel().passField.borderColor, red)
+            dialog().close()
+            tryCompare(dialog(), "visible", false)
+            // Editing any field greys all three.
+            mouseClick(panel().passField.input)
+            keyClick("x")
+            compare(panel().ipField.borderColor, grey)
+            compare(panel().userField.borderColor, grey)
+            compare(panel().passField.borderColor, grey)
+        }
+
+        function test_loginShowsTheMainWindowAndLogoutReturns() {
+            requireCatalogue()
+            var user = Catalogue.createUser("plain")
+            verify(user !== "")
+            var win = logIn(user, Catalogue.password)
+            compare(Catalogue.sessionUser(), user, "the session's connection is the typed user's")
+            compare(Authorizer.getUsernameWithDomain(), user)
+            compare(GuiConfig.hostname(), serverHost)
+
+            // Through the user menu and the logout dialog back to the login page.
+            mouseClick(win.header.button(1))
+            tryCompare(win.userMenu, "opened", true)
+            mouseClick(win.userMenu.logoutButton)
+            tryCompare(dialog(), "visible", true)
+            compare(dialog().type, 5)
+            var logout = findButton(dialog().footerArea, "Log out")
+            verify(logout !== null)
+            mouseClick(logout)
+            tryVerify(onLoginPage)
+            compare(Catalogue.sessionUser(), "", "the session's connection is closed")
+            // The login page remembers the server and the user.
+            compare(panel().ipText, serverHost)
+            compare(panel().userText, user)
+            compare(panel().passText, "")
+        }
+
+        // The table `users` belongs to super users and auditors: a plain user's menu and hub leave
+        // it out, and the catalogue refuses the user's changes to it on its own.
+        function test_refusedTableIsHiddenAndRefusedByTheCatalogue() {
+            requireCatalogue()
+            var user = Catalogue.createUser("refused")
+            var win = logIn(user, Catalogue.password)
+            compare(entryNames("Security"), ["Logs"])
+            win.openFromMenu("qrc:/qml/AdminingPage/AdminingPage.qml", ["objects"], "")
+            var hub = win.loaderItem
+            tryVerify(function () { return hub.topPage !== null })
+            verify(hub.topPage.tabView.marks.indexOf("users") < 0, "no Users group in the hub")
+            compare(Catalogue.sessionRefusal("INSERT INTO users (username, group_id) VALUES ('" + user + "y', 1)"), "42501")
+            compare(Catalogue.sessionRefusal("SELECT count(*) FROM users"), "", "reading stays allowed")
+        }
+
+        function test_superUserSeesTheUsersEntry() {
+            requireCatalogue()
+            logIn(Catalogue.superuser, Catalogue.superPassword)
+            var security = entryNames("Security")
+            verify(security.indexOf("Users") >= 0, security)
+            verify(security.indexOf("Secret strorages") >= 0, security)
+        }
+
+        function test_demoPageStacksTwoSamplePages() {
+            requireCatalogue()
+            var win = logIn(Catalogue.superuser, Catalogue.superPassword)
+            win.openSection(13)
+            var stack = win.loaderItem
+            tryVerify(function () { return stack && stack.depth === 2 })
+            compare(stack.titles, ["auth1", "auth2"])
+            compare(stack.titleText, "auth2")
+            var sample = stack.topPage
+            wait(50)
+            mouseClick(sample.defButton)
+            tryCompare(sample.calendarDialog, "opened", true)
+            sample.calendarDialog.close()
+            tryCompare(sample.calendarDialog, "visible", false)
+            stack.pop()
+            compare(stack.depth, 1)
+            compare(stack.titleText, "auth1")
+        }
+
+        Component {
+            id: holder
+            Item { anchors.fill: parent }
+        }
+        function test_textInputTestDialog() {
+            var parentItem = holder.createObject(top)
+            var c = Qt.createComponent("qrc:/qml/dialogs/TextInputTestDialog.qml")
+            compare(c.status, Component.Ready, c.errorString())
+            var d = c.createObject(parentItem)
+            var accepted = signalSpy.createObject(top, { target: d, signalName: "accepted" })
+            d.open()
+            tryCompare(d, "opened", true)
+            compare(d.title, "Settings")
+            compare(d.width, 600)
+            compare(d.height, 400)
+            compare(d.x, (parentItem.width - d.width) / 2)
+            compare(d.y, (parentItem.height - d.height) / 2)
+            mouseClick(d.acceptButton)
+            compare(accepted.count, 1)
+            tryCompare(d, "visible", false)
+            d.destroy()
+            parentItem.destroy()
+        }
+        Component {
+            id: signalSpy
+            SignalSpy {}
+        }
+    }
+}
