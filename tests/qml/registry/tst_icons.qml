@@ -95,7 +95,7 @@ Item {
                         height: 58
                         radius: GuiConfig.blockRadius()
                         // The white word mark needs a dark backdrop to be seen.
-                        color: modelData.name === "logoWhiteSource" ? "#303030" : GuiConfig.backgroundColorOfPageBlock()
+                        color: (modelData.name === "logoWhiteSource" || modelData.name === "logoBlackWhiteSource") ? GuiConfig.menuBackgroundColor() : GuiConfig.backgroundColorOfPageBlock()
                         CustomImage {
                             anchors.horizontalCenter: parent.horizontalCenter
                             y: 6
