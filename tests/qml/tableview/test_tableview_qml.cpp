@@ -19,6 +19,7 @@ class TestFiles : public QObject
 {
     Q_OBJECT
 public:
+    using QObject::QObject;
     Q_INVOKABLE QString readText(const QString& path) const
     {
         QFile f(path);
@@ -52,7 +53,7 @@ public slots:
         ctx->setContextProperty(QStringLiteral("Notifier"), shell->property("notifier").value<QObject*>());
         ctx->setContextProperty(QStringLiteral("QmlAsserts"), shell->property("asserts").value<QObject*>());
         ctx->setContextProperty(QStringLiteral("imageSource"), makeFakeImageSources(engine));
-        ctx->setContextProperty(QStringLiteral("TestFiles"), new TestFiles);
+        ctx->setContextProperty(QStringLiteral("TestFiles"), new TestFiles(engine));
     }
 };
 
