@@ -1,726 +1,2268 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="en_GB">
-    <context>
-        <name>AddBigResourceButton</name>
-        <message>
-            <source>Add rule to template</source>
-            <translation>Add rule to template</translation>
-        </message>
-    </context>
-    <context>
-        <name>ApplyButtonOfPropertyPage</name>
-        <message>
-            <source>Apply</source>
-            <translation>Apply</translation>
-        </message>
-    </context>
-    <context>
-        <name>ButtonPresets</name>
-        <message>
-            <source>Table settings</source>
-            <translation>Table settings</translation>
-        </message>
-        <message>
-            <source>Information</source>
-            <translation>Information</translation>
-        </message>
-        <message>
-            <source>Export to file</source>
-            <translation>Export to file</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Add</translation>
-        </message>
-        <message>
-            <source>Add files</source>
-            <translation>Add files</translation>
-        </message>
-        <message>
-            <source>Add resource</source>
-            <translation>Add resource</translation>
-        </message>
-        <message>
-            <source>Add lib</source>
-            <translation>Add lib</translation>
-        </message>
-        <message>
-            <source>Add rules to strategy with...</source>
-            <translation>Add rules to strategy with...</translation>
-        </message>
-        <message>
-            <source>Administrators</source>
-            <translation>Administrators</translation>
-        </message>
-        <message>
-            <source>Approve</source>
-            <translation>Approve</translation>
-        </message>
-        <message>
-            <source>Check plan</source>
-            <translation>Check plan</translation>
-        </message>
-        <message>
-            <source>Change password</source>
-            <translation>Change password</translation>
-        </message>
-        <message>
-            <source>Clone</source>
-            <translation>Clone</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Copy</translation>
-        </message>
-        <message>
-            <source>Copy to pool</source>
-            <translation>Copy to pool</translation>
-        </message>
-        <message>
-            <source>Bandwidth</source>
-            <translation>Bandwidth</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Delete</translation>
-        </message>
-        <message>
-            <source>Delete obsoleted</source>
-            <translation>Delete obsoleted</translation>
-        </message>
-        <message>
-            <source>Delete killed</source>
-            <translation>Delete killed</translation>
-        </message>
-        <message>
-            <source>Delete errors</source>
-            <translation>Delete errors</translation>
-        </message>
-        <message>
-            <source>Delete lib</source>
-            <translation>Delete lib</translation>
-        </message>
-        <message>
-            <source>Decline</source>
-            <translation>Decline</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Edit</translation>
-        </message>
-        <message>
-            <source>Multiple editing</source>
-            <translation>Multiple editing</translation>
-        </message>
-        <message>
-            <source>Change pool</source>
-            <translation>Change pool</translation>
-        </message>
-        <message>
-            <source>Execute</source>
-            <translation>Execute</translation>
-        </message>
-        <message>
-            <source>Kill</source>
-            <translation>Kill</translation>
-        </message>
-        <message>
-            <source>Restart</source>
-            <translation>Restart</translation>
-        </message>
-        <message>
-            <source>Increase</source>
-            <translation>Increase</translation>
-        </message>
-        <message>
-            <source>Logs</source>
-            <translation>Logs</translation>
-        </message>
-        <message>
-            <source>Client log</source>
-            <translation>Client log</translation>
-        </message>
-        <message>
-            <source>Server log</source>
-            <translation>Server log</translation>
-        </message>
-        <message>
-            <source>Logs settings</source>
-            <translation>Logs settings</translation>
-        </message>
-        <message>
-            <source>Move</source>
-            <translation>Move</translation>
-        </message>
-        <message>
-            <source>Move metadata</source>
-            <translation>Move metadata</translation>
-        </message>
-        <message>
-            <source>Restore</source>
-            <translation>Restore</translation>
-        </message>
-        <message>
-            <source>Rules</source>
-            <translation>Rules</translation>
-        </message>
-        <message>
-            <source>Prepared resources</source>
-            <translation>Prepared resources</translation>
-        </message>
-        <message>
-            <source>Store until</source>
-            <translation>Store until</translation>
-        </message>
-        <message>
-            <source>Authorise</source>
-            <translation>Authorise</translation>
-        </message>
-        <message>
-            <source>Unauthorised clients</source>
-            <translation>Unauthorised clients</translation>
-        </message>
-        <message>
-            <source>Authorised clients</source>
-            <translation>Authorised clients</translation>
-        </message>
-        <message>
-            <source>Unauthorised servers</source>
-            <translation>Unauthorised servers</translation>
-        </message>
-        <message>
-            <source>Authorised servers</source>
-            <translation>Authorised servers</translation>
-        </message>
-        <message>
-            <source>User</source>
-            <translation>User</translation>
-        </message>
-        <message>
-            <source>Verify</source>
-            <translation>Verify</translation>
-        </message>
-        <message>
-            <source>View pools</source>
-            <translation>View pools</translation>
-        </message>
-        <message>
-            <source>Clients</source>
-            <translation>Clients</translation>
-        </message>
-        <message>
-            <source>Client groups</source>
-            <translation>Client groups</translation>
-        </message>
-        <message>
-            <source>Resources</source>
-            <translation>Resources</translation>
-        </message>
-        <message>
-            <source>Apply</source>
-            <translation>Apply</translation>
-        </message>
-        <message>
-            <source>Next</source>
-            <translation>Next</translation>
-        </message>
-        <message>
-            <source>Work with slots</source>
-            <translation>Work with slots</translation>
-        </message>
-        <message>
-            <source>Sync</source>
-            <translation>Sync</translation>
-        </message>
-        <message>
-            <source>Clean</source>
-            <translation>Clean</translation>
-        </message>
-        <message>
-            <source>Delete drive</source>
-            <translation>Delete drive</translation>
-        </message>
-        <message>
-            <source>Add drive</source>
-            <translation>Add drive</translation>
-        </message>
-        <message>
-            <source>Export backup</source>
-            <translation>Export backup</translation>
-        </message>
-        <message>
-            <source>Tasks priorities</source>
-            <translation>Tasks priorities</translation>
-        </message>
-        <message>
-            <source>Add items</source>
-            <translation>Add items</translation>
-        </message>
-        <message>
-            <source>Exclude items</source>
-            <translation>Exclude items</translation>
-        </message>
-        <message>
-            <source>Clear all</source>
-            <translation>Clear all</translation>
-        </message>
-        <message>
-            <source>View methods</source>
-            <translation>View methods</translation>
-        </message>
-        <message>
-            <source>User link</source>
-            <translation>User link</translation>
-        </message>
-        <message>
-            <source>Extra info</source>
-            <translation>Extra info</translation>
-        </message>
-        <message>
-            <source>Change status</source>
-            <translation>Change status</translation>
-        </message>
-        <message>
-            <source>Freeze</source>
-            <translation>Freeze</translation>
-        </message>
-        <message>
-            <source>Unfreeze</source>
-            <translation>Unfreeze</translation>
-        </message>
-        <message>
-            <source>Suspend</source>
-            <translation>Suspend</translation>
-        </message>
-        <message>
-            <source>Unsuspend</source>
-            <translation>Unsuspend</translation>
-        </message>
-        <message>
-            <source>Reset password</source>
-            <translation>Reset password</translation>
-        </message>
-        <message>
-            <source>Operations</source>
-            <translation>Operations</translation>
-        </message>
-        <message>
-            <source>Management</source>
-            <translation>Management</translation>
-        </message>
-        <message>
-            <source>VM restore</source>
-            <translation>VM restore</translation>
-        </message>
-        <message>
-            <source>Extra actions</source>
-            <translation>Extra actions</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>Update</translation>
-        </message>
-        <message>
-            <source>Extra schedule</source>
-            <translation>Extra schedule</translation>
-        </message>
-        <message>
-            <source>Create prepared resources</source>
-            <translation>Create prepared resources</translation>
-        </message>
-        <message>
-            <source>Select folders</source>
-            <translation>Select folders</translation>
-        </message>
-        <message>
-            <source>Select messages</source>
-            <translation>Select messages</translation>
-        </message>
-    </context>
-    <context>
-        <name>CronTemplate</name>
-        <message>
-            <source>Selected: </source>
-            <translation>Selected: </translation>
-        </message>
-        <message>
-            <source>periodic launch </source>
-            <translation>periodic launch </translation>
-        </message>
-        <message>
-            <source>cron expression </source>
-            <translation>cron expression </translation>
-        </message>
-    </context>
-    <context>
-        <name>CronView</name>
-        <message>
-            <source>Schedule</source>
-            <translation>Schedule</translation>
-        </message>
-        <message>
-            <source>Schedule format</source>
-            <translation>Schedule format</translation>
-        </message>
-        <message>
-            <source>Cron format</source>
-            <translation>Cron format</translation>
-        </message>
-        <message>
-            <source>Periodic launch</source>
-            <translation>Periodic launch</translation>
-        </message>
-        <message>
-            <source>min</source>
-            <translation>min</translation>
-        </message>
-        <message>
-            <source>Minute</source>
-            <translation>Minute</translation>
-        </message>
-        <message>
-            <source>Hour</source>
-            <translation>Hour</translation>
-        </message>
-        <message>
-            <source>Day of month</source>
-            <translation>Day of month</translation>
-        </message>
-        <message>
-            <source>Month</source>
-            <translation>Month</translation>
-        </message>
-        <message>
-            <source>Day of week</source>
-            <translation>Day of week</translation>
-        </message>
-    </context>
-    <context>
-        <name>CustomBigDialog</name>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Reset to default</source>
-            <translation>Reset to default</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancel</translation>
-        </message>
-    </context>
-    <context>
-        <name>CustomCalendarDialog</name>
-        <message>
-            <source>Time</source>
-            <translation>Time</translation>
-        </message>
-        <message>
-            <source>Date &amp; time</source>
-            <translation>Date &amp; time</translation>
-        </message>
-        <message>
-            <source>Date</source>
-            <translation>Date</translation>
-        </message>
-        <message>
-            <source>DD.MM.YY</source>
-            <translation>DD.MM.YY</translation>
-        </message>
-        <message>
-            <source>hh:mm</source>
-            <translation>hh:mm</translation>
-        </message>
-    </context>
-    <context>
-        <name>CustomChartView</name>
-        <message>
-            <source>Used</source>
-            <translation>Used</translation>
-        </message>
-        <message>
-            <source>Free</source>
-            <translation>Free</translation>
-        </message>
-    </context>
-    <context>
-        <name>CustomComboBoxWithLabel</name>
-        <message>
-            <source>Enter another filter to show variants</source>
-            <translation>Enter another filter to show variants</translation>
-        </message>
-        <message>
-            <source>Copied</source>
-            <translation>Copied</translation>
-        </message>
-        <message>
-            <source>Enter filter to search</source>
-            <translation>Enter filter to search</translation>
-        </message>
-    </context>
-    <context>
-        <name>CustomDialog</name>
-        <message>
-            <source>Yes</source>
-            <translation>Yes</translation>
-        </message>
-        <message>
-            <source>No</source>
-            <translation>No</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>Yes, but without archives</source>
-            <translation>Yes, but without archives</translation>
-        </message>
-    </context>
-    <context>
-        <name>CustomMonthComboBox</name>
-        <message>
-            <source>January</source>
-            <translation>January</translation>
-        </message>
-        <message>
-            <source>February</source>
-            <translation>February</translation>
-        </message>
-        <message>
-            <source>March</source>
-            <translation>March</translation>
-        </message>
-        <message>
-            <source>April</source>
-            <translation>April</translation>
-        </message>
-        <message>
-            <source>May</source>
-            <translation>May</translation>
-        </message>
-        <message>
-            <source>June</source>
-            <translation>June</translation>
-        </message>
-        <message>
-            <source>July</source>
-            <translation>July</translation>
-        </message>
-        <message>
-            <source>August</source>
-            <translation>August</translation>
-        </message>
-        <message>
-            <source>September</source>
-            <translation>September</translation>
-        </message>
-        <message>
-            <source>October</source>
-            <translation>October</translation>
-        </message>
-        <message>
-            <source>November</source>
-            <translation>November</translation>
-        </message>
-        <message>
-            <source>December</source>
-            <translation>December</translation>
-        </message>
-    </context>
-    <context>
-        <name>CustomReadonlyParameter</name>
-        <message>
-            <source>Copied</source>
-            <translation>Copied</translation>
-        </message>
-    </context>
-    <context>
-        <name>CustomSmallDialog</name>
-        <message>
-            <source>Confirmation</source>
-            <translation>Confirmation</translation>
-        </message>
-        <message>
-            <source>Information</source>
-            <translation>Information</translation>
-        </message>
-        <message>
-            <source>Warning</source>
-            <translation>Warning</translation>
-        </message>
-        <message>
-            <source>Error</source>
-            <translation>Error</translation>
-        </message>
-        <message>
-            <source>Do you want to exit?</source>
-            <translation>Do you want to exit?</translation>
-        </message>
-        <message>
-            <source>Do you want to logout?</source>
-            <translation>Do you want to logout?</translation>
-        </message>
-        <message>
-            <source>Assert</source>
-            <translation>Assert</translation>
-        </message>
-        <message>
-            <source>Exit</source>
-            <translation>Exit</translation>
-        </message>
-        <message>
-            <source>Log out</source>
-            <translation>Log out</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancel</translation>
-        </message>
-    </context>
-    <context>
-        <name>CustomTextArea</name>
-        <message>
-            <source>Copied</source>
-            <translation>Copied</translation>
-        </message>
-    </context>
-    <context>
-        <name>CustomTextAreaWithLabel</name>
-        <message>
-            <source>Enter description</source>
-            <translation>Enter description</translation>
-        </message>
-    </context>
-    <context>
-        <name>CustomTextField</name>
-        <message>
-            <source>Copied</source>
-            <translation>Copied</translation>
-        </message>
-    </context>
-    <context>
-        <name>GuiConfig</name>
-        <message>
-            <source>Help</source>
-            <translation>Help</translation>
-        </message>
-    </context>
-    <context>
-        <name>NumberField</name>
-        <message>
-            <source>Enter..</source>
-            <translation>Enter..</translation>
-        </message>
-    </context>
-    <context>
-        <name>PageButtons</name>
-        <message>
-            <source>Page</source>
-            <translation>Page</translation>
-        </message>
-    </context>
-    <context>
-        <name>QmlAsserts</name>
-        <message>
-            <source>Internal KSM error</source>
-            <translation>Internal KSM error</translation>
-        </message>
-    </context>
-    <context>
-        <name>TableSettingsDialog</name>
-        <message>
-            <source>Column settings</source>
-            <translation>Column settings</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Save</translation>
-        </message>
-        <message>
-            <source>Multiselection</source>
-            <translation>Multiselection</translation>
-        </message>
-    </context>
-    <context>
-        <name>Utils</name>
-        <message numerus="yes">
-            <source>%n years</source>
-            <translation>
-                <numerusform>%n year</numerusform>
-                <numerusform>%n years</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n months</source>
-            <translation>
-                <numerusform>%n month</numerusform>
-                <numerusform>%n months</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n days</source>
-            <translation>
-                <numerusform>%n day</numerusform>
-                <numerusform>%n days</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>B</source>
-            <translation>B</translation>
-        </message>
-        <message>
-            <source>KiB</source>
-            <translation>KiB</translation>
-        </message>
-        <message>
-            <source>MiB</source>
-            <translation>MiB</translation>
-        </message>
-        <message>
-            <source>GiB</source>
-            <translation>GiB</translation>
-        </message>
-        <message>
-            <source>TiB</source>
-            <translation>TiB</translation>
-        </message>
-        <message>
-            <source>no sorting</source>
-            <translation>no sorting</translation>
-        </message>
-        <message>
-            <source>Not ready</source>
-            <translation>Not ready</translation>
-        </message>
-        <message>
-            <source>Ready</source>
-            <translation>Ready</translation>
-        </message>
-        <message>
-            <source>Frozen</source>
-            <translation>Frozen</translation>
-        </message>
-        <message>
-            <source>Suspended</source>
-            <translation>Suspended</translation>
-        </message>
-        <message>
-            <source>Exported</source>
-            <translation>Exported</translation>
-        </message>
-        <message>
-            <source>Error</source>
-            <translation>Error</translation>
-        </message>
-        <message>
-            <source>Unexpected cartridge status received</source>
-            <translation>Unexpected cartridge status received</translation>
-        </message>
-    </context>
+<context>
+    <name>AboutKestrova</name>
+    <message>
+        <source>Version: </source>
+        <translation>Version: </translation>
+    </message>
+    <message>
+        <source>Build: </source>
+        <translation>Build: </translation>
+    </message>
+</context>
+<context>
+    <name>AddBigResourceButton</name>
+    <message>
+        <source>Add rule to template</source>
+        <translation>Add rule to template</translation>
+    </message>
+</context>
+<context>
+    <name>ApplyButtonOfPropertyPage</name>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>Auth</name>
+    <message>
+        <source>Version: </source>
+        <translation>Version: </translation>
+    </message>
+    <message>
+        <source>Build: </source>
+        <translation>Build: </translation>
+    </message>
+</context>
+<context>
+    <name>AuthPanel</name>
+    <message>
+        <source>Kestrova server name</source>
+        <translation>Kestrova server name</translation>
+    </message>
+    <message>
+        <source>Enter your server</source>
+        <translation>Enter your server</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <source>Enter your login</source>
+        <translation>Enter your login</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Enter your password</source>
+        <translation>Enter your password</translation>
+    </message>
+    <message>
+        <source>Authentification type</source>
+        <translation>Authentification type</translation>
+    </message>
+    <message>
+        <source>Domain controller</source>
+        <translation>Domain controller</translation>
+    </message>
+    <message>
+        <source>Log in</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>Incorrect format of username field: use pattern &apos;domain\user&apos;</source>
+        <translation>Incorrect format of username field: use pattern &apos;domain\user&apos;</translation>
+    </message>
+    <message>
+        <source>Enter domain\user</source>
+        <translation>Enter domain\user</translation>
+    </message>
+</context>
+<context>
+    <name>Authorizer</name>
+    <message>
+        <source>Super user</source>
+        <translation>Super user</translation>
+    </message>
+    <message>
+        <source>Auditor</source>
+        <translation>Auditor</translation>
+    </message>
+    <message>
+        <source>Superviser</source>
+        <translation>Superviser</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Maintainer</source>
+        <translation>Maintainer</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Wrong format of server version</source>
+        <translation>Wrong format of server version</translation>
+    </message>
+    <message>
+        <source>KSM has format of version: %1.
+Kestrova server has format of version: %2.</source>
+        <translation>KSM has format of version: %1.
+Kestrova server has format of version: %2.</translation>
+    </message>
+    <message>
+        <source>Wrong format of major version: %1</source>
+        <translation>Wrong format of major version: %1</translation>
+    </message>
+    <message>
+        <source>Wrong format of minor version: %1</source>
+        <translation>Wrong format of minor version: %1</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Invalid argument</translation>
+    </message>
+    <message>
+        <source>KSM version: %1.
+Kestrova server version: %2.</source>
+        <translation>KSM version: %1.
+Kestrova server version: %2.</translation>
+    </message>
+    <message>
+        <source>KSM and server major versions are not matched!</source>
+        <translation>KSM and server major versions are not matched!</translation>
+    </message>
+    <message>
+        <source>KSM and server minor versions are not matched!</source>
+        <translation>KSM and server minor versions are not matched!</translation>
+    </message>
+    <message>
+        <source>Fail check version</source>
+        <translation>Fail check version</translation>
+    </message>
+    <message>
+        <source>DB doesn&apos;t contain data about user group of current user.</source>
+        <translation>DB doesn&apos;t contain data about user group of current user.</translation>
+    </message>
+</context>
+<context>
+    <name>ButtonPresets</name>
+    <message>
+        <source>Table settings</source>
+        <translation>Table settings</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Export to file</source>
+        <translation>Export to file</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Add files</translation>
+    </message>
+    <message>
+        <source>Add resource</source>
+        <translation>Add resource</translation>
+    </message>
+    <message>
+        <source>Add lib</source>
+        <translation>Add lib</translation>
+    </message>
+    <message>
+        <source>Add rules to strategy with...</source>
+        <translation>Add rules to strategy with...</translation>
+    </message>
+    <message>
+        <source>Administrators</source>
+        <translation>Administrators</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Approve</translation>
+    </message>
+    <message>
+        <source>Check plan</source>
+        <translation>Check plan</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copy to pool</source>
+        <translation>Copy to pool</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Bandwidth</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete obsoleted</source>
+        <translation>Delete obsoleted</translation>
+    </message>
+    <message>
+        <source>Delete killed</source>
+        <translation>Delete killed</translation>
+    </message>
+    <message>
+        <source>Delete errors</source>
+        <translation>Delete errors</translation>
+    </message>
+    <message>
+        <source>Delete lib</source>
+        <translation>Delete lib</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Decline</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Multiple editing</source>
+        <translation>Multiple editing</translation>
+    </message>
+    <message>
+        <source>Change pool</source>
+        <translation>Change pool</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Execute</translation>
+    </message>
+    <message>
+        <source>Kill</source>
+        <translation>Kill</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Increase</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Logs</translation>
+    </message>
+    <message>
+        <source>Client log</source>
+        <translation>Client log</translation>
+    </message>
+    <message>
+        <source>Server log</source>
+        <translation>Server log</translation>
+    </message>
+    <message>
+        <source>Logs settings</source>
+        <translation>Logs settings</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Move metadata</source>
+        <translation>Move metadata</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Prepared resources</source>
+        <translation>Prepared resources</translation>
+    </message>
+    <message>
+        <source>Store until</source>
+        <translation>Store until</translation>
+    </message>
+    <message>
+        <source>Authorise</source>
+        <translation>Authorise</translation>
+    </message>
+    <message>
+        <source>Unauthorised clients</source>
+        <translation>Unauthorised clients</translation>
+    </message>
+    <message>
+        <source>Authorised clients</source>
+        <translation>Authorised clients</translation>
+    </message>
+    <message>
+        <source>Unauthorised servers</source>
+        <translation>Unauthorised servers</translation>
+    </message>
+    <message>
+        <source>Authorised servers</source>
+        <translation>Authorised servers</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>View pools</source>
+        <translation>View pools</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>Client groups</source>
+        <translation>Client groups</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Resources</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Work with slots</source>
+        <translation>Work with slots</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Clean</translation>
+    </message>
+    <message>
+        <source>Delete drive</source>
+        <translation>Delete drive</translation>
+    </message>
+    <message>
+        <source>Add drive</source>
+        <translation>Add drive</translation>
+    </message>
+    <message>
+        <source>Export backup</source>
+        <translation>Export backup</translation>
+    </message>
+    <message>
+        <source>Tasks priorities</source>
+        <translation>Tasks priorities</translation>
+    </message>
+    <message>
+        <source>Add items</source>
+        <translation>Add items</translation>
+    </message>
+    <message>
+        <source>Exclude items</source>
+        <translation>Exclude items</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>View methods</source>
+        <translation>View methods</translation>
+    </message>
+    <message>
+        <source>User link</source>
+        <translation>User link</translation>
+    </message>
+    <message>
+        <source>Extra info</source>
+        <translation>Extra info</translation>
+    </message>
+    <message>
+        <source>Change status</source>
+        <translation>Change status</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>Freeze</translation>
+    </message>
+    <message>
+        <source>Unfreeze</source>
+        <translation>Unfreeze</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <translation>Suspend</translation>
+    </message>
+    <message>
+        <source>Unsuspend</source>
+        <translation>Unsuspend</translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Reset password</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Management</translation>
+    </message>
+    <message>
+        <source>VM restore</source>
+        <translation>VM restore</translation>
+    </message>
+    <message>
+        <source>Extra actions</source>
+        <translation>Extra actions</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Extra schedule</source>
+        <translation>Extra schedule</translation>
+    </message>
+    <message>
+        <source>Create prepared resources</source>
+        <translation>Create prepared resources</translation>
+    </message>
+    <message>
+        <source>Select folders</source>
+        <translation>Select folders</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Select messages</translation>
+    </message>
+</context>
+<context>
+    <name>CronTemplate</name>
+    <message>
+        <source>Selected: </source>
+        <translation>Selected: </translation>
+    </message>
+    <message>
+        <source>periodic launch </source>
+        <translation>periodic launch </translation>
+    </message>
+    <message>
+        <source>cron expression </source>
+        <translation>cron expression </translation>
+    </message>
+</context>
+<context>
+    <name>CronView</name>
+    <message>
+        <source>Schedule</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Schedule format</source>
+        <translation>Schedule format</translation>
+    </message>
+    <message>
+        <source>Cron format</source>
+        <translation>Cron format</translation>
+    </message>
+    <message>
+        <source>Periodic launch</source>
+        <translation>Periodic launch</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Day of month</source>
+        <translation>Day of month</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation>Day of week</translation>
+    </message>
+</context>
+<context>
+    <name>CustomBigDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset to default</source>
+        <translation>Reset to default</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CustomCalendarDialog</name>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Date &amp; time</source>
+        <translation>Date &amp; time</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>DD.MM.YY</source>
+        <translation>DD.MM.YY</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+</context>
+<context>
+    <name>CustomChartView</name>
+    <message>
+        <source>Used</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Free</translation>
+    </message>
+</context>
+<context>
+    <name>CustomComboBoxWithLabel</name>
+    <message>
+        <source>Enter another filter to show variants</source>
+        <translation>Enter another filter to show variants</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>Enter filter to search</source>
+        <translation>Enter filter to search</translation>
+    </message>
+</context>
+<context>
+    <name>CustomDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Yes, but without archives</source>
+        <translation>Yes, but without archives</translation>
+    </message>
+</context>
+<context>
+    <name>CustomMonthComboBox</name>
+    <message>
+        <source>January</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
+    </message>
+</context>
+<context>
+    <name>CustomReadonlyParameter</name>
+    <message>
+        <source>Copied</source>
+        <translation>Copied</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSmallDialog</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Do you want to exit?</source>
+        <translation>Do you want to exit?</translation>
+    </message>
+    <message>
+        <source>Do you want to logout?</source>
+        <translation>Do you want to logout?</translation>
+    </message>
+    <message>
+        <source>Assert</source>
+        <translation>Assert</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Log out</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextArea</name>
+    <message>
+        <source>Copied</source>
+        <translation>Copied</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextAreaWithLabel</name>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextField</name>
+    <message>
+        <source>Copied</source>
+        <translation>Copied</translation>
+    </message>
+</context>
+<context>
+    <name>Demo</name>
+    <message>
+        <source>Controls</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Combo box</source>
+        <translation>Combo box</translation>
+    </message>
+    <message>
+        <source>Disabled combo box</source>
+        <translation>Disabled combo box</translation>
+    </message>
+    <message>
+        <source>Spin box</source>
+        <translation>Spin box</translation>
+    </message>
+    <message>
+        <source>Disabled spin box</source>
+        <translation>Disabled spin box</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Disabled switch</source>
+        <translation>Disabled switch</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>Text field</translation>
+    </message>
+    <message>
+        <source>Disabled text field</source>
+        <translation>Disabled text field</translation>
+    </message>
+</context>
+<context>
+    <name>GuiConfig</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>Header</name>
+    <message>
+        <source>Urgent backup</source>
+        <translation>Urgent backup</translation>
+    </message>
+    <message>
+        <source>User menu</source>
+        <translation>User menu</translation>
+    </message>
+    <message>
+        <source>Settings menu</source>
+        <translation>Settings menu</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderMenu</name>
+    <message>
+        <source>We couldn`t open the support page in an external application.
+Please visit
+</source>
+        <translation>We couldn`t open the support page in an external application.
+Please visit
+</translation>
+    </message>
+    <message>
+        <source>
+to get the support</source>
+        <translation>
+to get the support</translation>
+    </message>
+    <message>
+        <source>Service mode</source>
+        <translation>Service mode</translation>
+    </message>
+    <message>
+        <source>Global configuration...</source>
+        <translation>Global configuration...</translation>
+    </message>
+    <message>
+        <source>Local configuration</source>
+        <translation>Local configuration</translation>
+    </message>
+    <message>
+        <source>Support...</source>
+        <translation>Support...</translation>
+    </message>
+    <message>
+        <source>About Kestrova...</source>
+        <translation>About Kestrova...</translation>
+    </message>
+</context>
+<context>
+    <name>InfoHelp</name>
+    <message>
+        <source>To official document page.</source>
+        <translation>To official document page.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>We couldn`t open the official document page in an external application.
+Please visit
+</source>
+        <translation>We couldn`t open the official document page in an external application.
+Please visit
+</translation>
+    </message>
+    <message>
+        <source>
+to check out our official documentation</source>
+        <translation>
+to check out our official documentation</translation>
+    </message>
+</context>
+<context>
+    <name>KSDbEnum</name>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission denied</translation>
+    </message>
+</context>
+<context>
+    <name>KSRequestToServerEnum</name>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission denied</translation>
+    </message>
+</context>
+<context>
+    <name>KsfdHelper</name>
+    <message>
+        <source>DB isn&apos;t accessible.</source>
+        <translation>DB isn&apos;t accessible.</translation>
+    </message>
+</context>
+<context>
+    <name>LocalSettings</name>
+    <message>
+        <source>User interface</source>
+        <translation>User interface</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>Language </source>
+        <translation>Language </translation>
+    </message>
+    <message>
+        <source>Experimental mode</source>
+        <translation>Experimental mode</translation>
+    </message>
+    <message>
+        <source>Show info hints</source>
+        <translation>Show info hints</translation>
+    </message>
+    <message>
+        <source>Use outdated main menu</source>
+        <translation>Use outdated main menu</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>Authentication</translation>
+    </message>
+    <message>
+        <source>Default authentification type</source>
+        <translation>Default authentification type</translation>
+    </message>
+    <message>
+        <source>Domain controller</source>
+        <translation>Domain controller</translation>
+    </message>
+    <message>
+        <source>Exit without confirmaiton</source>
+        <translation>Exit without confirmaiton</translation>
+    </message>
+    <message>
+        <source>SSL connection mode with PostgreSQL: </source>
+        <translation>SSL connection mode with PostgreSQL: </translation>
+    </message>
+    <message>
+        <source>Table browsing</source>
+        <translation>Table browsing</translation>
+    </message>
+    <message>
+        <source>Records per page</source>
+        <translation>Records per page</translation>
+    </message>
+    <message>
+        <source>Page update period</source>
+        <translation>Page update period</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Project settings</source>
+        <translation>Project settings</translation>
+    </message>
+    <message>
+        <source>Logs level</source>
+        <translation>Logs level</translation>
+    </message>
+    <message>
+        <source>No logging</source>
+        <translation>No logging</translation>
+    </message>
+    <message>
+        <source>Level </source>
+        <translation>Level </translation>
+    </message>
+</context>
+<context>
+    <name>Model</name>
+    <message>
+        <source>[Error] Can`t get size of query: %1</source>
+        <translation>[Error] Can`t get size of query: %1</translation>
+    </message>
+    <message>
+        <source>Can`t get model %1. SQL query has failed.</source>
+        <translation>Can`t get model %1. SQL query has failed.</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>size</translation>
+    </message>
+    <message>
+        <source>data</source>
+        <translation>data</translation>
+    </message>
+</context>
+<context>
+    <name>ModelHeaderDelegate</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleHelper</name>
+    <message>
+        <source>DB isn&apos;t accessible.</source>
+        <translation>DB isn&apos;t accessible.</translation>
+    </message>
+</context>
+<context>
+    <name>NumberField</name>
+    <message>
+        <source>Enter..</source>
+        <translation>Enter..</translation>
+    </message>
+</context>
+<context>
+    <name>PageButtons</name>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Block device storage was added in pool</source>
+        <translation>Block device storage was added in pool</translation>
+    </message>
+    <message>
+        <source>Task was killed</source>
+        <translation>Task was killed</translation>
+    </message>
+    <message>
+        <source>The task is in the kill process</source>
+        <translation>The task is in the kill process</translation>
+    </message>
+    <message>
+        <source>The path is added successfully</source>
+        <translation>The path is added successfully</translation>
+    </message>
+    <message>
+        <source>Block device is deleted</source>
+        <translation>Block device is deleted</translation>
+    </message>
+    <message>
+        <source>Block device size was increased to actual: %1</source>
+        <translation>Block device size was increased to actual: %1</translation>
+    </message>
+    <message>
+        <source>Task is paused</source>
+        <translation>Task is paused</translation>
+    </message>
+    <message>
+        <source>Task %1 was added to a queue</source>
+        <translation>Task %1 was added to a queue</translation>
+    </message>
+    <message>
+        <source>Task is continued</source>
+        <translation>Task is continued</translation>
+    </message>
+    <message>
+        <source>Tape library task was created in the queue</source>
+        <translation>Tape library task was created in the queue</translation>
+    </message>
+    <message>
+        <source>Tape library task was declined</source>
+        <translation>Tape library task was declined</translation>
+    </message>
+    <message>
+        <source>Tape library synchronization was completed successfully</source>
+        <translation>Tape library synchronization was completed successfully</translation>
+    </message>
+    <message>
+        <source>The cartridge was imported successfully</source>
+        <translation>The cartridge was imported successfully</translation>
+    </message>
+    <message>
+        <source>Pool changing operation was completed successfully for all cartridges.</source>
+        <translation>Pool changing operation was completed successfully for all cartridges.</translation>
+    </message>
+    <message>
+        <source>Tape cartridge was added successfully.</source>
+        <translation>Tape cartridge was added successfully.</translation>
+    </message>
+    <message>
+        <source>Tape cartridges were removed successfully.</source>
+        <translation>Tape cartridges were removed successfully.</translation>
+    </message>
+    <message>
+        <source>Tape library was removed successfully</source>
+        <translation>Tape library was removed successfully</translation>
+    </message>
+    <message>
+        <source>KSM AUTH LDAP TEST OK</source>
+        <translation>KSM AUTH LDAP TEST OK</translation>
+    </message>
+    <message>
+        <source>KSM AUTH LDAP OK</source>
+        <translation>KSM AUTH LDAP OK</translation>
+    </message>
+    <message>
+        <source>Wrong resource type or alias name for restore parameters.</source>
+        <translation>Wrong resource type or alias name for restore parameters.</translation>
+    </message>
+    <message>
+        <source>Invalid extra module parameter.</source>
+        <translation>Invalid extra module parameter.</translation>
+    </message>
+    <message>
+        <source>It is not possible to add a folder using a relative path</source>
+        <translation>It is not possible to add a folder using a relative path</translation>
+    </message>
+    <message>
+        <source>It is not possible to add a folder because the chosen UUID is already in use</source>
+        <translation>It is not possible to add a folder because the chosen UUID is already in use</translation>
+    </message>
+    <message>
+        <source>Current block device already has a file system: %1</source>
+        <translation>Current block device already has a file system: %1</translation>
+    </message>
+    <message>
+        <source>Block device can&apos;t be added. It has file system already. %1</source>
+        <translation>Block device can&apos;t be added. It has file system already. %1</translation>
+    </message>
+    <message>
+        <source>Block device is associated with pool already and has signature: %1</source>
+        <translation>Block device is associated with pool already and has signature: %1</translation>
+    </message>
+    <message>
+        <source>Unable to increase block device size: %1</source>
+        <translation>Unable to increase block device size: %1</translation>
+    </message>
+    <message>
+        <source>Cleaning of block device was killed</source>
+        <translation>Cleaning of block device was killed</translation>
+    </message>
+    <message>
+        <source>Unable to kill cleaning of block device</source>
+        <translation>Unable to kill cleaning of block device</translation>
+    </message>
+    <message>
+        <source>Response time from server expired. %1</source>
+        <translation>Response time from server expired. %1</translation>
+    </message>
+    <message>
+        <source>There is no task in the task queue</source>
+        <translation>There is no task in the task queue</translation>
+    </message>
+    <message>
+        <source>There is no reason to kill this task. It was completed earlier with the status: %1</source>
+        <translation>There is no reason to kill this task. It was completed earlier with the status: %1</translation>
+    </message>
+    <message>
+        <source>Internal server error: This task belongs to wrong client id: %1</source>
+        <translation>Internal server error: This task belongs to wrong client id: %1</translation>
+    </message>
+    <message>
+        <source>Unable to kill this task on the client side, sorry</source>
+        <translation>Unable to kill this task on the client side, sorry</translation>
+    </message>
+    <message>
+        <source>Unable to put on pause current task</source>
+        <translation>Unable to put on pause current task</translation>
+    </message>
+    <message>
+        <source>Unable to put on pause current service task</source>
+        <translation>Unable to put on pause current service task</translation>
+    </message>
+    <message>
+        <source>Unable to continue current task</source>
+        <translation>Unable to continue current task</translation>
+    </message>
+    <message>
+        <source>Unable to continue current service task</source>
+        <translation>Unable to continue current service task</translation>
+    </message>
+    <message>
+        <source>Wrong client&apos;s reply: %1</source>
+        <translation>Wrong client&apos;s reply: %1</translation>
+    </message>
+    <message>
+        <source>Media server is unreachable</source>
+        <translation>Media server is unreachable</translation>
+    </message>
+    <message>
+        <source>Сlient is unreachable</source>
+        <translation>Сlient is unreachable</translation>
+    </message>
+    <message>
+        <source>Wrong block device</source>
+        <translation>Wrong block device</translation>
+    </message>
+    <message>
+        <source>Wrong media server id</source>
+        <translation>Wrong media server id</translation>
+    </message>
+    <message>
+        <source>Internal server error: %1</source>
+        <translation>Internal server error: %1</translation>
+    </message>
+    <message>
+        <source>Error occurred while getting file_listing from server: %1</source>
+        <translation>Error occurred while getting file_listing from server: %1</translation>
+    </message>
+    <message>
+        <source>Granular restoration is unavailable for current backup.</source>
+        <translation>Granular restoration is unavailable for current backup.</translation>
+    </message>
+    <message>
+        <source>Server has no data about file listing: %1</source>
+        <translation>Server has no data about file listing: %1</translation>
+    </message>
+    <message>
+        <source>Current path exists in pool already</source>
+        <translation>Current path exists in pool already</translation>
+    </message>
+    <message>
+        <source>The path doesn&apos;t exist at media server</source>
+        <translation>The path doesn&apos;t exist at media server</translation>
+    </message>
+    <message>
+        <source>The path at media server is not a directory</source>
+        <translation>The path at media server is not a directory</translation>
+    </message>
+    <message>
+        <source>Unable to use / as Kestrova storage directory</source>
+        <translation>Unable to use / as Kestrova storage directory</translation>
+    </message>
+    <message>
+        <source>Synchronization with tape library has failed</source>
+        <translation>Synchronization with tape library has failed</translation>
+    </message>
+    <message>
+        <source>Cartridge import was failed</source>
+        <translation>Cartridge import was failed</translation>
+    </message>
+    <message>
+        <source>Tape library import<byte value="x1b"/>xport slot is empty</source>
+        <translation>Tape library import<byte value="x1b"/>xport slot is empty</translation>
+    </message>
+    <message>
+        <source>The cartridge is outside the tape library</source>
+        <translation>The cartridge is outside the tape library</translation>
+    </message>
+    <message>
+        <source>Something is wrong with the tape library pool</source>
+        <translation>Something is wrong with the tape library pool</translation>
+    </message>
+    <message>
+        <source>FSSTAT utulity error has occurred during cartridge import</source>
+        <translation>FSSTAT utulity error has occurred during cartridge import</translation>
+    </message>
+    <message>
+        <source>Pool changing operation was failed for several cartridges. List of cartridges: %1</source>
+        <translation>Pool changing operation was failed for several cartridges. List of cartridges: %1</translation>
+    </message>
+    <message>
+        <source>Tape cartridge adding operation was failed: %1</source>
+        <translation>Tape cartridge adding operation was failed: %1</translation>
+    </message>
+    <message>
+        <source>Removing operation was failed for several cartridges.
+ %1</source>
+        <translation>Removing operation was failed for several cartridges.
+ %1</translation>
+    </message>
+    <message>
+        <source>Tape library contains unregistered cartrige. Please add it to library manually</source>
+        <translation>Tape library contains unregistered cartrige. Please add it to library manually</translation>
+    </message>
+    <message>
+        <source>Data base contains incorrect tape library configuration</source>
+        <translation>Data base contains incorrect tape library configuration</translation>
+    </message>
+    <message>
+        <source>MTX function has no data about current tape library</source>
+        <translation>MTX function has no data about current tape library</translation>
+    </message>
+    <message>
+        <source>MTX function has incorrect data about current tape library</source>
+        <translation>MTX function has incorrect data about current tape library</translation>
+    </message>
+    <message>
+        <source>Incorrect slot info for one or several cartriges</source>
+        <translation>Incorrect slot info for one or several cartriges</translation>
+    </message>
+    <message>
+        <source>There are active tasks for current tape librarary. List of tasks: %1</source>
+        <translation>There are active tasks for current tape librarary. List of tasks: %1</translation>
+    </message>
+    <message>
+        <source>An error occurred during tape library removing.</source>
+        <translation>An error occurred during tape library removing.</translation>
+    </message>
+    <message>
+        <source>Unable to delete block device</source>
+        <translation>Unable to delete block device</translation>
+    </message>
+    <message>
+        <source>Cloud with current parameters is unreachable</source>
+        <translation>Cloud with current parameters is unreachable</translation>
+    </message>
+    <message>
+        <source>Despite the presence of a tape library pool, there is no possibility of connecting robots or tape drives on this media server. Please check the condition of the tape library on the selected media server.</source>
+        <translation>Despite the presence of a tape library pool, there is no possibility of connecting robots or tape drives on this media server. Please check the condition of the tape library on the selected media server.</translation>
+    </message>
+    <message>
+        <source>Wrong pool ID: %1</source>
+        <translation>Wrong pool ID: %1</translation>
+    </message>
+    <message>
+        <source>Wrong arguments for service tasks priorities request.</source>
+        <translation>Wrong arguments for service tasks priorities request.</translation>
+    </message>
+    <message>
+        <source>It was not possible to create the inventory tasks for some cartridges. List of cartridges: %1</source>
+        <translation>It was not possible to create the inventory tasks for some cartridges. List of cartridges: %1</translation>
+    </message>
+    <message>
+        <source>An error occurred during request about connected robots or tape drives on this media server.Please check library configuration on the selected media server.</source>
+        <translation>An error occurred during request about connected robots or tape drives on this media server.Please check library configuration on the selected media server.</translation>
+    </message>
+    <message>
+        <source>The current cartridge cannot be formatted because it contains backups.</source>
+        <translation>The current cartridge cannot be formatted because it contains backups.</translation>
+    </message>
+    <message>
+        <source>The current cartridge cannot be formatted because backups are currently being written to it.</source>
+        <translation>The current cartridge cannot be formatted because backups are currently being written to it.</translation>
+    </message>
+    <message>
+        <source>The cartridge in FROZEN or SUSPENDED states cannot be formatted.</source>
+        <translation>The cartridge in FROZEN or SUSPENDED states cannot be formatted.</translation>
+    </message>
+    <message>
+        <source>The cartridge cannot be exported because there are running tasks in the queue for this cartridge. List of tasks: %1</source>
+        <translation>The cartridge cannot be exported because there are running tasks in the queue for this cartridge. List of tasks: %1</translation>
+    </message>
+    <message>
+        <source>The current cartridge cannot be erased because it contains incremental backups.</source>
+        <translation>The current cartridge cannot be erased because it contains incremental backups.</translation>
+    </message>
+    <message>
+        <source>A cleaning cartridge cannot be formatted</source>
+        <translation>A cleaning cartridge cannot be formatted</translation>
+    </message>
+    <message>
+        <source>LDAP server doesn`t open: %1</source>
+        <translation>LDAP server doesn`t open: %1</translation>
+    </message>
+    <message>
+        <source>LDAP authentification failed: %1</source>
+        <translation>LDAP authentification failed: %1</translation>
+    </message>
+    <message>
+        <source>Something is wrong with KSM authorisation.</source>
+        <translation>Something is wrong with KSM authorisation.</translation>
+    </message>
+    <message>
+        <source>Dynamic pool is blocked</source>
+        <translation>Dynamic pool is blocked</translation>
+    </message>
+    <message>
+        <source>Something was wrong with server&apos;s request to DB.</source>
+        <translation>Something was wrong with server&apos;s request to DB.</translation>
+    </message>
+    <message>
+        <source>There is no connection to the secret storage.</source>
+        <translation>There is no connection to the secret storage.</translation>
+    </message>
+    <message>
+        <source>There is no data inside the secret storage.</source>
+        <translation>There is no data inside the secret storage.</translation>
+    </message>
+    <message>
+        <source>Dynamic pool unavailable</source>
+        <translation>Dynamic pool unavailable</translation>
+    </message>
+    <message>
+        <source>Sending entities failed: %1</source>
+        <translation>Sending entities failed: %1</translation>
+    </message>
+    <message>
+        <source>Can`t add a task of moving metadata to the queue.</source>
+        <translation>Can`t add a task of moving metadata to the queue.</translation>
+    </message>
+    <message>
+        <source>Can`t add a task of moving backup to the queue.</source>
+        <translation>Can`t add a task of moving backup to the queue.</translation>
+    </message>
+    <message>
+        <source>All tasks of moving metadata are added to the queue.</source>
+        <translation>All tasks of moving metadata are added to the queue.</translation>
+    </message>
+    <message>
+        <source>Move metadata task added to queue</source>
+        <translation>Move metadata task added to queue</translation>
+    </message>
+    <message>
+        <source>Task of moving backup added to the queue</source>
+        <translation>Task of moving backup added to the queue</translation>
+    </message>
+    <message>
+        <source>Wrong repository id</source>
+        <translation>Wrong repository id</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find suitable client for restore</source>
+        <translation>Couldn&apos;t find suitable client for restore</translation>
+    </message>
+    <message>
+        <source>Can&apos;t switch status for tape library cartridge(s) with following IDs: %1</source>
+        <translation>Can&apos;t switch status for tape library cartridge(s) with following IDs: %1</translation>
+    </message>
+    <message>
+        <source>Operation on reporting point finished successfully</source>
+        <translation>Operation on reporting point finished successfully</translation>
+    </message>
+    <message>
+        <source>Operation on reporting point failed
+%1</source>
+        <translation>Operation on reporting point failed
+%1</translation>
+    </message>
+    <message>
+        <source>Incorrect MTX status array</source>
+        <translation>Incorrect MTX status array</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>no data</translation>
+    </message>
+    <message>
+        <source>It looks like Kestrova server process doesn&apos;t work now at host: %1</source>
+        <translation>It looks like Kestrova server process doesn&apos;t work now at host: %1</translation>
+    </message>
+    <message>
+        <source>We don&apos;t know how to parse this server response:  %1</source>
+        <translation>We don&apos;t know how to parse this server response:  %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write to table: %1</source>
+        <translation>Can&apos;t write to table: %1</translation>
+    </message>
+    <message>
+        <source>An error occurred during SQL request! </source>
+        <translation>An error occurred during SQL request! </translation>
+    </message>
+    <message>
+        <source>Incorrect data size in SQL request! </source>
+        <translation>Incorrect data size in SQL request! </translation>
+    </message>
+    <message>
+        <source>There is a problem to retrieve data from SQL request! </source>
+        <translation>There is a problem to retrieve data from SQL request! </translation>
+    </message>
+    <message>
+        <source>An error occurred during commiting to DB</source>
+        <translation>An error occurred during commiting to DB</translation>
+    </message>
+    <message>
+        <source>An error occurred during transaction to DB</source>
+        <translation>An error occurred during transaction to DB</translation>
+    </message>
+    <message>
+        <source>Current data is presented in database already. Сreation of the duplicated data is forbidden.</source>
+        <translation>Current data is presented in database already. Сreation of the duplicated data is forbidden.</translation>
+    </message>
+    <message>
+        <source>Another table refers to the data you are trying to change.</source>
+        <translation>Another table refers to the data you are trying to change.</translation>
+    </message>
+    <message>
+        <source>Invalid database operation. Error code: %1. 
+</source>
+        <translation>Invalid database operation. Error code: %1. 
+</translation>
+    </message>
+    <message>
+        <source>
+Error details:</source>
+        <translation>
+Error details:</translation>
+    </message>
+    <message>
+        <source>SQL query error occurred: </source>
+        <translation>SQL query error occurred: </translation>
+    </message>
+    <message>
+        <source>Query was: </source>
+        <translation>Query was: </translation>
+    </message>
+    <message>
+        <source>Extra message: </source>
+        <translation>Extra message: </translation>
+    </message>
+    <message>
+        <source>DB doesn&apos;t contain data about algorithms.</source>
+        <translation>DB doesn&apos;t contain data about algorithms.</translation>
+    </message>
+    <message>
+        <source>DB doesn&apos;t contain data about logging levels.</source>
+        <translation>DB doesn&apos;t contain data about logging levels.</translation>
+    </message>
+    <message>
+        <source>DB cant select from table roles</source>
+        <translation>DB cant select from table roles</translation>
+    </message>
+    <message>
+        <source>DB doesn&apos;t contain data about roles.</source>
+        <translation>DB doesn&apos;t contain data about roles.</translation>
+    </message>
+    <message>
+        <source>DB doesn&apos;t contain data about block sizes.</source>
+        <translation>DB doesn&apos;t contain data about block sizes.</translation>
+    </message>
+    <message>
+        <source>DB doesn&apos;t contain data about disaster recovery plan status.</source>
+        <translation>DB doesn&apos;t contain data about disaster recovery plan status.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t upsert data into table: %1</source>
+        <translation>Can&apos;t upsert data into table: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t insert data into table: %1</source>
+        <translation>Can&apos;t insert data into table: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t update data of table: %1</source>
+        <translation>Can&apos;t update data of table: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t remove data from table: %1</source>
+        <translation>Can&apos;t remove data from table: %1</translation>
+    </message>
+    <message>
+        <source>A role name cannot hold a NUL character</source>
+        <translation>A role name cannot hold a NUL character</translation>
+    </message>
+    <message>
+        <source>Can&apos;t manage access to DB for %1</source>
+        <translation>Can&apos;t manage access to DB for %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t check the presence of schema %1</source>
+        <translation>Can&apos;t check the presence of schema %1</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Weeks</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Months</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Years</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>Kb</source>
+        <translation>Kb</translation>
+    </message>
+    <message>
+        <source>Mb</source>
+        <translation>Mb</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Gb</translation>
+    </message>
+    <message>
+        <source>Lost connection to the database</source>
+        <translation>Lost connection to the database</translation>
+    </message>
+    <message>
+        <source> could not be reconnected</source>
+        <translation> could not be reconnected</translation>
+    </message>
+    <message>
+        <source>A text for the database contains a NUL character</source>
+        <translation>A text for the database contains a NUL character</translation>
+    </message>
+    <message>
+        <source>Can`t exec query that uses </source>
+        <translation>Can`t exec query that uses </translation>
+    </message>
+    <message>
+        <source>Can`t exec </source>
+        <translation>Can`t exec </translation>
+    </message>
+    <message>
+        <source>Can&apos;t update the params for table: %1</source>
+        <translation>Can&apos;t update the params for table: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t select data from table: %1</source>
+        <translation>Can&apos;t select data from table: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QmlAsserts</name>
+    <message>
+        <source>Internal KSM error</source>
+        <translation>Internal KSM error</translation>
+    </message>
+</context>
+<context>
+    <name>ShellLogic</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Dashboard</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Backups</translation>
+    </message>
+    <message>
+        <source>Strategies</source>
+        <translation>Strategies</translation>
+    </message>
+    <message>
+        <source>Global Schedule</source>
+        <translation>Global Schedule</translation>
+    </message>
+    <message>
+        <source>Group rules</source>
+        <translation>Group rules</translation>
+    </message>
+    <message>
+        <source>Client requests</source>
+        <translation>Client requests</translation>
+    </message>
+    <message>
+        <source>Disaster recovery plan</source>
+        <translation>Disaster recovery plan</translation>
+    </message>
+    <message>
+        <source>Remote Replication</source>
+        <translation>Remote Replication</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Repository</translation>
+    </message>
+    <message>
+        <source>Infrastructure</source>
+        <translation>Infrastructure</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>Servers</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Security</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Logs</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Secret strorages</source>
+        <translation>Secret strorages</translation>
+    </message>
+    <message>
+        <source>Roles associations</source>
+        <translation>Roles associations</translation>
+    </message>
+    <message>
+        <source>Storages</source>
+        <translation>Storages</translation>
+    </message>
+    <message>
+        <source>Pools</source>
+        <translation>Pools</translation>
+    </message>
+    <message>
+        <source>Pool groups</source>
+        <translation>Pool groups</translation>
+    </message>
+    <message>
+        <source>Pools substitution</source>
+        <translation>Pools substitution</translation>
+    </message>
+    <message>
+        <source>File systems</source>
+        <translation>File systems</translation>
+    </message>
+    <message>
+        <source>Block devices</source>
+        <translation>Block devices</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Clouds</translation>
+    </message>
+    <message>
+        <source>Tape cartridges</source>
+        <translation>Tape cartridges</translation>
+    </message>
+    <message>
+        <source>Tape libraries</source>
+        <translation>Tape libraries</translation>
+    </message>
+    <message>
+        <source>Client defined storages</source>
+        <translation>Client defined storages</translation>
+    </message>
+    <message>
+        <source>Administration</source>
+        <translation>Administration</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Export/import</source>
+        <translation>Export/import</translation>
+    </message>
+    <message>
+        <source>Maintenance plan</source>
+        <translation>Maintenance plan</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Connections</translation>
+    </message>
+    <message>
+        <source>Technical panel</source>
+        <translation>Technical panel</translation>
+    </message>
+    <message>
+        <source>DashBoard</source>
+        <translation>DashBoard</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>Task Queue</source>
+        <translation>Task Queue</translation>
+    </message>
+    <message>
+        <source>Kestrova Servers</source>
+        <translation>Kestrova Servers</translation>
+    </message>
+    <message>
+        <source>Notification groups</source>
+        <translation>Notification groups</translation>
+    </message>
+    <message>
+        <source>Supervisors</source>
+        <translation>Supervisors</translation>
+    </message>
+    <message>
+        <source>Maintainers</source>
+        <translation>Maintainers</translation>
+    </message>
+    <message>
+        <source>Administrators</source>
+        <translation>Administrators</translation>
+    </message>
+    <message>
+        <source>Client group administrators</source>
+        <translation>Client group administrators</translation>
+    </message>
+    <message>
+        <source>Auditors</source>
+        <translation>Auditors</translation>
+    </message>
+    <message>
+        <source>Client groups</source>
+        <translation>Client groups</translation>
+    </message>
+    <message>
+        <source>Media servers</source>
+        <translation>Media servers</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Task queue</translation>
+    </message>
+    <message>
+        <source>Tape Libraries Tasks Queue</source>
+        <translation>Tape Libraries Tasks Queue</translation>
+    </message>
+    <message>
+        <source>Clouds Tasks Queue</source>
+        <translation>Clouds Tasks Queue</translation>
+    </message>
+    <message>
+        <source>Notifications Queue</source>
+        <translation>Notifications Queue</translation>
+    </message>
+    <message>
+        <source>Export/Import task queue</source>
+        <translation>Export/Import task queue</translation>
+    </message>
+    <message>
+        <source>Service tasks priorities setting</source>
+        <translation>Service tasks priorities setting</translation>
+    </message>
+    <message>
+        <source>Requests to add rule</source>
+        <translation>Requests to add rule</translation>
+    </message>
+    <message>
+        <source>Requests to add new rules to global schedule</source>
+        <translation>Requests to add new rules to global schedule</translation>
+    </message>
+    <message>
+        <source>Requests to delete rule</source>
+        <translation>Requests to delete rule</translation>
+    </message>
+    <message>
+        <source>Requests to delete rules from global schedule</source>
+        <translation>Requests to delete rules from global schedule</translation>
+    </message>
+    <message>
+        <source>Connection settings</source>
+        <translation>Connection settings</translation>
+    </message>
+    <message>
+        <source>Groups and roles associations</source>
+        <translation>Groups and roles associations</translation>
+    </message>
+    <message>
+        <source>System list</source>
+        <translation>System list</translation>
+    </message>
+    <message>
+        <source>Export and import system list</source>
+        <translation>Export and import system list</translation>
+    </message>
+    <message>
+        <source>Export rules</source>
+        <translation>Export rules</translation>
+    </message>
+    <message>
+        <source>Import rules</source>
+        <translation>Import rules</translation>
+    </message>
+    <message>
+        <source>Secret storages list</source>
+        <translation>Secret storages list</translation>
+    </message>
+    <message>
+        <source>Secret strorages list</source>
+        <translation>Secret strorages list</translation>
+    </message>
+    <message>
+        <source>Secret methods list</source>
+        <translation>Secret methods list</translation>
+    </message>
+    <message>
+        <source>User access to secret methods</source>
+        <translation>User access to secret methods</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Diagnostics panel</source>
+        <translation>Diagnostics panel</translation>
+    </message>
+    <message>
+        <source>Queues</source>
+        <translation>Queues</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>Plans</translation>
+    </message>
+    <message>
+        <source>Reports and notifications</source>
+        <translation>Reports and notifications</translation>
+    </message>
+    <message>
+        <source>Domain controllers</source>
+        <translation>Domain controllers</translation>
+    </message>
+    <message>
+        <source>Export and import between instances</source>
+        <translation>Export and import between instances</translation>
+    </message>
+    <message>
+        <source>Secret storages settings</source>
+        <translation>Secret storages settings</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPanel</name>
+    <message>
+        <source> unauthorized clients</source>
+        <translation> unauthorized clients</translation>
+    </message>
+    <message>
+        <source> unauthorized media servers</source>
+        <translation> unauthorized media servers</translation>
+    </message>
+    <message>
+        <source> obsoleted rules</source>
+        <translation> obsoleted rules</translation>
+    </message>
+    <message>
+        <source> obsoleted strategies</source>
+        <translation> obsoleted strategies</translation>
+    </message>
+    <message>
+        <source> client requests to add rule</source>
+        <translation> client requests to add rule</translation>
+    </message>
+    <message>
+        <source> client requests to delete rule</source>
+        <translation> client requests to delete rule</translation>
+    </message>
+    <message>
+        <source>Service mode</source>
+        <translation>Service mode</translation>
+    </message>
+</context>
+<context>
+    <name>TableExportDialog</name>
+    <message>
+        <source>Export table to file</source>
+        <translation>Export table to file</translation>
+    </message>
+    <message>
+        <source>Internal KSM error</source>
+        <translation>Internal KSM error</translation>
+    </message>
+    <message>
+        <source>Export table</source>
+        <translation>Export table</translation>
+    </message>
+    <message>
+        <source>Unable to export table to file %1</source>
+        <translation>Unable to export table to file %1</translation>
+    </message>
+    <message>
+        <source>File format</source>
+        <translation>File format</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Comma</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Semicolon</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Encoding</translation>
+    </message>
+</context>
+<context>
+    <name>TableSettingsDialog</name>
+    <message>
+        <source>Column settings</source>
+        <translation>Column settings</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Multiselection</source>
+        <translation>Multiselection</translation>
+    </message>
+</context>
+<context>
+    <name>TextInputTestDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UserMenu</name>
+    <message>
+        <source>User:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Notification group:</source>
+        <translation>Notification group:</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Role:</source>
+        <translation>Role:</translation>
+    </message>
+    <message>
+        <source>Change current user password</source>
+        <translation>Change current user password</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Log out</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n year</numerusform>
+            <numerusform>%n years</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>KiB</source>
+        <translation>KiB</translation>
+    </message>
+    <message>
+        <source>MiB</source>
+        <translation>MiB</translation>
+    </message>
+    <message>
+        <source>GiB</source>
+        <translation>GiB</translation>
+    </message>
+    <message>
+        <source>TiB</source>
+        <translation>TiB</translation>
+    </message>
+    <message>
+        <source>no sorting</source>
+        <translation>no sorting</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <translation>Not ready</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Frozen</source>
+        <translation>Frozen</translation>
+    </message>
+    <message>
+        <source>Suspended</source>
+        <translation>Suspended</translation>
+    </message>
+    <message>
+        <source>Exported</source>
+        <translation>Exported</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Unexpected cartridge status received</source>
+        <translation>Unexpected cartridge status received</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Unauthorised clients</source>
+        <translation>Unauthorised clients</translation>
+    </message>
+    <message>
+        <source>Unauthorised media servers</source>
+        <translation>Unauthorised media servers</translation>
+    </message>
+    <message>
+        <source>Global configuration</source>
+        <translation>Global configuration</translation>
+    </message>
+    <message>
+        <source>Local configuration</source>
+        <translation>Local configuration</translation>
+    </message>
+    <message>
+        <source>About Kestrova</source>
+        <translation>About Kestrova</translation>
+    </message>
+    <message>
+        <source>Change user password: %1</source>
+        <translation>Change user password: %1</translation>
+    </message>
+    <message>
+        <source>Service mode is active. New backup and recovery tasks have been suspended.</source>
+        <translation>Service mode is active. New backup and recovery tasks have been suspended.</translation>
+    </message>
+    <message>
+        <source>Service mode is necessary for changing global settings, as well as for performing service operations with backups.</source>
+        <translation>Service mode is necessary for changing global settings, as well as for performing service operations with backups.</translation>
+    </message>
+    <message>
+        <source>Experimental mode is active. Some functionality has not been tested.</source>
+        <translation>Experimental mode is active. Some functionality has not been tested.</translation>
+    </message>
+    <message>
+        <source>The experimental functionality is isolated and does not affect the operation of the system if disabled.</source>
+        <translation>The experimental functionality is isolated and does not affect the operation of the system if disabled.</translation>
+    </message>
+    <message>
+        <source>Urgent backup</source>
+        <translation>Urgent backup</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Last successful authentication: </source>
+        <translation>Last successful authentication: </translation>
+    </message>
+    <message>
+        <source>There were no successful authentication attempts</source>
+        <translation>There were no successful authentication attempts</translation>
+    </message>
+    <message>
+        <source>Last unsuccessful authentication: </source>
+        <translation>Last unsuccessful authentication: </translation>
+    </message>
+    <message>
+        <source>There were no unsuccessful authentication attempts</source>
+        <translation>There were no unsuccessful authentication attempts</translation>
+    </message>
+    <message>
+        <source> at </source>
+        <translation> at </translation>
+    </message>
+    <message>
+        <source>Previous login attempts</source>
+        <translation>Previous login attempts</translation>
+    </message>
+</context>
 </TS>

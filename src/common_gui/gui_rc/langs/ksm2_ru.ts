@@ -1,729 +1,2271 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en_GB">
-    <context>
-        <name>AddBigResourceButton</name>
-        <message>
-            <source>Add rule to template</source>
-            <translation>Добавить правило в шаблон</translation>
-        </message>
-    </context>
-    <context>
-        <name>ApplyButtonOfPropertyPage</name>
-        <message>
-            <source>Apply</source>
-            <translation>Применить</translation>
-        </message>
-    </context>
-    <context>
-        <name>ButtonPresets</name>
-        <message>
-            <source>Table settings</source>
-            <translation>Настройки таблицы</translation>
-        </message>
-        <message>
-            <source>Information</source>
-            <translation>Информация</translation>
-        </message>
-        <message>
-            <source>Export to file</source>
-            <translation>Экспорт в файл</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Добавить</translation>
-        </message>
-        <message>
-            <source>Add files</source>
-            <translation>Добавить файлы</translation>
-        </message>
-        <message>
-            <source>Add resource</source>
-            <translation>Добавить ресурс</translation>
-        </message>
-        <message>
-            <source>Add lib</source>
-            <translation>Добавить библиотеку</translation>
-        </message>
-        <message>
-            <source>Add rules to strategy with...</source>
-            <translation>Добавить правила в стратегию с...</translation>
-        </message>
-        <message>
-            <source>Administrators</source>
-            <translation>Администраторы</translation>
-        </message>
-        <message>
-            <source>Approve</source>
-            <translation>Одобрить</translation>
-        </message>
-        <message>
-            <source>Check plan</source>
-            <translation>Проверить план</translation>
-        </message>
-        <message>
-            <source>Change password</source>
-            <translation>Сменить пароль</translation>
-        </message>
-        <message>
-            <source>Clone</source>
-            <translation>Клонировать</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Копировать</translation>
-        </message>
-        <message>
-            <source>Copy to pool</source>
-            <translation>Копировать в пул</translation>
-        </message>
-        <message>
-            <source>Bandwidth</source>
-            <translation>Пропускная способность</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Удалить</translation>
-        </message>
-        <message>
-            <source>Delete obsoleted</source>
-            <translation>Удалить устаревшие</translation>
-        </message>
-        <message>
-            <source>Delete killed</source>
-            <translation>Удалить прерванные</translation>
-        </message>
-        <message>
-            <source>Delete errors</source>
-            <translation>Удалить ошибочные</translation>
-        </message>
-        <message>
-            <source>Delete lib</source>
-            <translation>Удалить библиотеку</translation>
-        </message>
-        <message>
-            <source>Decline</source>
-            <translation>Отклонить</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Изменить</translation>
-        </message>
-        <message>
-            <source>Multiple editing</source>
-            <translation>Групповое изменение</translation>
-        </message>
-        <message>
-            <source>Change pool</source>
-            <translation>Сменить пул</translation>
-        </message>
-        <message>
-            <source>Execute</source>
-            <translation>Выполнить</translation>
-        </message>
-        <message>
-            <source>Kill</source>
-            <translation>Прервать</translation>
-        </message>
-        <message>
-            <source>Restart</source>
-            <translation>Перезапустить</translation>
-        </message>
-        <message>
-            <source>Increase</source>
-            <translation>Увеличить</translation>
-        </message>
-        <message>
-            <source>Logs</source>
-            <translation>Журналы</translation>
-        </message>
-        <message>
-            <source>Client log</source>
-            <translation>Журнал клиента</translation>
-        </message>
-        <message>
-            <source>Server log</source>
-            <translation>Журнал сервера</translation>
-        </message>
-        <message>
-            <source>Logs settings</source>
-            <translation>Настройки журналов</translation>
-        </message>
-        <message>
-            <source>Move</source>
-            <translation>Переместить</translation>
-        </message>
-        <message>
-            <source>Move metadata</source>
-            <translation>Переместить метаданные</translation>
-        </message>
-        <message>
-            <source>Restore</source>
-            <translation>Восстановить</translation>
-        </message>
-        <message>
-            <source>Rules</source>
-            <translation>Правила</translation>
-        </message>
-        <message>
-            <source>Prepared resources</source>
-            <translation>Подготовленные ресурсы</translation>
-        </message>
-        <message>
-            <source>Store until</source>
-            <translation>Хранить до</translation>
-        </message>
-        <message>
-            <source>Authorise</source>
-            <translation>Авторизовать</translation>
-        </message>
-        <message>
-            <source>Unauthorised clients</source>
-            <translation>Неавторизованные клиенты</translation>
-        </message>
-        <message>
-            <source>Authorised clients</source>
-            <translation>Авторизованные клиенты</translation>
-        </message>
-        <message>
-            <source>Unauthorised servers</source>
-            <translation>Неавторизованные серверы</translation>
-        </message>
-        <message>
-            <source>Authorised servers</source>
-            <translation>Авторизованные серверы</translation>
-        </message>
-        <message>
-            <source>User</source>
-            <translation>Пользователь</translation>
-        </message>
-        <message>
-            <source>Verify</source>
-            <translation>Проверить</translation>
-        </message>
-        <message>
-            <source>View pools</source>
-            <translation>Просмотр пулов</translation>
-        </message>
-        <message>
-            <source>Clients</source>
-            <translation>Клиенты</translation>
-        </message>
-        <message>
-            <source>Client groups</source>
-            <translation>Группы клиентов</translation>
-        </message>
-        <message>
-            <source>Resources</source>
-            <translation>Ресурсы</translation>
-        </message>
-        <message>
-            <source>Apply</source>
-            <translation>Применить</translation>
-        </message>
-        <message>
-            <source>Next</source>
-            <translation>Далее</translation>
-        </message>
-        <message>
-            <source>Work with slots</source>
-            <translation>Работа со слотами</translation>
-        </message>
-        <message>
-            <source>Sync</source>
-            <translation>Синхронизировать</translation>
-        </message>
-        <message>
-            <source>Clean</source>
-            <translation>Очистить</translation>
-        </message>
-        <message>
-            <source>Delete drive</source>
-            <translation>Удалить привод</translation>
-        </message>
-        <message>
-            <source>Add drive</source>
-            <translation>Добавить привод</translation>
-        </message>
-        <message>
-            <source>Export backup</source>
-            <translation>Экспорт резервной копии</translation>
-        </message>
-        <message>
-            <source>Tasks priorities</source>
-            <translation>Приоритеты заданий</translation>
-        </message>
-        <message>
-            <source>Add items</source>
-            <translation>Добавить элементы</translation>
-        </message>
-        <message>
-            <source>Exclude items</source>
-            <translation>Исключить элементы</translation>
-        </message>
-        <message>
-            <source>Clear all</source>
-            <translation>Очистить всё</translation>
-        </message>
-        <message>
-            <source>View methods</source>
-            <translation>Просмотр методов</translation>
-        </message>
-        <message>
-            <source>User link</source>
-            <translation>Связь с пользователем</translation>
-        </message>
-        <message>
-            <source>Extra info</source>
-            <translation>Подробности</translation>
-        </message>
-        <message>
-            <source>Change status</source>
-            <translation>Сменить статус</translation>
-        </message>
-        <message>
-            <source>Freeze</source>
-            <translation>Заморозить</translation>
-        </message>
-        <message>
-            <source>Unfreeze</source>
-            <translation>Разморозить</translation>
-        </message>
-        <message>
-            <source>Suspend</source>
-            <translation>Приостановить</translation>
-        </message>
-        <message>
-            <source>Unsuspend</source>
-            <translation>Возобновить</translation>
-        </message>
-        <message>
-            <source>Reset password</source>
-            <translation>Сбросить пароль</translation>
-        </message>
-        <message>
-            <source>Operations</source>
-            <translation>Операции</translation>
-        </message>
-        <message>
-            <source>Management</source>
-            <translation>Управление</translation>
-        </message>
-        <message>
-            <source>VM restore</source>
-            <translation>Восстановление ВМ</translation>
-        </message>
-        <message>
-            <source>Extra actions</source>
-            <translation>Дополнительные действия</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>Обновить</translation>
-        </message>
-        <message>
-            <source>Extra schedule</source>
-            <translation>Дополнительное расписание</translation>
-        </message>
-        <message>
-            <source>Create prepared resources</source>
-            <translation>Создать подготовленные ресурсы</translation>
-        </message>
-        <message>
-            <source>Select folders</source>
-            <translation>Выбрать папки</translation>
-        </message>
-        <message>
-            <source>Select messages</source>
-            <translation>Выбрать сообщения</translation>
-        </message>
-    </context>
-    <context>
-        <name>CronTemplate</name>
-        <message>
-            <source>Selected: </source>
-            <translation>Выбрано: </translation>
-        </message>
-        <message>
-            <source>periodic launch </source>
-            <translation>периодический запуск </translation>
-        </message>
-        <message>
-            <source>cron expression </source>
-            <translation>выражение cron </translation>
-        </message>
-    </context>
-    <context>
-        <name>CronView</name>
-        <message>
-            <source>Schedule</source>
-            <translation>Расписание</translation>
-        </message>
-        <message>
-            <source>Schedule format</source>
-            <translation>Формат расписания</translation>
-        </message>
-        <message>
-            <source>Cron format</source>
-            <translation>Формат cron</translation>
-        </message>
-        <message>
-            <source>Periodic launch</source>
-            <translation>Периодический запуск</translation>
-        </message>
-        <message>
-            <source>min</source>
-            <translation>мин</translation>
-        </message>
-        <message>
-            <source>Minute</source>
-            <translation>Минута</translation>
-        </message>
-        <message>
-            <source>Hour</source>
-            <translation>Час</translation>
-        </message>
-        <message>
-            <source>Day of month</source>
-            <translation>День месяца</translation>
-        </message>
-        <message>
-            <source>Month</source>
-            <translation>Месяц</translation>
-        </message>
-        <message>
-            <source>Day of week</source>
-            <translation>День недели</translation>
-        </message>
-    </context>
-    <context>
-        <name>CustomBigDialog</name>
-        <message>
-            <source>OK</source>
-            <translation>ОК</translation>
-        </message>
-        <message>
-            <source>Reset to default</source>
-            <translation>Сбросить по умолчанию</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Отмена</translation>
-        </message>
-    </context>
-    <context>
-        <name>CustomCalendarDialog</name>
-        <message>
-            <source>Time</source>
-            <translation>Время</translation>
-        </message>
-        <message>
-            <source>Date &amp; time</source>
-            <translation>Дата и время</translation>
-        </message>
-        <message>
-            <source>Date</source>
-            <translation>Дата</translation>
-        </message>
-        <message>
-            <source>DD.MM.YY</source>
-            <translation>ДД.ММ.ГГ</translation>
-        </message>
-        <message>
-            <source>hh:mm</source>
-            <translation>чч:мм</translation>
-        </message>
-    </context>
-    <context>
-        <name>CustomChartView</name>
-        <message>
-            <source>Used</source>
-            <translation>Занято</translation>
-        </message>
-        <message>
-            <source>Free</source>
-            <translation>Свободно</translation>
-        </message>
-    </context>
-    <context>
-        <name>CustomComboBoxWithLabel</name>
-        <message>
-            <source>Enter another filter to show variants</source>
-            <translation>Введите другой фильтр, чтобы увидеть варианты</translation>
-        </message>
-        <message>
-            <source>Copied</source>
-            <translation>Скопировано</translation>
-        </message>
-        <message>
-            <source>Enter filter to search</source>
-            <translation>Введите фильтр для поиска</translation>
-        </message>
-    </context>
-    <context>
-        <name>CustomDialog</name>
-        <message>
-            <source>Yes</source>
-            <translation>Да</translation>
-        </message>
-        <message>
-            <source>No</source>
-            <translation>Нет</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Отмена</translation>
-        </message>
-        <message>
-            <source>Yes, but without archives</source>
-            <translation>Да, но без архивов</translation>
-        </message>
-    </context>
-    <context>
-        <name>CustomMonthComboBox</name>
-        <message>
-            <source>January</source>
-            <translation>Январь</translation>
-        </message>
-        <message>
-            <source>February</source>
-            <translation>Февраль</translation>
-        </message>
-        <message>
-            <source>March</source>
-            <translation>Март</translation>
-        </message>
-        <message>
-            <source>April</source>
-            <translation>Апрель</translation>
-        </message>
-        <message>
-            <source>May</source>
-            <translation>Май</translation>
-        </message>
-        <message>
-            <source>June</source>
-            <translation>Июнь</translation>
-        </message>
-        <message>
-            <source>July</source>
-            <translation>Июль</translation>
-        </message>
-        <message>
-            <source>August</source>
-            <translation>Август</translation>
-        </message>
-        <message>
-            <source>September</source>
-            <translation>Сентябрь</translation>
-        </message>
-        <message>
-            <source>October</source>
-            <translation>Октябрь</translation>
-        </message>
-        <message>
-            <source>November</source>
-            <translation>Ноябрь</translation>
-        </message>
-        <message>
-            <source>December</source>
-            <translation>Декабрь</translation>
-        </message>
-    </context>
-    <context>
-        <name>CustomReadonlyParameter</name>
-        <message>
-            <source>Copied</source>
-            <translation>Скопировано</translation>
-        </message>
-    </context>
-    <context>
-        <name>CustomSmallDialog</name>
-        <message>
-            <source>Confirmation</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
-            <source>Information</source>
-            <translation>Информация</translation>
-        </message>
-        <message>
-            <source>Warning</source>
-            <translation>Предупреждение</translation>
-        </message>
-        <message>
-            <source>Error</source>
-            <translation>Ошибка</translation>
-        </message>
-        <message>
-            <source>Do you want to exit?</source>
-            <translation>Вы хотите выйти?</translation>
-        </message>
-        <message>
-            <source>Do you want to logout?</source>
-            <translation>Вы хотите завершить сеанс?</translation>
-        </message>
-        <message>
-            <source>Assert</source>
-            <translation>Внутренняя ошибка</translation>
-        </message>
-        <message>
-            <source>Exit</source>
-            <translation>Выход</translation>
-        </message>
-        <message>
-            <source>Log out</source>
-            <translation>Завершить сеанс</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>ОК</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Отмена</translation>
-        </message>
-    </context>
-    <context>
-        <name>CustomTextArea</name>
-        <message>
-            <source>Copied</source>
-            <translation>Скопировано</translation>
-        </message>
-    </context>
-    <context>
-        <name>CustomTextAreaWithLabel</name>
-        <message>
-            <source>Enter description</source>
-            <translation>Введите описание</translation>
-        </message>
-    </context>
-    <context>
-        <name>CustomTextField</name>
-        <message>
-            <source>Copied</source>
-            <translation>Скопировано</translation>
-        </message>
-    </context>
-    <context>
-        <name>GuiConfig</name>
-        <message>
-            <source>Help</source>
-            <translation>Справка</translation>
-        </message>
-    </context>
-    <context>
-        <name>NumberField</name>
-        <message>
-            <source>Enter..</source>
-            <translation>Введите..</translation>
-        </message>
-    </context>
-    <context>
-        <name>PageButtons</name>
-        <message>
-            <source>Page</source>
-            <translation>Страница</translation>
-        </message>
-    </context>
-    <context>
-        <name>QmlAsserts</name>
-        <message>
-            <source>Internal KSM error</source>
-            <translation>Внутренняя ошибка KSM</translation>
-        </message>
-    </context>
-    <context>
-        <name>TableSettingsDialog</name>
-        <message>
-            <source>Column settings</source>
-            <translation>Настройки столбцов</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Сохранить</translation>
-        </message>
-        <message>
-            <source>Multiselection</source>
-            <translation>Множественный выбор</translation>
-        </message>
-    </context>
-    <context>
-        <name>Utils</name>
-        <message numerus="yes">
-            <source>%n years</source>
-            <translation>
-                <numerusform>%n год</numerusform>
-                <numerusform>%n года</numerusform>
-                <numerusform>%n лет</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n months</source>
-            <translation>
-                <numerusform>%n месяц</numerusform>
-                <numerusform>%n месяца</numerusform>
-                <numerusform>%n месяцев</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n days</source>
-            <translation>
-                <numerusform>%n день</numerusform>
-                <numerusform>%n дня</numerusform>
-                <numerusform>%n дней</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>B</source>
-            <translation>Б</translation>
-        </message>
-        <message>
-            <source>KiB</source>
-            <translation>КиБ</translation>
-        </message>
-        <message>
-            <source>MiB</source>
-            <translation>МиБ</translation>
-        </message>
-        <message>
-            <source>GiB</source>
-            <translation>ГиБ</translation>
-        </message>
-        <message>
-            <source>TiB</source>
-            <translation>ТиБ</translation>
-        </message>
-        <message>
-            <source>no sorting</source>
-            <translation>без сортировки</translation>
-        </message>
-        <message>
-            <source>Not ready</source>
-            <translation>Не готов</translation>
-        </message>
-        <message>
-            <source>Ready</source>
-            <translation>Готов</translation>
-        </message>
-        <message>
-            <source>Frozen</source>
-            <translation>Заморожен</translation>
-        </message>
-        <message>
-            <source>Suspended</source>
-            <translation>Приостановлен</translation>
-        </message>
-        <message>
-            <source>Exported</source>
-            <translation>Экспортирован</translation>
-        </message>
-        <message>
-            <source>Error</source>
-            <translation>Ошибка</translation>
-        </message>
-        <message>
-            <source>Unexpected cartridge status received</source>
-            <translation>Получен неожиданный статус картриджа</translation>
-        </message>
-    </context>
+<context>
+    <name>AboutKestrova</name>
+    <message>
+        <source>Version: </source>
+        <translation>Версия: </translation>
+    </message>
+    <message>
+        <source>Build: </source>
+        <translation>Сборка: </translation>
+    </message>
+</context>
+<context>
+    <name>AddBigResourceButton</name>
+    <message>
+        <source>Add rule to template</source>
+        <translation>Добавить правило в шаблон</translation>
+    </message>
+</context>
+<context>
+    <name>ApplyButtonOfPropertyPage</name>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+</context>
+<context>
+    <name>Auth</name>
+    <message>
+        <source>Version: </source>
+        <translation>Версия: </translation>
+    </message>
+    <message>
+        <source>Build: </source>
+        <translation>Сборка: </translation>
+    </message>
+</context>
+<context>
+    <name>AuthPanel</name>
+    <message>
+        <source>Kestrova server name</source>
+        <translation>Имя сервера Kestrova</translation>
+    </message>
+    <message>
+        <source>Enter your server</source>
+        <translation>Введите сервер</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Enter your login</source>
+        <translation>Введите логин</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Enter your password</source>
+        <translation>Введите пароль</translation>
+    </message>
+    <message>
+        <source>Authentification type</source>
+        <translation>Тип аутентификации</translation>
+    </message>
+    <message>
+        <source>Domain controller</source>
+        <translation>Контроллер домена</translation>
+    </message>
+    <message>
+        <source>Log in</source>
+        <translation>Войти</translation>
+    </message>
+    <message>
+        <source>Incorrect format of username field: use pattern &apos;domain\user&apos;</source>
+        <translation>Неверный формат имени пользователя: используйте вид &apos;domain\user&apos;</translation>
+    </message>
+    <message>
+        <source>Enter domain\user</source>
+        <translation>Введите domain\user</translation>
+    </message>
+</context>
+<context>
+    <name>Authorizer</name>
+    <message>
+        <source>Super user</source>
+        <translation>Суперпользователь</translation>
+    </message>
+    <message>
+        <source>Auditor</source>
+        <translation>Аудитор</translation>
+    </message>
+    <message>
+        <source>Superviser</source>
+        <translation>Супервизор</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Администратор</translation>
+    </message>
+    <message>
+        <source>Maintainer</source>
+        <translation>Сопровождающий</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Wrong format of server version</source>
+        <translation>Неверный формат версии сервера</translation>
+    </message>
+    <message>
+        <source>KSM has format of version: %1.
+Kestrova server has format of version: %2.</source>
+        <translation>Формат версии KSM: %1.
+Формат версии сервера Kestrova: %2.</translation>
+    </message>
+    <message>
+        <source>Wrong format of major version: %1</source>
+        <translation>Неверный формат основной версии: %1</translation>
+    </message>
+    <message>
+        <source>Wrong format of minor version: %1</source>
+        <translation>Неверный формат дополнительной версии: %1</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Недопустимый аргумент</translation>
+    </message>
+    <message>
+        <source>KSM version: %1.
+Kestrova server version: %2.</source>
+        <translation>Версия KSM: %1.
+Версия сервера Kestrova: %2.</translation>
+    </message>
+    <message>
+        <source>KSM and server major versions are not matched!</source>
+        <translation>Основные версии KSM и сервера не совпадают!</translation>
+    </message>
+    <message>
+        <source>KSM and server minor versions are not matched!</source>
+        <translation>Дополнительные версии KSM и сервера не совпадают!</translation>
+    </message>
+    <message>
+        <source>Fail check version</source>
+        <translation>Не удалось проверить версию</translation>
+    </message>
+    <message>
+        <source>DB doesn&apos;t contain data about user group of current user.</source>
+        <translation>В БД нет данных о группе текущего пользователя.</translation>
+    </message>
+</context>
+<context>
+    <name>ButtonPresets</name>
+    <message>
+        <source>Table settings</source>
+        <translation>Настройки таблицы</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Export to file</source>
+        <translation>Экспорт в файл</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Добавить файлы</translation>
+    </message>
+    <message>
+        <source>Add resource</source>
+        <translation>Добавить ресурс</translation>
+    </message>
+    <message>
+        <source>Add lib</source>
+        <translation>Добавить библиотеку</translation>
+    </message>
+    <message>
+        <source>Add rules to strategy with...</source>
+        <translation>Добавить правила в стратегию с...</translation>
+    </message>
+    <message>
+        <source>Administrators</source>
+        <translation>Администраторы</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Одобрить</translation>
+    </message>
+    <message>
+        <source>Check plan</source>
+        <translation>Проверить план</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Сменить пароль</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copy to pool</source>
+        <translation>Копировать в пул</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Пропускная способность</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete obsoleted</source>
+        <translation>Удалить устаревшие</translation>
+    </message>
+    <message>
+        <source>Delete killed</source>
+        <translation>Удалить прерванные</translation>
+    </message>
+    <message>
+        <source>Delete errors</source>
+        <translation>Удалить ошибочные</translation>
+    </message>
+    <message>
+        <source>Delete lib</source>
+        <translation>Удалить библиотеку</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Отклонить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Multiple editing</source>
+        <translation>Групповое изменение</translation>
+    </message>
+    <message>
+        <source>Change pool</source>
+        <translation>Сменить пул</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Выполнить</translation>
+    </message>
+    <message>
+        <source>Kill</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Перезапустить</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Журналы</translation>
+    </message>
+    <message>
+        <source>Client log</source>
+        <translation>Журнал клиента</translation>
+    </message>
+    <message>
+        <source>Server log</source>
+        <translation>Журнал сервера</translation>
+    </message>
+    <message>
+        <source>Logs settings</source>
+        <translation>Настройки журналов</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Move metadata</source>
+        <translation>Переместить метаданные</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Prepared resources</source>
+        <translation>Подготовленные ресурсы</translation>
+    </message>
+    <message>
+        <source>Store until</source>
+        <translation>Хранить до</translation>
+    </message>
+    <message>
+        <source>Authorise</source>
+        <translation>Авторизовать</translation>
+    </message>
+    <message>
+        <source>Unauthorised clients</source>
+        <translation>Неавторизованные клиенты</translation>
+    </message>
+    <message>
+        <source>Authorised clients</source>
+        <translation>Авторизованные клиенты</translation>
+    </message>
+    <message>
+        <source>Unauthorised servers</source>
+        <translation>Неавторизованные серверы</translation>
+    </message>
+    <message>
+        <source>Authorised servers</source>
+        <translation>Авторизованные серверы</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>View pools</source>
+        <translation>Просмотр пулов</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation>Клиенты</translation>
+    </message>
+    <message>
+        <source>Client groups</source>
+        <translation>Группы клиентов</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Ресурсы</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Work with slots</source>
+        <translation>Работа со слотами</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Синхронизировать</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Delete drive</source>
+        <translation>Удалить привод</translation>
+    </message>
+    <message>
+        <source>Add drive</source>
+        <translation>Добавить привод</translation>
+    </message>
+    <message>
+        <source>Export backup</source>
+        <translation>Экспорт резервной копии</translation>
+    </message>
+    <message>
+        <source>Tasks priorities</source>
+        <translation>Приоритеты заданий</translation>
+    </message>
+    <message>
+        <source>Add items</source>
+        <translation>Добавить элементы</translation>
+    </message>
+    <message>
+        <source>Exclude items</source>
+        <translation>Исключить элементы</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Очистить всё</translation>
+    </message>
+    <message>
+        <source>View methods</source>
+        <translation>Просмотр методов</translation>
+    </message>
+    <message>
+        <source>User link</source>
+        <translation>Связь с пользователем</translation>
+    </message>
+    <message>
+        <source>Extra info</source>
+        <translation>Подробности</translation>
+    </message>
+    <message>
+        <source>Change status</source>
+        <translation>Сменить статус</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>Заморозить</translation>
+    </message>
+    <message>
+        <source>Unfreeze</source>
+        <translation>Разморозить</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <translation>Приостановить</translation>
+    </message>
+    <message>
+        <source>Unsuspend</source>
+        <translation>Возобновить</translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Сбросить пароль</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Операции</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Управление</translation>
+    </message>
+    <message>
+        <source>VM restore</source>
+        <translation>Восстановление ВМ</translation>
+    </message>
+    <message>
+        <source>Extra actions</source>
+        <translation>Дополнительные действия</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Extra schedule</source>
+        <translation>Дополнительное расписание</translation>
+    </message>
+    <message>
+        <source>Create prepared resources</source>
+        <translation>Создать подготовленные ресурсы</translation>
+    </message>
+    <message>
+        <source>Select folders</source>
+        <translation>Выбрать папки</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Выбрать сообщения</translation>
+    </message>
+</context>
+<context>
+    <name>CronTemplate</name>
+    <message>
+        <source>Selected: </source>
+        <translation>Выбрано: </translation>
+    </message>
+    <message>
+        <source>periodic launch </source>
+        <translation>периодический запуск </translation>
+    </message>
+    <message>
+        <source>cron expression </source>
+        <translation>выражение cron </translation>
+    </message>
+</context>
+<context>
+    <name>CronView</name>
+    <message>
+        <source>Schedule</source>
+        <translation>Расписание</translation>
+    </message>
+    <message>
+        <source>Schedule format</source>
+        <translation>Формат расписания</translation>
+    </message>
+    <message>
+        <source>Cron format</source>
+        <translation>Формат cron</translation>
+    </message>
+    <message>
+        <source>Periodic launch</source>
+        <translation>Периодический запуск</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Минута</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Day of month</source>
+        <translation>День месяца</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation>День недели</translation>
+    </message>
+</context>
+<context>
+    <name>CustomBigDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Reset to default</source>
+        <translation>Сбросить по умолчанию</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CustomCalendarDialog</name>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Date &amp; time</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>DD.MM.YY</source>
+        <translation>ДД.ММ.ГГ</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>чч:мм</translation>
+    </message>
+</context>
+<context>
+    <name>CustomChartView</name>
+    <message>
+        <source>Used</source>
+        <translation>Занято</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Свободно</translation>
+    </message>
+</context>
+<context>
+    <name>CustomComboBoxWithLabel</name>
+    <message>
+        <source>Enter another filter to show variants</source>
+        <translation>Введите другой фильтр, чтобы увидеть варианты</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Скопировано</translation>
+    </message>
+    <message>
+        <source>Enter filter to search</source>
+        <translation>Введите фильтр для поиска</translation>
+    </message>
+</context>
+<context>
+    <name>CustomDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Yes, but without archives</source>
+        <translation>Да, но без архивов</translation>
+    </message>
+</context>
+<context>
+    <name>CustomMonthComboBox</name>
+    <message>
+        <source>January</source>
+        <translation>Январь</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Февраль</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Март</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Апрель</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Май</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Июнь</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Июль</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Август</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Сентябрь</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Октябрь</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Ноябрь</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Декабрь</translation>
+    </message>
+</context>
+<context>
+    <name>CustomReadonlyParameter</name>
+    <message>
+        <source>Copied</source>
+        <translation>Скопировано</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSmallDialog</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Do you want to exit?</source>
+        <translation>Вы хотите выйти?</translation>
+    </message>
+    <message>
+        <source>Do you want to logout?</source>
+        <translation>Вы хотите завершить сеанс?</translation>
+    </message>
+    <message>
+        <source>Assert</source>
+        <translation>Внутренняя ошибка</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Завершить сеанс</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextArea</name>
+    <message>
+        <source>Copied</source>
+        <translation>Скопировано</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextAreaWithLabel</name>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextField</name>
+    <message>
+        <source>Copied</source>
+        <translation>Скопировано</translation>
+    </message>
+</context>
+<context>
+    <name>Demo</name>
+    <message>
+        <source>Controls</source>
+        <translation>Элементы управления</translation>
+    </message>
+    <message>
+        <source>Combo box</source>
+        <translation>Выпадающий список</translation>
+    </message>
+    <message>
+        <source>Disabled combo box</source>
+        <translation>Неактивный выпадающий список</translation>
+    </message>
+    <message>
+        <source>Spin box</source>
+        <translation>Счётчик</translation>
+    </message>
+    <message>
+        <source>Disabled spin box</source>
+        <translation>Неактивный счётчик</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Переключатель</translation>
+    </message>
+    <message>
+        <source>Disabled switch</source>
+        <translation>Неактивный переключатель</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>Текстовое поле</translation>
+    </message>
+    <message>
+        <source>Disabled text field</source>
+        <translation>Неактивное текстовое поле</translation>
+    </message>
+</context>
+<context>
+    <name>GuiConfig</name>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+</context>
+<context>
+    <name>Header</name>
+    <message>
+        <source>Urgent backup</source>
+        <translation>Срочное резервное копирование</translation>
+    </message>
+    <message>
+        <source>User menu</source>
+        <translation>Меню пользователя</translation>
+    </message>
+    <message>
+        <source>Settings menu</source>
+        <translation>Меню настроек</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderMenu</name>
+    <message>
+        <source>We couldn`t open the support page in an external application.
+Please visit
+</source>
+        <translation>Не удалось открыть страницу поддержки во внешнем приложении.
+Перейдите по адресу
+</translation>
+    </message>
+    <message>
+        <source>
+to get the support</source>
+        <translation>
+чтобы получить поддержку</translation>
+    </message>
+    <message>
+        <source>Service mode</source>
+        <translation>Сервисный режим</translation>
+    </message>
+    <message>
+        <source>Global configuration...</source>
+        <translation>Глобальная конфигурация...</translation>
+    </message>
+    <message>
+        <source>Local configuration</source>
+        <translation>Локальная конфигурация</translation>
+    </message>
+    <message>
+        <source>Support...</source>
+        <translation>Поддержка...</translation>
+    </message>
+    <message>
+        <source>About Kestrova...</source>
+        <translation>О Kestrova...</translation>
+    </message>
+</context>
+<context>
+    <name>InfoHelp</name>
+    <message>
+        <source>To official document page.</source>
+        <translation>Перейти к официальной документации.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>We couldn`t open the official document page in an external application.
+Please visit
+</source>
+        <translation>Не удалось открыть страницу официальной документации во внешнем приложении.
+Перейдите по адресу
+</translation>
+    </message>
+    <message>
+        <source>
+to check out our official documentation</source>
+        <translation>
+чтобы ознакомиться с официальной документацией</translation>
+    </message>
+</context>
+<context>
+    <name>KSDbEnum</name>
+    <message>
+        <source>Permission denied</source>
+        <translation>Доступ запрещён</translation>
+    </message>
+</context>
+<context>
+    <name>KSRequestToServerEnum</name>
+    <message>
+        <source>Permission denied</source>
+        <translation>Доступ запрещён</translation>
+    </message>
+</context>
+<context>
+    <name>KsfdHelper</name>
+    <message>
+        <source>DB isn&apos;t accessible.</source>
+        <translation>БД недоступна.</translation>
+    </message>
+</context>
+<context>
+    <name>LocalSettings</name>
+    <message>
+        <source>User interface</source>
+        <translation>Интерфейс пользователя</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>Language </source>
+        <translation>Язык </translation>
+    </message>
+    <message>
+        <source>Experimental mode</source>
+        <translation>Экспериментальный режим</translation>
+    </message>
+    <message>
+        <source>Show info hints</source>
+        <translation>Показывать подсказки</translation>
+    </message>
+    <message>
+        <source>Use outdated main menu</source>
+        <translation>Использовать старое главное меню</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>Аутентификация</translation>
+    </message>
+    <message>
+        <source>Default authentification type</source>
+        <translation>Тип аутентификации по умолчанию</translation>
+    </message>
+    <message>
+        <source>Domain controller</source>
+        <translation>Контроллер домена</translation>
+    </message>
+    <message>
+        <source>Exit without confirmaiton</source>
+        <translation>Выходить без подтверждения</translation>
+    </message>
+    <message>
+        <source>SSL connection mode with PostgreSQL: </source>
+        <translation>Режим SSL-подключения к PostgreSQL: </translation>
+    </message>
+    <message>
+        <source>Table browsing</source>
+        <translation>Просмотр таблиц</translation>
+    </message>
+    <message>
+        <source>Records per page</source>
+        <translation>Записей на странице</translation>
+    </message>
+    <message>
+        <source>Page update period</source>
+        <translation>Период обновления страницы</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Секунды</translation>
+    </message>
+    <message>
+        <source>Project settings</source>
+        <translation>Настройки проекта</translation>
+    </message>
+    <message>
+        <source>Logs level</source>
+        <translation>Уровень журналирования</translation>
+    </message>
+    <message>
+        <source>No logging</source>
+        <translation>Без журналирования</translation>
+    </message>
+    <message>
+        <source>Level </source>
+        <translation>Уровень </translation>
+    </message>
+</context>
+<context>
+    <name>Model</name>
+    <message>
+        <source>[Error] Can`t get size of query: %1</source>
+        <translation>[Error] Не удалось получить размер запроса: %1</translation>
+    </message>
+    <message>
+        <source>Can`t get model %1. SQL query has failed.</source>
+        <translation>Не удалось получить %1 модели: SQL-запрос завершился ошибкой.</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>размер</translation>
+    </message>
+    <message>
+        <source>data</source>
+        <translation>данные</translation>
+    </message>
+</context>
+<context>
+    <name>ModelHeaderDelegate</name>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleHelper</name>
+    <message>
+        <source>DB isn&apos;t accessible.</source>
+        <translation>БД недоступна.</translation>
+    </message>
+</context>
+<context>
+    <name>NumberField</name>
+    <message>
+        <source>Enter..</source>
+        <translation>Введите..</translation>
+    </message>
+</context>
+<context>
+    <name>PageButtons</name>
+    <message>
+        <source>Page</source>
+        <translation>Страница</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Block device storage was added in pool</source>
+        <translation>Блочное устройство добавлено в пул</translation>
+    </message>
+    <message>
+        <source>Task was killed</source>
+        <translation>Задание прервано</translation>
+    </message>
+    <message>
+        <source>The task is in the kill process</source>
+        <translation>Задание прерывается</translation>
+    </message>
+    <message>
+        <source>The path is added successfully</source>
+        <translation>Путь успешно добавлен</translation>
+    </message>
+    <message>
+        <source>Block device is deleted</source>
+        <translation>Блочное устройство удалено</translation>
+    </message>
+    <message>
+        <source>Block device size was increased to actual: %1</source>
+        <translation>Размер блочного устройства увеличен до фактического: %1</translation>
+    </message>
+    <message>
+        <source>Task is paused</source>
+        <translation>Задание приостановлено</translation>
+    </message>
+    <message>
+        <source>Task %1 was added to a queue</source>
+        <translation>Задание %1 добавлено в очередь</translation>
+    </message>
+    <message>
+        <source>Task is continued</source>
+        <translation>Задание возобновлено</translation>
+    </message>
+    <message>
+        <source>Tape library task was created in the queue</source>
+        <translation>Задание ленточной библиотеки создано в очереди</translation>
+    </message>
+    <message>
+        <source>Tape library task was declined</source>
+        <translation>Задание ленточной библиотеки отклонено</translation>
+    </message>
+    <message>
+        <source>Tape library synchronization was completed successfully</source>
+        <translation>Синхронизация ленточной библиотеки успешно завершена</translation>
+    </message>
+    <message>
+        <source>The cartridge was imported successfully</source>
+        <translation>Картридж успешно импортирован</translation>
+    </message>
+    <message>
+        <source>Pool changing operation was completed successfully for all cartridges.</source>
+        <translation>Смена пула успешно выполнена для всех картриджей.</translation>
+    </message>
+    <message>
+        <source>Tape cartridge was added successfully.</source>
+        <translation>Ленточный картридж успешно добавлен.</translation>
+    </message>
+    <message>
+        <source>Tape cartridges were removed successfully.</source>
+        <translation>Ленточные картриджи успешно удалены.</translation>
+    </message>
+    <message>
+        <source>Tape library was removed successfully</source>
+        <translation>Ленточная библиотека успешно удалена</translation>
+    </message>
+    <message>
+        <source>KSM AUTH LDAP TEST OK</source>
+        <translation>Проверка LDAP-аутентификации KSM пройдена</translation>
+    </message>
+    <message>
+        <source>KSM AUTH LDAP OK</source>
+        <translation>LDAP-аутентификация KSM выполнена</translation>
+    </message>
+    <message>
+        <source>Wrong resource type or alias name for restore parameters.</source>
+        <translation>Неверный тип ресурса или псевдоним в параметрах восстановления.</translation>
+    </message>
+    <message>
+        <source>Invalid extra module parameter.</source>
+        <translation>Недопустимый дополнительный параметр модуля.</translation>
+    </message>
+    <message>
+        <source>It is not possible to add a folder using a relative path</source>
+        <translation>Нельзя добавить папку по относительному пути</translation>
+    </message>
+    <message>
+        <source>It is not possible to add a folder because the chosen UUID is already in use</source>
+        <translation>Нельзя добавить папку: выбранный UUID уже используется</translation>
+    </message>
+    <message>
+        <source>Current block device already has a file system: %1</source>
+        <translation>На блочном устройстве уже есть файловая система: %1</translation>
+    </message>
+    <message>
+        <source>Block device can&apos;t be added. It has file system already. %1</source>
+        <translation>Блочное устройство нельзя добавить: на нём уже есть файловая система. %1</translation>
+    </message>
+    <message>
+        <source>Block device is associated with pool already and has signature: %1</source>
+        <translation>Блочное устройство уже связано с пулом и имеет сигнатуру: %1</translation>
+    </message>
+    <message>
+        <source>Unable to increase block device size: %1</source>
+        <translation>Не удалось увеличить размер блочного устройства: %1</translation>
+    </message>
+    <message>
+        <source>Cleaning of block device was killed</source>
+        <translation>Очистка блочного устройства прервана</translation>
+    </message>
+    <message>
+        <source>Unable to kill cleaning of block device</source>
+        <translation>Не удалось прервать очистку блочного устройства</translation>
+    </message>
+    <message>
+        <source>Response time from server expired. %1</source>
+        <translation>Истекло время ожидания ответа сервера. %1</translation>
+    </message>
+    <message>
+        <source>There is no task in the task queue</source>
+        <translation>Задание отсутствует в очереди заданий</translation>
+    </message>
+    <message>
+        <source>There is no reason to kill this task. It was completed earlier with the status: %1</source>
+        <translation>Прерывать задание не требуется: оно уже завершено со статусом: %1</translation>
+    </message>
+    <message>
+        <source>Internal server error: This task belongs to wrong client id: %1</source>
+        <translation>Внутренняя ошибка сервера: задание принадлежит другому клиенту (id: %1)</translation>
+    </message>
+    <message>
+        <source>Unable to kill this task on the client side, sorry</source>
+        <translation>Не удалось прервать задание на стороне клиента</translation>
+    </message>
+    <message>
+        <source>Unable to put on pause current task</source>
+        <translation>Не удалось приостановить текущее задание</translation>
+    </message>
+    <message>
+        <source>Unable to put on pause current service task</source>
+        <translation>Не удалось приостановить текущее служебное задание</translation>
+    </message>
+    <message>
+        <source>Unable to continue current task</source>
+        <translation>Не удалось возобновить текущее задание</translation>
+    </message>
+    <message>
+        <source>Unable to continue current service task</source>
+        <translation>Не удалось возобновить текущее служебное задание</translation>
+    </message>
+    <message>
+        <source>Wrong client&apos;s reply: %1</source>
+        <translation>Неверный ответ клиента: %1</translation>
+    </message>
+    <message>
+        <source>Media server is unreachable</source>
+        <translation>Медиасервер недоступен</translation>
+    </message>
+    <message>
+        <source>Сlient is unreachable</source>
+        <translation>Клиент недоступен</translation>
+    </message>
+    <message>
+        <source>Wrong block device</source>
+        <translation>Неверное блочное устройство</translation>
+    </message>
+    <message>
+        <source>Wrong media server id</source>
+        <translation>Неверный id медиасервера</translation>
+    </message>
+    <message>
+        <source>Internal server error: %1</source>
+        <translation>Внутренняя ошибка сервера: %1</translation>
+    </message>
+    <message>
+        <source>Error occurred while getting file_listing from server: %1</source>
+        <translation>Ошибка при получении списка файлов с сервера: %1</translation>
+    </message>
+    <message>
+        <source>Granular restoration is unavailable for current backup.</source>
+        <translation>Гранулярное восстановление недоступно для этой резервной копии.</translation>
+    </message>
+    <message>
+        <source>Server has no data about file listing: %1</source>
+        <translation>У сервера нет данных о списке файлов: %1</translation>
+    </message>
+    <message>
+        <source>Current path exists in pool already</source>
+        <translation>Этот путь уже есть в пуле</translation>
+    </message>
+    <message>
+        <source>The path doesn&apos;t exist at media server</source>
+        <translation>Путь не существует на медиасервере</translation>
+    </message>
+    <message>
+        <source>The path at media server is not a directory</source>
+        <translation>Путь на медиасервере не является каталогом</translation>
+    </message>
+    <message>
+        <source>Unable to use / as Kestrova storage directory</source>
+        <translation>Нельзя использовать / как каталог хранилища Kestrova</translation>
+    </message>
+    <message>
+        <source>Synchronization with tape library has failed</source>
+        <translation>Не удалось синхронизировать ленточную библиотеку</translation>
+    </message>
+    <message>
+        <source>Cartridge import was failed</source>
+        <translation>Не удалось импортировать картридж</translation>
+    </message>
+    <message>
+        <source>Tape library import<byte value="x1b"/>xport slot is empty</source>
+        <translation>Слот импорта/экспорта ленточной библиотеки пуст</translation>
+    </message>
+    <message>
+        <source>The cartridge is outside the tape library</source>
+        <translation>Картридж находится вне ленточной библиотеки</translation>
+    </message>
+    <message>
+        <source>Something is wrong with the tape library pool</source>
+        <translation>Проблема с пулом ленточной библиотеки</translation>
+    </message>
+    <message>
+        <source>FSSTAT utulity error has occurred during cartridge import</source>
+        <translation>Ошибка утилиты FSSTAT при импорте картриджа</translation>
+    </message>
+    <message>
+        <source>Pool changing operation was failed for several cartridges. List of cartridges: %1</source>
+        <translation>Не удалось сменить пул для нескольких картриджей. Список картриджей: %1</translation>
+    </message>
+    <message>
+        <source>Tape cartridge adding operation was failed: %1</source>
+        <translation>Не удалось добавить ленточный картридж: %1</translation>
+    </message>
+    <message>
+        <source>Removing operation was failed for several cartridges.
+ %1</source>
+        <translation>Не удалось удалить несколько картриджей.
+ %1</translation>
+    </message>
+    <message>
+        <source>Tape library contains unregistered cartrige. Please add it to library manually</source>
+        <translation>В ленточной библиотеке есть незарегистрированный картридж. Добавьте его в библиотеку вручную</translation>
+    </message>
+    <message>
+        <source>Data base contains incorrect tape library configuration</source>
+        <translation>В базе данных неверная конфигурация ленточной библиотеки</translation>
+    </message>
+    <message>
+        <source>MTX function has no data about current tape library</source>
+        <translation>У функции MTX нет данных о текущей ленточной библиотеке</translation>
+    </message>
+    <message>
+        <source>MTX function has incorrect data about current tape library</source>
+        <translation>У функции MTX неверные данные о текущей ленточной библиотеке</translation>
+    </message>
+    <message>
+        <source>Incorrect slot info for one or several cartriges</source>
+        <translation>Неверные сведения о слотах одного или нескольких картриджей</translation>
+    </message>
+    <message>
+        <source>There are active tasks for current tape librarary. List of tasks: %1</source>
+        <translation>У текущей ленточной библиотеки есть активные задания. Список заданий: %1</translation>
+    </message>
+    <message>
+        <source>An error occurred during tape library removing.</source>
+        <translation>Ошибка при удалении ленточной библиотеки.</translation>
+    </message>
+    <message>
+        <source>Unable to delete block device</source>
+        <translation>Не удалось удалить блочное устройство</translation>
+    </message>
+    <message>
+        <source>Cloud with current parameters is unreachable</source>
+        <translation>Облако с текущими параметрами недоступно</translation>
+    </message>
+    <message>
+        <source>Despite the presence of a tape library pool, there is no possibility of connecting robots or tape drives on this media server. Please check the condition of the tape library on the selected media server.</source>
+        <translation>Несмотря на наличие пула ленточной библиотеки, подключить роботы или ленточные приводы на этом медиасервере невозможно. Проверьте состояние ленточной библиотеки на выбранном медиасервере.</translation>
+    </message>
+    <message>
+        <source>Wrong pool ID: %1</source>
+        <translation>Неверный ID пула: %1</translation>
+    </message>
+    <message>
+        <source>Wrong arguments for service tasks priorities request.</source>
+        <translation>Неверные аргументы запроса приоритетов служебных заданий.</translation>
+    </message>
+    <message>
+        <source>It was not possible to create the inventory tasks for some cartridges. List of cartridges: %1</source>
+        <translation>Не удалось создать задания инвентаризации для некоторых картриджей. Список картриджей: %1</translation>
+    </message>
+    <message>
+        <source>An error occurred during request about connected robots or tape drives on this media server.Please check library configuration on the selected media server.</source>
+        <translation>Ошибка при запросе подключённых роботов или ленточных приводов на этом медиасервере. Проверьте конфигурацию библиотеки на выбранном медиасервере.</translation>
+    </message>
+    <message>
+        <source>The current cartridge cannot be formatted because it contains backups.</source>
+        <translation>Текущий картридж нельзя отформатировать: на нём есть резервные копии.</translation>
+    </message>
+    <message>
+        <source>The current cartridge cannot be formatted because backups are currently being written to it.</source>
+        <translation>Текущий картридж нельзя отформатировать: на него сейчас записываются резервные копии.</translation>
+    </message>
+    <message>
+        <source>The cartridge in FROZEN or SUSPENDED states cannot be formatted.</source>
+        <translation>Картридж в состоянии FROZEN или SUSPENDED нельзя отформатировать.</translation>
+    </message>
+    <message>
+        <source>The cartridge cannot be exported because there are running tasks in the queue for this cartridge. List of tasks: %1</source>
+        <translation>Картридж нельзя экспортировать: в очереди есть выполняющиеся задания для него. Список заданий: %1</translation>
+    </message>
+    <message>
+        <source>The current cartridge cannot be erased because it contains incremental backups.</source>
+        <translation>Текущий картридж нельзя стереть: на нём есть инкрементные резервные копии.</translation>
+    </message>
+    <message>
+        <source>A cleaning cartridge cannot be formatted</source>
+        <translation>Чистящий картридж нельзя отформатировать</translation>
+    </message>
+    <message>
+        <source>LDAP server doesn`t open: %1</source>
+        <translation>LDAP-сервер не открывается: %1</translation>
+    </message>
+    <message>
+        <source>LDAP authentification failed: %1</source>
+        <translation>Ошибка LDAP-аутентификации: %1</translation>
+    </message>
+    <message>
+        <source>Something is wrong with KSM authorisation.</source>
+        <translation>Ошибка авторизации KSM.</translation>
+    </message>
+    <message>
+        <source>Dynamic pool is blocked</source>
+        <translation>Динамический пул заблокирован</translation>
+    </message>
+    <message>
+        <source>Something was wrong with server&apos;s request to DB.</source>
+        <translation>Ошибка запроса сервера к БД.</translation>
+    </message>
+    <message>
+        <source>There is no connection to the secret storage.</source>
+        <translation>Нет подключения к хранилищу секретов.</translation>
+    </message>
+    <message>
+        <source>There is no data inside the secret storage.</source>
+        <translation>В хранилище секретов нет данных.</translation>
+    </message>
+    <message>
+        <source>Dynamic pool unavailable</source>
+        <translation>Динамический пул недоступен</translation>
+    </message>
+    <message>
+        <source>Sending entities failed: %1</source>
+        <translation>Не удалось отправить объекты: %1</translation>
+    </message>
+    <message>
+        <source>Can`t add a task of moving metadata to the queue.</source>
+        <translation>Не удалось добавить в очередь задание перемещения метаданных.</translation>
+    </message>
+    <message>
+        <source>Can`t add a task of moving backup to the queue.</source>
+        <translation>Не удалось добавить в очередь задание перемещения резервной копии.</translation>
+    </message>
+    <message>
+        <source>All tasks of moving metadata are added to the queue.</source>
+        <translation>Все задания перемещения метаданных добавлены в очередь.</translation>
+    </message>
+    <message>
+        <source>Move metadata task added to queue</source>
+        <translation>Задание перемещения метаданных добавлено в очередь</translation>
+    </message>
+    <message>
+        <source>Task of moving backup added to the queue</source>
+        <translation>Задание перемещения резервной копии добавлено в очередь</translation>
+    </message>
+    <message>
+        <source>Wrong repository id</source>
+        <translation>Неверный id репозитория</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find suitable client for restore</source>
+        <translation>Не найден подходящий клиент для восстановления</translation>
+    </message>
+    <message>
+        <source>Can&apos;t switch status for tape library cartridge(s) with following IDs: %1</source>
+        <translation>Не удалось сменить статус картриджей ленточной библиотеки со следующими ID: %1</translation>
+    </message>
+    <message>
+        <source>Operation on reporting point finished successfully</source>
+        <translation>Операция с точкой отчётности успешно завершена</translation>
+    </message>
+    <message>
+        <source>Operation on reporting point failed
+%1</source>
+        <translation>Операция с точкой отчётности не удалась
+%1</translation>
+    </message>
+    <message>
+        <source>Incorrect MTX status array</source>
+        <translation>Неверный массив состояния MTX</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>нет данных</translation>
+    </message>
+    <message>
+        <source>It looks like Kestrova server process doesn&apos;t work now at host: %1</source>
+        <translation>Похоже, процесс сервера Kestrova сейчас не работает на узле: %1</translation>
+    </message>
+    <message>
+        <source>We don&apos;t know how to parse this server response:  %1</source>
+        <translation>Не удалось разобрать ответ сервера:  %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write to table: %1</source>
+        <translation>Не удалось записать в таблицу: %1</translation>
+    </message>
+    <message>
+        <source>An error occurred during SQL request! </source>
+        <translation>Ошибка при выполнении SQL-запроса! </translation>
+    </message>
+    <message>
+        <source>Incorrect data size in SQL request! </source>
+        <translation>Неверный размер данных в SQL-запросе! </translation>
+    </message>
+    <message>
+        <source>There is a problem to retrieve data from SQL request! </source>
+        <translation>Не удалось получить данные SQL-запроса! </translation>
+    </message>
+    <message>
+        <source>An error occurred during commiting to DB</source>
+        <translation>Ошибка при фиксации изменений в БД</translation>
+    </message>
+    <message>
+        <source>An error occurred during transaction to DB</source>
+        <translation>Ошибка транзакции в БД</translation>
+    </message>
+    <message>
+        <source>Current data is presented in database already. Сreation of the duplicated data is forbidden.</source>
+        <translation>Эти данные уже есть в базе данных. Создание дубликатов запрещено.</translation>
+    </message>
+    <message>
+        <source>Another table refers to the data you are trying to change.</source>
+        <translation>На изменяемые данные ссылается другая таблица.</translation>
+    </message>
+    <message>
+        <source>Invalid database operation. Error code: %1. 
+</source>
+        <translation>Недопустимая операция с базой данных. Код ошибки: %1. 
+</translation>
+    </message>
+    <message>
+        <source>
+Error details:</source>
+        <translation>
+Подробности ошибки:</translation>
+    </message>
+    <message>
+        <source>SQL query error occurred: </source>
+        <translation>Ошибка SQL-запроса: </translation>
+    </message>
+    <message>
+        <source>Query was: </source>
+        <translation>Запрос: </translation>
+    </message>
+    <message>
+        <source>Extra message: </source>
+        <translation>Дополнительное сообщение: </translation>
+    </message>
+    <message>
+        <source>DB doesn&apos;t contain data about algorithms.</source>
+        <translation>В БД нет данных об алгоритмах.</translation>
+    </message>
+    <message>
+        <source>DB doesn&apos;t contain data about logging levels.</source>
+        <translation>В БД нет данных об уровнях журналирования.</translation>
+    </message>
+    <message>
+        <source>DB cant select from table roles</source>
+        <translation>Не удалось выбрать данные из таблицы ролей</translation>
+    </message>
+    <message>
+        <source>DB doesn&apos;t contain data about roles.</source>
+        <translation>В БД нет данных о ролях.</translation>
+    </message>
+    <message>
+        <source>DB doesn&apos;t contain data about block sizes.</source>
+        <translation>В БД нет данных о размерах блоков.</translation>
+    </message>
+    <message>
+        <source>DB doesn&apos;t contain data about disaster recovery plan status.</source>
+        <translation>В БД нет данных о статусе плана аварийного восстановления.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t upsert data into table: %1</source>
+        <translation>Не удалось добавить или обновить данные в таблице: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t insert data into table: %1</source>
+        <translation>Не удалось добавить данные в таблицу: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t update data of table: %1</source>
+        <translation>Не удалось обновить данные таблицы: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t remove data from table: %1</source>
+        <translation>Не удалось удалить данные из таблицы: %1</translation>
+    </message>
+    <message>
+        <source>A role name cannot hold a NUL character</source>
+        <translation>Имя роли не может содержать символ NUL</translation>
+    </message>
+    <message>
+        <source>Can&apos;t manage access to DB for %1</source>
+        <translation>Не удалось настроить доступ к БД для %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t check the presence of schema %1</source>
+        <translation>Не удалось проверить наличие схемы %1</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Январь</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Февраль</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Март</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Апрель</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Май</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Июнь</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Июль</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Август</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Сентябрь</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Октябрь</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Ноябрь</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Декабрь</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Воскресенье</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Понедельник</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Вторник</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Среда</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Четверг</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Пятница</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Суббота</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Дни</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Недели</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Месяцы</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Годы</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Байты</translation>
+    </message>
+    <message>
+        <source>Kb</source>
+        <translation>КБ</translation>
+    </message>
+    <message>
+        <source>Mb</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>Lost connection to the database</source>
+        <translation>Потеряно соединение с базой данных</translation>
+    </message>
+    <message>
+        <source> could not be reconnected</source>
+        <translation>: не удалось переподключиться</translation>
+    </message>
+    <message>
+        <source>A text for the database contains a NUL character</source>
+        <translation>Текст для базы данных содержит символ NUL</translation>
+    </message>
+    <message>
+        <source>Can`t exec query that uses </source>
+        <translation>Не удалось выполнить запрос к </translation>
+    </message>
+    <message>
+        <source>Can`t exec </source>
+        <translation>Не удалось выполнить </translation>
+    </message>
+    <message>
+        <source>Can&apos;t update the params for table: %1</source>
+        <translation>Не удалось обновить параметры таблицы: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t select data from table: %1</source>
+        <translation>Не удалось выбрать данные из таблицы: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QmlAsserts</name>
+    <message>
+        <source>Internal KSM error</source>
+        <translation>Внутренняя ошибка KSM</translation>
+    </message>
+</context>
+<context>
+    <name>ShellLogic</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Панель мониторинга</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Задания</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Резервное копирование</translation>
+    </message>
+    <message>
+        <source>Strategies</source>
+        <translation>Стратегии</translation>
+    </message>
+    <message>
+        <source>Global Schedule</source>
+        <translation>Глобальное расписание</translation>
+    </message>
+    <message>
+        <source>Group rules</source>
+        <translation>Групповые правила</translation>
+    </message>
+    <message>
+        <source>Client requests</source>
+        <translation>Запросы клиентов</translation>
+    </message>
+    <message>
+        <source>Disaster recovery plan</source>
+        <translation>План аварийного восстановления</translation>
+    </message>
+    <message>
+        <source>Remote Replication</source>
+        <translation>Удалённая репликация</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Репозиторий</translation>
+    </message>
+    <message>
+        <source>Infrastructure</source>
+        <translation>Инфраструктура</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>Серверы</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation>Клиенты</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Безопасность</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Журналы</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Пользователи</translation>
+    </message>
+    <message>
+        <source>Secret strorages</source>
+        <translation>Хранилища секретов</translation>
+    </message>
+    <message>
+        <source>Roles associations</source>
+        <translation>Сопоставление ролей</translation>
+    </message>
+    <message>
+        <source>Storages</source>
+        <translation>Хранилища</translation>
+    </message>
+    <message>
+        <source>Pools</source>
+        <translation>Пулы</translation>
+    </message>
+    <message>
+        <source>Pool groups</source>
+        <translation>Группы пулов</translation>
+    </message>
+    <message>
+        <source>Pools substitution</source>
+        <translation>Замещение пулов</translation>
+    </message>
+    <message>
+        <source>File systems</source>
+        <translation>Файловые системы</translation>
+    </message>
+    <message>
+        <source>Block devices</source>
+        <translation>Блочные устройства</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Облака</translation>
+    </message>
+    <message>
+        <source>Tape cartridges</source>
+        <translation>Ленточные картриджи</translation>
+    </message>
+    <message>
+        <source>Tape libraries</source>
+        <translation>Ленточные библиотеки</translation>
+    </message>
+    <message>
+        <source>Client defined storages</source>
+        <translation>Клиентские хранилища</translation>
+    </message>
+    <message>
+        <source>Administration</source>
+        <translation>Администрирование</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Система</translation>
+    </message>
+    <message>
+        <source>Export/import</source>
+        <translation>Экспорт/импорт</translation>
+    </message>
+    <message>
+        <source>Maintenance plan</source>
+        <translation>План обслуживания</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Отчёты</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Подключения</translation>
+    </message>
+    <message>
+        <source>Technical panel</source>
+        <translation>Техническая панель</translation>
+    </message>
+    <message>
+        <source>DashBoard</source>
+        <translation>Панель мониторинга</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Объекты</translation>
+    </message>
+    <message>
+        <source>Task Queue</source>
+        <translation>Очередь заданий</translation>
+    </message>
+    <message>
+        <source>Kestrova Servers</source>
+        <translation>Серверы Kestrova</translation>
+    </message>
+    <message>
+        <source>Notification groups</source>
+        <translation>Группы уведомлений</translation>
+    </message>
+    <message>
+        <source>Supervisors</source>
+        <translation>Супервизоры</translation>
+    </message>
+    <message>
+        <source>Maintainers</source>
+        <translation>Сопровождающие</translation>
+    </message>
+    <message>
+        <source>Administrators</source>
+        <translation>Администраторы</translation>
+    </message>
+    <message>
+        <source>Client group administrators</source>
+        <translation>Администраторы групп клиентов</translation>
+    </message>
+    <message>
+        <source>Auditors</source>
+        <translation>Аудиторы</translation>
+    </message>
+    <message>
+        <source>Client groups</source>
+        <translation>Группы клиентов</translation>
+    </message>
+    <message>
+        <source>Media servers</source>
+        <translation>Медиасерверы</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Очередь заданий</translation>
+    </message>
+    <message>
+        <source>Tape Libraries Tasks Queue</source>
+        <translation>Очередь заданий ленточных библиотек</translation>
+    </message>
+    <message>
+        <source>Clouds Tasks Queue</source>
+        <translation>Очередь заданий облаков</translation>
+    </message>
+    <message>
+        <source>Notifications Queue</source>
+        <translation>Очередь уведомлений</translation>
+    </message>
+    <message>
+        <source>Export/Import task queue</source>
+        <translation>Очередь заданий экспорта/импорта</translation>
+    </message>
+    <message>
+        <source>Service tasks priorities setting</source>
+        <translation>Приоритеты служебных заданий</translation>
+    </message>
+    <message>
+        <source>Requests to add rule</source>
+        <translation>Запросы на добавление правил</translation>
+    </message>
+    <message>
+        <source>Requests to add new rules to global schedule</source>
+        <translation>Запросы на добавление правил в глобальное расписание</translation>
+    </message>
+    <message>
+        <source>Requests to delete rule</source>
+        <translation>Запросы на удаление правил</translation>
+    </message>
+    <message>
+        <source>Requests to delete rules from global schedule</source>
+        <translation>Запросы на удаление правил из глобального расписания</translation>
+    </message>
+    <message>
+        <source>Connection settings</source>
+        <translation>Параметры подключения</translation>
+    </message>
+    <message>
+        <source>Groups and roles associations</source>
+        <translation>Сопоставление групп и ролей</translation>
+    </message>
+    <message>
+        <source>System list</source>
+        <translation>Список систем</translation>
+    </message>
+    <message>
+        <source>Export and import system list</source>
+        <translation>Список систем экспорта и импорта</translation>
+    </message>
+    <message>
+        <source>Export rules</source>
+        <translation>Правила экспорта</translation>
+    </message>
+    <message>
+        <source>Import rules</source>
+        <translation>Правила импорта</translation>
+    </message>
+    <message>
+        <source>Secret storages list</source>
+        <translation>Список хранилищ секретов</translation>
+    </message>
+    <message>
+        <source>Secret strorages list</source>
+        <translation>Список хранилищ секретов</translation>
+    </message>
+    <message>
+        <source>Secret methods list</source>
+        <translation>Список методов секретов</translation>
+    </message>
+    <message>
+        <source>User access to secret methods</source>
+        <translation>Доступ пользователей к методам секретов</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Диагностика</translation>
+    </message>
+    <message>
+        <source>Diagnostics panel</source>
+        <translation>Панель диагностики</translation>
+    </message>
+    <message>
+        <source>Queues</source>
+        <translation>Очереди</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>Планы</translation>
+    </message>
+    <message>
+        <source>Reports and notifications</source>
+        <translation>Отчёты и уведомления</translation>
+    </message>
+    <message>
+        <source>Domain controllers</source>
+        <translation>Контроллеры домена</translation>
+    </message>
+    <message>
+        <source>Export and import between instances</source>
+        <translation>Экспорт и импорт между экземплярами</translation>
+    </message>
+    <message>
+        <source>Secret storages settings</source>
+        <translation>Настройки хранилищ секретов</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPanel</name>
+    <message>
+        <source> unauthorized clients</source>
+        <translation> — неавторизованные клиенты</translation>
+    </message>
+    <message>
+        <source> unauthorized media servers</source>
+        <translation> — неавторизованные медиасерверы</translation>
+    </message>
+    <message>
+        <source> obsoleted rules</source>
+        <translation> — устаревшие правила</translation>
+    </message>
+    <message>
+        <source> obsoleted strategies</source>
+        <translation> — устаревшие стратегии</translation>
+    </message>
+    <message>
+        <source> client requests to add rule</source>
+        <translation> — запросы клиентов на добавление правил</translation>
+    </message>
+    <message>
+        <source> client requests to delete rule</source>
+        <translation> — запросы клиентов на удаление правил</translation>
+    </message>
+    <message>
+        <source>Service mode</source>
+        <translation>Сервисный режим</translation>
+    </message>
+</context>
+<context>
+    <name>TableExportDialog</name>
+    <message>
+        <source>Export table to file</source>
+        <translation>Экспорт таблицы в файл</translation>
+    </message>
+    <message>
+        <source>Internal KSM error</source>
+        <translation>Внутренняя ошибка KSM</translation>
+    </message>
+    <message>
+        <source>Export table</source>
+        <translation>Экспорт таблицы</translation>
+    </message>
+    <message>
+        <source>Unable to export table to file %1</source>
+        <translation>Не удалось экспортировать таблицу в файл %1</translation>
+    </message>
+    <message>
+        <source>File format</source>
+        <translation>Формат файла</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Разделитель</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Запятая</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Точка с запятой</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Кодировка</translation>
+    </message>
+</context>
+<context>
+    <name>TableSettingsDialog</name>
+    <message>
+        <source>Column settings</source>
+        <translation>Настройки столбцов</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Multiselection</source>
+        <translation>Множественный выбор</translation>
+    </message>
+</context>
+<context>
+    <name>TextInputTestDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>UserMenu</name>
+    <message>
+        <source>User:</source>
+        <translation>Пользователь:</translation>
+    </message>
+    <message>
+        <source>Notification group:</source>
+        <translation>Группа уведомлений:</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>База данных:</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Сервер:</translation>
+    </message>
+    <message>
+        <source>Role:</source>
+        <translation>Роль:</translation>
+    </message>
+    <message>
+        <source>Change current user password</source>
+        <translation>Сменить пароль текущего пользователя</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Завершить сеанс</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n год</numerusform>
+            <numerusform>%n года</numerusform>
+            <numerusform>%n лет</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation>
+            <numerusform>%n месяц</numerusform>
+            <numerusform>%n месяца</numerusform>
+            <numerusform>%n месяцев</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>Б</translation>
+    </message>
+    <message>
+        <source>KiB</source>
+        <translation>КиБ</translation>
+    </message>
+    <message>
+        <source>MiB</source>
+        <translation>МиБ</translation>
+    </message>
+    <message>
+        <source>GiB</source>
+        <translation>ГиБ</translation>
+    </message>
+    <message>
+        <source>TiB</source>
+        <translation>ТиБ</translation>
+    </message>
+    <message>
+        <source>no sorting</source>
+        <translation>без сортировки</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <translation>Не готов</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Готов</translation>
+    </message>
+    <message>
+        <source>Frozen</source>
+        <translation>Заморожен</translation>
+    </message>
+    <message>
+        <source>Suspended</source>
+        <translation>Приостановлен</translation>
+    </message>
+    <message>
+        <source>Exported</source>
+        <translation>Экспортирован</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Unexpected cartridge status received</source>
+        <translation>Получен неожиданный статус картриджа</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Unauthorised clients</source>
+        <translation>Неавторизованные клиенты</translation>
+    </message>
+    <message>
+        <source>Unauthorised media servers</source>
+        <translation>Неавторизованные медиасерверы</translation>
+    </message>
+    <message>
+        <source>Global configuration</source>
+        <translation>Глобальная конфигурация</translation>
+    </message>
+    <message>
+        <source>Local configuration</source>
+        <translation>Локальная конфигурация</translation>
+    </message>
+    <message>
+        <source>About Kestrova</source>
+        <translation>О Kestrova</translation>
+    </message>
+    <message>
+        <source>Change user password: %1</source>
+        <translation>Смена пароля пользователя: %1</translation>
+    </message>
+    <message>
+        <source>Service mode is active. New backup and recovery tasks have been suspended.</source>
+        <translation>Сервисный режим включён. Новые задания резервного копирования и восстановления приостановлены.</translation>
+    </message>
+    <message>
+        <source>Service mode is necessary for changing global settings, as well as for performing service operations with backups.</source>
+        <translation>Сервисный режим нужен для изменения глобальных настроек и для служебных операций с резервными копиями.</translation>
+    </message>
+    <message>
+        <source>Experimental mode is active. Some functionality has not been tested.</source>
+        <translation>Экспериментальный режим включён. Часть функций не протестирована.</translation>
+    </message>
+    <message>
+        <source>The experimental functionality is isolated and does not affect the operation of the system if disabled.</source>
+        <translation>Экспериментальные функции изолированы и не влияют на работу системы, если выключены.</translation>
+    </message>
+    <message>
+        <source>Urgent backup</source>
+        <translation>Срочное резервное копирование</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Last successful authentication: </source>
+        <translation>Последняя успешная аутентификация: </translation>
+    </message>
+    <message>
+        <source>There were no successful authentication attempts</source>
+        <translation>Успешных попыток аутентификации не было</translation>
+    </message>
+    <message>
+        <source>Last unsuccessful authentication: </source>
+        <translation>Последняя неуспешная аутентификация: </translation>
+    </message>
+    <message>
+        <source>There were no unsuccessful authentication attempts</source>
+        <translation>Неуспешных попыток аутентификации не было</translation>
+    </message>
+    <message>
+        <source> at </source>
+        <translation> в </translation>
+    </message>
+    <message>
+        <source>Previous login attempts</source>
+        <translation>Предыдущие попытки входа</translation>
+    </message>
+</context>
 </TS>
