@@ -91,18 +91,5 @@ GRANT USAGE ON SCHEMA kestrova_audit TO smirnova;
 GRANT SELECT ON ALL TABLES IN SCHEMA kestrova_audit TO smirnova;
 
 -- Keys continue after the rows above.
-DO $$
-DECLARE
-  r record;
-BEGIN
-  FOR r IN
-    SELECT c.relname AS tbl, a.attname AS col, pg_get_serial_sequence(quote_ident(c.relname), a.attname) AS seq
-    FROM pg_class c
-    JOIN pg_namespace n ON n.oid = c.relnamespace AND n.nspname = 'public'
-    JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped
-    WHERE c.relkind = 'r' AND pg_get_serial_sequence(quote_ident(c.relname), a.attname) IS NOT NULL
-  LOOP
-    EXECUTE format('SELECT setval(%L, COALESCE((SELECT max(%I) FROM %I), 0) + 1, false)', r.seq, r.col, r.tbl);
-  END LOOP;
-END $$;
+CALL advance_key_sequences();
 RESET ROLE;

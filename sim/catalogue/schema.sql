@@ -661,7 +661,9 @@ CREATE TRIGGER audit_global_configuration AFTER UPDATE ON global_configuration F
 CREATE TRIGGER audit_supervisors AFTER INSERT OR DELETE ON supervisors FOR EACH ROW EXECUTE FUNCTION kestrova_audit.if_modified_func();
 
 -- ---------------------------------------------------------------- sequences after the built-in rows
-DO $$
+-- Rows inserted with explicit keys leave the serials behind: this moves every serial of the public
+-- tables past the largest key. The demo data calls it too.
+CREATE PROCEDURE advance_key_sequences() LANGUAGE plpgsql AS $$
 DECLARE
   r record;
 BEGIN
@@ -675,5 +677,6 @@ BEGIN
     EXECUTE format('SELECT setval(%L, COALESCE((SELECT max(%I) FROM %I), 0) + 1, false)', r.seq, r.col, r.tbl);
   END LOOP;
 END $$;
+CALL advance_key_sequences();
 
 RESET ROLE;

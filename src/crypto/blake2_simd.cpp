@@ -12,19 +12,6 @@ namespace {
 
 #define T_SSE41 __attribute__((target("sse4.1")))
 
-constexpr unsigned char sigma[12][16] = {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
-                                         {14, 10, 4, 8, 9, 15, 13, 6, 1, 12, 0, 2, 11, 7, 5, 3},
-                                         {11, 8, 12, 0, 5, 2, 15, 13, 10, 14, 3, 6, 7, 1, 9, 4},
-                                         {7, 9, 3, 1, 13, 12, 11, 14, 2, 6, 5, 10, 4, 0, 15, 8},
-                                         {9, 0, 5, 7, 2, 4, 10, 15, 14, 1, 11, 12, 6, 8, 3, 13},
-                                         {2, 12, 6, 10, 0, 11, 8, 3, 4, 13, 7, 5, 15, 14, 1, 9},
-                                         {12, 5, 1, 15, 14, 13, 4, 10, 0, 7, 6, 3, 9, 2, 8, 11},
-                                         {13, 11, 7, 14, 12, 1, 3, 9, 5, 0, 15, 4, 8, 6, 2, 10},
-                                         {6, 15, 14, 9, 11, 3, 0, 8, 12, 2, 13, 7, 1, 4, 10, 5},
-                                         {10, 2, 8, 4, 7, 6, 1, 5, 15, 11, 9, 14, 3, 12, 13, 0},
-                                         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
-                                         {14, 10, 4, 8, 9, 15, 13, 6, 1, 12, 0, 2, 11, 7, 5, 3}};
-
 // ---- BLAKE2b: each row is two registers of two words ----
 
 struct rows64
@@ -105,7 +92,7 @@ T_SSE41 inline void undiagonalize(rows64& v)
 
 template <int R> T_SSE41 inline void round64(rows64& v, const __m128i* m)
 {
-    constexpr const unsigned char* s = sigma[R];
+    constexpr const unsigned char* s = blake2_sigma[R];
     g64(v, pair64<s[0], s[2]>(m), pair64<s[4], s[6]>(m), pair64<s[1], s[3]>(m), pair64<s[5], s[7]>(m));
     diagonalize(v);
     g64(v, pair64<s[8], s[10]>(m), pair64<s[12], s[14]>(m), pair64<s[9], s[11]>(m), pair64<s[13], s[15]>(m));
@@ -145,7 +132,7 @@ T_SSE41 inline __m128i quad32(const unsigned char* m, int i0, int i1, int i2, in
 
 template <int R> T_SSE41 inline void round32(rows32& v, const unsigned char* m)
 {
-    constexpr const unsigned char* s = sigma[R];
+    constexpr const unsigned char* s = blake2_sigma[R];
     g32(v, quad32(m, s[0], s[2], s[4], s[6]), quad32(m, s[1], s[3], s[5], s[7]));
     v.b = _mm_shuffle_epi32(v.b, _MM_SHUFFLE(0, 3, 2, 1));
     v.c = _mm_shuffle_epi32(v.c, _MM_SHUFFLE(1, 0, 3, 2));

@@ -22,6 +22,7 @@ SimServerParams simServerParams()
     p.root = fixtureValue(env, QStringLiteral("KSM_SIM_ROOT"));
     p.requestLog = fixtureValue(env, QStringLiteral("KSM_SIM_REQUEST_LOG"));
     p.replyScript = fixtureValue(env, QStringLiteral("KSM_SIM_REPLY_SCRIPT"));
+    p.dbName = fixtureValue(env, QStringLiteral("KSM_SIM_DB_NAME"));
     return p;
 }
 

@@ -13,6 +13,7 @@ struct SimServerParams
     QString root;        // holds keys/rootCA, keys/ksm (the manager's) and keys/server
     QString requestLog;  // one line per request, passwords shown as ******
     QString replyScript; // JSON lines, see addScriptedReply
+    QString dbName;      // the catalogue database the server points its logins at
 };
 
 // Read from ${KSM_TEST_STATE}/server.env; port 0 when the fixture is not running.

@@ -2,6 +2,7 @@
 // sorts, the SQL the table view composes, the busy session mutex, wide results and lifetimes.
 #include "catalogue_session.h"
 #include "model.h"
+#include "qt_print.h"
 #include "session.h"
 
 #include <QCoreApplication>
@@ -14,13 +15,6 @@
 
 #include <memory>
 #include <mutex>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 using KSGUI::SessionState;
 

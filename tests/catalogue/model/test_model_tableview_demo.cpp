@@ -1,9 +1,9 @@
 // A clients table page over the demo data, with the real table model, offscreen: paged,
 // filtered from a header, sorted from a header, exported; screenshots of what it shows.
-#include "../../qml/tableview/fake_images.h"
 #include "authorizer.h"
 #include "catalogue_session.h"
 #include "model.h"
+#include "qml_test_setup.h"
 #include "session.h"
 #include "utils.h"
 
@@ -11,9 +11,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QQuickView>
@@ -75,26 +75,18 @@ TEST(TableViewDemo, ClientsArePagedFilteredSortedAndExported)
     QQuickView view;
     QQmlEngine* engine = view.engine();
     engine->addImportPath(QStringLiteral("qrc:/common_gui/qml"));
-    auto make = [engine](const char* url) {
-        QQmlComponent c(engine, QUrl(QString::fromLatin1(url)));
-        QObject* o = c.create();
-        if (!o)
-            qFatal("%s", qPrintable(c.errorString()));
-        o->setParent(engine);
-        return o;
-    };
     QQmlContext* ctx = engine->rootContext();
-    QObject* config = make("qrc:/tvfakes/fakes/FakeGuiConfig.qml");
+    QObject* config =
+        ksmtest::createQmlObject(engine, QStringLiteral("qrc:/tvfakes/fakes/FakeGuiConfig.qml"));
     config->setProperty("perPage", 5);
     ctx->setContextProperty("GuiConfig", config);
-    QObject* authorizer = make("qrc:/tvfakes/fakes/FakeAuthorizer.qml");
+    QObject* authorizer =
+        ksmtest::createQmlObject(engine, QStringLiteral("qrc:/tvfakes/fakes/FakeAuthorizer.qml"));
     authorizer->setProperty("session", QVariant::fromValue<QObject*>(Authorizer::getInstance()));
     ctx->setContextProperty("Authorizer", authorizer);
-    QObject* shell = make("qrc:/tvfakes/fakes/FakeShell.qml");
-    ctx->setContextProperty("Notifier", shell->property("notifier").value<QObject*>());
-    ctx->setContextProperty("QmlAsserts", shell->property("asserts").value<QObject*>());
+    ksmtest::installFakeShell(engine, QStringLiteral("qrc:/tvfakes/fakes/FakeShell.qml"));
     ctx->setContextProperty("Utils", Utils::getInstance());
-    ctx->setContextProperty("imageSource", makeFakeImageSources(engine));
+    ctx->setContextProperty("imageSource", ksmtest::makeFakeImageSources(engine));
     ctx->setContextProperty("Model", &model);
     view.setSource(QUrl::fromLocalFile(QStringLiteral(KSM_TEST_SOURCE_DIR "/ClientsPage.qml")));
     ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
@@ -116,9 +108,7 @@ TEST(TableViewDemo, ClientsArePagedFilteredSortedAndExported)
         return out;
     };
     auto rows = [&model] { return model.getModel()->rowCount(); };
-    const QString shots = qEnvironmentVariable("KSM_SCREENSHOT_DIR");
-    if (!shots.isEmpty())
-        QDir().mkpath(shots);
+    const QString shots = ksmtest::screenshotDir();
 
     // Seven clients, five a page: two pages, the first from client 1.
     ASSERT_TRUE(waitFor([&] { return table->property("modelIsLoaded").toBool() && rows() == 5; }));

@@ -5,6 +5,7 @@
 #include "exceptions.h"
 #include "notifier.h"
 #include "privileges.h"
+#include "qt_print.h"
 #include "session.h"
 #include "sqlbuilders.h"
 #include "sqlqueryresource.h"
@@ -14,13 +15,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 using namespace KSGUI;
 

@@ -7,6 +7,7 @@
 #include "exceptions.h"
 #include "extensionparams.h"
 #include "multirow.h"
+#include "qt_print.h"
 #include "session.h"
 #include "sqlbuilders.h"
 
@@ -17,13 +18,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <thread>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 using namespace KSGUI;
 

@@ -1,23 +1,19 @@
 // Qt Quick Test of the shell documents: the real settings, notifier, utilities and assertion
 // objects; recording fakes of the session and the command catalogues; the real SQL resource
 // against the test catalogue for the previous-login dialog.
-#include "catalogue_fixture.h"
+#include "catalogue_session.h"
 #include "guiconfig.h"
-#include "notifier.h"
-#include "qmlasserts.h"
-#include "resourcecontainer.h"
+#include "qml_test_setup.h"
 #include "session.h"
+#include "shell_context.h"
 #include "sqlbuilders.h"
-#include "utils.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QtQuickTest>
 
 #include <exception>
 
@@ -98,7 +94,10 @@ public:
         mCalls.append(QVariant(QVariantList{command, QVariant(args)}));
         return true;
     }
-    Q_INVOKABLE bool checkUsersPermissions(int, const QString& table) const { return mTables.contains(table); }
+    Q_INVOKABLE bool checkUsersPermissions(int, const QString& table) const
+    {
+        return mTables.contains(table);
+    }
 
 private:
     QVariantList mCalls;
@@ -159,23 +158,7 @@ class Catalogue : public QObject
     Q_PROPERTY(bool ready READ ready CONSTANT)
 public:
     bool ready() const { return mReady; }
-    void open()
-    {
-        if (!ksmtest::catalogueAvailable())
-            return;
-        const QString db = ksmtest::createFreshDatabase();
-        if (db.isEmpty())
-            return;
-        const auto p = ksmtest::catalogueParams();
-        AuthData& a = KSGUI::SessionState::instance().authRef();
-        a.db_host = p.host;
-        a.db_port = QString::number(p.port);
-        a.db_name = db;
-        a.username = p.superuser;
-        a.password = p.password;
-        a.auth_ok = true;
-        mReady = KSGUI::SessionState::instance().initDb() == KSGUI::DbInitSuccess;
-    }
+    void open() { mReady = ksmtest::openSessionOnFreshCatalogue(nullptr, true); }
 public slots:
     QString readFile(const QString& path)
     {
@@ -195,57 +178,29 @@ private:
     bool mReady = false;
 };
 
-void installThemes()
-{
-    const QString from = qEnvironmentVariable("KSM_BINARY_DIR") + QStringLiteral("/gui/rc/themes/");
-    const QString to = qEnvironmentVariable("KESTROVA_ROOT") + QStringLiteral("/gui/rc/themes/");
-    QDir().mkpath(to);
-    for (const QString& name : QDir(from).entryList(QDir::Files))
-        QFile::copy(from + name, to + name);
-}
-
-class Setup : public QObject
-{
-    Q_OBJECT
-public:
-    Catalogue catalogue;
-
-public slots:
-    void qmlEngineAvailable(QQmlEngine* engine)
-    {
-        qmlRegisterSingletonType<FakeKSDb>("KSDb", 1, 0, "KSDb",
-                                           [](QQmlEngine*, QJSEngine*) -> QObject* { return new FakeKSDb; });
-        qmlRegisterSingletonType<FakeKSServ>("KSServ", 1, 0, "KSServ",
-                                             [](QQmlEngine*, QJSEngine*) -> QObject* { return new FakeKSServ; });
-        engine->addImportPath(QStringLiteral("qrc:/common_gui/qml"));
-        QQmlContext* ctx = engine->rootContext();
-        ctx->setContextProperty(QStringLiteral("GuiConfig"), GuiConfig::getInstance());
-        ctx->setContextProperty(QStringLiteral("Utils"), Utils::getInstance());
-        ctx->setContextProperty(QStringLiteral("Notifier"), Notifier::getInstance());
-        ctx->setContextProperty(QStringLiteral("QmlAsserts"), QmlAsserts::getInstance(engine));
-        ctx->setContextProperty(QStringLiteral("Authorizer"), new FakeAuthorizer(engine));
-        ctx->setContextProperty(QStringLiteral("DataWatcher"), new FakeDataWatcher(engine));
-        ctx->setContextProperty(QStringLiteral("ResourceContainer"), new ResourceContainer(engine));
-        ctx->setContextProperty(QStringLiteral("Catalogue"), &catalogue);
-        ctx->setContextProperty(QStringLiteral("settingsFile"),
-                                GuiConfig::getInstance()->configFolder() + QStringLiteral(".ks_gui_main_settings"));
-        const QString shots = qEnvironmentVariable("KSM_SCREENSHOT_DIR");
-        if (!shots.isEmpty())
-            QDir().mkpath(shots);
-        ctx->setContextProperty(QStringLiteral("screenshotDir"), shots);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    installThemes();
+    ksmtest::installStagedGuiFiles({QStringLiteral("themes")});
     GuiConfig::init(GuiConfig::ksm);
-    Setup setup;
-    setup.catalogue.open();
-    return quick_test_main_with_setup(argc, argv, "shell", QUICK_TEST_SOURCE_DIR, &setup);
+    Catalogue catalogue;
+    catalogue.open();
+    return ksmtest::runQuickTests(
+        argc, argv, "shell", QUICK_TEST_SOURCE_DIR, [&catalogue](QQmlEngine* engine) {
+            qmlRegisterSingletonType<FakeKSDb>(
+                "KSDb", 1, 0, "KSDb", [](QQmlEngine*, QJSEngine*) -> QObject* { return new FakeKSDb; });
+            qmlRegisterSingletonType<FakeKSServ>(
+                "KSServ", 1, 0, "KSServ", [](QQmlEngine*, QJSEngine*) -> QObject* { return new FakeKSServ; });
+            QQmlContext* ctx =
+                ksmtest::exposeShellObjects(engine, new FakeAuthorizer(engine), new FakeDataWatcher(engine));
+            ctx->setContextProperty(QStringLiteral("Catalogue"), &catalogue);
+            ctx->setContextProperty(QStringLiteral("settingsFile"),
+                                    GuiConfig::getInstance()->configFolder() +
+                                        QStringLiteral(".ks_gui_main_settings"));
+            ksmtest::exposeScreenshotDir(ctx);
+        });
 }
 
 #include "test_shell_qml.moc"

@@ -5,23 +5,17 @@
 #include "catalogue_fixture.h"
 #include "datawatcher.h"
 #include "guiconfig.h"
-#include "notifier.h"
-#include "qmlasserts.h"
+#include "qml_test_setup.h"
 #include "qmlregistration.h"
-#include "resourcecontainer.h"
 #include "session.h"
+#include "shell_context.h"
 #include "sim_server_fixture.h"
-#include "test_paths.h"
-#include "utils.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QtQuickTest>
 
 namespace {
 
@@ -40,10 +34,7 @@ public:
     {
         if (!serverRunning || !ksmtest::catalogueAvailable())
             return;
-        const QString db =
-            ksmtest::fixtureValue(ksmtest::env("KSM_TEST_STATE") + QStringLiteral("/server.env"),
-                                  QStringLiteral("KSM_SIM_DB_NAME"));
-        mAdmin = ksmtest::openDatabase(db, QStringLiteral("h17_admin"));
+        mAdmin = ksmtest::openDatabase(ksmtest::simServerParams().dbName, QStringLiteral("h17_admin"));
         mReady = mAdmin.isOpen();
     }
     bool ready() const { return mReady; }
@@ -92,55 +83,27 @@ private:
     QSqlDatabase mAdmin;
 };
 
-// Themes and page hints from the build's staged folder. No translations: the texts stay as written.
-void installGuiFiles()
-{
-    const QString from = qEnvironmentVariable("KSM_BINARY_DIR") + QStringLiteral("/gui/rc/");
-    const QString to = qEnvironmentVariable("KESTROVA_ROOT") + QStringLiteral("/gui/rc/");
-    for (const QString& sub : {QStringLiteral("themes/"), QStringLiteral("info/")}) {
-        QDir().mkpath(to + sub);
-        for (const QString& name : QDir(from + sub).entryList(QDir::Files))
-            QFile::copy(from + sub + name, to + sub + name);
-    }
-}
-
-class Setup : public QObject
-{
-    Q_OBJECT
-public:
-    Catalogue catalogue;
-
-public slots:
-    // The context the program gives its root document.
-    void qmlEngineAvailable(QQmlEngine* engine)
-    {
-        engine->addImportPath(QStringLiteral("qrc:/common_gui/qml"));
-        QQmlContext* ctx = engine->rootContext();
-        ctx->setContextProperty(QStringLiteral("GuiConfig"), GuiConfig::getInstance());
-        ctx->setContextProperty(QStringLiteral("Utils"), Utils::getInstance());
-        ctx->setContextProperty(QStringLiteral("Authorizer"), Authorizer::getInstance());
-        ctx->setContextProperty(QStringLiteral("Notifier"), Notifier::getInstance());
-        ctx->setContextProperty(QStringLiteral("QmlAsserts"), QmlAsserts::getInstance(engine));
-        ctx->setContextProperty(QStringLiteral("DataWatcher"), DataWatcher::getInstance());
-        ctx->setContextProperty(QStringLiteral("ResourceContainer"), new ResourceContainer(engine));
-        ctx->setContextProperty(QStringLiteral("Catalogue"), &catalogue);
-        ctx->setContextProperty(QStringLiteral("serverHost"), QStringLiteral("127.0.0.1"));
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const bool serverRunning = ksmtest::useSimServer();
-    installGuiFiles();
+    // Themes and page hints from the build's staged folder. No translations: the texts stay as written.
+    ksmtest::installStagedGuiFiles({QStringLiteral("themes"), QStringLiteral("info")});
     GuiConfig::init(GuiConfig::ksm);
     registerQmlTypes();
     registerQmlEnumTypes();
-    Setup setup;
-    setup.catalogue.open(serverRunning);
-    const int rc = quick_test_main_with_setup(argc, argv, "shell_login", QUICK_TEST_SOURCE_DIR, &setup);
+    Catalogue catalogue;
+    catalogue.open(serverRunning);
+    // The context the program gives its root document.
+    const int rc = ksmtest::runQuickTests(
+        argc, argv, "shell_login", QUICK_TEST_SOURCE_DIR, [&catalogue](QQmlEngine* engine) {
+            QQmlContext* ctx =
+                ksmtest::exposeShellObjects(engine, Authorizer::getInstance(), DataWatcher::getInstance());
+            ctx->setContextProperty(QStringLiteral("Catalogue"), &catalogue);
+            ctx->setContextProperty(QStringLiteral("serverHost"), QStringLiteral("127.0.0.1"));
+        });
     Authorizer::getInstance()->logOut();
     return rc;
 }

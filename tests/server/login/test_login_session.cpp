@@ -5,6 +5,7 @@
 #include "catalogue_fixture.h"
 #include "eventfilter.h"
 #include "guiconfig.h"
+#include "login_fixture.h"
 #include "notifier.h"
 #include "session.h"
 #include "sim_server_fixture.h"
@@ -33,12 +34,6 @@ QString uniqueName(const QString& base)
     return QStringLiteral("h15%1%2x").arg(base).arg(QCoreApplication::applicationPid());
 }
 
-QString sharedDbName()
-{
-    return ksmtest::fixtureValue(ksmtest::env("KSM_TEST_STATE") + QStringLiteral("/server.env"),
-                                 QStringLiteral("KSM_SIM_DB_NAME"));
-}
-
 void exec(QSqlDatabase db, const QString& statement)
 {
     QSqlQuery q(db);
@@ -64,26 +59,17 @@ QString acceptedReply(const QString& db, const QString& superUser)
         .arg(db, superUser);
 }
 
-class Login : public ::testing::Test
+class Login : public LoginFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static bool configured = false;
-        if (!configured)
-            GuiConfig::init(GuiConfig::ksm);
-        configured = true;
-    }
-
     void SetUp() override
     {
-        if (!ksmtest::useSimServer() || !ksmtest::catalogueAvailable())
-            GTEST_SKIP() << "the substitute server or the catalogue is not running";
-        admin = ksmtest::openDatabase(sharedDbName(), QStringLiteral("h15_admin"));
+        LoginFixture::SetUp();
+        if (IsSkipped())
+            return;
+        admin = ksmtest::openDatabase(ksmtest::simServerParams().dbName, QStringLiteral("h15_admin"));
         ASSERT_TRUE(admin.isOpen()) << admin.lastError().text().toStdString();
-        asserts = std::make_unique<QSignalSpy>(Notifier::getInstance(), &Notifier::hasAssert);
         errors = std::make_unique<QSignalSpy>(Notifier::getInstance(), &Notifier::hasError);
-        warnings = std::make_unique<QSignalSpy>(Notifier::getInstance(), &Notifier::hasWarning);
         loggedIn = std::make_unique<QSignalSpy>(authorizer, &Authorizer::loggedIn);
         loggedOut = std::make_unique<QSignalSpy>(authorizer, &Authorizer::loggedOut);
         failed = std::make_unique<QSignalSpy>(authorizer, &Authorizer::failed);
@@ -91,9 +77,7 @@ protected:
 
     void TearDown() override
     {
-        authorizer->logOut();
-        // Let the alive-timeout threads of the test end before the next one starts.
-        QTest::qWait(50);
+        LoginFixture::TearDown();
         admin = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("h15_admin"));
     }
@@ -143,7 +127,7 @@ protected:
 
     Authorizer* authorizer = Authorizer::getInstance();
     QSqlDatabase admin;
-    std::unique_ptr<QSignalSpy> asserts, errors, warnings, loggedIn, loggedOut, failed;
+    std::unique_ptr<QSignalSpy> errors, loggedIn, loggedOut, failed;
 };
 
 } // namespace
@@ -316,7 +300,7 @@ TEST_F(Login, DirectoryLoginConnectsUnderTheCatalogueUser)
     ksmtest::addScriptedReply(QStringLiteral("KSM AUTH LDAP:") + domain + SEP,
                               QStringLiteral("KSM AUTH LDAP OKlocalhost:%1:%2:%3:x:y")
                                   .arg(p.port)
-                                  .arg(sharedDbName(), catalogueUser));
+                                  .arg(ksmtest::simServerParams().dbName, catalogueUser));
     // The directory password is the catalogue role's password here.
     authorizer->auth({host, QStringLiteral("ivan"), password, domain});
     ASSERT_EQ(loggedIn->size(), 1);
@@ -340,16 +324,17 @@ TEST_F(Login, IPv6CatalogueHostIsOneField)
     createUser(user);
     const auto p = ksmtest::catalogueParams();
     // Nothing listens on ::1 for the catalogue, so the connection fails, naming the whole host.
-    ksmtest::addScriptedReply(
-        QStringLiteral("KSM AUTH:") + user + SEP,
-        QStringLiteral("KSM AUTH OK::1:%1:%2:%3").arg(p.port + 1).arg(sharedDbName(), user));
+    ksmtest::addScriptedReply(QStringLiteral("KSM AUTH:") + user + SEP,
+                              QStringLiteral("KSM AUTH OK::1:%1:%2:%3")
+                                  .arg(p.port + 1)
+                                  .arg(ksmtest::simServerParams().dbName, user));
     login(user);
     ASSERT_EQ(failed->size(), 1);
     EXPECT_EQ(failed->at(0).at(0).toInt(), AuthorizerEnum::FailOpenDb);
     const AuthData auth = authorizer->getAuth();
     EXPECT_EQ(auth.db_host, QStringLiteral("::1"));
     EXPECT_EQ(auth.db_port, QString::number(p.port + 1));
-    EXPECT_EQ(auth.db_name, sharedDbName());
+    EXPECT_EQ(auth.db_name, ksmtest::simServerParams().dbName);
     EXPECT_EQ(auth.super_user_name, user);
 }
 

@@ -2,7 +2,7 @@
 // that its answer to "WHO ARE YOU?" reaches no other test.
 #include "authorizer.h"
 #include "catalogue_fixture.h"
-#include "guiconfig.h"
+#include "login_fixture.h"
 #include "notifier.h"
 #include "session.h"
 #include "sim_server_fixture.h"
@@ -12,8 +12,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -31,18 +29,18 @@ public:
     explicit PrivateServer(const QString& version)
     {
         const auto catalogue = ksmtest::catalogueParams();
+        const auto server = ksmtest::simServerParams();
         const QString readyFile = ksmtest::tempDir() + QStringLiteral("/port-") + version;
         QFile::remove(readyFile);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("KESTROVA_SIM_DB_PASSWORD"), catalogue.password);
         process.setProcessEnvironment(env);
         process.start(ksmtest::binaryDir() + QStringLiteral("/sim/server/kestrova-sim-server"),
-                      {QStringLiteral("--root"), ksmtest::simServerParams().root, QStringLiteral("--port"),
-                       QStringLiteral("0"), QStringLiteral("--ready-file"), readyFile,
-                       QStringLiteral("--db-host"), catalogue.host, QStringLiteral("--db-port"),
-                       QString::number(catalogue.port), QStringLiteral("--db-name"), dbName(),
-                       QStringLiteral("--db-superuser"), catalogue.superuser,
-                       QStringLiteral("--version-text"), version});
+                      {QStringLiteral("--root"), server.root, QStringLiteral("--port"), QStringLiteral("0"),
+                       QStringLiteral("--ready-file"), readyFile, QStringLiteral("--db-host"), catalogue.host,
+                       QStringLiteral("--db-port"), QString::number(catalogue.port),
+                       QStringLiteral("--db-name"), server.dbName, QStringLiteral("--db-superuser"),
+                       catalogue.superuser, QStringLiteral("--version-text"), version});
         for (int i = 0; i < 100 && port == 0; ++i) {
             QTest::qWait(50);
             QFile f(readyFile);
@@ -58,43 +56,11 @@ public:
         process.waitForFinished(3000);
     }
 
-    static QString dbName()
-    {
-        return ksmtest::fixtureValue(ksmtest::env("KSM_TEST_STATE") + QStringLiteral("/server.env"),
-                                     QStringLiteral("KSM_SIM_DB_NAME"));
-    }
-
     QProcess process;
     int port = 0;
 };
 
-class VersionCheck : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        static bool configured = false;
-        if (!configured)
-            GuiConfig::init(GuiConfig::ksm);
-        configured = true;
-    }
-
-    void SetUp() override
-    {
-        if (!ksmtest::useSimServer() || !ksmtest::catalogueAvailable())
-            GTEST_SKIP() << "the substitute server or the catalogue is not running";
-        asserts = std::make_unique<QSignalSpy>(Notifier::getInstance(), &Notifier::hasAssert);
-        warnings = std::make_unique<QSignalSpy>(Notifier::getInstance(), &Notifier::hasWarning);
-    }
-
-    void TearDown() override
-    {
-        Authorizer::getInstance()->logOut();
-        QTest::qWait(50);
-    }
-
-    std::unique_ptr<QSignalSpy> asserts, warnings;
-};
+using VersionCheck = LoginFixture;
 
 } // namespace
 

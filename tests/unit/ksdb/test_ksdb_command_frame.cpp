@@ -5,6 +5,7 @@
 #include "ksdbenum.h"
 #include "ksresource.h"
 #include "notifier.h"
+#include "qt_print.h"
 #include "resourcecontainer.h"
 #include "session.h"
 #include "test_paths.h"
@@ -20,13 +21,6 @@
 
 #include <atomic>
 #include <mutex>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 

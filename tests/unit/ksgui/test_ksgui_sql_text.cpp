@@ -3,17 +3,11 @@
 #include "dberrors.h"
 #include "exceptions.h"
 #include "multirow.h"
+#include "qt_print.h"
 #include "sqlbuilders.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 using namespace KSGUI;
 

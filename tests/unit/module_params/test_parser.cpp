@@ -2,6 +2,7 @@
 // critical log lines of malformed arrays, the "enabled" switch and the warning text.
 #include "log_capture.h"
 #include "moduleparametersparser.h"
+#include "qt_print.h"
 #include "test_paths.h"
 
 #include <QFile>
@@ -12,13 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 

@@ -2,6 +2,7 @@
 // policy does before (log-out assertion) or after it (page pop and error dialog, from the event loop).
 #include "notifier.h"
 #include "qmlasserts.h"
+#include "qt_print.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -12,13 +13,6 @@
 
 #include <memory>
 #include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 

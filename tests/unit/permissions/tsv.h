@@ -1,5 +1,7 @@
 #pragma once
 // Reads the tab-separated transcriptions under data/ (lines starting with '#' are comments).
+#include "qt_print.h"
+
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -7,12 +9,8 @@
 
 #include <ostream>
 
-// Readable failure messages for texts.
+// Readable failure messages for lists of texts.
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 inline void PrintTo(const QStringList& list, std::ostream* os)
 {
     *os << '[' << list.join(QStringLiteral("|")).toStdString() << ']';

@@ -1,5 +1,6 @@
 // The table export: the bytes written for a table with hidden columns, quotes, separators and
 // line breaks, and the same file read back by a strict CSV reader (Python's csv module).
+#include "qt_print.h"
 #include "test_paths.h"
 #include "utils.h"
 
@@ -14,13 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 

@@ -1,17 +1,11 @@
 // Module tables, storage and tape-library constants of the page utilities.
 #include "log_capture.h"
+#include "qt_print.h"
 #include "utils.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 

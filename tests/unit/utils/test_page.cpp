@@ -1,6 +1,7 @@
 // The page utilities: schedule values, month lengths, intervals, byte units, JSON and Base64
 // checks, the text-input validator, the password policy, the stopwatch and the version texts.
 #include "program_version.h"
+#include "qt_print.h"
 #include "utils.h"
 
 #include <QRegularExpression>
@@ -9,13 +10,6 @@
 
 #include <ostream>
 #include <thread>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 Utils* u()

@@ -1,9 +1,78 @@
-#pragma once
-// The image names the control library asks of the shell's "imageSource" map, for test drivers
-// that stand in for the shell; names without a file map to an empty source.
-#include <QQmlPropertyMap>
+#include "qml_test_setup.h"
 
-inline QQmlPropertyMap* makeFakeImageSources(QObject* parent)
+#include <QDir>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlPropertyMap>
+#include <QUrl>
+#include <QtQuickTest>
+
+namespace ksmtest {
+
+namespace {
+
+// Qt Quick Test calls the slot by name on the object it is given.
+class QuickTestSetup : public QObject
+{
+    Q_OBJECT
+public:
+    explicit QuickTestSetup(const std::function<void(QQmlEngine*)>& setUp) : mSetUp(setUp) {}
+
+public slots:
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/common_gui/qml"));
+        mSetUp(engine);
+    }
+
+private:
+    std::function<void(QQmlEngine*)> mSetUp;
+};
+
+} // namespace
+
+int runQuickTests(int argc, char** argv, const char* name, const char* sourceDir,
+                  const std::function<void(QQmlEngine*)>& setUp)
+{
+    QuickTestSetup setup(setUp);
+    return quick_test_main_with_setup(argc, argv, name, sourceDir, &setup);
+}
+
+void installStagedGuiFiles(const QStringList& subfolders)
+{
+    const QString from = qEnvironmentVariable("KSM_BINARY_DIR") + QStringLiteral("/gui/rc/");
+    const QString to = qEnvironmentVariable("KESTROVA_ROOT") + QStringLiteral("/gui/rc/");
+    for (const QString& sub : subfolders) {
+        const QString source = from + sub + QLatin1Char('/');
+        const QString target = to + sub + QLatin1Char('/');
+        QDir().mkpath(target);
+        for (const QString& name : QDir(source).entryList(QDir::Files))
+            QFile::copy(source + name, target + name);
+    }
+}
+
+QObject* createQmlObject(QQmlEngine* engine, const QString& url)
+{
+    QQmlComponent c(engine, QUrl(url));
+    QObject* o = c.create();
+    if (!o)
+        qFatal("%s", qPrintable(c.errorString()));
+    o->setParent(engine);
+    return o;
+}
+
+QObject* installFakeShell(QQmlEngine* engine, const QString& url)
+{
+    QObject* shell = createQmlObject(engine, url);
+    QQmlContext* ctx = engine->rootContext();
+    ctx->setContextProperty(QStringLiteral("Notifier"), shell->property("notifier").value<QObject*>());
+    ctx->setContextProperty(QStringLiteral("QmlAsserts"), shell->property("asserts").value<QObject*>());
+    return shell;
+}
+
+QQmlPropertyMap* makeFakeImageSources(QObject* parent)
 {
     static const char* const images[][2] = {
         {"addButtonSource", "tableIcons/Add.svg"},
@@ -95,3 +164,20 @@ inline QQmlPropertyMap* makeFakeImageSources(QObject* parent)
                           : QString());
     return map;
 }
+
+QString screenshotDir()
+{
+    const QString shots = qEnvironmentVariable("KSM_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        QDir().mkpath(shots);
+    return shots;
+}
+
+void exposeScreenshotDir(QQmlContext* ctx)
+{
+    ctx->setContextProperty(QStringLiteral("screenshotDir"), screenshotDir());
+}
+
+} // namespace ksmtest
+
+#include "qml_test_setup.moc"

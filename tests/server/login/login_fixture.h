@@ -1,0 +1,38 @@
+#pragma once
+// The base of the login tests: the settings loaded once, cases skipped when the substitute server
+// or the catalogue is not running, the notifier's assertions and warnings recorded, and the
+// session logged out after every case.
+#include "authorizer.h"
+#include "catalogue_session.h"
+#include "notifier.h"
+#include "sim_server_fixture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class LoginFixture : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { ksmtest::initSettingsOnce(); }
+
+    void SetUp() override
+    {
+        if (!ksmtest::useSimServer() || !ksmtest::catalogueAvailable())
+            GTEST_SKIP() << "the substitute server or the catalogue is not running";
+        asserts = std::make_unique<QSignalSpy>(Notifier::getInstance(), &Notifier::hasAssert);
+        warnings = std::make_unique<QSignalSpy>(Notifier::getInstance(), &Notifier::hasWarning);
+    }
+
+    void TearDown() override
+    {
+        Authorizer::getInstance()->logOut();
+        // Let the alive-timeout threads of the case end before the next one starts.
+        QTest::qWait(50);
+    }
+
+    std::unique_ptr<QSignalSpy> asserts, warnings;
+};

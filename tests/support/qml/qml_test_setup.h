@@ -1,0 +1,41 @@
+#pragma once
+// What the Qt Quick test drivers share: the build's staged GUI files, objects made from test
+// documents, the stand-in shell and image sources, and the screenshot folder.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QObject;
+class QQmlContext;
+class QQmlEngine;
+class QQmlPropertyMap;
+
+namespace ksmtest {
+
+// Runs the Qt Quick Test cases of a driver. Each engine gets the control library's import path,
+// then `setUp` fills its root context.
+int runQuickTests(int argc, char** argv, const char* name, const char* sourceDir,
+                  const std::function<void(QQmlEngine*)>& setUp);
+
+// Copies the build's staged gui/rc/<sub>/ files into this run's installation root, e.g. "themes".
+void installStagedGuiFiles(const QStringList& subfolders);
+
+// An object made from the document at `url`, owned by the engine; a document that does not load
+// ends the run with its errors.
+QObject* createQmlObject(QQmlEngine* engine, const QString& url);
+
+// Makes the stand-in shell at `url` and exposes its "notifier" and "asserts" as Notifier and
+// QmlAsserts; returns the shell.
+QObject* installFakeShell(QQmlEngine* engine, const QString& url);
+
+// The image names the control library asks of the shell's "imageSource" map; names without a
+// file map to an empty source.
+QQmlPropertyMap* makeFakeImageSources(QObject* parent);
+
+// KSM_SCREENSHOT_DIR, made when set; empty when screenshots are not asked for.
+QString screenshotDir();
+// The same folder as the root context's "screenshotDir".
+void exposeScreenshotDir(QQmlContext* ctx);
+
+} // namespace ksmtest
