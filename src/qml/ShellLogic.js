@@ -109,44 +109,44 @@ function menuList(env) {
     var adminish = env.perm(0x3c)
     var dirAdmin = env.msAd && env.perm(0x18)
     return [
-        ["Dashboard", "dashboardSource", true, "dashboardPage"],
-        ["Tasks", "tasksSource", true, "tasksPage"],
-        ["Backups", "strategiesSource", adminish, [
-            ["Strategies", true, "strategiesPage"],
-            ["Global Schedule", true, "rulesPage"],
-            ["Group rules", env.experimental, "groupRulesPage"],
-            ["Client requests", true, "adminingPage", ["clientRequests"]],
-            ["Disaster recovery plan", true, "disasterRecoveryPlanPage"]]],
-        ["Remote Replication", "remoteReplicationSource", adminish, "remoteReplicationPage"],
-        ["Repository", "repositorySource", adminish, "repositoryPage"],
-        ["Infrastructure", "serversSource", true, [
-            ["Servers", true, "serversPage"],
-            ["Clients", adminish, "objectPage"]]],
-        ["Security", "securitySource", true, [
-            ["Logs", true, "logsPage"],
-            ["Users", anyTable(env, ["users", "user_groups", "supervisors", "maintainers", "administrators", "auditors"]),
+        [QT_TRANSLATE_NOOP("ShellLogic", "Dashboard"), "dashboardSource", true, "dashboardPage"],
+        [QT_TRANSLATE_NOOP("ShellLogic", "Tasks"), "tasksSource", true, "tasksPage"],
+        [QT_TRANSLATE_NOOP("ShellLogic", "Backups"), "strategiesSource", adminish, [
+            [QT_TRANSLATE_NOOP("ShellLogic", "Strategies"), true, "strategiesPage"],
+            [QT_TRANSLATE_NOOP("ShellLogic", "Global Schedule"), true, "rulesPage"],
+            [QT_TRANSLATE_NOOP("ShellLogic", "Group rules"), env.experimental, "groupRulesPage"],
+            [QT_TRANSLATE_NOOP("ShellLogic", "Client requests"), true, "adminingPage", ["clientRequests"]],
+            [QT_TRANSLATE_NOOP("ShellLogic", "Disaster recovery plan"), true, "disasterRecoveryPlanPage"]]],
+        [QT_TRANSLATE_NOOP("ShellLogic", "Remote Replication"), "remoteReplicationSource", adminish, "remoteReplicationPage"],
+        [QT_TRANSLATE_NOOP("ShellLogic", "Repository"), "repositorySource", adminish, "repositoryPage"],
+        [QT_TRANSLATE_NOOP("ShellLogic", "Infrastructure"), "serversSource", true, [
+            [QT_TRANSLATE_NOOP("ShellLogic", "Servers"), true, "serversPage"],
+            [QT_TRANSLATE_NOOP("ShellLogic", "Clients"), adminish, "objectPage"]]],
+        [QT_TRANSLATE_NOOP("ShellLogic", "Security"), "securitySource", true, [
+            [QT_TRANSLATE_NOOP("ShellLogic", "Logs"), true, "logsPage"],
+            [QT_TRANSLATE_NOOP("ShellLogic", "Users"), anyTable(env, ["users", "user_groups", "supervisors", "maintainers", "administrators", "auditors"]),
              "adminingPage", ["users"]],
-            ["Secret strorages", anyTable(env, ["secret_storages", "secret_methods", "secret_methods_user_access_list"]),
+            [QT_TRANSLATE_NOOP("ShellLogic", "Secret strorages"), anyTable(env, ["secret_storages", "secret_methods", "secret_methods_user_access_list"]),
              "adminingPage", ["secretStorages"]],
-            ["Roles associations", dirAdmin, "msAdGroupAssociation", ["page"]]]],
-        ["Storages", "poolStoragesSource", true, [
-            ["Pools", true, "poolTableView", ["page"]],
-            ["Pool groups", true, "poolGroupsTableView", ["page"]],
-            ["Pools substitution", true, "poolsSubstitutionTableView", ["page"]],
-            ["File systems", true, "localFSTableView", ["page"]],
-            ["Block devices", true, "blockDevicesTableView", ["page"]],
-            ["Clouds", true, "cloudsTableView", ["page"]],
-            ["Tape cartridges", true, "tapeCartridgesTableView", ["page"]],
-            ["Tape libraries", true, "tapeLibrariesTableView", ["page"]],
-            ["Client defined storages", true, "clientDefinedStoragesTableView", ["page"]]]],
-        ["Administration", "adminSource", true, [
-            ["System", true, "adminingPage", ["objects"]],
-            ["Export/import", anyTable(env, ["export_import_system_list", "export_rules", "import_rules"]),
+            [QT_TRANSLATE_NOOP("ShellLogic", "Roles associations"), dirAdmin, "msAdGroupAssociation", ["page"]]]],
+        [QT_TRANSLATE_NOOP("ShellLogic", "Storages"), "poolStoragesSource", true, [
+            [QT_TRANSLATE_NOOP("ShellLogic", "Pools"), true, "poolTableView", ["page"]],
+            [QT_TRANSLATE_NOOP("ShellLogic", "Pool groups"), true, "poolGroupsTableView", ["page"]],
+            [QT_TRANSLATE_NOOP("ShellLogic", "Pools substitution"), true, "poolsSubstitutionTableView", ["page"]],
+            [QT_TRANSLATE_NOOP("ShellLogic", "File systems"), true, "localFSTableView", ["page"]],
+            [QT_TRANSLATE_NOOP("ShellLogic", "Block devices"), true, "blockDevicesTableView", ["page"]],
+            [QT_TRANSLATE_NOOP("ShellLogic", "Clouds"), true, "cloudsTableView", ["page"]],
+            [QT_TRANSLATE_NOOP("ShellLogic", "Tape cartridges"), true, "tapeCartridgesTableView", ["page"]],
+            [QT_TRANSLATE_NOOP("ShellLogic", "Tape libraries"), true, "tapeLibrariesTableView", ["page"]],
+            [QT_TRANSLATE_NOOP("ShellLogic", "Client defined storages"), true, "clientDefinedStoragesTableView", ["page"]]]],
+        [QT_TRANSLATE_NOOP("ShellLogic", "Administration"), "adminSource", true, [
+            [QT_TRANSLATE_NOOP("ShellLogic", "System"), true, "adminingPage", ["objects"]],
+            [QT_TRANSLATE_NOOP("ShellLogic", "Export/import"), anyTable(env, ["export_import_system_list", "export_rules", "import_rules"]),
              "adminingPage", ["exportImport"]],
-            ["Maintenance plan", adminish, "routMaintPlanTableView", ["page"]],
-            ["Reports", true, "reportsTableView", ["page"]],
-            ["Connections", dirAdmin, "msAdConnectionSettings", ["page"]],
-            ["Technical panel", env.experimental && env.perm(0x1c), "adminingPage", ["techPanel"]]]]
+            [QT_TRANSLATE_NOOP("ShellLogic", "Maintenance plan"), adminish, "routMaintPlanTableView", ["page"]],
+            [QT_TRANSLATE_NOOP("ShellLogic", "Reports"), true, "reportsTableView", ["page"]],
+            [QT_TRANSLATE_NOOP("ShellLogic", "Connections"), dirAdmin, "msAdConnectionSettings", ["page"]],
+            [QT_TRANSLATE_NOOP("ShellLogic", "Technical panel"), env.experimental && env.perm(0x1c), "adminingPage", ["techPanel"]]]]
     ]
 }
 
@@ -154,17 +154,17 @@ function menuList(env) {
 function oldMenuList(env) {
     var adminish = env.perm(0x3c)
     return [
-        ["DashBoard", "dashboardSource", 0, true],
-        ["Objects", "objectsSource", 2, adminish],
-        ["Strategies", "strategiesSource", 4, adminish],
-        ["Global Schedule", "globalScheduleSource", 3, adminish],
-        ["Group rules", "groupRulesSource", 12, env.experimental && adminish],
-        ["Remote Replication", "remoteReplicationSource", 7, adminish],
-        ["Repository", "repositorySource", 1, adminish],
-        ["Task Queue", "tasksSource", 5, adminish],
-        ["Kestrova Servers", "serversSource", 10, true],
-        ["Logs", "logsSource", 11, true],
-        ["Administration", "adminSource", 6, true]
+        [QT_TRANSLATE_NOOP("ShellLogic", "DashBoard"), "dashboardSource", 0, true],
+        [QT_TRANSLATE_NOOP("ShellLogic", "Objects"), "objectsSource", 2, adminish],
+        [QT_TRANSLATE_NOOP("ShellLogic", "Strategies"), "strategiesSource", 4, adminish],
+        [QT_TRANSLATE_NOOP("ShellLogic", "Global Schedule"), "globalScheduleSource", 3, adminish],
+        [QT_TRANSLATE_NOOP("ShellLogic", "Group rules"), "groupRulesSource", 12, env.experimental && adminish],
+        [QT_TRANSLATE_NOOP("ShellLogic", "Remote Replication"), "remoteReplicationSource", 7, adminish],
+        [QT_TRANSLATE_NOOP("ShellLogic", "Repository"), "repositorySource", 1, adminish],
+        [QT_TRANSLATE_NOOP("ShellLogic", "Task Queue"), "tasksSource", 5, adminish],
+        [QT_TRANSLATE_NOOP("ShellLogic", "Kestrova Servers"), "serversSource", 10, true],
+        [QT_TRANSLATE_NOOP("ShellLogic", "Logs"), "logsSource", 11, true],
+        [QT_TRANSLATE_NOOP("ShellLogic", "Administration"), "adminSource", 6, true]
     ]
 }
 
@@ -180,69 +180,69 @@ function hubGroups(env) {
         return false
     }
     var users = [
-        t("Users", env.table("users"), "usersSource", "users", "Users"),
-        t("Notification groups", env.table("user_groups"), "userGroupsSource", "usersGroups", "Notification groups"),
-        t("Supervisors", env.table("supervisors"), "supervisorsSource", "supervisors", "Supervisors"),
-        t("Maintainers", env.table("maintainers"), "maintainersSource", "maintainers", "Maintainers"),
-        t("Administrators", env.table("administrators"), "administratorsSource", "administrators", "Client group administrators"),
-        t("Auditors", env.table("auditors"), "auditorsSource", "auditors", "Auditors")]
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Users"), env.table("users"), "usersSource", "users", QT_TRANSLATE_NOOP("ShellLogic", "Users")),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Notification groups"), env.table("user_groups"), "userGroupsSource", "usersGroups", QT_TRANSLATE_NOOP("ShellLogic", "Notification groups")),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Supervisors"), env.table("supervisors"), "supervisorsSource", "supervisors", QT_TRANSLATE_NOOP("ShellLogic", "Supervisors")),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Maintainers"), env.table("maintainers"), "maintainersSource", "maintainers", QT_TRANSLATE_NOOP("ShellLogic", "Maintainers")),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Administrators"), env.table("administrators"), "administratorsSource", "administrators", QT_TRANSLATE_NOOP("ShellLogic", "Client group administrators")),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Auditors"), env.table("auditors"), "auditorsSource", "auditors", QT_TRANSLATE_NOOP("ShellLogic", "Auditors"))]
     var objects = [
-        t("Clients", true, "clientsSource", "clients", "Clients"),
-        t("Client groups", true, "clientGroupSource", "clientsGroup", "Client groups"),
-        t("Media servers", env.table("media_servers"), "mediaServersSource", "mediaServers", "Media servers")]
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Clients"), true, "clientsSource", "clients", QT_TRANSLATE_NOOP("ShellLogic", "Clients")),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Client groups"), true, "clientGroupSource", "clientsGroup", QT_TRANSLATE_NOOP("ShellLogic", "Client groups")),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Media servers"), env.table("media_servers"), "mediaServersSource", "mediaServers", QT_TRANSLATE_NOOP("ShellLogic", "Media servers"))]
     var storages = [
-        t("Pools", true, "poolSource", "poolTableView"),
-        t("Pool groups", true, "poolGroupsSource", "poolGroupsTableView"),
-        t("Pools substitution", true, "pollsSubstitutionSource", "poolsSubstitutionTableView"),
-        t("File systems", true, "fileSystemsSource", "localFSTableView"),
-        t("Block devices", true, "blockDevicesSource", "blockDevicesTableView"),
-        t("Clouds", true, "cloudsSource", "cloudsTableView"),
-        t("Tape cartridges", true, "tapeCartridgesSource", "tapeCartridgesTableView"),
-        t("Tape libraries", true, "tapeLibrariesSource", "tapeLibrariesTableView"),
-        t("Client defined storages", true, "clientDefinedSource", "clientDefinedStoragesTableView")]
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Pools"), true, "poolSource", "poolTableView"),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Pool groups"), true, "poolGroupsSource", "poolGroupsTableView"),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Pools substitution"), true, "pollsSubstitutionSource", "poolsSubstitutionTableView"),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "File systems"), true, "fileSystemsSource", "localFSTableView"),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Block devices"), true, "blockDevicesSource", "blockDevicesTableView"),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Clouds"), true, "cloudsSource", "cloudsTableView"),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Tape cartridges"), true, "tapeCartridgesSource", "tapeCartridgesTableView"),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Tape libraries"), true, "tapeLibrariesSource", "tapeLibrariesTableView"),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Client defined storages"), true, "clientDefinedSource", "clientDefinedStoragesTableView")]
     var queues = [
-        t("Task queue", env.perm(0x3c), "tasksQueueSource", "tasksTableView"),
-        t("Tape Libraries Tasks Queue", env.perm(0x3a), "tapeLibrariesTasksQueueSource", "tLTasksQueue"),
-        t("Clouds Tasks Queue", env.perm(0x3a), "cloudsTasksQueueSource", "cloudTasksQueue"),
-        t("Notifications Queue", env.perm(0x37), "notificationsQueueSource", "notificationsQueue"),
-        t("Export/Import task queue", env.perm(0x38), "eiTaskQueueSource", "eiTaskTableView"),
-        t("Service tasks priorities setting", env.perm(0x38), "tasksPrioritiesMenuSource", "tasksPrioritiesSetting")]
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Task queue"), env.perm(0x3c), "tasksQueueSource", "tasksTableView"),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Tape Libraries Tasks Queue"), env.perm(0x3a), "tapeLibrariesTasksQueueSource", "tLTasksQueue"),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Clouds Tasks Queue"), env.perm(0x3a), "cloudsTasksQueueSource", "cloudTasksQueue"),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Notifications Queue"), env.perm(0x37), "notificationsQueueSource", "notificationsQueue"),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Export/Import task queue"), env.perm(0x38), "eiTaskQueueSource", "eiTaskTableView"),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Service tasks priorities setting"), env.perm(0x38), "tasksPrioritiesMenuSource", "tasksPrioritiesSetting")]
     var plans = [
-        t("Disaster recovery plan", env.perm(0x3c), "drpSource", "disasterRecoveryPlanTableView"),
-        t("Maintenance plan", env.perm(0x3c), "rmpSource", "routMaintPlanTableView")]
-    var reports = [t("Reports", true, "reportsSource", "reportsTableView")]
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Disaster recovery plan"), env.perm(0x3c), "drpSource", "disasterRecoveryPlanTableView"),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Maintenance plan"), env.perm(0x3c), "rmpSource", "routMaintPlanTableView")]
+    var reports = [t(QT_TRANSLATE_NOOP("ShellLogic", "Reports"), true, "reportsSource", "reportsTableView")]
     var requests = [
-        t("Requests to add rule", true, "requestsToAddSource", "clientRequestsToAddTableView",
-          "Requests to add new rules to global schedule"),
-        t("Requests to delete rule", true, "requestsToDeleteSource", "clientRequestsToDeleteTableView",
-          "Requests to delete rules from global schedule")]
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Requests to add rule"), true, "requestsToAddSource", "clientRequestsToAddTableView",
+          QT_TRANSLATE_NOOP("ShellLogic", "Requests to add new rules to global schedule")),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Requests to delete rule"), true, "requestsToDeleteSource", "clientRequestsToDeleteTableView",
+          QT_TRANSLATE_NOOP("ShellLogic", "Requests to delete rules from global schedule"))]
     var domain = [
-        t("Connection settings", true, "msAdConnectSource", "msAdConnectionSettings"),
-        t("Groups and roles associations", true, "msAdAssociationSource", "msAdGroupAssociation")]
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Connection settings"), true, "msAdConnectSource", "msAdConnectionSettings"),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Groups and roles associations"), true, "msAdAssociationSource", "msAdGroupAssociation")]
     var ei = [
-        t("System list", env.table("export_import_system_list"), "eiSystemListSource", "eiSystemTableView",
-          "Export and import system list"),
-        t("Export rules", env.table("export_rules"), "exportRulesSource", "exportRulesTableView", "Export rules"),
-        t("Import rules", env.table("import_rules"), "importRulesSource", "importRulesTableView", "Import rules")]
+        t(QT_TRANSLATE_NOOP("ShellLogic", "System list"), env.table("export_import_system_list"), "eiSystemListSource", "eiSystemTableView",
+          QT_TRANSLATE_NOOP("ShellLogic", "Export and import system list")),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Export rules"), env.table("export_rules"), "exportRulesSource", "exportRulesTableView", QT_TRANSLATE_NOOP("ShellLogic", "Export rules")),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Import rules"), env.table("import_rules"), "importRulesSource", "importRulesTableView", QT_TRANSLATE_NOOP("ShellLogic", "Import rules"))]
     var secrets = [
-        t("Secret storages list", env.table("secret_storages"), "secretStoragesListSource", "secretStoragesTableView",
-          "Secret strorages list"),
-        t("Secret methods list", env.table("secret_methods"), "secretMethodsListSource", "secretMethodsTableView",
-          "Secret methods list"),
-        t("User access to secret methods", env.table("secret_methods_user_access_list"), "secretUsersListSource",
-          "userAccessToSecretsTableView", "User access to secret methods")]
-    var tech = [t("Diagnostics", env.perm(0x1c), "diagnosticsToolsSource", "diagnosticsPage", "Diagnostics panel")]
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Secret storages list"), env.table("secret_storages"), "secretStoragesListSource", "secretStoragesTableView",
+          QT_TRANSLATE_NOOP("ShellLogic", "Secret strorages list")),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "Secret methods list"), env.table("secret_methods"), "secretMethodsListSource", "secretMethodsTableView",
+          QT_TRANSLATE_NOOP("ShellLogic", "Secret methods list")),
+        t(QT_TRANSLATE_NOOP("ShellLogic", "User access to secret methods"), env.table("secret_methods_user_access_list"), "secretUsersListSource",
+          "userAccessToSecretsTableView", QT_TRANSLATE_NOOP("ShellLogic", "User access to secret methods"))]
+    var tech = [t(QT_TRANSLATE_NOOP("ShellLogic", "Diagnostics"), env.perm(0x1c), "diagnosticsToolsSource", "diagnosticsPage", QT_TRANSLATE_NOOP("ShellLogic", "Diagnostics panel"))]
     return [
-        { title: "Users", mark: "users", visible: anyShown(users), tiles: users },
-        { title: "Objects", mark: "objects", visible: true, tiles: objects },
-        { title: "Storages", mark: "storages", visible: true, tiles: storages },
-        { title: "Queues", mark: "queues", visible: true, tiles: queues },
-        { title: "Plans", mark: "plans", visible: anyShown(plans), tiles: plans },
-        { title: "Reports and notifications", mark: "reports", visible: true, tiles: reports },
-        { title: "Client requests", mark: "clientRequests", visible: env.perm(0x3c), tiles: requests },
-        { title: "Domain controllers", mark: "domainControllers", visible: env.msAd && env.perm(0x18), tiles: domain },
-        { title: "Export and import between instances", mark: "exportImport", visible: anyShown(ei), tiles: ei },
-        { title: "Secret storages settings", mark: "secretStorages", visible: anyShown(secrets), tiles: secrets },
-        { title: "Technical panel", mark: "techPanel", visible: env.experimental && anyShown(tech), tiles: tech }
+        { title: QT_TRANSLATE_NOOP("ShellLogic", "Users"), mark: "users", visible: anyShown(users), tiles: users },
+        { title: QT_TRANSLATE_NOOP("ShellLogic", "Objects"), mark: "objects", visible: true, tiles: objects },
+        { title: QT_TRANSLATE_NOOP("ShellLogic", "Storages"), mark: "storages", visible: true, tiles: storages },
+        { title: QT_TRANSLATE_NOOP("ShellLogic", "Queues"), mark: "queues", visible: true, tiles: queues },
+        { title: QT_TRANSLATE_NOOP("ShellLogic", "Plans"), mark: "plans", visible: anyShown(plans), tiles: plans },
+        { title: QT_TRANSLATE_NOOP("ShellLogic", "Reports and notifications"), mark: "reports", visible: true, tiles: reports },
+        { title: QT_TRANSLATE_NOOP("ShellLogic", "Client requests"), mark: "clientRequests", visible: env.perm(0x3c), tiles: requests },
+        { title: QT_TRANSLATE_NOOP("ShellLogic", "Domain controllers"), mark: "domainControllers", visible: env.msAd && env.perm(0x18), tiles: domain },
+        { title: QT_TRANSLATE_NOOP("ShellLogic", "Export and import between instances"), mark: "exportImport", visible: anyShown(ei), tiles: ei },
+        { title: QT_TRANSLATE_NOOP("ShellLogic", "Secret storages settings"), mark: "secretStorages", visible: anyShown(secrets), tiles: secrets },
+        { title: QT_TRANSLATE_NOOP("ShellLogic", "Technical panel"), mark: "techPanel", visible: env.experimental && anyShown(tech), tiles: tech }
     ]
 }
