@@ -2,6 +2,7 @@
 
 #include "crypto_util.h"
 #include "md_buffer.h"
+#include "sha2_rounds.h"
 #include "sha_routines.h"
 
 namespace cppcrypto {
@@ -119,26 +120,11 @@ void sha256::transform(void* blocks, uint64_t count)
             w[i] = load_be32(p + i * 4);
         for (int i = 16; i < 64; i++)
             w[i] = G1(w[i - 2]) + w[i - 7] + G0(w[i - 15]) + w[i - 16];
-        uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
-        uint32_t e = state[4], f = state[5], g = state[6], h = state[7];
+        SHA2_LOAD_STATE(uint32_t);
         for (int i = 0; i < 64; i += 8) {
-            ROUND(a, b, c, d, e, f, g, h, i);
-            ROUND(h, a, b, c, d, e, f, g, i + 1);
-            ROUND(g, h, a, b, c, d, e, f, i + 2);
-            ROUND(f, g, h, a, b, c, d, e, i + 3);
-            ROUND(e, f, g, h, a, b, c, d, i + 4);
-            ROUND(d, e, f, g, h, a, b, c, i + 5);
-            ROUND(c, d, e, f, g, h, a, b, i + 6);
-            ROUND(b, c, d, e, f, g, h, a, i + 7);
+            SHA2_ROUNDS8(ROUND, i);
         }
-        state[0] += a;
-        state[1] += b;
-        state[2] += c;
-        state[3] += d;
-        state[4] += e;
-        state[5] += f;
-        state[6] += g;
-        state[7] += h;
+        SHA2_ADD_STATE();
     }
 }
 

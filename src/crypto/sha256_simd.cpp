@@ -1,5 +1,6 @@
 // SHA-256 block routines for SSE2, SSSE3 and AVX2 with BMI2; built with function-level targets.
 #include "crypto_util.h"
+#include "sha2_rounds.h"
 #include "sha_routines.h"
 
 #include <immintrin.h>
@@ -45,15 +46,8 @@ constexpr doubled_constants sha256_k2;
         h = t1 + ((ab & bc) ^ b) + S0(a);                                                                    \
         bc = ab;                                                                                             \
     } while (0)
-#define ROUNDS8(i, WK)                                                                                       \
-    RND(a, b, c, d, e, f, g, h, WK(i));                                                                      \
-    RND(h, a, b, c, d, e, f, g, WK(i + 1));                                                                  \
-    RND(g, h, a, b, c, d, e, f, WK(i + 2));                                                                  \
-    RND(f, g, h, a, b, c, d, e, WK(i + 3));                                                                  \
-    RND(e, f, g, h, a, b, c, d, WK(i + 4));                                                                  \
-    RND(d, e, f, g, h, a, b, c, WK(i + 5));                                                                  \
-    RND(c, d, e, f, g, h, a, b, WK(i + 6));                                                                  \
-    RND(b, c, d, e, f, g, h, a, WK(i + 7))
+#define RND_WK(a, b, c, d, e, f, g, h, i, WK) RND(a, b, c, d, e, f, g, h, WK(i))
+#define ROUNDS8(i, WK) SHA2_ROUNDS8(RND_WK, i, WK)
 
 #define ROUNDS64(WK)                                                                                         \
     ROUNDS8(0, WK);                                                                                          \
@@ -66,18 +60,8 @@ constexpr doubled_constants sha256_k2;
     ROUNDS8(56, WK)
 
 #define LOAD_STATE()                                                                                         \
-    uint32_t a = state[0], b = state[1], c = state[2], d = state[3], e = state[4], f = state[5],             \
-             g = state[6], h = state[7];                                                                     \
+    SHA2_LOAD_STATE(uint32_t);                                                                               \
     uint32_t bc = b ^ c
-#define ADD_STATE()                                                                                          \
-    state[0] += a;                                                                                           \
-    state[1] += b;                                                                                           \
-    state[2] += c;                                                                                           \
-    state[3] += d;                                                                                           \
-    state[4] += e;                                                                                           \
-    state[5] += f;                                                                                           \
-    state[6] += g;                                                                                           \
-    state[7] += h
 
 // ---- SSSE3: message schedule four words at a time, scalar rounds ----
 
@@ -141,7 +125,7 @@ T_SSSE3 void sha256_transform_ssse3(const void* data, uint32_t* state, uint64_t 
 #define WK1(i) wk[i]
         ROUNDS8(48, WK1);
         ROUNDS8(56, WK1);
-        ADD_STATE();
+        SHA2_ADD_STATE();
     }
 }
 
@@ -256,12 +240,12 @@ T_AVX2 inline void two_blocks(const unsigned char* p1, const unsigned char* p2, 
         }
         ROUNDS8(48, WK3);
         ROUNDS8(56, WK3);
-        ADD_STATE();
+        SHA2_ADD_STATE();
     }
     if (p2 != p1) {
         LOAD_STATE();
         ROUNDS64(WK4);
-        ADD_STATE();
+        SHA2_ADD_STATE();
     }
 }
 

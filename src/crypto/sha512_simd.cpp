@@ -2,6 +2,7 @@
 // The message schedule for rounds t+16.. is computed while rounds t.. run, so that the vector
 // work overlaps the scalar round chain instead of preceding it.
 #include "crypto_util.h"
+#include "sha2_rounds.h"
 #include "sha_routines.h"
 
 #include <immintrin.h>
@@ -23,28 +24,10 @@ namespace {
         h = t1 + ((ab & bc) ^ b) + S0(a);                                                                    \
         bc = ab;                                                                                             \
     } while (0)
-#define RND8(i)                                                                                              \
-    RND(a, b, c, d, e, f, g, h, i);                                                                          \
-    RND(h, a, b, c, d, e, f, g, i + 1);                                                                      \
-    RND(g, h, a, b, c, d, e, f, i + 2);                                                                      \
-    RND(f, g, h, a, b, c, d, e, i + 3);                                                                      \
-    RND(e, f, g, h, a, b, c, d, i + 4);                                                                      \
-    RND(d, e, f, g, h, a, b, c, i + 5);                                                                      \
-    RND(c, d, e, f, g, h, a, b, i + 6);                                                                      \
-    RND(b, c, d, e, f, g, h, a, i + 7)
+#define RND8(i) SHA2_ROUNDS8(RND, i)
 #define LOAD_STATE()                                                                                         \
-    uint64_t a = state[0], b = state[1], c = state[2], d = state[3], e = state[4], f = state[5],             \
-             g = state[6], h = state[7];                                                                     \
+    SHA2_LOAD_STATE(uint64_t);                                                                               \
     uint64_t bc = b ^ c
-#define ADD_STATE()                                                                                          \
-    state[0] += a;                                                                                           \
-    state[1] += b;                                                                                           \
-    state[2] += c;                                                                                           \
-    state[3] += d;                                                                                           \
-    state[4] += e;                                                                                           \
-    state[5] += f;                                                                                           \
-    state[6] += g;                                                                                           \
-    state[7] += h
 
 #define T_SSSE3 __attribute__((target("ssse3")))
 
@@ -108,7 +91,7 @@ T_SSSE3 void sha512_transform_ssse3(const void* data, uint64_t* state, uint64_t 
         }
         RND8(64);
         RND8(72);
-        ADD_STATE();
+        SHA2_ADD_STATE();
     }
 }
 
@@ -187,7 +170,7 @@ T_AVX2 void sha512_transform_avx2(const void* data, uint64_t* state, uint64_t bl
         }
         RND8(64);
         RND8(72);
-        ADD_STATE();
+        SHA2_ADD_STATE();
     }
 }
 
