@@ -1,5 +1,6 @@
 #include "ksdbenum.h"
 
+#include "commandwiring.h"
 #include "exceptions.h"
 #include "notifier.h"
 #include "permissions.h"
@@ -118,6 +119,20 @@ void KSDbEnum::init()
             return KSGUI::periodList(KSGUI::translationFlag(args, 0));
         };
         gCommands[GetSizeUnitsList] = [](QList<QVariant>) -> QVariant { return KSGUI::sizeUnitsList(); };
+
+        KSGUI::wireModuleCommands(gCommands);
+        KSGUI::wireConfigurationCommands(gCommands);
+        KSGUI::wirePoolCommands(gCommands);
+        KSGUI::wireClientCommands(gCommands);
+        KSGUI::wireUserCommands(gCommands);
+        KSGUI::wireRecordCommands(gCommands);
+        KSGUI::wireStorageCommands(gCommands);
+        KSGUI::wireTapeCommands(gCommands);
+        KSGUI::wireRuleAndTaskCommands(gCommands);
+        KSGUI::wirePolicyCommands(gCommands);
+        KSGUI::wirePreparedCommands(gCommands);
+        KSGUI::wirePlanCommands(gCommands);
+        KSGUI::wireExportCommands(gCommands);
     });
 }
 

@@ -1,0 +1,10 @@
+#include "commandwiring.h"
+
+namespace KSGUI {
+
+void wireModuleCommands(CommandTable& table)
+{
+    (void)table;
+}
+
+} // namespace KSGUI

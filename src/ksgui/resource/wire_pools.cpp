@@ -1,0 +1,10 @@
+#include "commandwiring.h"
+
+namespace KSGUI {
+
+void wirePoolCommands(CommandTable& table)
+{
+    (void)table;
+}
+
+} // namespace KSGUI

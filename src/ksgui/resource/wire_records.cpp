@@ -1,0 +1,10 @@
+#include "commandwiring.h"
+
+namespace KSGUI {
+
+void wireRecordCommands(CommandTable& table)
+{
+    (void)table;
+}
+
+} // namespace KSGUI
