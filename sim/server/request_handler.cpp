@@ -1,5 +1,6 @@
 #include "request_handler.h"
 
+#include "answers.h"
 #include "reply_script.h"
 
 #include <fstream>
@@ -139,6 +140,10 @@ Reply RequestHandler::builtIn(const std::string& request)
         return text("CLIENT ALIVE TIMEOUT" + SEP + std::to_string(settings_.aliveTimeout));
     if (startsWith(request, "KSM SESSION CLOSED:"))
         return text("ok");
+    for (auto area : {answerDirectory, answerTape, answerFiles, answerRules, answerTasks, answerRecords,
+                      answerStorages, answerReports, answerMisc})
+        if (Answer answer = area(request, settings_))
+            return *answer;
     // Never echo the request: it carries the password.
     return text("INTERNAL SERVER ERROR: UNKNOWN REQUEST");
 }
