@@ -65,6 +65,27 @@ int testsToRead(const QJsonObject& slot, int listed)
     return 0;
 }
 
+// Parameters as the scenarios expect them: every JSON number a double, whatever its form.
+QVariant parameterValue(const QJsonValue& value)
+{
+    if (value.isDouble())
+        return value.toDouble();
+    if (value.isArray()) {
+        QVariantList list;
+        for (const QJsonValue& element : value.toArray())
+            list << parameterValue(element);
+        return list;
+    }
+    if (value.isObject()) {
+        QVariantMap map;
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            map.insert(it.key(), parameterValue(it.value()));
+        return map;
+    }
+    return value.toVariant();
+}
+
 } // namespace
 
 MainTest* MainTest::getInstance()
@@ -221,7 +242,7 @@ bool MainTest::parseFromJSON()
                             QStringLiteral("entry %1.parameters is not an array").arg(functionAt));
                     sequence.push_back(
                         {function.value(QLatin1String("functionname")).toString(),
-                         function.value(QLatin1String("parameters")).toArray().toVariantList()});
+                         parameterValue(function.value(QLatin1String("parameters"))).toList()});
                 }
                 slotTable.insert(slotName, sequence);
             }
@@ -357,8 +378,13 @@ void MainTest::setTestListPath(const QString& path)
     testListPath = path;
 }
 
-void MainTest::clearLoadedTests()
+void MainTest::resetState()
 {
+    pauseSeconds = 1;
+    testListPath = QStringLiteral("../ksm2/tests/testlists.json");
+    hostName.clear();
+    fillDb = false;
+    clearDb = false;
     classResults.clear();
     testTable.clear();
     listProblem.clear();

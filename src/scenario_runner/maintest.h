@@ -57,9 +57,9 @@ public:
     bool isFill() const;
     bool isClear() const;
 
-    // Test access: the list file to read, and a fresh state before loading another list.
+    // Test access: the list file to read, the state of a fresh start, and why a list was refused.
     void setTestListPath(const QString& path);
-    void clearLoadedTests();
+    void resetState();
     QString loadError() const;
 
     unsigned int pauseSeconds = 1;
