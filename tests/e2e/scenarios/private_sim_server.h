@@ -34,6 +34,7 @@ public:
         const QString dir = tempDir() + QStringLiteral("/private-sim-server");
         QDir().mkpath(dir);
         const QString ready = dir + QStringLiteral("/port");
+        QFile::remove(ready); // an earlier server's port
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("KESTROVA_SIM_DB_PASSWORD"), catalogue.password);
         mProcess.setProcessEnvironment(env);

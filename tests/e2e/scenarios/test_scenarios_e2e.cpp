@@ -64,7 +64,7 @@ protected:
         ASSERT_TRUE(ksmtest::catalogueAvailable());
         mDbName = ksmtest::createFreshDatabase();
         ASSERT_FALSE(mDbName.isEmpty());
-        mDb = ksmtest::openDatabase(mDbName, QStringLiteral("scenario_check"));
+        mDb = ksmtest::openDatabase(mDbName, mDbName);
         ASSERT_TRUE(mDb.isOpen());
         mPort = mServer.start(mDbName);
         ASSERT_GT(mPort, 0) << "the private server did not come up";
@@ -190,3 +190,22 @@ TEST_F(ScenarioRun, ResetAfterLoginRemovesScenarioRowsAndTheirRolesOnly)
 }
 
 } // namespace
+
+TEST_F(ScenarioRun, AResetThatCannotFinishChangesNothingAndTheRunGoesOn)
+{
+    // A row outside the reset's tables still needs a scenario's pool: the reset cannot finish.
+    ASSERT_TRUE(exec("INSERT INTO reports (name) VALUES ('e2e report')"));
+    ASSERT_TRUE(exec("INSERT INTO pool_list (id, pool_name, media_server) VALUES (1001, 'e2e pool', 1)"));
+    ASSERT_TRUE(exec("CREATE TABLE e2e_blocker (pool integer REFERENCES pool_list (id))"));
+    ASSERT_TRUE(exec("INSERT INTO e2e_blocker VALUES (1001)"));
+    const QPair<int, int> before = rows();
+
+    const KsmResult run =
+        ksm({"kstest", "host", "127.0.0.1", "path", "clear", "-p", ksmtest::catalogueParams().password});
+    EXPECT_EQ(run.status, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("Scenario AuthTest ended with an exception")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("###### Test : AuthTest is incompleted: NOK \n"));
+    EXPECT_TRUE(run.err.contains("###### Test : UniversalTest is completed: OK! \n"));
+    EXPECT_TRUE(run.err.contains("########### TESTS DEBUGGING ENDED ##################"));
+    EXPECT_EQ(rows(), before) << "the reports row stays although its delete came first";
+}
