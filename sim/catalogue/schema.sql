@@ -69,6 +69,8 @@ INSERT INTO domain_types (id, name) VALUES (1, 'Active Directory'), (2, 'FreeIPA
 CREATE TABLE user_groups (
   id serial PRIMARY KEY,
   groupname text NOT NULL UNIQUE,
+  color_bg text,
+  color_fn text,
   description text,
   email text
 );
@@ -83,6 +85,7 @@ CREATE TABLE users (
   username text NOT NULL UNIQUE,
   email text UNIQUE,
   group_id integer NOT NULL DEFAULT 1 REFERENCES user_groups (id),
+  fullname text, address text, tel text, office text,
   description text,
   created timestamp NOT NULL DEFAULT now()
 );
@@ -105,15 +108,15 @@ CREATE TABLE ksm_auth_log (
 CREATE TABLE ldap_configuration (
   id serial PRIMARY KEY,
   domain_type integer REFERENCES domain_types (id),
-  login text, domain text, bind_user text, protocol text, address text, port integer,
+  domain text, login text, password text, protocol text, address text, port integer,
   client_cert text, root_cert text, user_search_base text, group_search_base text
 );
 CREATE TABLE ldap_groups (id serial PRIMARY KEY, name text NOT NULL UNIQUE);
 CREATE TABLE ldap_groups_mapping (
   id serial PRIMARY KEY,
-  ldap_group integer NOT NULL REFERENCES ldap_groups (id) ON DELETE CASCADE,
-  role integer NOT NULL REFERENCES roles (id),
-  UNIQUE (ldap_group, role)
+  id_ldap integer NOT NULL REFERENCES ldap_groups (id) ON DELETE CASCADE,
+  id_role integer NOT NULL REFERENCES roles (id),
+  UNIQUE (id_ldap, id_role)
 );
 
 -- ---------------------------------------------------------------- clients and media servers
