@@ -30,6 +30,10 @@ INSERT INTO storage_local_catalogs (pool, media_server, path, capacity, used) VA
 
 INSERT INTO filesystem_client_list (client) VALUES (3), (4), (5), (6);
 INSERT INTO postgresql_client_list (client) VALUES (5);
+INSERT INTO openstack_client_list (client) VALUES (6);
+INSERT INTO mailion_client_list (client) VALUES (3), (6);
+INSERT INTO rupost_client_list (client) VALUES (6);
+INSERT INTO workmail_client_list (client) VALUES (4);
 
 INSERT INTO users (id, username, email, group_id, description) VALUES
   (2, 'ivanova', 'ivanova@example.org', 2, 'Office administrator'),
@@ -91,6 +95,26 @@ GRANT SELECT, UPDATE, USAGE ON ALL SEQUENCES IN SCHEMA public TO sidorov;
 REVOKE INSERT, UPDATE, DELETE ON supervisors FROM sidorov;
 GRANT USAGE ON SCHEMA kestrova_audit TO smirnova;
 GRANT SELECT ON ALL TABLES IN SCHEMA kestrova_audit TO smirnova;
+
+-- The administrator's grants on the module extension tables and the sequences they own, as
+-- the manager gives them to an administrator.
+DO $$
+DECLARE
+  t text;
+  q text;
+BEGIN
+  FOR t IN SELECT table_name FROM information_schema.tables WHERE table_schema = 'public' AND
+      (table_name LIKE '%\_rule\_extentions' OR table_name LIKE '%\_task\_extentions' OR
+       table_name LIKE '%\_strategy\_extentions' OR table_name LIKE '%\_remote\_replication\_extentions' OR
+       table_name LIKE '%\_repository\_extentions' OR table_name LIKE '%\_apply\_replica\_extentions' OR
+       table_name LIKE '%\_restore\_task\_extentions') ORDER BY table_name LOOP
+    EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON %I TO %I', t, 'ivanova');
+    FOR q IN SELECT s.relname FROM pg_class s JOIN pg_depend d ON d.objid = s.oid JOIN pg_class c ON d.refobjid = c.oid
+        WHERE s.relkind = 'S' AND c.relname = t LOOP
+      EXECUTE format('GRANT SELECT, UPDATE, USAGE ON SEQUENCE %I TO %I', q, 'ivanova');
+    END LOOP;
+  END LOOP;
+END $$;
 
 -- Keys continue after the rows above.
 CALL advance_key_sequences();
