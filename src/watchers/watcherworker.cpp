@@ -3,6 +3,8 @@
 WatcherWorker::WatcherWorker()
 {
     mPool.setMaxThreadCount(1);
+    // The thread, and its connection, stay between refreshes until stop().
+    mPool.setExpiryTimeout(-1);
 }
 
 WatcherWorker::~WatcherWorker()
