@@ -592,14 +592,50 @@ INSERT INTO global_configuration (param, value) VALUES
   ('version', '2.7.0');
 
 -- ---------------------------------------------------------------- logging configuration
-CREATE TABLE media_servers_global_logging_configuration (id serial PRIMARY KEY, level text NOT NULL DEFAULT 'info', destination text NOT NULL DEFAULT 'file', remote_host text, remote_port integer, max_size integer NOT NULL DEFAULT 100);
-CREATE TABLE client_global_logging_configuration (id serial PRIMARY KEY, level text NOT NULL DEFAULT 'info', destination text NOT NULL DEFAULT 'file', remote_host text, remote_port integer, max_size integer NOT NULL DEFAULT 100);
+-- The actions of the manager's authentication journal (ksm_auth_log.action).
+CREATE TABLE ksm_log_actions (id serial PRIMARY KEY, action text NOT NULL UNIQUE);
+INSERT INTO ksm_log_actions (id, action) VALUES (1, 'login'), (2, 'logout');
+
+-- Where the machines write their logs; the pages offer every type but id 4.
+CREATE TABLE logging_types (id serial PRIMARY KEY, type_name text NOT NULL UNIQUE);
+INSERT INTO logging_types (id, type_name) VALUES
+  (1, 'Local'), (2, 'Local SysLog'), (3, 'Remote SysLog'), (4, 'Standard output'), (5, 'Remote Server');
+
+-- Log collectors that remote syslog logging can send to.
+CREATE TABLE report_targets (
+  id serial PRIMARY KEY, report_server integer, report_protocol integer, report_format integer,
+  tls_used boolean NOT NULL DEFAULT false, tls_certificate text, is_enabled boolean NOT NULL DEFAULT true,
+  description text
+);
+
+-- log_level is the 1-based position in logging_levels; log_file_max_size is in megabytes.
+CREATE TABLE media_servers_global_logging_configuration (
+  id serial PRIMARY KEY, log_level integer NOT NULL DEFAULT 3, log_file_max_size integer NOT NULL DEFAULT 1,
+  log_file_max_rotate integer NOT NULL DEFAULT 10, logging_type integer NOT NULL DEFAULT 1 REFERENCES logging_types (id),
+  report_target integer REFERENCES report_targets (id) ON DELETE SET NULL, log_locally boolean NOT NULL DEFAULT true
+);
+CREATE TABLE client_global_logging_configuration (
+  id serial PRIMARY KEY, log_level integer NOT NULL DEFAULT 3, log_file_max_size integer NOT NULL DEFAULT 1,
+  log_file_max_rotate integer NOT NULL DEFAULT 10, logging_type integer NOT NULL DEFAULT 1 REFERENCES logging_types (id),
+  report_target integer REFERENCES report_targets (id) ON DELETE SET NULL, log_locally boolean NOT NULL DEFAULT true
+);
 INSERT INTO media_servers_global_logging_configuration (id) VALUES (1);
 INSERT INTO client_global_logging_configuration (id) VALUES (1);
-CREATE TABLE media_servers_logging_configuration (id serial PRIMARY KEY, media_server_id integer NOT NULL UNIQUE REFERENCES media_servers (id) ON DELETE CASCADE, level text NOT NULL DEFAULT 'info', destination text NOT NULL DEFAULT 'file', remote_host text, remote_port integer, max_size integer NOT NULL DEFAULT 100);
-CREATE TABLE clients_logging_configuration (id serial PRIMARY KEY, client_id integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE, level text NOT NULL DEFAULT 'info', destination text NOT NULL DEFAULT 'file', remote_host text, remote_port integer, max_size integer NOT NULL DEFAULT 100);
-CREATE TABLE media_servers_logging_changes (id serial PRIMARY KEY, media_server_id integer REFERENCES media_servers (id) ON DELETE CASCADE, message text, created timestamp NOT NULL DEFAULT now());
-CREATE TABLE clients_logging_changes (id serial PRIMARY KEY, client_id integer REFERENCES clients (client_id) ON DELETE CASCADE, message text, created timestamp NOT NULL DEFAULT now());
+CREATE TABLE media_servers_logging_configuration (
+  id serial PRIMARY KEY, media_server_id integer NOT NULL UNIQUE REFERENCES media_servers (id) ON DELETE CASCADE,
+  log_level integer NOT NULL DEFAULT 3, log_file_max_size integer NOT NULL DEFAULT 1,
+  log_file_max_rotate integer NOT NULL DEFAULT 10, logging_type integer NOT NULL DEFAULT 1 REFERENCES logging_types (id),
+  report_target integer REFERENCES report_targets (id) ON DELETE SET NULL, log_locally boolean NOT NULL DEFAULT true
+);
+CREATE TABLE clients_logging_configuration (
+  id serial PRIMARY KEY, client_id integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE,
+  log_level integer NOT NULL DEFAULT 3, log_file_max_size integer NOT NULL DEFAULT 1,
+  log_file_max_rotate integer NOT NULL DEFAULT 10, logging_type integer NOT NULL DEFAULT 1 REFERENCES logging_types (id),
+  report_target integer REFERENCES report_targets (id) ON DELETE SET NULL, log_locally boolean NOT NULL DEFAULT true
+);
+-- Pending changes that the backup system passes on to the machines.
+CREATE TABLE media_servers_logging_changes (id serial PRIMARY KEY, media_server_id integer NOT NULL REFERENCES media_servers (id) ON DELETE CASCADE, message text NOT NULL, created timestamp NOT NULL DEFAULT now());
+CREATE TABLE clients_logging_changes (id serial PRIMARY KEY, client_id integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE, message text NOT NULL, created timestamp NOT NULL DEFAULT now());
 
 -- ---------------------------------------------------------------- reports, export/import, secrets
 CREATE TABLE reports (

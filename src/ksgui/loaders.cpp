@@ -17,7 +17,10 @@ namespace {
 
 // Filled at login on the GUI thread and only read afterwards, while no login runs.
 std::vector<std::pair<std::size_t, QString>> gAlgorithms;
-QStringList gLoggingLevels;
+// Until a login loads the catalogue's list.
+QStringList gLoggingLevels = {QStringLiteral("Error"),  QStringLiteral("Warning"), QStringLiteral("Info"),
+                              QStringLiteral("Debug"),  QStringLiteral("Debug1"),  QStringLiteral("Debug2"),
+                              QStringLiteral("Debug3"), QStringLiteral("Debug4")};
 std::vector<std::pair<int, QString>> gRoles;
 QVariantList gBlockSizes;
 std::vector<std::pair<int, QString>> gCheckStatuses;
@@ -101,15 +104,17 @@ QString getAlgorithmNameById(std::size_t id)
 
 void loadLoggingLevels()
 {
-    gLoggingLevels.clear();
+    // A failed load keeps the list of the previous login.
     QSqlQuery query(getDataBase());
     if (!query.exec(QStringLiteral("SELECT level_name FROM logging_levels")))
         throwDBException(QStringLiteral("Table logging_levels doesn't exist or something is wrong with DB"),
-                         query.lastError().text(), query.lastQuery());
+                         QString(), QString());
+    QStringList levels;
     while (query.next())
-        gLoggingLevels << query.value(0).toString();
-    if (gLoggingLevels.isEmpty())
+        levels << query.value(0).toString();
+    if (levels.isEmpty())
         throwDBException(QObject::tr("DB doesn't contain data about logging levels."), QString(), QString());
+    gLoggingLevels = levels;
 }
 
 QStringList getLogLevelsList()
