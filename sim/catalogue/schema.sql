@@ -515,30 +515,78 @@ CREATE TABLE task_queue (
 );
 CREATE TABLE task_log (record_id serial PRIMARY KEY, dt timestamp NOT NULL DEFAULT now(), hostname text, message text);
 
+-- Look-ups of the repository's task kinds and archive verification states.
+CREATE TABLE task_types (tt_id serial PRIMARY KEY, type text NOT NULL UNIQUE);
+INSERT INTO task_types (tt_id, type) VALUES
+  (1, 'Backup'), (2, 'Urgent backup'), (3, 'Restore'), (5, 'Verification'), (6, 'Archive deletion'),
+  (7, 'Move to pool'), (8, 'Granular restore'), (9, 'Copy to pool'), (10, 'Replication'),
+  (11, 'Replica application');
+CREATE TABLE verification_status (id serial PRIMARY KEY, status text NOT NULL UNIQUE);
+INSERT INTO verification_status (id, status) VALUES
+  (1, 'Not verified'), (2, 'Verified'), (3, 'Trusted'), (4, 'Mistrusted'), (5, 'Verification failed'),
+  (6, 'Unreliable'), (7, 'Broken chain');
+
+-- One archive per row; rule and strategy 0 (or NULL) mean the record has no such owner.
 CREATE TABLE repository (
   record_id serial PRIMARY KEY,
+  name text,
+  reference_record integer REFERENCES repository (record_id) ON DELETE SET NULL,
+  task_id integer,
+  task_type integer REFERENCES task_types (tt_id),
   client_hostname text NOT NULL,
   client_hwid text NOT NULL,
-  rule integer,
-  strategy integer,
   resource_type integer NOT NULL REFERENCES resource_types (id),
   resource text NOT NULL DEFAULT '',
+  rule integer,
+  strategy integer,
+  pool integer REFERENCES pool_list (id),
   backup_type integer NOT NULL DEFAULT 1 REFERENCES backup_types (id),
   crypto integer NOT NULL DEFAULT 1 REFERENCES crypto (id),
-  pool integer REFERENCES pool_list (id),
-  reference_record integer REFERENCES repository (record_id) ON DELETE SET NULL,
+  info_file text,
+  info_file_size bigint NOT NULL DEFAULT 0,
+  archive_name text,
+  snap_name text,
+  archive_size bigint NOT NULL DEFAULT 0,
+  snapshot_size bigint NOT NULL DEFAULT 0,
+  created timestamptz NOT NULL DEFAULT now(),
+  changed timestamptz,
+  archive_creation_duration interval,
+  archive_transmission_duration interval,
+  server_compress_duration interval,
+  crypt_duration interval,
+  compress_flag integer DEFAULT 1 REFERENCES compression_type (ct_id),
+  last_obsoleted_notification timestamptz,
+  last_verification timestamptz,
+  in_operation_now boolean NOT NULL DEFAULT false,
+  digital_signed boolean NOT NULL DEFAULT false,
+  archive_sign text,
+  snapshot_sign text,
+  verification_status integer NOT NULL DEFAULT 1 REFERENCES verification_status (id),
+  arguments text,
+  storage_uuid text,
+  store_until timestamptz,
+  archive_part_size integer NOT NULL DEFAULT 0,
   state integer NOT NULL DEFAULT 1,
   size bigint NOT NULL DEFAULT 0,
-  created timestamp NOT NULL DEFAULT now(),
   valid_to timestamp,
   description text
 );
+-- Restore tasks carry their argument text and script; the task-queue work brings these columns to
+-- task_queue itself, after which this is a no-op.
+ALTER TABLE task_queue ADD COLUMN IF NOT EXISTS arguments text,
+  ADD COLUMN IF NOT EXISTS normal_execution_script text;
 CREATE TABLE repository_log (record_id serial PRIMARY KEY, dt timestamp NOT NULL DEFAULT now(), hostname text, message text);
 CREATE TABLE granular_restore_list (
   id serial PRIMARY KEY,
   task integer REFERENCES task_queue (task_id) ON DELETE CASCADE,
   repository_id integer REFERENCES repository (record_id) ON DELETE CASCADE,
-  file_path text NOT NULL
+  filename text NOT NULL
+);
+-- The mail selection of a granular restore task, as JSON text.
+CREATE TABLE granular_restore_entities (
+  id serial PRIMARY KEY,
+  task integer NOT NULL REFERENCES task_queue (task_id) ON DELETE CASCADE,
+  entities text NOT NULL
 );
 
 CREATE TABLE routine_maintenance_plan (
@@ -587,7 +635,7 @@ CREATE TABLE postgresql_task_extentions (id serial PRIMARY KEY, task integer NOT
 CREATE TABLE postgresql_remote_replication_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, pg_port integer NOT NULL DEFAULT 5432, wal_archiving boolean NOT NULL DEFAULT false);
 CREATE TABLE postgresql_restore_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, target_port integer NOT NULL DEFAULT 5432, recovery_target text);
 CREATE TABLE postgresql_apply_replica_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, target_port integer NOT NULL DEFAULT 5432, recovery_target text);
-CREATE TABLE postgresql_repository_extentions (id serial PRIMARY KEY, record_id integer NOT NULL UNIQUE REFERENCES repository (record_id) ON DELETE CASCADE, wal_info text);
+CREATE TABLE postgresql_repository_extentions (id serial PRIMARY KEY, record integer NOT NULL REFERENCES repository (record_id) ON DELETE CASCADE, param text NOT NULL, value text);
 CREATE TABLE openstack_rule_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES global_schedule (id) ON DELETE CASCADE, auth_url character varying NOT NULL DEFAULT 'https://keystone:5000/v3'::character varying, volumes_only boolean NOT NULL DEFAULT false, parallel_volumes integer NOT NULL DEFAULT 2);
 CREATE TABLE openstack_strategy_extentions (id serial PRIMARY KEY, strategy_rule integer NOT NULL UNIQUE REFERENCES strategy_rules (id) ON DELETE CASCADE, auth_url character varying NOT NULL DEFAULT 'https://keystone:5000/v3'::character varying, volumes_only boolean NOT NULL DEFAULT false, parallel_volumes integer NOT NULL DEFAULT 2);
 CREATE TABLE openstack_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, auth_url character varying NOT NULL DEFAULT 'https://keystone:5000/v3'::character varying, volumes_only boolean NOT NULL DEFAULT false, parallel_volumes integer NOT NULL DEFAULT 2);
@@ -794,6 +842,8 @@ BEGIN
           current_query());
   RETURN NULL;
 END $$;
+-- The record-deletion command and the audit journal page address the rows by id.
+ALTER TABLE kestrova_audit.logged_actions ADD COLUMN IF NOT EXISTS id bigint GENERATED ALWAYS AS (event_id) STORED;
 CREATE TRIGGER audit_users AFTER INSERT OR UPDATE OR DELETE ON users FOR EACH ROW EXECUTE FUNCTION kestrova_audit.if_modified_func();
 CREATE TRIGGER audit_global_configuration AFTER UPDATE ON global_configuration FOR EACH ROW EXECUTE FUNCTION kestrova_audit.if_modified_func();
 CREATE TRIGGER audit_supervisors AFTER INSERT OR DELETE ON supervisors FOR EACH ROW EXECUTE FUNCTION kestrova_audit.if_modified_func();
@@ -847,8 +897,6 @@ $$;
 -- those tables have them.
 ALTER TABLE global_schedule ADD COLUMN IF NOT EXISTS validity_end_period timestamp;
 ALTER TABLE backup_strategies ADD COLUMN IF NOT EXISTS validity_end_period timestamp;
-ALTER TABLE repository ADD COLUMN IF NOT EXISTS archive_size bigint NOT NULL DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS snapshot_size bigint NOT NULL DEFAULT 0;
 ALTER TABLE tape_cartriges ADD COLUMN IF NOT EXISTS status integer NOT NULL DEFAULT 0,
   ADD COLUMN IF NOT EXISTS free_capacity bigint NOT NULL DEFAULT 0,
   ADD COLUMN IF NOT EXISTS used_capacity bigint NOT NULL DEFAULT 0;
