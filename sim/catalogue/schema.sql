@@ -571,10 +571,6 @@ CREATE TABLE repository (
   valid_to timestamp,
   description text
 );
--- Restore tasks carry their argument text and script; the task-queue work brings these columns to
--- task_queue itself, after which this is a no-op.
-ALTER TABLE task_queue ADD COLUMN IF NOT EXISTS arguments text,
-  ADD COLUMN IF NOT EXISTS normal_execution_script text;
 CREATE TABLE repository_log (record_id serial PRIMARY KEY, dt timestamp NOT NULL DEFAULT now(), hostname text, message text);
 CREATE TABLE granular_restore_list (
   id serial PRIMARY KEY,
@@ -842,8 +838,6 @@ BEGIN
           current_query());
   RETURN NULL;
 END $$;
--- The record-deletion command and the audit journal page address the rows by id.
-ALTER TABLE kestrova_audit.logged_actions ADD COLUMN IF NOT EXISTS id bigint GENERATED ALWAYS AS (event_id) STORED;
 CREATE TRIGGER audit_users AFTER INSERT OR UPDATE OR DELETE ON users FOR EACH ROW EXECUTE FUNCTION kestrova_audit.if_modified_func();
 CREATE TRIGGER audit_global_configuration AFTER UPDATE ON global_configuration FOR EACH ROW EXECUTE FUNCTION kestrova_audit.if_modified_func();
 CREATE TRIGGER audit_supervisors AFTER INSERT OR DELETE ON supervisors FOR EACH ROW EXECUTE FUNCTION kestrova_audit.if_modified_func();
@@ -901,6 +895,14 @@ ALTER TABLE tape_cartriges ADD COLUMN IF NOT EXISTS status integer NOT NULL DEFA
   ADD COLUMN IF NOT EXISTS free_capacity bigint NOT NULL DEFAULT 0,
   ADD COLUMN IF NOT EXISTS used_capacity bigint NOT NULL DEFAULT 0;
 ALTER TABLE s3_clouds ADD COLUMN IF NOT EXISTS pool integer REFERENCES pool_list (id) ON DELETE CASCADE;
+
+-- ---------------------------------------------------------------- backup records and restore
+-- Columns the restore work reads of tables that other areas bring to their final form; no-ops
+-- once those tables have them. Audit rows are deleted by id.
+ALTER TABLE task_queue ADD COLUMN IF NOT EXISTS arguments text,
+  ADD COLUMN IF NOT EXISTS normal_execution_script text;
+ALTER TABLE global_schedule ADD COLUMN IF NOT EXISTS name text;
+ALTER TABLE kestrova_audit.logged_actions ADD COLUMN IF NOT EXISTS id bigint GENERATED ALWAYS AS (event_id) STORED;
 
 -- ---------------------------------------------------------------- sequences after the built-in rows
 -- Rows inserted with explicit keys leave the serials behind: this moves every serial of the public
