@@ -274,12 +274,13 @@ QStringList getAvailableDestinationPools(unsigned poolId, unsigned operation)
 QVariantList getAvailableMetaDataPools(unsigned mediaServerId)
 {
     KSGUI_CHECK(mediaServerId != 0, QString(), QStringLiteral("mediaServerId"));
+    // storage_local_catalogs has a media_server column too: the pool's is meant.
     QSqlQuery query(getDataBase());
     if (!query.exec(
             QStringLiteral("SELECT DISTINCT ON(pool_name) pool_name, storage_local_catalogs.path IS NOT NULL "
                            "AND storage_local_catalogs.path != '' FROM pool_list LEFT JOIN "
                            "storage_local_catalogs ON pool_list.id = storage_local_catalogs.pool WHERE "
-                           "media_server=%1 AND pool_type=%2")
+                           "pool_list.media_server=%1 AND pool_type=%2")
                 .arg(mediaServerId)
                 .arg(1)))
         throwDBException(QStringLiteral("SELECT FROM pool_list"), query.lastError().text(),
