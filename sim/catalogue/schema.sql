@@ -69,6 +69,8 @@ INSERT INTO domain_types (id, name) VALUES (1, 'Active Directory'), (2, 'FreeIPA
 CREATE TABLE user_groups (
   id serial PRIMARY KEY,
   groupname text NOT NULL UNIQUE,
+  color_bg text,
+  color_fn text,
   description text,
   email text
 );
@@ -83,6 +85,7 @@ CREATE TABLE users (
   username text NOT NULL UNIQUE,
   email text UNIQUE,
   group_id integer NOT NULL DEFAULT 1 REFERENCES user_groups (id),
+  fullname text, address text, tel text, office text,
   description text,
   created timestamp NOT NULL DEFAULT now()
 );
@@ -105,15 +108,15 @@ CREATE TABLE ksm_auth_log (
 CREATE TABLE ldap_configuration (
   id serial PRIMARY KEY,
   domain_type integer REFERENCES domain_types (id),
-  login text, domain text, bind_user text, protocol text, address text, port integer,
+  domain text, login text, password text, protocol text, address text, port integer,
   client_cert text, root_cert text, user_search_base text, group_search_base text
 );
 CREATE TABLE ldap_groups (id serial PRIMARY KEY, name text NOT NULL UNIQUE);
 CREATE TABLE ldap_groups_mapping (
   id serial PRIMARY KEY,
-  ldap_group integer NOT NULL REFERENCES ldap_groups (id) ON DELETE CASCADE,
-  role integer NOT NULL REFERENCES roles (id),
-  UNIQUE (ldap_group, role)
+  id_ldap integer NOT NULL REFERENCES ldap_groups (id) ON DELETE CASCADE,
+  id_role integer NOT NULL REFERENCES roles (id),
+  UNIQUE (id_ldap, id_role)
 );
 
 -- ---------------------------------------------------------------- clients and media servers
@@ -149,17 +152,31 @@ CREATE TABLE media_servers (
   net_load_weight integer NOT NULL DEFAULT 1
 );
 
+-- Pool types, compression kinds, deduplication hashes and tape kinds that pool rows refer to.
+CREATE TABLE destination_storage_types (id serial PRIMARY KEY, storage_type text NOT NULL UNIQUE);
+INSERT INTO destination_storage_types (id, storage_type) VALUES
+  (1, 'File system'), (2, 'Tape library, LTFS'), (3, 'Cloud'), (4, 'Block device'), (5, 'Client defined'),
+  (6, 'Tape library, Native');
+CREATE TABLE compression_type (ct_id serial PRIMARY KEY, compression text NOT NULL UNIQUE);
+INSERT INTO compression_type (ct_id, compression) VALUES (1, 'None'), (2, 'zlib'), (3, 'lz4'), (4, 'zstd');
+CREATE TABLE deduplication_hash_algorithms (id serial PRIMARY KEY, algorithm text NOT NULL UNIQUE);
+-- The pool page chooses the second row by default and treats it as SHA-1 (160-bit hashes).
+INSERT INTO deduplication_hash_algorithms (id, algorithm) VALUES
+  (1, 'SHA-2'), (2, 'SHA-1'), (3, 'Streebog'), (4, 'Skein'), (5, 'BLAKE2b');
+CREATE TABLE tape_types (tt_id serial PRIMARY KEY, type text NOT NULL UNIQUE, total_space bigint NOT NULL DEFAULT 0);
+
 CREATE TABLE pool_list (
   id serial PRIMARY KEY,
   pool_name text NOT NULL UNIQUE,
-  pool_type integer NOT NULL DEFAULT 1, -- 1 file system, 2 tape (LTFS), 3 tape (native), 4 cloud, 5 block device, 6 client-defined
+  pool_type integer NOT NULL DEFAULT 1 REFERENCES destination_storage_types (id),
   media_server integer REFERENCES media_servers (id),
+  compression_type integer DEFAULT 1 REFERENCES compression_type (ct_id),
+  color_bg text DEFAULT '#ffffff',
+  color_fn text DEFAULT '#000000',
   description text,
-  enabled boolean NOT NULL DEFAULT true,
-  capacity bigint NOT NULL DEFAULT 0,
-  used bigint NOT NULL DEFAULT 0,
-  block_size integer NOT NULL DEFAULT 1048576,
-  created timestamp NOT NULL DEFAULT now()
+  retention_period interval,
+  ignore_free_space_check boolean NOT NULL DEFAULT false,
+  archive_part_size integer NOT NULL DEFAULT 0 -- gigabytes per part, 0 for one piece
 );
 
 -- No uniqueness on hwid: a rescue system ("kestrova-rescue") boots on a client's own hardware.
@@ -267,7 +284,9 @@ CREATE TABLE storage_block_devices (
   device text NOT NULL,
   signature text,
   size bigint NOT NULL DEFAULT 0,
-  state integer NOT NULL DEFAULT 0
+  state integer NOT NULL DEFAULT 0,
+  description text,
+  parallel_workers integer NOT NULL DEFAULT 1
 );
 CREATE TABLE s3_clouds (
   id serial PRIMARY KEY,
@@ -277,18 +296,58 @@ CREATE TABLE s3_clouds (
   bucket text,
   access_key text,
   secret_key text,
-  description text
+  description text,
+  pool integer REFERENCES pool_list (id)
+);
+-- The clouds that come with the system.
+CREATE TABLE s3_clouds_embedded (
+  id serial PRIMARY KEY, cloud integer NOT NULL UNIQUE REFERENCES s3_clouds (id) ON DELETE CASCADE,
+  current_size bigint NOT NULL DEFAULT 0, total_size bigint NOT NULL DEFAULT 0
 );
 CREATE TABLE s3_cloud_task_queue (
   id serial PRIMARY KEY, cloud integer REFERENCES s3_clouds (id) ON DELETE CASCADE,
   task_type integer NOT NULL DEFAULT 0, status integer NOT NULL DEFAULT 1,
   created timestamp NOT NULL DEFAULT now(), message text
 );
-CREATE TABLE pool_file_system_extention (id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE, deduplication boolean NOT NULL DEFAULT false, compression boolean NOT NULL DEFAULT false);
-CREATE TABLE pool_block_device_extention (id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE, clean_on_delete boolean NOT NULL DEFAULT false);
-CREATE TABLE pool_cloud_extention (id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE, cloud integer REFERENCES s3_clouds (id), bucket text);
-CREATE TABLE pool_tape_library_ltfs_extention (id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE, library integer);
-CREATE TABLE pool_tape_library_native_extention (id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE, library integer);
+-- One extension row per pool of every type but client defined; sizes in bytes unless named.
+CREATE TABLE pool_file_system_extention (
+  id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE,
+  block_size integer NOT NULL DEFAULT 1048576, transfer_buffer_size integer NOT NULL DEFAULT 8388608
+);
+CREATE TABLE pool_tape_library_ltfs_extention (
+  id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE,
+  block_size integer NOT NULL DEFAULT 1048576, transfer_buffer_size integer NOT NULL DEFAULT 8388608
+);
+CREATE TABLE pool_cloud_extention (
+  id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE,
+  block_size integer NOT NULL DEFAULT 1048576, transfer_buffer_size integer NOT NULL DEFAULT 8388608
+);
+CREATE TABLE pool_block_device_extention (
+  id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE,
+  algorithm integer NOT NULL DEFAULT 2 REFERENCES deduplication_hash_algorithms (id),
+  block_size integer NOT NULL DEFAULT 131072,
+  hash_length integer NOT NULL DEFAULT 160, -- bits
+  meta_data_pool integer REFERENCES pool_list (id), -- the file-system pool holding the metadata
+  transfer_buffer_size integer NOT NULL DEFAULT 8388608,
+  clean_enabled boolean NOT NULL DEFAULT false,
+  clean_window_start time NOT NULL DEFAULT '01:00:00',
+  clean_window_end time NOT NULL DEFAULT '05:00:00',
+  clean_blocks integer NOT NULL DEFAULT 1000000, -- per iteration
+  clean_pause integer NOT NULL DEFAULT 10, -- minutes
+  clean_dev_wait_timeout_enabled boolean NOT NULL DEFAULT false,
+  clean_dev_wait_timeout integer NOT NULL DEFAULT 30 -- minutes
+);
+CREATE TABLE pool_tape_library_native_extention (
+  id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE,
+  block_size integer NOT NULL DEFAULT 1048576, transfer_buffer_size integer NOT NULL DEFAULT 8388608,
+  multistreaming integer NOT NULL DEFAULT 1, -- cartridges for one backup
+  multiplexing integer NOT NULL DEFAULT 1, -- backups to one cartridge
+  multiple_cartridges_writing boolean NOT NULL DEFAULT false,
+  max_queue_size integer NOT NULL DEFAULT 2, -- tape drive buffer, gigabytes
+  max_used_drives_count integer NOT NULL DEFAULT 0, -- 0: no limit
+  min_free_drives_count integer NOT NULL DEFAULT 0
+);
+INSERT INTO pool_file_system_extention (pool) VALUES (1);
 CREATE TABLE client_defined_storages (
   id serial PRIMARY KEY,
   pool integer REFERENCES pool_list (id) ON DELETE CASCADE,
@@ -368,7 +427,7 @@ CREATE TABLE global_schedule (
   resource_type integer NOT NULL REFERENCES resource_types (id),
   resource text NOT NULL DEFAULT '',
   backup_type integer NOT NULL DEFAULT 1 REFERENCES backup_types (id),
-  pool integer REFERENCES pool_list (id),
+  pool_id integer REFERENCES pool_list (id),
   crypto integer NOT NULL DEFAULT 1 REFERENCES crypto (id),
   minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
   month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999,
@@ -394,8 +453,8 @@ CREATE TABLE global_schedule_replication (
 );
 CREATE TABLE strategy_rules (
   id serial PRIMARY KEY,
-  strategy integer NOT NULL REFERENCES backup_strategies (strategy_id) ON DELETE CASCADE,
-  client integer REFERENCES clients (client_id) ON DELETE CASCADE,
+  strategy_id integer NOT NULL REFERENCES backup_strategies (strategy_id) ON DELETE CASCADE,
+  client_id integer REFERENCES clients (client_id) ON DELETE CASCADE,
   resource_type integer NOT NULL REFERENCES resource_types (id),
   resource text NOT NULL DEFAULT '',
   backup_type integer NOT NULL DEFAULT 1 REFERENCES backup_types (id),
@@ -467,7 +526,7 @@ CREATE TABLE task_queue (
   rule integer REFERENCES global_schedule (id) ON DELETE SET NULL,
   strategy integer REFERENCES backup_strategies (strategy_id) ON DELETE SET NULL,
   strategy_rule integer REFERENCES strategy_rules (id) ON DELETE SET NULL,
-  record_id integer,
+  repository_id integer,
   resource_type integer REFERENCES resource_types (id),
   resource text,
   backup_type integer REFERENCES backup_types (id),
