@@ -3,6 +3,7 @@
 #include "clients.h"
 #include "dberrors.h"
 #include "exceptions.h"
+#include "session.h"
 #include "valuechecks.h"
 
 #include <QObject>
@@ -29,8 +30,9 @@ ClientGroupsManagement::ClientGroupsManagement()
 int ClientGroupsManagement::create(const QVariantList& values)
 {
     if (!select(values, 1).isEmpty())
-        throwDBException(QObject::tr("A client group with this name exists already. Please change client's group name."),
-                         QString(), QString());
+        throwDBException(
+            QObject::tr("A client group with this name exists already. Please change client's group name."),
+            QString(), QString());
     return DBDataManagementAbstract::create(values);
 }
 
@@ -44,8 +46,8 @@ void ClientGroupsManagement::remove(const QString& key, bool flag)
     if (!query.exec(QStringLiteral("SELECT %1 FROM %2 WHERE group_id='%3'")
                         .arg(getClientsKeyColumn(), getClientsTableName())
                         .arg(id)))
-        throwDBException(QStringLiteral("SELECT FROM %1").arg(getClientsTableName()), query.lastError().text(),
-                         query.lastQuery());
+        throwDBException(QStringLiteral("SELECT FROM %1").arg(getClientsTableName()),
+                         query.lastError().text(), query.lastQuery());
     if (query.first())
         throwDBException(QObject::tr("Can't delete client's group with clients"), QString(), QString());
     DBDataManagementAbstract::remove(QString::number(id), flag);
@@ -54,7 +56,8 @@ void ClientGroupsManagement::remove(const QString& key, bool flag)
 void ClientGroupsManagement::validateValues(const QVariantList& values)
 {
     checkColumnValues(
-        values, mParamsList, [](const QString& column) { return column == QLatin1String("launch_attempts_limit"); },
+        values, mParamsList,
+        [](const QString& column) { return column == QLatin1String("launch_attempts_limit"); },
         [](const QString& column) {
             return column == QLatin1String("description") || column.contains(QLatin1String("color_"));
         },

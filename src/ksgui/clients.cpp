@@ -46,9 +46,10 @@ QString getUnauthorisedClientsTableName()
 
 const QStringList& clientAuthorisationColumns()
 {
-    static const QStringList columns = {QStringLiteral("hostname"), QStringLiteral("os_type_id"),
-                                        QStringLiteral("os_distributor"), QStringLiteral("mac"),
-                                        QStringLiteral("ipv4"), QStringLiteral("ipv6"), QStringLiteral("hwid")};
+    static const QStringList columns = {
+        QStringLiteral("hostname"), QStringLiteral("os_type_id"), QStringLiteral("os_distributor"),
+        QStringLiteral("mac"),      QStringLiteral("ipv4"),       QStringLiteral("ipv6"),
+        QStringLiteral("hwid")};
     return columns;
 }
 
@@ -74,11 +75,12 @@ QPair<QString, QString> getClientHostnameAndHwid(unsigned long id, const QString
 unsigned getClientIdByHostnameAndHwid(const QString& hostname, const QString& hwid)
 {
     QSqlQuery query(getDataBase());
-    if (!query.exec(QStringLiteral("SELECT %1 FROM %2 WHERE hostname=%3 AND hwid=%4")
-                        .arg(getClientsKeyColumn(), getClientsTableName(), sqlQuoted(hostname), sqlQuoted(hwid))) ||
+    if (!query.exec(
+            QStringLiteral("SELECT %1 FROM %2 WHERE hostname=%3 AND hwid=%4")
+                .arg(getClientsKeyColumn(), getClientsTableName(), sqlQuoted(hostname), sqlQuoted(hwid))) ||
         query.size() < 1 || !query.first())
-        throwDBException(QStringLiteral("SELECT FROM %1").arg(getClientsTableName()), query.lastError().text(),
-                         query.lastQuery());
+        throwDBException(QStringLiteral("SELECT FROM %1").arg(getClientsTableName()),
+                         query.lastError().text(), query.lastQuery());
     return query.value(0).toUInt();
 }
 
@@ -91,21 +93,25 @@ int addClient(const QString& hostname, const QString& hwid, const QString& group
     CustomSqlQuery query(&db);
     query.transactionOrThrow();
 
-    query.execOrThrow(QStringLiteral("SELECT hostname FROM media_servers WHERE hostname=") + sqlQuoted(hostname));
+    query.execOrThrow(QStringLiteral("SELECT hostname FROM media_servers WHERE hostname=") +
+                      sqlQuoted(hostname));
     if (query.first())
-        throwDBException(QObject::tr("There is the media server in configuration with hostname %1. You can't add "
-                                     "new client with this name")
-                             .arg(hostname),
-                         QString(), QString());
+        throwDBException(
+            QObject::tr("There is the media server in configuration with hostname %1. You can't add "
+                        "new client with this name")
+                .arg(hostname),
+            QString(), QString());
 
     SqlPairs pairs;
     pairs << qMakePair(QStringLiteral("hostname"), sqlValueOrNull(hostname))
           << qMakePair(QStringLiteral("hwid"), sqlValueOrNull(hwid))
-          << qMakePair(QStringLiteral("group_id"),
-                       QStringLiteral("(SELECT id FROM client_groups WHERE name=%1)").arg(sqlQuoted(groupName)))
+          << qMakePair(
+                 QStringLiteral("group_id"),
+                 QStringLiteral("(SELECT id FROM client_groups WHERE name=%1)").arg(sqlQuoted(groupName)))
           << qMakePair(QStringLiteral("description"), sqlValueOrNull(description))
-          << qMakePair(QStringLiteral("ls_pool"),
-                       QStringLiteral("(SELECT id FROM pool_list WHERE pool_name=%1)").arg(sqlQuoted(poolName)));
+          << qMakePair(
+                 QStringLiteral("ls_pool"),
+                 QStringLiteral("(SELECT id FROM pool_list WHERE pool_name=%1)").arg(sqlQuoted(poolName)));
     const int id = simpleInsert(getClientsTableName(), pairs, QObject::tr("Can't add new client. "));
     writeActionLog(QStringLiteral("clients_log"), QStringLiteral("'[KSM2] Add to clients by user: %1'"),
                    clientLabel(hostname, hwid));
@@ -116,12 +122,13 @@ int addClient(const QString& hostname, const QString& hwid, const QString& group
 void authoriseClientRows(const QVariantList& ids, const QVariantList& valuesData)
 {
     if (ids.isEmpty() || ids.size() != valuesData.size())
-        throw Assert(assertText(QString(), QStringLiteral("!ids.isEmpty() && ids.size() == valuesData.size()"),
+        throw Assert(assertText(QString(),
+                                QStringLiteral("!ids.isEmpty() && ids.size() == valuesData.size()"),
                                 sourceFile, __LINE__));
     for (const QVariant& row : valuesData)
         if (row.toList().size() != clientAuthorisationColumns().size())
-            throw Assert(assertText(QString(), QStringLiteral("row.size() == columns.size()"), sourceFile,
-                                    __LINE__));
+            throw Assert(
+                assertText(QString(), QStringLiteral("row.size() == columns.size()"), sourceFile, __LINE__));
 
     // A rescue system keeps one client row whatever hardware it boots on.
     QVariantList inserts;
@@ -142,7 +149,8 @@ void authoriseClientRows(const QVariantList& ids, const QVariantList& valuesData
     for (const QVariant& row : valuesData) {
         const QVariantList values = row.toList();
         logRows << QVariant(QStringList{
-            QStringLiteral(" %1 { %2 } ").arg(values.value(0).toString(), values.value(6).toString()), message});
+            QStringLiteral(" %1 { %2 } ").arg(values.value(0).toString(), values.value(6).toString()),
+            message});
     }
     writeActionLogs(QStringLiteral("clients_log"), logRows);
 }
@@ -166,8 +174,9 @@ void resetClientPassword(unsigned long id)
     if (client.first.isEmpty() && client.second.isEmpty())
         throw Critical(QObject::tr("There is no client with the id %1").arg(id));
     // Only this client's row: another client may share the hardware id (a rescue system).
-    query.execOrThrow(
-        QStringLiteral("UPDATE %1 SET hash=null WHERE %2=%3").arg(getClientsTableName(), getClientsKeyColumn()).arg(id));
+    query.execOrThrow(QStringLiteral("UPDATE %1 SET hash=null WHERE %2=%3")
+                          .arg(getClientsTableName(), getClientsKeyColumn())
+                          .arg(id));
     writeActionLog(QStringLiteral("clients_log"), QStringLiteral("'[KSM2] Reset password for the client %1'"),
                    clientLabel(client.first, client.second));
     query.commitOrThrow();
@@ -196,7 +205,8 @@ bool isWinClient(int id)
     QSqlQuery query(getDataBase());
     if (!query.exec(QStringLiteral("SELECT EXISTS(SELECT * FROM %1 WHERE client = %2)").arg(table).arg(id)) ||
         !query.first())
-        throwDBException(QStringLiteral("SELECT FROM %1").arg(table), query.lastError().text(), query.lastQuery());
+        throwDBException(QStringLiteral("SELECT FROM %1").arg(table), query.lastError().text(),
+                         query.lastQuery());
     return query.value(0).toBool();
 }
 

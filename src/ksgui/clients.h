@@ -8,9 +8,9 @@
 
 namespace KSGUI {
 
-QString getClientsTableName();       // "clients"
-QString getClientGroupsTableName();  // "client_groups"
-QString getClientsKeyColumn();       // "client_id"
+QString getClientsTableName();             // "clients"
+QString getClientGroupsTableName();        // "client_groups"
+QString getClientsKeyColumn();             // "client_id"
 QString getUnauthorisedClientsTableName(); // "unauthorised_clients"
 
 // The columns of an authorisation row, in the order of its seven values.
@@ -25,8 +25,8 @@ QPair<QString, QString> getClientHostnameAndHwid(unsigned long id, const QString
 unsigned getClientIdByHostnameAndHwid(const QString& hostname, const QString& hwid);
 
 // 0 when host, hwid, group or pool is empty; else the new client's id.
-int addClient(const QString& hostname, const QString& hwid, const QString& groupName,
-              const QString& poolName, const QString& description);
+int addClient(const QString& hostname, const QString& hwid, const QString& groupName, const QString& poolName,
+              const QString& description);
 // Moves unauthorised clients (ids, with one seven-value row each) into clients in one transaction.
 void authoriseClient(const QVariantList& ids, const QVariantList& valuesData);
 // The writes of authoriseClient inside a transaction that the caller holds open.

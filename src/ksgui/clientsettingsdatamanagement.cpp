@@ -1,10 +1,12 @@
 #include "clientsettingsdatamanagement.h"
 
 #include "actionlog.h"
+#include "archiveremover.h"
 #include "clients.h"
 #include "customsqlquery.h"
 #include "dberrors.h"
 #include "exceptions.h"
+#include "mediaserverlookups.h"
 #include "session.h"
 #include "valuechecks.h"
 
@@ -36,7 +38,8 @@ ClientSettingsDataManagement::ClientSettingsDataManagement()
 
 int ClientSettingsDataManagement::create(const QVariantList&)
 {
-    throw Assert(assertText(QString(), QStringLiteral("Current method is depricated!"), sourceFile, __LINE__));
+    throw Assert(
+        assertText(QString(), QStringLiteral("Current method is depricated!"), sourceFile, __LINE__));
 }
 
 void ClientSettingsDataManagement::remove(const QString& key, bool withBackups)
@@ -48,12 +51,14 @@ void ClientSettingsDataManagement::remove(const QString& key, bool withBackups)
     if (!ok || id == 0)
         throw Critical(QObject::tr("\"%1\" is not a client id").arg(key));
     if (id <= lastBuiltInClient)
-        throw Critical(QObject::tr("The client %1 is built into the backup system and can't be deleted").arg(id));
+        throw Critical(
+            QObject::tr("The client %1 is built into the backup system and can't be deleted").arg(id));
 
     // A repeated command finds the client gone and stops here, so nothing is done twice.
     const QPair<QString, QString> client = getClientHostnameAndHwid(id, getClientsTableName());
     if (client.first.isEmpty() && client.second.isEmpty())
-        throw Critical(QObject::tr("There is no client with the id %1: it may have been deleted already").arg(id));
+        throw Critical(
+            QObject::tr("There is no client with the id %1: it may have been deleted already").arg(id));
     const QString label = clientLabel(client.first, client.second);
     if (getMediaServerIdByHostname(client.first) != 0)
         throwDBException(QObject::tr("The client can't be deleted because it is running a mediaserver: ") +
@@ -66,7 +71,8 @@ void ClientSettingsDataManagement::remove(const QString& key, bool withBackups)
         CustomSqlQuery query(&db);
         query.transactionOrThrow();
         DBDataManagementAbstract::remove(QString::number(id), withBackups);
-        writeActionLog(QStringLiteral("clients_log"), QStringLiteral("'[KSM2] Delete client by user: %1'"), label);
+        writeActionLog(QStringLiteral("clients_log"), QStringLiteral("'[KSM2] Delete client by user: %1'"),
+                       label);
         query.commitOrThrow();
     }
 
@@ -76,16 +82,18 @@ void ClientSettingsDataManagement::remove(const QString& key, bool withBackups)
         removeArchivesByClientId(client.first, client.second);
     } catch (const std::exception& e) {
         // Not a catalogue error any more: a repeat of the command must not run, the client is gone.
-        throw Critical(QObject::tr("The client %1 was deleted, but the deletion of its backups could not be "
-                                   "queued completely; delete its remaining backups from the repository.\n\n%2")
-                           .arg(label, QString::fromUtf8(e.what())));
+        throw Critical(
+            QObject::tr("The client %1 was deleted, but the deletion of its backups could not be "
+                        "queued completely; delete its remaining backups from the repository.\n\n%2")
+                .arg(label, QString::fromUtf8(e.what())));
     }
 }
 
 void ClientSettingsDataManagement::validateValues(const QVariantList& values)
 {
     checkColumnValues(
-        values, mParamsList, [](const QString& column) { return column == QLatin1String("storage_capacity"); },
+        values, mParamsList,
+        [](const QString& column) { return column == QLatin1String("storage_capacity"); },
         [](const QString& column) { return column == QLatin1String("description"); }, sourceFile);
 }
 

@@ -26,8 +26,8 @@ const QString logTable = QStringLiteral("media_servers_log");
 
 const QStringList& mediaServerAuthorisationColumns()
 {
-    static const QStringList columns = {QStringLiteral("hostname"), QStringLiteral("mac"), QStringLiteral("ipv4"),
-                                        QStringLiteral("ipv6")};
+    static const QStringList columns = {QStringLiteral("hostname"), QStringLiteral("mac"),
+                                        QStringLiteral("ipv4"), QStringLiteral("ipv6")};
     return columns;
 }
 
@@ -51,7 +51,8 @@ int addMediaServer(const QString& hostname, const QString& description, const QS
 bool authoriseMediaServer(const QVariantList& ids, const QVariantList& valuesData)
 {
     if (ids.isEmpty() || ids.size() != valuesData.size())
-        throw Assert(assertText(QString(), QStringLiteral("!ids.isEmpty() && ids.size() == valuesData.size()"),
+        throw Assert(assertText(QString(),
+                                QStringLiteral("!ids.isEmpty() && ids.size() == valuesData.size()"),
                                 sourceFile, __LINE__));
     QStringList hostnames;
     for (const QVariant& row : valuesData)
@@ -62,9 +63,10 @@ bool authoriseMediaServer(const QVariantList& ids, const QVariantList& valuesDat
     CustomSqlQuery query(&db);
     query.transactionOrThrow();
 
-    QString text = QStringLiteral("SELECT client_id, hostname, os_type_id, os_distributor, mac, ipv4, ipv6, hwid "
-                                  "FROM %1 WHERE hostname in ( ")
-                       .arg(getUnauthorisedClientsTableName());
+    QString text =
+        QStringLiteral("SELECT client_id, hostname, os_type_id, os_distributor, mac, ipv4, ipv6, hwid "
+                       "FROM %1 WHERE hostname in ( ")
+            .arg(getUnauthorisedClientsTableName());
     for (int i = 0; i < hostnames.size(); ++i)
         text += QLatin1Char(' ') + sqlQuoted(hostnames.at(i)) + QLatin1Char(' ') +
                 (i + 1 < hostnames.size() ? QStringLiteral(" , ") : QStringLiteral(" ) "));
@@ -113,8 +115,8 @@ QVariantList getMediaServerData(const QString& hostname)
 bool updateMediaServerData(const QString& hostname, const QVariantList& values)
 {
     if (hostname.isEmpty() || values.size() < 2)
-        throw Assert(assertText(QString(), QStringLiteral("!hostname.isEmpty() && values.size() > 1"), sourceFile,
-                                __LINE__));
+        throw Assert(assertText(QString(), QStringLiteral("!hostname.isEmpty() && values.size() > 1"),
+                                sourceFile, __LINE__));
     QSqlQuery query(getDataBase());
     if (!query.exec(QStringLiteral("UPDATE %1 SET description=%2, net_load_weight=%3 WHERE hostname=%4")
                         .arg(getMSTableName(), sqlQuoted(values.at(0).toString()),
@@ -127,11 +129,13 @@ bool updateMediaServerData(const QString& hostname, const QVariantList& values)
 void deleteMediaServer(const QString& hostname)
 {
     QSqlQuery query(getDataBase());
-    if (!query.exec(QStringLiteral("DELETE FROM %1 WHERE hostname=%2").arg(getMSTableName(), sqlQuoted(hostname))))
-        throwDBException(QObject::tr("Unable to delete this media server: %1. To delete media server this you must "
-                                     "delete associated pools first")
-                             .arg(hostname),
-                         query.lastError().text(), query.lastQuery());
+    if (!query.exec(
+            QStringLiteral("DELETE FROM %1 WHERE hostname=%2").arg(getMSTableName(), sqlQuoted(hostname))))
+        throwDBException(
+            QObject::tr("Unable to delete this media server: %1. To delete media server this you must "
+                        "delete associated pools first")
+                .arg(hostname),
+            query.lastError().text(), query.lastQuery());
     writeActionLog(logTable, QStringLiteral("'[KSM2] Delete from media server by user: %1'"), hostname);
 }
 
@@ -156,7 +160,8 @@ int addUnauthorisedMediaServerTest(const QString& hostname)
           << qMakePair(QStringLiteral("version"), sqlQuoted(QStringLiteral("1.10")));
     const int id = simpleInsert(getUnauthorisedMSTableName(), pairs, QString());
     if (id == 0)
-        throwDBException(QStringLiteral("INSERT INTO %1").arg(getUnauthorisedMSTableName()), QString(), QString());
+        throwDBException(QStringLiteral("INSERT INTO %1").arg(getUnauthorisedMSTableName()), QString(),
+                         QString());
     return id;
 }
 
