@@ -204,13 +204,14 @@ CREATE TABLE clients (
 ALTER TABLE media_servers ADD FOREIGN KEY (client_id) REFERENCES clients (client_id);
 
 -- Client 1 stands for the server itself, client 2 for the media server on the same host.
-INSERT INTO clients (client_id, hostname, hwid, group_id, description) VALUES
-  (1, 'kestrova-server', 'server', 1, 'Built-in: the backup server'),
-  (2, 'kestrova-media', 'media-server-1', 1, 'Built-in: the first media server');
+INSERT INTO clients (client_id, hostname, hwid, group_id, description, ls_pool) VALUES
+  (1, 'kestrova-server', 'server', 1, 'Built-in: the backup server', NULL),
+  (2, 'kestrova-media', 'media-server-1', 1, 'Built-in: the first media server', NULL);
 INSERT INTO media_servers (id, hostname, client_id, description, version) VALUES
   (1, 'kestrova-media', 2, 'Built-in media server', '2.7.0');
 INSERT INTO pool_list (id, pool_name, pool_type, media_server, description) VALUES
   (1, 'Default pool', 1, 1, 'Built-in file-system pool');
+UPDATE clients SET ls_pool = 1 WHERE client_id IN (1, 2);
 
 CREATE TABLE clients_log (record_id serial PRIMARY KEY, dt timestamp NOT NULL DEFAULT now(), hostname text, message text);
 CREATE TABLE media_servers_log (record_id serial PRIMARY KEY, dt timestamp NOT NULL DEFAULT now(), hostname text, message text);

@@ -76,8 +76,9 @@ bool authoriseMediaServer(const QVariantList& ids, const QVariantList& valuesDat
     while (query.next()) {
         clientIds << query.value(0).toInt();
         QStringList row;
+        // A NULL stays empty, so that it is written as NULL again; as a number it would read 0.
         for (int column = 1; column <= 7; ++column)
-            row << query.value(column).toString();
+            row << (query.isNull(column) ? QString() : query.value(column).toString());
         clientRows << QVariant(row);
     }
     if (!clientIds.isEmpty())
