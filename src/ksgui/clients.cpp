@@ -4,9 +4,13 @@
 #include "customsqlquery.h"
 #include "dberrors.h"
 #include "exceptions.h"
+#include "modulehelper.h"
+#include "moduleparametersmanagement.h"
 #include "multirow.h"
+#include "notifier.h"
 #include "session.h"
 #include "sqlbuilders.h"
+#include "utils.h"
 
 #include <QDebug>
 #include <QObject>
@@ -195,6 +199,27 @@ void deleteUnauthorisedClient(unsigned long id)
                    QStringLiteral("'[KSM2] Delete from unauthorised_clients by user %1'"),
                    clientLabel(client.first, client.second));
     query.commitOrThrow();
+}
+
+QStringList getAvailableModulesByClientId(const QVariantList& args)
+{
+    if (args.isEmpty() || args.at(0).toInt() < 1)
+        throw Assert(assertText(QString(), QStringLiteral("client id > 0"), sourceFile, __LINE__));
+    const QString name = args.size() > 1 && !args.at(1).toString().isEmpty() ? args.at(1).toString()
+                                                                             : QObject::tr("Current client");
+    QSqlQuery query = clientListUnion(QStringLiteral("SELECT %1 as mod FROM %2 WHERE client=") +
+                                          QString::number(args.at(0).toInt()),
+                                      Utils::getInstance()->deprecatedModules());
+    QStringList modules;
+    while (query.next())
+        modules << ModuleHelper::getInstance()->getModuleNameBySystemName(query.value(0).toString());
+    if (modules.isEmpty()) {
+        Notifier::getInstance()->showError(QObject::tr("%1 has no available modules.").arg(name), QString(),
+                                           QVariantList());
+        return {};
+    }
+    modules.sort(Qt::CaseSensitive);
+    return modules;
 }
 
 bool isWinClient(int id)

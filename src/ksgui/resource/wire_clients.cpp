@@ -22,6 +22,9 @@ QVariantList list(const QVariantList& args, int position, int command)
 
 void wireClientCommands(CommandTable& table)
 {
+    table[KSDbEnum::GetAvailableModulesByClientId] = [](QList<QVariant> args) -> QVariant {
+        return getAvailableModulesByClientId(args);
+    };
     table[KSDbEnum::AddClient] = [](QList<QVariant> args) -> QVariant {
         const int c = KSDbEnum::AddClient;
         return addClient(text(args, 0, c), text(args, 1, c), text(args, 2, c), text(args, 3, c),

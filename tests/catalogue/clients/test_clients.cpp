@@ -5,9 +5,12 @@
 #include "catalogue_session.h"
 #include "clients.h"
 #include "exceptions.h"
+#include "modulehelper.h"
+#include "notifier.h"
 #include "qt_print.h"
 #include "sqlbuilders.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace ksmtest;
@@ -282,6 +285,42 @@ TEST_F(ClientsTest, DeleteUnauthorisedAndTheWindowsTest)
     EXPECT_FALSE(run(KSDbEnum::IsWinClient, {id}).toBool());
     ASSERT_TRUE(exec(QStringLiteral("INSERT INTO filesystem_win_client_list (client) VALUES (%1)").arg(id)));
     EXPECT_TRUE(run(KSDbEnum::IsWinClient, {id}).toBool());
+}
+
+TEST_F(ClientsTest, ModulesOfAClient)
+{
+    const int alpha = add(QStringLiteral("alpha"), QStringLiteral("H1"));
+    const int beta = add(QStringLiteral("beta"), QStringLiteral("H2"));
+    // A deprecated module that is still installed on alpha.
+    ASSERT_TRUE(exec(QStringLiteral(
+        "INSERT INTO resource_types (id, name, alias) VALUES (40, 'Old VMs', 'aerodisk_vm'); CREATE TABLE "
+        "aerodisk_vm_client_list (id serial PRIMARY KEY, client integer NOT NULL)")));
+    ASSERT_TRUE(exec(
+        QStringLiteral("INSERT INTO postgresql_client_list (client) VALUES (%1); INSERT INTO "
+                       "filesystem_client_list (client) VALUES (%1); INSERT INTO aerodisk_vm_client_list "
+                       "(client) VALUES (%1)")
+            .arg(alpha)));
+    ModuleHelper::getInstance()->loadModules();
+    QSignalSpy errors(Notifier::getInstance(), &Notifier::hasError);
+
+    EXPECT_EQ(run(KSDbEnum::GetAvailableModulesByClientId, {alpha}).toStringList(),
+              QStringList({"File system", "PostgreSQL universal"}));
+    EXPECT_EQ(errors.count(), 0);
+
+    const struct
+    {
+        QVariantList args;
+        QString message;
+    } empty[] = {{{beta}, "Current client has no available modules."},
+                 {{beta, ""}, "Current client has no available modules."},
+                 {{beta, "beta"}, "beta has no available modules."}};
+    for (const auto& c : empty) {
+        errors.clear();
+        EXPECT_TRUE(run(KSDbEnum::GetAvailableModulesByClientId, c.args).toStringList().isEmpty());
+        ASSERT_EQ(errors.count(), 1);
+        EXPECT_EQ(errors.at(0).at(0).toString(), c.message);
+    }
+    EXPECT_THROW(run(KSDbEnum::GetAvailableModulesByClientId, {0}), KSGUI::Assert);
 }
 
 } // namespace
