@@ -22,6 +22,13 @@ CustomStackView {
                 msAd: GuiConfig.isUsedMsAd()
             })
             property bool techVisible: groups[groups.length - 1].visible
+            // The logo goes on the first group the role sees.
+            readonly property int firstShownGroup: {
+                for (var i = 0; i < groups.length; ++i)
+                    if (i === groups.length - 1 ? techVisible : groups[i].visible)
+                        return i
+                return -1
+            }
             readonly property alias tabView: tabView
             readonly property alias groupRepeater: groupRepeater
 
@@ -86,7 +93,10 @@ CustomStackView {
                         readonly property real minWidth: GuiConfig.prefMainWindowWidth() - GuiConfig.menuWidth()
                         x: GuiConfig.spacingOfPageBlock()
                         y: GuiConfig.spacingOfPageBlock()
-                        width: Math.max(minWidth, row.width - tabView.Layout.preferredWidth) - 4 * GuiConfig.spacingOfPageBlock()
+                        // Within the visible area, so a narrow window never scrolls sideways and
+                        // the groups stay clear of the vertical scroll bar.
+                        width: Math.min(Math.max(minWidth, row.width - tabView.Layout.preferredWidth), scroll.viewport.width)
+                               - 4 * GuiConfig.spacingOfPageBlock()
                         spacing: 2 * GuiConfig.itemSpacing()
                         Repeater {
                             id: groupRepeater
@@ -98,7 +108,7 @@ CustomStackView {
                                 groupMark: modelData.mark
                                 itemsModel: modelData.tiles
                                 visible: groupShown
-                                withLogo: index === 0 || tabView.visible
+                                withLogo: index === page.firstShownGroup || tabView.visible
                                 onItemClicked: {
                                     var tile = modelData.tiles[itemIndex]
                                     page.seted(pageSources[tile.page], title, [])

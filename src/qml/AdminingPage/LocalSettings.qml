@@ -58,7 +58,9 @@ CustomPageInStackView {
             Layout.leftMargin: tabView.visible ? 0 : GuiConfig.marginsSizeOfPageBlock()
             CustomGridLayout {
                 id: grid
-                itemWidth: 6 / 5 * GuiConfig.widthOfPageGridColumn()
+                // Never wider than the visible area: a narrow window must not scroll sideways.
+                itemWidth: Math.min(6 / 5 * GuiConfig.widthOfPageGridColumn(),
+                                    Math.max(GuiConfig.itemHeight(), scroll.viewport.width - GuiConfig.spacingOfPageBlock()))
                 columns: Math.max(1, Math.floor(scroll.width / (itemWidth + columnSpacing)))
                 columnSpacing: GuiConfig.spacingOfPageBlock()
                 rowSpacing: GuiConfig.spacingOfPageBlock()
