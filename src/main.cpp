@@ -111,9 +111,10 @@ int main(int argc, char** argv)
             GuiConfig::init(GuiConfig::ksm);
             MainTest* tests = MainTest::getInstance();
             tests->analyseParameters(arguments);
-            tests->runAllTests();
+            // The status carries the result, so scripts can tell a failed run from a passed one.
+            const bool passed = tests->runAllTests();
             qDebug("%s", tests->testsReport().c_str());
-            return 0;
+            return passed ? 0 : 1;
         }
     }
 

@@ -18,10 +18,12 @@ INSERT INTO clients (client_id, hostname, hwid, group_id, description, ipv4, os,
 INSERT INTO media_servers (id, hostname, client_id, description, version, ipv4, last_online, net_load_weight) VALUES
   (2, 'backup-ms2', 7, 'Tape and archive media server', '2.7.0', '10.0.2.20', now(), 2);
 
-INSERT INTO pool_list (id, pool_name, pool_type, media_server, description, capacity, used) VALUES
-  (2, 'Office pool', 1, 1, 'Daily backups of the office', 2199023255552, 412316860416),
-  (3, 'Datacenter pool', 1, 2, 'Servers and databases', 8796093022208, 3298534883328),
-  (4, 'Archive tapes', 3, 2, 'Monthly archive on tape', 0, 0);
+INSERT INTO pool_list (id, pool_name, pool_type, media_server, compression_type, description, retention_period) VALUES
+  (2, 'Office pool', 1, 1, 3, 'Daily backups of the office', NULL),
+  (3, 'Datacenter pool', 1, 2, 4, 'Servers and databases', '90 days'),
+  (4, 'Archive tapes', 6, 2, 1, 'Monthly archive on tape', '1 year');
+INSERT INTO pool_file_system_extention (pool) VALUES (2), (3);
+INSERT INTO pool_tape_library_native_extention (pool, max_used_drives_count) VALUES (4, 2);
 INSERT INTO storage_local_catalogs (pool, media_server, path, capacity, used) VALUES
   (2, 1, '/srv/kestrova/office', 2199023255552, 412316860416),
   (3, 2, '/srv/kestrova/datacenter', 8796093022208, 3298534883328);
@@ -42,10 +44,10 @@ INSERT INTO auditors (auditor) VALUES (5);
 
 INSERT INTO backup_strategies (strategy_id, name, description, pool, hour, dow) VALUES
   (1, 'Servers weekly', 'Full backup of the servers on Sundays', 3, 2, 0);
-INSERT INTO strategy_rules (strategy, client, resource_type, resource, backup_type) VALUES
+INSERT INTO strategy_rules (strategy_id, client_id, resource_type, resource, backup_type) VALUES
   (1, 5, 2, 'main', 1), (1, 6, 1, '/srv/share', 1);
 
-INSERT INTO global_schedule (id, client, resource_type, resource, backup_type, pool, minute, hour, description) VALUES
+INSERT INTO global_schedule (id, client, resource_type, resource, backup_type, pool_id, minute, hour, description) VALUES
   (1, 3, 1, '/home', 2, 2, 30, 20, 'Accounting home folders'),
   (2, 4, 1, '/home', 2, 2, 0, 21, 'Reception home folders'),
   (3, 5, 2, 'main', 2, 3, 0, 1, 'Main database, nightly'),

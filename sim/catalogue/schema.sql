@@ -132,17 +132,31 @@ CREATE TABLE media_servers (
   net_load_weight integer NOT NULL DEFAULT 1
 );
 
+-- Pool types, compression kinds, deduplication hashes and tape kinds that pool rows refer to.
+CREATE TABLE destination_storage_types (id serial PRIMARY KEY, storage_type text NOT NULL UNIQUE);
+INSERT INTO destination_storage_types (id, storage_type) VALUES
+  (1, 'File system'), (2, 'Tape library, LTFS'), (3, 'Cloud'), (4, 'Block device'), (5, 'Client defined'),
+  (6, 'Tape library, Native');
+CREATE TABLE compression_type (ct_id serial PRIMARY KEY, compression text NOT NULL UNIQUE);
+INSERT INTO compression_type (ct_id, compression) VALUES (1, 'None'), (2, 'zlib'), (3, 'lz4'), (4, 'zstd');
+CREATE TABLE deduplication_hash_algorithms (id serial PRIMARY KEY, algorithm text NOT NULL UNIQUE);
+-- The pool page chooses the second row by default and treats it as SHA-1 (160-bit hashes).
+INSERT INTO deduplication_hash_algorithms (id, algorithm) VALUES
+  (1, 'SHA-2'), (2, 'SHA-1'), (3, 'Streebog'), (4, 'Skein'), (5, 'BLAKE2b');
+CREATE TABLE tape_types (tt_id serial PRIMARY KEY, type text NOT NULL UNIQUE, total_space bigint NOT NULL DEFAULT 0);
+
 CREATE TABLE pool_list (
   id serial PRIMARY KEY,
   pool_name text NOT NULL UNIQUE,
-  pool_type integer NOT NULL DEFAULT 1, -- 1 file system, 2 tape (LTFS), 3 tape (native), 4 cloud, 5 block device, 6 client-defined
+  pool_type integer NOT NULL DEFAULT 1 REFERENCES destination_storage_types (id),
   media_server integer REFERENCES media_servers (id),
+  compression_type integer DEFAULT 1 REFERENCES compression_type (ct_id),
+  color_bg text DEFAULT '#ffffff',
+  color_fn text DEFAULT '#000000',
   description text,
-  enabled boolean NOT NULL DEFAULT true,
-  capacity bigint NOT NULL DEFAULT 0,
-  used bigint NOT NULL DEFAULT 0,
-  block_size integer NOT NULL DEFAULT 1048576,
-  created timestamp NOT NULL DEFAULT now()
+  retention_period interval,
+  ignore_free_space_check boolean NOT NULL DEFAULT false,
+  archive_part_size integer NOT NULL DEFAULT 0 -- gigabytes per part, 0 for one piece
 );
 
 CREATE TABLE clients (
@@ -233,7 +247,9 @@ CREATE TABLE storage_block_devices (
   device text NOT NULL,
   signature text,
   size bigint NOT NULL DEFAULT 0,
-  state integer NOT NULL DEFAULT 0
+  state integer NOT NULL DEFAULT 0,
+  description text,
+  parallel_workers integer NOT NULL DEFAULT 1
 );
 CREATE TABLE s3_clouds (
   id serial PRIMARY KEY,
@@ -243,18 +259,58 @@ CREATE TABLE s3_clouds (
   bucket text,
   access_key text,
   secret_key text,
-  description text
+  description text,
+  pool integer REFERENCES pool_list (id)
+);
+-- The clouds that come with the system.
+CREATE TABLE s3_clouds_embedded (
+  id serial PRIMARY KEY, cloud integer NOT NULL UNIQUE REFERENCES s3_clouds (id) ON DELETE CASCADE,
+  current_size bigint NOT NULL DEFAULT 0, total_size bigint NOT NULL DEFAULT 0
 );
 CREATE TABLE s3_cloud_task_queue (
   id serial PRIMARY KEY, cloud integer REFERENCES s3_clouds (id) ON DELETE CASCADE,
   task_type integer NOT NULL DEFAULT 0, status integer NOT NULL DEFAULT 1,
   created timestamp NOT NULL DEFAULT now(), message text
 );
-CREATE TABLE pool_file_system_extention (id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE, deduplication boolean NOT NULL DEFAULT false, compression boolean NOT NULL DEFAULT false);
-CREATE TABLE pool_block_device_extention (id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE, clean_on_delete boolean NOT NULL DEFAULT false);
-CREATE TABLE pool_cloud_extention (id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE, cloud integer REFERENCES s3_clouds (id), bucket text);
-CREATE TABLE pool_tape_library_ltfs_extention (id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE, library integer);
-CREATE TABLE pool_tape_library_native_extention (id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE, library integer);
+-- One extension row per pool of every type but client defined; sizes in bytes unless named.
+CREATE TABLE pool_file_system_extention (
+  id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE,
+  block_size integer NOT NULL DEFAULT 1048576, transfer_buffer_size integer NOT NULL DEFAULT 8388608
+);
+CREATE TABLE pool_tape_library_ltfs_extention (
+  id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE,
+  block_size integer NOT NULL DEFAULT 1048576, transfer_buffer_size integer NOT NULL DEFAULT 8388608
+);
+CREATE TABLE pool_cloud_extention (
+  id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE,
+  block_size integer NOT NULL DEFAULT 1048576, transfer_buffer_size integer NOT NULL DEFAULT 8388608
+);
+CREATE TABLE pool_block_device_extention (
+  id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE,
+  algorithm integer NOT NULL DEFAULT 2 REFERENCES deduplication_hash_algorithms (id),
+  block_size integer NOT NULL DEFAULT 131072,
+  hash_length integer NOT NULL DEFAULT 160, -- bits
+  meta_data_pool integer REFERENCES pool_list (id), -- the file-system pool holding the metadata
+  transfer_buffer_size integer NOT NULL DEFAULT 8388608,
+  clean_enabled boolean NOT NULL DEFAULT false,
+  clean_window_start time NOT NULL DEFAULT '01:00:00',
+  clean_window_end time NOT NULL DEFAULT '05:00:00',
+  clean_blocks integer NOT NULL DEFAULT 1000000, -- per iteration
+  clean_pause integer NOT NULL DEFAULT 10, -- minutes
+  clean_dev_wait_timeout_enabled boolean NOT NULL DEFAULT false,
+  clean_dev_wait_timeout integer NOT NULL DEFAULT 30 -- minutes
+);
+CREATE TABLE pool_tape_library_native_extention (
+  id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE,
+  block_size integer NOT NULL DEFAULT 1048576, transfer_buffer_size integer NOT NULL DEFAULT 8388608,
+  multistreaming integer NOT NULL DEFAULT 1, -- cartridges for one backup
+  multiplexing integer NOT NULL DEFAULT 1, -- backups to one cartridge
+  multiple_cartridges_writing boolean NOT NULL DEFAULT false,
+  max_queue_size integer NOT NULL DEFAULT 2, -- tape drive buffer, gigabytes
+  max_used_drives_count integer NOT NULL DEFAULT 0, -- 0: no limit
+  min_free_drives_count integer NOT NULL DEFAULT 0
+);
+INSERT INTO pool_file_system_extention (pool) VALUES (1);
 CREATE TABLE client_defined_storages (
   id serial PRIMARY KEY,
   pool integer REFERENCES pool_list (id) ON DELETE CASCADE,
@@ -334,7 +390,7 @@ CREATE TABLE global_schedule (
   resource_type integer NOT NULL REFERENCES resource_types (id),
   resource text NOT NULL DEFAULT '',
   backup_type integer NOT NULL DEFAULT 1 REFERENCES backup_types (id),
-  pool integer REFERENCES pool_list (id),
+  pool_id integer REFERENCES pool_list (id),
   crypto integer NOT NULL DEFAULT 1 REFERENCES crypto (id),
   minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
   month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999,
@@ -360,8 +416,8 @@ CREATE TABLE global_schedule_replication (
 );
 CREATE TABLE strategy_rules (
   id serial PRIMARY KEY,
-  strategy integer NOT NULL REFERENCES backup_strategies (strategy_id) ON DELETE CASCADE,
-  client integer REFERENCES clients (client_id) ON DELETE CASCADE,
+  strategy_id integer NOT NULL REFERENCES backup_strategies (strategy_id) ON DELETE CASCADE,
+  client_id integer REFERENCES clients (client_id) ON DELETE CASCADE,
   resource_type integer NOT NULL REFERENCES resource_types (id),
   resource text NOT NULL DEFAULT '',
   backup_type integer NOT NULL DEFAULT 1 REFERENCES backup_types (id),
@@ -433,7 +489,7 @@ CREATE TABLE task_queue (
   rule integer REFERENCES global_schedule (id) ON DELETE SET NULL,
   strategy integer REFERENCES backup_strategies (strategy_id) ON DELETE SET NULL,
   strategy_rule integer REFERENCES strategy_rules (id) ON DELETE SET NULL,
-  record_id integer,
+  repository_id integer,
   resource_type integer REFERENCES resource_types (id),
   resource text,
   backup_type integer REFERENCES backup_types (id),
@@ -592,14 +648,50 @@ INSERT INTO global_configuration (param, value) VALUES
   ('version', '2.7.0');
 
 -- ---------------------------------------------------------------- logging configuration
-CREATE TABLE media_servers_global_logging_configuration (id serial PRIMARY KEY, level text NOT NULL DEFAULT 'info', destination text NOT NULL DEFAULT 'file', remote_host text, remote_port integer, max_size integer NOT NULL DEFAULT 100);
-CREATE TABLE client_global_logging_configuration (id serial PRIMARY KEY, level text NOT NULL DEFAULT 'info', destination text NOT NULL DEFAULT 'file', remote_host text, remote_port integer, max_size integer NOT NULL DEFAULT 100);
+-- The actions of the manager's authentication journal (ksm_auth_log.action).
+CREATE TABLE ksm_log_actions (id serial PRIMARY KEY, action text NOT NULL UNIQUE);
+INSERT INTO ksm_log_actions (id, action) VALUES (1, 'login'), (2, 'logout');
+
+-- Where the machines write their logs; the pages offer every type but id 4.
+CREATE TABLE logging_types (id serial PRIMARY KEY, type_name text NOT NULL UNIQUE);
+INSERT INTO logging_types (id, type_name) VALUES
+  (1, 'Local'), (2, 'Local SysLog'), (3, 'Remote SysLog'), (4, 'Standard output'), (5, 'Remote Server');
+
+-- Log collectors that remote syslog logging can send to.
+CREATE TABLE report_targets (
+  id serial PRIMARY KEY, report_server integer, report_protocol integer, report_format integer,
+  tls_used boolean NOT NULL DEFAULT false, tls_certificate text, is_enabled boolean NOT NULL DEFAULT true,
+  description text
+);
+
+-- log_level is the 1-based position in logging_levels; log_file_max_size is in megabytes.
+CREATE TABLE media_servers_global_logging_configuration (
+  id serial PRIMARY KEY, log_level integer NOT NULL DEFAULT 3, log_file_max_size integer NOT NULL DEFAULT 1,
+  log_file_max_rotate integer NOT NULL DEFAULT 10, logging_type integer NOT NULL DEFAULT 1 REFERENCES logging_types (id),
+  report_target integer REFERENCES report_targets (id) ON DELETE SET NULL, log_locally boolean NOT NULL DEFAULT true
+);
+CREATE TABLE client_global_logging_configuration (
+  id serial PRIMARY KEY, log_level integer NOT NULL DEFAULT 3, log_file_max_size integer NOT NULL DEFAULT 1,
+  log_file_max_rotate integer NOT NULL DEFAULT 10, logging_type integer NOT NULL DEFAULT 1 REFERENCES logging_types (id),
+  report_target integer REFERENCES report_targets (id) ON DELETE SET NULL, log_locally boolean NOT NULL DEFAULT true
+);
 INSERT INTO media_servers_global_logging_configuration (id) VALUES (1);
 INSERT INTO client_global_logging_configuration (id) VALUES (1);
-CREATE TABLE media_servers_logging_configuration (id serial PRIMARY KEY, media_server_id integer NOT NULL UNIQUE REFERENCES media_servers (id) ON DELETE CASCADE, level text NOT NULL DEFAULT 'info', destination text NOT NULL DEFAULT 'file', remote_host text, remote_port integer, max_size integer NOT NULL DEFAULT 100);
-CREATE TABLE clients_logging_configuration (id serial PRIMARY KEY, client_id integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE, level text NOT NULL DEFAULT 'info', destination text NOT NULL DEFAULT 'file', remote_host text, remote_port integer, max_size integer NOT NULL DEFAULT 100);
-CREATE TABLE media_servers_logging_changes (id serial PRIMARY KEY, media_server_id integer REFERENCES media_servers (id) ON DELETE CASCADE, message text, created timestamp NOT NULL DEFAULT now());
-CREATE TABLE clients_logging_changes (id serial PRIMARY KEY, client_id integer REFERENCES clients (client_id) ON DELETE CASCADE, message text, created timestamp NOT NULL DEFAULT now());
+CREATE TABLE media_servers_logging_configuration (
+  id serial PRIMARY KEY, media_server_id integer NOT NULL UNIQUE REFERENCES media_servers (id) ON DELETE CASCADE,
+  log_level integer NOT NULL DEFAULT 3, log_file_max_size integer NOT NULL DEFAULT 1,
+  log_file_max_rotate integer NOT NULL DEFAULT 10, logging_type integer NOT NULL DEFAULT 1 REFERENCES logging_types (id),
+  report_target integer REFERENCES report_targets (id) ON DELETE SET NULL, log_locally boolean NOT NULL DEFAULT true
+);
+CREATE TABLE clients_logging_configuration (
+  id serial PRIMARY KEY, client_id integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE,
+  log_level integer NOT NULL DEFAULT 3, log_file_max_size integer NOT NULL DEFAULT 1,
+  log_file_max_rotate integer NOT NULL DEFAULT 10, logging_type integer NOT NULL DEFAULT 1 REFERENCES logging_types (id),
+  report_target integer REFERENCES report_targets (id) ON DELETE SET NULL, log_locally boolean NOT NULL DEFAULT true
+);
+-- Pending changes that the backup system passes on to the machines.
+CREATE TABLE media_servers_logging_changes (id serial PRIMARY KEY, media_server_id integer NOT NULL REFERENCES media_servers (id) ON DELETE CASCADE, message text NOT NULL, created timestamp NOT NULL DEFAULT now());
+CREATE TABLE clients_logging_changes (id serial PRIMARY KEY, client_id integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE, message text NOT NULL, created timestamp NOT NULL DEFAULT now());
 
 -- ---------------------------------------------------------------- reports, export/import, secrets
 CREATE TABLE reports (

@@ -17,9 +17,13 @@ namespace {
 
 // Filled at login on the GUI thread and only read afterwards, while no login runs.
 std::vector<std::pair<std::size_t, QString>> gAlgorithms;
-QStringList gLoggingLevels;
+// Until a login loads the catalogue's list.
+QStringList gLoggingLevels = {QStringLiteral("Error"),  QStringLiteral("Warning"), QStringLiteral("Info"),
+                              QStringLiteral("Debug"),  QStringLiteral("Debug1"),  QStringLiteral("Debug2"),
+                              QStringLiteral("Debug3"), QStringLiteral("Debug4")};
 std::vector<std::pair<int, QString>> gRoles;
-QVariantList gBlockSizes;
+// Until the first login: the sizes from 2^13 to 2^20 bytes.
+QVariantList gBlockSizes{8192u, 16384u, 32768u, 65536u, 131072u, 262144u, 524288u, 1048576u};
 std::vector<std::pair<int, QString>> gCheckStatuses;
 
 const char* const walInfoParseFunction =
@@ -101,15 +105,17 @@ QString getAlgorithmNameById(std::size_t id)
 
 void loadLoggingLevels()
 {
-    gLoggingLevels.clear();
+    // A failed load keeps the list of the previous login.
     QSqlQuery query(getDataBase());
     if (!query.exec(QStringLiteral("SELECT level_name FROM logging_levels")))
         throwDBException(QStringLiteral("Table logging_levels doesn't exist or something is wrong with DB"),
-                         query.lastError().text(), query.lastQuery());
+                         QString(), QString());
+    QStringList levels;
     while (query.next())
-        gLoggingLevels << query.value(0).toString();
-    if (gLoggingLevels.isEmpty())
+        levels << query.value(0).toString();
+    if (levels.isEmpty())
         throwDBException(QObject::tr("DB doesn't contain data about logging levels."), QString(), QString());
+    gLoggingLevels = levels;
 }
 
 QStringList getLogLevelsList()
@@ -142,15 +148,17 @@ QStringList getRolesList()
 
 void loadBlockSizes()
 {
-    gBlockSizes.clear();
     QSqlQuery query(getDataBase());
     if (!query.exec(QStringLiteral("SELECT block_size FROM block_sizes order by id ASC")))
-        throwDBException(QStringLiteral("Table block_sizes doesn't exist or something is wrong with DB"),
-                         query.lastError().text(), query.lastQuery());
+        throwDBException(QObject::tr("Table block_sizes doesn't exist or something is wrong with DB"),
+                         QString(), QString());
+    // A failed load keeps the sizes the session had.
+    QVariantList sizes;
     while (query.next())
-        gBlockSizes << query.value(0);
-    if (gBlockSizes.isEmpty())
+        sizes << query.value(0).toUInt();
+    if (sizes.isEmpty())
         throwDBException(QObject::tr("DB doesn't contain data about block sizes."), QString(), QString());
+    gBlockSizes = sizes;
 }
 
 QVariantList getBlockSizesList()

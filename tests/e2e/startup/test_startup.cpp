@@ -141,11 +141,13 @@ TEST(Startup, TestModeRunsTheScenarioRunnerWithoutWindow)
         run.start(args);
         ASSERT_TRUE(run.process.waitForFinished(20000)) << args.join(' ').toStdString();
         EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(run.process.exitCode(), 0);
+        // No test list lies at the default path: the report says NOK, naming it, and so does the status.
+        EXPECT_EQ(run.process.exitCode(), 1);
         const QString err = QString::fromUtf8(run.process.readAllStandardError());
         EXPECT_TRUE(err.contains("########### TESTS DEBUGGING STARTED ################"))
             << err.toStdString();
         EXPECT_TRUE(err.contains("----------- Total tests result: NOK ----------------"));
+        EXPECT_TRUE(err.contains("Test list \"../ksm2/tests/testlists.json\" cannot be opened"));
         EXPECT_TRUE(QFile::exists(run.settingsFile())) << "the settings are initialised in test mode too";
     }
     KsmRun run;
