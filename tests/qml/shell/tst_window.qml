@@ -356,6 +356,13 @@ Item {
             if (!Catalogue.ready)
                 skip("no test catalogue")
             var name = "o'brien"
+            // An earlier case's login may still have its previous-login dialog on the way (a
+            // timer): let it come and close it, or it would swallow the one shown here.
+            tryVerify(function () { return !root().needShowPrevLoginDialog }, 5000)
+            if (dialog().visible) {
+                dialog().close()
+                tryCompare(dialog(), "visible", false)
+            }
             verify(Catalogue.exec("DELETE FROM ksm_auth_log"))
             GuiConfig.setUsername(name)
             var q = "INSERT INTO ksm_auth_log (data_time, success, username, action) VALUES "
