@@ -78,7 +78,7 @@ CustomStackView {
                 CustomVerticalTabView {
                     id: tabView
                     visible: showAllTabsData && !closedByUser
-                             && row.width > width + column.width + GuiConfig.marginsSizeOfPageBlock()
+                             && row.width > width + column.naturalWidth + GuiConfig.marginsSizeOfPageBlock()
                     Layout.topMargin: GuiConfig.spacingOfPageBlock()
                 }
                 CustomScrollView {
@@ -91,12 +91,13 @@ CustomStackView {
                     ColumnLayout {
                         id: column
                         readonly property real minWidth: GuiConfig.prefMainWindowWidth() - GuiConfig.menuWidth()
+                        readonly property real naturalWidth: Math.max(minWidth, row.width - tabView.Layout.preferredWidth)
+                                                             - 4 * GuiConfig.spacingOfPageBlock()
                         x: GuiConfig.spacingOfPageBlock()
                         y: GuiConfig.spacingOfPageBlock()
                         // Within the visible area, so a narrow window never scrolls sideways and
                         // the groups stay clear of the vertical scroll bar.
-                        width: Math.min(Math.max(minWidth, row.width - tabView.Layout.preferredWidth), scroll.viewport.width)
-                               - 4 * GuiConfig.spacingOfPageBlock()
+                        width: Math.min(naturalWidth, scroll.viewport.width - 4 * GuiConfig.spacingOfPageBlock())
                         spacing: 2 * GuiConfig.itemSpacing()
                         Repeater {
                             id: groupRepeater
