@@ -74,8 +74,14 @@ INSERT INTO task_log (hostname, message) VALUES
   ('ws-accounting', '[KSM2] Backup of /home finished'),
   ('ws-reception', '[KSM2] Client ws-reception did not answer');
 INSERT INTO clients_log (hostname, message) VALUES ('ws-accounting', '[KSM2] Add to clients by user: kestrova');
-INSERT INTO unauthorised_clients (hostname, hwid, ipv4, os, version) VALUES
-  ('laptop-new', '0d0e0a0d-new1', '10.0.1.77', 'Debian 12', '2.7.0');
+UPDATE clients SET os_type_id = 1, os_distributor = CASE WHEN os LIKE 'Astra%' THEN 2 ELSE 1 END
+  WHERE client_id BETWEEN 3 AND 7;
+INSERT INTO unauthorised_clients (hostname, hwid, os_type_id, os_distributor, mac, ipv4, ipv6, version, last_online) VALUES
+  ('laptop-new', '0d0e0a0d-new1', 1, 1, '08:00:27:3c:11:a0', '10.0.1.77', NULL, '2.7.0', now() - interval '20 seconds'),
+  ('ws-design', '71b9c0de-des1', 2, 6, '08:00:27:3c:11:b4', '10.0.1.78', 'fe80::a00:27ff:fe3c:11b4', '2.7.0', now() - interval '4 hours'),
+  ('backup-ms3', 'a7c3e915-ms03', 1, 2, '08:00:27:f5:ae:51', '10.0.2.30', NULL, '2.7.0', now() - interval '1 minute');
+INSERT INTO unauthorised_media_servers (hostname, mac, ipv4, ipv6, version, last_online) VALUES
+  ('backup-ms3', '08:00:27:f5:ae:51', '10.0.2.30', NULL, '2.7.0', now() - interval '1 minute');
 
 -- Dashboard figures: servers on line, file-system sizes, a week of tasks and load samples.
 UPDATE media_servers SET last_online = now() - interval '20 seconds' WHERE id = 1;
