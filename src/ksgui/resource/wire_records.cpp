@@ -11,25 +11,23 @@ void wireRecordCommands(CommandTable& table)
         return restoreBackup(commandArgument(args, 0, KSDbEnum::RestoreBackup).toList());
     };
     table[KSDbEnum::BuildRestoreChain] = [](QList<QVariant> args) -> QVariant {
-        return buildRestoreChain(commandArgument(args, 0, KSDbEnum::BuildRestoreChain).toUInt());
+        return buildRestoreChain(uintIdArgument(args, 0, KSDbEnum::BuildRestoreChain));
     };
     table[KSDbEnum::GetAvailableDestinationPools] = [](QList<QVariant> args) -> QVariant {
         const int command = KSDbEnum::GetAvailableDestinationPools;
-        return getAvailableDestinationPools(commandArgument(args, 0, command).toUInt(),
+        return getAvailableDestinationPools(uintIdArgument(args, 0, command),
                                             commandArgument(args, 1, command).toUInt());
     };
     table[KSDbEnum::GetAvailableMetaDataPools] = [](QList<QVariant> args) -> QVariant {
-        return getAvailableMetaDataPools(
-            commandArgument(args, 0, KSDbEnum::GetAvailableMetaDataPools).toUInt());
+        return getAvailableMetaDataPools(uintIdArgument(args, 0, KSDbEnum::GetAvailableMetaDataPools));
     };
     table[KSDbEnum::VerifyBackup] = [](QList<QVariant> args) -> QVariant {
-        verifyBackup(commandArgument(args, 0, KSDbEnum::VerifyBackup).toUInt());
+        verifyBackup(uintIdArgument(args, 0, KSDbEnum::VerifyBackup));
         return QVariant();
     };
     table[KSDbEnum::CopyBackup] = [](QList<QVariant> args) -> QVariant {
         const int command = KSDbEnum::CopyBackup;
-        return copyBackup(commandArgument(args, 0, command).toUInt(),
-                          commandArgument(args, 1, command).toString());
+        return copyBackup(uintIdArgument(args, 0, command), commandArgument(args, 1, command).toString());
     };
     table[KSDbEnum::GetBackedUpResourceTypes] = [](QList<QVariant>) -> QVariant {
         return getBackedUpResourceTypes();
@@ -39,8 +37,7 @@ void wireRecordCommands(CommandTable& table)
             getDetailsParams(commandArgument(args, 0, KSDbEnum::GetDetailsParams).toString()));
     };
     table[KSDbEnum::GetRecordProperties] = [](QList<QVariant> args) -> QVariant {
-        return RepositoryDataManagement().get(
-            commandArgument(args, 0, KSDbEnum::GetRecordProperties).toString());
+        return RepositoryDataManagement().get(textIdArgument(args, 0, KSDbEnum::GetRecordProperties));
     };
     table[KSDbEnum::GetRecordRepositoryProperties] = [](QList<QVariant> args) -> QVariant {
         const int command = KSDbEnum::GetRecordRepositoryProperties;

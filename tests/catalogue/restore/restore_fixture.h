@@ -1,7 +1,7 @@
 #pragma once
 // A fresh catalogue per case with the module metadata loaded, a target client, a rule, a policy
 // and a pool, for the backup-record and restore tests.
-#include "../pools/catalogue_helpers.h"
+#include "catalogue_helpers.h"
 #include "catalogue_session.h"
 #include "ksfdhelper.h"
 #include "modulehelper.h"
@@ -11,7 +11,7 @@
 
 namespace restoretest {
 
-using namespace pooltest;
+using namespace ksmtest;
 
 const char* const ownersSql[] = {
     "INSERT INTO clients (client_id, hostname, hwid) VALUES (3, 'target-pc', 'hw-target'), (4, 'src-pc', "
