@@ -63,6 +63,14 @@ INSERT INTO repository (client_hostname, client_hwid, rule, resource_type, resou
   ('db-main', 'c4e8f2d1-db01', 3, 2, 'main', 1, 3, 1, 64424509440, now() - interval '2 days'),
   ('files-01', 'b2d4e6f8-fs01', 4, 1, '/srv/share', 1, 3, 1, 322122547200, now() - interval '3 days');
 UPDATE repository SET reference_record = 1 WHERE record_id = 2;
+-- Backup records: verification states and the PostgreSQL record's module properties.
+UPDATE repository SET task_type = 1, verification_status = 2, last_verification = now() - interval '6 days'
+  WHERE record_id = 1;
+UPDATE repository SET task_type = 1, verification_status = 1 WHERE record_id <> 1;
+INSERT INTO postgresql_repository_extentions (record, param, value) VALUES
+  (3, 'engine', 'pg_basebackup'), (3, 'incremental_subtype', 'PAGE'),
+  (3, 'wal_info', 'TLI 1 WAL 0 00000001000000000000001A START_LSN 0/1A000028 STOP_LSN 0/1A000138 WAL_MODE stream'),
+  (3, 'checksums', 't');
 
 INSERT INTO task_queue (task_type, status, client, rule, resource_type, resource, backup_type, pool, progress, created, started, finished, username) VALUES
   (1, 5, 3, 1, 1, '/home', 2, 2, 100, now() - interval '1 day', now() - interval '1 day', now() - interval '23 hours', 'kestrova'),
