@@ -20,7 +20,16 @@ const std::string SEP = ":PWD_SEPARATE:";
 const std::string TASK_CREATED = "TAPE LIBRARY SERVICE TASK WAS CREATED IN THE QUEUE";
 
 // Tape service task types of tl_task_queue.type; 10 (inventory) comes with its request.
-enum TaskType { Format = 1, Check = 2, EraseLong = 3, EraseShort = 4, Export = 5, Import = 6, Move = 7, Clean = 8 };
+enum TaskType {
+    Format = 1,
+    Check = 2,
+    EraseLong = 3,
+    EraseShort = 4,
+    Export = 5,
+    Import = 6,
+    Move = 7,
+    Clean = 8
+};
 
 // Cartridge statuses of tape_cartriges.status.
 enum CartridgeStatus { Ready = 1, Frozen = 2, Suspended = 3 };
@@ -62,8 +71,10 @@ ks_ext_lsscsi demoChanger()
 {
     ks_ext_lsscsi changer;
     changer.device = device("[3:0:0:1]", "mediumx", "MSL G3 Series", "-", "/dev/sg3", "DEC0123456");
-    changer.related_devices["0"] = device("[3:0:0:0]", "tape", "Ultrium 7-SCSI", "/dev/st0", "/dev/sg2", "HU1234ABCD");
-    changer.related_devices["1"] = device("[3:0:0:2]", "tape", "Ultrium 7-SCSI", "/dev/st1", "/dev/sg4", "HU1234ABCE");
+    changer.related_devices["0"] =
+        device("[3:0:0:0]", "tape", "Ultrium 7-SCSI", "/dev/st0", "/dev/sg2", "HU1234ABCD");
+    changer.related_devices["1"] =
+        device("[3:0:0:2]", "tape", "Ultrium 7-SCSI", "/dev/st1", "/dev/sg4", "HU1234ABCE");
     return changer;
 }
 
@@ -130,10 +141,10 @@ Reply switchStatus(const CatalogueAccess& c, int status, const std::vector<std::
 Reply changeCartridges(const CatalogueAccess& c, const std::vector<std::string>& a)
 {
     for (std::size_t i = 3; i < a.size(); ++i) {
-        const auto rows = c.execute(
-            "UPDATE tape_cartriges SET volume_tag = COALESCE(NULLIF($1, ''), volume_tag), pool = $2::integer, "
-            "description = $3 WHERE tc_id = $4::integer RETURNING tc_id",
-            {arg(a, 0), arg(a, 1), arg(a, 2), a[i]});
+        const auto rows = c.execute("UPDATE tape_cartriges SET volume_tag = COALESCE(NULLIF($1, ''), "
+                                    "volume_tag), pool = $2::integer, "
+                                    "description = $3 WHERE tc_id = $4::integer RETURNING tc_id",
+                                    {arg(a, 0), arg(a, 1), arg(a, 2), a[i]});
         if (!rows || rows->empty())
             return keyword("CHANGE ANY TAPE LIBRARY CARTRIDGES FAILED:" + a[i]);
     }
@@ -142,9 +153,10 @@ Reply changeCartridges(const CatalogueAccess& c, const std::vector<std::string>&
 
 Reply addCartridge(const CatalogueAccess& c, const std::vector<std::string>& a)
 {
-    const auto rows = c.execute("INSERT INTO tape_cartriges (volume_tag, pool, type, description) VALUES ($1, "
-                                "$2::integer, (SELECT tt_id FROM tape_types WHERE type = $3), $4) RETURNING tc_id",
-                                {arg(a, 0), arg(a, 1), arg(a, 2), arg(a, 3)});
+    const auto rows =
+        c.execute("INSERT INTO tape_cartriges (volume_tag, pool, type, description) VALUES ($1, "
+                  "$2::integer, (SELECT tt_id FROM tape_types WHERE type = $3), $4) RETURNING tc_id",
+                  {arg(a, 0), arg(a, 1), arg(a, 2), arg(a, 3)});
     if (!rows || rows->empty())
         return keyword("SERVER MSG ADD TAPE CARTRIDGE FAILED:" + arg(a, 0));
     return keyword("SERVER MSG ADD TAPE CARTRIDGE SUCCEEDED:" + rows->front().front());
@@ -170,7 +182,8 @@ Reply removeCartridges(const CatalogueAccess& c, const std::vector<std::string>&
 
 Reply deleteLibrary(const CatalogueAccess& c, const std::string& library)
 {
-    const auto rows = c.execute("DELETE FROM tape_libraries WHERE lib_id = $1::integer RETURNING lib_id", {library});
+    const auto rows =
+        c.execute("DELETE FROM tape_libraries WHERE lib_id = $1::integer RETURNING lib_id", {library});
     if (!rows || rows->empty())
         return keyword("TAPE LIBRARY DELETING FAILED");
     return keyword("TAPE LIBRARY WAS DELETED");
@@ -184,19 +197,23 @@ const std::vector<std::pair<std::string, Handler>>& handlers()
         {"GET MEDIA_SERVER LSSCSI:", [](const auto&, const auto&) { return listing(false); }},
         {"GET MEDIA_SERVER EXT LSSCSI:", [](const auto&, const auto&) { return listing(true); }},
         {"GET MTX STATUS:", [](const auto& a, const auto&) { return changerStatus(arg(a, 1)); }},
-        {"SYNC TAPE LIBRARY:", [](const auto&, const auto&) { return keyword("TAPE LIBRARY SYNC SUCCEEDED"); }},
+        {"SYNC TAPE LIBRARY:",
+         [](const auto&, const auto&) { return keyword("TAPE LIBRARY SYNC SUCCEEDED"); }},
         {"CLEAN TAPE DRIVE:",
          [](const auto& a, const auto& c) {
-             return queueTask(c, Clean, std::nullopt, arg(a, 0)) ? keyword(TASK_CREATED)
-                                                                  : keyword("TAPE LIBRARY SERVICE TASK WAS DECLINED");
+             return queueTask(c, Clean, std::nullopt, arg(a, 0))
+                        ? keyword(TASK_CREATED)
+                        : keyword("TAPE LIBRARY SERVICE TASK WAS DECLINED");
          }},
         {"FORMAT CARTRIGE:", [](const auto& a, const auto& c) { return cartridgeTask(c, Format, a, ""); }},
         {"LTFSCK CARTRIGE:", [](const auto& a, const auto& c) { return cartridgeTask(c, Check, a, ""); }},
-        {"ERASE CARTRIGE:LONG" + SEP, [](const auto& a, const auto& c) { return cartridgeTask(c, EraseLong, a, ""); }},
+        {"ERASE CARTRIGE:LONG" + SEP,
+         [](const auto& a, const auto& c) { return cartridgeTask(c, EraseLong, a, ""); }},
         {"ERASE CARTRIGE:SHORT" + SEP,
          [](const auto& a, const auto& c) { return cartridgeTask(c, EraseShort, a, ""); }},
         {"EXPORT CARTRIGE:", [](const auto& a, const auto& c) { return cartridgeTask(c, Export, a, ""); }},
-        {"MOVE CARTRIGE TO SLOT:", [](const auto& a, const auto& c) { return cartridgeTask(c, Move, a, arg(a, 3)); }},
+        {"MOVE CARTRIGE TO SLOT:",
+         [](const auto& a, const auto& c) { return cartridgeTask(c, Move, a, arg(a, 3)); }},
         {"IMPORT CARTRIGE:",
          [](const auto& a, const auto& c) {
              return queueTask(c, Import, std::nullopt, arg(a, 2) + " " + arg(a, 3))
@@ -214,15 +231,19 @@ const std::vector<std::pair<std::string, Handler>>& handlers()
                      return keyword("TAPE LIBRARY SERVICE TASK WAS DECLINED");
              return keyword(TASK_CREATED);
          }},
-        {"KSM MSG FREEZE TAPE LIBRARY CARTRIDGE:", [](const auto& a, const auto& c) { return switchStatus(c, Frozen, a); }},
-        {"KSM MSG UNFREEZE TAPE LIBRARY CARTRIDGE:", [](const auto& a, const auto& c) { return switchStatus(c, Ready, a); }},
+        {"KSM MSG FREEZE TAPE LIBRARY CARTRIDGE:",
+         [](const auto& a, const auto& c) { return switchStatus(c, Frozen, a); }},
+        {"KSM MSG UNFREEZE TAPE LIBRARY CARTRIDGE:",
+         [](const auto& a, const auto& c) { return switchStatus(c, Ready, a); }},
         {"KSM MSG SUSPEND TAPE LIBRARY CARTRIDGE:",
          [](const auto& a, const auto& c) { return switchStatus(c, Suspended, a); }},
         {"KSM MSG UNSUSPEND TAPE LIBRARY CARTRIDGE:",
          [](const auto& a, const auto& c) { return switchStatus(c, Ready, a); }},
-        {"CHANGE TAPE LIBRARY CARTRIDGES:", [](const auto& a, const auto& c) { return changeCartridges(c, a); }},
+        {"CHANGE TAPE LIBRARY CARTRIDGES:",
+         [](const auto& a, const auto& c) { return changeCartridges(c, a); }},
         {"KSM MSG ADD TAPE CARTRIDGE:", [](const auto& a, const auto& c) { return addCartridge(c, a); }},
-        {"KSM MSG REMOVE TAPE CARTRIDGES:", [](const auto& a, const auto& c) { return removeCartridges(c, a); }},
+        {"KSM MSG REMOVE TAPE CARTRIDGES:",
+         [](const auto& a, const auto& c) { return removeCartridges(c, a); }},
     };
     return list;
 }

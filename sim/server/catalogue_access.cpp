@@ -43,8 +43,8 @@ void CatalogueAccess::recordLogin(const std::string& user, bool success) const
     PQfinish(conn);
 }
 
-std::optional<CatalogueAccess::Rows> CatalogueAccess::execute(const std::string& sql,
-                                                            const std::vector<std::optional<std::string>>& params) const
+std::optional<CatalogueAccess::Rows>
+CatalogueAccess::execute(const std::string& sql, const std::vector<std::optional<std::string>>& params) const
 {
     if (superPassword.empty())
         return std::nullopt;

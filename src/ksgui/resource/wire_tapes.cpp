@@ -60,7 +60,9 @@ void wireTapeCommands(CommandTable& table)
     table[KSDbEnum::GetSlot] = [](QList<QVariant> args) -> QVariant {
         return SlotsManagement().get(key(args, KSDbEnum::GetSlot));
     };
-    table[KSDbEnum::AddCartrige] = [](QList<QVariant> args) -> QVariant { return CartrigesManagement().create(args); };
+    table[KSDbEnum::AddCartrige] = [](QList<QVariant> args) -> QVariant {
+        return CartrigesManagement().create(args);
+    };
     table[KSDbEnum::UpdateCartrige] = [](QList<QVariant> args) -> QVariant {
         const int command = KSDbEnum::UpdateCartrige;
         return CartrigesManagement().update(key(args, command), commandArgument(args, 1, command).toList());

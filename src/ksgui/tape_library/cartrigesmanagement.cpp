@@ -25,8 +25,8 @@ const QString cartrigesTable = QStringLiteral("tape_cartriges");
 
 const QStringList& cartrigeParams()
 {
-    static const QStringList list{QStringLiteral("type"), QStringLiteral("pool"), QStringLiteral("volume_tag"),
-                                  QStringLiteral("description")};
+    static const QStringList list{QStringLiteral("type"), QStringLiteral("pool"),
+                                  QStringLiteral("volume_tag"), QStringLiteral("description")};
     return list;
 }
 
@@ -58,7 +58,8 @@ QStringList checkedIds(const QVariantList& ids)
 } // namespace
 
 CartrigesManagement::CartrigesManagement()
-    : DBDataManagementAbstract(cartrigesTable, QStringLiteral("tc_id"), cartrigeParams(), cartrigeReferences())
+    : DBDataManagementAbstract(cartrigesTable, QStringLiteral("tc_id"), cartrigeParams(),
+                               cartrigeReferences())
 {
 }
 
@@ -68,22 +69,26 @@ int CartrigesManagement::create(const QVariantList& values)
     const int id = DBDataManagementAbstract::create(values);
     if (id != 0) {
         const QString pool = values.value(1).toString();
-        writeActionLog(QStringLiteral("media_servers_log"),
-                       QStringLiteral("'[KSM2] Add new tape cartrige into the collection. Tag: %1. Pool: %2 by user: ")
-                               .arg(sqlEscaped(values.value(2).toString()), sqlEscaped(pool)) +
-                           QStringLiteral(" %1'"),
-                       getMediaServerByPoolName(pool));
+        writeActionLog(
+            QStringLiteral("media_servers_log"),
+            QStringLiteral("'[KSM2] Add new tape cartrige into the collection. Tag: %1. Pool: %2 by user: ")
+                    .arg(sqlEscaped(values.value(2).toString()), sqlEscaped(pool)) +
+                QStringLiteral(" %1'"),
+            getMediaServerByPoolName(pool));
     }
     return id;
 }
 
 bool CartrigesManagement::update(const QString& key, const QVariantList& values)
 {
-    KSGUI_CHECK(!key.isEmpty() && !values.isEmpty(), QString(), QStringLiteral("!key.isEmpty() && !values.isEmpty()"));
+    KSGUI_CHECK(!key.isEmpty() && !values.isEmpty(), QString(),
+                QStringLiteral("!key.isEmpty() && !values.isEmpty()"));
     validateValues(values);
     SqlPairs pairs;
-    pairs << qMakePair(QStringLiteral("volume_tag"), valueExpression(QStringLiteral("volume_tag"), values.at(2)))
-          << qMakePair(QStringLiteral("description"), valueExpression(QStringLiteral("description"), values.at(3)));
+    pairs << qMakePair(QStringLiteral("volume_tag"),
+                       valueExpression(QStringLiteral("volume_tag"), values.at(2)))
+          << qMakePair(QStringLiteral("description"),
+                       valueExpression(QStringLiteral("description"), values.at(3)));
     return simpleUpdate(mTableName, pairs, mKeyColumn, checkedIds({key}).constFirst());
 }
 
@@ -108,7 +113,8 @@ QString getCartrigesTableName()
 uint getCartrigeIdByVolumeTag(const QString& volumeTag)
 {
     QSqlQuery query(getDataBase());
-    if (!query.exec(QStringLiteral("SELECT %1 FROM %2 WHERE volume_tag=").arg(QStringLiteral("tc_id"), cartrigesTable) +
+    if (!query.exec(QStringLiteral("SELECT %1 FROM %2 WHERE volume_tag=")
+                        .arg(QStringLiteral("tc_id"), cartrigesTable) +
                     sqlQuoted(volumeTag)))
         throwDBException(QStringLiteral("SELECT FROM %1").arg(cartrigesTable), query.lastError().text(),
                          query.lastQuery());
@@ -150,13 +156,15 @@ void deleteCartrige(const QVariantList& ids)
     query.transactionOrThrow();
 
     query.execOrThrow(
-        QStringLiteral("SELECT medium_changer, sys_slot_number FROM library_slots WHERE cartrige IN (%1)").arg(joined),
+        QStringLiteral("SELECT medium_changer, sys_slot_number FROM library_slots WHERE cartrige IN (%1)")
+            .arg(joined),
         CustomSqlQuery::NoCheck, QStringLiteral("SELECT FROM library_slots"));
     if (query.first())
         throwDBException(
-            QObject::tr("It is impossible to delete cartridge from the collection. This cartridge is used in library "
-                        "with robot ID: %1. Slot number: %2 \nTo delete this cartridge from the collection you must "
-                        "export it from the library first, then delete it again.")
+            QObject::tr(
+                "It is impossible to delete cartridge from the collection. This cartridge is used in library "
+                "with robot ID: %1. Slot number: %2 \nTo delete this cartridge from the collection you must "
+                "export it from the library first, then delete it again.")
                 .arg(query.value(0).toString(), query.value(1).toString()),
             QString(), QString());
 
@@ -167,26 +175,30 @@ void deleteCartrige(const QVariantList& ids)
     while (query.next())
         tags << query.value(0).toString();
     for (const QString& tag : tags) {
-        query.execOrThrow(
-            QStringLiteral("SELECT library, sys_transfer_element, sys_slot_number FROM loaded_cartriges where volume_tag=") +
-                sqlQuoted(tag),
-            CustomSqlQuery::NoCheck, QStringLiteral("SELECT FROM loaded_cartriges"));
+        query.execOrThrow(QStringLiteral("SELECT library, sys_transfer_element, sys_slot_number FROM "
+                                         "loaded_cartriges where volume_tag=") +
+                              sqlQuoted(tag),
+                          CustomSqlQuery::NoCheck, QStringLiteral("SELECT FROM loaded_cartriges"));
         if (query.first())
             throwDBException(
-                QObject::tr("It is impossible to delete cartridge %4 from the collection. This cartridge is loaded into "
-                            "tape drive of library ID: %1.  Transfer element ID: %2 Slot number: %3 \nTo delete this "
-                            "cartridge from the collection you must export it from the library first, then delete it "
-                            "again")
-                    .arg(query.value(0).toString(), query.value(1).toString(), query.value(2).toString(), tag),
+                QObject::tr(
+                    "It is impossible to delete cartridge %4 from the collection. This cartridge is loaded "
+                    "into "
+                    "tape drive of library ID: %1.  Transfer element ID: %2 Slot number: %3 \nTo delete this "
+                    "cartridge from the collection you must export it from the library first, then delete it "
+                    "again")
+                    .arg(query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                         tag),
                 QString(), QString());
     }
 
-    query.execOrThrow(QStringLiteral("SELECT cartrige FROM tl_task_queue WHERE cartrige IN (%1) AND status IN(%2, %3, %4)")
-                          .arg(joined)
-                          .arg(1)
-                          .arg(2)
-                          .arg(3),
-                      CustomSqlQuery::NoCheck, QStringLiteral("SELECT FROM tl_task_queue"));
+    query.execOrThrow(
+        QStringLiteral("SELECT cartrige FROM tl_task_queue WHERE cartrige IN (%1) AND status IN(%2, %3, %4)")
+            .arg(joined)
+            .arg(1)
+            .arg(2)
+            .arg(3),
+        CustomSqlQuery::NoCheck, QStringLiteral("SELECT FROM tl_task_queue"));
     QStringList busy;
     while (query.next()) {
         const QString id = query.value(0).toString();
@@ -195,15 +207,16 @@ void deleteCartrige(const QVariantList& ids)
     }
     if (!busy.isEmpty())
         Notifier::getInstance()->showWarning(
-            QObject::tr("It is impossible to delete cartridges with live tasks in the tape library task queue. "
-                        "Cartridges IDs: %1")
+            QObject::tr(
+                "It is impossible to delete cartridges with live tasks in the tape library task queue. "
+                "Cartridges IDs: %1")
                 .arg(busy.join(QStringLiteral(", "))),
             QString(), QVariantList());
 
     if (!remaining.isEmpty()) {
-        query.execOrThrow(
-            QStringLiteral("DELETE FROM tl_task_queue WHERE cartrige IN (%1)").arg(remaining.join(QStringLiteral(", "))),
-            CustomSqlQuery::NoCheck, QStringLiteral("DELETE FROM tl_task_queue"));
+        query.execOrThrow(QStringLiteral("DELETE FROM tl_task_queue WHERE cartrige IN (%1)")
+                              .arg(remaining.join(QStringLiteral(", "))),
+                          CustomSqlQuery::NoCheck, QStringLiteral("DELETE FROM tl_task_queue"));
         QVariantList keys;
         for (const QString& id : remaining)
             keys << id;

@@ -10,7 +10,7 @@ namespace KSGUI {
 struct ChangerSlot
 {
     int number = 0;
-    int type = 1; // 1 storage slot, 2 import/export (mail) slot
+    int type = 1;      // 1 storage slot, 2 import/export (mail) slot
     QString volumeTag; // empty for an empty slot
 };
 

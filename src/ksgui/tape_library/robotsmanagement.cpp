@@ -17,9 +17,9 @@ const QString robotsTable = QStringLiteral("medium_changers");
 
 const QStringList& robotParams()
 {
-    static const QStringList list{QStringLiteral("scsi_path"), QStringLiteral("vendor_id"),
+    static const QStringList list{QStringLiteral("scsi_path"),  QStringLiteral("vendor_id"),
                                   QStringLiteral("product_id"), QStringLiteral("device"),
-                                  QStringLiteral("library"),   QStringLiteral("description"),
+                                  QStringLiteral("library"),    QStringLiteral("description"),
                                   QStringLiteral("lun")};
     return list;
 }
@@ -33,7 +33,8 @@ RobotsManagement::RobotsManagement()
 
 bool RobotsManagement::update(const QString& key, const QVariantList& values)
 {
-    KSGUI_CHECK(!key.isEmpty() && !values.isEmpty(), QString(), QStringLiteral("!key.isEmpty() && !values.isEmpty()"));
+    KSGUI_CHECK(!key.isEmpty() && !values.isEmpty(), QString(),
+                QStringLiteral("!key.isEmpty() && !values.isEmpty()"));
     validateValues(values);
     return DBDataManagementAbstract::update(QString::number(tapeKey(key)), values);
 }

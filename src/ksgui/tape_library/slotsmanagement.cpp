@@ -43,8 +43,8 @@ int SlotsManagement::create(const QVariantList& values)
 
 bool SlotsManagement::update(const QString&, const QVariantList&)
 {
-    throw Assert(assertText(QStringLiteral("SlotsManagement"), QStringLiteral("Current method is depricated!"),
-                            __FILE__, __LINE__));
+    throw Assert(assertText(QStringLiteral("SlotsManagement"),
+                            QStringLiteral("Current method is depricated!"), __FILE__, __LINE__));
 }
 
 void SlotsManagement::remove(const QString& key, bool)
@@ -54,8 +54,8 @@ void SlotsManagement::remove(const QString& key, bool)
     if (!changers.exec(QStringLiteral("SELECT %1 FROM %2 WHERE library=%3")
                            .arg(QStringLiteral("changer_id"), getRobotsTableName())
                            .arg(tapeKey(key))))
-        throwDBException(QStringLiteral("SELECT FROM %1").arg(getRobotsTableName()), changers.lastError().text(),
-                         changers.lastQuery());
+        throwDBException(QStringLiteral("SELECT FROM %1").arg(getRobotsTableName()),
+                         changers.lastError().text(), changers.lastQuery());
     while (changers.next()) {
         QSqlQuery query(getDataBase());
         if (!query.exec(QStringLiteral("DELETE FROM %1 WHERE medium_changer=%2")

@@ -20,10 +20,10 @@ const QString drivesTable = QStringLiteral("library_tape_drives");
 
 const QStringList& driveParams()
 {
-    static const QStringList list{QStringLiteral("scsi_path"), QStringLiteral("vendor_id"),
+    static const QStringList list{QStringLiteral("scsi_path"),  QStringLiteral("vendor_id"),
                                   QStringLiteral("product_id"), QStringLiteral("device"),
-                                  QStringLiteral("nst_path"),  QStringLiteral("type"),
-                                  QStringLiteral("library"),   QStringLiteral("sys_transfer_element"),
+                                  QStringLiteral("nst_path"),   QStringLiteral("type"),
+                                  QStringLiteral("library"),    QStringLiteral("sys_transfer_element"),
                                   QStringLiteral("lun")};
     return list;
 }
@@ -49,14 +49,16 @@ int TapeDrivesManagement::create(const QVariantList& values)
                          query.lastQuery());
     if (query.first())
         throwDBException(
-            QObject::tr("Can't add this tape drive to configuration. The selected tape drive is already in use"),
+            QObject::tr(
+                "Can't add this tape drive to configuration. The selected tape drive is already in use"),
             QString(), QString());
     return DBDataManagementAbstract::create(values);
 }
 
 bool TapeDrivesManagement::update(const QString& key, const QVariantList& values)
 {
-    KSGUI_CHECK(!key.isEmpty() && !values.isEmpty(), QString(), QStringLiteral("!key.isEmpty() && !values.isEmpty()"));
+    KSGUI_CHECK(!key.isEmpty() && !values.isEmpty(), QString(),
+                QStringLiteral("!key.isEmpty() && !values.isEmpty()"));
     validateValues(values);
     return DBDataManagementAbstract::update(QString::number(tapeKey(key)), values);
 }
@@ -91,7 +93,8 @@ void TapeDrivesManagement::updateSlotAndCartrigeData(const QString& condition, u
                         .arg(slot)
                         .arg(library) +
                     condition))
-        throwDBException(QStringLiteral("UPDATE %1").arg(mTableName), query.lastError().text(), query.lastQuery());
+        throwDBException(QStringLiteral("UPDATE %1").arg(mTableName), query.lastError().text(),
+                         query.lastQuery());
 }
 
 QString getTapeDrivesTableName()

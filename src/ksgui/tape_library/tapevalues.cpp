@@ -7,7 +7,8 @@ namespace KSGUI {
 void validateTapeValues(const QStringList& columns, const QVariantList& values,
                         const QStringList& zeroAllowed, const QStringList& emptyAllowed)
 {
-    KSGUI_CHECK(values.size() == columns.size(), QString(), QStringLiteral("values.size() == columns.size()"));
+    KSGUI_CHECK(values.size() == columns.size(), QString(),
+                QStringLiteral("values.size() == columns.size()"));
     for (int i = 0; i < values.size(); ++i) {
         const QString& column = columns.at(i);
         const QVariant& value = values.at(i);

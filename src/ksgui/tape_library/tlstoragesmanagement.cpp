@@ -44,7 +44,8 @@ const QHash<QString, ColumnReference>& libraryReferences()
 } // namespace
 
 TLStoragesManagement::TLStoragesManagement(ChangerStatusFetcher fetcher)
-    : DBDataManagementAbstract(librariesTable, QStringLiteral("lib_id"), libraryParams(), libraryReferences()),
+    : DBDataManagementAbstract(librariesTable, QStringLiteral("lib_id"), libraryParams(),
+                               libraryReferences()),
       mFetcher(std::move(fetcher))
 {
 }
@@ -56,15 +57,18 @@ int TLStoragesManagement::create(const QVariantList& values)
     QVariantList robot = values.at(1).toList();
     QVariantList drives = values.at(2).toList();
     const QVariantList cartriges = values.at(3).toList();
-    KSGUI_CHECK(!library.isEmpty() && !robot.isEmpty() && !drives.isEmpty() && !cartriges.isEmpty(), QString(),
-                QStringLiteral("!library.isEmpty() && !robot.isEmpty() && !drives.isEmpty() && !cartriges.isEmpty()"));
+    KSGUI_CHECK(!library.isEmpty() && !robot.isEmpty() && !drives.isEmpty() && !cartriges.isEmpty(),
+                QString(),
+                QStringLiteral(
+                    "!library.isEmpty() && !robot.isEmpty() && !drives.isEmpty() && !cartriges.isEmpty()"));
     const QString mediaServer = library.value(2).toString();
     const QString pool = cartriges.at(0).toString();
 
     // The server request can take long: it is made, and its answer read, before any table is
     // locked, so other sessions wait only for the short write below.
-    const QStringList lines = mFetcher ? mFetcher(getMediaServerIdByHostname(mediaServer), robot.value(3).toString())
-                                       : QStringList();
+    const QStringList lines =
+        mFetcher ? mFetcher(getMediaServerIdByHostname(mediaServer), robot.value(3).toString())
+                 : QStringList();
     if (lines.isEmpty())
         throwDBException(QObject::tr("Can't get robots statuses from server"), QString(), QString());
     const ChangerStatus status = ChangerStatus::parse(lines);
@@ -74,8 +78,8 @@ int TLStoragesManagement::create(const QVariantList& values)
     CustomSqlQuery query(&db);
     query.transactionOrThrow();
     if (!query.exec(QStringLiteral("LOCK TABLE %1, %2, %3, %4, %5 IN ACCESS EXCLUSIVE MODE")
-                        .arg(librariesTable, getRobotsTableName(), getTapeDrivesTableName(), getCartrigesTableName(),
-                             getSlotsTableName())))
+                        .arg(librariesTable, getRobotsTableName(), getTapeDrivesTableName(),
+                             getCartrigesTableName(), getSlotsTableName())))
         throwDBException(QStringLiteral("Can't LOCK tape libraries tables"), query.lastError().text(),
                          query.lastQuery());
 
@@ -84,14 +88,16 @@ int TLStoragesManagement::create(const QVariantList& values)
         throwDBException(QStringLiteral("Wrong tape library id"), QString(), QString());
 
     robot[4] = libraryId;
-    checkAvailableDevices(getRobotsTableName(), mediaServer, robot.value(0).toString(), robot.value(3).toString());
+    checkAvailableDevices(getRobotsTableName(), mediaServer, robot.value(0).toString(),
+                          robot.value(3).toString());
     const int changerId = RobotsManagement().create(robot);
     if (changerId < 1)
         throwDBException(QStringLiteral("Wrong robot id"), QString(), QString());
 
     for (QVariant& drive : drives) {
         QVariantList d = drive.toList();
-        checkAvailableDevices(getTapeDrivesTableName(), mediaServer, d.value(0).toString(), d.value(3).toString());
+        checkAvailableDevices(getTapeDrivesTableName(), mediaServer, d.value(0).toString(),
+                              d.value(3).toString());
         d[6] = libraryId;
         drive = d;
     }
@@ -114,13 +120,14 @@ int TLStoragesManagement::create(const QVariantList& values)
                             .arg(QStringLiteral("sl_id"), getSlotsTableName())
                             .arg(drive.sourceSlot)
                             .arg(changerId)))
-            throwDBException(QStringLiteral("SELECT FROM %1").arg(getSlotsTableName()), query.lastError().text(),
-                             query.lastQuery());
+            throwDBException(QStringLiteral("SELECT FROM %1").arg(getSlotsTableName()),
+                             query.lastError().text(), query.lastQuery());
         if (!query.first())
             throwDBException(QObject::tr("Wrong slot number, it doesn't present among library slots yet"),
                              QString(), QString());
-        tapeDrives.updateSlotAndCartrigeData(QStringLiteral(" AND sys_transfer_element=%1").arg(drive.transferElement),
-                                             cartrige, query.value(0).toUInt(), uint(libraryId));
+        tapeDrives.updateSlotAndCartrigeData(
+            QStringLiteral(" AND sys_transfer_element=%1").arg(drive.transferElement), cartrige,
+            query.value(0).toUInt(), uint(libraryId));
     }
 
     query.commitOrThrow();
@@ -132,17 +139,18 @@ uint TLStoragesManagement::recordCartrige(const QString& volumeTag, const QStrin
     // A cartridge known already keeps its row as it is, description included.
     if (const uint id = getCartrigeIdByVolumeTag(volumeTag))
         return id;
-    const int id = CartrigesManagement().create({getTapeTypeByVolumeTag(volumeTag), pool, volumeTag, QString()});
+    const int id =
+        CartrigesManagement().create({getTapeTypeByVolumeTag(volumeTag), pool, volumeTag, QString()});
     if (id < 1)
-        throwDBException(QObject::tr("Can't insert data into table: %1").arg(getCartrigesTableName()), QString(),
-                         QString());
+        throwDBException(QObject::tr("Can't insert data into table: %1").arg(getCartrigesTableName()),
+                         QString(), QString());
     return uint(id);
 }
 
 bool TLStoragesManagement::update(const QString&, const QVariantList&)
 {
-    throw Assert(assertText(QStringLiteral("TLStoragesManagement"), QStringLiteral("Current method is depricated!"),
-                            __FILE__, __LINE__));
+    throw Assert(assertText(QStringLiteral("TLStoragesManagement"),
+                            QStringLiteral("Current method is depricated!"), __FILE__, __LINE__));
 }
 
 void TLStoragesManagement::validateValues(const QVariantList& values)
@@ -163,22 +171,25 @@ void checkAvailableDevices(const QString& table, const QString& mediaServer, con
                 QStringLiteral("device table"));
     const uint mediaServerId = getMediaServerIdByHostname(mediaServer);
     if (mediaServerId == 0)
-        throwDBException(QStringLiteral("mediaServerId is empty in checkAvailableDevices"), QString(), QString());
+        throwDBException(QStringLiteral("mediaServerId is empty in checkAvailableDevices"), QString(),
+                         QString());
     QSqlQuery query(getDataBase());
-    const QString text = QStringLiteral("SELECT library FROM %1, tape_libraries WHERE tape_libraries.lib_id=library AND "
-                                        "tape_libraries.media_server=%2 AND scsi_path=")
-                             .arg(table)
-                             .arg(mediaServerId) +
-                         sqlQuoted(scsiPath) + QStringLiteral(" AND device=") + sqlQuoted(device);
+    const QString text =
+        QStringLiteral("SELECT library FROM %1, tape_libraries WHERE tape_libraries.lib_id=library AND "
+                       "tape_libraries.media_server=%2 AND scsi_path=")
+            .arg(table)
+            .arg(mediaServerId) +
+        sqlQuoted(scsiPath) + QStringLiteral(" AND device=") + sqlQuoted(device);
     if (!query.exec(text))
-        throwDBException(QStringLiteral("SELECT FROM %1 or %2").arg(table, librariesTable), query.lastError().text(),
-                         query.lastQuery());
+        throwDBException(QStringLiteral("SELECT FROM %1 or %2").arg(table, librariesTable),
+                         query.lastError().text(), query.lastQuery());
     if (query.first())
-        throwDBException(QObject::tr("Can't add new library to configuration. Selected %1 is used at library ID: %2")
-                             .arg(table == getRobotsTableName() ? QObject::tr("medium changer")
-                                                                : QObject::tr("tape drive"),
-                                  query.value(0).toString()),
-                         QString(), QString());
+        throwDBException(
+            QObject::tr("Can't add new library to configuration. Selected %1 is used at library ID: %2")
+                .arg(table == getRobotsTableName() ? QObject::tr("medium changer")
+                                                   : QObject::tr("tape drive"),
+                     query.value(0).toString()),
+            QString(), QString());
 }
 
 } // namespace KSGUI
