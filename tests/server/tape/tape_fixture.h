@@ -7,7 +7,7 @@
 
 namespace tapetest {
 
-using namespace pooltest;
+using namespace ksmtest;
 
 const QString SEP = QStringLiteral(":PWD_SEPARATE:");
 const QString MS = QStringLiteral("kestrova-media"); // media server 1
