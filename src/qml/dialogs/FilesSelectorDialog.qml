@@ -200,7 +200,9 @@ CustomBigDialog {
         selectedRows = out
     }
 
-    contentItem: ColumnLayout {
+    contentItem: Item {
+    ColumnLayout {
+        anchors.fill: parent
         spacing: GuiConfig.itemSpacing()
         RowLayout {
             Layout.fillWidth: true
@@ -346,5 +348,6 @@ CustomBigDialog {
             font.pixelSize: GuiConfig.itemTextSize()
             color: GuiConfig.textColorOfEnabledItem2()
         }
+    }
     }
 }

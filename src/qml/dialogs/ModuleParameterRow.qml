@@ -59,11 +59,15 @@ Item {
             labelWidth: root.labelWidth
             min: root.type === Logic.UINT ? Math.max(0, root.minValue) : root.minValue
             max: root.maxValue
+            property bool ready: false
+            // The stored number, kept within the row's range; only then do changes count as edits.
             Component.onCompleted: {
-                setValue(Number(root.value) || 0)
+                var n = Number(root.value)
+                forceValue(Math.min(Math.max(isNaN(n) ? 0 : n, min), max))
+                ready = true
                 root.edited(String(value))
             }
-            onValueChanged: root.edited(String(value))
+            onValueChanged: if (ready) root.edited(String(value))
         }
     }
     Component {

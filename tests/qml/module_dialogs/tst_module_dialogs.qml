@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import customItems 1.0
 import QtTest 1.15
 import KSServ 1.0
@@ -33,7 +34,8 @@ Item {
                 return
             var done = false, ok = false
             waitForRendering(top)
-            top.grabToImage(function (result) {
+            // Popups live in the window's overlay, beside this item.
+            top.Window.contentItem.grabToImage(function (result) {
                 ok = result.saveToFile(screenshotDir + "/" + name + ".png")
                 done = true
             })
@@ -340,6 +342,8 @@ Item {
             settings.open()
             tryCompare(settings, "opened", true)
             shot(settings, "module_settings_client")
+            // The controls, once made, keep the values they show.
+            compare(settings.getValues(), ["5432", "off"])
         }
         function test_settingsClientWithoutDescription() {
             server()
