@@ -30,6 +30,10 @@ INSERT INTO storage_local_catalogs (pool, media_server, path, capacity, used) VA
 
 INSERT INTO filesystem_client_list (client) VALUES (3), (4), (5), (6);
 INSERT INTO postgresql_client_list (client) VALUES (5);
+INSERT INTO openstack_client_list (client) VALUES (6);
+INSERT INTO mailion_client_list (client) VALUES (3), (6);
+INSERT INTO rupost_client_list (client) VALUES (6);
+INSERT INTO workmail_client_list (client) VALUES (4);
 
 INSERT INTO users (id, username, email, group_id, description) VALUES
   (2, 'ivanova', 'ivanova@example.org', 2, 'Office administrator'),
@@ -80,6 +84,24 @@ INSERT INTO clients_log (hostname, message) VALUES ('ws-accounting', '[KSM2] Add
 INSERT INTO unauthorised_clients (hostname, hwid, ipv4, os, version) VALUES
   ('laptop-new', '0d0e0a0d-new1', '10.0.1.77', 'Debian 12', '2.7.0');
 
+-- Dashboard figures: servers on line, file-system sizes, a week of tasks and load samples.
+UPDATE media_servers SET last_online = now() - interval '20 seconds' WHERE id = 1;
+INSERT INTO servers_hw_id_tmp (hostname, lic_server_type, license_type) VALUES
+  ('kestrova-media', 1, 1), ('backup-ms2', 2, 2);
+INSERT INTO storage_local_catalogs_ext (filesystem, total, available)
+  SELECT id, capacity, capacity - used FROM storage_local_catalogs;
+UPDATE repository SET archive_size = size, snapshot_size = size / 100;
+INSERT INTO task_queue (task_type, status, client, rule, resource_type, resource, backup_type, pool, progress, created, username)
+  SELECT 1, (ARRAY[5, 5, 5, 15, 4, 13, 8, 6])[1 + (g % 8)], 3 + (g % 4), 1 + (g % 4), 1, '/home', 2, 2, 100,
+         now() - (g * interval '5 hours'), 'kestrova'
+  FROM generate_series(1, 33) g;
+INSERT INTO kestrova_server_system_monitoring
+  (media_server, event_time, cpu_stime, cpu_utime, in_block_operations, out_block_operations, max_resident, net_load)
+  SELECT ms, now() - (g * interval '1 second'), 0.05 + 0.04 * sin(g / 7.0) ^ 2, 0.1 + 0.1 * cos(g / 11.0) ^ 2,
+         (200 + 150 * sin(g / 5.0))::bigint, (120 + 100 * cos(g / 9.0))::bigint,
+         (1572864 + 262144 * sin(g / 13.0))::bigint, (5242880 + 4194304 * sin(g / 6.0) ^ 2)::bigint
+  FROM generate_series(1, 2) ms, generate_series(0, 399) g;
+
 -- Catalogue roles of the demo users; their rights follow their manager roles.
 DO $$
 DECLARE
@@ -98,6 +120,26 @@ GRANT SELECT, UPDATE, USAGE ON ALL SEQUENCES IN SCHEMA public TO sidorov;
 REVOKE INSERT, UPDATE, DELETE ON supervisors FROM sidorov;
 GRANT USAGE ON SCHEMA kestrova_audit TO smirnova;
 GRANT SELECT ON ALL TABLES IN SCHEMA kestrova_audit TO smirnova;
+
+-- The administrator's grants on the module extension tables and the sequences they own, as
+-- the manager gives them to an administrator.
+DO $$
+DECLARE
+  t text;
+  q text;
+BEGIN
+  FOR t IN SELECT table_name FROM information_schema.tables WHERE table_schema = 'public' AND
+      (table_name LIKE '%\_rule\_extentions' OR table_name LIKE '%\_task\_extentions' OR
+       table_name LIKE '%\_strategy\_extentions' OR table_name LIKE '%\_remote\_replication\_extentions' OR
+       table_name LIKE '%\_repository\_extentions' OR table_name LIKE '%\_apply\_replica\_extentions' OR
+       table_name LIKE '%\_restore\_task\_extentions') ORDER BY table_name LOOP
+    EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON %I TO %I', t, 'ivanova');
+    FOR q IN SELECT s.relname FROM pg_class s JOIN pg_depend d ON d.objid = s.oid JOIN pg_class c ON d.refobjid = c.oid
+        WHERE s.relkind = 'S' AND c.relname = t LOOP
+      EXECUTE format('GRANT SELECT, UPDATE, USAGE ON SEQUENCE %I TO %I', q, 'ivanova');
+    END LOOP;
+  END LOOP;
+END $$;
 
 -- Keys continue after the rows above.
 CALL advance_key_sequences();

@@ -49,9 +49,6 @@ CREATE TABLE resource_types (
   incremental_backup boolean NOT NULL DEFAULT true,
   differential_backup boolean NOT NULL DEFAULT true
 );
-INSERT INTO resource_types (id, name, alias, description, default_path, browsable, custom_restore) VALUES
-  (1, 'File system', 'filesystem', 'Files and folders', '/', true, false),
-  (2, 'PostgreSQL', 'postgresql', 'PostgreSQL database cluster', '/var/lib/postgresql', false, true);
 -- The module metadata loader reads the display name, the backup kinds and the replication flag
 -- under these names.
 ALTER TABLE resource_types
@@ -60,6 +57,13 @@ ALTER TABLE resource_types
   ADD COLUMN t_inc boolean GENERATED ALWAYS AS (incremental_backup) STORED,
   ADD COLUMN t_diff boolean GENERATED ALWAYS AS (differential_backup) STORED,
   ADD COLUMN replication boolean NOT NULL DEFAULT false;
+INSERT INTO resource_types (id, name, alias, description, default_path, browsable, custom_restore, differential_backup, replication) VALUES
+  (1, 'File system', 'filesystem', 'Files and folders', '/', true, false, true, true),
+  (2, 'PostgreSQL universal', 'postgresql', 'PostgreSQL database cluster', '/var/lib/postgresql', false, true, true, true),
+  (3, 'OPENSTACK', 'openstack', 'OpenStack virtual machines', '', false, true, false, true),
+  (4, 'Mailion', 'mailion', 'Mailion mail system', '', false, true, false, false),
+  (5, 'RuPost', 'rupost', 'RuPost mail system', '', false, true, false, false),
+  (6, 'VK WorkMail', 'workmail', 'VK WorkMail mail system', '', false, true, false, false);
 ALTER TABLE backup_types ADD COLUMN backup_type text GENERATED ALWAYS AS (name) STORED;
 
 CREATE TABLE domain_types (id serial PRIMARY KEY, name text NOT NULL UNIQUE);
@@ -69,6 +73,8 @@ INSERT INTO domain_types (id, name) VALUES (1, 'Active Directory'), (2, 'FreeIPA
 CREATE TABLE user_groups (
   id serial PRIMARY KEY,
   groupname text NOT NULL UNIQUE,
+  color_bg text,
+  color_fn text,
   description text,
   email text
 );
@@ -83,6 +89,7 @@ CREATE TABLE users (
   username text NOT NULL UNIQUE,
   email text UNIQUE,
   group_id integer NOT NULL DEFAULT 1 REFERENCES user_groups (id),
+  fullname text, address text, tel text, office text,
   description text,
   created timestamp NOT NULL DEFAULT now()
 );
@@ -105,15 +112,15 @@ CREATE TABLE ksm_auth_log (
 CREATE TABLE ldap_configuration (
   id serial PRIMARY KEY,
   domain_type integer REFERENCES domain_types (id),
-  login text, domain text, bind_user text, protocol text, address text, port integer,
+  domain text, login text, password text, protocol text, address text, port integer,
   client_cert text, root_cert text, user_search_base text, group_search_base text
 );
 CREATE TABLE ldap_groups (id serial PRIMARY KEY, name text NOT NULL UNIQUE);
 CREATE TABLE ldap_groups_mapping (
   id serial PRIMARY KEY,
-  ldap_group integer NOT NULL REFERENCES ldap_groups (id) ON DELETE CASCADE,
-  role integer NOT NULL REFERENCES roles (id),
-  UNIQUE (ldap_group, role)
+  id_ldap integer NOT NULL REFERENCES ldap_groups (id) ON DELETE CASCADE,
+  id_role integer NOT NULL REFERENCES roles (id),
+  UNIQUE (id_ldap, id_role)
 );
 
 -- ---------------------------------------------------------------- clients and media servers
@@ -214,6 +221,10 @@ CREATE TABLE administrators (
 -- Module presence per client, one table per module alias.
 CREATE TABLE filesystem_client_list (id serial PRIMARY KEY, client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE);
 CREATE TABLE postgresql_client_list (id serial PRIMARY KEY, client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE);
+CREATE TABLE openstack_client_list (id serial PRIMARY KEY, client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE);
+CREATE TABLE mailion_client_list (id serial PRIMARY KEY, client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE);
+CREATE TABLE rupost_client_list (id serial PRIMARY KEY, client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE);
+CREATE TABLE workmail_client_list (id serial PRIMARY KEY, client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE);
 CREATE TABLE filesystem_win_client_list (id serial PRIMARY KEY, client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE);
 
 -- ---------------------------------------------------------------- pools and storages
@@ -602,18 +613,53 @@ CREATE TABLE disaster_recovery_plan_clients_autocheck_settings (
 CREATE TABLE common_modules_rule_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES global_schedule (id) ON DELETE CASCADE, compression boolean NOT NULL DEFAULT false, deduplication boolean NOT NULL DEFAULT false, threads integer NOT NULL DEFAULT 1);
 CREATE TABLE common_modules_strategy_extentions (id serial PRIMARY KEY, strategy_rule integer NOT NULL UNIQUE REFERENCES strategy_rules (id) ON DELETE CASCADE, compression boolean NOT NULL DEFAULT false, deduplication boolean NOT NULL DEFAULT false, threads integer NOT NULL DEFAULT 1);
 CREATE TABLE common_modules_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, compression boolean NOT NULL DEFAULT false, deduplication boolean NOT NULL DEFAULT false, threads integer NOT NULL DEFAULT 1);
-CREATE TABLE common_modules_remote_replication_extentions (id serial PRIMARY KEY, remote_replication integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, compression boolean NOT NULL DEFAULT false, threads integer NOT NULL DEFAULT 1);
+CREATE TABLE common_modules_remote_replication_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, compression boolean NOT NULL DEFAULT false, threads integer NOT NULL DEFAULT 1);
 CREATE TABLE common_modules_restore_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, overwrite boolean NOT NULL DEFAULT false, threads integer NOT NULL DEFAULT 1);
 
+-- Each module's family shares its parameter columns across the rule, strategy, task and
+-- remote-replication tables; restore task and replica application carry its restore parameters.
 CREATE TABLE filesystem_rule_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES global_schedule (id) ON DELETE CASCADE, follow_symlinks boolean NOT NULL DEFAULT false, exclude_mask text NOT NULL DEFAULT '');
 CREATE TABLE filesystem_strategy_extentions (id serial PRIMARY KEY, strategy_rule integer NOT NULL UNIQUE REFERENCES strategy_rules (id) ON DELETE CASCADE, follow_symlinks boolean NOT NULL DEFAULT false, exclude_mask text NOT NULL DEFAULT '');
 CREATE TABLE filesystem_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, follow_symlinks boolean NOT NULL DEFAULT false, exclude_mask text NOT NULL DEFAULT '');
-CREATE TABLE filesystem_remote_replication_extentions (id serial PRIMARY KEY, remote_replication integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, follow_symlinks boolean NOT NULL DEFAULT false);
+CREATE TABLE filesystem_remote_replication_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, follow_symlinks boolean NOT NULL DEFAULT false, exclude_mask text NOT NULL DEFAULT '');
+CREATE TABLE filesystem_restore_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, overwrite boolean NOT NULL DEFAULT false, target_path text);
+CREATE TABLE filesystem_apply_replica_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, overwrite boolean NOT NULL DEFAULT false, target_path text);
+CREATE TABLE filesystem_repository_extentions (id serial PRIMARY KEY, record integer NOT NULL REFERENCES repository (record_id) ON DELETE CASCADE, param text NOT NULL, value text);
 CREATE TABLE postgresql_rule_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES global_schedule (id) ON DELETE CASCADE, pg_port integer NOT NULL DEFAULT 5432, wal_archiving boolean NOT NULL DEFAULT false);
 CREATE TABLE postgresql_strategy_extentions (id serial PRIMARY KEY, strategy_rule integer NOT NULL UNIQUE REFERENCES strategy_rules (id) ON DELETE CASCADE, pg_port integer NOT NULL DEFAULT 5432, wal_archiving boolean NOT NULL DEFAULT false);
 CREATE TABLE postgresql_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, pg_port integer NOT NULL DEFAULT 5432, wal_archiving boolean NOT NULL DEFAULT false);
-CREATE TABLE postgresql_remote_replication_extentions (id serial PRIMARY KEY, remote_replication integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, pg_port integer NOT NULL DEFAULT 5432);
+CREATE TABLE postgresql_remote_replication_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, pg_port integer NOT NULL DEFAULT 5432, wal_archiving boolean NOT NULL DEFAULT false);
+CREATE TABLE postgresql_restore_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, target_port integer NOT NULL DEFAULT 5432, recovery_target text);
+CREATE TABLE postgresql_apply_replica_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, target_port integer NOT NULL DEFAULT 5432, recovery_target text);
 CREATE TABLE postgresql_repository_extentions (id serial PRIMARY KEY, record_id integer NOT NULL UNIQUE REFERENCES repository (record_id) ON DELETE CASCADE, wal_info text);
+CREATE TABLE openstack_rule_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES global_schedule (id) ON DELETE CASCADE, auth_url character varying NOT NULL DEFAULT 'https://keystone:5000/v3'::character varying, volumes_only boolean NOT NULL DEFAULT false, parallel_volumes integer NOT NULL DEFAULT 2);
+CREATE TABLE openstack_strategy_extentions (id serial PRIMARY KEY, strategy_rule integer NOT NULL UNIQUE REFERENCES strategy_rules (id) ON DELETE CASCADE, auth_url character varying NOT NULL DEFAULT 'https://keystone:5000/v3'::character varying, volumes_only boolean NOT NULL DEFAULT false, parallel_volumes integer NOT NULL DEFAULT 2);
+CREATE TABLE openstack_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, auth_url character varying NOT NULL DEFAULT 'https://keystone:5000/v3'::character varying, volumes_only boolean NOT NULL DEFAULT false, parallel_volumes integer NOT NULL DEFAULT 2);
+CREATE TABLE openstack_remote_replication_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, auth_url character varying NOT NULL DEFAULT 'https://keystone:5000/v3'::character varying, volumes_only boolean NOT NULL DEFAULT false, parallel_volumes integer NOT NULL DEFAULT 2);
+CREATE TABLE openstack_restore_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, target_project_id text, target_domain_id text);
+CREATE TABLE openstack_apply_replica_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, target_project_id text, target_domain_id text);
+CREATE TABLE openstack_repository_extentions (id serial PRIMARY KEY, record integer NOT NULL REFERENCES repository (record_id) ON DELETE CASCADE, param text NOT NULL, value text);
+CREATE TABLE mailion_rule_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES global_schedule (id) ON DELETE CASCADE, deployments_scenario character varying NOT NULL DEFAULT 'standard'::character varying, mailbox_threads integer NOT NULL DEFAULT 4);
+CREATE TABLE mailion_strategy_extentions (id serial PRIMARY KEY, strategy_rule integer NOT NULL UNIQUE REFERENCES strategy_rules (id) ON DELETE CASCADE, deployments_scenario character varying NOT NULL DEFAULT 'standard'::character varying, mailbox_threads integer NOT NULL DEFAULT 4);
+CREATE TABLE mailion_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, deployments_scenario character varying NOT NULL DEFAULT 'standard'::character varying, mailbox_threads integer NOT NULL DEFAULT 4);
+CREATE TABLE mailion_remote_replication_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, deployments_scenario character varying NOT NULL DEFAULT 'standard'::character varying, mailbox_threads integer NOT NULL DEFAULT 4);
+CREATE TABLE mailion_restore_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, target_mailbox text, overwrite boolean NOT NULL DEFAULT false);
+CREATE TABLE mailion_apply_replica_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, target_mailbox text, overwrite boolean NOT NULL DEFAULT false);
+CREATE TABLE mailion_repository_extentions (id serial PRIMARY KEY, record integer NOT NULL REFERENCES repository (record_id) ON DELETE CASCADE, param text NOT NULL, value text);
+CREATE TABLE rupost_rule_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES global_schedule (id) ON DELETE CASCADE, deployments_scenario character varying NOT NULL DEFAULT 'standard'::character varying, mailbox_threads integer NOT NULL DEFAULT 4);
+CREATE TABLE rupost_strategy_extentions (id serial PRIMARY KEY, strategy_rule integer NOT NULL UNIQUE REFERENCES strategy_rules (id) ON DELETE CASCADE, deployments_scenario character varying NOT NULL DEFAULT 'standard'::character varying, mailbox_threads integer NOT NULL DEFAULT 4);
+CREATE TABLE rupost_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, deployments_scenario character varying NOT NULL DEFAULT 'standard'::character varying, mailbox_threads integer NOT NULL DEFAULT 4);
+CREATE TABLE rupost_remote_replication_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, deployments_scenario character varying NOT NULL DEFAULT 'standard'::character varying, mailbox_threads integer NOT NULL DEFAULT 4);
+CREATE TABLE rupost_restore_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, target_mailbox text, overwrite boolean NOT NULL DEFAULT false);
+CREATE TABLE rupost_apply_replica_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, target_mailbox text, overwrite boolean NOT NULL DEFAULT false);
+CREATE TABLE rupost_repository_extentions (id serial PRIMARY KEY, record integer NOT NULL REFERENCES repository (record_id) ON DELETE CASCADE, param text NOT NULL, value text);
+CREATE TABLE workmail_rule_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES global_schedule (id) ON DELETE CASCADE, deployments_scenario character varying NOT NULL DEFAULT 'standard'::character varying, mailbox_threads integer NOT NULL DEFAULT 4);
+CREATE TABLE workmail_strategy_extentions (id serial PRIMARY KEY, strategy_rule integer NOT NULL UNIQUE REFERENCES strategy_rules (id) ON DELETE CASCADE, deployments_scenario character varying NOT NULL DEFAULT 'standard'::character varying, mailbox_threads integer NOT NULL DEFAULT 4);
+CREATE TABLE workmail_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, deployments_scenario character varying NOT NULL DEFAULT 'standard'::character varying, mailbox_threads integer NOT NULL DEFAULT 4);
+CREATE TABLE workmail_remote_replication_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, deployments_scenario character varying NOT NULL DEFAULT 'standard'::character varying, mailbox_threads integer NOT NULL DEFAULT 4);
+CREATE TABLE workmail_restore_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, target_mailbox text, overwrite boolean NOT NULL DEFAULT false);
+CREATE TABLE workmail_apply_replica_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, target_mailbox text, overwrite boolean NOT NULL DEFAULT false);
+CREATE TABLE workmail_repository_extentions (id serial PRIMARY KEY, record integer NOT NULL REFERENCES repository (record_id) ON DELETE CASCADE, param text NOT NULL, value text);
 
 -- ---------------------------------------------------------------- global configuration
 CREATE TABLE global_configuration (
@@ -795,6 +841,62 @@ END $$;
 CREATE TRIGGER audit_users AFTER INSERT OR UPDATE OR DELETE ON users FOR EACH ROW EXECUTE FUNCTION kestrova_audit.if_modified_func();
 CREATE TRIGGER audit_global_configuration AFTER UPDATE ON global_configuration FOR EACH ROW EXECUTE FUNCTION kestrova_audit.if_modified_func();
 CREATE TRIGGER audit_supervisors AFTER INSERT OR DELETE ON supervisors FOR EACH ROW EXECUTE FUNCTION kestrova_audit.if_modified_func();
+
+-- ---------------------------------------------------------------- watchers: status counters and dashboards
+-- Task status names as the dashboard groups them (key = task_queue.status).
+CREATE TABLE task_status (st_id integer PRIMARY KEY, status text NOT NULL UNIQUE);
+INSERT INTO task_status (st_id, status) VALUES
+  (0, 'Wrong status'), (1, 'New'), (2, 'Assigned'), (3, 'At_Client'), (4, 'Execution'), (5, 'Done'),
+  (6, 'Broken'), (7, 'Suspended'), (8, 'Error'), (9, 'Restarted'), (10, 'Transmission'),
+  (11, 'Start_Transfer'), (12, 'Finish_Transfer'), (13, 'On pause'), (14, 'Killed'), (15, 'Done_With_Defect');
+-- Sizes of the local-catalogue file systems in bytes, kept by the server.
+CREATE TABLE storage_local_catalogs_ext (
+  filesystem integer PRIMARY KEY REFERENCES storage_local_catalogs (id) ON DELETE CASCADE,
+  total bigint NOT NULL DEFAULT 0,
+  available bigint NOT NULL DEFAULT 0
+);
+-- Licensed servers of the installation and their kinds.
+CREATE TABLE lic_server_types (id serial PRIMARY KEY, type text NOT NULL UNIQUE);
+INSERT INTO lic_server_types (id, type) VALUES (1, 'Primary'), (2, 'Secondary');
+CREATE TABLE servers_hw_id_tmp (
+  id serial PRIMARY KEY,
+  hostname text NOT NULL,
+  lic_server_type integer REFERENCES lic_server_types (id),
+  license_type integer NOT NULL DEFAULT 1
+);
+-- Load samples of the media servers, one row per monitoring period.
+CREATE TABLE kestrova_server_system_monitoring (
+  id serial PRIMARY KEY,
+  media_server integer NOT NULL REFERENCES media_servers (id) ON DELETE CASCADE,
+  event_time timestamp NOT NULL DEFAULT now(),
+  cpu_stime double precision NOT NULL DEFAULT 0, -- processor seconds within the period
+  cpu_utime double precision NOT NULL DEFAULT 0,
+  in_block_operations bigint NOT NULL DEFAULT 0,
+  out_block_operations bigint NOT NULL DEFAULT 0,
+  max_resident bigint NOT NULL DEFAULT 0, -- KiB
+  net_load bigint NOT NULL DEFAULT 0 -- bytes per second
+);
+-- Pending requests to delete a rule, with the rule's columns.
+CREATE VIEW delete_rule_requests_view AS
+  SELECT global_schedule.id, COALESCE(delete_rule_requests.client, global_schedule.client) AS client_id,
+         global_schedule.description AS name, NULL::integer AS status, global_schedule.resource_type,
+         global_schedule.resource, delete_rule_requests.created
+  FROM delete_rule_requests JOIN global_schedule ON global_schedule.id = delete_rule_requests.rule_id;
+-- Capacity of a block device in KiB: k = 1 total, 2 available, 3 used.
+CREATE FUNCTION blockDevicesCalculations(k integer, device_id integer) RETURNS bigint LANGUAGE sql STABLE AS $$
+  SELECT CASE $1 WHEN 1 THEN size / 1024 WHEN 2 THEN size / 1024 WHEN 3 THEN 0 END
+  FROM storage_block_devices WHERE storage_block_devices.id = $2
+$$;
+-- Columns the watchers read of tables that other areas bring to their final form; no-ops once
+-- those tables have them.
+ALTER TABLE global_schedule ADD COLUMN IF NOT EXISTS validity_end_period timestamp;
+ALTER TABLE backup_strategies ADD COLUMN IF NOT EXISTS validity_end_period timestamp;
+ALTER TABLE repository ADD COLUMN IF NOT EXISTS archive_size bigint NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS snapshot_size bigint NOT NULL DEFAULT 0;
+ALTER TABLE tape_cartriges ADD COLUMN IF NOT EXISTS status integer NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS free_capacity bigint NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS used_capacity bigint NOT NULL DEFAULT 0;
+ALTER TABLE s3_clouds ADD COLUMN IF NOT EXISTS pool integer REFERENCES pool_list (id) ON DELETE CASCADE;
 
 -- ---------------------------------------------------------------- sequences after the built-in rows
 -- Rows inserted with explicit keys leave the serials behind: this moves every serial of the public

@@ -197,7 +197,7 @@ Item {
 
         function test_serviceSwitchDoubleClickShowsWhatWasWritten() {
             loginAs(0x02, [])
-            DataWatcher.sent = []
+            Catalogue.setRoleFlags(0x02)
             var menu = win().headerMenu
             menu.show()
             tryCompare(menu, "opened", true)
@@ -205,12 +205,11 @@ Item {
             var before = sw.checked
             mouseClick(sw)
             compare(sw.checked, !before)
-            compare(DataWatcher.sent, [!before])
+            compare(Catalogue.serviceMode(), before ? "no" : "yes")
             // The toolkit delivers a double click as click, double click and, on some
             // versions, a second click; every order ends with the switch showing what was written.
             var orders = [["click", "click", "double"], ["click", "double", "click"], ["click", "double"]]
             for (var i = 0; i < orders.length; ++i) {
-                DataWatcher.sent = []
                 for (var j = 0; j < orders[i].length; ++j) {
                     if (orders[i][j] === "click") {
                         sw.toggle()
@@ -219,11 +218,49 @@ Item {
                         sw.doubleClicked()
                     }
                 }
-                var sent = DataWatcher.sent
-                compare(sw.checked, sent[sent.length - 1], orders[i].join(","))
+                compare(Catalogue.serviceMode(), sw.checked ? "yes" : "no", orders[i].join(","))
                 compare(DataWatcher.isServiceMode(), sw.checked)
             }
             menu.close()
+            Catalogue.setRoleFlags(0)
+        }
+
+        function test_statusPanelAndHeaderFollowTheCounters() {
+            loginAs(0x11, [])
+            verify(Catalogue.exec("UPDATE global_configuration SET value = 'no' WHERE param = 'service_mode'"))
+            verify(Catalogue.exec("INSERT INTO unauthorised_clients (hostname, hwid) VALUES ('q1', 'w1'), ('q2', 'w2')"))
+            verify(Catalogue.exec("INSERT INTO unauthorised_clients (hostname, hwid, is_media_server) VALUES ('q3', 'w3', true)"))
+            verify(Catalogue.exec("INSERT INTO new_rule_requests (client, resource_type) VALUES (1, 1)"))
+            Catalogue.refreshCounters()
+            var panel = mainMenu().statusPanel
+            var header = win().header
+            // The queued signal reaches the panel on the next turn of the event loop.
+            tryCompare(panel, "unauthorizedClientNumber", 3)
+            compare(panel.unauthorizedMediaNumber, 1)
+            compare(panel.clientsRequestsToAdd, 1)
+            var texts = []
+            for (var i = 0; i < panel.counterLines.count; ++i) {
+                var line = panel.counterLines.itemAt(i)
+                if (line.visible)
+                    texts.push(line.fullText)
+            }
+            compare(texts, ["3 unauthorized clients", "1 unauthorized media servers", "1 client requests to add rule"])
+            compare(panel.isServiceMode, false)
+            compare(header.isServiceMode, false)
+
+            verify(Catalogue.exec("UPDATE global_configuration SET value = 'yes' WHERE param = 'service_mode'"))
+            Catalogue.refreshCounters()
+            tryCompare(panel, "isServiceMode", true)
+            tryCompare(header, "isServiceMode", true)
+            verify(header.serviceIcon.visible)
+
+            verify(Catalogue.exec("UPDATE global_configuration SET value = 'no' WHERE param = 'service_mode'"))
+            verify(Catalogue.exec("DELETE FROM unauthorised_clients"))
+            verify(Catalogue.exec("DELETE FROM new_rule_requests"))
+            Catalogue.refreshCounters()
+            tryCompare(panel, "isServiceMode", false)
+            tryCompare(header, "isServiceMode", false)
+            tryCompare(panel, "unauthorizedClientNumber", 0)
         }
 
         function test_localSettingsWrittenBack() {
