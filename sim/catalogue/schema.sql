@@ -843,12 +843,6 @@ CREATE TRIGGER audit_global_configuration AFTER UPDATE ON global_configuration F
 CREATE TRIGGER audit_supervisors AFTER INSERT OR DELETE ON supervisors FOR EACH ROW EXECUTE FUNCTION kestrova_audit.if_modified_func();
 
 -- ---------------------------------------------------------------- watchers: status counters and dashboards
--- Task status names as the dashboard groups them (key = task_queue.status).
-CREATE TABLE task_status (st_id integer PRIMARY KEY, status text NOT NULL UNIQUE);
-INSERT INTO task_status (st_id, status) VALUES
-  (0, 'Wrong status'), (1, 'New'), (2, 'Assigned'), (3, 'At_Client'), (4, 'Execution'), (5, 'Done'),
-  (6, 'Broken'), (7, 'Suspended'), (8, 'Error'), (9, 'Restarted'), (10, 'Transmission'),
-  (11, 'Start_Transfer'), (12, 'Finish_Transfer'), (13, 'On pause'), (14, 'Killed'), (15, 'Done_With_Defect');
 -- Sizes of the local-catalogue file systems in bytes, kept by the server.
 CREATE TABLE storage_local_catalogs_ext (
   filesystem integer PRIMARY KEY REFERENCES storage_local_catalogs (id) ON DELETE CASCADE,
@@ -876,12 +870,6 @@ CREATE TABLE kestrova_server_system_monitoring (
   max_resident bigint NOT NULL DEFAULT 0, -- KiB
   net_load bigint NOT NULL DEFAULT 0 -- bytes per second
 );
--- Pending requests to delete a rule, with the rule's columns.
-CREATE VIEW delete_rule_requests_view AS
-  SELECT global_schedule.id, COALESCE(delete_rule_requests.client, global_schedule.client) AS client_id,
-         global_schedule.description AS name, NULL::integer AS status, global_schedule.resource_type,
-         global_schedule.resource, delete_rule_requests.created
-  FROM delete_rule_requests JOIN global_schedule ON global_schedule.id = delete_rule_requests.rule_id;
 -- Capacity of a block device in KiB: k = 1 total, 2 available, 3 used.
 CREATE FUNCTION blockDevicesCalculations(k integer, device_id integer) RETURNS bigint LANGUAGE sql STABLE AS $$
   SELECT CASE $1 WHEN 1 THEN size / 1024 WHEN 2 THEN size / 1024 WHEN 3 THEN 0 END
@@ -889,7 +877,6 @@ CREATE FUNCTION blockDevicesCalculations(k integer, device_id integer) RETURNS b
 $$;
 -- Columns the watchers read of tables that other areas bring to their final form; no-ops once
 -- those tables have them.
-ALTER TABLE global_schedule ADD COLUMN IF NOT EXISTS validity_end_period timestamp;
 ALTER TABLE backup_strategies ADD COLUMN IF NOT EXISTS validity_end_period timestamp;
 ALTER TABLE repository ADD COLUMN IF NOT EXISTS archive_size bigint NOT NULL DEFAULT 0,
   ADD COLUMN IF NOT EXISTS snapshot_size bigint NOT NULL DEFAULT 0;

@@ -230,7 +230,7 @@ Item {
             verify(Catalogue.exec("UPDATE global_configuration SET value = 'no' WHERE param = 'service_mode'"))
             verify(Catalogue.exec("INSERT INTO unauthorised_clients (hostname, hwid) VALUES ('q1', 'w1'), ('q2', 'w2')"))
             verify(Catalogue.exec("INSERT INTO unauthorised_clients (hostname, hwid, is_media_server) VALUES ('q3', 'w3', true)"))
-            verify(Catalogue.exec("INSERT INTO new_rule_requests (client, resource_type) VALUES (1, 1)"))
+            verify(Catalogue.exec("INSERT INTO new_rule_requests (client_id, resource_type) VALUES (1, 'File system')"))
             Catalogue.refreshCounters()
             var panel = mainMenu().statusPanel
             var header = win().header
