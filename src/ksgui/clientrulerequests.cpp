@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTime>
 
 #include <mutex>
 
@@ -79,8 +80,12 @@ QStringList getClientRuleToAdd(const QString& requestId)
         throwDBException(QStringLiteral("SELECT from new_rule_requests"), query.lastError().text(),
                          query.lastQuery());
     QStringList values;
-    for (int i = 0; i < 12; ++i)
-        values << query.value(i).toString();
+    for (int i = 0; i < 12; ++i) {
+        const QVariant value = query.value(i);
+        // The editor reads the desired time as "hh:mm:ss".
+        values << (value.userType() == QMetaType::QTime ? value.toTime().toString(QStringLiteral("hh:mm:ss"))
+                                                        : value.toString());
+    }
     return values;
 }
 
