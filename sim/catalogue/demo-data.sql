@@ -53,11 +53,16 @@ INSERT INTO strategy_rules (strategy_id, client_id, resource_type, resource, bac
 
 INSERT INTO global_schedule (id, name, client_id, resource_type, resource, backup_type, pool_id, min, hour,
     storage_duration, verify_interval, move_copy_pool, move_copy_while, inform_when_obsoleted_copy, notify_normal,
-    notify_exception, notify_verify, notify_rule_validity, notify_end_storage_capacity) VALUES
-  (1, 'Accounting home folders', 3, 1, '/home', 2, 2, 30, 20, '1 mon', '7 days', 2, '1 year', 2, 2, 2, 2, 2, 2),
-  (2, 'Reception home folders', 4, 1, '/home', 2, 2, 0, 21, '1 mon', '7 days', 2, '1 year', 2, 2, 2, 2, 2, 2),
-  (3, 'Main database, nightly', 5, 2, 'main', 2, 3, 0, 1, '3 mons', '7 days', 3, '1 year', 2, 2, 2, 2, 2, 2),
-  (4, 'File shares', 6, 1, '/srv/share', 3, 3, 0, 23, '1 year', '1 mon', 3, '2 years', 2, 2, 2, 2, 2, 2);
+    notify_exception, notify_verify, notify_rule_validity, notify_end_storage_capacity, periodic_launch,
+    validity_start_period, validity_end_period) VALUES
+  (1, 'Accounting home folders', 3, 1, '/home', 2, 2, 30, 20, '1 mon', '7 days', 2, '1 year', 2, 2, 2, 2, 2, 2, '0 min',
+   date_trunc('day', now()) - interval '30 days', date_trunc('day', now()) + interval '1 year'),
+  (2, 'Reception home folders', 4, 1, '/home', 2, 2, 0, 21, '1 mon', '7 days', 2, '1 year', 2, 2, 2, 2, 2, 2, '0 min',
+   date_trunc('day', now()) - interval '30 days', date_trunc('day', now()) + interval '1 year'),
+  (3, 'Main database, nightly', 5, 2, 'main', 2, 3, 0, 1, '3 mons', '7 days', 3, '1 year', 2, 2, 2, 2, 2, 2, '0 min',
+   date_trunc('day', now()) - interval '60 days', date_trunc('day', now()) + interval '2 years'),
+  (4, 'File shares', 6, 1, '/srv/share', 3, 3, 0, 23, '1 year', '1 mon', 3, '2 years', 2, 2, 2, 2, 2, 2, '0 min',
+   date_trunc('day', now()) - interval '10 days', date_trunc('day', now()) - interval '1 day');
 INSERT INTO new_rule_requests (client_id, rule_name, resource_type, resource, backup_type, crypto_algorithm,
     desired_period, desired_backup_time, desired_start_period, desired_end_period, comments) VALUES
   (4, 'Reception documents', 'File system', '/srv/documents', 'full', 'None', 'weekly', '22:30',
