@@ -2,7 +2,7 @@
 
 #include "actionlog.h"
 #include "archiveremover.h"
-#include "clienthostname.h"
+#include "clients.h"
 #include "customsqlquery.h"
 #include "dberrors.h"
 #include "exceptions.h"

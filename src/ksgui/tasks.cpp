@@ -1,7 +1,7 @@
 #include "tasks.h"
 
 #include "actionlog.h"
-#include "clienthostname.h"
+#include "clients.h"
 #include "customsqlquery.h"
 #include "dberrors.h"
 #include "exceptions.h"

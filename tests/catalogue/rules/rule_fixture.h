@@ -1,7 +1,7 @@
 #pragma once
 // A fresh catalogue with the module metadata loaded, a client whose name holds a quote, and the
 // 43 values of a valid rule for it.
-#include "../pools/catalogue_helpers.h"
+#include "catalogue_helpers.h"
 #include "catalogue_session.h"
 #include "ksfdhelper.h"
 #include "modulehelper.h"
@@ -10,7 +10,7 @@
 
 namespace ruletest {
 
-using namespace pooltest;
+using namespace ksmtest;
 
 class RuleCatalogue : public ksmtest::CatalogueSessionTest
 {

@@ -53,7 +53,8 @@ TEST(DataWatcherInterval, HonoursTheSecondsOfTheTablePeriodWithAFloorOfFiveSecon
 TEST_F(DataWatcherCatalogue, RefreshReadsEveryCounterAndSignalsOnlyChanges)
 {
     exec({"INSERT INTO unauthorised_clients (hostname, hwid) VALUES ('a', 'h1'), ('b', 'h2')",
-          "INSERT INTO unauthorised_clients (hostname, hwid, is_media_server) VALUES ('m', 'h3', true)",
+          "INSERT INTO unauthorised_clients (hostname, hwid) VALUES ('m', 'h3')",
+          "INSERT INTO unauthorised_media_servers (hostname) VALUES ('m')",
           "INSERT INTO global_schedule (id, client_id, resource_type, validity_end_period) VALUES "
           "(1, 1, 1, now() - interval '1 day'), (2, 1, 1, now() + interval '1 day'), (3, 1, 1, NULL)",
           "INSERT INTO backup_strategies (strategy_id, name, validity_end_period) VALUES "

@@ -171,7 +171,7 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    ksmtest::installStagedGuiFiles({QStringLiteral("themes")});
+    ksmtest::installStagedGuiFiles({QStringLiteral("themes"), QStringLiteral("info")});
     GuiConfig::init(GuiConfig::ksm);
     Catalogue catalogue;
     catalogue.open();
