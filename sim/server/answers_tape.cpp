@@ -10,8 +10,8 @@
 #include <functional>
 #include <vector>
 
-#ifndef KSM_SIM_TAPE_FIXTURES
-#define KSM_SIM_TAPE_FIXTURES "fixtures/tape"
+#ifndef KSM_SIM_FIXTURES
+#define KSM_SIM_FIXTURES "fixtures"
 #endif
 
 namespace {
@@ -96,7 +96,7 @@ Reply changerStatus(const std::string& devicePath)
     bool plain = !name.empty();
     for (char c : name)
         plain = plain && (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_');
-    std::ifstream in(plain ? std::string(KSM_SIM_TAPE_FIXTURES) + "/" + name + ".mtx" : std::string());
+    std::ifstream in(plain ? std::string(KSM_SIM_FIXTURES) + "/tape/" + name + ".mtx" : std::string());
     ks_payload::text_list lines;
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
