@@ -624,12 +624,7 @@ CREATE TABLE task_queue (
 );
 CREATE TABLE task_log (record_id serial PRIMARY KEY, dt timestamp NOT NULL DEFAULT now(), hostname text, message text);
 
--- Look-ups of the repository's task kinds and archive verification states.
-CREATE TABLE task_types (tt_id serial PRIMARY KEY, type text NOT NULL UNIQUE);
-INSERT INTO task_types (tt_id, type) VALUES
-  (1, 'Backup'), (2, 'Urgent backup'), (3, 'Restore'), (5, 'Verification'), (6, 'Archive deletion'),
-  (7, 'Move to pool'), (8, 'Granular restore'), (9, 'Copy to pool'), (10, 'Replication'),
-  (11, 'Replica application');
+-- Archive verification states (the task kinds are defined with the task states above).
 CREATE TABLE verification_status (id serial PRIMARY KEY, status text NOT NULL UNIQUE);
 INSERT INTO verification_status (id, status) VALUES
   (1, 'Not verified'), (2, 'Verified'), (3, 'Trusted'), (4, 'Mistrusted'), (5, 'Verification failed'),
