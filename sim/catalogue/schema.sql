@@ -249,7 +249,8 @@ CREATE TABLE storage_local_catalogs (
   uuid text,
   capacity bigint NOT NULL DEFAULT 0,
   used bigint NOT NULL DEFAULT 0,
-  enabled boolean NOT NULL DEFAULT true
+  enabled boolean NOT NULL DEFAULT true,
+  description text
 );
 CREATE TABLE storage_block_devices (
   id serial PRIMARY KEY,
