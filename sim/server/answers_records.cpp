@@ -18,17 +18,18 @@ std::string recordModule(const CatalogueAccess& c, const std::string& recordId)
     if (c.superPassword.empty())
         return {};
     const char* keys[] = {"host", "port", "dbname", "user", "password", "connect_timeout", nullptr};
-    const char* values[] = {c.host.c_str(),      c.port.c_str(),          c.dbName.c_str(),
-                            c.superUser.c_str(), c.superPassword.c_str(), "5",
-                            nullptr};
+    const char* values[] = {
+        c.host.c_str(), c.port.c_str(), c.dbName.c_str(), c.superUser.c_str(), c.superPassword.c_str(), "5",
+        nullptr};
     PGconn* conn = PQconnectdbParams(keys, values, 0);
     std::string alias;
     if (PQstatus(conn) == CONNECTION_OK) {
         const char* params[] = {recordId.c_str()};
-        PGresult* r = PQexecParams(conn,
-                                   "SELECT t.alias FROM repository r JOIN resource_types t ON t.id = r.resource_type "
-                                   "WHERE r.record_id = $1::integer",
-                                   1, nullptr, params, nullptr, nullptr, 0);
+        PGresult* r =
+            PQexecParams(conn,
+                         "SELECT t.alias FROM repository r JOIN resource_types t ON t.id = r.resource_type "
+                         "WHERE r.record_id = $1::integer",
+                         1, nullptr, params, nullptr, nullptr, 0);
         if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1)
             alias = PQgetvalue(r, 0, 0);
         PQclear(r);

@@ -138,8 +138,8 @@ QVariant AbstractTreeModel::makeItem(const QString& text, int id, int type, int 
 bool AbstractTreeModel::check(bool condition, const char* place, const char* text) const
 {
     if (!condition) {
-        const QString message = KSGUI::assertText(QString::fromLatin1(place), QString::fromLatin1(text), __FILE__,
-                                                  __LINE__);
+        const QString message =
+            KSGUI::assertText(QString::fromLatin1(place), QString::fromLatin1(text), __FILE__, __LINE__);
         qCritical().noquote() << message;
         Notifier::getInstance()->showAssert(message);
     }

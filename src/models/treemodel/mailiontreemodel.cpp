@@ -28,8 +28,8 @@ void MailionTreeModel::readEntity(const QJsonObject& entity, TreeItem* parent)
     const QJsonArray attributes = arrayOf(entity.value(QStringLiteral("attributes")));
     QStringList names;
     if (type == QLatin1String("tenant")) {
-        TreeItem* root = placeRow({QString(), QString(), QString(), QString(), file, type, jsonText(attributes)},
-                                  nullptr);
+        TreeItem* root =
+            placeRow({QString(), QString(), QString(), QString(), file, type, jsonText(attributes)}, nullptr);
         for (const QJsonValue& sub : arrayOf(entity.value(QStringLiteral("subentities"))))
             readEntity(sub.toObject(), root);
         return;
@@ -39,7 +39,8 @@ void MailionTreeModel::readEntity(const QJsonObject& entity, TreeItem* parent)
     else if (type == QLatin1String("folder"))
         names = QStringList{QStringLiteral("path")};
     else if (type == QLatin1String("message"))
-        names = QStringList{QString(), QStringLiteral("from"), QStringLiteral("to"), QStringLiteral("subject")};
+        names =
+            QStringList{QString(), QStringLiteral("from"), QStringLiteral("to"), QStringLiteral("subject")};
     else
         return;
     QJsonArray rest = attributes;

@@ -6,13 +6,12 @@
 
 #include <QDebug>
 
-template <class Variant>
-bool mailSourceMatches(QAbstractItemModel* model)
+template <class Variant> bool mailSourceMatches(QAbstractItemModel* model)
 {
     if (qobject_cast<Variant*>(model))
         return true;
-    const QString message = KSGUI::assertText(QStringLiteral("filterAcceptsRow"), QStringLiteral("model"), __FILE__,
-                                              __LINE__);
+    const QString message =
+        KSGUI::assertText(QStringLiteral("filterAcceptsRow"), QStringLiteral("model"), __FILE__, __LINE__);
     qCritical().noquote() << message;
     Notifier::getInstance()->showAssert(message);
     return false;

@@ -124,7 +124,8 @@ void MailTreeModel::saveChosenData(QJsonDocument resultDoc)
     QDir().mkpath(folder);
     QFile file(folder + name);
     // A file that cannot be written gives no path: a restore must never name a missing file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(resultDoc.toJson(QJsonDocument::Indented)) < 0) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(resultDoc.toJson(QJsonDocument::Indented)) < 0) {
         Notifier::getInstance()->showWarning(
             QStringLiteral("Can`t collect chosen data"),
             QStringLiteral("Local resource for selected %1 data isn`t available: %2: %3")
@@ -155,10 +156,11 @@ void MailTreeModel::readReply(const QString& reply)
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8(), &error);
     if (!doc.isObject()) {
-        Notifier::getInstance()->showWarning(
-            QStringLiteral("Can`t read the backup entities"),
-            QStringLiteral("The description of record %1 is not a tree: %2").arg(mRecordId).arg(error.errorString()),
-            {});
+        Notifier::getInstance()->showWarning(QStringLiteral("Can`t read the backup entities"),
+                                             QStringLiteral("The description of record %1 is not a tree: %2")
+                                                 .arg(mRecordId)
+                                                 .arg(error.errorString()),
+                                             {});
         return;
     }
     beginResetModel();

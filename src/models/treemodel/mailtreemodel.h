@@ -17,6 +17,8 @@ public:
     MailTreeModel(const QString& moduleName, int recordId, int roleNumber, int cellCount, QObject* parent);
 
     QVariant data(const QModelIndex& index, int role) const override;
+    using AbstractTreeModel::hasChosenElement;
+    using AbstractTreeModel::updateStatus;
 
     // Builds the tree from the text of a 303 reply; a text that is not a JSON object leaves the
     // tree empty and warns. Used by load and by tests that hand in a description directly.

@@ -2,8 +2,8 @@
 
 #include "authorizer.h"
 #include "exceptions.h"
-#include "moduleparametersmanagement.h"
 #include "modulehelper.h"
+#include "moduleparametersmanagement.h"
 #include "notifier.h"
 #include "onlinestatus.h"
 
@@ -50,8 +50,8 @@ void ObjectsTreeModel::loadData()
     auto next = std::make_shared<Tables>();
     QSqlDatabase db = KSGUI::getDataBase();
     QSqlQuery query(db);
-    if (query.exec(QStringLiteral(
-            "SELECT group_id, client_id, hostname, hwid, description FROM clients WHERE client_id<>1 order by hostname"))) {
+    if (query.exec(QStringLiteral("SELECT group_id, client_id, hostname, hwid, description FROM clients "
+                                  "WHERE client_id<>1 order by hostname"))) {
         while (query.next())
             next->groupClients[query.value(0).toInt()].append(
                 {query.value(1).toInt(), query.value(2).toString(), query.value(3).toString(),
@@ -62,7 +62,8 @@ void ObjectsTreeModel::loadData()
     }
     if (query.exec(QStringLiteral("SELECT id, name, description FROM client_groups"))) {
         while (query.next())
-            next->groups.insert(query.value(0).toInt(), {query.value(1).toString(), query.value(2).toString()});
+            next->groups.insert(query.value(0).toInt(),
+                                {query.value(1).toString(), query.value(2).toString()});
     } else {
         Notifier::getInstance()->showWarning(QStringLiteral("Permission denied: table client_groups"),
                                              QStringLiteral("SELECT * FROM client_groups"), {});
@@ -121,14 +122,15 @@ void ObjectsTreeModel::addClients(TreeItem* parent, const QList<ClientRecord>& c
         if (!shown)
             continue;
         const int status = statusOf(c.id);
-        auto* client = new TreeItem(
-            {makeItem(c.hostname, c.id, 2, status), makeItem(c.hwid, c.id, 0, 0), makeItem(c.description, c.id, 0, 0)},
-            parent);
+        auto* client = new TreeItem({makeItem(c.hostname, c.id, 2, status), makeItem(c.hwid, c.id, 0, 0),
+                                     makeItem(c.description, c.id, 0, 0)},
+                                    parent);
         parent->appendChild(client);
         for (const QString& module : t.modules.value(c.id))
-            client->appendChild(new TreeItem(
-                {makeItem(module, c.id, 0, status), makeItem(QString(), c.id, 0, 0), makeItem(QString(), c.id, 0, 0)},
-                client));
+            client->appendChild(
+                new TreeItem({makeItem(module, c.id, 0, status), makeItem(QString(), c.id, 0, 0),
+                              makeItem(QString(), c.id, 0, 0)},
+                             client));
     }
 }
 
@@ -155,7 +157,8 @@ void ObjectsTreeModel::updateStatus()
     if (QThread::currentThread() == thread())
         applyStatuses(statuses);
     else
-        QMetaObject::invokeMethod(this, [this, statuses] { applyStatuses(statuses); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, statuses] { applyStatuses(statuses); }, Qt::QueuedConnection);
 }
 
 void ObjectsTreeModel::applyStatuses(const QMap<int, int>& statuses)

@@ -25,9 +25,9 @@ public:
     // and swaps them in whole, so a tree being built never sees a half-read table.
     struct Tables
     {
-        QMap<int, QPair<QString, QString>> groups;      // id -> (name, description)
-        QMap<int, QList<ClientRecord>> groupClients;    // group id -> clients, by host name
-        QMap<int, QStringList> modules;                 // client id -> module display names
+        QMap<int, QPair<QString, QString>> groups;   // id -> (name, description)
+        QMap<int, QList<ClientRecord>> groupClients; // group id -> clients, by host name
+        QMap<int, QStringList> modules;              // client id -> module display names
     };
 
     explicit ObjectsTreeModel(QObject* parent = nullptr);
@@ -45,6 +45,7 @@ signals:
     void updateStatusFinished();
 
 private:
-    void addClients(TreeItem* parent, const QList<ClientRecord>& clients, const Tables& t, const QString& filter);
+    void addClients(TreeItem* parent, const QList<ClientRecord>& clients, const Tables& t,
+                    const QString& filter);
     void applyStatuses(const QMap<int, int>& statuses);
 };

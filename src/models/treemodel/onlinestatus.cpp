@@ -13,11 +13,13 @@ bool readOnlineStatus(QSqlDatabase& db, const QString& table, const QString& key
         !(table == QLatin1String("media_servers") && keyColumn == QLatin1String("id")))
         return false;
     const QString statement =
-        QStringLiteral("select %1, coalesce(EXTRACT(EPOCH FROM now()-last_online) <= %2, false) as online from %3")
+        QStringLiteral(
+            "select %1, coalesce(EXTRACT(EPOCH FROM now()-last_online) <= %2, false) as online from %3")
             .arg(keyColumn, QString::number(Authorizer::getInstance()->clientTimeout()), table);
     QSqlQuery query(db);
     if (!query.exec(statement) || !query.next()) {
-        qWarning().noquote() << QStringLiteral("SELECT from %1").arg(table) << query.lastError().text() << statement;
+        qWarning().noquote() << QStringLiteral("SELECT from %1").arg(table) << query.lastError().text()
+                             << statement;
         return false;
     }
     do

@@ -1,7 +1,7 @@
 #include "rupostproxytreemodel.h"
 
-#include "ruposttreemodel.h"
 #include "mailproxyfilter.h"
+#include "ruposttreemodel.h"
 
 RupostProxyTreeModel::RupostProxyTreeModel(QObject* parent) : QSortFilterProxyModel(parent)
 {

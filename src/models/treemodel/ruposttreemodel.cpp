@@ -63,11 +63,12 @@ void RupostTreeModel::readEntity(const QJsonObject& entity, TreeItem* parent)
             }
         const auto found = lookUp(attributes, {QStringLiteral("name")});
         readUnder = placeRow(
-            {found.value(QStringLiteral("name"), noData), QString(), type, jsonText(attributes), systemFile}, parent);
+            {found.value(QStringLiteral("name"), noData), QString(), type, jsonText(attributes), systemFile},
+            parent);
     } else if (type == QLatin1String("folder")) {
         const auto found = lookUp(attributes, {QStringLiteral("name")});
-        readUnder = placeRow({found.value(QStringLiteral("name"), noData), QString(), type, jsonText(attributes),
-                              jsonText(subentities)},
+        readUnder = placeRow({found.value(QStringLiteral("name"), noData), QString(), type,
+                              jsonText(attributes), jsonText(subentities)},
                              parent);
     }
     if (!readUnder)
@@ -92,12 +93,14 @@ QJsonObject RupostTreeModel::collect(const TreeItem* item) const
     if (type == QLatin1String("user"))
         out.insert(QStringLiteral("attributes"), jsonArray(text(item, 3)));
     else if (type == QLatin1String("storage") || type == QLatin1String("folder"))
-        out.insert(QStringLiteral("attributes"), QJsonArray{QJsonObject{{QStringLiteral("name"), text(item, 0)}}});
+        out.insert(QStringLiteral("attributes"),
+                   QJsonArray{QJsonObject{{QStringLiteral("name"), text(item, 0)}}});
     if (type == QLatin1String("folder")) {
         out.insert(QStringLiteral("subentities"), jsonArray(text(item, 4)));
         return out;
     }
-    if (type == QLatin1String("rupost") || type == QLatin1String("user") || type == QLatin1String("storage")) {
+    if (type == QLatin1String("rupost") || type == QLatin1String("user") ||
+        type == QLatin1String("storage")) {
         QJsonArray subentities;
         for (int i = 0; i < item->childCount(); ++i) {
             const QJsonObject sub = collect(item->child(i));

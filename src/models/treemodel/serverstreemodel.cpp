@@ -44,8 +44,8 @@ void ServersTreeModel::addStorages(const QString& statement, const QString& plac
     while (query.next()) {
         const int id = query.value(0).toInt();
         const QString description = withDescription ? query.value(2).toString() : QString();
-        auto* node = new TreeItem({makeItem(query.value(1).toString(), id, 0, 0), makeItem(QString(), id, 0, 0),
-                                   makeItem(description, id, 0, 0)},
+        auto* node = new TreeItem({makeItem(query.value(1).toString(), id, 0, 0),
+                                   makeItem(QString(), id, 0, 0), makeItem(description, id, 0, 0)},
                                   rootItem(), 2);
         mStoragesByPool.append({query.value(poolColumn).toInt(), node});
     }
@@ -53,27 +53,30 @@ void ServersTreeModel::addStorages(const QString& statement, const QString& plac
 
 void ServersTreeModel::initLCStorages()
 {
-    addStorages(QStringLiteral("select id, path, description, pool from storage_local_catalogs ORDER BY id"),
-                QStringLiteral("[Error] ServersTreeModel::initLCStorages, select from storage_local_catalogs"),
-                true);
+    addStorages(
+        QStringLiteral("select id, path, description, pool from storage_local_catalogs ORDER BY id"),
+        QStringLiteral("[Error] ServersTreeModel::initLCStorages, select from storage_local_catalogs"), true);
 }
 
 void ServersTreeModel::initBDStorages()
 {
     addStorages(QStringLiteral("select id, device, description, pool from storage_block_devices ORDER BY id"),
-                QStringLiteral("[Error] ServersTreeModel::initBDStorages, select from storage_block_devices"), true);
+                QStringLiteral("[Error] ServersTreeModel::initBDStorages, select from storage_block_devices"),
+                true);
 }
 
 void ServersTreeModel::initS3CloudsStorages()
 {
     addStorages(QStringLiteral("select id, name, pool from s3_clouds ORDER BY id"),
-                QStringLiteral("[Error] ServersTreeModel::initS3CloudsStorages, select from s3_clouds"), false);
+                QStringLiteral("[Error] ServersTreeModel::initS3CloudsStorages, select from s3_clouds"),
+                false);
 }
 
 void ServersTreeModel::initTC()
 {
-    addStorages(QStringLiteral("select tc_id, volume_tag, description, pool from tape_cartriges ORDER BY tc_id"),
-                QStringLiteral("[Error] ServersTreeModel::initTC, select from tape_cartriges"), true);
+    addStorages(
+        QStringLiteral("select tc_id, volume_tag, description, pool from tape_cartriges ORDER BY tc_id"),
+        QStringLiteral("[Error] ServersTreeModel::initTC, select from tape_cartriges"), true);
 }
 
 void ServersTreeModel::initPools()
@@ -111,8 +114,10 @@ void ServersTreeModel::initPools()
 void ServersTreeModel::init()
 {
     QSqlQuery query(KSGUI::getDataBase());
-    if (!query.exec(QStringLiteral("select id, hostname, description, version from media_servers ORDER BY id"))) {
-        qDebug().noquote() << "[Error] ServersTreeModel::init, select from media_servers" << query.lastError().text();
+    if (!query.exec(
+            QStringLiteral("select id, hostname, description, version from media_servers ORDER BY id"))) {
+        qDebug().noquote() << "[Error] ServersTreeModel::init, select from media_servers"
+                           << query.lastError().text();
         return;
     }
     TreeItem* root = rootItem();
@@ -144,7 +149,8 @@ void ServersTreeModel::updateStatus()
     if (QThread::currentThread() == thread())
         applyStatuses(statuses);
     else
-        QMetaObject::invokeMethod(this, [this, statuses] { applyStatuses(statuses); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, statuses] { applyStatuses(statuses); }, Qt::QueuedConnection);
 }
 
 void ServersTreeModel::applyStatuses(const QMap<int, int>& statuses)

@@ -31,7 +31,8 @@ void deleteLaterDeleter(QObject* object)
 TreeModel::TreeModel(QObject* parent) : QObject(parent)
 {
     connect(this, &TreeModel::bufferModelUpdated, this, &TreeModel::modelIsLoaded, Qt::QueuedConnection);
-    connect(this, &TreeModel::bufferUpdateInterrupted, this, &TreeModel::modelIsNotLoaded, Qt::QueuedConnection);
+    connect(this, &TreeModel::bufferUpdateInterrupted, this, &TreeModel::modelIsNotLoaded,
+            Qt::QueuedConnection);
 }
 
 TreeModel::~TreeModel()
@@ -47,7 +48,8 @@ void TreeModel::waitForWork()
 void TreeModel::setTreeType(int modelType)
 {
     if (modelType < 0 || modelType >= TreeCount) {
-        qCritical() << "ASSERT failure in TreeModel::setTreeType: \"modelType >= 0 && modelType < TreeCount\"";
+        qCritical()
+            << "ASSERT failure in TreeModel::setTreeType: \"modelType >= 0 && modelType < TreeCount\"";
         return;
     }
     mTreeType = modelType;
@@ -165,8 +167,7 @@ void TreeModel::updateStatus()
         mWorkers.start([model] { model->updateStatus(); });
 }
 
-template <class Work>
-void TreeModel::onModelQueued(Work work)
+template <class Work> void TreeModel::onModelQueued(Work work)
 {
     std::shared_ptr<AbstractTreeModel> model = mModel;
     if (!model)
@@ -205,7 +206,8 @@ void TreeModel::collectChosenData()
             if (!mail || !self)
                 return;
             const QJsonDocument doc(mail->collectDocument());
-            self->mWorkers.start([model, doc] { static_cast<MailTreeModel*>(model.get())->saveChosenData(doc); });
+            self->mWorkers.start(
+                [model, doc] { static_cast<MailTreeModel*>(model.get())->saveChosenData(doc); });
         },
         Qt::QueuedConnection);
 }

@@ -75,8 +75,7 @@ private:
     QAbstractItemModel* setModel(AbstractTreeModel* model, int type);
     QAbstractItemModel* setProxy(QSortFilterProxyModel* proxy);
     // Runs `work` on the GUI thread after the calls queued before it, on the current model.
-    template <class Work>
-    void onModelQueued(Work work);
+    template <class Work> void onModelQueued(Work work);
 
     std::shared_ptr<AbstractTreeModel> mModel;
     std::shared_ptr<QSortFilterProxyModel> mProxy;

@@ -1,7 +1,7 @@
 #include "workmailproxytreemodel.h"
 
-#include "workmailtreemodel.h"
 #include "mailproxyfilter.h"
+#include "workmailtreemodel.h"
 
 WorkmailProxyTreeModel::WorkmailProxyTreeModel(QObject* parent) : QSortFilterProxyModel(parent)
 {

@@ -39,9 +39,9 @@ void WorkmailTreeModel::readEntity(const QJsonObject& entity, TreeItem* parent)
             const QJsonObject mailbox = sub.toObject();
             if (stringOf(mailbox, QStringLiteral("entity_type")) != QLatin1String("mailbox"))
                 continue;
-            TreeItem* row = placeRow(
-                {name, type, jsonText(attributes), jsonText(arrayOf(mailbox.value(QStringLiteral("attributes"))))},
-                parent);
+            TreeItem* row = placeRow({name, type, jsonText(attributes),
+                                      jsonText(arrayOf(mailbox.value(QStringLiteral("attributes"))))},
+                                     parent);
             readEntity(mailbox, row);
         }
     } else if (type == QLatin1String("mailbox")) {
@@ -98,10 +98,10 @@ QJsonObject WorkmailTreeModel::collect(const TreeItem* item) const
                 continue;
             for (int j = 0; j < folder->childCount(); ++j)
                 if (status(folder->child(j)) != 0)
-                    letters.append(QJsonObject{
-                        {QStringLiteral("entity_type"), QStringLiteral("letter")},
-                        {QStringLiteral("attributes"),
-                         QJsonArray{path, QJsonObject{{QStringLiteral("name"), text(folder->child(j), 0)}}}}});
+                    letters.append(QJsonObject{{QStringLiteral("entity_type"), QStringLiteral("letter")},
+                                               {QStringLiteral("attributes"),
+                                                QJsonArray{path, QJsonObject{{QStringLiteral("name"),
+                                                                              text(folder->child(j), 0)}}}}});
         }
         out.insert(QStringLiteral("subentities"),
                    QJsonArray{QJsonObject{{QStringLiteral("entity_type"), QStringLiteral("mailbox")},

@@ -57,8 +57,8 @@ TEST_F(ObjectTree, Shapes)
     exec("INSERT INTO filesystem_client_list (client) VALUES (11)");
     ObjectsTreeModel::loadData();
     model.makeTree();
-    EXPECT_EQ(dump(model), (QStringList{"Default", "  alpha-ws", "    File system", "  kestrova-media", "Servers",
-                                        "  Beta-db", "    File system", "    Mailion"}));
+    EXPECT_EQ(dump(model), (QStringList{"Default", "  alpha-ws", "    File system", "  kestrova-media",
+                                        "Servers", "  Beta-db", "    File system", "    Mailion"}));
     const QModelIndex group = model.index(1, 0);
     const QModelIndex client = model.index(0, 0, group);
     EXPECT_EQ(model.getType(group), 1);
@@ -120,9 +120,9 @@ TEST_F(ObjectTree, StatusAcrossTheAliveTimeout)
     model.updateStatus();
     EXPECT_EQ(finished.size(), 1);
     // alpha-ws within the timeout, Beta-db beyond it, the others never seen.
-    EXPECT_EQ(dump(model, true),
-              (QStringList{"Default [0]", "  alpha-ws [1]", "    File system [0]", "  kestrova-media [0]",
-                           "Servers [0]", "  Beta-db [0]", "    File system [0]", "    Mailion [0]", "  gamma [0]"}));
+    EXPECT_EQ(dump(model, true), (QStringList{"Default [0]", "  alpha-ws [1]", "    File system [0]",
+                                              "  kestrova-media [0]", "Servers [0]", "  Beta-db [0]",
+                                              "    File system [0]", "    Mailion [0]", "  gamma [0]"}));
     // Module nodes take the status their client had when they were built.
     model.makeTree();
     EXPECT_EQ(dump(model, true).mid(1, 2), (QStringList{"  alpha-ws [1]", "    File system [1]"}));

@@ -23,9 +23,10 @@ protected:
     static void servers()
     {
         const quint32 timeout = Authorizer::getInstance()->clientTimeout();
-        exec(QStringLiteral("INSERT INTO media_servers (id, hostname, description, version, last_online) VALUES "
-                            "(3, 'ms-three', 'third', '2.7.1', now() - interval '%1 seconds'), "
-                            "(4, 'ms-four', '', '2.7.1', now() - interval '%2 seconds')")
+        exec(QStringLiteral(
+                 "INSERT INTO media_servers (id, hostname, description, version, last_online) VALUES "
+                 "(3, 'ms-three', 'third', '2.7.1', now() - interval '%1 seconds'), "
+                 "(4, 'ms-four', '', '2.7.1', now() - interval '%2 seconds')")
                  .arg(timeout - 5)
                  .arg(timeout + 5));
         exec("INSERT INTO pool_list (id, pool_name, pool_type, media_server) VALUES "
@@ -49,8 +50,8 @@ TEST_F(ServersTree, ShapeAndOrder)
     // Storages by kind (local catalogues, block devices, clouds, cartridges), each by id; pools
     // by type; nothing without its pool or server.
     EXPECT_EQ(dump(model), (QStringList{"kestrova-media", "  Default pool", "    /data/b", "    /data/a",
-                                        "    /dev/sdb", "  cloud-pool", "    bucket-1", "ms-three", "  tape-pool",
-                                        "    TAPE01", "ms-four"}));
+                                        "    /dev/sdb", "  cloud-pool", "    bucket-1", "ms-three",
+                                        "  tape-pool", "    TAPE01", "ms-four"}));
     const QModelIndex server = model.index(1, 0);
     const QModelIndex pool = model.index(0, 0, server);
     const QModelIndex storage = model.index(0, 0, pool);
