@@ -9,24 +9,19 @@
 #include <QThread>
 
 #include <mutex>
-#include <set>
 
 ServersTreeModel::ServersTreeModel(QObject* parent) : AbstractTreeModel(parent)
 {
     initPools();
     init();
     // Nodes never attached (pools without their server, storages without their pool) are not
-    // part of the tree: free them now.
-    std::set<TreeItem*> attached;
-    for (const auto& p : mPoolsByServer)
-        if (p.second->parentItem() != rootItem() || p.second->level() != 1)
-            attached.insert(p.second);
-    for (const auto& p : mPoolsByServer)
-        if (!attached.count(p.second))
-            delete p.second;
+    // part of the tree: free them now, storages first, since a dropped pool takes its own along.
     for (const auto& s : mStoragesByPool)
         if (s.second->parentItem() == rootItem())
             delete s.second;
+    for (const auto& p : mPoolsByServer)
+        if (p.second->parentItem() == rootItem())
+            delete p.second;
     mPoolsByServer.clear();
     mStoragesByPool.clear();
 }
