@@ -28,6 +28,28 @@ INSERT INTO storage_local_catalogs (pool, media_server, path, capacity, used) VA
   (2, 1, '/srv/kestrova/office', 2199023255552, 412316860416),
   (3, 2, '/srv/kestrova/datacenter', 8796093022208, 3298534883328);
 
+-- A tape library on backup-ms2: one changer (/dev/sg3, the sim server's demo changer status),
+-- two drives, eight slots of which the last is the mail slot; one cartridge sits in drive 0.
+INSERT INTO tape_libraries (lib_id, vendor_id, model, media_server, description) VALUES
+  (1, 'HPE', 'MSL2024', 2, 'Archive library in the rack room');
+INSERT INTO medium_changers (changer_id, scsi_path, vendor_id, product_id, device, library, description, lun) VALUES
+  (1, '[3:0:0:1]', 'HPE', 'MSL G3 Series', '/dev/sg3', 1, '', 'DEC0123456');
+INSERT INTO tape_cartriges (tc_id, type, pool, volume_tag, description, status, free_capacity, used_capacity,
+                            backups_count, unexpired_backups_count, cartridge_mounts) VALUES
+  (1, 5, 4, 'A00001L7', 'January archive', 1, 4000000000000, 2000000000000, 3, 3, 12),
+  (2, 5, 4, 'A00002L7', '', 1, 6000000000000, 0, 0, 0, 2),
+  (3, 5, 4, 'A00003L7', '', 2, 5500000000000, 500000000000, 1, 1, 4),
+  (4, 2, 4, 'CLN001L1', 'Cleaning cartridge', 1, 0, 0, 0, 0, 7);
+INSERT INTO library_slots (sl_id, medium_changer, sys_slot_number, slot_type, cartrige) VALUES
+  (1, 1, 1, 1, NULL), (2, 1, 2, 1, 2), (3, 1, 3, 1, 3), (4, 1, 4, 1, NULL),
+  (5, 1, 5, 1, NULL), (6, 1, 6, 1, NULL), (7, 1, 7, 1, 4), (8, 1, 8, 2, NULL);
+INSERT INTO library_tape_drives (lt_id, scsi_path, vendor_id, product_id, device, nst_path, type, library,
+                                 sys_transfer_element, lun, cartrige, loaded_from_slot) VALUES
+  (1, '[3:0:0:0]', 'HPE', 'Ultrium 7-SCSI', '/dev/sg2', '/dev/nst0', 1, 1, 0, 'HU1234ABCD', 1, 1),
+  (2, '[3:0:0:2]', 'HPE', 'Ultrium 7-SCSI', '/dev/sg4', '/dev/nst1', 1, 1, 1, 'HU1234ABCE', NULL, NULL);
+INSERT INTO loaded_cartriges (lt_id, library, sys_transfer_element, sys_slot_number, volume_tag, current_mount_point) VALUES
+  (1, 1, 0, 1, 'A00001L7', '/mnt/kestrova/ltfs/A00001L7');
+
 INSERT INTO filesystem_client_list (client) VALUES (3), (4), (5), (6);
 INSERT INTO postgresql_client_list (client) VALUES (5);
 INSERT INTO openstack_client_list (client) VALUES (6);
@@ -79,8 +101,32 @@ INSERT INTO task_log (hostname, message) VALUES
   ('ws-accounting', '[KSM2] Backup of /home finished'),
   ('ws-reception', '[KSM2] Client ws-reception did not answer');
 INSERT INTO clients_log (hostname, message) VALUES ('ws-accounting', '[KSM2] Add to clients by user: kestrova');
-INSERT INTO unauthorised_clients (hostname, hwid, ipv4, os, version) VALUES
-  ('laptop-new', '0d0e0a0d-new1', '10.0.1.77', 'Debian 12', '2.7.0');
+UPDATE clients SET os_type_id = 1, os_distributor = CASE WHEN os LIKE 'Astra%' THEN 2 ELSE 1 END
+  WHERE client_id BETWEEN 3 AND 7;
+INSERT INTO unauthorised_clients (hostname, hwid, os_type_id, os_distributor, mac, ipv4, ipv6, version, last_online) VALUES
+  ('laptop-new', '0d0e0a0d-new1', 1, 1, '08:00:27:3c:11:a0', '10.0.1.77', NULL, '2.7.0', now() - interval '20 seconds'),
+  ('ws-design', '71b9c0de-des1', 2, 6, '08:00:27:3c:11:b4', '10.0.1.78', 'fe80::a00:27ff:fe3c:11b4', '2.7.0', now() - interval '4 hours'),
+  ('backup-ms3', 'a7c3e915-ms03', 1, 2, '08:00:27:f5:ae:51', '10.0.2.30', NULL, '2.7.0', now() - interval '1 minute');
+INSERT INTO unauthorised_media_servers (hostname, mac, ipv4, ipv6, version, last_online) VALUES
+  ('backup-ms3', '08:00:27:f5:ae:51', '10.0.2.30', NULL, '2.7.0', now() - interval '1 minute');
+
+-- Dashboard figures: servers on line, file-system sizes, a week of tasks and load samples.
+UPDATE media_servers SET last_online = now() - interval '20 seconds' WHERE id = 1;
+INSERT INTO servers_hw_id_tmp (hostname, lic_server_type, license_type) VALUES
+  ('kestrova-media', 1, 1), ('backup-ms2', 2, 2);
+INSERT INTO storage_local_catalogs_ext (filesystem, total, available)
+  SELECT id, capacity, capacity - used FROM storage_local_catalogs;
+UPDATE repository SET archive_size = size, snapshot_size = size / 100;
+INSERT INTO task_queue (task_type, status, client, rule, resource_type, resource, backup_type, pool, progress, created, username)
+  SELECT 1, (ARRAY[5, 5, 5, 15, 4, 13, 8, 6])[1 + (g % 8)], 3 + (g % 4), 1 + (g % 4), 1, '/home', 2, 2, 100,
+         now() - (g * interval '5 hours'), 'kestrova'
+  FROM generate_series(1, 33) g;
+INSERT INTO kestrova_server_system_monitoring
+  (media_server, event_time, cpu_stime, cpu_utime, in_block_operations, out_block_operations, max_resident, net_load)
+  SELECT ms, now() - (g * interval '1 second'), 0.05 + 0.04 * sin(g / 7.0) ^ 2, 0.1 + 0.1 * cos(g / 11.0) ^ 2,
+         (200 + 150 * sin(g / 5.0))::bigint, (120 + 100 * cos(g / 9.0))::bigint,
+         (1572864 + 262144 * sin(g / 13.0))::bigint, (5242880 + 4194304 * sin(g / 6.0) ^ 2)::bigint
+  FROM generate_series(1, 2) ms, generate_series(0, 399) g;
 
 -- Catalogue roles of the demo users; their rights follow their manager roles.
 DO $$

@@ -124,7 +124,24 @@ CREATE TABLE ldap_groups_mapping (
 );
 
 -- ---------------------------------------------------------------- clients and media servers
-CREATE TABLE client_groups (id serial PRIMARY KEY, name text NOT NULL UNIQUE, description text);
+-- Operating systems and their distributors, as the clients announce them.
+CREATE TABLE os_types (id serial PRIMARY KEY, os_type text NOT NULL UNIQUE);
+INSERT INTO os_types (id, os_type) VALUES (1, 'Linux'), (2, 'Windows'), (3, 'FreeBSD');
+CREATE TABLE os_distributors (id serial PRIMARY KEY, distributor text NOT NULL UNIQUE);
+INSERT INTO os_distributors (id, distributor) VALUES
+  (1, 'Debian'), (2, 'Astra Linux'), (3, 'RED OS'), (4, 'ALT Linux'), (5, 'Ubuntu'), (6, 'Microsoft'),
+  (7, 'FreeBSD Project');
+
+CREATE TABLE client_groups (
+  id serial PRIMARY KEY,
+  name text NOT NULL UNIQUE,
+  shared boolean NOT NULL DEFAULT false,
+  clustered boolean NOT NULL DEFAULT false,
+  color_bg text,
+  color_fn text,
+  launch_attempts_limit integer NOT NULL DEFAULT 0,
+  description text
+);
 INSERT INTO client_groups (id, name, description) VALUES (1, 'Default', 'Built-in client group');
 
 CREATE TABLE media_servers (
@@ -166,13 +183,22 @@ CREATE TABLE pool_list (
   archive_part_size integer NOT NULL DEFAULT 0 -- gigabytes per part, 0 for one piece
 );
 
+-- No uniqueness on hwid: a rescue system ("kestrova-rescue") boots on a client's own hardware.
 CREATE TABLE clients (
   client_id serial PRIMARY KEY,
   hostname text NOT NULL,
-  hwid text NOT NULL UNIQUE,
+  hwid text NOT NULL,
   group_id integer NOT NULL DEFAULT 1 REFERENCES client_groups (id),
-  local_catalogue_pool integer REFERENCES pool_list (id),
   description text,
+  ls_pool integer DEFAULT 1 REFERENCES pool_list (id), -- pool of the local schedule
+  lsf_flag boolean NOT NULL DEFAULT false,             -- local schedule on
+  lrl_flag boolean NOT NULL DEFAULT false,             -- restriction list on
+  client_side_backup boolean NOT NULL DEFAULT false,
+  client_side_restore boolean NOT NULL DEFAULT false,
+  centralized_restore boolean NOT NULL DEFAULT true,
+  storage_capacity bigint NOT NULL DEFAULT 0,
+  os_type_id integer REFERENCES os_types (id),
+  os_distributor integer REFERENCES os_distributors (id),
   hash text,
   mac text, ipv4 text, ipv6 text, os text, version text,
   last_online timestamp,
@@ -182,28 +208,37 @@ CREATE TABLE clients (
 ALTER TABLE media_servers ADD FOREIGN KEY (client_id) REFERENCES clients (client_id);
 
 -- Client 1 stands for the server itself, client 2 for the media server on the same host.
-INSERT INTO clients (client_id, hostname, hwid, group_id, description) VALUES
-  (1, 'kestrova-server', 'server', 1, 'Built-in: the backup server'),
-  (2, 'kestrova-media', 'media-server-1', 1, 'Built-in: the first media server');
+INSERT INTO clients (client_id, hostname, hwid, group_id, description, ls_pool) VALUES
+  (1, 'kestrova-server', 'server', 1, 'Built-in: the backup server', NULL),
+  (2, 'kestrova-media', 'media-server-1', 1, 'Built-in: the first media server', NULL);
 INSERT INTO media_servers (id, hostname, client_id, description, version) VALUES
   (1, 'kestrova-media', 2, 'Built-in media server', '2.7.0');
 INSERT INTO pool_list (id, pool_name, pool_type, media_server, description) VALUES
   (1, 'Default pool', 1, 1, 'Built-in file-system pool');
+UPDATE clients SET ls_pool = 1 WHERE client_id IN (1, 2);
 
 CREATE TABLE clients_log (record_id serial PRIMARY KEY, dt timestamp NOT NULL DEFAULT now(), hostname text, message text);
 CREATE TABLE media_servers_log (record_id serial PRIMARY KEY, dt timestamp NOT NULL DEFAULT now(), hostname text, message text);
 
+-- Hosts that announced themselves to the backup server and wait for authorisation. The OS
+-- numbers are as announced, so they carry no reference.
 CREATE TABLE unauthorised_clients (
-  id serial PRIMARY KEY,
+  client_id serial PRIMARY KEY,
   hostname text NOT NULL,
   hwid text NOT NULL,
-  mac text, ipv4 text, ipv6 text, os text, version text,
-  is_media_server boolean NOT NULL DEFAULT false,
+  os_type_id integer,
+  os_distributor integer,
+  mac text, ipv4 text, ipv6 text, version text,
+  last_online timestamp,
   created timestamp NOT NULL DEFAULT now()
 );
-CREATE VIEW unauthorised_media_servers AS
-  SELECT id, hostname, hwid, mac, ipv4, ipv6, os, version, created
-  FROM unauthorised_clients WHERE is_media_server;
+CREATE TABLE unauthorised_media_servers (
+  id serial PRIMARY KEY,
+  hostname text NOT NULL,
+  mac text, ipv4 text, ipv6 text, version text,
+  last_online timestamp,
+  created timestamp NOT NULL DEFAULT now()
+);
 
 CREATE TABLE maintainers (
   id serial PRIMARY KEY,
@@ -330,49 +365,78 @@ CREATE TABLE client_defined_storages (
   name text NOT NULL, path text, description text
 );
 
--- Tape libraries.
+-- Tape libraries: the library, its medium changer, tape drives and slots, the cartridges with their
+-- type by volume tag, the cartridges loaded in drives and the tape service tasks.
+INSERT INTO tape_types (tt_id, type, total_space) VALUES
+  (1, 'Unknown', 0), (2, 'CLEAN', 0), (3, 'LTO-5', 1500000000000), (4, 'LTO-6', 2500000000000),
+  (5, 'LTO-7', 6000000000000), (6, 'LTO-8', 12000000000000), (7, 'LTO-9', 18000000000000);
+CREATE TABLE library_slot_types (lst_id serial PRIMARY KEY, type text NOT NULL UNIQUE);
+INSERT INTO library_slot_types (lst_id, type) VALUES (1, 'Storage Element'), (2, 'Storage Element Import/Export');
 CREATE TABLE tape_libraries (
   lib_id serial PRIMARY KEY,
-  name text NOT NULL UNIQUE,
+  vendor_id text, model text,
   media_server integer NOT NULL REFERENCES media_servers (id),
-  pool integer REFERENCES pool_list (id),
-  description text, enabled boolean NOT NULL DEFAULT true
+  description text
 );
 CREATE TABLE medium_changers (
   changer_id serial PRIMARY KEY,
+  scsi_path text, vendor_id text, product_id text, device text,
   library integer NOT NULL REFERENCES tape_libraries (lib_id) ON DELETE CASCADE,
-  scsi_path text, vendor_id text, product_id text, revision text, device_path text,
-  sg_device_path text, serial_number text, slots integer NOT NULL DEFAULT 0
-);
-CREATE TABLE library_tape_drives (
-  lt_id serial PRIMARY KEY,
-  changer integer NOT NULL REFERENCES medium_changers (changer_id) ON DELETE CASCADE,
-  scsi_path text, vendor_id text, product_id text, revision text, device_path text,
-  sg_device_path text, serial_number text, transfer_element integer, enabled boolean NOT NULL DEFAULT true
+  description text, lun text
 );
 CREATE TABLE tape_cartriges (
   tc_id serial PRIMARY KEY,
-  volume_tag text NOT NULL UNIQUE,
-  library integer REFERENCES tape_libraries (lib_id) ON DELETE SET NULL,
+  type integer REFERENCES tape_types (tt_id),
   pool integer REFERENCES pool_list (id),
-  state integer NOT NULL DEFAULT 0,
-  capacity bigint NOT NULL DEFAULT 0, used bigint NOT NULL DEFAULT 0,
-  cleaning boolean NOT NULL DEFAULT false, description text
+  volume_tag text NOT NULL UNIQUE,
+  description text,
+  status integer NOT NULL DEFAULT 0, -- 0 not ready, 1 ready, 2 frozen, 3 suspended, 4 exported, 5 error
+  warnings integer NOT NULL DEFAULT 0,
+  free_capacity bigint NOT NULL DEFAULT 0, used_capacity bigint NOT NULL DEFAULT 0,
+  backups_count integer NOT NULL DEFAULT 0, unexpired_backups_count integer NOT NULL DEFAULT 0,
+  cartridge_mounts integer NOT NULL DEFAULT 0
 );
 CREATE TABLE library_slots (
   sl_id serial PRIMARY KEY,
-  changer integer NOT NULL REFERENCES medium_changers (changer_id) ON DELETE CASCADE,
-  slot_number integer NOT NULL,
-  cartrige integer REFERENCES tape_cartriges (tc_id) ON DELETE SET NULL,
-  import_export boolean NOT NULL DEFAULT false
+  medium_changer integer NOT NULL REFERENCES medium_changers (changer_id) ON DELETE CASCADE,
+  sys_slot_number integer NOT NULL,
+  slot_type integer NOT NULL DEFAULT 1 REFERENCES library_slot_types (lst_id),
+  cartrige integer REFERENCES tape_cartriges (tc_id),
+  UNIQUE (medium_changer, sys_slot_number)
 );
+CREATE TABLE library_tape_drives (
+  lt_id serial PRIMARY KEY,
+  scsi_path text, vendor_id text, product_id text, device text, nst_path text,
+  type integer NOT NULL DEFAULT 1,
+  library integer NOT NULL REFERENCES tape_libraries (lib_id) ON DELETE CASCADE,
+  sys_transfer_element integer,
+  lun text,
+  cartrige integer REFERENCES tape_cartriges (tc_id) ON DELETE SET NULL,
+  loaded_from_slot integer REFERENCES library_slots (sl_id) ON DELETE SET NULL
+);
+-- Kept by the server: the cartridge each drive holds now.
+CREATE TABLE loaded_cartriges (
+  lt_id integer PRIMARY KEY REFERENCES library_tape_drives (lt_id) ON DELETE CASCADE,
+  library integer NOT NULL REFERENCES tape_libraries (lib_id) ON DELETE CASCADE,
+  sys_transfer_element integer NOT NULL,
+  sys_slot_number integer,
+  volume_tag text NOT NULL,
+  current_mount_point text
+);
+CREATE TABLE tape_cartriges_repository (
+  tc_id integer NOT NULL REFERENCES tape_cartriges (tc_id) ON DELETE CASCADE,
+  repository_id integer NOT NULL,
+  PRIMARY KEY (tc_id, repository_id)
+);
+-- status 1 to 3 are live tasks.
 CREATE TABLE tl_task_queue (
   id serial PRIMARY KEY,
-  library integer REFERENCES tape_libraries (lib_id) ON DELETE CASCADE,
+  type integer NOT NULL,
+  ks_task integer,
+  status integer NOT NULL DEFAULT 1,
   cartrige integer REFERENCES tape_cartriges (tc_id) ON DELETE CASCADE,
-  task_type integer NOT NULL DEFAULT 0, status integer NOT NULL DEFAULT 1,
   priority integer NOT NULL DEFAULT 0,
-  created timestamp NOT NULL DEFAULT now(), message text
+  argument text
 );
 
 -- ---------------------------------------------------------------- rules, policies, tasks, repository
@@ -798,6 +862,62 @@ END $$;
 CREATE TRIGGER audit_users AFTER INSERT OR UPDATE OR DELETE ON users FOR EACH ROW EXECUTE FUNCTION kestrova_audit.if_modified_func();
 CREATE TRIGGER audit_global_configuration AFTER UPDATE ON global_configuration FOR EACH ROW EXECUTE FUNCTION kestrova_audit.if_modified_func();
 CREATE TRIGGER audit_supervisors AFTER INSERT OR DELETE ON supervisors FOR EACH ROW EXECUTE FUNCTION kestrova_audit.if_modified_func();
+
+-- ---------------------------------------------------------------- watchers: status counters and dashboards
+-- Task status names as the dashboard groups them (key = task_queue.status).
+CREATE TABLE task_status (st_id integer PRIMARY KEY, status text NOT NULL UNIQUE);
+INSERT INTO task_status (st_id, status) VALUES
+  (0, 'Wrong status'), (1, 'New'), (2, 'Assigned'), (3, 'At_Client'), (4, 'Execution'), (5, 'Done'),
+  (6, 'Broken'), (7, 'Suspended'), (8, 'Error'), (9, 'Restarted'), (10, 'Transmission'),
+  (11, 'Start_Transfer'), (12, 'Finish_Transfer'), (13, 'On pause'), (14, 'Killed'), (15, 'Done_With_Defect');
+-- Sizes of the local-catalogue file systems in bytes, kept by the server.
+CREATE TABLE storage_local_catalogs_ext (
+  filesystem integer PRIMARY KEY REFERENCES storage_local_catalogs (id) ON DELETE CASCADE,
+  total bigint NOT NULL DEFAULT 0,
+  available bigint NOT NULL DEFAULT 0
+);
+-- Licensed servers of the installation and their kinds.
+CREATE TABLE lic_server_types (id serial PRIMARY KEY, type text NOT NULL UNIQUE);
+INSERT INTO lic_server_types (id, type) VALUES (1, 'Primary'), (2, 'Secondary');
+CREATE TABLE servers_hw_id_tmp (
+  id serial PRIMARY KEY,
+  hostname text NOT NULL,
+  lic_server_type integer REFERENCES lic_server_types (id),
+  license_type integer NOT NULL DEFAULT 1
+);
+-- Load samples of the media servers, one row per monitoring period.
+CREATE TABLE kestrova_server_system_monitoring (
+  id serial PRIMARY KEY,
+  media_server integer NOT NULL REFERENCES media_servers (id) ON DELETE CASCADE,
+  event_time timestamp NOT NULL DEFAULT now(),
+  cpu_stime double precision NOT NULL DEFAULT 0, -- processor seconds within the period
+  cpu_utime double precision NOT NULL DEFAULT 0,
+  in_block_operations bigint NOT NULL DEFAULT 0,
+  out_block_operations bigint NOT NULL DEFAULT 0,
+  max_resident bigint NOT NULL DEFAULT 0, -- KiB
+  net_load bigint NOT NULL DEFAULT 0 -- bytes per second
+);
+-- Pending requests to delete a rule, with the rule's columns.
+CREATE VIEW delete_rule_requests_view AS
+  SELECT global_schedule.id, COALESCE(delete_rule_requests.client, global_schedule.client) AS client_id,
+         global_schedule.description AS name, NULL::integer AS status, global_schedule.resource_type,
+         global_schedule.resource, delete_rule_requests.created
+  FROM delete_rule_requests JOIN global_schedule ON global_schedule.id = delete_rule_requests.rule_id;
+-- Capacity of a block device in KiB: k = 1 total, 2 available, 3 used.
+CREATE FUNCTION blockDevicesCalculations(k integer, device_id integer) RETURNS bigint LANGUAGE sql STABLE AS $$
+  SELECT CASE $1 WHEN 1 THEN size / 1024 WHEN 2 THEN size / 1024 WHEN 3 THEN 0 END
+  FROM storage_block_devices WHERE storage_block_devices.id = $2
+$$;
+-- Columns the watchers read of tables that other areas bring to their final form; no-ops once
+-- those tables have them.
+ALTER TABLE global_schedule ADD COLUMN IF NOT EXISTS validity_end_period timestamp;
+ALTER TABLE backup_strategies ADD COLUMN IF NOT EXISTS validity_end_period timestamp;
+ALTER TABLE repository ADD COLUMN IF NOT EXISTS archive_size bigint NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS snapshot_size bigint NOT NULL DEFAULT 0;
+ALTER TABLE tape_cartriges ADD COLUMN IF NOT EXISTS status integer NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS free_capacity bigint NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS used_capacity bigint NOT NULL DEFAULT 0;
+ALTER TABLE s3_clouds ADD COLUMN IF NOT EXISTS pool integer REFERENCES pool_list (id) ON DELETE CASCADE;
 
 -- ---------------------------------------------------------------- sequences after the built-in rows
 -- Rows inserted with explicit keys leave the serials behind: this moves every serial of the public

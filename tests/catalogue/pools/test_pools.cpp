@@ -8,7 +8,7 @@
 #include "qt_print.h"
 
 using namespace KSGUI;
-using namespace pooltest;
+using namespace ksmtest;
 
 namespace {
 
