@@ -97,6 +97,7 @@ TEST_F(ServersTree, StatusAcrossTheAliveTimeoutThroughTheFacade)
 
 TEST_F(ServersTree, NoMediaServers)
 {
+    exec("UPDATE clients SET ls_pool = NULL");
     exec("DELETE FROM pool_list");
     exec("DELETE FROM media_servers");
     ServersTreeModel model;
