@@ -182,6 +182,16 @@ TEST_F(MailTrees, VisibleColumnsAndCells)
     EXPECT_TRUE(mailion.data(letter, Qt::UserRole + 4).isValid());
     EXPECT_FALSE(mailion.data(letter, Qt::UserRole + 5).isValid()) << "cell 4 is kept, not shown";
 
+    // Only the text "true" marks a restorable entity; the server's trees carry texts alone.
+    MailionTreeModel direct(0);
+    direct.readReply(R"({"entity_type": "user", "is_granular_restorable": true,
+                         "attributes": [{"attribute_name": "emails", "values": ["x@y"]}]})");
+    EXPECT_EQ(direct.rowCount(), 0);
+    direct.readReply(R"({"entity_type": "user", "is_granular_restorable": "true",
+                         "attributes": [{"attribute_name": "emails", "values": []}]})");
+    ASSERT_EQ(direct.rowCount(), 1);
+    EXPECT_EQ(direct.getText(direct.index(0, 0), 0), QString());
+
     ++sCounter;
     scriptTree("rupost");
     RupostTreeModel rupost(recordId());
