@@ -42,3 +42,25 @@ void CatalogueAccess::recordLogin(const std::string& user, bool success) const
     }
     PQfinish(conn);
 }
+
+bool CatalogueAccess::setRecoveryCheckStatus(const std::string& planId, const std::string& status) const
+{
+    if (superPassword.empty())
+        return false;
+    PGconn* conn = connect(*this, superUser, superPassword);
+    bool ok = false;
+    if (PQstatus(conn) == CONNECTION_OK) {
+        const char* params[] = {planId.c_str(), status.c_str()};
+        PGresult* r =
+            PQexecParams(conn,
+                         "UPDATE disaster_recovery_plan SET check_status = (SELECT id FROM "
+                         "disaster_recovery_record_status WHERE check_status = $2) "
+                         "WHERE id::text = $1 AND EXISTS (SELECT FROM disaster_recovery_record_status "
+                         "WHERE check_status = $2)",
+                         2, nullptr, params, nullptr, nullptr, 0);
+        ok = PQresultStatus(r) == PGRES_COMMAND_OK && std::string(PQcmdTuples(r)) == "1";
+        PQclear(r);
+    }
+    PQfinish(conn);
+    return ok;
+}

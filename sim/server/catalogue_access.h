@@ -15,4 +15,7 @@ struct CatalogueAccess
     bool passwordLogin(const std::string& user, const std::string& password) const;
     // Records a login attempt in ksm_auth_log, as the real server does; failures are ignored.
     void recordLogin(const std::string& user, bool success) const;
+    // Sets the check status (by name) of a disaster-recovery plan; false when the plan or the
+    // status is unknown or the catalogue cannot be reached.
+    bool setRecoveryCheckStatus(const std::string& planId, const std::string& status) const;
 };
