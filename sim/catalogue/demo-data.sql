@@ -28,6 +28,28 @@ INSERT INTO storage_local_catalogs (pool, media_server, path, capacity, used) VA
   (2, 1, '/srv/kestrova/office', 2199023255552, 412316860416),
   (3, 2, '/srv/kestrova/datacenter', 8796093022208, 3298534883328);
 
+-- A tape library on backup-ms2: one changer (/dev/sg3, the sim server's demo changer status),
+-- two drives, eight slots of which the last is the mail slot; one cartridge sits in drive 0.
+INSERT INTO tape_libraries (lib_id, vendor_id, model, media_server, description) VALUES
+  (1, 'HPE', 'MSL2024', 2, 'Archive library in the rack room');
+INSERT INTO medium_changers (changer_id, scsi_path, vendor_id, product_id, device, library, description, lun) VALUES
+  (1, '[3:0:0:1]', 'HPE', 'MSL G3 Series', '/dev/sg3', 1, '', 'DEC0123456');
+INSERT INTO tape_cartriges (tc_id, type, pool, volume_tag, description, status, free_capacity, used_capacity,
+                            backups_count, unexpired_backups_count, cartridge_mounts) VALUES
+  (1, 5, 4, 'A00001L7', 'January archive', 1, 4000000000000, 2000000000000, 3, 3, 12),
+  (2, 5, 4, 'A00002L7', '', 1, 6000000000000, 0, 0, 0, 2),
+  (3, 5, 4, 'A00003L7', '', 2, 5500000000000, 500000000000, 1, 1, 4),
+  (4, 2, 4, 'CLN001L1', 'Cleaning cartridge', 1, 0, 0, 0, 0, 7);
+INSERT INTO library_slots (sl_id, medium_changer, sys_slot_number, slot_type, cartrige) VALUES
+  (1, 1, 1, 1, NULL), (2, 1, 2, 1, 2), (3, 1, 3, 1, 3), (4, 1, 4, 1, NULL),
+  (5, 1, 5, 1, NULL), (6, 1, 6, 1, NULL), (7, 1, 7, 1, 4), (8, 1, 8, 2, NULL);
+INSERT INTO library_tape_drives (lt_id, scsi_path, vendor_id, product_id, device, nst_path, type, library,
+                                 sys_transfer_element, lun, cartrige, loaded_from_slot) VALUES
+  (1, '[3:0:0:0]', 'HPE', 'Ultrium 7-SCSI', '/dev/sg2', '/dev/nst0', 1, 1, 0, 'HU1234ABCD', 1, 1),
+  (2, '[3:0:0:2]', 'HPE', 'Ultrium 7-SCSI', '/dev/sg4', '/dev/nst1', 1, 1, 1, 'HU1234ABCE', NULL, NULL);
+INSERT INTO loaded_cartriges (lt_id, library, sys_transfer_element, sys_slot_number, volume_tag, current_mount_point) VALUES
+  (1, 1, 0, 1, 'A00001L7', '/mnt/kestrova/ltfs/A00001L7');
+
 INSERT INTO filesystem_client_list (client) VALUES (3), (4), (5), (6);
 INSERT INTO postgresql_client_list (client) VALUES (5);
 INSERT INTO openstack_client_list (client) VALUES (6);

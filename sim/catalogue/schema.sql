@@ -365,49 +365,78 @@ CREATE TABLE client_defined_storages (
   name text NOT NULL, path text, description text
 );
 
--- Tape libraries.
+-- Tape libraries: the library, its medium changer, tape drives and slots, the cartridges with their
+-- type by volume tag, the cartridges loaded in drives and the tape service tasks.
+INSERT INTO tape_types (tt_id, type, total_space) VALUES
+  (1, 'Unknown', 0), (2, 'CLEAN', 0), (3, 'LTO-5', 1500000000000), (4, 'LTO-6', 2500000000000),
+  (5, 'LTO-7', 6000000000000), (6, 'LTO-8', 12000000000000), (7, 'LTO-9', 18000000000000);
+CREATE TABLE library_slot_types (lst_id serial PRIMARY KEY, type text NOT NULL UNIQUE);
+INSERT INTO library_slot_types (lst_id, type) VALUES (1, 'Storage Element'), (2, 'Storage Element Import/Export');
 CREATE TABLE tape_libraries (
   lib_id serial PRIMARY KEY,
-  name text NOT NULL UNIQUE,
+  vendor_id text, model text,
   media_server integer NOT NULL REFERENCES media_servers (id),
-  pool integer REFERENCES pool_list (id),
-  description text, enabled boolean NOT NULL DEFAULT true
+  description text
 );
 CREATE TABLE medium_changers (
   changer_id serial PRIMARY KEY,
+  scsi_path text, vendor_id text, product_id text, device text,
   library integer NOT NULL REFERENCES tape_libraries (lib_id) ON DELETE CASCADE,
-  scsi_path text, vendor_id text, product_id text, revision text, device_path text,
-  sg_device_path text, serial_number text, slots integer NOT NULL DEFAULT 0
-);
-CREATE TABLE library_tape_drives (
-  lt_id serial PRIMARY KEY,
-  changer integer NOT NULL REFERENCES medium_changers (changer_id) ON DELETE CASCADE,
-  scsi_path text, vendor_id text, product_id text, revision text, device_path text,
-  sg_device_path text, serial_number text, transfer_element integer, enabled boolean NOT NULL DEFAULT true
+  description text, lun text
 );
 CREATE TABLE tape_cartriges (
   tc_id serial PRIMARY KEY,
-  volume_tag text NOT NULL UNIQUE,
-  library integer REFERENCES tape_libraries (lib_id) ON DELETE SET NULL,
+  type integer REFERENCES tape_types (tt_id),
   pool integer REFERENCES pool_list (id),
-  state integer NOT NULL DEFAULT 0,
-  capacity bigint NOT NULL DEFAULT 0, used bigint NOT NULL DEFAULT 0,
-  cleaning boolean NOT NULL DEFAULT false, description text
+  volume_tag text NOT NULL UNIQUE,
+  description text,
+  status integer NOT NULL DEFAULT 0, -- 0 not ready, 1 ready, 2 frozen, 3 suspended, 4 exported, 5 error
+  warnings integer NOT NULL DEFAULT 0,
+  free_capacity bigint NOT NULL DEFAULT 0, used_capacity bigint NOT NULL DEFAULT 0,
+  backups_count integer NOT NULL DEFAULT 0, unexpired_backups_count integer NOT NULL DEFAULT 0,
+  cartridge_mounts integer NOT NULL DEFAULT 0
 );
 CREATE TABLE library_slots (
   sl_id serial PRIMARY KEY,
-  changer integer NOT NULL REFERENCES medium_changers (changer_id) ON DELETE CASCADE,
-  slot_number integer NOT NULL,
-  cartrige integer REFERENCES tape_cartriges (tc_id) ON DELETE SET NULL,
-  import_export boolean NOT NULL DEFAULT false
+  medium_changer integer NOT NULL REFERENCES medium_changers (changer_id) ON DELETE CASCADE,
+  sys_slot_number integer NOT NULL,
+  slot_type integer NOT NULL DEFAULT 1 REFERENCES library_slot_types (lst_id),
+  cartrige integer REFERENCES tape_cartriges (tc_id),
+  UNIQUE (medium_changer, sys_slot_number)
 );
+CREATE TABLE library_tape_drives (
+  lt_id serial PRIMARY KEY,
+  scsi_path text, vendor_id text, product_id text, device text, nst_path text,
+  type integer NOT NULL DEFAULT 1,
+  library integer NOT NULL REFERENCES tape_libraries (lib_id) ON DELETE CASCADE,
+  sys_transfer_element integer,
+  lun text,
+  cartrige integer REFERENCES tape_cartriges (tc_id) ON DELETE SET NULL,
+  loaded_from_slot integer REFERENCES library_slots (sl_id) ON DELETE SET NULL
+);
+-- Kept by the server: the cartridge each drive holds now.
+CREATE TABLE loaded_cartriges (
+  lt_id integer PRIMARY KEY REFERENCES library_tape_drives (lt_id) ON DELETE CASCADE,
+  library integer NOT NULL REFERENCES tape_libraries (lib_id) ON DELETE CASCADE,
+  sys_transfer_element integer NOT NULL,
+  sys_slot_number integer,
+  volume_tag text NOT NULL,
+  current_mount_point text
+);
+CREATE TABLE tape_cartriges_repository (
+  tc_id integer NOT NULL REFERENCES tape_cartriges (tc_id) ON DELETE CASCADE,
+  repository_id integer NOT NULL,
+  PRIMARY KEY (tc_id, repository_id)
+);
+-- status 1 to 3 are live tasks.
 CREATE TABLE tl_task_queue (
   id serial PRIMARY KEY,
-  library integer REFERENCES tape_libraries (lib_id) ON DELETE CASCADE,
+  type integer NOT NULL,
+  ks_task integer,
+  status integer NOT NULL DEFAULT 1,
   cartrige integer REFERENCES tape_cartriges (tc_id) ON DELETE CASCADE,
-  task_type integer NOT NULL DEFAULT 0, status integer NOT NULL DEFAULT 1,
   priority integer NOT NULL DEFAULT 0,
-  created timestamp NOT NULL DEFAULT now(), message text
+  argument text
 );
 
 -- ---------------------------------------------------------------- rules, policies, tasks, repository

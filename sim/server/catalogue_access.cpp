@@ -43,24 +43,31 @@ void CatalogueAccess::recordLogin(const std::string& user, bool success) const
     PQfinish(conn);
 }
 
-bool CatalogueAccess::setRecoveryCheckStatus(const std::string& planId, const std::string& status) const
+std::optional<CatalogueAccess::Rows>
+CatalogueAccess::execute(const std::string& sql, const std::vector<std::optional<std::string>>& params) const
 {
     if (superPassword.empty())
-        return false;
+        return std::nullopt;
     PGconn* conn = connect(*this, superUser, superPassword);
-    bool ok = false;
+    std::optional<Rows> rows;
     if (PQstatus(conn) == CONNECTION_OK) {
-        const char* params[] = {planId.c_str(), status.c_str()};
-        PGresult* r =
-            PQexecParams(conn,
-                         "UPDATE disaster_recovery_plan SET check_status = (SELECT id FROM "
-                         "disaster_recovery_record_status WHERE check_status = $2) "
-                         "WHERE id::text = $1 AND EXISTS (SELECT FROM disaster_recovery_record_status "
-                         "WHERE check_status = $2)",
-                         2, nullptr, params, nullptr, nullptr, 0);
-        ok = PQresultStatus(r) == PGRES_COMMAND_OK && std::string(PQcmdTuples(r)) == "1";
+        std::vector<const char*> values;
+        for (const auto& p : params)
+            values.push_back(p ? p->c_str() : nullptr);
+        PGresult* r = PQexecParams(conn, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(),
+                                   nullptr, nullptr, 0);
+        const ExecStatusType status = PQresultStatus(r);
+        if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) {
+            rows.emplace();
+            for (int i = 0; i < PQntuples(r); ++i) {
+                std::vector<std::string> row;
+                for (int j = 0; j < PQnfields(r); ++j)
+                    row.emplace_back(PQgetvalue(r, i, j));
+                rows->push_back(std::move(row));
+            }
+        }
         PQclear(r);
     }
     PQfinish(conn);
-    return ok;
+    return rows;
 }
