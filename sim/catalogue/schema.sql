@@ -704,7 +704,7 @@ CREATE TABLE routine_maintenance_plan (
   perpetually boolean NOT NULL DEFAULT false,
   start_period timestamp NOT NULL DEFAULT now(),
   end_period timestamp NOT NULL DEFAULT now() + interval '1 year',
-  status integer NOT NULL DEFAULT 1, -- 1 wait, 2 run
+  status integer NOT NULL DEFAULT 1 REFERENCES status_of_rule (id),
   description text NOT NULL DEFAULT ''
 );
 CREATE TABLE routine_maintenance_plan_clients (
