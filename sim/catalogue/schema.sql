@@ -1021,17 +1021,10 @@ $$;
 -- Columns the watchers read of tables that other areas bring to their final form; no-ops once
 -- those tables have them.
 ALTER TABLE backup_strategies ADD COLUMN IF NOT EXISTS validity_end_period timestamp;
-ALTER TABLE tape_cartriges ADD COLUMN IF NOT EXISTS status integer NOT NULL DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS free_capacity bigint NOT NULL DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS used_capacity bigint NOT NULL DEFAULT 0;
 ALTER TABLE s3_clouds ADD COLUMN IF NOT EXISTS pool integer REFERENCES pool_list (id) ON DELETE CASCADE;
 
 -- ---------------------------------------------------------------- backup records and restore
--- Columns the restore work reads of tables that other areas bring to their final form; no-ops
--- once those tables have them. Audit rows are deleted by id.
-ALTER TABLE task_queue ADD COLUMN IF NOT EXISTS arguments text,
-  ADD COLUMN IF NOT EXISTS normal_execution_script text;
-ALTER TABLE global_schedule ADD COLUMN IF NOT EXISTS name text;
+-- Audit rows are deleted by id.
 ALTER TABLE kestrova_audit.logged_actions ADD COLUMN IF NOT EXISTS id bigint GENERATED ALWAYS AS (event_id) STORED;
 
 -- ---------------------------------------------------------------- sequences after the built-in rows
