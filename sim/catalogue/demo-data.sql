@@ -108,6 +108,11 @@ INSERT INTO repository (client_hostname, client_hwid, rule, resource_type, resou
   ('db-main', 'c4e8f2d1-db01', 3, 2, 'main', 1, 3, 1, 64424509440, now() - interval '2 days'),
   ('files-01', 'b2d4e6f8-fs01', 4, 1, '/srv/share', 1, 3, 1, 322122547200, now() - interval '3 days');
 UPDATE repository SET reference_record = 1 WHERE record_id = 2;
+-- One mail backup per mail system; the substitute server describes them from its mail fixtures.
+INSERT INTO repository (client_hostname, client_hwid, resource_type, resource, backup_type, pool, state, size, created, description) VALUES
+  ('ws-accounting', '6f1c2a9e-acc1', 4, 'kestrova.example', 1, 2, 1, 1073741824, now() - interval '2 days', 'Mailion mail backup'),
+  ('files-01', 'b2d4e6f8-fs01', 5, 'mail.kestrova.example', 1, 3, 1, 536870912, now() - interval '2 days', 'RuPost mail backup'),
+  ('ws-reception', '9a7d13b0-rec1', 6, 'kestrova.example', 1, 2, 1, 268435456, now() - interval '1 day', 'VK WorkMail mail backup');
 -- Backup records: verification states and the PostgreSQL record's module properties.
 UPDATE repository SET task_type = 1, verification_status = 2, last_verification = now() - interval '6 days'
   WHERE record_id = 1;
