@@ -169,10 +169,11 @@ QString getCloudStoragesTableName()
 
 QStringList getUnassociatedCloudPools()
 {
+    // A cloud without a pool would turn NOT IN into no answer at all.
     QSqlQuery query(getDataBase());
     if (!query.exec(QStringLiteral("SELECT pool_name FROM pool_list WHERE pool_type=") +
                     QString::number(cloudPoolType) +
-                    QStringLiteral(" AND id not in (SELECT pool FROM s3_clouds)")))
+                    QStringLiteral(" AND id not in (SELECT pool FROM s3_clouds WHERE pool IS NOT NULL)")))
         throwDBException(QStringLiteral("SELECT FROM pool_list and s3_clouds"), query.lastError().text(),
                          query.lastQuery());
     QStringList names;
