@@ -188,5 +188,27 @@ BEGIN
 END $$;
 
 -- Keys continue after the rows above.
+-- Storages: a cloud pool with its S3 store, a pool group of the two file-system pools, a copy of the
+-- database rule's backups to the datacenter pool at night, a substitution and a client-defined storage.
+INSERT INTO pool_list (id, pool_name, pool_type, media_server, compression_type, description) VALUES
+  (5, 'Cloud archive', 3, 2, 4, 'Off-site copies'),
+  (6, 'Client storage', 5, 1, 1, 'Kept where the clients decide');
+INSERT INTO pool_cloud_extention (pool) VALUES (5);
+INSERT INTO s3_clouds (name, pool, access_key_id, secret_key_access, region, endpoint_override, bucket_name,
+    allow_auto_bucket_creation, transfer_workers_number, use_internal_storage) VALUES
+  ('Object store', 5, 'DEMOACCESSKEY', 'demo-secret-key', 'eu-central-1', 'https://s3.example.net',
+   'kestrova-demo', false, 2, true);
+INSERT INTO dynamic_pool_groups (id, name, max_pool_tasks, max_media_server_tasks, max_cpu_usage,
+    calculation_period, description, pool_selection_policy) VALUES
+  (1, 'File systems', 8, 12, 75, 15, 'Both file-system pools, least loaded first', 3);
+INSERT INTO dynamic_pool_groups_records (dynamic_pool_group, pool, enabled) VALUES (1, 2, true), (1, 3, false);
+INSERT INTO global_schedule_replication (rule, pool, action, execution_criteria_enabled, capacity, capacity_enabled,
+    period, period_enabled, work_window_start, work_window_end) VALUES
+  (3, 5, 9, true, 80, true, '1 day', true, '01:00', '05:00');
+INSERT INTO backup_strategies_replication (strategy, pool, action) VALUES (1, 5, 9);
+INSERT INTO pool_substitution (pool, substitution) VALUES (2, 3);
+INSERT INTO client_defined_storages (pool, metadata_fs_pool, name, method, description) VALUES
+  (6, 2, 'Client share', '{}', 'Default method');
+
 CALL advance_key_sequences();
 RESET ROLE;
