@@ -31,7 +31,8 @@ INSERT INTO block_sizes (id, block_size) VALUES
 
 CREATE TABLE disaster_recovery_record_status (id serial PRIMARY KEY, check_status text NOT NULL);
 INSERT INTO disaster_recovery_record_status (id, check_status) VALUES
-  (1, 'Not checked'), (2, 'In progress'), (3, 'Success'), (4, 'Failed');
+  (1, 'Unchecked'), (2, 'In progress'), (3, 'Success'), (4, 'Failed'), (5, 'Protected'),
+  (6, 'Fine protected'), (7, 'Unprotected'), (8, 'Schrodinger''s cat'), (9, 'Unknown resource');
 
 CREATE TABLE backup_types (id serial PRIMARY KEY, name text NOT NULL UNIQUE);
 INSERT INTO backup_types (id, name) VALUES (1, 'full'), (2, 'incremental'), (3, 'differential');
@@ -732,27 +733,65 @@ CREATE TABLE granular_restore_entities (
   entities text NOT NULL
 );
 
+-- Routine maintenance plans: a cron-like schedule with a window length, and their targets (each
+-- target once per plan). Schedule fields hold 999 for "*".
 CREATE TABLE routine_maintenance_plan (
-  id serial PRIMARY KEY, name text NOT NULL UNIQUE, description text, enabled boolean NOT NULL DEFAULT true,
-  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
-  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999
+  id serial PRIMARY KEY,
+  name text NOT NULL,
+  min integer NOT NULL DEFAULT 999,
+  hour integer NOT NULL DEFAULT 999,
+  dom integer NOT NULL DEFAULT 999,
+  mon integer NOT NULL DEFAULT 999,
+  dow integer NOT NULL DEFAULT 999,
+  duration interval NOT NULL DEFAULT '3 hours',
+  perpetually boolean NOT NULL DEFAULT false,
+  start_period timestamp NOT NULL DEFAULT now(),
+  end_period timestamp NOT NULL DEFAULT now() + interval '1 year',
+  status integer NOT NULL DEFAULT 1 REFERENCES status_of_rule (id),
+  description text NOT NULL DEFAULT ''
 );
-CREATE TABLE routine_maintenance_plan_clients (id serial PRIMARY KEY, plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE, client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE);
-CREATE TABLE routine_maintenance_plan_client_groups (id serial PRIMARY KEY, plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE, client_group integer NOT NULL REFERENCES client_groups (id) ON DELETE CASCADE);
-CREATE TABLE routine_maintenance_resource_types (id serial PRIMARY KEY, plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE, resource_type integer NOT NULL REFERENCES resource_types (id));
+CREATE TABLE routine_maintenance_plan_clients (
+  id serial PRIMARY KEY,
+  plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE,
+  client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE,
+  UNIQUE (plan, client)
+);
+CREATE TABLE routine_maintenance_plan_client_groups (
+  id serial PRIMARY KEY,
+  plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE,
+  client_group integer NOT NULL REFERENCES client_groups (id) ON DELETE CASCADE,
+  UNIQUE (plan, client_group)
+);
+CREATE TABLE routine_maintenance_resource_types (
+  id serial PRIMARY KEY,
+  plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE,
+  resource_type integer NOT NULL REFERENCES resource_types (id) ON DELETE CASCADE,
+  UNIQUE (plan, resource_type)
+);
 
+-- Disaster-recovery plans: one resource of one client and where to restore it; the server
+-- writes the check status.
 CREATE TABLE disaster_recovery_plan (
-  id serial PRIMARY KEY, name text NOT NULL UNIQUE, description text, enabled boolean NOT NULL DEFAULT true,
-  client integer REFERENCES clients (client_id) ON DELETE CASCADE,
-  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
-  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999
+  id serial PRIMARY KEY,
+  client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE,
+  resource_type integer NOT NULL REFERENCES resource_types (id),
+  resource text NOT NULL,
+  restore_destination text NOT NULL DEFAULT '',
+  check_status integer NOT NULL DEFAULT 1 REFERENCES disaster_recovery_record_status (id),
+  autorun boolean NOT NULL DEFAULT true,
+  priority integer NOT NULL DEFAULT 100,
+  description text NOT NULL DEFAULT '',
+  UNIQUE (client, resource_type, resource, restore_destination)
 );
+-- One row per client; the defaults make a row inserted with only the client readable.
 CREATE TABLE disaster_recovery_plan_clients_autocheck_settings (
   id serial PRIMARY KEY,
-  plan integer NOT NULL REFERENCES disaster_recovery_plan (id) ON DELETE CASCADE,
-  client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE,
-  check_status integer NOT NULL DEFAULT 1 REFERENCES disaster_recovery_record_status (id),
-  last_check timestamp
+  client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE,
+  autocheck boolean NOT NULL DEFAULT false,
+  autocheck_runtime time NOT NULL DEFAULT '00:00:00',
+  autocheck_period interval NOT NULL DEFAULT '1 day',
+  notify integer NOT NULL DEFAULT 1 REFERENCES user_groups (id),
+  notify_cc text NOT NULL DEFAULT ''
 );
 
 -- ---------------------------------------------------------------- module extension tables

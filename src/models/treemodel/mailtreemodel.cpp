@@ -1,8 +1,8 @@
 #include "mailtreemodel.h"
 
-#include "guiconfig.h"
 #include "ksrequesttoserverenum.h"
 #include "notifier.h"
+#include "restoreextensions.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -102,7 +102,8 @@ bool MailTreeModel::hasChosenElement(const QModelIndex& index) const
 
 QString MailTreeModel::chosenDataFolder()
 {
-    return GuiConfig::getInstance()->configFolder() + QStringLiteral("tmp") + QStringLiteral("/");
+    // The folder the restore reads selections from.
+    return KSGUI::granularSelectionFolder();
 }
 
 QString MailTreeModel::getChosenDataPath() const
