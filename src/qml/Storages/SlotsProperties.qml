@@ -210,10 +210,14 @@ CustomPageInStackView {
         [qsTr("Inventory"), inventory, enabled_.inventory]
     ]
 
-    function statusText(role, value) {
-        if (role === 4)
-            return value === "" || value === undefined || value === null ? "" : Utils.getCartridgeStatusName(Number(value))
-        return undefined
+    // An empty slot has no cartridge status.
+    function statusText(role, value, row, table) {
+        if (role !== 4)
+            return undefined
+        if (value === "" || value === undefined || value === null
+                || (table === slots && row >= 0 && String(slots.modelApi.get(row, 2)) === Logic.EMPTY))
+            return ""
+        return Utils.getCartridgeStatusName(Number(value))
     }
 
     TapeDialog { id: dialog }
@@ -261,11 +265,29 @@ CustomPageInStackView {
     }
 
     Component {
-        id: cell
+        id: slotCell
         ModelItemDelegate {
-            readonly property var shown: page.statusText(role, styleData.value)
+            readonly property var shown: page.statusText(role, styleData.value, styleData.row, slots)
             convertedText: shown !== undefined ? shown : (styleData.value === undefined || styleData.value === null ? "" : String(styleData.value).split("\n")[0])
+            rightAligned: role === 0
             paintedValues: ({ "2:Empty": { background: GuiConfig.colorOfOFFStatus(), border: GuiConfig.borderColorOfOFFStatus() } })
+        }
+    }
+    Component {
+        id: loadedCell
+        ModelItemDelegate {
+            readonly property var shown: page.statusText(role, styleData.value, styleData.row, loaded)
+            convertedText: shown !== undefined ? shown : (styleData.value === undefined || styleData.value === null ? "" : String(styleData.value).split("\n")[0])
+            rightAligned: role === 0 || role === 1
+        }
+    }
+    // Headers keep their whole title once the rows have sized the columns.
+    TextMetrics { id: headerMetrics; font.family: GuiConfig.itemTextFont(); font.pixelSize: GuiConfig.itemTextSize() }
+    function fitHeaders(table) {
+        for (var i = 0; i < table.columnCount; ++i) {
+            var c = table.getColumn(i)
+            headerMetrics.text = c.title
+            c.width = Math.max(c.width, headerMetrics.width + 1.2 * GuiConfig.itemHeight())
         }
     }
 
@@ -309,7 +331,8 @@ CustomPageInStackView {
             filterPresence: true
             statusColumnNumber: 4
             contextMenuList: page.operations
-            itemDelegate: cell
+            itemDelegate: loadedCell
+            onModelIsLoadedChanged: Qt.callLater(page.fitHeaders, loaded)
             columns: [qsTr("Transfer element"), qsTr("Loaded from slot"), qsTr("Cartridge"), qsTr("Cartridge type"),
                       qsTr("Status"), qsTr("Current mount point")]
             onLeftClicked: { slots.selection.clear(); page.updateRows() }
@@ -346,7 +369,8 @@ CustomPageInStackView {
             filterPresence: true
             statusColumnNumber: 4
             contextMenuList: page.operations
-            itemDelegate: cell
+            itemDelegate: slotCell
+            onModelIsLoadedChanged: Qt.callLater(page.fitHeaders, slots)
             columns: [qsTr("Slot number"), qsTr("Slot type"), qsTr("Cartridge"), qsTr("Cartridge type"), qsTr("Status")]
             onLeftClicked: { loaded.selection.clear(); page.updateRows() }
             onDeselectionLeftClicked: page.updateRows()

@@ -143,16 +143,19 @@ CustomPageInStackView {
                 CustomTextAreaWithLabel {
                     id: description
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 2 * GuiConfig.itemHeight()
                     label: qsTr("Description")
                     customTextArea.placeholder: qsTr("Enter description")
                 }
-                DefButton {
-                    Layout.alignment: Qt.AlignRight
-                    buttonText: qsTr("Apply")
-                    enabled: page.canApply
-                    onClicked: page.apply()
-                }
+            }
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Math.min(page.width - 2 * GuiConfig.spacingOfPageBlock(), 1.5 * GuiConfig.widthOfPageGridColumn())
+            Item { Layout.fillWidth: true }
+            DefButton {
+                buttonText: qsTr("Apply")
+                enabled: page.canApply
+                onClicked: page.apply()
             }
         }
         TapeTableHeader { Layout.fillWidth: true; title: qsTr("Medium changers") }

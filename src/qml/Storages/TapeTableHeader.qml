@@ -21,7 +21,7 @@ RowLayout {
         font.bold: true
         font.family: GuiConfig.itemTextFont()
         font.pixelSize: GuiConfig.itemTextSize()
-        color: GuiConfig.textColorOfEnabledItem1()
+        color: GuiConfig.textColorOfEnabledItem2()
         ToolTip.visible: truncated && titleMouse.containsMouse
         ToolTip.text: text
         MouseArea { id: titleMouse; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
@@ -41,6 +41,7 @@ RowLayout {
         }
     }
     CustomControlsAboveTable {
+        visible: root.table !== null
         table: root.table
         Layout.rightMargin: 0
     }
