@@ -73,11 +73,23 @@ INSERT INTO backup_strategies (strategy_id, name, description, pool, hour, dow) 
 INSERT INTO strategy_rules (strategy_id, client_id, resource_type, resource, backup_type) VALUES
   (1, 5, 2, 'main', 1), (1, 6, 1, '/srv/share', 1);
 
-INSERT INTO global_schedule (id, client, resource_type, resource, backup_type, pool_id, minute, hour, description) VALUES
-  (1, 3, 1, '/home', 2, 2, 30, 20, 'Accounting home folders'),
-  (2, 4, 1, '/home', 2, 2, 0, 21, 'Reception home folders'),
-  (3, 5, 2, 'main', 2, 3, 0, 1, 'Main database, nightly'),
-  (4, 6, 1, '/srv/share', 3, 3, 0, 23, 'File shares');
+INSERT INTO global_schedule (id, name, client_id, resource_type, resource, backup_type, pool_id, min, hour,
+    storage_duration, verify_interval, move_copy_pool, move_copy_while, inform_when_obsoleted_copy, notify_normal,
+    notify_exception, notify_verify, notify_rule_validity, notify_end_storage_capacity, periodic_launch,
+    validity_start_period, validity_end_period) VALUES
+  (1, 'Accounting home folders', 3, 1, '/home', 2, 2, 30, 20, '1 mon', '7 days', 2, '1 year', 2, 2, 2, 2, 2, 2, '0 min',
+   date_trunc('day', now()) - interval '30 days', date_trunc('day', now()) + interval '1 year'),
+  (2, 'Reception home folders', 4, 1, '/home', 2, 2, 0, 21, '1 mon', '7 days', 2, '1 year', 2, 2, 2, 2, 2, 2, '0 min',
+   date_trunc('day', now()) - interval '30 days', date_trunc('day', now()) + interval '1 year'),
+  (3, 'Main database, nightly', 5, 2, 'main', 2, 3, 0, 1, '3 mons', '7 days', 3, '1 year', 2, 2, 2, 2, 2, 2, '0 min',
+   date_trunc('day', now()) - interval '60 days', date_trunc('day', now()) + interval '2 years'),
+  (4, 'File shares', 6, 1, '/srv/share', 3, 3, 0, 23, '1 year', '1 mon', 3, '2 years', 2, 2, 2, 2, 2, 2, '0 min',
+   date_trunc('day', now()) - interval '10 days', date_trunc('day', now()) - interval '1 day');
+INSERT INTO new_rule_requests (client_id, rule_name, resource_type, resource, backup_type, crypto_algorithm,
+    desired_period, desired_backup_time, desired_start_period, desired_end_period, comments) VALUES
+  (4, 'Reception documents', 'File system', '/srv/documents', 'full', 'None', 'weekly', '22:30',
+   current_date, current_date + 365, 'Scanned contracts');
+INSERT INTO delete_rule_requests (rule_id) VALUES (2);
 
 INSERT INTO repository (client_hostname, client_hwid, rule, resource_type, resource, backup_type, pool, state, size, created) VALUES
   ('ws-accounting', '6f1c2a9e-acc1', 1, 1, '/home', 1, 2, 1, 5368709120, now() - interval '7 days'),
@@ -85,6 +97,19 @@ INSERT INTO repository (client_hostname, client_hwid, rule, resource_type, resou
   ('db-main', 'c4e8f2d1-db01', 3, 2, 'main', 1, 3, 1, 64424509440, now() - interval '2 days'),
   ('files-01', 'b2d4e6f8-fs01', 4, 1, '/srv/share', 1, 3, 1, 322122547200, now() - interval '3 days');
 UPDATE repository SET reference_record = 1 WHERE record_id = 2;
+-- One mail backup per mail system; the substitute server describes them from its mail fixtures.
+INSERT INTO repository (client_hostname, client_hwid, resource_type, resource, backup_type, pool, state, size, created, description) VALUES
+  ('ws-accounting', '6f1c2a9e-acc1', 4, 'kestrova.example', 1, 2, 1, 1073741824, now() - interval '2 days', 'Mailion mail backup'),
+  ('files-01', 'b2d4e6f8-fs01', 5, 'mail.kestrova.example', 1, 3, 1, 536870912, now() - interval '2 days', 'RuPost mail backup'),
+  ('ws-reception', '9a7d13b0-rec1', 6, 'kestrova.example', 1, 2, 1, 268435456, now() - interval '1 day', 'VK WorkMail mail backup');
+-- Backup records: verification states and the PostgreSQL record's module properties.
+UPDATE repository SET task_type = 1, verification_status = 2, last_verification = now() - interval '6 days'
+  WHERE record_id = 1;
+UPDATE repository SET task_type = 1, verification_status = 1 WHERE record_id <> 1;
+INSERT INTO postgresql_repository_extentions (record, param, value) VALUES
+  (3, 'engine', 'pg_basebackup'), (3, 'incremental_subtype', 'PAGE'),
+  (3, 'wal_info', 'TLI 1 WAL 0 00000001000000000000001A START_LSN 0/1A000028 STOP_LSN 0/1A000138 WAL_MODE stream'),
+  (3, 'checksums', 't');
 
 INSERT INTO task_queue (task_type, status, client, rule, resource_type, resource, backup_type, pool, progress, created, started, finished, username) VALUES
   (1, 5, 3, 1, 1, '/home', 2, 2, 100, now() - interval '1 day', now() - interval '1 day', now() - interval '23 hours', 'kestrova'),
