@@ -16,6 +16,7 @@ CustomPageInStackView {
     property alias applyButtonItem: apply
     property string headerText: qsTr("Properties")
     property bool applyEnabled: true
+    property bool hasApply: true
     // Runs a catalogue command; a test may wrap it to see the arguments.
     property var exec: function (command, args) { return KSDb.exec(command, args) }
     signal applyClicked()
@@ -59,6 +60,7 @@ CustomPageInStackView {
 
     ApplyButtonOfPropertyPage {
         id: apply
+        visible: page.hasApply
         enabled: page.applyEnabled
         onClicked: page.applyClicked()
     }

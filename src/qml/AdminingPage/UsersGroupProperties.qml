@@ -76,6 +76,6 @@ AdminPropertyPage {
         id: descriptionField
         Layout.fillWidth: true
         Layout.preferredHeight: 3 * GuiConfig.itemHeight()
-        customTextArea.placeholderText: qsTr("Enter description")
+        customTextArea.placeholder: qsTr("Enter description")
     }
 }
