@@ -24,9 +24,9 @@ INSERT INTO pool_list (id, pool_name, pool_type, media_server, compression_type,
   (4, 'Archive tapes', 6, 2, 1, 'Monthly archive on tape', '1 year');
 INSERT INTO pool_file_system_extention (pool) VALUES (2), (3);
 INSERT INTO pool_tape_library_native_extention (pool, max_used_drives_count) VALUES (4, 2);
-INSERT INTO storage_local_catalogs (pool, media_server, path, capacity, used) VALUES
-  (2, 1, '/srv/kestrova/office', 2199023255552, 412316860416),
-  (3, 2, '/srv/kestrova/datacenter', 8796093022208, 3298534883328);
+INSERT INTO storage_local_catalogs (id, pool, path, description) VALUES
+  (1, 2, '/srv/kestrova/office', 'Office backups on the first media server'),
+  (2, 3, '/srv/kestrova/datacenter', 'Rack room array');
 
 -- A tape library on backup-ms2: one changer (/dev/sg3, the sim server's demo changer status),
 -- two drives, eight slots of which the last is the mail slot; one cartridge sits in drive 0.
@@ -73,11 +73,23 @@ INSERT INTO backup_strategies (strategy_id, name, description, pool, hour, dow) 
 INSERT INTO strategy_rules (strategy_id, client_id, resource_type, resource, backup_type) VALUES
   (1, 5, 2, 'main', 1), (1, 6, 1, '/srv/share', 1);
 
-INSERT INTO global_schedule (id, client, resource_type, resource, backup_type, pool_id, minute, hour, description) VALUES
-  (1, 3, 1, '/home', 2, 2, 30, 20, 'Accounting home folders'),
-  (2, 4, 1, '/home', 2, 2, 0, 21, 'Reception home folders'),
-  (3, 5, 2, 'main', 2, 3, 0, 1, 'Main database, nightly'),
-  (4, 6, 1, '/srv/share', 3, 3, 0, 23, 'File shares');
+INSERT INTO global_schedule (id, name, client_id, resource_type, resource, backup_type, pool_id, min, hour,
+    storage_duration, verify_interval, move_copy_pool, move_copy_while, inform_when_obsoleted_copy, notify_normal,
+    notify_exception, notify_verify, notify_rule_validity, notify_end_storage_capacity, periodic_launch,
+    validity_start_period, validity_end_period) VALUES
+  (1, 'Accounting home folders', 3, 1, '/home', 2, 2, 30, 20, '1 mon', '7 days', 2, '1 year', 2, 2, 2, 2, 2, 2, '0 min',
+   date_trunc('day', now()) - interval '30 days', date_trunc('day', now()) + interval '1 year'),
+  (2, 'Reception home folders', 4, 1, '/home', 2, 2, 0, 21, '1 mon', '7 days', 2, '1 year', 2, 2, 2, 2, 2, 2, '0 min',
+   date_trunc('day', now()) - interval '30 days', date_trunc('day', now()) + interval '1 year'),
+  (3, 'Main database, nightly', 5, 2, 'main', 2, 3, 0, 1, '3 mons', '7 days', 3, '1 year', 2, 2, 2, 2, 2, 2, '0 min',
+   date_trunc('day', now()) - interval '60 days', date_trunc('day', now()) + interval '2 years'),
+  (4, 'File shares', 6, 1, '/srv/share', 3, 3, 0, 23, '1 year', '1 mon', 3, '2 years', 2, 2, 2, 2, 2, 2, '0 min',
+   date_trunc('day', now()) - interval '10 days', date_trunc('day', now()) - interval '1 day');
+INSERT INTO new_rule_requests (client_id, rule_name, resource_type, resource, backup_type, crypto_algorithm,
+    desired_period, desired_backup_time, desired_start_period, desired_end_period, comments) VALUES
+  (4, 'Reception documents', 'File system', '/srv/documents', 'full', 'None', 'weekly', '22:30',
+   current_date, current_date + 365, 'Scanned contracts');
+INSERT INTO delete_rule_requests (rule_id) VALUES (2);
 
 INSERT INTO repository (client_hostname, client_hwid, rule, resource_type, resource, backup_type, pool, state, size, created) VALUES
   ('ws-accounting', '6f1c2a9e-acc1', 1, 1, '/home', 1, 2, 1, 5368709120, now() - interval '7 days'),
@@ -85,6 +97,11 @@ INSERT INTO repository (client_hostname, client_hwid, rule, resource_type, resou
   ('db-main', 'c4e8f2d1-db01', 3, 2, 'main', 1, 3, 1, 64424509440, now() - interval '2 days'),
   ('files-01', 'b2d4e6f8-fs01', 4, 1, '/srv/share', 1, 3, 1, 322122547200, now() - interval '3 days');
 UPDATE repository SET reference_record = 1 WHERE record_id = 2;
+-- One mail backup per mail system; the substitute server describes them from its mail fixtures.
+INSERT INTO repository (client_hostname, client_hwid, resource_type, resource, backup_type, pool, state, size, created, description) VALUES
+  ('ws-accounting', '6f1c2a9e-acc1', 4, 'kestrova.example', 1, 2, 1, 1073741824, now() - interval '2 days', 'Mailion mail backup'),
+  ('files-01', 'b2d4e6f8-fs01', 5, 'mail.kestrova.example', 1, 3, 1, 536870912, now() - interval '2 days', 'RuPost mail backup'),
+  ('ws-reception', '9a7d13b0-rec1', 6, 'kestrova.example', 1, 2, 1, 268435456, now() - interval '1 day', 'VK WorkMail mail backup');
 -- Backup records: verification states and the PostgreSQL record's module properties.
 UPDATE repository SET task_type = 1, verification_status = 2, last_verification = now() - interval '6 days'
   WHERE record_id = 1;
@@ -117,8 +134,8 @@ INSERT INTO unauthorised_media_servers (hostname, mac, ipv4, ipv6, version, last
 UPDATE media_servers SET last_online = now() - interval '20 seconds' WHERE id = 1;
 INSERT INTO servers_hw_id_tmp (hostname, lic_server_type, license_type) VALUES
   ('kestrova-media', 1, 1), ('backup-ms2', 2, 2);
-INSERT INTO storage_local_catalogs_ext (filesystem, total, available)
-  SELECT id, capacity, capacity - used FROM storage_local_catalogs;
+INSERT INTO storage_local_catalogs_ext (filesystem, total, available) VALUES
+  (1, 2199023255552, 1786706395136), (2, 8796093022208, 5497558138880);
 UPDATE repository SET archive_size = size, snapshot_size = size / 100;
 INSERT INTO task_queue (task_type, status, client, rule, resource_type, resource, backup_type, pool, progress, created, username)
   SELECT 1, (ARRAY[5, 5, 5, 15, 4, 13, 8, 6])[1 + (g % 8)], 3 + (g % 4), 1 + (g % 4), 1, '/home', 2, 2, 100,
@@ -171,5 +188,27 @@ BEGIN
 END $$;
 
 -- Keys continue after the rows above.
+-- Storages: a cloud pool with its S3 store, a pool group of the two file-system pools, a copy of the
+-- database rule's backups to the datacenter pool at night, a substitution and a client-defined storage.
+INSERT INTO pool_list (id, pool_name, pool_type, media_server, compression_type, description) VALUES
+  (5, 'Cloud archive', 3, 2, 4, 'Off-site copies'),
+  (6, 'Client storage', 5, 1, 1, 'Kept where the clients decide');
+INSERT INTO pool_cloud_extention (pool) VALUES (5);
+INSERT INTO s3_clouds (name, pool, access_key_id, secret_key_access, region, endpoint_override, bucket_name,
+    allow_auto_bucket_creation, transfer_workers_number, use_internal_storage) VALUES
+  ('Object store', 5, 'DEMOACCESSKEY', 'demo-secret-key', 'eu-central-1', 'https://s3.example.net',
+   'kestrova-demo', false, 2, true);
+INSERT INTO dynamic_pool_groups (id, name, max_pool_tasks, max_media_server_tasks, max_cpu_usage,
+    calculation_period, description, pool_selection_policy) VALUES
+  (1, 'File systems', 8, 12, 75, 15, 'Both file-system pools, least loaded first', 3);
+INSERT INTO dynamic_pool_groups_records (dynamic_pool_group, pool, enabled) VALUES (1, 2, true), (1, 3, false);
+INSERT INTO global_schedule_replication (rule, pool, action, execution_criteria_enabled, capacity, capacity_enabled,
+    period, period_enabled, work_window_start, work_window_end) VALUES
+  (3, 5, 9, true, 80, true, '1 day', true, '01:00', '05:00');
+INSERT INTO backup_strategies_replication (strategy, pool, action) VALUES (1, 5, 9);
+INSERT INTO pool_substitution (pool, substitution) VALUES (2, 3);
+INSERT INTO client_defined_storages (pool, metadata_fs_pool, name, method, description) VALUES
+  (6, 2, 'Client share', '{}', 'Default method');
+
 CALL advance_key_sequences();
 RESET ROLE;

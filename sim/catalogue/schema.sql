@@ -31,7 +31,8 @@ INSERT INTO block_sizes (id, block_size) VALUES
 
 CREATE TABLE disaster_recovery_record_status (id serial PRIMARY KEY, check_status text NOT NULL);
 INSERT INTO disaster_recovery_record_status (id, check_status) VALUES
-  (1, 'Not checked'), (2, 'In progress'), (3, 'Success'), (4, 'Failed');
+  (1, 'Unchecked'), (2, 'In progress'), (3, 'Success'), (4, 'Failed'), (5, 'Protected'),
+  (6, 'Fine protected'), (7, 'Unprotected'), (8, 'Schrodinger''s cat'), (9, 'Unknown resource');
 
 CREATE TABLE backup_types (id serial PRIMARY KEY, name text NOT NULL UNIQUE);
 INSERT INTO backup_types (id, name) VALUES (1, 'full'), (2, 'incremental'), (3, 'differential');
@@ -263,28 +264,45 @@ CREATE TABLE workmail_client_list (id serial PRIMARY KEY, client integer NOT NUL
 CREATE TABLE filesystem_win_client_list (id serial PRIMARY KEY, client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE);
 
 -- ---------------------------------------------------------------- pools and storages
-CREATE TABLE dynamic_pool_groups (id serial PRIMARY KEY, name text NOT NULL UNIQUE, description text, enabled boolean NOT NULL DEFAULT true);
+-- Pool groups: the limits within which the server picks a member pool by the selection policy
+-- (1 first match, 2 free space, 3 net load); a pool is a member of a group at most once.
+CREATE TABLE dynamic_pool_groups (
+  id serial PRIMARY KEY,
+  name text NOT NULL UNIQUE,
+  max_pool_tasks integer NOT NULL DEFAULT 10,
+  max_media_server_tasks integer NOT NULL DEFAULT 10,
+  max_cpu_usage integer NOT NULL DEFAULT 80, -- percent
+  max_in_block_operations integer NOT NULL DEFAULT 0, -- thousands
+  max_out_block_operations integer NOT NULL DEFAULT 0, -- thousands
+  calculation_period integer NOT NULL DEFAULT 10, -- minutes
+  description text,
+  pool_selection_policy integer NOT NULL DEFAULT 1 CHECK (pool_selection_policy BETWEEN 1 AND 3)
+);
 CREATE TABLE dynamic_pool_groups_records (
   id serial PRIMARY KEY,
-  group_id integer NOT NULL REFERENCES dynamic_pool_groups (id) ON DELETE CASCADE,
+  dynamic_pool_group integer NOT NULL REFERENCES dynamic_pool_groups (id) ON DELETE CASCADE,
   pool integer NOT NULL REFERENCES pool_list (id) ON DELETE CASCADE,
-  priority integer NOT NULL DEFAULT 0
+  enabled boolean NOT NULL DEFAULT true,
+  UNIQUE (dynamic_pool_group, pool)
 );
+CREATE VIEW dynamic_pool_groups_records_view AS
+  SELECT r.id, r.dynamic_pool_group, r.pool, p.pool_name, t.storage_type, r.enabled, p.description
+  FROM dynamic_pool_groups_records r
+  JOIN pool_list p ON p.id = r.pool
+  JOIN destination_storage_types t ON t.id = p.pool_type;
 CREATE TABLE pool_substitution (
   id serial PRIMARY KEY,
   pool integer NOT NULL REFERENCES pool_list (id) ON DELETE CASCADE,
-  substitute_pool integer NOT NULL REFERENCES pool_list (id) ON DELETE CASCADE,
-  enabled boolean NOT NULL DEFAULT true
+  substitution integer NOT NULL REFERENCES pool_list (id) ON DELETE CASCADE,
+  UNIQUE (pool, substitution)
 );
+-- Directories of media servers that file-system pools write to; the server adds them.
 CREATE TABLE storage_local_catalogs (
   id serial PRIMARY KEY,
-  pool integer NOT NULL REFERENCES pool_list (id) ON DELETE CASCADE,
-  media_server integer NOT NULL REFERENCES media_servers (id),
   path text NOT NULL,
-  uuid text,
-  capacity bigint NOT NULL DEFAULT 0,
-  used bigint NOT NULL DEFAULT 0,
-  enabled boolean NOT NULL DEFAULT true
+  pool integer NOT NULL REFERENCES pool_list (id) ON DELETE CASCADE,
+  description text,
+  UNIQUE (pool, path)
 );
 CREATE TABLE storage_block_devices (
   id serial PRIMARY KEY,
@@ -297,16 +315,23 @@ CREATE TABLE storage_block_devices (
   description text,
   parallel_workers integer NOT NULL DEFAULT 1
 );
+-- One S3 store per cloud pool; a pool is bound to one cloud at most.
 CREATE TABLE s3_clouds (
   id serial PRIMARY KEY,
   name text NOT NULL UNIQUE,
-  endpoint text NOT NULL,
+  pool integer UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE,
+  access_key_id text NOT NULL,
+  secret_key_access text NOT NULL,
   region text,
-  bucket text,
-  access_key text,
-  secret_key text,
-  description text,
-  pool integer REFERENCES pool_list (id)
+  endpoint_override text,
+  proxy_host text,
+  proxy_port text,
+  proxy_username text,
+  proxy_password text,
+  bucket_name text NOT NULL DEFAULT 'default_name',
+  allow_auto_bucket_creation boolean NOT NULL DEFAULT true,
+  transfer_workers_number integer NOT NULL DEFAULT 1,
+  use_internal_storage boolean NOT NULL DEFAULT true
 );
 -- The clouds that come with the system.
 CREATE TABLE s3_clouds_embedded (
@@ -314,7 +339,7 @@ CREATE TABLE s3_clouds_embedded (
   current_size bigint NOT NULL DEFAULT 0, total_size bigint NOT NULL DEFAULT 0
 );
 CREATE TABLE s3_cloud_task_queue (
-  id serial PRIMARY KEY, cloud integer REFERENCES s3_clouds (id) ON DELETE CASCADE,
+  task_id serial PRIMARY KEY, cloud integer REFERENCES s3_clouds (id) ON DELETE CASCADE,
   task_type integer NOT NULL DEFAULT 0, status integer NOT NULL DEFAULT 1,
   created timestamp NOT NULL DEFAULT now(), message text
 );
@@ -357,11 +382,14 @@ CREATE TABLE pool_tape_library_native_extention (
   min_free_drives_count integer NOT NULL DEFAULT 0
 );
 INSERT INTO pool_file_system_extention (pool) VALUES (1);
+-- Storages of client-defined pools; method is a JSON text ("{}" for the default method).
 CREATE TABLE client_defined_storages (
   id serial PRIMARY KEY,
-  pool integer REFERENCES pool_list (id) ON DELETE CASCADE,
-  client integer REFERENCES clients (client_id) ON DELETE CASCADE,
-  name text NOT NULL, path text, description text
+  pool integer NOT NULL REFERENCES pool_list (id) ON DELETE CASCADE,
+  metadata_fs_pool integer NOT NULL REFERENCES pool_list (id),
+  name text NOT NULL UNIQUE,
+  method text NOT NULL DEFAULT '{}',
+  description text
 );
 
 -- Tape libraries: the library, its medium changer, tape drives and slots, the cartridges with their
@@ -457,37 +485,80 @@ CREATE TABLE strategy_administrators (
   UNIQUE (strategy, administrator)
 );
 
--- Rules of the global schedule (client rules and group rules).
+-- Rule states, task types and task states named by the pages.
+CREATE TABLE status_of_rule (id integer PRIMARY KEY, status_of_rule text NOT NULL UNIQUE);
+INSERT INTO status_of_rule (id, status_of_rule) VALUES (1, 'wait'), (2, 'run');
+CREATE TABLE task_types (tt_id integer PRIMARY KEY, type text NOT NULL UNIQUE);
+INSERT INTO task_types (tt_id, type) VALUES
+  (1, 'Backup'), (2, 'Urgent backup'), (3, 'Restore'), (4, 'Service'), (5, 'Verify'), (6, 'Delete archive'),
+  (7, 'Move'), (8, 'Granular restore'), (9, 'Copy'), (10, 'Replication'), (11, 'Apply replica');
+CREATE TABLE task_status (st_id integer PRIMARY KEY, status text NOT NULL UNIQUE);
+INSERT INTO task_status (st_id, status) VALUES
+  (0, 'Wrong status'), (1, 'New'), (2, 'Assigned'), (3, 'At_Client'), (4, 'Execution'), (5, 'Done'),
+  (6, 'Broken'), (7, 'Suspended'), (8, 'Error'), (9, 'Restarted'), (10, 'Transmission'),
+  (11, 'Start_Transfer'), (12, 'Finish_Transfer'), (13, 'On pause'), (14, 'Killed'), (15, 'Done_With_Defect');
+
+-- Rules of the global schedule (client rules and the member rules of group rules). Periods are
+-- intervals; 999 in a schedule field stands for "*".
 CREATE TABLE global_schedule (
   id serial PRIMARY KEY,
-  client integer REFERENCES clients (client_id) ON DELETE CASCADE,
-  client_group integer REFERENCES client_groups (id) ON DELETE CASCADE,
+  name text NOT NULL DEFAULT '',
+  client_id integer REFERENCES clients (client_id) ON DELETE CASCADE,
+  pool_id integer REFERENCES pool_list (id),
+  storage_capacity bigint NOT NULL DEFAULT 0,
+  min integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, dom integer NOT NULL DEFAULT 999,
+  mon integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999,
+  validity_start_period timestamp, validity_end_period timestamp,
+  storage_duration interval,
+  verify_flag boolean NOT NULL DEFAULT false,
+  verify_interval interval,
   resource_type integer NOT NULL REFERENCES resource_types (id),
   resource text NOT NULL DEFAULT '',
   backup_type integer NOT NULL DEFAULT 1 REFERENCES backup_types (id),
-  pool_id integer REFERENCES pool_list (id),
   crypto integer NOT NULL DEFAULT 1 REFERENCES crypto (id),
-  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
-  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999,
-  enabled boolean NOT NULL DEFAULT true,
-  storage_time integer NOT NULL DEFAULT 30,
-  valid_from timestamp, valid_to timestamp,
-  description text,
-  created timestamp NOT NULL DEFAULT now()
+  status integer NOT NULL DEFAULT 2 REFERENCES status_of_rule (id),
+  auto_delete_obsoleted_copy_flag boolean NOT NULL DEFAULT false,
+  inform_when_obsoleted_copy integer REFERENCES user_groups (id),
+  move_copy_flag boolean NOT NULL DEFAULT false,
+  move_copy_pool integer REFERENCES pool_list (id),
+  move_copy_while interval,
+  notify_normal integer REFERENCES user_groups (id), notify_normal_CC text, notify_normal_script text,
+  notify_exception integer REFERENCES user_groups (id), notify_exception_CC text, notify_exception_script text,
+  notify_verify integer REFERENCES user_groups (id), notify_verify_CC text,
+  notify_rule_validity integer REFERENCES user_groups (id), notify_rule_validity_CC text,
+  notify_end_storage_capacity integer REFERENCES user_groups (id), notify_end_storage_capacity_cc text,
+  client_delete_flag boolean NOT NULL DEFAULT false,
+  priority integer NOT NULL DEFAULT 100,
+  periodic_launch interval,
+  restore_script text,
+  transfer_buffer_size bigint NOT NULL DEFAULT 0,
+  created timestamp NOT NULL DEFAULT now(),
+  last_end_validity_notification timestamp,
+  last_rule_storage_capacity_notification timestamp,
+  last_run timestamp
 );
 CREATE TABLE global_schedule_log (record_id serial PRIMARY KEY, dt timestamp NOT NULL DEFAULT now(), hostname text, message text);
+-- Further launch times of a rule, and of a policy with the backup type to run then.
 CREATE TABLE global_schedule_multiple_extensions (
   id serial PRIMARY KEY,
-  rule integer NOT NULL REFERENCES global_schedule (id) ON DELETE CASCADE,
-  backup_type integer NOT NULL DEFAULT 1 REFERENCES backup_types (id),
-  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
-  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999
+  rule_id integer NOT NULL REFERENCES global_schedule (id) ON DELETE CASCADE,
+  min integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, dom integer NOT NULL DEFAULT 999,
+  mon integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999
 );
+-- Copies or moves of an owner's backups into a further pool: after each backup, or by the fill
+-- of the source pool and/or periodically, within the daily work window.
 CREATE TABLE global_schedule_replication (
   id serial PRIMARY KEY,
   rule integer NOT NULL REFERENCES global_schedule (id) ON DELETE CASCADE,
   pool integer NOT NULL REFERENCES pool_list (id),
-  operation integer NOT NULL DEFAULT 1, delay integer NOT NULL DEFAULT 0, storage_time integer NOT NULL DEFAULT 30
+  action integer NOT NULL DEFAULT 9 REFERENCES task_types (tt_id), -- 9 copy, 7 move
+  execution_criteria_enabled boolean NOT NULL DEFAULT false,
+  capacity integer NOT NULL DEFAULT 80 CHECK (capacity BETWEEN 0 AND 100),
+  capacity_enabled boolean NOT NULL DEFAULT false,
+  period interval NOT NULL DEFAULT '1 day',
+  period_enabled boolean NOT NULL DEFAULT false,
+  work_window_start time NOT NULL DEFAULT '00:00',
+  work_window_end time NOT NULL DEFAULT '23:59'
 );
 CREATE TABLE strategy_rules (
   id serial PRIMARY KEY,
@@ -501,43 +572,61 @@ CREATE TABLE strategy_rules (
 );
 CREATE TABLE backup_strategies_multiple_schedule (
   id serial PRIMARY KEY,
-  strategy integer NOT NULL REFERENCES backup_strategies (strategy_id) ON DELETE CASCADE,
+  strategy_id integer NOT NULL REFERENCES backup_strategies (strategy_id) ON DELETE CASCADE,
   backup_type integer NOT NULL DEFAULT 1 REFERENCES backup_types (id),
-  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
-  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999
+  min integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, dom integer NOT NULL DEFAULT 999,
+  mon integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999
 );
 CREATE TABLE backup_strategies_replication (
   id serial PRIMARY KEY,
   strategy integer NOT NULL REFERENCES backup_strategies (strategy_id) ON DELETE CASCADE,
   pool integer NOT NULL REFERENCES pool_list (id),
-  operation integer NOT NULL DEFAULT 1, delay integer NOT NULL DEFAULT 0, storage_time integer NOT NULL DEFAULT 30
+  action integer NOT NULL DEFAULT 9 REFERENCES task_types (tt_id), -- 9 copy, 7 move
+  execution_criteria_enabled boolean NOT NULL DEFAULT false,
+  capacity integer NOT NULL DEFAULT 80 CHECK (capacity BETWEEN 0 AND 100),
+  capacity_enabled boolean NOT NULL DEFAULT false,
+  period interval NOT NULL DEFAULT '1 day',
+  period_enabled boolean NOT NULL DEFAULT false,
+  work_window_start time NOT NULL DEFAULT '00:00',
+  work_window_end time NOT NULL DEFAULT '23:59'
 );
+-- Clients' requests for a new rule and for the deletion of one of their rules.
 CREATE TABLE new_rule_requests (
   id serial PRIMARY KEY,
-  client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE,
-  resource_type integer NOT NULL REFERENCES resource_types (id),
-  resource text NOT NULL DEFAULT '', backup_type integer NOT NULL DEFAULT 1,
-  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
-  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999,
+  client_id integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE,
+  rule_name text NOT NULL DEFAULT '',
+  resource_type text NOT NULL,
+  resource text NOT NULL DEFAULT '',
+  backup_type text,
+  crypto_algorithm text,
+  desired_period text,
+  desired_backup_time time,
+  desired_start_period date,
+  desired_end_period date,
+  comments text,
   created timestamp NOT NULL DEFAULT now()
 );
 CREATE TABLE delete_rule_requests (
   id serial PRIMARY KEY,
   rule_id integer NOT NULL REFERENCES global_schedule (id) ON DELETE CASCADE,
-  client integer REFERENCES clients (client_id) ON DELETE CASCADE,
   created timestamp NOT NULL DEFAULT now()
 );
+CREATE VIEW delete_rule_requests_view AS
+  SELECT global_schedule.id, global_schedule.client_id, global_schedule.name, global_schedule.status,
+         global_schedule.resource_type, global_schedule.resource, delete_rule_requests.created
+  FROM delete_rule_requests JOIN global_schedule ON global_schedule.id = delete_rule_requests.rule_id;
+-- Bandwidth windows of a client and of a rule: MB per second between two times of day.
 CREATE TABLE client_bandwidth (
   id serial PRIMARY KEY,
   client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE,
-  start_time time NOT NULL DEFAULT '00:00', end_time time NOT NULL DEFAULT '23:59',
-  dow integer NOT NULL DEFAULT 999, limit_kbps integer NOT NULL DEFAULT 0
+  backup_bandwidth integer NOT NULL DEFAULT 0, restore_bandwidth integer NOT NULL DEFAULT 0,
+  window_start time NOT NULL, window_end time NOT NULL
 );
 CREATE TABLE rule_bandwidth (
   id serial PRIMARY KEY,
   rule integer NOT NULL REFERENCES global_schedule (id) ON DELETE CASCADE,
-  start_time time NOT NULL DEFAULT '00:00', end_time time NOT NULL DEFAULT '23:59',
-  dow integer NOT NULL DEFAULT 999, limit_kbps integer NOT NULL DEFAULT 0
+  backup_bandwidth integer NOT NULL DEFAULT 0, restore_bandwidth integer NOT NULL DEFAULT 0,
+  window_start time NOT NULL, window_end time NOT NULL
 );
 CREATE TABLE remote_replication (
   id serial PRIMARY KEY,
@@ -549,21 +638,16 @@ CREATE TABLE remote_replication (
   enabled boolean NOT NULL DEFAULT true, valid_to timestamp, description text
 );
 
-CREATE TABLE task_statuses (id integer PRIMARY KEY, name text NOT NULL);
-INSERT INTO task_statuses (id, name) VALUES
-  (0, 'Wrong status'), (1, 'New'), (2, 'Waiting'), (3, 'In progress'), (4, 'Paused'), (5, 'Done'),
-  (6, 'Error'), (7, 'Suspended'), (8, 'Killed'), (9, 'Kill requested'), (10, 'Pause requested'),
-  (11, 'Continue requested'), (12, 'Waiting for client'), (13, 'Waiting for media'), (14, 'Broken'),
-  (15, 'Done_With_Defect');
-
 CREATE TABLE task_queue (
   task_id serial PRIMARY KEY,
-  task_type integer NOT NULL DEFAULT 1,
-  status integer NOT NULL DEFAULT 1 REFERENCES task_statuses (id),
+  task_type integer NOT NULL DEFAULT 1 REFERENCES task_types (tt_id),
+  status integer NOT NULL DEFAULT 1 REFERENCES task_status (st_id),
   client integer REFERENCES clients (client_id) ON DELETE CASCADE,
-  rule integer REFERENCES global_schedule (id) ON DELETE SET NULL,
-  strategy integer REFERENCES backup_strategies (strategy_id) ON DELETE SET NULL,
+  -- Owners are kept as plain numbers: a task outlives its rule, and 0 stands for none.
+  rule integer,
+  strategy integer,
   strategy_rule integer REFERENCES strategy_rules (id) ON DELETE SET NULL,
+  replication_rule integer,
   repository_id integer,
   resource_type integer REFERENCES resource_types (id),
   resource text,
@@ -572,19 +656,19 @@ CREATE TABLE task_queue (
   crypto integer REFERENCES crypto (id),
   priority integer NOT NULL DEFAULT 0,
   progress integer NOT NULL DEFAULT 0,
+  notify_normal integer REFERENCES user_groups (id), notify_normal_CC text, normal_execution_script text,
+  notify_exception integer REFERENCES user_groups (id), notify_exception_CC text, exception_execution_script text,
+  arguments text,
   created timestamp NOT NULL DEFAULT now(),
+  when_status_changed timestamp NOT NULL DEFAULT now(),
+  when_status_approved timestamp,
   started timestamp, finished timestamp,
   username text,
   parameters text
 );
 CREATE TABLE task_log (record_id serial PRIMARY KEY, dt timestamp NOT NULL DEFAULT now(), hostname text, message text);
 
--- Look-ups of the repository's task kinds and archive verification states.
-CREATE TABLE task_types (tt_id serial PRIMARY KEY, type text NOT NULL UNIQUE);
-INSERT INTO task_types (tt_id, type) VALUES
-  (1, 'Backup'), (2, 'Urgent backup'), (3, 'Restore'), (5, 'Verification'), (6, 'Archive deletion'),
-  (7, 'Move to pool'), (8, 'Granular restore'), (9, 'Copy to pool'), (10, 'Replication'),
-  (11, 'Replica application');
+-- Archive verification states (the task kinds are defined with the task states above).
 CREATE TABLE verification_status (id serial PRIMARY KEY, status text NOT NULL UNIQUE);
 INSERT INTO verification_status (id, status) VALUES
   (1, 'Not verified'), (2, 'Verified'), (3, 'Trusted'), (4, 'Mistrusted'), (5, 'Verification failed'),
@@ -649,27 +733,65 @@ CREATE TABLE granular_restore_entities (
   entities text NOT NULL
 );
 
+-- Routine maintenance plans: a cron-like schedule with a window length, and their targets (each
+-- target once per plan). Schedule fields hold 999 for "*".
 CREATE TABLE routine_maintenance_plan (
-  id serial PRIMARY KEY, name text NOT NULL UNIQUE, description text, enabled boolean NOT NULL DEFAULT true,
-  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
-  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999
+  id serial PRIMARY KEY,
+  name text NOT NULL,
+  min integer NOT NULL DEFAULT 999,
+  hour integer NOT NULL DEFAULT 999,
+  dom integer NOT NULL DEFAULT 999,
+  mon integer NOT NULL DEFAULT 999,
+  dow integer NOT NULL DEFAULT 999,
+  duration interval NOT NULL DEFAULT '3 hours',
+  perpetually boolean NOT NULL DEFAULT false,
+  start_period timestamp NOT NULL DEFAULT now(),
+  end_period timestamp NOT NULL DEFAULT now() + interval '1 year',
+  status integer NOT NULL DEFAULT 1 REFERENCES status_of_rule (id),
+  description text NOT NULL DEFAULT ''
 );
-CREATE TABLE routine_maintenance_plan_clients (id serial PRIMARY KEY, plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE, client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE);
-CREATE TABLE routine_maintenance_plan_client_groups (id serial PRIMARY KEY, plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE, client_group integer NOT NULL REFERENCES client_groups (id) ON DELETE CASCADE);
-CREATE TABLE routine_maintenance_resource_types (id serial PRIMARY KEY, plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE, resource_type integer NOT NULL REFERENCES resource_types (id));
+CREATE TABLE routine_maintenance_plan_clients (
+  id serial PRIMARY KEY,
+  plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE,
+  client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE,
+  UNIQUE (plan, client)
+);
+CREATE TABLE routine_maintenance_plan_client_groups (
+  id serial PRIMARY KEY,
+  plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE,
+  client_group integer NOT NULL REFERENCES client_groups (id) ON DELETE CASCADE,
+  UNIQUE (plan, client_group)
+);
+CREATE TABLE routine_maintenance_resource_types (
+  id serial PRIMARY KEY,
+  plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE,
+  resource_type integer NOT NULL REFERENCES resource_types (id) ON DELETE CASCADE,
+  UNIQUE (plan, resource_type)
+);
 
+-- Disaster-recovery plans: one resource of one client and where to restore it; the server
+-- writes the check status.
 CREATE TABLE disaster_recovery_plan (
-  id serial PRIMARY KEY, name text NOT NULL UNIQUE, description text, enabled boolean NOT NULL DEFAULT true,
-  client integer REFERENCES clients (client_id) ON DELETE CASCADE,
-  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
-  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999
+  id serial PRIMARY KEY,
+  client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE,
+  resource_type integer NOT NULL REFERENCES resource_types (id),
+  resource text NOT NULL,
+  restore_destination text NOT NULL DEFAULT '',
+  check_status integer NOT NULL DEFAULT 1 REFERENCES disaster_recovery_record_status (id),
+  autorun boolean NOT NULL DEFAULT true,
+  priority integer NOT NULL DEFAULT 100,
+  description text NOT NULL DEFAULT '',
+  UNIQUE (client, resource_type, resource, restore_destination)
 );
+-- One row per client; the defaults make a row inserted with only the client readable.
 CREATE TABLE disaster_recovery_plan_clients_autocheck_settings (
   id serial PRIMARY KEY,
-  plan integer NOT NULL REFERENCES disaster_recovery_plan (id) ON DELETE CASCADE,
-  client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE,
-  check_status integer NOT NULL DEFAULT 1 REFERENCES disaster_recovery_record_status (id),
-  last_check timestamp
+  client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE,
+  autocheck boolean NOT NULL DEFAULT false,
+  autocheck_runtime time NOT NULL DEFAULT '00:00:00',
+  autocheck_period interval NOT NULL DEFAULT '1 day',
+  notify integer NOT NULL DEFAULT 1 REFERENCES user_groups (id),
+  notify_cc text NOT NULL DEFAULT ''
 );
 
 -- ---------------------------------------------------------------- module extension tables
@@ -907,12 +1029,6 @@ CREATE TRIGGER audit_global_configuration AFTER UPDATE ON global_configuration F
 CREATE TRIGGER audit_supervisors AFTER INSERT OR DELETE ON supervisors FOR EACH ROW EXECUTE FUNCTION kestrova_audit.if_modified_func();
 
 -- ---------------------------------------------------------------- watchers: status counters and dashboards
--- Task status names as the dashboard groups them (key = task_queue.status).
-CREATE TABLE task_status (st_id integer PRIMARY KEY, status text NOT NULL UNIQUE);
-INSERT INTO task_status (st_id, status) VALUES
-  (0, 'Wrong status'), (1, 'New'), (2, 'Assigned'), (3, 'At_Client'), (4, 'Execution'), (5, 'Done'),
-  (6, 'Broken'), (7, 'Suspended'), (8, 'Error'), (9, 'Restarted'), (10, 'Transmission'),
-  (11, 'Start_Transfer'), (12, 'Finish_Transfer'), (13, 'On pause'), (14, 'Killed'), (15, 'Done_With_Defect');
 -- Sizes of the local-catalogue file systems in bytes, kept by the server.
 CREATE TABLE storage_local_catalogs_ext (
   filesystem integer PRIMARY KEY REFERENCES storage_local_catalogs (id) ON DELETE CASCADE,
@@ -940,12 +1056,6 @@ CREATE TABLE kestrova_server_system_monitoring (
   max_resident bigint NOT NULL DEFAULT 0, -- KiB
   net_load bigint NOT NULL DEFAULT 0 -- bytes per second
 );
--- Pending requests to delete a rule, with the rule's columns.
-CREATE VIEW delete_rule_requests_view AS
-  SELECT global_schedule.id, COALESCE(delete_rule_requests.client, global_schedule.client) AS client_id,
-         global_schedule.description AS name, NULL::integer AS status, global_schedule.resource_type,
-         global_schedule.resource, delete_rule_requests.created
-  FROM delete_rule_requests JOIN global_schedule ON global_schedule.id = delete_rule_requests.rule_id;
 -- Capacity of a block device in KiB: k = 1 total, 2 available, 3 used.
 CREATE FUNCTION blockDevicesCalculations(k integer, device_id integer) RETURNS bigint LANGUAGE sql STABLE AS $$
   SELECT CASE $1 WHEN 1 THEN size / 1024 WHEN 2 THEN size / 1024 WHEN 3 THEN 0 END
@@ -953,19 +1063,10 @@ CREATE FUNCTION blockDevicesCalculations(k integer, device_id integer) RETURNS b
 $$;
 -- Columns the watchers read of tables that other areas bring to their final form; no-ops once
 -- those tables have them.
-ALTER TABLE global_schedule ADD COLUMN IF NOT EXISTS validity_end_period timestamp;
 ALTER TABLE backup_strategies ADD COLUMN IF NOT EXISTS validity_end_period timestamp;
-ALTER TABLE tape_cartriges ADD COLUMN IF NOT EXISTS status integer NOT NULL DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS free_capacity bigint NOT NULL DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS used_capacity bigint NOT NULL DEFAULT 0;
-ALTER TABLE s3_clouds ADD COLUMN IF NOT EXISTS pool integer REFERENCES pool_list (id) ON DELETE CASCADE;
 
 -- ---------------------------------------------------------------- backup records and restore
--- Columns the restore work reads of tables that other areas bring to their final form; no-ops
--- once those tables have them. Audit rows are deleted by id.
-ALTER TABLE task_queue ADD COLUMN IF NOT EXISTS arguments text,
-  ADD COLUMN IF NOT EXISTS normal_execution_script text;
-ALTER TABLE global_schedule ADD COLUMN IF NOT EXISTS name text;
+-- Audit rows are deleted by id.
 ALTER TABLE kestrova_audit.logged_actions ADD COLUMN IF NOT EXISTS id bigint GENERATED ALWAYS AS (event_id) STORED;
 
 -- ---------------------------------------------------------------- sequences after the built-in rows

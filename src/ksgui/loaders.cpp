@@ -187,10 +187,34 @@ void loadCheckStatusList()
 
 QStringList getCheckStatusList()
 {
+    if (gCheckStatuses.empty())
+        loadCheckStatusList();
     QStringList names;
     for (const auto& status : gCheckStatuses)
         names << status.second;
     return names;
+}
+
+std::size_t getIdByCheckStatusName(const QString& name)
+{
+    if (gCheckStatuses.empty())
+        loadCheckStatusList();
+    for (const auto& status : gCheckStatuses)
+        if (status.second == name)
+            return std::size_t(status.first);
+    throw Assert(assertText(QStringLiteral("KSGUI::getIdByCheckStatusName"), QStringLiteral("known name"),
+                            __FILE__, __LINE__));
+}
+
+QString getCheckStatusNameById(std::size_t id)
+{
+    if (gCheckStatuses.empty())
+        loadCheckStatusList();
+    for (const auto& status : gCheckStatuses)
+        if (std::size_t(status.first) == id)
+            return status.second;
+    throw Assert(assertText(QStringLiteral("KSGUI::getCheckStatusNameById"), QStringLiteral("known id"),
+                            __FILE__, __LINE__));
 }
 
 void createRepositoryFunctions()

@@ -233,10 +233,10 @@ TEST_F(ClientsTest, DeleteRefusedByAReferenceLeavesNoAuditRow)
     // The backup system's catalogue keeps a client while a rule refers to it.
     const int id = add(QStringLiteral("alpha"), QStringLiteral("H1"));
     ASSERT_TRUE(
-        exec(QStringLiteral("ALTER TABLE global_schedule DROP CONSTRAINT global_schedule_client_fkey, ADD "
-                            "FOREIGN KEY (client) REFERENCES clients (client_id)")));
-    ASSERT_TRUE(
-        exec(QStringLiteral("INSERT INTO global_schedule (client, resource_type) VALUES (%1, 1)").arg(id)));
+        exec(QStringLiteral("ALTER TABLE global_schedule DROP CONSTRAINT global_schedule_client_id_fkey, ADD "
+                            "FOREIGN KEY (client_id) REFERENCES clients (client_id)")));
+    ASSERT_TRUE(exec(
+        QStringLiteral("INSERT INTO global_schedule (client_id, resource_type) VALUES (%1, 1)").arg(id)));
     ASSERT_TRUE(exec(QStringLiteral("DELETE FROM clients_log")));
     const QString text = thrownText<DBException>([&] { run(KSDbEnum::DeleteClient, {id, false}); });
     EXPECT_TRUE(text.contains("Another table refers to the data you are trying to change."))

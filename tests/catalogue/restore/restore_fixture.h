@@ -17,7 +17,7 @@ const char* const ownersSql[] = {
     "INSERT INTO clients (client_id, hostname, hwid) VALUES (3, 'target-pc', 'hw-target'), (4, 'src-pc', "
     "'hw-src')",
     "INSERT INTO pool_list (id, pool_name, pool_type, media_server) VALUES (2, 'second', 1, 1)",
-    "INSERT INTO global_schedule (id, client, resource_type, resource, name) VALUES (7, 4, 1, '/etc', "
+    "INSERT INTO global_schedule (id, client_id, resource_type, resource, name) VALUES (7, 4, 1, '/etc', "
     "'nightly')",
     "INSERT INTO backup_strategies (strategy_id, name) VALUES (1, 'weekly'), (2, 'emptied')",
     "INSERT INTO strategy_rules (id, strategy_id, client_id, resource_type, resource) VALUES (1, 1, 4, 1, "

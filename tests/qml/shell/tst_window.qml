@@ -231,7 +231,7 @@ Item {
             verify(Catalogue.exec("INSERT INTO unauthorised_clients (hostname, hwid) VALUES ('q1', 'w1'), ('q2', 'w2')"))
             verify(Catalogue.exec("INSERT INTO unauthorised_clients (hostname, hwid) VALUES ('q3', 'w3')"))
             verify(Catalogue.exec("INSERT INTO unauthorised_media_servers (hostname) VALUES ('q3')"))
-            verify(Catalogue.exec("INSERT INTO new_rule_requests (client, resource_type) VALUES (1, 1)"))
+            verify(Catalogue.exec("INSERT INTO new_rule_requests (client_id, resource_type) VALUES (1, 'File system')"))
             Catalogue.refreshCounters()
             var panel = mainMenu().statusPanel
             var header = win().header
