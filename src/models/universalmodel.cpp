@@ -184,6 +184,11 @@ QVariant ResultData::value(int row, int column) const
     }
 }
 
+QVariant::Type ResultData::valueType(int column) const
+{
+    return column >= 0 && column < mColumns ? qtType(mTypes[column]) : QVariant::Invalid;
+}
+
 bool ResultData::sameCells(const ResultData& other) const
 {
     if (mRows != other.mRows || mColumns != other.mColumns)

@@ -24,6 +24,9 @@ public:
     int rowCount() const { return mRows; }
     int columnCount() const { return mColumns; }
     QVariant value(int row, int column) const;
+    // The type value() gives the column's non-NULL cells (a few odd values, NaN or an
+    // infinite date, come as text).
+    QVariant::Type valueType(int column) const;
     // Same shape and the same cell texts (NULL only equals NULL).
     bool sameCells(const ResultData& other) const;
 
