@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -46,6 +47,26 @@ bool variantLess(const QVariant& l, const QVariant& r)
 template <class Key, class Less>
 void sortRows(std::vector<int>& rows, const std::vector<Key>& keys, Qt::SortOrder order, Less less)
 {
+    // Results often come ordered already (by their key, or the other way round): then a pass
+    // decides. Reversing keeps ties in result order only when there are none, hence strict.
+    bool ascending = true, strictlyDescending = true, strictlyAscending = true;
+    for (size_t i = 1; i < rows.size() && (ascending || strictlyDescending); ++i) {
+        const Key& a = keys[rows[i - 1]];
+        const Key& b = keys[rows[i]];
+        if (less(b, a)) {
+            ascending = strictlyAscending = false;
+        } else {
+            strictlyDescending = false;
+            if (!less(a, b))
+                strictlyAscending = false;
+        }
+    }
+    if (order == Qt::AscendingOrder ? ascending : strictlyDescending)
+        return;
+    if (order == Qt::AscendingOrder ? strictlyDescending : strictlyAscending) {
+        std::reverse(rows.begin(), rows.end());
+        return;
+    }
     if (order == Qt::AscendingOrder)
         std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return less(keys[a], keys[b]); });
     else
@@ -62,8 +83,11 @@ void sortByColumn(const ResultData& data, int column, Qt::SortOrder order, std::
     case QVariant::UInt:
     case QVariant::LongLong: {
         std::vector<qint64> keys(n);
-        for (int r : rows)
-            keys[r] = data.value(r, column).toLongLong(); // NULL reads as 0
+        int length = 0;
+        for (int r : rows) {
+            const char* raw = data.rawValue(r, column, &length);
+            keys[r] = raw ? std::strtoll(raw, nullptr, 10) : 0; // NULL reads as 0
+        }
         sortRows(rows, keys, order, std::less<qint64>());
         return;
     }
@@ -96,6 +120,38 @@ void sortByColumn(const ResultData& data, int column, Qt::SortOrder order, std::
     for (int r : rows)
         keys[r] = data.value(r, column);
     sortRows(rows, keys, order, variantLess);
+}
+
+// The filter text when it is plain ASCII, else empty.
+QByteArray asciiNeedle(const QString& text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x80)
+            return QByteArray();
+    return text.toLatin1();
+}
+
+char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+// Case-insensitive search of an ASCII needle in a UTF-8 cell: 1 found, 0 not found, -1 when the
+// cell holds other characters (some fold to ASCII letters) and the text comparison must decide.
+int asciiContains(const char* cell, int length, const QByteArray& needle)
+{
+    for (int i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(cell[i]) >= 0x80)
+            return -1;
+    const int n = needle.size();
+    for (int i = 0; i + n <= length; ++i) {
+        int j = 0;
+        while (j < n && lowerAscii(cell[i + j]) == lowerAscii(needle[j]))
+            ++j;
+        if (j == n)
+            return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -223,7 +279,29 @@ CustomProxyMultifilterModel::Settings CustomProxyMultifilterModel::settings() co
 bool CustomProxyMultifilterModel::acceptsRow(const ResultData& data, int row, const Settings& settings)
 {
     for (auto it = settings.softFilters.cbegin(); it != settings.softFilters.cend(); ++it) {
-        if (!data.value(row, it.key()).toString().contains(it.value(), Qt::CaseInsensitive))
+        const int column = it.key();
+        if (data.isTextColumn(column)) {
+            int length = 0;
+            const char* raw = data.rawValue(row, column, &length);
+            // The same filter text row after row: converted once.
+            thread_local QString lastText;
+            thread_local QByteArray needle;
+            if (lastText != it.value()) {
+                lastText = it.value();
+                needle = asciiNeedle(lastText);
+            }
+            if (!raw) { // NULL reads as an empty text
+                if (!it.value().isEmpty())
+                    return false;
+                continue;
+            }
+            const int found = needle.isEmpty() ? -1 : asciiContains(raw, length, needle);
+            if (found == 0)
+                return false;
+            if (found == 1)
+                continue;
+        }
+        if (!data.value(row, column).toString().contains(it.value(), Qt::CaseInsensitive))
             return false;
     }
     for (auto it = settings.reverseFilters.cbegin(); it != settings.reverseFilters.cend(); ++it) {
@@ -234,7 +312,8 @@ bool CustomProxyMultifilterModel::acceptsRow(const ResultData& data, int row, co
 }
 
 CustomProxyMultifilterModel::RowOrderPtr
-CustomProxyMultifilterModel::buildOrder(std::shared_ptr<const ResultData> data, const Settings& settings)
+CustomProxyMultifilterModel::buildOrder(std::shared_ptr<const ResultData> data, const Settings& settings,
+                                        const RowOrderPtr& shown)
 {
     auto order = std::make_shared<RowOrder>();
     order->version = settings.version;
@@ -253,8 +332,39 @@ CustomProxyMultifilterModel::buildOrder(std::shared_ptr<const ResultData> data, 
     order->fromSource.assign(n, -1);
     for (size_t i = 0; i < rows.size(); ++i)
         order->fromSource[rows[i]] = static_cast<int>(i);
+    if (shown && shown->data && data) {
+        // Past this many separate ranges one notice for all rows is cheaper.
+        const size_t maxRanges = 64;
+        const size_t common = std::min(shown->toSource.size(), rows.size());
+        auto& ranges = order->changedRows;
+        for (size_t i = 0; i < common && ranges.size() <= maxRanges; ++i) {
+            if (data->sameRow(rows[i], *shown->data, shown->toSource[i]))
+                continue;
+            const int row = static_cast<int>(i);
+            if (!ranges.empty() && ranges.back().second == row - 1)
+                ranges.back().second = row;
+            else
+                ranges.emplace_back(row, row);
+        }
+        if (ranges.size() > maxRanges)
+            ranges.assign(1, {0, static_cast<int>(common) - 1});
+        order->comparedWith = shown;
+        order->compared = true;
+    }
     order->data = std::move(data);
     return order;
+}
+
+CustomProxyMultifilterModel::RowOrderPtr CustomProxyMultifilterModel::shownOrder() const
+{
+    std::lock_guard<std::mutex> lock(mSettingsMutex);
+    return mOrder;
+}
+
+void CustomProxyMultifilterModel::setOrder(RowOrderPtr order)
+{
+    std::lock_guard<std::mutex> lock(mSettingsMutex);
+    mOrder = std::move(order);
 }
 
 std::shared_ptr<const ResultData> CustomProxyMultifilterModel::sourceData() const
@@ -275,7 +385,7 @@ void CustomProxyMultifilterModel::reorder()
     RowOrderPtr next = buildOrder(sourceData(), s);
     if (!mOrder || mOrder->toSource.size() != next->toSource.size()) {
         beginResetModel();
-        mOrder = std::move(next);
+        setOrder(std::move(next));
         endResetModel();
         return;
     }
@@ -289,7 +399,7 @@ void CustomProxyMultifilterModel::reorder()
         const int row = source < static_cast<int>(next->fromSource.size()) ? next->fromSource[source] : -1;
         after.append(row < 0 ? QModelIndex() : createIndex(row, i.column()));
     }
-    mOrder = std::move(next);
+    setOrder(std::move(next));
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
@@ -299,9 +409,8 @@ void CustomProxyMultifilterModel::setSourceModel(QAbstractItemModel* source)
     setSource(qobject_cast<UniversalModel*>(source), nullptr);
 }
 
-void CustomProxyMultifilterModel::setSource(UniversalModel* source, RowOrderPtr order)
+void CustomProxyMultifilterModel::attach(UniversalModel* source, RowOrderPtr order)
 {
-    beginResetModel();
     if (mSource) {
         disconnect(mResetBegin);
         disconnect(mResetEnd);
@@ -318,14 +427,56 @@ void CustomProxyMultifilterModel::setSource(UniversalModel* source, RowOrderPtr 
         mResetEnd = connect(mSource, &QAbstractItemModel::modelReset, this, [this] {
             const Settings s = settings();
             if (!orderFits(mOrder, s.version))
-                mOrder = buildOrder(sourceData(), s);
+                setOrder(buildOrder(sourceData(), s));
             mInSourceReset = false;
             endResetModel();
         });
     }
+    setOrder(std::move(order));
+}
+
+void CustomProxyMultifilterModel::setSource(UniversalModel* source, RowOrderPtr order)
+{
     const Settings s = settings();
-    mOrder = orderFits(order, s.version) ? std::move(order) : buildOrder(sourceData(), s);
-    endResetModel();
+    const std::shared_ptr<const ResultData> data = source ? source->resultData() : nullptr;
+    if (!order || order->version != s.version || order->data != data)
+        order = buildOrder(data, s);
+    const int columns = source ? source->columnCount() : 0;
+    if (!mSource || !source || source == mSource || !mOrder || columns != columnCount()) {
+        beginResetModel();
+        attach(source, std::move(order));
+        endResetModel();
+        return;
+    }
+    // Rows do not keep an identity from one result to the next, so the change is told as what
+    // it is for a view: rows added or removed at the end and every other row's cells changed.
+    // A view then updates the rows it shows instead of rebuilding itself.
+    const RowOrderPtr shown = mOrder;
+    const int before = rowCount();
+    const int after = static_cast<int>(order->toSource.size());
+    if (after < before) {
+        beginRemoveRows(QModelIndex(), after, before - 1);
+        mRowLimit = after;
+        endRemoveRows();
+    }
+    if (after > before) {
+        beginInsertRows(QModelIndex(), before, after - 1);
+        attach(source, std::move(order));
+        mRowLimit = -1;
+        endInsertRows();
+    } else {
+        attach(source, std::move(order));
+        mRowLimit = -1;
+    }
+    const int common = std::min(before, after);
+    if (common <= 0 || columns <= 0)
+        return;
+    if (!mOrder->compared || mOrder->comparedWith.lock() != shown) {
+        emit dataChanged(index(0, 0), index(common - 1, columns - 1));
+        return;
+    }
+    for (const auto& range : mOrder->changedRows)
+        emit dataChanged(index(range.first, 0), index(std::min(range.second, common - 1), columns - 1));
 }
 
 QModelIndex CustomProxyMultifilterModel::mapToSource(const QModelIndex& proxyIndex) const
@@ -333,7 +484,7 @@ QModelIndex CustomProxyMultifilterModel::mapToSource(const QModelIndex& proxyInd
     if (!mSource || !proxyIndex.isValid() || mInSourceReset || !mOrder)
         return QModelIndex();
     const int row = proxyIndex.row();
-    if (row < 0 || row >= static_cast<int>(mOrder->toSource.size()))
+    if (row < 0 || row >= rowCount())
         return QModelIndex();
     return mSource->index(mOrder->toSource[row], proxyIndex.column());
 }
@@ -364,7 +515,8 @@ int CustomProxyMultifilterModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid() || !mOrder || mInSourceReset)
         return 0;
-    return static_cast<int>(mOrder->toSource.size());
+    const int rows = static_cast<int>(mOrder->toSource.size());
+    return mRowLimit >= 0 ? std::min(rows, mRowLimit) : rows;
 }
 
 int CustomProxyMultifilterModel::columnCount(const QModelIndex& parent) const

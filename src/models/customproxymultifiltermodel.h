@@ -36,6 +36,12 @@ public:
         quint64 version = 0;
         std::vector<int> toSource;   // proxy row -> source row
         std::vector<int> fromSource; // source row -> proxy row, -1 when filtered out
+        // The rows whose cells differ from those of the order shown when this one was built,
+        // as [first, last] ranges; told to views instead of every row when that order is
+        // still shown at the swap.
+        std::weak_ptr<const RowOrder> comparedWith;
+        bool compared = false;
+        std::vector<std::pair<int, int>> changedRows;
     };
     using RowOrderPtr = std::shared_ptr<const RowOrder>;
 
@@ -66,8 +72,12 @@ public:
 
     // A copy of the current settings; safe on any thread.
     Settings settings() const;
-    // The rows of data that the settings show, in their order. Pure: any thread.
-    static RowOrderPtr buildOrder(std::shared_ptr<const ResultData> data, const Settings& settings);
+    // The rows of data that the settings show, in their order, and which of them differ from
+    // the shown order given. Pure: any thread.
+    static RowOrderPtr buildOrder(std::shared_ptr<const ResultData> data, const Settings& settings,
+                                  const RowOrderPtr& shown = nullptr);
+    // The order shown now; safe on any thread.
+    RowOrderPtr shownOrder() const;
     static bool acceptsRow(const ResultData& data, int row, const Settings& settings);
 
     // Shows source with the given order, or with one built here when the order was made for
@@ -87,6 +97,8 @@ public:
 private:
     std::shared_ptr<const ResultData> sourceData() const;
     bool orderFits(const RowOrderPtr& order, quint64 version) const;
+    void attach(UniversalModel* source, RowOrderPtr order);
+    void setOrder(RowOrderPtr order);
     // Settings changed: the rows are re-ordered now, keeping persistent indexes on their rows.
     void reorder();
     template <class Edit> void editSettings(Edit edit);
@@ -99,4 +111,5 @@ private:
     QString mFilterFixedString;
     QMetaObject::Connection mResetBegin, mResetEnd;
     bool mInSourceReset = false;
+    int mRowLimit = -1; // while rows are being removed at the end: the rows still shown
 };

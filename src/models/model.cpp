@@ -272,7 +272,7 @@ void Model::refresh(const Job& job)
     // The rows' order under the view's current sort and filters is made here, so the swap
     // only hands it over. Settings changed meanwhile make the swap order the rows itself.
     CustomProxyMultifilterModel::RowOrderPtr order =
-        CustomProxyMultifilterModel::buildOrder(data, proxyModel->settings());
+        CustomProxyMultifilterModel::buildOrder(data, proxyModel->settings(), proxyModel->shownOrder());
     if (mStopping || job.generation != mGeneration)
         return;
     {

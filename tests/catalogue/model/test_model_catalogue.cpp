@@ -290,6 +290,75 @@ TEST_F(ModelCatalogue, ReadyMadeOrderMatchesTheItemModelsSort)
     }
 }
 
+// A swap tells the view what changed: the rows whose cells differ, rows added or removed at the
+// end; a reset only for the first rows or another shape. Soft filters fold case beyond ASCII.
+TEST_F(ModelCatalogue, SwapTellsOnlyWhatChanged)
+{
+    exec(QStringLiteral(
+        "CREATE TABLE h21_rows AS SELECT g AS id, 'row ' || g AS name FROM generate_series(1, 50) g"));
+    const QString q = QStringLiteral("SELECT id, name FROM h21_rows ORDER BY id");
+    load(q);
+    QAbstractItemModel* proxy = model->getModel();
+    QSignalSpy resets(proxy, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(proxy, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(proxy, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(proxy, &QAbstractItemModel::rowsRemoved);
+    model->setSort(0, false); // rows 50..1
+    auto refresh = [&](const QString& statement) {
+        exec(statement);
+        model->select();
+        settle();
+        ASSERT_EQ(loaded->count(), 1);
+        loaded->clear();
+        changed.clear();
+        model->swapModel();
+    };
+    auto rowsOf = [](const QList<QVariant>& signal) {
+        return std::make_pair(signal.at(0).toModelIndex().row(), signal.at(1).toModelIndex().row());
+    };
+
+    refresh(QStringLiteral("UPDATE h21_rows SET name = 'new' WHERE id IN (10, 11, 40)"));
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(rowsOf(changed.at(0)), std::make_pair(10, 10)) << "id 40 is shown in row 10";
+    EXPECT_EQ(rowsOf(changed.at(1)), std::make_pair(39, 40)) << "ids 11 and 10";
+    EXPECT_EQ(model->get(10, 1).toString(), "new");
+
+    refresh(QStringLiteral("DELETE FROM h21_rows WHERE id > 45"));
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.at(0).at(1).toInt(), 45);
+    EXPECT_EQ(removed.at(0).at(2).toInt(), 49);
+    EXPECT_EQ(proxy->rowCount(), 45);
+    EXPECT_GE(changed.count(), 1) << "every shown row moved up by five";
+
+    refresh(QStringLiteral("INSERT INTO h21_rows SELECT g, 'row ' || g FROM generate_series(46, 52) g"));
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted.at(0).at(1).toInt(), 45);
+    EXPECT_EQ(inserted.at(0).at(2).toInt(), 51);
+    EXPECT_EQ(model->getInt(0, 0), 52);
+    EXPECT_EQ(resets.count(), 0) << "no swap above reset the view";
+
+    // Another shape resets.
+    model->setQuery(QStringLiteral("SELECT id FROM h21_rows"));
+    settle();
+    model->swapModel();
+    EXPECT_EQ(resets.count(), 1);
+
+    // Case folding beyond ASCII, as the text comparison does it (the long s folds to s).
+    exec(QStringLiteral("INSERT INTO h21_rows VALUES (60, '\u017Fun'), (61, '\u00C9t\u00E9'), (62, 'sun')"));
+    model->setQuery(QStringLiteral("SELECT id, name FROM h21_rows WHERE id >= 60 ORDER BY id"));
+    settle();
+    model->swapModel();
+    model->setSort(0, true);
+    for (const auto& c : std::vector<std::pair<QString, QList<int>>>{
+             {"SUN", {60, 62}}, {"\u00E9T\u00C9", {61}}, {"un", {60, 62}}, {"x", {}}}) {
+        model->setSoftFilter(1, c.first);
+        QList<int> ids;
+        for (int r = 0; r < proxy->rowCount(); ++r)
+            ids << model->getInt(r, 0);
+        EXPECT_EQ(ids, c.second) << c.first.toStdString();
+    }
+}
+
 // The WHERE clauses the table view composes for its filter types, run as the model runs them.
 TEST_F(ModelCatalogue, FilterClausesOfTheViewSelectTheRightRows)
 {
