@@ -28,6 +28,7 @@
 #include <libpq-fe.h>
 
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -54,35 +55,49 @@ bool run(const QStringList& args)
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-// Watches the GUI thread: the longest gap between two turns of a 1 ms timer.
+// Watches the GUI thread: the longest gap between two turns of a 1 ms timer, as wall-clock
+// time (what a user sees, scheduler delays of a loaded machine included) and as the GUI
+// thread's own CPU time within a gap (the work done there in one go).
+qint64 threadCpuNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
 struct StallMeter
 {
     QTimer timer;
     QElapsedTimer clock;
-    qint64 last = 0, longest = 0;
+    qint64 last = 0, longest = 0, lastCpu = 0, longestCpu = 0;
     StallMeter()
     {
         timer.setInterval(1);
         timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            const qint64 now = clock.nsecsElapsed();
-            longest = std::max(longest, now - last);
-            last = now;
-        });
+        QObject::connect(&timer, &QTimer::timeout, [this] { tick(); });
+    }
+    void tick()
+    {
+        const qint64 now = clock.nsecsElapsed(), cpu = threadCpuNs();
+        longest = std::max(longest, now - last);
+        longestCpu = std::max(longestCpu, cpu - lastCpu);
+        last = now;
+        lastCpu = cpu;
     }
     void start()
     {
         clock.start();
-        last = 0;
-        longest = 0;
+        last = longest = longestCpu = 0;
+        lastCpu = threadCpuNs();
         timer.start();
     }
-    double stopMs()
+    void stop()
     {
         timer.stop();
-        longest = std::max(longest, clock.nsecsElapsed() - last);
-        return longest / 1e6;
+        tick();
     }
+    double wallMs() const { return longest / 1e6; }
+    double cpuMs() const { return longestCpu / 1e6; }
 };
 
 void spin(int ms)
@@ -147,7 +162,7 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     QObject::connect(proxy, &QAbstractItemModel::rowsRemoved, swapped);
     QObject::connect(proxy, &QAbstractItemModel::dataChanged, swapped);
     StallMeter meter;
-    std::vector<double> stalls, unchangedStalls, unchanged;
+    std::vector<double> stalls, unchangedStalls, cpuStalls, unchangedCpuStalls;
     int changed = 0;
     auto ours = [&]() -> double {
         // A new value in one row: the refresh differs from what the view shows.
@@ -161,7 +176,9 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
         waitUntil([&] { return swaps > before; }, 120000);
         const double s = t.nsecsElapsed() / 1e9;
         spin(20); // the frame drawn after the swap counts too
-        stalls.push_back(meter.stopMs());
+        meter.stop();
+        stalls.push_back(meter.wallMs());
+        cpuStalls.push_back(meter.cpuMs());
         return s;
     };
     auto reference = [&]() -> double {
@@ -178,6 +195,7 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     };
     const std::vector<ksbench::Pair> pairs = ksbench::alternate(ksbench::rounds(), 1, ours, reference);
     stalls.erase(stalls.begin()); // the warm-up round
+    cpuStalls.erase(cpuStalls.begin());
     // Unchanged refreshes: the query and the comparison, nothing handed to the GUI thread.
     std::vector<double> unchangedRatios;
     for (const ksbench::Pair& p : pairs) {
@@ -188,7 +206,9 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         });
         spin(5);
-        unchangedStalls.push_back(meter.stopMs());
+        meter.stop();
+        unchangedStalls.push_back(meter.wallMs());
+        unchangedCpuStalls.push_back(meter.cpuMs());
         unchangedRatios.push_back(s / p.reference);
     }
     if (proxy->rowCount() != rows)
@@ -205,8 +225,12 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     ksbench::printSpread("refresh / plain read", ksbench::spread(ksbench::costRatios(pairs)), "x",
                          "(target median <= 1.5)");
     ksbench::printSpread("unchanged refresh / plain read", ksbench::spread(unchangedRatios), "x", "");
-    ksbench::printSpread("GUI-thread block, refresh", ksbench::spread(stalls), " ms", "(target: max <= 16)");
-    ksbench::printSpread("GUI-thread block, unchanged", ksbench::spread(unchangedStalls), " ms", "");
+    ksbench::printSpread("GUI block, refresh, wall", ksbench::spread(stalls), " ms", "(target: max <= 16)");
+    ksbench::printSpread("GUI block, refresh, CPU", ksbench::spread(cpuStalls), " ms",
+                         "(the thread's own work)");
+    ksbench::printSpread("GUI block, unchanged, wall", ksbench::spread(unchangedStalls), " ms",
+                         "(no GUI work: the machine's noise)");
+    ksbench::printSpread("GUI block, unchanged, CPU", ksbench::spread(unchangedCpuStalls), " ms", "");
     std::fflush(stdout);
     return true;
 }

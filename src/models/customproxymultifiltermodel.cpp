@@ -363,8 +363,11 @@ CustomProxyMultifilterModel::RowOrderPtr CustomProxyMultifilterModel::shownOrder
 
 void CustomProxyMultifilterModel::setOrder(RowOrderPtr order)
 {
-    std::lock_guard<std::mutex> lock(mSettingsMutex);
-    mOrder = std::move(order);
+    {
+        std::lock_guard<std::mutex> lock(mSettingsMutex);
+        std::swap(mOrder, order);
+    }
+    releaseElsewhere(std::move(order));
 }
 
 std::shared_ptr<const ResultData> CustomProxyMultifilterModel::sourceData() const

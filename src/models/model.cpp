@@ -298,7 +298,8 @@ void Model::onBufferModelUpdated()
         mPendingOrder.reset();
     }
     backModel()->setResultData(std::move(data));
-    mBackOrder = std::move(order);
+    std::swap(mBackOrder, order);
+    releaseElsewhere(std::move(order));
     emit modelIsLoaded();
 }
 
@@ -316,10 +317,10 @@ void Model::clear()
 {
     mFirstModel->clear();
     mSecondModel->clear();
-    mBackOrder.reset();
+    releaseElsewhere(std::move(mBackOrder));
     queryChanged();
     std::lock_guard<std::mutex> guard(mResultMutex);
-    mFrontData.reset();
+    releaseElsewhere(std::move(mFrontData));
 }
 
 void Model::setRelation(int column, QString table, QString key, QString data)
@@ -389,7 +390,9 @@ void Model::swapModel()
     proxyModel->setSource(back, std::move(mBackOrder));
     mBackOrder.reset();
     std::lock_guard<std::mutex> guard(mResultMutex);
-    mFrontData = back->resultData();
+    std::shared_ptr<const ResultData> front = back->resultData();
+    std::swap(mFrontData, front);
+    releaseElsewhere(std::move(front));
 }
 
 bool Model::equalModels()

@@ -1,6 +1,7 @@
 #include "universalmodel.h"
 
 #include <QDateTime>
+#include <QThreadPool>
 
 #include <libpq-fe.h>
 
@@ -233,6 +234,12 @@ bool ResultData::sameRow(int row, const ResultData& other, int otherRow) const
     return true;
 }
 
+void releaseElsewhere(std::shared_ptr<const void> object)
+{
+    if (object)
+        QThreadPool::globalInstance()->start([object = std::move(object)]() mutable { object.reset(); });
+}
+
 bool sameResults(const ResultData* a, const ResultData* b)
 {
     if (a && b)
@@ -274,13 +281,16 @@ void UniversalModel::clear()
 {
     QSqlRelationalTableModel::clear();
     beginResetModel();
+    std::shared_ptr<const ResultData> old = std::move(mData);
     mData.reset();
     endResetModel();
+    releaseElsewhere(std::move(old));
 }
 
 void UniversalModel::setResultData(std::shared_ptr<const ResultData> data)
 {
     beginResetModel();
-    mData = std::move(data);
+    std::swap(mData, data);
     endResetModel();
+    releaseElsewhere(std::move(data));
 }

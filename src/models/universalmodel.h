@@ -57,6 +57,10 @@ private:
     std::vector<Cell> mCells;
 };
 
+// Drops a reference on a pool thread: a result of a million rows takes the GUI thread tens of
+// milliseconds to free, so whatever the GUI thread lets go of goes through here.
+void releaseElsewhere(std::shared_ptr<const void> object);
+
 // Two empty buffers of the same shape are equal; a missing result is an empty buffer with no
 // columns.
 bool sameResults(const ResultData* a, const ResultData* b);
