@@ -1,4 +1,5 @@
 #include "authorizer.h"
+#include "domainusers.h"
 #include "rolechecks.h"
 
 #include "eventfilter.h"
@@ -27,8 +28,6 @@ const QMap<int, QString> resultCodeTexts = {
     {AuthorizerEnum::Success, QStringLiteral("LogIn: success")},
     {AuthorizerEnum::UnknownErrorCode, QStringLiteral("LogIn: Unknown error")},
 };
-
-const QStringList domainPrefixes = {QStringLiteral("_ms_ad_"), QStringLiteral("_ald_")};
 
 // Whether the user has a row in auditors. A failed query counts as no row: the role name is
 // asked by QML bindings, where an exception has nowhere to go.
@@ -188,8 +187,7 @@ QString Authorizer::getUserRole() const
 
 bool Authorizer::isSuperUser() const
 {
-    const AuthData auth = getAuth();
-    return auth.username == auth.super_user_name;
+    return KSGUI::isSessionSuperUser();
 }
 
 bool Authorizer::isMsAdUser() const
@@ -220,13 +218,13 @@ QString Authorizer::nullIPv6Addr() const
 
 QStringList Authorizer::usersDomainPrefixes() const
 {
-    return domainPrefixes;
+    return KSGUI::usersDomainPrefixes();
 }
 
 QString Authorizer::addDomainUsersFilter(bool addition) const
 {
     QStringList patterns;
-    for (const QString& prefix : domainPrefixes)
+    for (const QString& prefix : KSGUI::usersDomainPrefixes())
         patterns << QLatin1Char('\'') + prefix + QStringLiteral("%'");
     return QStringLiteral(" %1 users.username NOT LIKE ALL(ARRAY[ ")
                .arg(addition ? QStringLiteral(" AND ") : QString()) +
@@ -235,28 +233,12 @@ QString Authorizer::addDomainUsersFilter(bool addition) const
 
 bool Authorizer::checkDomainUsers(QString userName, QString domainPrefix) const
 {
-    const QStringList prefixes = domainPrefix.isEmpty() ? domainPrefixes : QStringList{domainPrefix};
-    for (const QString& prefix : prefixes) {
-        const QRegularExpression pattern(QLatin1Char('^') + prefix + QStringLiteral(".*"));
-        if (pattern.match(userName).hasMatch())
-            return true;
-    }
-    return false;
+    return KSGUI::checkDomainUsers(userName, domainPrefix);
 }
 
 QString Authorizer::makeDomainUserName(QString userName) const
 {
-    for (const QString& prefix : domainPrefixes) {
-        if (!userName.startsWith(prefix))
-            continue;
-        const QString rest = userName.mid(prefix.size());
-        if (rest.isEmpty())
-            return userName;
-        const QString domain = rest.split(QLatin1Char('_')).last();
-        const QString user = rest.left(qMax(0, rest.size() - domain.size() - 1));
-        return domain + QLatin1Char('\\') + user;
-    }
-    return userName;
+    return KSGUI::makeDomainUserName(userName);
 }
 
 QStringList Authorizer::makeDomainUserNames(QStringList userNames) const

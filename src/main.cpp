@@ -23,8 +23,11 @@
 #include <QApplication>
 #include <QDebug>
 #include <QIcon>
+#include <QOpenGLContext>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QScreen>
 #include <QStringList>
 
@@ -76,6 +79,20 @@ QString windowIconFile(const QString& authImagePath)
     return authImagePath.mid(3);
 }
 
+// Qt aborts when the scene graph cannot make an OpenGL context (the plain offscreen platform, a
+// remote X display without GLX): check for one first and draw in software when there is none.
+// True when it switched to software.
+bool chooseSceneGraphBackend()
+{
+    if (!QQuickWindow::sceneGraphBackend().isEmpty() || qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        return false;
+    QOpenGLContext probe;
+    if (probe.create())
+        return false;
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,9 +111,10 @@ int main(int argc, char** argv)
             GuiConfig::init(GuiConfig::ksm);
             MainTest* tests = MainTest::getInstance();
             tests->analyseParameters(arguments);
-            tests->runAllTests();
+            // The status carries the result, so scripts can tell a failed run from a passed one.
+            const bool passed = tests->runAllTests();
             qDebug("%s", tests->testsReport().c_str());
-            return 0;
+            return passed ? 0 : 1;
         }
     }
 
@@ -105,7 +123,13 @@ int main(int argc, char** argv)
     GuiConfig* config = GuiConfig::getInstance();
     QApplication::setWindowIcon(QIcon(windowIconFile(config->authImagePath())));
 
+    const bool softwareScene = chooseSceneGraphBackend();
     MyQuickView view;
+    // A failure the probe could not foresee is logged instead of ending the program.
+    QObject::connect(&view, &QQuickWindow::sceneGraphError, &view,
+                     [](QQuickWindow::SceneGraphError, const QString& message) {
+                         qCritical("Scene graph error: %s", qUtf8Printable(message));
+                     });
     QQmlEngine* engine = view.engine();
     QObject::connect(engine, &QQmlEngine::quit, &view, &QWindow::close);
 
@@ -121,6 +145,8 @@ int main(int argc, char** argv)
 
     Logger::getInstance()->init(config->configFolder(), 3, config->getLogsLevel());
     qInstallMessageHandler(Logger::logger);
+    if (softwareScene)
+        qWarning("No OpenGL context can be made: drawing with the software scene graph");
 
     context->setContextProperty(QStringLiteral("Authorizer"), authorizer);
 

@@ -18,16 +18,44 @@ INSERT INTO clients (client_id, hostname, hwid, group_id, description, ipv4, os,
 INSERT INTO media_servers (id, hostname, client_id, description, version, ipv4, last_online, net_load_weight) VALUES
   (2, 'backup-ms2', 7, 'Tape and archive media server', '2.7.0', '10.0.2.20', now(), 2);
 
-INSERT INTO pool_list (id, pool_name, pool_type, media_server, description, capacity, used) VALUES
-  (2, 'Office pool', 1, 1, 'Daily backups of the office', 2199023255552, 412316860416),
-  (3, 'Datacenter pool', 1, 2, 'Servers and databases', 8796093022208, 3298534883328),
-  (4, 'Archive tapes', 3, 2, 'Monthly archive on tape', 0, 0);
+INSERT INTO pool_list (id, pool_name, pool_type, media_server, compression_type, description, retention_period) VALUES
+  (2, 'Office pool', 1, 1, 3, 'Daily backups of the office', NULL),
+  (3, 'Datacenter pool', 1, 2, 4, 'Servers and databases', '90 days'),
+  (4, 'Archive tapes', 6, 2, 1, 'Monthly archive on tape', '1 year');
+INSERT INTO pool_file_system_extention (pool) VALUES (2), (3);
+INSERT INTO pool_tape_library_native_extention (pool, max_used_drives_count) VALUES (4, 2);
 INSERT INTO storage_local_catalogs (pool, media_server, path, capacity, used) VALUES
   (2, 1, '/srv/kestrova/office', 2199023255552, 412316860416),
   (3, 2, '/srv/kestrova/datacenter', 8796093022208, 3298534883328);
 
+-- A tape library on backup-ms2: one changer (/dev/sg3, the sim server's demo changer status),
+-- two drives, eight slots of which the last is the mail slot; one cartridge sits in drive 0.
+INSERT INTO tape_libraries (lib_id, vendor_id, model, media_server, description) VALUES
+  (1, 'HPE', 'MSL2024', 2, 'Archive library in the rack room');
+INSERT INTO medium_changers (changer_id, scsi_path, vendor_id, product_id, device, library, description, lun) VALUES
+  (1, '[3:0:0:1]', 'HPE', 'MSL G3 Series', '/dev/sg3', 1, '', 'DEC0123456');
+INSERT INTO tape_cartriges (tc_id, type, pool, volume_tag, description, status, free_capacity, used_capacity,
+                            backups_count, unexpired_backups_count, cartridge_mounts) VALUES
+  (1, 5, 4, 'A00001L7', 'January archive', 1, 4000000000000, 2000000000000, 3, 3, 12),
+  (2, 5, 4, 'A00002L7', '', 1, 6000000000000, 0, 0, 0, 2),
+  (3, 5, 4, 'A00003L7', '', 2, 5500000000000, 500000000000, 1, 1, 4),
+  (4, 2, 4, 'CLN001L1', 'Cleaning cartridge', 1, 0, 0, 0, 0, 7);
+INSERT INTO library_slots (sl_id, medium_changer, sys_slot_number, slot_type, cartrige) VALUES
+  (1, 1, 1, 1, NULL), (2, 1, 2, 1, 2), (3, 1, 3, 1, 3), (4, 1, 4, 1, NULL),
+  (5, 1, 5, 1, NULL), (6, 1, 6, 1, NULL), (7, 1, 7, 1, 4), (8, 1, 8, 2, NULL);
+INSERT INTO library_tape_drives (lt_id, scsi_path, vendor_id, product_id, device, nst_path, type, library,
+                                 sys_transfer_element, lun, cartrige, loaded_from_slot) VALUES
+  (1, '[3:0:0:0]', 'HPE', 'Ultrium 7-SCSI', '/dev/sg2', '/dev/nst0', 1, 1, 0, 'HU1234ABCD', 1, 1),
+  (2, '[3:0:0:2]', 'HPE', 'Ultrium 7-SCSI', '/dev/sg4', '/dev/nst1', 1, 1, 1, 'HU1234ABCE', NULL, NULL);
+INSERT INTO loaded_cartriges (lt_id, library, sys_transfer_element, sys_slot_number, volume_tag, current_mount_point) VALUES
+  (1, 1, 0, 1, 'A00001L7', '/mnt/kestrova/ltfs/A00001L7');
+
 INSERT INTO filesystem_client_list (client) VALUES (3), (4), (5), (6);
 INSERT INTO postgresql_client_list (client) VALUES (5);
+INSERT INTO openstack_client_list (client) VALUES (6);
+INSERT INTO mailion_client_list (client) VALUES (3), (6);
+INSERT INTO rupost_client_list (client) VALUES (6);
+INSERT INTO workmail_client_list (client) VALUES (4);
 
 INSERT INTO users (id, username, email, group_id, description) VALUES
   (2, 'ivanova', 'ivanova@example.org', 2, 'Office administrator'),
@@ -42,14 +70,26 @@ INSERT INTO auditors (auditor) VALUES (5);
 
 INSERT INTO backup_strategies (strategy_id, name, description, pool, hour, dow) VALUES
   (1, 'Servers weekly', 'Full backup of the servers on Sundays', 3, 2, 0);
-INSERT INTO strategy_rules (strategy, client, resource_type, resource, backup_type) VALUES
+INSERT INTO strategy_rules (strategy_id, client_id, resource_type, resource, backup_type) VALUES
   (1, 5, 2, 'main', 1), (1, 6, 1, '/srv/share', 1);
 
-INSERT INTO global_schedule (id, client, resource_type, resource, backup_type, pool, minute, hour, description) VALUES
-  (1, 3, 1, '/home', 2, 2, 30, 20, 'Accounting home folders'),
-  (2, 4, 1, '/home', 2, 2, 0, 21, 'Reception home folders'),
-  (3, 5, 2, 'main', 2, 3, 0, 1, 'Main database, nightly'),
-  (4, 6, 1, '/srv/share', 3, 3, 0, 23, 'File shares');
+INSERT INTO global_schedule (id, name, client_id, resource_type, resource, backup_type, pool_id, min, hour,
+    storage_duration, verify_interval, move_copy_pool, move_copy_while, inform_when_obsoleted_copy, notify_normal,
+    notify_exception, notify_verify, notify_rule_validity, notify_end_storage_capacity, periodic_launch,
+    validity_start_period, validity_end_period) VALUES
+  (1, 'Accounting home folders', 3, 1, '/home', 2, 2, 30, 20, '1 mon', '7 days', 2, '1 year', 2, 2, 2, 2, 2, 2, '0 min',
+   date_trunc('day', now()) - interval '30 days', date_trunc('day', now()) + interval '1 year'),
+  (2, 'Reception home folders', 4, 1, '/home', 2, 2, 0, 21, '1 mon', '7 days', 2, '1 year', 2, 2, 2, 2, 2, 2, '0 min',
+   date_trunc('day', now()) - interval '30 days', date_trunc('day', now()) + interval '1 year'),
+  (3, 'Main database, nightly', 5, 2, 'main', 2, 3, 0, 1, '3 mons', '7 days', 3, '1 year', 2, 2, 2, 2, 2, 2, '0 min',
+   date_trunc('day', now()) - interval '60 days', date_trunc('day', now()) + interval '2 years'),
+  (4, 'File shares', 6, 1, '/srv/share', 3, 3, 0, 23, '1 year', '1 mon', 3, '2 years', 2, 2, 2, 2, 2, 2, '0 min',
+   date_trunc('day', now()) - interval '10 days', date_trunc('day', now()) - interval '1 day');
+INSERT INTO new_rule_requests (client_id, rule_name, resource_type, resource, backup_type, crypto_algorithm,
+    desired_period, desired_backup_time, desired_start_period, desired_end_period, comments) VALUES
+  (4, 'Reception documents', 'File system', '/srv/documents', 'full', 'None', 'weekly', '22:30',
+   current_date, current_date + 365, 'Scanned contracts');
+INSERT INTO delete_rule_requests (rule_id) VALUES (2);
 
 INSERT INTO repository (client_hostname, client_hwid, rule, resource_type, resource, backup_type, pool, state, size, created) VALUES
   ('ws-accounting', '6f1c2a9e-acc1', 1, 1, '/home', 1, 2, 1, 5368709120, now() - interval '7 days'),
@@ -57,6 +97,19 @@ INSERT INTO repository (client_hostname, client_hwid, rule, resource_type, resou
   ('db-main', 'c4e8f2d1-db01', 3, 2, 'main', 1, 3, 1, 64424509440, now() - interval '2 days'),
   ('files-01', 'b2d4e6f8-fs01', 4, 1, '/srv/share', 1, 3, 1, 322122547200, now() - interval '3 days');
 UPDATE repository SET reference_record = 1 WHERE record_id = 2;
+-- One mail backup per mail system; the substitute server describes them from its mail fixtures.
+INSERT INTO repository (client_hostname, client_hwid, resource_type, resource, backup_type, pool, state, size, created, description) VALUES
+  ('ws-accounting', '6f1c2a9e-acc1', 4, 'kestrova.example', 1, 2, 1, 1073741824, now() - interval '2 days', 'Mailion mail backup'),
+  ('files-01', 'b2d4e6f8-fs01', 5, 'mail.kestrova.example', 1, 3, 1, 536870912, now() - interval '2 days', 'RuPost mail backup'),
+  ('ws-reception', '9a7d13b0-rec1', 6, 'kestrova.example', 1, 2, 1, 268435456, now() - interval '1 day', 'VK WorkMail mail backup');
+-- Backup records: verification states and the PostgreSQL record's module properties.
+UPDATE repository SET task_type = 1, verification_status = 2, last_verification = now() - interval '6 days'
+  WHERE record_id = 1;
+UPDATE repository SET task_type = 1, verification_status = 1 WHERE record_id <> 1;
+INSERT INTO postgresql_repository_extentions (record, param, value) VALUES
+  (3, 'engine', 'pg_basebackup'), (3, 'incremental_subtype', 'PAGE'),
+  (3, 'wal_info', 'TLI 1 WAL 0 00000001000000000000001A START_LSN 0/1A000028 STOP_LSN 0/1A000138 WAL_MODE stream'),
+  (3, 'checksums', 't');
 
 INSERT INTO task_queue (task_type, status, client, rule, resource_type, resource, backup_type, pool, progress, created, started, finished, username) VALUES
   (1, 5, 3, 1, 1, '/home', 2, 2, 100, now() - interval '1 day', now() - interval '1 day', now() - interval '23 hours', 'kestrova'),
@@ -68,8 +121,32 @@ INSERT INTO task_log (hostname, message) VALUES
   ('ws-accounting', '[KSM2] Backup of /home finished'),
   ('ws-reception', '[KSM2] Client ws-reception did not answer');
 INSERT INTO clients_log (hostname, message) VALUES ('ws-accounting', '[KSM2] Add to clients by user: kestrova');
-INSERT INTO unauthorised_clients (hostname, hwid, ipv4, os, version) VALUES
-  ('laptop-new', '0d0e0a0d-new1', '10.0.1.77', 'Debian 12', '2.7.0');
+UPDATE clients SET os_type_id = 1, os_distributor = CASE WHEN os LIKE 'Astra%' THEN 2 ELSE 1 END
+  WHERE client_id BETWEEN 3 AND 7;
+INSERT INTO unauthorised_clients (hostname, hwid, os_type_id, os_distributor, mac, ipv4, ipv6, version, last_online) VALUES
+  ('laptop-new', '0d0e0a0d-new1', 1, 1, '08:00:27:3c:11:a0', '10.0.1.77', NULL, '2.7.0', now() - interval '20 seconds'),
+  ('ws-design', '71b9c0de-des1', 2, 6, '08:00:27:3c:11:b4', '10.0.1.78', 'fe80::a00:27ff:fe3c:11b4', '2.7.0', now() - interval '4 hours'),
+  ('backup-ms3', 'a7c3e915-ms03', 1, 2, '08:00:27:f5:ae:51', '10.0.2.30', NULL, '2.7.0', now() - interval '1 minute');
+INSERT INTO unauthorised_media_servers (hostname, mac, ipv4, ipv6, version, last_online) VALUES
+  ('backup-ms3', '08:00:27:f5:ae:51', '10.0.2.30', NULL, '2.7.0', now() - interval '1 minute');
+
+-- Dashboard figures: servers on line, file-system sizes, a week of tasks and load samples.
+UPDATE media_servers SET last_online = now() - interval '20 seconds' WHERE id = 1;
+INSERT INTO servers_hw_id_tmp (hostname, lic_server_type, license_type) VALUES
+  ('kestrova-media', 1, 1), ('backup-ms2', 2, 2);
+INSERT INTO storage_local_catalogs_ext (filesystem, total, available)
+  SELECT id, capacity, capacity - used FROM storage_local_catalogs;
+UPDATE repository SET archive_size = size, snapshot_size = size / 100;
+INSERT INTO task_queue (task_type, status, client, rule, resource_type, resource, backup_type, pool, progress, created, username)
+  SELECT 1, (ARRAY[5, 5, 5, 15, 4, 13, 8, 6])[1 + (g % 8)], 3 + (g % 4), 1 + (g % 4), 1, '/home', 2, 2, 100,
+         now() - (g * interval '5 hours'), 'kestrova'
+  FROM generate_series(1, 33) g;
+INSERT INTO kestrova_server_system_monitoring
+  (media_server, event_time, cpu_stime, cpu_utime, in_block_operations, out_block_operations, max_resident, net_load)
+  SELECT ms, now() - (g * interval '1 second'), 0.05 + 0.04 * sin(g / 7.0) ^ 2, 0.1 + 0.1 * cos(g / 11.0) ^ 2,
+         (200 + 150 * sin(g / 5.0))::bigint, (120 + 100 * cos(g / 9.0))::bigint,
+         (1572864 + 262144 * sin(g / 13.0))::bigint, (5242880 + 4194304 * sin(g / 6.0) ^ 2)::bigint
+  FROM generate_series(1, 2) ms, generate_series(0, 399) g;
 
 -- Catalogue roles of the demo users; their rights follow their manager roles.
 DO $$
@@ -89,6 +166,26 @@ GRANT SELECT, UPDATE, USAGE ON ALL SEQUENCES IN SCHEMA public TO sidorov;
 REVOKE INSERT, UPDATE, DELETE ON supervisors FROM sidorov;
 GRANT USAGE ON SCHEMA kestrova_audit TO smirnova;
 GRANT SELECT ON ALL TABLES IN SCHEMA kestrova_audit TO smirnova;
+
+-- The administrator's grants on the module extension tables and the sequences they own, as
+-- the manager gives them to an administrator.
+DO $$
+DECLARE
+  t text;
+  q text;
+BEGIN
+  FOR t IN SELECT table_name FROM information_schema.tables WHERE table_schema = 'public' AND
+      (table_name LIKE '%\_rule\_extentions' OR table_name LIKE '%\_task\_extentions' OR
+       table_name LIKE '%\_strategy\_extentions' OR table_name LIKE '%\_remote\_replication\_extentions' OR
+       table_name LIKE '%\_repository\_extentions' OR table_name LIKE '%\_apply\_replica\_extentions' OR
+       table_name LIKE '%\_restore\_task\_extentions') ORDER BY table_name LOOP
+    EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON %I TO %I', t, 'ivanova');
+    FOR q IN SELECT s.relname FROM pg_class s JOIN pg_depend d ON d.objid = s.oid JOIN pg_class c ON d.refobjid = c.oid
+        WHERE s.relkind = 'S' AND c.relname = t LOOP
+      EXECUTE format('GRANT SELECT, UPDATE, USAGE ON SEQUENCE %I TO %I', q, 'ivanova');
+    END LOOP;
+  END LOOP;
+END $$;
 
 -- Keys continue after the rows above.
 CALL advance_key_sequences();

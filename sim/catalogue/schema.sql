@@ -31,7 +31,8 @@ INSERT INTO block_sizes (id, block_size) VALUES
 
 CREATE TABLE disaster_recovery_record_status (id serial PRIMARY KEY, check_status text NOT NULL);
 INSERT INTO disaster_recovery_record_status (id, check_status) VALUES
-  (1, 'Not checked'), (2, 'In progress'), (3, 'Success'), (4, 'Failed');
+  (1, 'Unchecked'), (2, 'In progress'), (3, 'Success'), (4, 'Failed'), (5, 'Protected'),
+  (6, 'Fine protected'), (7, 'Unprotected'), (8, 'Schrodinger''s cat'), (9, 'Unknown resource');
 
 CREATE TABLE backup_types (id serial PRIMARY KEY, name text NOT NULL UNIQUE);
 INSERT INTO backup_types (id, name) VALUES (1, 'full'), (2, 'incremental'), (3, 'differential');
@@ -49,9 +50,6 @@ CREATE TABLE resource_types (
   incremental_backup boolean NOT NULL DEFAULT true,
   differential_backup boolean NOT NULL DEFAULT true
 );
-INSERT INTO resource_types (id, name, alias, description, default_path, browsable, custom_restore) VALUES
-  (1, 'File system', 'filesystem', 'Files and folders', '/', true, false),
-  (2, 'PostgreSQL', 'postgresql', 'PostgreSQL database cluster', '/var/lib/postgresql', false, true);
 -- The module metadata loader reads the display name, the backup kinds and the replication flag
 -- under these names.
 ALTER TABLE resource_types
@@ -60,6 +58,13 @@ ALTER TABLE resource_types
   ADD COLUMN t_inc boolean GENERATED ALWAYS AS (incremental_backup) STORED,
   ADD COLUMN t_diff boolean GENERATED ALWAYS AS (differential_backup) STORED,
   ADD COLUMN replication boolean NOT NULL DEFAULT false;
+INSERT INTO resource_types (id, name, alias, description, default_path, browsable, custom_restore, differential_backup, replication) VALUES
+  (1, 'File system', 'filesystem', 'Files and folders', '/', true, false, true, true),
+  (2, 'PostgreSQL universal', 'postgresql', 'PostgreSQL database cluster', '/var/lib/postgresql', false, true, true, true),
+  (3, 'OPENSTACK', 'openstack', 'OpenStack virtual machines', '', false, true, false, true),
+  (4, 'Mailion', 'mailion', 'Mailion mail system', '', false, true, false, false),
+  (5, 'RuPost', 'rupost', 'RuPost mail system', '', false, true, false, false),
+  (6, 'VK WorkMail', 'workmail', 'VK WorkMail mail system', '', false, true, false, false);
 ALTER TABLE backup_types ADD COLUMN backup_type text GENERATED ALWAYS AS (name) STORED;
 
 CREATE TABLE domain_types (id serial PRIMARY KEY, name text NOT NULL UNIQUE);
@@ -69,6 +74,8 @@ INSERT INTO domain_types (id, name) VALUES (1, 'Active Directory'), (2, 'FreeIPA
 CREATE TABLE user_groups (
   id serial PRIMARY KEY,
   groupname text NOT NULL UNIQUE,
+  color_bg text,
+  color_fn text,
   description text,
   email text
 );
@@ -83,6 +90,7 @@ CREATE TABLE users (
   username text NOT NULL UNIQUE,
   email text UNIQUE,
   group_id integer NOT NULL DEFAULT 1 REFERENCES user_groups (id),
+  fullname text, address text, tel text, office text,
   description text,
   created timestamp NOT NULL DEFAULT now()
 );
@@ -105,19 +113,36 @@ CREATE TABLE ksm_auth_log (
 CREATE TABLE ldap_configuration (
   id serial PRIMARY KEY,
   domain_type integer REFERENCES domain_types (id),
-  login text, domain text, bind_user text, protocol text, address text, port integer,
+  domain text, login text, password text, protocol text, address text, port integer,
   client_cert text, root_cert text, user_search_base text, group_search_base text
 );
 CREATE TABLE ldap_groups (id serial PRIMARY KEY, name text NOT NULL UNIQUE);
 CREATE TABLE ldap_groups_mapping (
   id serial PRIMARY KEY,
-  ldap_group integer NOT NULL REFERENCES ldap_groups (id) ON DELETE CASCADE,
-  role integer NOT NULL REFERENCES roles (id),
-  UNIQUE (ldap_group, role)
+  id_ldap integer NOT NULL REFERENCES ldap_groups (id) ON DELETE CASCADE,
+  id_role integer NOT NULL REFERENCES roles (id),
+  UNIQUE (id_ldap, id_role)
 );
 
 -- ---------------------------------------------------------------- clients and media servers
-CREATE TABLE client_groups (id serial PRIMARY KEY, name text NOT NULL UNIQUE, description text);
+-- Operating systems and their distributors, as the clients announce them.
+CREATE TABLE os_types (id serial PRIMARY KEY, os_type text NOT NULL UNIQUE);
+INSERT INTO os_types (id, os_type) VALUES (1, 'Linux'), (2, 'Windows'), (3, 'FreeBSD');
+CREATE TABLE os_distributors (id serial PRIMARY KEY, distributor text NOT NULL UNIQUE);
+INSERT INTO os_distributors (id, distributor) VALUES
+  (1, 'Debian'), (2, 'Astra Linux'), (3, 'RED OS'), (4, 'ALT Linux'), (5, 'Ubuntu'), (6, 'Microsoft'),
+  (7, 'FreeBSD Project');
+
+CREATE TABLE client_groups (
+  id serial PRIMARY KEY,
+  name text NOT NULL UNIQUE,
+  shared boolean NOT NULL DEFAULT false,
+  clustered boolean NOT NULL DEFAULT false,
+  color_bg text,
+  color_fn text,
+  launch_attempts_limit integer NOT NULL DEFAULT 0,
+  description text
+);
 INSERT INTO client_groups (id, name, description) VALUES (1, 'Default', 'Built-in client group');
 
 CREATE TABLE media_servers (
@@ -132,26 +157,49 @@ CREATE TABLE media_servers (
   net_load_weight integer NOT NULL DEFAULT 1
 );
 
+-- Pool types, compression kinds, deduplication hashes and tape kinds that pool rows refer to.
+CREATE TABLE destination_storage_types (id serial PRIMARY KEY, storage_type text NOT NULL UNIQUE);
+INSERT INTO destination_storage_types (id, storage_type) VALUES
+  (1, 'File system'), (2, 'Tape library, LTFS'), (3, 'Cloud'), (4, 'Block device'), (5, 'Client defined'),
+  (6, 'Tape library, Native');
+CREATE TABLE compression_type (ct_id serial PRIMARY KEY, compression text NOT NULL UNIQUE);
+INSERT INTO compression_type (ct_id, compression) VALUES (1, 'None'), (2, 'zlib'), (3, 'lz4'), (4, 'zstd');
+CREATE TABLE deduplication_hash_algorithms (id serial PRIMARY KEY, algorithm text NOT NULL UNIQUE);
+-- The pool page chooses the second row by default and treats it as SHA-1 (160-bit hashes).
+INSERT INTO deduplication_hash_algorithms (id, algorithm) VALUES
+  (1, 'SHA-2'), (2, 'SHA-1'), (3, 'Streebog'), (4, 'Skein'), (5, 'BLAKE2b');
+CREATE TABLE tape_types (tt_id serial PRIMARY KEY, type text NOT NULL UNIQUE, total_space bigint NOT NULL DEFAULT 0);
+
 CREATE TABLE pool_list (
   id serial PRIMARY KEY,
   pool_name text NOT NULL UNIQUE,
-  pool_type integer NOT NULL DEFAULT 1, -- 1 file system, 2 tape (LTFS), 3 tape (native), 4 cloud, 5 block device, 6 client-defined
+  pool_type integer NOT NULL DEFAULT 1 REFERENCES destination_storage_types (id),
   media_server integer REFERENCES media_servers (id),
+  compression_type integer DEFAULT 1 REFERENCES compression_type (ct_id),
+  color_bg text DEFAULT '#ffffff',
+  color_fn text DEFAULT '#000000',
   description text,
-  enabled boolean NOT NULL DEFAULT true,
-  capacity bigint NOT NULL DEFAULT 0,
-  used bigint NOT NULL DEFAULT 0,
-  block_size integer NOT NULL DEFAULT 1048576,
-  created timestamp NOT NULL DEFAULT now()
+  retention_period interval,
+  ignore_free_space_check boolean NOT NULL DEFAULT false,
+  archive_part_size integer NOT NULL DEFAULT 0 -- gigabytes per part, 0 for one piece
 );
 
+-- No uniqueness on hwid: a rescue system ("kestrova-rescue") boots on a client's own hardware.
 CREATE TABLE clients (
   client_id serial PRIMARY KEY,
   hostname text NOT NULL,
-  hwid text NOT NULL UNIQUE,
+  hwid text NOT NULL,
   group_id integer NOT NULL DEFAULT 1 REFERENCES client_groups (id),
-  local_catalogue_pool integer REFERENCES pool_list (id),
   description text,
+  ls_pool integer DEFAULT 1 REFERENCES pool_list (id), -- pool of the local schedule
+  lsf_flag boolean NOT NULL DEFAULT false,             -- local schedule on
+  lrl_flag boolean NOT NULL DEFAULT false,             -- restriction list on
+  client_side_backup boolean NOT NULL DEFAULT false,
+  client_side_restore boolean NOT NULL DEFAULT false,
+  centralized_restore boolean NOT NULL DEFAULT true,
+  storage_capacity bigint NOT NULL DEFAULT 0,
+  os_type_id integer REFERENCES os_types (id),
+  os_distributor integer REFERENCES os_distributors (id),
   hash text,
   mac text, ipv4 text, ipv6 text, os text, version text,
   last_online timestamp,
@@ -161,28 +209,37 @@ CREATE TABLE clients (
 ALTER TABLE media_servers ADD FOREIGN KEY (client_id) REFERENCES clients (client_id);
 
 -- Client 1 stands for the server itself, client 2 for the media server on the same host.
-INSERT INTO clients (client_id, hostname, hwid, group_id, description) VALUES
-  (1, 'kestrova-server', 'server', 1, 'Built-in: the backup server'),
-  (2, 'kestrova-media', 'media-server-1', 1, 'Built-in: the first media server');
+INSERT INTO clients (client_id, hostname, hwid, group_id, description, ls_pool) VALUES
+  (1, 'kestrova-server', 'server', 1, 'Built-in: the backup server', NULL),
+  (2, 'kestrova-media', 'media-server-1', 1, 'Built-in: the first media server', NULL);
 INSERT INTO media_servers (id, hostname, client_id, description, version) VALUES
   (1, 'kestrova-media', 2, 'Built-in media server', '2.7.0');
 INSERT INTO pool_list (id, pool_name, pool_type, media_server, description) VALUES
   (1, 'Default pool', 1, 1, 'Built-in file-system pool');
+UPDATE clients SET ls_pool = 1 WHERE client_id IN (1, 2);
 
 CREATE TABLE clients_log (record_id serial PRIMARY KEY, dt timestamp NOT NULL DEFAULT now(), hostname text, message text);
 CREATE TABLE media_servers_log (record_id serial PRIMARY KEY, dt timestamp NOT NULL DEFAULT now(), hostname text, message text);
 
+-- Hosts that announced themselves to the backup server and wait for authorisation. The OS
+-- numbers are as announced, so they carry no reference.
 CREATE TABLE unauthorised_clients (
-  id serial PRIMARY KEY,
+  client_id serial PRIMARY KEY,
   hostname text NOT NULL,
   hwid text NOT NULL,
-  mac text, ipv4 text, ipv6 text, os text, version text,
-  is_media_server boolean NOT NULL DEFAULT false,
+  os_type_id integer,
+  os_distributor integer,
+  mac text, ipv4 text, ipv6 text, version text,
+  last_online timestamp,
   created timestamp NOT NULL DEFAULT now()
 );
-CREATE VIEW unauthorised_media_servers AS
-  SELECT id, hostname, hwid, mac, ipv4, ipv6, os, version, created
-  FROM unauthorised_clients WHERE is_media_server;
+CREATE TABLE unauthorised_media_servers (
+  id serial PRIMARY KEY,
+  hostname text NOT NULL,
+  mac text, ipv4 text, ipv6 text, version text,
+  last_online timestamp,
+  created timestamp NOT NULL DEFAULT now()
+);
 
 CREATE TABLE maintainers (
   id serial PRIMARY KEY,
@@ -200,6 +257,10 @@ CREATE TABLE administrators (
 -- Module presence per client, one table per module alias.
 CREATE TABLE filesystem_client_list (id serial PRIMARY KEY, client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE);
 CREATE TABLE postgresql_client_list (id serial PRIMARY KEY, client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE);
+CREATE TABLE openstack_client_list (id serial PRIMARY KEY, client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE);
+CREATE TABLE mailion_client_list (id serial PRIMARY KEY, client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE);
+CREATE TABLE rupost_client_list (id serial PRIMARY KEY, client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE);
+CREATE TABLE workmail_client_list (id serial PRIMARY KEY, client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE);
 CREATE TABLE filesystem_win_client_list (id serial PRIMARY KEY, client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE);
 
 -- ---------------------------------------------------------------- pools and storages
@@ -224,7 +285,8 @@ CREATE TABLE storage_local_catalogs (
   uuid text,
   capacity bigint NOT NULL DEFAULT 0,
   used bigint NOT NULL DEFAULT 0,
-  enabled boolean NOT NULL DEFAULT true
+  enabled boolean NOT NULL DEFAULT true,
+  description text
 );
 CREATE TABLE storage_block_devices (
   id serial PRIMARY KEY,
@@ -233,7 +295,9 @@ CREATE TABLE storage_block_devices (
   device text NOT NULL,
   signature text,
   size bigint NOT NULL DEFAULT 0,
-  state integer NOT NULL DEFAULT 0
+  state integer NOT NULL DEFAULT 0,
+  description text,
+  parallel_workers integer NOT NULL DEFAULT 1
 );
 CREATE TABLE s3_clouds (
   id serial PRIMARY KEY,
@@ -243,18 +307,58 @@ CREATE TABLE s3_clouds (
   bucket text,
   access_key text,
   secret_key text,
-  description text
+  description text,
+  pool integer REFERENCES pool_list (id)
+);
+-- The clouds that come with the system.
+CREATE TABLE s3_clouds_embedded (
+  id serial PRIMARY KEY, cloud integer NOT NULL UNIQUE REFERENCES s3_clouds (id) ON DELETE CASCADE,
+  current_size bigint NOT NULL DEFAULT 0, total_size bigint NOT NULL DEFAULT 0
 );
 CREATE TABLE s3_cloud_task_queue (
   id serial PRIMARY KEY, cloud integer REFERENCES s3_clouds (id) ON DELETE CASCADE,
   task_type integer NOT NULL DEFAULT 0, status integer NOT NULL DEFAULT 1,
   created timestamp NOT NULL DEFAULT now(), message text
 );
-CREATE TABLE pool_file_system_extention (id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE, deduplication boolean NOT NULL DEFAULT false, compression boolean NOT NULL DEFAULT false);
-CREATE TABLE pool_block_device_extention (id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE, clean_on_delete boolean NOT NULL DEFAULT false);
-CREATE TABLE pool_cloud_extention (id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE, cloud integer REFERENCES s3_clouds (id), bucket text);
-CREATE TABLE pool_tape_library_ltfs_extention (id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE, library integer);
-CREATE TABLE pool_tape_library_native_extention (id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE, library integer);
+-- One extension row per pool of every type but client defined; sizes in bytes unless named.
+CREATE TABLE pool_file_system_extention (
+  id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE,
+  block_size integer NOT NULL DEFAULT 1048576, transfer_buffer_size integer NOT NULL DEFAULT 8388608
+);
+CREATE TABLE pool_tape_library_ltfs_extention (
+  id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE,
+  block_size integer NOT NULL DEFAULT 1048576, transfer_buffer_size integer NOT NULL DEFAULT 8388608
+);
+CREATE TABLE pool_cloud_extention (
+  id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE,
+  block_size integer NOT NULL DEFAULT 1048576, transfer_buffer_size integer NOT NULL DEFAULT 8388608
+);
+CREATE TABLE pool_block_device_extention (
+  id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE,
+  algorithm integer NOT NULL DEFAULT 2 REFERENCES deduplication_hash_algorithms (id),
+  block_size integer NOT NULL DEFAULT 131072,
+  hash_length integer NOT NULL DEFAULT 160, -- bits
+  meta_data_pool integer REFERENCES pool_list (id), -- the file-system pool holding the metadata
+  transfer_buffer_size integer NOT NULL DEFAULT 8388608,
+  clean_enabled boolean NOT NULL DEFAULT false,
+  clean_window_start time NOT NULL DEFAULT '01:00:00',
+  clean_window_end time NOT NULL DEFAULT '05:00:00',
+  clean_blocks integer NOT NULL DEFAULT 1000000, -- per iteration
+  clean_pause integer NOT NULL DEFAULT 10, -- minutes
+  clean_dev_wait_timeout_enabled boolean NOT NULL DEFAULT false,
+  clean_dev_wait_timeout integer NOT NULL DEFAULT 30 -- minutes
+);
+CREATE TABLE pool_tape_library_native_extention (
+  id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE,
+  block_size integer NOT NULL DEFAULT 1048576, transfer_buffer_size integer NOT NULL DEFAULT 8388608,
+  multistreaming integer NOT NULL DEFAULT 1, -- cartridges for one backup
+  multiplexing integer NOT NULL DEFAULT 1, -- backups to one cartridge
+  multiple_cartridges_writing boolean NOT NULL DEFAULT false,
+  max_queue_size integer NOT NULL DEFAULT 2, -- tape drive buffer, gigabytes
+  max_used_drives_count integer NOT NULL DEFAULT 0, -- 0: no limit
+  min_free_drives_count integer NOT NULL DEFAULT 0
+);
+INSERT INTO pool_file_system_extention (pool) VALUES (1);
 CREATE TABLE client_defined_storages (
   id serial PRIMARY KEY,
   pool integer REFERENCES pool_list (id) ON DELETE CASCADE,
@@ -262,49 +366,78 @@ CREATE TABLE client_defined_storages (
   name text NOT NULL, path text, description text
 );
 
--- Tape libraries.
+-- Tape libraries: the library, its medium changer, tape drives and slots, the cartridges with their
+-- type by volume tag, the cartridges loaded in drives and the tape service tasks.
+INSERT INTO tape_types (tt_id, type, total_space) VALUES
+  (1, 'Unknown', 0), (2, 'CLEAN', 0), (3, 'LTO-5', 1500000000000), (4, 'LTO-6', 2500000000000),
+  (5, 'LTO-7', 6000000000000), (6, 'LTO-8', 12000000000000), (7, 'LTO-9', 18000000000000);
+CREATE TABLE library_slot_types (lst_id serial PRIMARY KEY, type text NOT NULL UNIQUE);
+INSERT INTO library_slot_types (lst_id, type) VALUES (1, 'Storage Element'), (2, 'Storage Element Import/Export');
 CREATE TABLE tape_libraries (
   lib_id serial PRIMARY KEY,
-  name text NOT NULL UNIQUE,
+  vendor_id text, model text,
   media_server integer NOT NULL REFERENCES media_servers (id),
-  pool integer REFERENCES pool_list (id),
-  description text, enabled boolean NOT NULL DEFAULT true
+  description text
 );
 CREATE TABLE medium_changers (
   changer_id serial PRIMARY KEY,
+  scsi_path text, vendor_id text, product_id text, device text,
   library integer NOT NULL REFERENCES tape_libraries (lib_id) ON DELETE CASCADE,
-  scsi_path text, vendor_id text, product_id text, revision text, device_path text,
-  sg_device_path text, serial_number text, slots integer NOT NULL DEFAULT 0
-);
-CREATE TABLE library_tape_drives (
-  lt_id serial PRIMARY KEY,
-  changer integer NOT NULL REFERENCES medium_changers (changer_id) ON DELETE CASCADE,
-  scsi_path text, vendor_id text, product_id text, revision text, device_path text,
-  sg_device_path text, serial_number text, transfer_element integer, enabled boolean NOT NULL DEFAULT true
+  description text, lun text
 );
 CREATE TABLE tape_cartriges (
   tc_id serial PRIMARY KEY,
-  volume_tag text NOT NULL UNIQUE,
-  library integer REFERENCES tape_libraries (lib_id) ON DELETE SET NULL,
+  type integer REFERENCES tape_types (tt_id),
   pool integer REFERENCES pool_list (id),
-  state integer NOT NULL DEFAULT 0,
-  capacity bigint NOT NULL DEFAULT 0, used bigint NOT NULL DEFAULT 0,
-  cleaning boolean NOT NULL DEFAULT false, description text
+  volume_tag text NOT NULL UNIQUE,
+  description text,
+  status integer NOT NULL DEFAULT 0, -- 0 not ready, 1 ready, 2 frozen, 3 suspended, 4 exported, 5 error
+  warnings integer NOT NULL DEFAULT 0,
+  free_capacity bigint NOT NULL DEFAULT 0, used_capacity bigint NOT NULL DEFAULT 0,
+  backups_count integer NOT NULL DEFAULT 0, unexpired_backups_count integer NOT NULL DEFAULT 0,
+  cartridge_mounts integer NOT NULL DEFAULT 0
 );
 CREATE TABLE library_slots (
   sl_id serial PRIMARY KEY,
-  changer integer NOT NULL REFERENCES medium_changers (changer_id) ON DELETE CASCADE,
-  slot_number integer NOT NULL,
-  cartrige integer REFERENCES tape_cartriges (tc_id) ON DELETE SET NULL,
-  import_export boolean NOT NULL DEFAULT false
+  medium_changer integer NOT NULL REFERENCES medium_changers (changer_id) ON DELETE CASCADE,
+  sys_slot_number integer NOT NULL,
+  slot_type integer NOT NULL DEFAULT 1 REFERENCES library_slot_types (lst_id),
+  cartrige integer REFERENCES tape_cartriges (tc_id),
+  UNIQUE (medium_changer, sys_slot_number)
 );
+CREATE TABLE library_tape_drives (
+  lt_id serial PRIMARY KEY,
+  scsi_path text, vendor_id text, product_id text, device text, nst_path text,
+  type integer NOT NULL DEFAULT 1,
+  library integer NOT NULL REFERENCES tape_libraries (lib_id) ON DELETE CASCADE,
+  sys_transfer_element integer,
+  lun text,
+  cartrige integer REFERENCES tape_cartriges (tc_id) ON DELETE SET NULL,
+  loaded_from_slot integer REFERENCES library_slots (sl_id) ON DELETE SET NULL
+);
+-- Kept by the server: the cartridge each drive holds now.
+CREATE TABLE loaded_cartriges (
+  lt_id integer PRIMARY KEY REFERENCES library_tape_drives (lt_id) ON DELETE CASCADE,
+  library integer NOT NULL REFERENCES tape_libraries (lib_id) ON DELETE CASCADE,
+  sys_transfer_element integer NOT NULL,
+  sys_slot_number integer,
+  volume_tag text NOT NULL,
+  current_mount_point text
+);
+CREATE TABLE tape_cartriges_repository (
+  tc_id integer NOT NULL REFERENCES tape_cartriges (tc_id) ON DELETE CASCADE,
+  repository_id integer NOT NULL,
+  PRIMARY KEY (tc_id, repository_id)
+);
+-- status 1 to 3 are live tasks.
 CREATE TABLE tl_task_queue (
   id serial PRIMARY KEY,
-  library integer REFERENCES tape_libraries (lib_id) ON DELETE CASCADE,
+  type integer NOT NULL,
+  ks_task integer,
+  status integer NOT NULL DEFAULT 1,
   cartrige integer REFERENCES tape_cartriges (tc_id) ON DELETE CASCADE,
-  task_type integer NOT NULL DEFAULT 0, status integer NOT NULL DEFAULT 1,
   priority integer NOT NULL DEFAULT 0,
-  created timestamp NOT NULL DEFAULT now(), message text
+  argument text
 );
 
 -- ---------------------------------------------------------------- rules, policies, tasks, repository
@@ -326,31 +459,65 @@ CREATE TABLE strategy_administrators (
   UNIQUE (strategy, administrator)
 );
 
--- Rules of the global schedule (client rules and group rules).
+-- Rule states, task types and task states named by the pages.
+CREATE TABLE status_of_rule (id integer PRIMARY KEY, status_of_rule text NOT NULL UNIQUE);
+INSERT INTO status_of_rule (id, status_of_rule) VALUES (1, 'wait'), (2, 'run');
+CREATE TABLE task_types (tt_id integer PRIMARY KEY, type text NOT NULL UNIQUE);
+INSERT INTO task_types (tt_id, type) VALUES
+  (1, 'Backup'), (2, 'Urgent backup'), (3, 'Restore'), (4, 'Service'), (5, 'Verify'), (6, 'Delete archive'),
+  (7, 'Move'), (8, 'Granular restore'), (9, 'Copy'), (10, 'Replication'), (11, 'Apply replica');
+CREATE TABLE task_status (st_id integer PRIMARY KEY, status text NOT NULL UNIQUE);
+INSERT INTO task_status (st_id, status) VALUES
+  (0, 'Wrong status'), (1, 'New'), (2, 'Assigned'), (3, 'At_Client'), (4, 'Execution'), (5, 'Done'),
+  (6, 'Broken'), (7, 'Suspended'), (8, 'Error'), (9, 'Restarted'), (10, 'Transmission'),
+  (11, 'Start_Transfer'), (12, 'Finish_Transfer'), (13, 'On pause'), (14, 'Killed'), (15, 'Done_With_Defect');
+
+-- Rules of the global schedule (client rules and the member rules of group rules). Periods are
+-- intervals; 999 in a schedule field stands for "*".
 CREATE TABLE global_schedule (
   id serial PRIMARY KEY,
-  client integer REFERENCES clients (client_id) ON DELETE CASCADE,
-  client_group integer REFERENCES client_groups (id) ON DELETE CASCADE,
+  name text NOT NULL DEFAULT '',
+  client_id integer REFERENCES clients (client_id) ON DELETE CASCADE,
+  pool_id integer REFERENCES pool_list (id),
+  storage_capacity bigint NOT NULL DEFAULT 0,
+  min integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, dom integer NOT NULL DEFAULT 999,
+  mon integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999,
+  validity_start_period timestamp, validity_end_period timestamp,
+  storage_duration interval,
+  verify_flag boolean NOT NULL DEFAULT false,
+  verify_interval interval,
   resource_type integer NOT NULL REFERENCES resource_types (id),
   resource text NOT NULL DEFAULT '',
   backup_type integer NOT NULL DEFAULT 1 REFERENCES backup_types (id),
-  pool integer REFERENCES pool_list (id),
   crypto integer NOT NULL DEFAULT 1 REFERENCES crypto (id),
-  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
-  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999,
-  enabled boolean NOT NULL DEFAULT true,
-  storage_time integer NOT NULL DEFAULT 30,
-  valid_from timestamp, valid_to timestamp,
-  description text,
-  created timestamp NOT NULL DEFAULT now()
+  status integer NOT NULL DEFAULT 2 REFERENCES status_of_rule (id),
+  auto_delete_obsoleted_copy_flag boolean NOT NULL DEFAULT false,
+  inform_when_obsoleted_copy integer REFERENCES user_groups (id),
+  move_copy_flag boolean NOT NULL DEFAULT false,
+  move_copy_pool integer REFERENCES pool_list (id),
+  move_copy_while interval,
+  notify_normal integer REFERENCES user_groups (id), notify_normal_CC text, notify_normal_script text,
+  notify_exception integer REFERENCES user_groups (id), notify_exception_CC text, notify_exception_script text,
+  notify_verify integer REFERENCES user_groups (id), notify_verify_CC text,
+  notify_rule_validity integer REFERENCES user_groups (id), notify_rule_validity_CC text,
+  notify_end_storage_capacity integer REFERENCES user_groups (id), notify_end_storage_capacity_cc text,
+  client_delete_flag boolean NOT NULL DEFAULT false,
+  priority integer NOT NULL DEFAULT 100,
+  periodic_launch interval,
+  restore_script text,
+  transfer_buffer_size bigint NOT NULL DEFAULT 0,
+  created timestamp NOT NULL DEFAULT now(),
+  last_end_validity_notification timestamp,
+  last_rule_storage_capacity_notification timestamp,
+  last_run timestamp
 );
 CREATE TABLE global_schedule_log (record_id serial PRIMARY KEY, dt timestamp NOT NULL DEFAULT now(), hostname text, message text);
+-- Further launch times of a rule, and of a policy with the backup type to run then.
 CREATE TABLE global_schedule_multiple_extensions (
   id serial PRIMARY KEY,
-  rule integer NOT NULL REFERENCES global_schedule (id) ON DELETE CASCADE,
-  backup_type integer NOT NULL DEFAULT 1 REFERENCES backup_types (id),
-  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
-  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999
+  rule_id integer NOT NULL REFERENCES global_schedule (id) ON DELETE CASCADE,
+  min integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, dom integer NOT NULL DEFAULT 999,
+  mon integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999
 );
 CREATE TABLE global_schedule_replication (
   id serial PRIMARY KEY,
@@ -360,8 +527,8 @@ CREATE TABLE global_schedule_replication (
 );
 CREATE TABLE strategy_rules (
   id serial PRIMARY KEY,
-  strategy integer NOT NULL REFERENCES backup_strategies (strategy_id) ON DELETE CASCADE,
-  client integer REFERENCES clients (client_id) ON DELETE CASCADE,
+  strategy_id integer NOT NULL REFERENCES backup_strategies (strategy_id) ON DELETE CASCADE,
+  client_id integer REFERENCES clients (client_id) ON DELETE CASCADE,
   resource_type integer NOT NULL REFERENCES resource_types (id),
   resource text NOT NULL DEFAULT '',
   backup_type integer NOT NULL DEFAULT 1 REFERENCES backup_types (id),
@@ -370,10 +537,10 @@ CREATE TABLE strategy_rules (
 );
 CREATE TABLE backup_strategies_multiple_schedule (
   id serial PRIMARY KEY,
-  strategy integer NOT NULL REFERENCES backup_strategies (strategy_id) ON DELETE CASCADE,
+  strategy_id integer NOT NULL REFERENCES backup_strategies (strategy_id) ON DELETE CASCADE,
   backup_type integer NOT NULL DEFAULT 1 REFERENCES backup_types (id),
-  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
-  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999
+  min integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, dom integer NOT NULL DEFAULT 999,
+  mon integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999
 );
 CREATE TABLE backup_strategies_replication (
   id serial PRIMARY KEY,
@@ -381,32 +548,43 @@ CREATE TABLE backup_strategies_replication (
   pool integer NOT NULL REFERENCES pool_list (id),
   operation integer NOT NULL DEFAULT 1, delay integer NOT NULL DEFAULT 0, storage_time integer NOT NULL DEFAULT 30
 );
+-- Clients' requests for a new rule and for the deletion of one of their rules.
 CREATE TABLE new_rule_requests (
   id serial PRIMARY KEY,
-  client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE,
-  resource_type integer NOT NULL REFERENCES resource_types (id),
-  resource text NOT NULL DEFAULT '', backup_type integer NOT NULL DEFAULT 1,
-  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
-  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999,
+  client_id integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE,
+  rule_name text NOT NULL DEFAULT '',
+  resource_type text NOT NULL,
+  resource text NOT NULL DEFAULT '',
+  backup_type text,
+  crypto_algorithm text,
+  desired_period text,
+  desired_backup_time time,
+  desired_start_period date,
+  desired_end_period date,
+  comments text,
   created timestamp NOT NULL DEFAULT now()
 );
 CREATE TABLE delete_rule_requests (
   id serial PRIMARY KEY,
   rule_id integer NOT NULL REFERENCES global_schedule (id) ON DELETE CASCADE,
-  client integer REFERENCES clients (client_id) ON DELETE CASCADE,
   created timestamp NOT NULL DEFAULT now()
 );
+CREATE VIEW delete_rule_requests_view AS
+  SELECT global_schedule.id, global_schedule.client_id, global_schedule.name, global_schedule.status,
+         global_schedule.resource_type, global_schedule.resource, delete_rule_requests.created
+  FROM delete_rule_requests JOIN global_schedule ON global_schedule.id = delete_rule_requests.rule_id;
+-- Bandwidth windows of a client and of a rule: MB per second between two times of day.
 CREATE TABLE client_bandwidth (
   id serial PRIMARY KEY,
   client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE,
-  start_time time NOT NULL DEFAULT '00:00', end_time time NOT NULL DEFAULT '23:59',
-  dow integer NOT NULL DEFAULT 999, limit_kbps integer NOT NULL DEFAULT 0
+  backup_bandwidth integer NOT NULL DEFAULT 0, restore_bandwidth integer NOT NULL DEFAULT 0,
+  window_start time NOT NULL, window_end time NOT NULL
 );
 CREATE TABLE rule_bandwidth (
   id serial PRIMARY KEY,
   rule integer NOT NULL REFERENCES global_schedule (id) ON DELETE CASCADE,
-  start_time time NOT NULL DEFAULT '00:00', end_time time NOT NULL DEFAULT '23:59',
-  dow integer NOT NULL DEFAULT 999, limit_kbps integer NOT NULL DEFAULT 0
+  backup_bandwidth integer NOT NULL DEFAULT 0, restore_bandwidth integer NOT NULL DEFAULT 0,
+  window_start time NOT NULL, window_end time NOT NULL
 );
 CREATE TABLE remote_replication (
   id serial PRIMARY KEY,
@@ -418,22 +596,17 @@ CREATE TABLE remote_replication (
   enabled boolean NOT NULL DEFAULT true, valid_to timestamp, description text
 );
 
-CREATE TABLE task_statuses (id integer PRIMARY KEY, name text NOT NULL);
-INSERT INTO task_statuses (id, name) VALUES
-  (0, 'Wrong status'), (1, 'New'), (2, 'Waiting'), (3, 'In progress'), (4, 'Paused'), (5, 'Done'),
-  (6, 'Error'), (7, 'Suspended'), (8, 'Killed'), (9, 'Kill requested'), (10, 'Pause requested'),
-  (11, 'Continue requested'), (12, 'Waiting for client'), (13, 'Waiting for media'), (14, 'Broken'),
-  (15, 'Done_With_Defect');
-
 CREATE TABLE task_queue (
   task_id serial PRIMARY KEY,
-  task_type integer NOT NULL DEFAULT 1,
-  status integer NOT NULL DEFAULT 1 REFERENCES task_statuses (id),
+  task_type integer NOT NULL DEFAULT 1 REFERENCES task_types (tt_id),
+  status integer NOT NULL DEFAULT 1 REFERENCES task_status (st_id),
   client integer REFERENCES clients (client_id) ON DELETE CASCADE,
-  rule integer REFERENCES global_schedule (id) ON DELETE SET NULL,
-  strategy integer REFERENCES backup_strategies (strategy_id) ON DELETE SET NULL,
+  -- Owners are kept as plain numbers: a task outlives its rule, and 0 stands for none.
+  rule integer,
+  strategy integer,
   strategy_rule integer REFERENCES strategy_rules (id) ON DELETE SET NULL,
-  record_id integer,
+  replication_rule integer,
+  repository_id integer,
   resource_type integer REFERENCES resource_types (id),
   resource text,
   backup_type integer REFERENCES backup_types (id),
@@ -441,28 +614,66 @@ CREATE TABLE task_queue (
   crypto integer REFERENCES crypto (id),
   priority integer NOT NULL DEFAULT 0,
   progress integer NOT NULL DEFAULT 0,
+  notify_normal integer REFERENCES user_groups (id), notify_normal_CC text, normal_execution_script text,
+  notify_exception integer REFERENCES user_groups (id), notify_exception_CC text, exception_execution_script text,
+  arguments text,
   created timestamp NOT NULL DEFAULT now(),
+  when_status_changed timestamp NOT NULL DEFAULT now(),
+  when_status_approved timestamp,
   started timestamp, finished timestamp,
   username text,
   parameters text
 );
 CREATE TABLE task_log (record_id serial PRIMARY KEY, dt timestamp NOT NULL DEFAULT now(), hostname text, message text);
 
+-- Archive verification states (the task kinds are defined with the task states above).
+CREATE TABLE verification_status (id serial PRIMARY KEY, status text NOT NULL UNIQUE);
+INSERT INTO verification_status (id, status) VALUES
+  (1, 'Not verified'), (2, 'Verified'), (3, 'Trusted'), (4, 'Mistrusted'), (5, 'Verification failed'),
+  (6, 'Unreliable'), (7, 'Broken chain');
+
+-- One archive per row; rule and strategy 0 (or NULL) mean the record has no such owner.
 CREATE TABLE repository (
   record_id serial PRIMARY KEY,
+  name text,
+  reference_record integer REFERENCES repository (record_id) ON DELETE SET NULL,
+  task_id integer,
+  task_type integer REFERENCES task_types (tt_id),
   client_hostname text NOT NULL,
   client_hwid text NOT NULL,
-  rule integer,
-  strategy integer,
   resource_type integer NOT NULL REFERENCES resource_types (id),
   resource text NOT NULL DEFAULT '',
+  rule integer,
+  strategy integer,
+  pool integer REFERENCES pool_list (id),
   backup_type integer NOT NULL DEFAULT 1 REFERENCES backup_types (id),
   crypto integer NOT NULL DEFAULT 1 REFERENCES crypto (id),
-  pool integer REFERENCES pool_list (id),
-  reference_record integer REFERENCES repository (record_id) ON DELETE SET NULL,
+  info_file text,
+  info_file_size bigint NOT NULL DEFAULT 0,
+  archive_name text,
+  snap_name text,
+  archive_size bigint NOT NULL DEFAULT 0,
+  snapshot_size bigint NOT NULL DEFAULT 0,
+  created timestamptz NOT NULL DEFAULT now(),
+  changed timestamptz,
+  archive_creation_duration interval,
+  archive_transmission_duration interval,
+  server_compress_duration interval,
+  crypt_duration interval,
+  compress_flag integer DEFAULT 1 REFERENCES compression_type (ct_id),
+  last_obsoleted_notification timestamptz,
+  last_verification timestamptz,
+  in_operation_now boolean NOT NULL DEFAULT false,
+  digital_signed boolean NOT NULL DEFAULT false,
+  archive_sign text,
+  snapshot_sign text,
+  verification_status integer NOT NULL DEFAULT 1 REFERENCES verification_status (id),
+  arguments text,
+  storage_uuid text,
+  store_until timestamptz,
+  archive_part_size integer NOT NULL DEFAULT 0,
   state integer NOT NULL DEFAULT 1,
   size bigint NOT NULL DEFAULT 0,
-  created timestamp NOT NULL DEFAULT now(),
   valid_to timestamp,
   description text
 );
@@ -471,30 +682,74 @@ CREATE TABLE granular_restore_list (
   id serial PRIMARY KEY,
   task integer REFERENCES task_queue (task_id) ON DELETE CASCADE,
   repository_id integer REFERENCES repository (record_id) ON DELETE CASCADE,
-  file_path text NOT NULL
+  filename text NOT NULL
+);
+-- The mail selection of a granular restore task, as JSON text.
+CREATE TABLE granular_restore_entities (
+  id serial PRIMARY KEY,
+  task integer NOT NULL REFERENCES task_queue (task_id) ON DELETE CASCADE,
+  entities text NOT NULL
 );
 
+-- Routine maintenance plans: a cron-like schedule with a window length, and their targets (each
+-- target once per plan). Schedule fields hold 999 for "*".
 CREATE TABLE routine_maintenance_plan (
-  id serial PRIMARY KEY, name text NOT NULL UNIQUE, description text, enabled boolean NOT NULL DEFAULT true,
-  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
-  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999
+  id serial PRIMARY KEY,
+  name text NOT NULL,
+  min integer NOT NULL DEFAULT 999,
+  hour integer NOT NULL DEFAULT 999,
+  dom integer NOT NULL DEFAULT 999,
+  mon integer NOT NULL DEFAULT 999,
+  dow integer NOT NULL DEFAULT 999,
+  duration interval NOT NULL DEFAULT '3 hours',
+  perpetually boolean NOT NULL DEFAULT false,
+  start_period timestamp NOT NULL DEFAULT now(),
+  end_period timestamp NOT NULL DEFAULT now() + interval '1 year',
+  status integer NOT NULL DEFAULT 1 REFERENCES status_of_rule (id),
+  description text NOT NULL DEFAULT ''
 );
-CREATE TABLE routine_maintenance_plan_clients (id serial PRIMARY KEY, plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE, client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE);
-CREATE TABLE routine_maintenance_plan_client_groups (id serial PRIMARY KEY, plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE, client_group integer NOT NULL REFERENCES client_groups (id) ON DELETE CASCADE);
-CREATE TABLE routine_maintenance_resource_types (id serial PRIMARY KEY, plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE, resource_type integer NOT NULL REFERENCES resource_types (id));
+CREATE TABLE routine_maintenance_plan_clients (
+  id serial PRIMARY KEY,
+  plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE,
+  client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE,
+  UNIQUE (plan, client)
+);
+CREATE TABLE routine_maintenance_plan_client_groups (
+  id serial PRIMARY KEY,
+  plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE,
+  client_group integer NOT NULL REFERENCES client_groups (id) ON DELETE CASCADE,
+  UNIQUE (plan, client_group)
+);
+CREATE TABLE routine_maintenance_resource_types (
+  id serial PRIMARY KEY,
+  plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE,
+  resource_type integer NOT NULL REFERENCES resource_types (id) ON DELETE CASCADE,
+  UNIQUE (plan, resource_type)
+);
 
+-- Disaster-recovery plans: one resource of one client and where to restore it; the server
+-- writes the check status.
 CREATE TABLE disaster_recovery_plan (
-  id serial PRIMARY KEY, name text NOT NULL UNIQUE, description text, enabled boolean NOT NULL DEFAULT true,
-  client integer REFERENCES clients (client_id) ON DELETE CASCADE,
-  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
-  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999
+  id serial PRIMARY KEY,
+  client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE,
+  resource_type integer NOT NULL REFERENCES resource_types (id),
+  resource text NOT NULL,
+  restore_destination text NOT NULL DEFAULT '',
+  check_status integer NOT NULL DEFAULT 1 REFERENCES disaster_recovery_record_status (id),
+  autorun boolean NOT NULL DEFAULT true,
+  priority integer NOT NULL DEFAULT 100,
+  description text NOT NULL DEFAULT '',
+  UNIQUE (client, resource_type, resource, restore_destination)
 );
+-- One row per client; the defaults make a row inserted with only the client readable.
 CREATE TABLE disaster_recovery_plan_clients_autocheck_settings (
   id serial PRIMARY KEY,
-  plan integer NOT NULL REFERENCES disaster_recovery_plan (id) ON DELETE CASCADE,
-  client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE,
-  check_status integer NOT NULL DEFAULT 1 REFERENCES disaster_recovery_record_status (id),
-  last_check timestamp
+  client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE,
+  autocheck boolean NOT NULL DEFAULT false,
+  autocheck_runtime time NOT NULL DEFAULT '00:00:00',
+  autocheck_period interval NOT NULL DEFAULT '1 day',
+  notify integer NOT NULL DEFAULT 1 REFERENCES user_groups (id),
+  notify_cc text NOT NULL DEFAULT ''
 );
 
 -- ---------------------------------------------------------------- module extension tables
@@ -502,18 +757,53 @@ CREATE TABLE disaster_recovery_plan_clients_autocheck_settings (
 CREATE TABLE common_modules_rule_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES global_schedule (id) ON DELETE CASCADE, compression boolean NOT NULL DEFAULT false, deduplication boolean NOT NULL DEFAULT false, threads integer NOT NULL DEFAULT 1);
 CREATE TABLE common_modules_strategy_extentions (id serial PRIMARY KEY, strategy_rule integer NOT NULL UNIQUE REFERENCES strategy_rules (id) ON DELETE CASCADE, compression boolean NOT NULL DEFAULT false, deduplication boolean NOT NULL DEFAULT false, threads integer NOT NULL DEFAULT 1);
 CREATE TABLE common_modules_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, compression boolean NOT NULL DEFAULT false, deduplication boolean NOT NULL DEFAULT false, threads integer NOT NULL DEFAULT 1);
-CREATE TABLE common_modules_remote_replication_extentions (id serial PRIMARY KEY, remote_replication integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, compression boolean NOT NULL DEFAULT false, threads integer NOT NULL DEFAULT 1);
+CREATE TABLE common_modules_remote_replication_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, compression boolean NOT NULL DEFAULT false, threads integer NOT NULL DEFAULT 1);
 CREATE TABLE common_modules_restore_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, overwrite boolean NOT NULL DEFAULT false, threads integer NOT NULL DEFAULT 1);
 
+-- Each module's family shares its parameter columns across the rule, strategy, task and
+-- remote-replication tables; restore task and replica application carry its restore parameters.
 CREATE TABLE filesystem_rule_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES global_schedule (id) ON DELETE CASCADE, follow_symlinks boolean NOT NULL DEFAULT false, exclude_mask text NOT NULL DEFAULT '');
 CREATE TABLE filesystem_strategy_extentions (id serial PRIMARY KEY, strategy_rule integer NOT NULL UNIQUE REFERENCES strategy_rules (id) ON DELETE CASCADE, follow_symlinks boolean NOT NULL DEFAULT false, exclude_mask text NOT NULL DEFAULT '');
 CREATE TABLE filesystem_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, follow_symlinks boolean NOT NULL DEFAULT false, exclude_mask text NOT NULL DEFAULT '');
-CREATE TABLE filesystem_remote_replication_extentions (id serial PRIMARY KEY, remote_replication integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, follow_symlinks boolean NOT NULL DEFAULT false);
+CREATE TABLE filesystem_remote_replication_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, follow_symlinks boolean NOT NULL DEFAULT false, exclude_mask text NOT NULL DEFAULT '');
+CREATE TABLE filesystem_restore_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, overwrite boolean NOT NULL DEFAULT false, target_path text);
+CREATE TABLE filesystem_apply_replica_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, overwrite boolean NOT NULL DEFAULT false, target_path text);
+CREATE TABLE filesystem_repository_extentions (id serial PRIMARY KEY, record integer NOT NULL REFERENCES repository (record_id) ON DELETE CASCADE, param text NOT NULL, value text);
 CREATE TABLE postgresql_rule_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES global_schedule (id) ON DELETE CASCADE, pg_port integer NOT NULL DEFAULT 5432, wal_archiving boolean NOT NULL DEFAULT false);
 CREATE TABLE postgresql_strategy_extentions (id serial PRIMARY KEY, strategy_rule integer NOT NULL UNIQUE REFERENCES strategy_rules (id) ON DELETE CASCADE, pg_port integer NOT NULL DEFAULT 5432, wal_archiving boolean NOT NULL DEFAULT false);
 CREATE TABLE postgresql_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, pg_port integer NOT NULL DEFAULT 5432, wal_archiving boolean NOT NULL DEFAULT false);
-CREATE TABLE postgresql_remote_replication_extentions (id serial PRIMARY KEY, remote_replication integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, pg_port integer NOT NULL DEFAULT 5432);
-CREATE TABLE postgresql_repository_extentions (id serial PRIMARY KEY, record_id integer NOT NULL UNIQUE REFERENCES repository (record_id) ON DELETE CASCADE, wal_info text);
+CREATE TABLE postgresql_remote_replication_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, pg_port integer NOT NULL DEFAULT 5432, wal_archiving boolean NOT NULL DEFAULT false);
+CREATE TABLE postgresql_restore_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, target_port integer NOT NULL DEFAULT 5432, recovery_target text);
+CREATE TABLE postgresql_apply_replica_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, target_port integer NOT NULL DEFAULT 5432, recovery_target text);
+CREATE TABLE postgresql_repository_extentions (id serial PRIMARY KEY, record integer NOT NULL REFERENCES repository (record_id) ON DELETE CASCADE, param text NOT NULL, value text);
+CREATE TABLE openstack_rule_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES global_schedule (id) ON DELETE CASCADE, auth_url character varying NOT NULL DEFAULT 'https://keystone:5000/v3'::character varying, volumes_only boolean NOT NULL DEFAULT false, parallel_volumes integer NOT NULL DEFAULT 2);
+CREATE TABLE openstack_strategy_extentions (id serial PRIMARY KEY, strategy_rule integer NOT NULL UNIQUE REFERENCES strategy_rules (id) ON DELETE CASCADE, auth_url character varying NOT NULL DEFAULT 'https://keystone:5000/v3'::character varying, volumes_only boolean NOT NULL DEFAULT false, parallel_volumes integer NOT NULL DEFAULT 2);
+CREATE TABLE openstack_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, auth_url character varying NOT NULL DEFAULT 'https://keystone:5000/v3'::character varying, volumes_only boolean NOT NULL DEFAULT false, parallel_volumes integer NOT NULL DEFAULT 2);
+CREATE TABLE openstack_remote_replication_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, auth_url character varying NOT NULL DEFAULT 'https://keystone:5000/v3'::character varying, volumes_only boolean NOT NULL DEFAULT false, parallel_volumes integer NOT NULL DEFAULT 2);
+CREATE TABLE openstack_restore_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, target_project_id text, target_domain_id text);
+CREATE TABLE openstack_apply_replica_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, target_project_id text, target_domain_id text);
+CREATE TABLE openstack_repository_extentions (id serial PRIMARY KEY, record integer NOT NULL REFERENCES repository (record_id) ON DELETE CASCADE, param text NOT NULL, value text);
+CREATE TABLE mailion_rule_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES global_schedule (id) ON DELETE CASCADE, deployments_scenario character varying NOT NULL DEFAULT 'standard'::character varying, mailbox_threads integer NOT NULL DEFAULT 4);
+CREATE TABLE mailion_strategy_extentions (id serial PRIMARY KEY, strategy_rule integer NOT NULL UNIQUE REFERENCES strategy_rules (id) ON DELETE CASCADE, deployments_scenario character varying NOT NULL DEFAULT 'standard'::character varying, mailbox_threads integer NOT NULL DEFAULT 4);
+CREATE TABLE mailion_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, deployments_scenario character varying NOT NULL DEFAULT 'standard'::character varying, mailbox_threads integer NOT NULL DEFAULT 4);
+CREATE TABLE mailion_remote_replication_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, deployments_scenario character varying NOT NULL DEFAULT 'standard'::character varying, mailbox_threads integer NOT NULL DEFAULT 4);
+CREATE TABLE mailion_restore_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, target_mailbox text, overwrite boolean NOT NULL DEFAULT false);
+CREATE TABLE mailion_apply_replica_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, target_mailbox text, overwrite boolean NOT NULL DEFAULT false);
+CREATE TABLE mailion_repository_extentions (id serial PRIMARY KEY, record integer NOT NULL REFERENCES repository (record_id) ON DELETE CASCADE, param text NOT NULL, value text);
+CREATE TABLE rupost_rule_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES global_schedule (id) ON DELETE CASCADE, deployments_scenario character varying NOT NULL DEFAULT 'standard'::character varying, mailbox_threads integer NOT NULL DEFAULT 4);
+CREATE TABLE rupost_strategy_extentions (id serial PRIMARY KEY, strategy_rule integer NOT NULL UNIQUE REFERENCES strategy_rules (id) ON DELETE CASCADE, deployments_scenario character varying NOT NULL DEFAULT 'standard'::character varying, mailbox_threads integer NOT NULL DEFAULT 4);
+CREATE TABLE rupost_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, deployments_scenario character varying NOT NULL DEFAULT 'standard'::character varying, mailbox_threads integer NOT NULL DEFAULT 4);
+CREATE TABLE rupost_remote_replication_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, deployments_scenario character varying NOT NULL DEFAULT 'standard'::character varying, mailbox_threads integer NOT NULL DEFAULT 4);
+CREATE TABLE rupost_restore_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, target_mailbox text, overwrite boolean NOT NULL DEFAULT false);
+CREATE TABLE rupost_apply_replica_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, target_mailbox text, overwrite boolean NOT NULL DEFAULT false);
+CREATE TABLE rupost_repository_extentions (id serial PRIMARY KEY, record integer NOT NULL REFERENCES repository (record_id) ON DELETE CASCADE, param text NOT NULL, value text);
+CREATE TABLE workmail_rule_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES global_schedule (id) ON DELETE CASCADE, deployments_scenario character varying NOT NULL DEFAULT 'standard'::character varying, mailbox_threads integer NOT NULL DEFAULT 4);
+CREATE TABLE workmail_strategy_extentions (id serial PRIMARY KEY, strategy_rule integer NOT NULL UNIQUE REFERENCES strategy_rules (id) ON DELETE CASCADE, deployments_scenario character varying NOT NULL DEFAULT 'standard'::character varying, mailbox_threads integer NOT NULL DEFAULT 4);
+CREATE TABLE workmail_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, deployments_scenario character varying NOT NULL DEFAULT 'standard'::character varying, mailbox_threads integer NOT NULL DEFAULT 4);
+CREATE TABLE workmail_remote_replication_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, deployments_scenario character varying NOT NULL DEFAULT 'standard'::character varying, mailbox_threads integer NOT NULL DEFAULT 4);
+CREATE TABLE workmail_restore_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, target_mailbox text, overwrite boolean NOT NULL DEFAULT false);
+CREATE TABLE workmail_apply_replica_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, target_mailbox text, overwrite boolean NOT NULL DEFAULT false);
+CREATE TABLE workmail_repository_extentions (id serial PRIMARY KEY, record integer NOT NULL REFERENCES repository (record_id) ON DELETE CASCADE, param text NOT NULL, value text);
 
 -- ---------------------------------------------------------------- global configuration
 CREATE TABLE global_configuration (
@@ -592,14 +882,50 @@ INSERT INTO global_configuration (param, value) VALUES
   ('version', '2.7.0');
 
 -- ---------------------------------------------------------------- logging configuration
-CREATE TABLE media_servers_global_logging_configuration (id serial PRIMARY KEY, level text NOT NULL DEFAULT 'info', destination text NOT NULL DEFAULT 'file', remote_host text, remote_port integer, max_size integer NOT NULL DEFAULT 100);
-CREATE TABLE client_global_logging_configuration (id serial PRIMARY KEY, level text NOT NULL DEFAULT 'info', destination text NOT NULL DEFAULT 'file', remote_host text, remote_port integer, max_size integer NOT NULL DEFAULT 100);
+-- The actions of the manager's authentication journal (ksm_auth_log.action).
+CREATE TABLE ksm_log_actions (id serial PRIMARY KEY, action text NOT NULL UNIQUE);
+INSERT INTO ksm_log_actions (id, action) VALUES (1, 'login'), (2, 'logout');
+
+-- Where the machines write their logs; the pages offer every type but id 4.
+CREATE TABLE logging_types (id serial PRIMARY KEY, type_name text NOT NULL UNIQUE);
+INSERT INTO logging_types (id, type_name) VALUES
+  (1, 'Local'), (2, 'Local SysLog'), (3, 'Remote SysLog'), (4, 'Standard output'), (5, 'Remote Server');
+
+-- Log collectors that remote syslog logging can send to.
+CREATE TABLE report_targets (
+  id serial PRIMARY KEY, report_server integer, report_protocol integer, report_format integer,
+  tls_used boolean NOT NULL DEFAULT false, tls_certificate text, is_enabled boolean NOT NULL DEFAULT true,
+  description text
+);
+
+-- log_level is the 1-based position in logging_levels; log_file_max_size is in megabytes.
+CREATE TABLE media_servers_global_logging_configuration (
+  id serial PRIMARY KEY, log_level integer NOT NULL DEFAULT 3, log_file_max_size integer NOT NULL DEFAULT 1,
+  log_file_max_rotate integer NOT NULL DEFAULT 10, logging_type integer NOT NULL DEFAULT 1 REFERENCES logging_types (id),
+  report_target integer REFERENCES report_targets (id) ON DELETE SET NULL, log_locally boolean NOT NULL DEFAULT true
+);
+CREATE TABLE client_global_logging_configuration (
+  id serial PRIMARY KEY, log_level integer NOT NULL DEFAULT 3, log_file_max_size integer NOT NULL DEFAULT 1,
+  log_file_max_rotate integer NOT NULL DEFAULT 10, logging_type integer NOT NULL DEFAULT 1 REFERENCES logging_types (id),
+  report_target integer REFERENCES report_targets (id) ON DELETE SET NULL, log_locally boolean NOT NULL DEFAULT true
+);
 INSERT INTO media_servers_global_logging_configuration (id) VALUES (1);
 INSERT INTO client_global_logging_configuration (id) VALUES (1);
-CREATE TABLE media_servers_logging_configuration (id serial PRIMARY KEY, media_server_id integer NOT NULL UNIQUE REFERENCES media_servers (id) ON DELETE CASCADE, level text NOT NULL DEFAULT 'info', destination text NOT NULL DEFAULT 'file', remote_host text, remote_port integer, max_size integer NOT NULL DEFAULT 100);
-CREATE TABLE clients_logging_configuration (id serial PRIMARY KEY, client_id integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE, level text NOT NULL DEFAULT 'info', destination text NOT NULL DEFAULT 'file', remote_host text, remote_port integer, max_size integer NOT NULL DEFAULT 100);
-CREATE TABLE media_servers_logging_changes (id serial PRIMARY KEY, media_server_id integer REFERENCES media_servers (id) ON DELETE CASCADE, message text, created timestamp NOT NULL DEFAULT now());
-CREATE TABLE clients_logging_changes (id serial PRIMARY KEY, client_id integer REFERENCES clients (client_id) ON DELETE CASCADE, message text, created timestamp NOT NULL DEFAULT now());
+CREATE TABLE media_servers_logging_configuration (
+  id serial PRIMARY KEY, media_server_id integer NOT NULL UNIQUE REFERENCES media_servers (id) ON DELETE CASCADE,
+  log_level integer NOT NULL DEFAULT 3, log_file_max_size integer NOT NULL DEFAULT 1,
+  log_file_max_rotate integer NOT NULL DEFAULT 10, logging_type integer NOT NULL DEFAULT 1 REFERENCES logging_types (id),
+  report_target integer REFERENCES report_targets (id) ON DELETE SET NULL, log_locally boolean NOT NULL DEFAULT true
+);
+CREATE TABLE clients_logging_configuration (
+  id serial PRIMARY KEY, client_id integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE,
+  log_level integer NOT NULL DEFAULT 3, log_file_max_size integer NOT NULL DEFAULT 1,
+  log_file_max_rotate integer NOT NULL DEFAULT 10, logging_type integer NOT NULL DEFAULT 1 REFERENCES logging_types (id),
+  report_target integer REFERENCES report_targets (id) ON DELETE SET NULL, log_locally boolean NOT NULL DEFAULT true
+);
+-- Pending changes that the backup system passes on to the machines.
+CREATE TABLE media_servers_logging_changes (id serial PRIMARY KEY, media_server_id integer NOT NULL REFERENCES media_servers (id) ON DELETE CASCADE, message text NOT NULL, created timestamp NOT NULL DEFAULT now());
+CREATE TABLE clients_logging_changes (id serial PRIMARY KEY, client_id integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE, message text NOT NULL, created timestamp NOT NULL DEFAULT now());
 
 -- ---------------------------------------------------------------- reports, export/import, secrets
 CREATE TABLE reports (
@@ -659,6 +985,48 @@ END $$;
 CREATE TRIGGER audit_users AFTER INSERT OR UPDATE OR DELETE ON users FOR EACH ROW EXECUTE FUNCTION kestrova_audit.if_modified_func();
 CREATE TRIGGER audit_global_configuration AFTER UPDATE ON global_configuration FOR EACH ROW EXECUTE FUNCTION kestrova_audit.if_modified_func();
 CREATE TRIGGER audit_supervisors AFTER INSERT OR DELETE ON supervisors FOR EACH ROW EXECUTE FUNCTION kestrova_audit.if_modified_func();
+
+-- ---------------------------------------------------------------- watchers: status counters and dashboards
+-- Sizes of the local-catalogue file systems in bytes, kept by the server.
+CREATE TABLE storage_local_catalogs_ext (
+  filesystem integer PRIMARY KEY REFERENCES storage_local_catalogs (id) ON DELETE CASCADE,
+  total bigint NOT NULL DEFAULT 0,
+  available bigint NOT NULL DEFAULT 0
+);
+-- Licensed servers of the installation and their kinds.
+CREATE TABLE lic_server_types (id serial PRIMARY KEY, type text NOT NULL UNIQUE);
+INSERT INTO lic_server_types (id, type) VALUES (1, 'Primary'), (2, 'Secondary');
+CREATE TABLE servers_hw_id_tmp (
+  id serial PRIMARY KEY,
+  hostname text NOT NULL,
+  lic_server_type integer REFERENCES lic_server_types (id),
+  license_type integer NOT NULL DEFAULT 1
+);
+-- Load samples of the media servers, one row per monitoring period.
+CREATE TABLE kestrova_server_system_monitoring (
+  id serial PRIMARY KEY,
+  media_server integer NOT NULL REFERENCES media_servers (id) ON DELETE CASCADE,
+  event_time timestamp NOT NULL DEFAULT now(),
+  cpu_stime double precision NOT NULL DEFAULT 0, -- processor seconds within the period
+  cpu_utime double precision NOT NULL DEFAULT 0,
+  in_block_operations bigint NOT NULL DEFAULT 0,
+  out_block_operations bigint NOT NULL DEFAULT 0,
+  max_resident bigint NOT NULL DEFAULT 0, -- KiB
+  net_load bigint NOT NULL DEFAULT 0 -- bytes per second
+);
+-- Capacity of a block device in KiB: k = 1 total, 2 available, 3 used.
+CREATE FUNCTION blockDevicesCalculations(k integer, device_id integer) RETURNS bigint LANGUAGE sql STABLE AS $$
+  SELECT CASE $1 WHEN 1 THEN size / 1024 WHEN 2 THEN size / 1024 WHEN 3 THEN 0 END
+  FROM storage_block_devices WHERE storage_block_devices.id = $2
+$$;
+-- Columns the watchers read of tables that other areas bring to their final form; no-ops once
+-- those tables have them.
+ALTER TABLE backup_strategies ADD COLUMN IF NOT EXISTS validity_end_period timestamp;
+ALTER TABLE s3_clouds ADD COLUMN IF NOT EXISTS pool integer REFERENCES pool_list (id) ON DELETE CASCADE;
+
+-- ---------------------------------------------------------------- backup records and restore
+-- Audit rows are deleted by id.
+ALTER TABLE kestrova_audit.logged_actions ADD COLUMN IF NOT EXISTS id bigint GENERATED ALWAYS AS (event_id) STORED;
 
 -- ---------------------------------------------------------------- sequences after the built-in rows
 -- Rows inserted with explicit keys leave the serials behind: this moves every serial of the public

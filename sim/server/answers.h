@@ -8,6 +8,11 @@
 
 using Answer = std::optional<Reply>;
 
+// The catalogue user of the directory account (domain, user, password) in the accounts file
+// (tab-separated: domain, user, password, catalogue user), or nothing.
+std::optional<std::string> directoryAccount(const std::string& accountsFile, const std::string& domain,
+                                            const std::string& user, const std::string& password);
+
 Answer answerDirectory(const std::string& request, const ServerSettings& settings);
 Answer answerTape(const std::string& request, const ServerSettings& settings);
 Answer answerFiles(const std::string& request, const ServerSettings& settings);

@@ -18,21 +18,6 @@ bool startsWith(const std::string& s, const std::string& prefix)
     return s.compare(0, prefix.size(), prefix) == 0;
 }
 
-std::vector<std::string> splitFields(const std::string& s)
-{
-    std::vector<std::string> out;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t at = s.find(SEP, from);
-        if (at == std::string::npos) {
-            out.push_back(s.substr(from));
-            return out;
-        }
-        out.push_back(s.substr(from, at - from));
-        from = at + SEP.size();
-    }
-}
-
 std::string joinFields(const std::vector<std::string>& fields)
 {
     std::string out;
@@ -68,6 +53,21 @@ const std::vector<SecretArguments> secretArguments = {
 };
 
 } // namespace
+
+std::vector<std::string> splitFields(const std::string& s)
+{
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t at = s.find(SEP, from);
+        if (at == std::string::npos) {
+            out.push_back(s.substr(from));
+            return out;
+        }
+        out.push_back(s.substr(from, at - from));
+        from = at + SEP.size();
+    }
+}
 
 std::string maskRequest(const std::string& request)
 {
@@ -170,19 +170,12 @@ Reply RequestHandler::directoryLogin(const std::string& request)
         return Reply{std::string("KSM LDAP SERVER DOESNT OPEN: no directory server configured"), std::nullopt,
                      0};
     if (f.size() == 3) {
-        std::string line;
-        while (std::getline(accounts, line)) {
-            std::vector<std::string> a;
-            std::istringstream in(line);
-            for (std::string part; std::getline(in, part, '\t');)
-                a.push_back(part);
-            if (a.size() == 4 && a[0] == f[0] && a[1] == f[1] && a[2] == f[2]) {
-                const CatalogueAccess& c = settings_.catalogue;
-                c.recordLogin(a[3], true);
-                return Reply{"KSM AUTH LDAP OK" + c.host + ":" + c.port + ":" + c.dbName + ":" + a[3] + ":" +
-                                 f[0] + ":" + f[1],
-                             std::nullopt, 0};
-            }
+        if (std::optional<std::string> user = directoryAccount(settings_.ldapAccounts, f[0], f[1], f[2])) {
+            const CatalogueAccess& c = settings_.catalogue;
+            c.recordLogin(*user, true);
+            return Reply{"KSM AUTH LDAP OK" + c.host + ":" + c.port + ":" + c.dbName + ":" + *user + ":" +
+                             f[0] + ":" + f[1],
+                         std::nullopt, 0};
         }
     }
     return Reply{std::string("KSM AUTH LDAP WRONG:invalid credentials"), std::nullopt, 0};

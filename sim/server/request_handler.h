@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct Reply
 {
@@ -22,6 +23,9 @@ struct ServerSettings
     std::string replyScript;
     std::string ldapAccounts; // tab-separated: domain, user, password, catalogue user
 };
+
+// The fields of a request between its ":PWD_SEPARATE:" separators.
+std::vector<std::string> splitFields(const std::string& s);
 
 // The request with every password field replaced by "******" and line ends escaped, so that
 // one request is one line of the request log.

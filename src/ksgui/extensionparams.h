@@ -1,6 +1,8 @@
 #pragma once
 // The parameters of an extension table: its columns after the key ones, as the editors offer them.
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include <vector>
 
@@ -18,5 +20,18 @@ struct ExtensionParam
 // latter case `failedStatement` receives the statement.
 bool loadExtensionParams(const QString& table, int skip, std::vector<ExtensionParam>& params,
                          QString* failedStatement = nullptr);
+
+// The columns of `table` that the column description above does not show to the catalogue user
+// (no privilege on them), in column order; empty when all are visible or the table is absent.
+// The description drops such columns silently, so the loaders ask for them separately.
+QStringList hiddenExtensionColumns(const QString& table);
+
+// Whether a name that comes from the catalogue (a module alias, a parameter column) may be
+// written bare into a statement: lower-case letters, digits and underscores only, not empty.
+bool isPlainIdentifier(const QString& alias);
+
+// The check of an extension value against its parameter's type code: whether it converts to a
+// boolean (0), an integer (1) or a text (any other code); a test of the type, not the content.
+bool valueFitsType(const QVariant& value, int typeCode);
 
 } // namespace KSGUI

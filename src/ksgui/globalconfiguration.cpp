@@ -1,20 +1,103 @@
 #include "globalconfiguration.h"
 
+#include "customsqlquery.h"
 #include "dberrors.h"
 #include "exceptions.h"
 #include "guiconfig.h"
+#include "notifier.h"
 #include "session.h"
+#include "sqlbuilders.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
+#include <QTimer>
+
+#include <chrono>
+#include <crypt.h>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace KSGUI {
+
+const char* const ksKeyHashSetting = "$1$tmvbkz7r$";
 
 namespace {
 
 const QString table = QStringLiteral("global_configuration");
+const QString serviceModeParam = QStringLiteral("service_mode");
+const QString keyHashParam = QStringLiteral("ks_key_hash");
+// The server's own time to notice service mode before the manager switches it off again.
+constexpr std::chrono::milliseconds serviceModeHold(2000);
+
+// The parameters the manager reads but never writes.
+bool isReadOnlyParam(const QString& param)
+{
+    return param == serviceModeParam || param == QLatin1String("version") ||
+           param == QLatin1String("filesystems_clean_last_time");
+}
+
+// crypt_r keeps its state in the caller's buffer, so concurrent hashing is safe; the clear
+// password and that state are wiped before they are freed.
+QString keyHash(const QString& password)
+{
+    QByteArray clear = password.toUtf8();
+    auto data = std::make_unique<crypt_data>();
+    const char* hash = crypt_r(clear.constData(), ksKeyHashSetting, data.get());
+    const QString result = (hash && hash[0] != '*') ? QString::fromLatin1(hash) : QString();
+    explicit_bzero(clear.data(), static_cast<size_t>(clear.size()));
+    explicit_bzero(data.get(), sizeof(crypt_data));
+    if (result.isEmpty())
+        throw Critical(QObject::tr("The Kestrova key password could not be hashed; nothing was written"));
+    return result;
+}
+
+void restoreServiceMode(const QString& previous)
+{
+    QSqlDatabase db = getDataBase();
+    // Locked first, so that a failed transaction is rolled back before the mutex is released.
+    std::lock_guard<std::mutex> lock(getTransactionMutex());
+    CustomSqlQuery query(&db);
+    query.transactionOrThrow();
+    setServiceModeValue(previous);
+    query.commitOrThrow();
+}
+
+QString restoreFailureText(const QString& previous, const std::exception& e)
+{
+    return QObject::tr("The global configuration is saved, but service mode could not be set back to \"%1\".")
+               .arg(previous) +
+           QStringLiteral("\n\n") + QString::fromUtf8(e.what());
+}
+
+// On a thread with an event loop the pause is a timer, so the page stays responsive; without one
+// (the test mode) the caller waits and hears of a failure at once.
+void restoreServiceModeLater(const QString& previous)
+{
+    if (QCoreApplication::instance() && QThread::currentThread()->eventDispatcher()) {
+        QTimer::singleShot(static_cast<int>(serviceModeHold.count()), [previous] {
+            try {
+                restoreServiceMode(previous);
+            } catch (const std::exception& e) {
+                const QString text = restoreFailureText(previous, e);
+                qWarning().noquote() << text;
+                Notifier::getInstance()->showWarning(text);
+            }
+        });
+        return;
+    }
+    std::this_thread::sleep_for(serviceModeHold);
+    try {
+        restoreServiceMode(previous);
+    } catch (const std::exception& e) {
+        throw Warning(restoreFailureText(previous, e));
+    }
+}
 
 } // namespace
 
@@ -165,6 +248,108 @@ void loadSessionIdleTimeout()
     GuiConfig* config = GuiConfig::getInstance();
     config->setIdleTimeout(minutes);
     config->setSessionBlocking(minutes != 0);
+}
+
+QVariant selectGlobalConfigurationValueForUpdate(const QString& param)
+{
+    QSqlQuery query(getDataBase());
+    if (!query.exec(
+            QStringLiteral("SELECT value FROM %1 WHERE param=%2 FOR UPDATE").arg(table, sqlQuoted(param))) ||
+        !query.first())
+        throwDBException(QStringLiteral("SELECT FROM %1").arg(table), query.lastError().text(),
+                         query.lastQuery());
+    return query.value(0);
+}
+
+bool isServiceModeLibrarySync()
+{
+    QSqlQuery query(getDataBase());
+    if (!query.exec(QStringLiteral("SELECT clarification FROM %1 WHERE param=%2 FOR UPDATE")
+                        .arg(table, sqlQuoted(globalConfigurationParams().first()))) ||
+        !query.first())
+        throwDBException(QStringLiteral("SELECT FROM %1").arg(table), query.lastError().text(),
+                         query.lastQuery());
+    return query.value(0).toString() == QLatin1String("LIBRARY SYNC");
+}
+
+void setServiceModeValue(const QString& value)
+{
+    QSqlQuery query(getDataBase());
+    if (!query.exec(
+            QStringLiteral("UPDATE %1 SET value=%2 WHERE param='service_mode'").arg(table, sqlQuoted(value))))
+        throwDBException(QStringLiteral("UPDATE %1").arg(table), query.lastError().text(), query.lastQuery());
+}
+
+QVariantList getGlobalConfiguration()
+{
+    QSqlQuery query(getDataBase());
+    if (!query.exec(QStringLiteral("select param, value from %1").arg(table)))
+        throwDBException(QStringLiteral("SELECT FROM %1").arg(table), query.lastError().text(),
+                         query.lastQuery());
+    QHash<QString, QString> values;
+    while (query.next())
+        values.insert(query.value(0).toString(), query.value(1).toString());
+    QVariantList result;
+    for (const QString& param : globalConfigurationParams()) {
+        auto it = values.constFind(param);
+        if (it == values.constEnd())
+            throwDBException(QStringLiteral("SELECT FROM %1").arg(table), param, QString());
+        result << it.value();
+    }
+    return result;
+}
+
+bool updateGlobalConfiguration(QVariantList values)
+{
+    const QStringList& params = globalConfigurationParams();
+    if (values.size() != params.size())
+        throw Critical(
+            QObject::tr("The global configuration takes %1 values, %2 were given; nothing was written")
+                .arg(params.size())
+                .arg(values.size()));
+
+    const int keyIndex = params.indexOf(keyHashParam);
+    const QString password = values.at(keyIndex).toString();
+    // Hashed first: the clear password leaves the list before any statement can fail.
+    values[keyIndex] = password.isEmpty() ? QString() : keyHash(password);
+
+    QString statement = QStringLiteral("UPDATE %1 AS t SET value=c.value FROM (VALUES ").arg(table);
+    for (int i = 0; i < params.size(); ++i) {
+        if (isReadOnlyParam(params.at(i)) || (i == keyIndex && password.isEmpty()))
+            continue;
+        statement +=
+            QStringLiteral("( %1, %2 ),").arg(sqlQuoted(params.at(i)), sqlQuoted(values.at(i).toString()));
+    }
+    statement.chop(1);
+    statement += QStringLiteral(") AS c(param, value) WHERE c.param = t.param");
+
+    QString switchedFrom;
+    {
+        QSqlDatabase db = getDataBase();
+        std::lock_guard<std::mutex> lock(getTransactionMutex());
+        CustomSqlQuery query(&db);
+        query.transactionOrThrow();
+        const QString serviceMode = selectGlobalConfigurationValueForUpdate(serviceModeParam).toString();
+        if (isServiceModeLibrarySync())
+            throwDBException(
+                QStringLiteral("Service mode state is: %1. LT clarificaton is on").arg(serviceMode),
+                QString(), QString());
+        if (serviceMode == QLatin1String("no")) {
+            switchedFrom = serviceMode;
+            setServiceModeValue(QStringLiteral("yes"));
+        }
+        if (!query.exec(statement)) {
+            // The statement carries the key hash: it stays out of the message.
+            QString shown = query.lastQuery();
+            if (!password.isEmpty())
+                shown.replace(values.at(keyIndex).toString(), QStringLiteral("********"));
+            throwDBException(QStringLiteral("UPDATE %1").arg(table), query.lastError().text(), shown);
+        }
+        query.commitOrThrow();
+    }
+    if (!switchedFrom.isEmpty())
+        restoreServiceModeLater(switchedFrom);
+    return true;
 }
 
 } // namespace KSGUI

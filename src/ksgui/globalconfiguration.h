@@ -1,7 +1,10 @@
 #pragma once
-// The server's global configuration as the login reads it: the fixed list of parameters the
-// manager knows, the check of the catalogue's table against it, and the session idle timeout.
+// The server's global configuration: the fixed list of parameters the manager knows, the login
+// check of the catalogue's table against it, the session idle timeout, and reading and updating
+// the values in exchange order.
 #include <QStringList>
+#include <QVariant>
+#include <QVariantList>
 
 namespace KSGUI {
 
@@ -18,5 +21,22 @@ void checkDBGLobalConfiguration();
 // Reads "session_idle_timeout" into GuiConfig's idle timeout and session blocking;
 // KSGUI::DBException when it cannot be read.
 void loadSessionIdleTimeout();
+
+// The values of globalConfigurationParams() in its order, as texts; KSGUI::DBException when a
+// parameter has no row.
+QVariantList getGlobalConfiguration();
+
+// Writes the values (exchange order) under service mode: switches it on for the transaction when
+// it is off and restores it 2 seconds after the commit without holding up the caller's thread.
+// The value at the key-hash position is the key password in clear; empty keeps the stored hash.
+bool updateGlobalConfiguration(QVariantList values);
+
+// The three statements of the update, on the main connection inside its transaction.
+QVariant selectGlobalConfigurationValueForUpdate(const QString& param);
+bool isServiceModeLibrarySync();
+void setServiceModeValue(const QString& value);
+
+// The MD5-crypt setting every installation hashes the key password with; the server checks it.
+extern const char* const ksKeyHashSetting;
 
 } // namespace KSGUI

@@ -17,9 +17,13 @@ namespace {
 
 // Filled at login on the GUI thread and only read afterwards, while no login runs.
 std::vector<std::pair<std::size_t, QString>> gAlgorithms;
-QStringList gLoggingLevels;
+// Until a login loads the catalogue's list.
+QStringList gLoggingLevels = {QStringLiteral("Error"),  QStringLiteral("Warning"), QStringLiteral("Info"),
+                              QStringLiteral("Debug"),  QStringLiteral("Debug1"),  QStringLiteral("Debug2"),
+                              QStringLiteral("Debug3"), QStringLiteral("Debug4")};
 std::vector<std::pair<int, QString>> gRoles;
-QVariantList gBlockSizes;
+// Until the first login: the sizes from 2^13 to 2^20 bytes.
+QVariantList gBlockSizes{8192u, 16384u, 32768u, 65536u, 131072u, 262144u, 524288u, 1048576u};
 std::vector<std::pair<int, QString>> gCheckStatuses;
 
 const char* const walInfoParseFunction =
@@ -29,7 +33,7 @@ DECLARE
   info TEXT;
   parts TEXT[];
 BEGIN
-  EXECUTE FORMAT('SELECT value FROM postgresql_repository_extentions WHERE param = ''wal_info'' AND record_id = %s', record)
+  EXECUTE FORMAT('SELECT value FROM postgresql_repository_extentions WHERE param = ''wal_info'' AND record = %s LIMIT 1', record)
     INTO info;
   IF info IS NULL THEN
     RETURN NULL;
@@ -55,9 +59,13 @@ DECLARE
   subtype TEXT;
   mode TEXT;
 BEGIN
-  engine := (SELECT value FROM postgresql_repository_extentions WHERE record_id = record AND param = 'engine' LIMIT 1);
-  subtype := (SELECT value FROM postgresql_repository_extentions WHERE record_id = record AND param = 'incremental_subtype' LIMIT 1);
-  mode := (SELECT value FROM postgresql_repository_extentions WHERE record_id = record AND param = 'pg_pro_backup_mode' LIMIT 1);
+  -- Qualified names: the argument and the column share the name record.
+  engine := (SELECT value FROM postgresql_repository_extentions e
+             WHERE e.record = getIncrementalSubtype.record AND e.param = 'engine' LIMIT 1);
+  subtype := (SELECT value FROM postgresql_repository_extentions e
+              WHERE e.record = getIncrementalSubtype.record AND e.param = 'incremental_subtype' LIMIT 1);
+  mode := (SELECT value FROM postgresql_repository_extentions e
+           WHERE e.record = getIncrementalSubtype.record AND e.param = 'pg_pro_backup_mode' LIMIT 1);
   IF engine = 'pg_probackup' THEN
     RETURN mode;
   END IF;
@@ -101,15 +109,17 @@ QString getAlgorithmNameById(std::size_t id)
 
 void loadLoggingLevels()
 {
-    gLoggingLevels.clear();
+    // A failed load keeps the list of the previous login.
     QSqlQuery query(getDataBase());
     if (!query.exec(QStringLiteral("SELECT level_name FROM logging_levels")))
         throwDBException(QStringLiteral("Table logging_levels doesn't exist or something is wrong with DB"),
-                         query.lastError().text(), query.lastQuery());
+                         QString(), QString());
+    QStringList levels;
     while (query.next())
-        gLoggingLevels << query.value(0).toString();
-    if (gLoggingLevels.isEmpty())
+        levels << query.value(0).toString();
+    if (levels.isEmpty())
         throwDBException(QObject::tr("DB doesn't contain data about logging levels."), QString(), QString());
+    gLoggingLevels = levels;
 }
 
 QStringList getLogLevelsList()
@@ -142,15 +152,17 @@ QStringList getRolesList()
 
 void loadBlockSizes()
 {
-    gBlockSizes.clear();
     QSqlQuery query(getDataBase());
     if (!query.exec(QStringLiteral("SELECT block_size FROM block_sizes order by id ASC")))
-        throwDBException(QStringLiteral("Table block_sizes doesn't exist or something is wrong with DB"),
-                         query.lastError().text(), query.lastQuery());
+        throwDBException(QObject::tr("Table block_sizes doesn't exist or something is wrong with DB"),
+                         QString(), QString());
+    // A failed load keeps the sizes the session had.
+    QVariantList sizes;
     while (query.next())
-        gBlockSizes << query.value(0);
-    if (gBlockSizes.isEmpty())
+        sizes << query.value(0).toUInt();
+    if (sizes.isEmpty())
         throwDBException(QObject::tr("DB doesn't contain data about block sizes."), QString(), QString());
+    gBlockSizes = sizes;
 }
 
 QVariantList getBlockSizesList()
@@ -175,10 +187,34 @@ void loadCheckStatusList()
 
 QStringList getCheckStatusList()
 {
+    if (gCheckStatuses.empty())
+        loadCheckStatusList();
     QStringList names;
     for (const auto& status : gCheckStatuses)
         names << status.second;
     return names;
+}
+
+std::size_t getIdByCheckStatusName(const QString& name)
+{
+    if (gCheckStatuses.empty())
+        loadCheckStatusList();
+    for (const auto& status : gCheckStatuses)
+        if (status.second == name)
+            return std::size_t(status.first);
+    throw Assert(assertText(QStringLiteral("KSGUI::getIdByCheckStatusName"), QStringLiteral("known name"),
+                            __FILE__, __LINE__));
+}
+
+QString getCheckStatusNameById(std::size_t id)
+{
+    if (gCheckStatuses.empty())
+        loadCheckStatusList();
+    for (const auto& status : gCheckStatuses)
+        if (std::size_t(status.first) == id)
+            return status.second;
+    throw Assert(assertText(QStringLiteral("KSGUI::getCheckStatusNameById"), QStringLiteral("known id"),
+                            __FILE__, __LINE__));
 }
 
 void createRepositoryFunctions()

@@ -10,10 +10,12 @@ Rectangle {
     property string documentationAddress: "https://kestrova.example/docs"
     readonly property alias hintTitle: titleLabel.text
     readonly property alias hintText: textArea.text
+    readonly property alias linkLabel: linkText
 
+    // The hints file is written in English; its texts are translated like the program's own.
     function prepareHint(titleText, text) {
-        titleLabel.text = titleText
-        textArea.text = text
+        titleLabel.text = qsTranslate("PageHints", titleText)
+        textArea.text = qsTranslate("PageHints", text)
         visible = true
     }
 
@@ -83,17 +85,22 @@ Rectangle {
         id: linkRow
         anchors.bottom: parent.bottom
         anchors.left: parent.left
+        anchors.right: parent.right
         anchors.margins: GuiConfig.itemSpacing()
         spacing: GuiConfig.itemSpacing()
         height: GuiConfig.itemHeight()
         Image {
+            id: linkIcon
             height: parent.height
             width: height
             fillMode: Image.PreserveAspectFit
             source: GuiConfig.headerSmallImagePath()
         }
         Text {
+            id: linkText
             anchors.verticalCenter: parent.verticalCenter
+            width: linkRow.width - linkIcon.width - linkRow.spacing
+            elide: Text.ElideRight
             text: root.linkTo
             color: GuiConfig.backgroundColorOfDefaultItem()
             font.underline: true

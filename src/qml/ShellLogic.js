@@ -246,3 +246,34 @@ function hubGroups(env) {
         { title: QT_TRANSLATE_NOOP("ShellLogic", "Technical panel"), mark: "techPanel", visible: env.experimental && anyShown(tech), tiles: tech }
     ]
 }
+
+// The registry keys a role meets: every page that a menu or hub entry shows it, plus the pages
+// that only other pages open; entries hidden from the role drop their page unless another shows it.
+function reachablePageKeys(env, allKeys) {
+    var shown = {}, named = {}
+    function note(key, visible) {
+        named[key] = true
+        if (visible)
+            shown[key] = true
+    }
+    menuList(env).forEach(function (entry) {
+        if (typeof entry[3] === "string")
+            note(entry[3], entry[2])
+        else
+            entry[3].forEach(function (sub) { note(sub[2], entry[2] && sub[1]) })
+    })
+    hubGroups(env).forEach(function (group) {
+        group.tiles.forEach(function (tile) { note(tile.page, group.visible && tile.visibility) })
+    })
+    return allKeys.filter(function (key) { return shown[key] || !named[key] })
+}
+
+// The page-tour driver that the command line names after "-tour" (scripts/run-demo --tour),
+// as a URL; empty when the program runs normally.
+function tourDriver(args) {
+    var at = args.indexOf("-tour")
+    if (at < 0 || at + 1 >= args.length)
+        return ""
+    var path = args[at + 1]
+    return path.indexOf("/") === 0 ? "file://" + path : ""
+}

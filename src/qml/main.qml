@@ -51,6 +51,12 @@ Item {
         source: "Auth/Auth.qml"
     }
 
+    // The page tour of scripts/run-demo: inactive unless the command line names its driver.
+    Loader {
+        id: tourLoader
+        source: ShellLogic.tourDriver(Qt.application.arguments)
+    }
+
     CustomSmallDialog {
         id: notifierDialog
         visible: false

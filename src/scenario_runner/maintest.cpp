@@ -1,9 +1,22 @@
 #include "maintest.h"
 
 #include "authorizer.h"
+#include "authtest.h"
+#include "universaltest.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QMetaType>
+#include <QtTest/QtTest>
+
+#include <exception>
+#include <memory>
 
 namespace {
 
@@ -11,6 +24,66 @@ QString installationRoot()
 {
     const QString root = qEnvironmentVariable("KESTROVA_ROOT");
     return root.isEmpty() ? QStringLiteral("/opt/kestrova") : root;
+}
+
+// The scenario classes this build has, registered under their class names. Only these names are
+// ever created: a meta-type of another kind cast to a test object would crash.
+QStringList& scenarioNames()
+{
+    static QStringList names;
+    return names;
+}
+
+template <class T> void registerScenario(const char* name)
+{
+    qRegisterMetaType<T>(name);
+    if (!scenarioNames().contains(QLatin1String(name)))
+        scenarioNames() << QLatin1String(name);
+}
+
+// A key that, when present, must hold a value of the given kind.
+bool wrongKind(const QJsonObject& object, const char* key, QJsonValue::Type kind)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    return !value.isUndefined() && value.type() != kind;
+}
+
+// "enabled" counts only as a whole number other than 0.
+bool isEnabled(const QJsonObject& entry)
+{
+    return entry.value(QLatin1String("enabled")).toInt(0) != 0;
+}
+
+// How many tests of a slot are read: all for null, the first n for a whole number, none else.
+int testsToRead(const QJsonObject& slot, int listed)
+{
+    const QJsonValue number = slot.value(QLatin1String("testsnumber"));
+    if (number.isNull())
+        return listed;
+    if (number.isDouble() && number.toDouble() == double(number.toInt(0)))
+        return number.toInt(0);
+    return 0;
+}
+
+// Parameters as the scenarios expect them: every JSON number a double, whatever its form.
+QVariant parameterValue(const QJsonValue& value)
+{
+    if (value.isDouble())
+        return value.toDouble();
+    if (value.isArray()) {
+        QVariantList list;
+        for (const QJsonValue& element : value.toArray())
+            list << parameterValue(element);
+        return list;
+    }
+    if (value.isObject()) {
+        QVariantMap map;
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            map.insert(it.key(), parameterValue(it.value()));
+        return map;
+    }
+    return value.toVariant();
 }
 
 } // namespace
@@ -68,11 +141,159 @@ void MainTest::analyseParameters(QStringList& parsList)
     qDebug() << "";
 }
 
+void MainTest::registerTestTypes()
+{
+    registerScenario<AuthTest>("AuthTest");
+    registerScenario<UniversalTest>("UniversalTest");
+    parseFromJSON();
+}
+
+bool MainTest::loadFailed(const QString& problem)
+{
+    // A list that is not whole runs nothing: half a list could run scenarios out of their order.
+    listProblem = problem;
+    classResults.clear();
+    testTable.clear();
+    overallResult = false;
+    qWarning().noquote() << QStringLiteral("Test list \"%1\": %2").arg(testListPath, problem);
+    return false;
+}
+
+bool MainTest::parseFromJSON()
+{
+    QFile file(testListPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "Cant open json file with tests";
+        return loadFailed(QStringLiteral("cannot be opened: %1").arg(file.errorString()));
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        qWarning() << parseError.errorString();
+        return loadFailed(QStringLiteral("is not JSON: %1 at offset %2")
+                              .arg(parseError.errorString())
+                              .arg(parseError.offset));
+    }
+    const QJsonArray classes = document.array();
+    if (classes.isEmpty()) {
+        qWarning() << "jsonClassArray is empty";
+        return loadFailed(document.isArray() ? QStringLiteral("holds no class entry")
+                                             : QStringLiteral("is not an array of class entries"));
+    }
+
+    QList<QPair<QString, bool>> results;
+    QMap<QString, SlotTable> tables;
+    for (int c = 0; c < classes.size(); ++c) {
+        const QString at = QStringLiteral("[%1]").arg(c);
+        if (!classes.at(c).isObject()) {
+            qWarning() << classes.at(c) << " jsonClassArray's element is not an object!";
+            return loadFailed(QStringLiteral("entry %1 is not an object").arg(at));
+        }
+        const QJsonObject entry = classes.at(c).toObject();
+        if (wrongKind(entry, "classname", QJsonValue::String))
+            return loadFailed(QStringLiteral("entry %1.classname is not a text").arg(at));
+        if (!isEnabled(entry))
+            continue;
+        const QString className = entry.value(QLatin1String("classname")).toString();
+        results.append({className, false});
+        if (wrongKind(entry, "slots", QJsonValue::Array))
+            return loadFailed(QStringLiteral("entry %1.slots is not an array").arg(at));
+        const QJsonArray slotArray = entry.value(QLatin1String("slots")).toArray();
+        if (slotArray.isEmpty()) {
+            qWarning() << classes.at(c) << "jsonSlotsArray is empty";
+            continue;
+        }
+        SlotTable slotTable;
+        for (int s = 0; s < slotArray.size(); ++s) {
+            const QString slotAt = QStringLiteral("%1.slots[%2]").arg(at).arg(s);
+            if (!slotArray.at(s).isObject())
+                return loadFailed(QStringLiteral("entry %1 is not an object").arg(slotAt));
+            const QJsonObject slot = slotArray.at(s).toObject();
+            if (wrongKind(slot, "slotname", QJsonValue::String))
+                return loadFailed(QStringLiteral("entry %1.slotname is not a text").arg(slotAt));
+            if (wrongKind(slot, "tests", QJsonValue::Array))
+                return loadFailed(QStringLiteral("entry %1.tests is not an array").arg(slotAt));
+            const QString slotName = slot.value(QLatin1String("slotname")).toString();
+            const QJsonArray tests = slot.value(QLatin1String("tests")).toArray();
+            if (tests.isEmpty())
+                qWarning() << slotArray.at(s) << "jsonTestsArray is empty";
+            const int count = testsToRead(slot, tests.size());
+            for (int t = 0; t < count; ++t) {
+                const QString testAt = QStringLiteral("%1.tests[%2]").arg(slotAt).arg(t);
+                const QJsonValue test = t < tests.size() ? tests.at(t) : QJsonValue(QJsonObject());
+                if (!test.isObject())
+                    return loadFailed(QStringLiteral("entry %1 is not an object").arg(testAt));
+                if (wrongKind(test.toObject(), "functions", QJsonValue::Array))
+                    return loadFailed(QStringLiteral("entry %1.functions is not an array").arg(testAt));
+                const QJsonArray functions = test.toObject().value(QLatin1String("functions")).toArray();
+                if (functions.isEmpty())
+                    qWarning() << "jsonFunctionsArray is empty";
+                TestSequence sequence;
+                for (int f = 0; f < functions.size(); ++f) {
+                    const QString functionAt = QStringLiteral("%1.functions[%2]").arg(testAt).arg(f);
+                    if (!functions.at(f).isObject())
+                        return loadFailed(QStringLiteral("entry %1 is not an object").arg(functionAt));
+                    const QJsonObject function = functions.at(f).toObject();
+                    if (wrongKind(function, "functionname", QJsonValue::String))
+                        return loadFailed(
+                            QStringLiteral("entry %1.functionname is not a text").arg(functionAt));
+                    if (wrongKind(function, "parameters", QJsonValue::Array))
+                        return loadFailed(
+                            QStringLiteral("entry %1.parameters is not an array").arg(functionAt));
+                    sequence.push_back(
+                        {function.value(QLatin1String("functionname")).toString(),
+                         parameterValue(function.value(QLatin1String("parameters"))).toList()});
+                }
+                slotTable.insert(slotName, sequence);
+            }
+        }
+        tables.insert(className, slotTable);
+    }
+    classResults.append(results);
+    for (auto it = tables.cbegin(); it != tables.cend(); ++it)
+        testTable.insert(it.key(), it.value());
+    return true;
+}
+
+bool MainTest::runTest(const QString& className)
+{
+    const int type = scenarioNames().contains(className)
+                         ? QMetaType::type(className.toLocal8Bit().constData())
+                         : int(QMetaType::UnknownType);
+    if (type == QMetaType::UnknownType) {
+        qWarning().noquote() << QStringLiteral("No scenario class is named %1").arg(className);
+        return false;
+    }
+    void* object = QMetaType::create(type);
+    int failed = 1;
+    try {
+        failed = QTest::qExec(static_cast<QObject*>(object), 0, nullptr);
+    } catch (const std::exception& e) {
+        qWarning().noquote() << QStringLiteral("Scenario %1 ended with an exception: %2")
+                                    .arg(className, QString::fromUtf8(e.what()));
+    } catch (...) {
+        qWarning().noquote() << QStringLiteral("Scenario %1 ended with an exception").arg(className);
+    }
+    QMetaType::destroy(type, object);
+    return failed == 0;
+}
+
 bool MainTest::runAllTests()
 {
-    // No scenario class is registered and no test list is loaded yet: nothing runs and the
-    // result is a failure, as for a missing list.
+    // The catalogue driver is a plugin, and plugins load only under an application object.
+    std::unique_ptr<QCoreApplication> application;
+    static int argc = 1;
+    static char programName[] = "ksm";
+    static char* argv[] = {programName, nullptr};
+    if (!QCoreApplication::instance())
+        application = std::make_unique<QCoreApplication>(argc, argv);
+
+    registerTestTypes();
     overallResult = !classResults.isEmpty();
+    for (auto& entry : classResults) {
+        entry.second = runTest(entry.first);
+        overallResult = overallResult && entry.second;
+    }
     return overallResult;
 }
 
@@ -84,6 +305,8 @@ std::string MainTest::testsReport()
     report += "########### TESTS DEBUGGING STARTED ################\n\n";
     report += "----------- Total tests result: " + std::string(overallResult ? "OK!" : "NOK") +
               " ----------------\n\n";
+    if (!listProblem.isEmpty())
+        report += "Test list \"" + testListPath.toStdString() + "\" " + listProblem.toStdString() + "\n\n";
     report += hyphens + "\n";
     for (const auto& entry : classResults) {
         report += "###### Test : " + entry.first.toStdString() + " is " +
@@ -95,9 +318,44 @@ std::string MainTest::testsReport()
     return report;
 }
 
+QList<TestSequence> MainTest::getTests(const QString& className, const QString& slotName) const
+{
+    const auto table = testTable.constFind(className);
+    if (table == testTable.constEnd())
+        return {};
+    return table->values(slotName);
+}
+
+QVariantList MainTest::getParams(const TestSequence& test, const QString& name) const
+{
+    for (const TestFunction& function : test)
+        if (function.name == name)
+            return function.parameters;
+    qWarning().noquote() << QStringLiteral("The test has no function %1").arg(name);
+    return {};
+}
+
+QStringList MainTest::getFunctionNames(const TestSequence& test) const
+{
+    QStringList names;
+    for (const TestFunction& function : test)
+        names << function.name;
+    return names;
+}
+
 QString MainTest::host() const
 {
     return hostName;
+}
+
+QString MainTest::hostnameTag()
+{
+    return QStringLiteral("@hostname");
+}
+
+QString MainTest::passwordTag()
+{
+    return QStringLiteral("@password");
 }
 
 void MainTest::setSecs(unsigned int seconds)
@@ -113,4 +371,27 @@ bool MainTest::isFill() const
 bool MainTest::isClear() const
 {
     return clearDb;
+}
+
+void MainTest::setTestListPath(const QString& path)
+{
+    testListPath = path;
+}
+
+void MainTest::resetState()
+{
+    pauseSeconds = 1;
+    testListPath = QStringLiteral("../ksm2/tests/testlists.json");
+    hostName.clear();
+    fillDb = false;
+    clearDb = false;
+    classResults.clear();
+    testTable.clear();
+    listProblem.clear();
+    overallResult = true;
+}
+
+QString MainTest::loadError() const
+{
+    return listProblem;
 }

@@ -1,28 +1,66 @@
 #pragma once
-// The test mode: reads the command-line options, runs the enabled scenarios against a live
-// catalogue and composes the text report.
+// The test mode: reads the command-line options and the test list, runs the enabled scenarios
+// against a live catalogue and composes the text report; scenarios take their tests, command
+// numbers and the catalogue reset from it.
 #include <QList>
+#include <QMap>
+#include <QMultiMap>
 #include <QObject>
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <string>
+#include <vector>
+
+struct TestFunction
+{
+    QString name;
+    QVariantList parameters;
+};
+
+using TestSequence = std::vector<TestFunction>;
 
 class MainTest : public QObject
 {
     Q_OBJECT
 public:
+    // What getCommand answers for a name that is not in the table: no command has this number.
+    static constexpr int unknownCommand = -1;
+
     static MainTest* getInstance();
 
     void analyseParameters(QStringList& parsList);
     bool runAllTests();
+    void registerTestTypes();
+    bool parseFromJSON();
+    bool runTest(const QString& className);
     std::string testsReport();
 
+    QList<TestSequence> getTests(const QString& className, const QString& slotName) const;
+    QVariantList getParams(const TestSequence& test, const QString& name) const;
+    QStringList getFunctionNames(const TestSequence& test) const;
+
+    static int getCommand(const QString& name);
+    // Every test-function name with its command number.
+    static const QMap<QString, int>& commandNames();
+    // The reset's tables with the largest key each keeps, in the order they are cleared.
+    static const QList<QPair<QString, int>>& resetBaselines();
+    unsigned int getLastIdByTableName(const QString& table);
+    bool resetDB();
+
     QString host() const;
+    static QString hostnameTag();
+    static QString passwordTag();
     void setSecs(unsigned int seconds);
     bool isFill() const;
     bool isClear() const;
+
+    // Test access: the list file to read, the state of a fresh start, and why a list was refused.
+    void setTestListPath(const QString& path);
+    void resetState();
+    QString loadError() const;
 
     unsigned int pauseSeconds = 1;
 
@@ -30,10 +68,16 @@ private:
     MainTest() = default;
     Q_DISABLE_COPY(MainTest)
 
+    bool loadFailed(const QString& problem);
+
+    using SlotTable = QMultiMap<QString, TestSequence>;
+
     QList<QPair<QString, bool>> classResults;
+    QMap<QString, SlotTable> testTable;
     bool overallResult = true;
     QString testListPath = QStringLiteral("../ksm2/tests/testlists.json");
     QString hostName;
     bool fillDb = false;
     bool clearDb = false;
+    QString listProblem;
 };

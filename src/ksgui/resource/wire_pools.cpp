@@ -1,10 +1,90 @@
+#include "archiveremover.h"
+#include "blockdevicestorages.h"
 #include "commandwiring.h"
+#include "exceptions.h"
+#include "loaders.h"
+#include "poolsdatamanagement.h"
+
+#include <limits>
 
 namespace KSGUI {
 
+namespace {
+
+// A list of ids whose every element must be a number.
+QStringList idList(const QVariantList& args, int position, int command)
+{
+    const QStringList values = commandArgument(args, position, command).toStringList();
+    QStringList ids;
+    for (const QString& value : values)
+        ids << QString::number(idArgument(value, position, command, std::numeric_limits<int>::max()));
+    return ids;
+}
+
+} // namespace
+
 void wirePoolCommands(CommandTable& table)
 {
-    (void)table;
+    table[KSDbEnum::RemoveArchiveByRecordId] = [](QList<QVariant> args) -> QVariant {
+        removeArchiveByRecordId(intIdArgument(args, 0, KSDbEnum::RemoveArchiveByRecordId));
+        return QVariant();
+    };
+    table[KSDbEnum::RemoveArchivesByGlobalRuleId] = [](QList<QVariant> args) -> QVariant {
+        removeArchivesByGlobalRuleId(intIdArgument(args, 0, KSDbEnum::RemoveArchivesByGlobalRuleId));
+        return QVariant();
+    };
+    table[KSDbEnum::RemoveArchivesByPolicyId] = [](QList<QVariant> args) -> QVariant {
+        removeArchivesByPolicyId(intIdArgument(args, 0, KSDbEnum::RemoveArchivesByPolicyId));
+        return QVariant();
+    };
+    table[KSDbEnum::RemoveArchivesByClientId] = [](QList<QVariant> args) -> QVariant {
+        const int command = KSDbEnum::RemoveArchivesByClientId;
+        removeArchivesByClientId(commandArgument(args, 0, command).toString(),
+                                 commandArgument(args, 1, command).toString());
+        return QVariant();
+    };
+    table[KSDbEnum::CheckArchivesBeforeRemoving] = [](QList<QVariant> args) -> QVariant {
+        const int command = KSDbEnum::CheckArchivesBeforeRemoving;
+        const auto type = static_cast<ArchiveType>(commandArgument(args, 0, command).toUInt());
+        // Owners of kinds 0 to 2 are ids; clients are named by their hardware ids.
+        const QStringList values = type == ClientArchive ? commandArgument(args, 1, command).toStringList()
+                                                         : idList(args, 1, command);
+        return checkArchivesBeforeRemoving(type, values);
+    };
+    table[KSDbEnum::BuildArchiveDependencyChain] = [](QList<QVariant> args) -> QVariant {
+        QVariantList result;
+        for (int id : buildArchiveDependencyChain(idList(args, 0, KSDbEnum::BuildArchiveDependencyChain)))
+            result << id;
+        return result;
+    };
+
+    table[KSDbEnum::AddPool] = [](QList<QVariant> args) -> QVariant {
+        return PoolsDataManagement().create(args);
+    };
+    table[KSDbEnum::GetPool] = [](QList<QVariant> args) -> QVariant {
+        return PoolsDataManagement().get(textIdArgument(args, 0, KSDbEnum::GetPool));
+    };
+    table[KSDbEnum::UpdatePool] = [](QList<QVariant> args) -> QVariant {
+        const int command = KSDbEnum::UpdatePool;
+        return PoolsDataManagement().update(textIdArgument(args, 0, command),
+                                            commandArgument(args, 1, command).toList());
+    };
+    table[KSDbEnum::RemovePool] = [](QList<QVariant> args) -> QVariant {
+        const int command = KSDbEnum::RemovePool;
+        PoolsDataManagement().remove(textIdArgument(args, 0, command),
+                                     commandArgument(args, 1, command).toBool());
+        return QVariant();
+    };
+    table[KSDbEnum::GetBlockDeviceStorage] = [](QList<QVariant> args) -> QVariant {
+        return getBlockDeviceStorage(uintIdArgument(args, 0, KSDbEnum::GetBlockDeviceStorage));
+    };
+    table[KSDbEnum::UpdateBlockDeviceStorage] = [](QList<QVariant> args) -> QVariant {
+        const int command = KSDbEnum::UpdateBlockDeviceStorage;
+        return updateBlockDeviceStorage(uintIdArgument(args, 0, command),
+                                        commandArgument(args, 1, command).toString(),
+                                        commandArgument(args, 2, command).toUInt());
+    };
+    table[KSDbEnum::GetBlockSizesList] = [](QList<QVariant>) -> QVariant { return getBlockSizesList(); };
 }
 
 } // namespace KSGUI

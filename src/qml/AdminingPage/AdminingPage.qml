@@ -22,6 +22,13 @@ CustomStackView {
                 msAd: GuiConfig.isUsedMsAd()
             })
             property bool techVisible: groups[groups.length - 1].visible
+            // The logo goes on the first group the role sees.
+            readonly property int firstShownGroup: {
+                for (var i = 0; i < groups.length; ++i)
+                    if (i === groups.length - 1 ? techVisible : groups[i].visible)
+                        return i
+                return -1
+            }
             readonly property alias tabView: tabView
             readonly property alias groupRepeater: groupRepeater
 
@@ -71,7 +78,7 @@ CustomStackView {
                 CustomVerticalTabView {
                     id: tabView
                     visible: showAllTabsData && !closedByUser
-                             && row.width > width + column.width + GuiConfig.marginsSizeOfPageBlock()
+                             && row.width > width + column.naturalWidth + GuiConfig.marginsSizeOfPageBlock()
                     Layout.topMargin: GuiConfig.spacingOfPageBlock()
                 }
                 CustomScrollView {
@@ -84,9 +91,13 @@ CustomStackView {
                     ColumnLayout {
                         id: column
                         readonly property real minWidth: GuiConfig.prefMainWindowWidth() - GuiConfig.menuWidth()
+                        readonly property real naturalWidth: Math.max(minWidth, row.width - tabView.Layout.preferredWidth)
+                                                             - 4 * GuiConfig.spacingOfPageBlock()
                         x: GuiConfig.spacingOfPageBlock()
                         y: GuiConfig.spacingOfPageBlock()
-                        width: Math.max(minWidth, row.width - tabView.Layout.preferredWidth) - 4 * GuiConfig.spacingOfPageBlock()
+                        // Within the visible area, so a narrow window never scrolls sideways and
+                        // the groups stay clear of the vertical scroll bar.
+                        width: Math.min(naturalWidth, scroll.viewport.width - 4 * GuiConfig.spacingOfPageBlock())
                         spacing: 2 * GuiConfig.itemSpacing()
                         Repeater {
                             id: groupRepeater
@@ -98,7 +109,7 @@ CustomStackView {
                                 groupMark: modelData.mark
                                 itemsModel: modelData.tiles
                                 visible: groupShown
-                                withLogo: index === 0 || tabView.visible
+                                withLogo: index === page.firstShownGroup || tabView.visible
                                 onItemClicked: {
                                     var tile = modelData.tiles[itemIndex]
                                     page.seted(pageSources[tile.page], title, [])

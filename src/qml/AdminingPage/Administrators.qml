@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "Administrators" }
+PagePlaceholder {
+    pageName: "Administrators"
+    title: qsTr("Administrators")
+}

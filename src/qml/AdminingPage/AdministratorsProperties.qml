@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "AdministratorsProperties" }
+PagePlaceholder {
+    pageName: "Administrator properties"
+    title: qsTr("Administrator properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "AuditorProperties" }
+PagePlaceholder {
+    pageName: "Auditor properties"
+    title: qsTr("Auditor properties")
+}

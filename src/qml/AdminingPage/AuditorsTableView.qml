@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "AuditorsTableView" }
+PagePlaceholder {
+    pageName: "Auditors"
+    title: qsTr("Auditors")
+}

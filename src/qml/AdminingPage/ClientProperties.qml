@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "ClientProperties" }
+PagePlaceholder {
+    pageName: "Client properties"
+    title: qsTr("Client properties")
+}

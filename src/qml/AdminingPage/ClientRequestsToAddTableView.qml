@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "ClientRequestsToAddTableView" }
+PagePlaceholder {
+    pageName: "Client requests to add rule"
+    title: qsTr("Client requests to add rule")
+}

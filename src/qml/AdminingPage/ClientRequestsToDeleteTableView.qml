@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "ClientRequestsToDeleteTableView" }
+PagePlaceholder {
+    pageName: "Client requests to delete rule"
+    title: qsTr("Client requests to delete rule")
+}

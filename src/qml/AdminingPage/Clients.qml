@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "Clients" }
+PagePlaceholder {
+    pageName: "Clients"
+    title: qsTr("Clients")
+}

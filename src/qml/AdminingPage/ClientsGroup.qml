@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "ClientsGroup" }
+PagePlaceholder {
+    pageName: "Client groups"
+    title: qsTr("Client groups")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "ClientsGroupProperties" }
+PagePlaceholder {
+    pageName: "Client group properties"
+    title: qsTr("Client group properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "GlobalSettings" }
+PagePlaceholder {
+    pageName: "Global configuration"
+    title: qsTr("Global configuration")
+}

@@ -43,7 +43,10 @@ CustomPageInStackView {
         spacing: 0
         CustomVerticalTabView {
             id: tabView
-            visible: !closedByUser && row.width > width + grid.implicitWidth + GuiConfig.marginsSizeOfPageBlock()
+            // Measured against one column of the grid at full width: the grid itself narrows to the
+            // scroll view, which depends on this.
+            visible: !closedByUser && row.width > width + 6 / 5 * GuiConfig.widthOfPageGridColumn()
+                                                   + GuiConfig.marginsSizeOfPageBlock()
             Layout.topMargin: GuiConfig.marginsSizeOfPageBlock()
             tabs: [group0.headerText, group1.headerText, group2.headerText, group3.headerText]
             tabsData: [group0Box, group1Box, group2Box, group3Box]
@@ -58,7 +61,9 @@ CustomPageInStackView {
             Layout.leftMargin: tabView.visible ? 0 : GuiConfig.marginsSizeOfPageBlock()
             CustomGridLayout {
                 id: grid
-                itemWidth: 6 / 5 * GuiConfig.widthOfPageGridColumn()
+                // Never wider than the visible area: a narrow window must not scroll sideways.
+                itemWidth: Math.min(6 / 5 * GuiConfig.widthOfPageGridColumn(),
+                                    Math.max(GuiConfig.itemHeight(), scroll.viewport.width - GuiConfig.spacingOfPageBlock()))
                 columns: Math.max(1, Math.floor(scroll.width / (itemWidth + columnSpacing)))
                 columnSpacing: GuiConfig.spacingOfPageBlock()
                 rowSpacing: GuiConfig.spacingOfPageBlock()

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "Maintainers" }
+PagePlaceholder {
+    pageName: "Maintainers"
+    title: qsTr("Maintainers")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "MaintainersProperties" }
+PagePlaceholder {
+    pageName: "Maintainer properties"
+    title: qsTr("Maintainer properties")
+}

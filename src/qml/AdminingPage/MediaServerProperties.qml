@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "MediaServerProperties" }
+PagePlaceholder {
+    pageName: "Media server properties"
+    title: qsTr("Media server properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "MediaServers" }
+PagePlaceholder {
+    pageName: "Media servers"
+    title: qsTr("Media servers")
+}

@@ -25,6 +25,8 @@ CustomColumnLayout {
     width: Layout.preferredWidth
 
     Item {
+        // Above the group frame below it, which the logo overlaps.
+        z: 1
         Layout.fillWidth: true
         Layout.preferredHeight: title.implicitHeight
         Text {

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "Supervisors" }
+PagePlaceholder {
+    pageName: "Supervisors"
+    title: qsTr("Supervisors")
+}

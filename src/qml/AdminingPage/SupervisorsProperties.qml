@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "SupervisorsProperties" }
+PagePlaceholder {
+    pageName: "Supervisor properties"
+    title: qsTr("Supervisor properties")
+}

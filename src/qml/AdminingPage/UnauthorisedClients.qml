@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "UnauthorisedClients" }
+PagePlaceholder {
+    pageName: "Unauthorised clients"
+    title: qsTr("Unauthorised clients")
+}

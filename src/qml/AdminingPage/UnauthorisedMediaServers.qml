@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "UnauthorisedMediaServers" }
+PagePlaceholder {
+    pageName: "Unauthorised media servers"
+    title: qsTr("Unauthorised media servers")
+}

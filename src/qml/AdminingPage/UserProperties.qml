@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "UserProperties" }
+PagePlaceholder {
+    pageName: "User properties"
+    title: qsTr("User properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "Users" }
+PagePlaceholder {
+    pageName: "Users"
+    title: qsTr("Users")
+}

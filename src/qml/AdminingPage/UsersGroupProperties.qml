@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "UsersGroupProperties" }
+PagePlaceholder {
+    pageName: "User group properties"
+    title: qsTr("User group properties")
+}

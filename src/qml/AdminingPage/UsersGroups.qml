@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "UsersGroups" }
+PagePlaceholder {
+    pageName: "User groups"
+    title: qsTr("User groups")
+}

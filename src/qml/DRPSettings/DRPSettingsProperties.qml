@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "DRPSettingsProperties" }
+PagePlaceholder {
+    pageName: "Recovery plan settings"
+    title: qsTr("Recovery plan settings")
+}

@@ -1,4 +1,7 @@
 import ".."
 
-// Placeholder until the page is built.
-PagePlaceholder { pageName: "DisasterRecoveryPlanPage" }
+// Placeholder until the section is built.
+SectionPlaceholder {
+    title: qsTr("Disaster recovery plans")
+    firstPageName: "Disaster recovery plans"
+}

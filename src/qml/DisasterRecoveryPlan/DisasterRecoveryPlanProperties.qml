@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "DisasterRecoveryPlanProperties" }
+PagePlaceholder {
+    pageName: "Disaster recovery plan properties"
+    title: qsTr("Disaster recovery plan properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "CreateExportTask" }
+PagePlaceholder {
+    pageName: "New export task"
+    title: qsTr("New export task")
+}

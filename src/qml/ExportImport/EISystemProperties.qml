@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "EISystemProperties" }
+PagePlaceholder {
+    pageName: "Export/import system properties"
+    title: qsTr("Export/import system properties")
+}

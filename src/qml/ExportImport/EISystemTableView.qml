@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "EISystemTableView" }
+PagePlaceholder {
+    pageName: "Export/import systems"
+    title: qsTr("Export/import systems")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "EITaskTableView" }
+PagePlaceholder {
+    pageName: "Export/import tasks"
+    title: qsTr("Export/import tasks")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "ExportRuleProperties" }
+PagePlaceholder {
+    pageName: "Export rule properties"
+    title: qsTr("Export rule properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "ExportRulesTableView" }
+PagePlaceholder {
+    pageName: "Export rules"
+    title: qsTr("Export rules")
+}

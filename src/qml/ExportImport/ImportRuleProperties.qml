@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "ImportRuleProperties" }
+PagePlaceholder {
+    pageName: "Import rule properties"
+    title: qsTr("Import rule properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "ImportRulesTableView" }
+PagePlaceholder {
+    pageName: "Import rules"
+    title: qsTr("Import rules")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "GroupRuleProperties" }
+PagePlaceholder {
+    pageName: "Group rule properties"
+    title: qsTr("Group rule properties")
+}

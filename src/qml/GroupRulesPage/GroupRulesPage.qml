@@ -1,4 +1,7 @@
 import ".."
 
-// Placeholder until the page is built.
-PagePlaceholder { pageName: "GroupRulesPage" }
+// Placeholder until the section is built.
+SectionPlaceholder {
+    title: qsTr("Group rules")
+    firstPageName: "Group rules"
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "GroupRulesTableView" }
+PagePlaceholder {
+    pageName: "Group rules"
+    title: qsTr("Group rules")
+}

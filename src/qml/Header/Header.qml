@@ -14,8 +14,7 @@ Item {
     signal logout()
 
     function readServiceMode() {
-        if (typeof DataWatcher !== "undefined" && typeof DataWatcher.isServiceMode === "function")
-            isServiceMode = DataWatcher.isServiceMode()
+        isServiceMode = DataWatcher.isServiceMode()
     }
 
     Rectangle {
@@ -109,8 +108,7 @@ Item {
     // 0 urgent backup, 1 user menu, 2 settings menu.
     function button(i) { return buttons.itemAt(i) }
     Connections {
-        target: typeof DataWatcher === "undefined" ? null : DataWatcher
-        ignoreUnknownSignals: true
+        target: DataWatcher
         function onServiceModeChanged(value) { root.readServiceMode() }
     }
     Connections {

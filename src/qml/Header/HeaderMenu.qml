@@ -27,12 +27,10 @@ Popup {
                                  + supportAddress + qsTr("\nto get the support"))
     }
     function serviceModeNow() {
-        return typeof DataWatcher !== "undefined" && typeof DataWatcher.isServiceMode === "function"
-                ? DataWatcher.isServiceMode() : false
+        return DataWatcher.isServiceMode()
     }
     function sendServiceMode(value) {
-        if (typeof DataWatcher !== "undefined" && typeof DataWatcher.sendServiceMode === "function")
-            DataWatcher.sendServiceMode(value)
+        DataWatcher.sendServiceMode(value)
     }
 
     modal: true
@@ -124,8 +122,7 @@ Popup {
         }
     }
     Connections {
-        target: typeof DataWatcher === "undefined" ? null : DataWatcher
-        ignoreUnknownSignals: true
+        target: DataWatcher
         function onServiceModeChanged(isServiceMode) { serviceSwitch.checked = isServiceMode }
     }
 }

@@ -54,6 +54,8 @@ Popup {
                     [qsTr("Role:"), imageSource.userRoleSmallSource, Authorizer.getUserRole()]
                 ]
                 UserData {
+                    // A super user has no notification group: no row rather than an empty one.
+                    visible: modelData[2] !== ""
                     name: modelData[0]
                     iconSource: modelData[1]
                     value: modelData[2]

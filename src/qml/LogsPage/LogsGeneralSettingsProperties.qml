@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "LogsGeneralSettingsProperties" }
+PagePlaceholder {
+    pageName: "General log settings"
+    title: qsTr("General log settings")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "LogsLocalSettingsProperties" }
+PagePlaceholder {
+    pageName: "Local log settings properties"
+    title: qsTr("Local log settings properties")
+}

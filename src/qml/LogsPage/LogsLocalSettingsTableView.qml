@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "LogsLocalSettingsTableView" }
+PagePlaceholder {
+    pageName: "Local log settings"
+    title: qsTr("Local log settings")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "LogsPurgeProperties" }
+PagePlaceholder {
+    pageName: "Log purge"
+    title: qsTr("Log purge")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "LogsView" }
+PagePlaceholder {
+    pageName: "Log view"
+    title: qsTr("Log view")
+}

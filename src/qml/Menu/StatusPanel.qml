@@ -30,8 +30,6 @@ Column {
     ]
 
     function readParams() {
-        if (typeof DataWatcher === "undefined" || typeof DataWatcher.getParams !== "function")
-            return
         var p = DataWatcher.getParams()
         isServiceMode = !!p["service_mode"]
         unauthorizedMediaNumber = p["unauthorized_media"] || 0
@@ -91,13 +89,9 @@ Column {
         }
     }
     Connections {
-        target: typeof DataWatcher === "undefined" ? null : DataWatcher
-        ignoreUnknownSignals: true
+        target: DataWatcher
         function onParamsChanged() { root.readParams() }
-        function onServiceModeChanged(value) {
-            if (typeof DataWatcher.isServiceMode === "function")
-                root.isServiceMode = DataWatcher.isServiceMode()
-        }
+        function onServiceModeChanged(value) { root.isServiceMode = DataWatcher.isServiceMode() }
     }
     Component.onCompleted: readParams()
 }

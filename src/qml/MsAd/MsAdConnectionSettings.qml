@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "MsAdConnectionSettings" }
+PagePlaceholder {
+    pageName: "Domain controller connection"
+    title: qsTr("Domain controller connection")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "MsAdGroupAssociationProperties" }
+PagePlaceholder {
+    pageName: "Domain group association properties"
+    title: qsTr("Domain group association properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "MsAdGroupAssociationTableView" }
+PagePlaceholder {
+    pageName: "Domain group associations"
+    title: qsTr("Domain group associations")
+}

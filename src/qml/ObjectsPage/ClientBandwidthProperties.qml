@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "ClientBandwidthProperties" }
+PagePlaceholder {
+    pageName: "Client bandwidth properties"
+    title: qsTr("Client bandwidth properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
-// Placeholder until the page is built.
-PagePlaceholder { pageName: "ObjectPage" }
+// Placeholder until the section is built.
+SectionPlaceholder {
+    title: qsTr("Objects")
+    firstPageName: "Objects"
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "ObjectProperties" }
+PagePlaceholder {
+    pageName: "Object properties"
+    title: qsTr("Object properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "ObjectTables" }
+PagePlaceholder {
+    pageName: "Object tables"
+    title: qsTr("Object tables")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "CloudTasksQueue" }
+PagePlaceholder {
+    pageName: "Cloud task queue"
+    title: qsTr("Cloud task queue")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "NotificationsQueue" }
+PagePlaceholder {
+    pageName: "Notification queue"
+    title: qsTr("Notification queue")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "TLTasksQueue" }
+PagePlaceholder {
+    pageName: "Tape library task queue"
+    title: qsTr("Tape library task queue")
+}

@@ -1,4 +1,7 @@
 import ".."
 
-// Placeholder until the page is built.
-PagePlaceholder { pageName: "RemoteReplicationPage" }
+// Placeholder until the section is built.
+SectionPlaceholder {
+    title: qsTr("Remote replication")
+    firstPageName: "Remote replication"
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "RemoteReplicationProperties" }
+PagePlaceholder {
+    pageName: "Remote replication properties"
+    title: qsTr("Remote replication properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "ReportObjectsTableView" }
+PagePlaceholder {
+    pageName: "Report objects"
+    title: qsTr("Report objects")
+}

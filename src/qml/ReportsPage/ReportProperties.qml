@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "ReportProperties" }
+PagePlaceholder {
+    pageName: "Report properties"
+    title: qsTr("Report properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "ReportsTableView" }
+PagePlaceholder {
+    pageName: "Reports"
+    title: qsTr("Reports")
+}

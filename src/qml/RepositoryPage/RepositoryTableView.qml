@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "RepositoryTableView" }
+PagePlaceholder {
+    pageName: "Backups"
+    title: qsTr("Backups")
+}

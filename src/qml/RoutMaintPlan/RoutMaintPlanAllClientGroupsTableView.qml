@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "RoutMaintPlanAllClientGroupsTableView" }
+PagePlaceholder {
+    pageName: "Maintenance plan: all client groups"
+    title: qsTr("Maintenance plan: all client groups")
+}

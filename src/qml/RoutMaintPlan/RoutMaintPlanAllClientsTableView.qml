@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "RoutMaintPlanAllClientsTableView" }
+PagePlaceholder {
+    pageName: "Maintenance plan: all clients"
+    title: qsTr("Maintenance plan: all clients")
+}

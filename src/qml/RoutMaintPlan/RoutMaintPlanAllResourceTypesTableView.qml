@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "RoutMaintPlanAllResourceTypesTableView" }
+PagePlaceholder {
+    pageName: "Maintenance plan: all resource types"
+    title: qsTr("Maintenance plan: all resource types")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "RoutMaintPlanClientGroupsTableView" }
+PagePlaceholder {
+    pageName: "Maintenance plan: client groups"
+    title: qsTr("Maintenance plan: client groups")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "RoutMaintPlanClientsTableView" }
+PagePlaceholder {
+    pageName: "Maintenance plan: clients"
+    title: qsTr("Maintenance plan: clients")
+}

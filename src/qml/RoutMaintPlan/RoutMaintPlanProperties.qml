@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "RoutMaintPlanProperties" }
+PagePlaceholder {
+    pageName: "Maintenance plan properties"
+    title: qsTr("Maintenance plan properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "RoutMaintPlanResourceTypesTableView" }
+PagePlaceholder {
+    pageName: "Maintenance plan: resource types"
+    title: qsTr("Maintenance plan: resource types")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "RoutMaintPlanTableView" }
+PagePlaceholder {
+    pageName: "Maintenance plans"
+    title: qsTr("Maintenance plans")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "RuleBandwidthProperties" }
+PagePlaceholder {
+    pageName: "Rule bandwidth properties"
+    title: qsTr("Rule bandwidth properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "RuleExtraScheduleProperties" }
+PagePlaceholder {
+    pageName: "Extra schedule properties"
+    title: qsTr("Extra schedule properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "RuleExtraScheduleTableView" }
+PagePlaceholder {
+    pageName: "Extra schedules of the rule"
+    title: qsTr("Extra schedules of the rule")
+}

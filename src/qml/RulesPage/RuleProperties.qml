@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "RuleProperties" }
+PagePlaceholder {
+    pageName: "Rule properties"
+    title: qsTr("Rule properties")
+}

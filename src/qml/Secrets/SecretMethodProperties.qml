@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "SecretMethodProperties" }
+PagePlaceholder {
+    pageName: "Secret method properties"
+    title: qsTr("Secret method properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "SecretMethodsTableView" }
+PagePlaceholder {
+    pageName: "Secret methods"
+    title: qsTr("Secret methods")
+}

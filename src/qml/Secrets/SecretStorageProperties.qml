@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "SecretStorageProperties" }
+PagePlaceholder {
+    pageName: "Secret storage properties"
+    title: qsTr("Secret storage properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "SecretStoragesTableView" }
+PagePlaceholder {
+    pageName: "Secret storages"
+    title: qsTr("Secret storages")
+}

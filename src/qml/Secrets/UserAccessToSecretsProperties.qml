@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "UserAccessToSecretsProperties" }
+PagePlaceholder {
+    pageName: "Access to secrets properties"
+    title: qsTr("Access to secrets properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "UserAccessToSecretsTableView" }
+PagePlaceholder {
+    pageName: "Access to secrets"
+    title: qsTr("Access to secrets")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "PoolInfo" }
+PagePlaceholder {
+    pageName: "Pool information"
+    title: qsTr("Pool information")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "ServerInfo" }
+PagePlaceholder {
+    pageName: "Server information"
+    title: qsTr("Server information")
+}

@@ -1,4 +1,7 @@
 import ".."
 
-// Placeholder until the page is built.
-PagePlaceholder { pageName: "ServersPage" }
+// Placeholder until the section is built.
+SectionPlaceholder {
+    title: qsTr("Servers")
+    firstPageName: "Servers"
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "StorageInfo" }
+PagePlaceholder {
+    pageName: "Storage information"
+    title: qsTr("Storage information")
+}

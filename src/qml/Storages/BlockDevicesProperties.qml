@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "BlockDevicesProperties" }
+PagePlaceholder {
+    pageName: "Block device properties"
+    title: qsTr("Block device properties")
+}

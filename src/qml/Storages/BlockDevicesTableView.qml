@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "BlockDevicesTableView" }
+PagePlaceholder {
+    pageName: "Block devices"
+    title: qsTr("Block devices")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "ClientDefinedStoragesProperties" }
+PagePlaceholder {
+    pageName: "Client-defined storage properties"
+    title: qsTr("Client-defined storage properties")
+}

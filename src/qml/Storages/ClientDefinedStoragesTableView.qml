@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "ClientDefinedStoragesTableView" }
+PagePlaceholder {
+    pageName: "Client-defined storages"
+    title: qsTr("Client-defined storages")
+}

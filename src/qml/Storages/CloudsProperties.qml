@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "CloudsProperties" }
+PagePlaceholder {
+    pageName: "Cloud storage properties"
+    title: qsTr("Cloud storage properties")
+}

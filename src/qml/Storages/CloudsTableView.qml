@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "CloudsTableView" }
+PagePlaceholder {
+    pageName: "Cloud storages"
+    title: qsTr("Cloud storages")
+}

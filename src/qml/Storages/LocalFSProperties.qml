@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "LocalFSProperties" }
+PagePlaceholder {
+    pageName: "File system storage properties"
+    title: qsTr("File system storage properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "LocalFSTableView" }
+PagePlaceholder {
+    pageName: "File system storages"
+    title: qsTr("File system storages")
+}

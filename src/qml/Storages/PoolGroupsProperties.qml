@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "PoolGroupsProperties" }
+PagePlaceholder {
+    pageName: "Pool group properties"
+    title: qsTr("Pool group properties")
+}

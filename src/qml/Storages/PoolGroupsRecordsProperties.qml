@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "PoolGroupsRecordsProperties" }
+PagePlaceholder {
+    pageName: "Pool group member properties"
+    title: qsTr("Pool group member properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "PoolGroupsRecordsTableView" }
+PagePlaceholder {
+    pageName: "Pool group members"
+    title: qsTr("Pool group members")
+}

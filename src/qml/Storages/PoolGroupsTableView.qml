@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "PoolGroupsTableView" }
+PagePlaceholder {
+    pageName: "Pool groups"
+    title: qsTr("Pool groups")
+}

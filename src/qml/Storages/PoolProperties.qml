@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "PoolProperties" }
+PagePlaceholder {
+    pageName: "Pool properties"
+    title: qsTr("Pool properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "PoolTableView" }
+PagePlaceholder {
+    pageName: "Pools"
+    title: qsTr("Pools")
+}

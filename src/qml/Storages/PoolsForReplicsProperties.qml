@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "PoolsForReplicsProperties" }
+PagePlaceholder {
+    pageName: "Replica pool properties"
+    title: qsTr("Replica pool properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "PoolsForReplicsTableView" }
+PagePlaceholder {
+    pageName: "Pools for replicas"
+    title: qsTr("Pools for replicas")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "PoolsSubstitutionProperties" }
+PagePlaceholder {
+    pageName: "Pool substitution properties"
+    title: qsTr("Pool substitution properties")
+}

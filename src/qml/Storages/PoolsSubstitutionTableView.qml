@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "PoolsSubstitutionTableView" }
+PagePlaceholder {
+    pageName: "Pool substitutions"
+    title: qsTr("Pool substitutions")
+}

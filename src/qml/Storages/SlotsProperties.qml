@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "SlotsProperties" }
+PagePlaceholder {
+    pageName: "Slot properties"
+    title: qsTr("Slot properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "TapeCartridgesProperties" }
+PagePlaceholder {
+    pageName: "Tape cartridge properties"
+    title: qsTr("Tape cartridge properties")
+}

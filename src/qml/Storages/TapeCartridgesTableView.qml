@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "TapeCartridgesTableView" }
+PagePlaceholder {
+    pageName: "Tape cartridges"
+    title: qsTr("Tape cartridges")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "TapeDrivesProperties" }
+PagePlaceholder {
+    pageName: "Tape drive properties"
+    title: qsTr("Tape drive properties")
+}

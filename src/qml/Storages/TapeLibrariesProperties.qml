@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "TapeLibrariesProperties" }
+PagePlaceholder {
+    pageName: "Tape library properties"
+    title: qsTr("Tape library properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "TapeLibrariesTableView" }
+PagePlaceholder {
+    pageName: "Tape libraries"
+    title: qsTr("Tape libraries")
+}

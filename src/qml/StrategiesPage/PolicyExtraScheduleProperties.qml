@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "PolicyExtraScheduleProperties" }
+PagePlaceholder {
+    pageName: "Policy extra schedule properties"
+    title: qsTr("Policy extra schedule properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "PolicyExtraScheduleTableView" }
+PagePlaceholder {
+    pageName: "Extra schedules of the policy"
+    title: qsTr("Extra schedules of the policy")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "PolicyProperties" }
+PagePlaceholder {
+    pageName: "Policy properties"
+    title: qsTr("Policy properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "PolicyRuleProperties" }
+PagePlaceholder {
+    pageName: "Policy rule properties"
+    title: qsTr("Policy rule properties")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "TaskLogsView" }
+PagePlaceholder {
+    pageName: "Task log"
+    title: qsTr("Task log")
+}

@@ -1,4 +1,7 @@
 import ".."
 
-// Placeholder until the page is built.
-PagePlaceholder { pageName: "TasksPage" }
+// Placeholder until the section is built.
+SectionPlaceholder {
+    title: qsTr("Tasks")
+    firstPageName: "Tasks"
+}

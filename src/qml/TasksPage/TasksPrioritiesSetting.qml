@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "TasksPrioritiesSetting" }
+PagePlaceholder {
+    pageName: "Task priorities"
+    title: qsTr("Task priorities")
+}

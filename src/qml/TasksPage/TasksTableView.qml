@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "TasksTableView" }
+PagePlaceholder {
+    pageName: "Tasks"
+    title: qsTr("Tasks")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "CheckExtensionsExists" }
+PagePlaceholder {
+    pageName: "Extension check"
+    title: qsTr("Extension check")
+}

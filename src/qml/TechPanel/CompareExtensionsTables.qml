@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "CompareExtensionsTables" }
+PagePlaceholder {
+    pageName: "Extension table comparison"
+    title: qsTr("Extension table comparison")
+}

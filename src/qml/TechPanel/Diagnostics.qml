@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "Diagnostics" }
+PagePlaceholder {
+    pageName: "Diagnostics"
+    title: qsTr("Diagnostics")
+}

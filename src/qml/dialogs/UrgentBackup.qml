@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "UrgentBackup" }
+PagePlaceholder {
+    pageName: "Urgent backup"
+    title: qsTr("Urgent backup")
+}

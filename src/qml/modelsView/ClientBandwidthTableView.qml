@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "ClientBandwidthTableView" }
+PagePlaceholder {
+    pageName: "Client bandwidth"
+    title: qsTr("Client bandwidth")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "DisasterRecoveryPlanTableView" }
+PagePlaceholder {
+    pageName: "Disaster recovery plans"
+    title: qsTr("Disaster recovery plans")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "PolicyAdministratorsView" }
+PagePlaceholder {
+    pageName: "Policy administrators"
+    title: qsTr("Policy administrators")
+}

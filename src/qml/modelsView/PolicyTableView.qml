@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "PolicyTableView" }
+PagePlaceholder {
+    pageName: "Policies"
+    title: qsTr("Policies")
+}

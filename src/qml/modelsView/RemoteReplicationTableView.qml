@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "RemoteReplicationTableView" }
+PagePlaceholder {
+    pageName: "Remote replications"
+    title: qsTr("Remote replications")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "RuleBandwidthTableView" }
+PagePlaceholder {
+    pageName: "Rule bandwidth"
+    title: qsTr("Rule bandwidth")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "RulesTableView" }
+PagePlaceholder {
+    pageName: "Rules"
+    title: qsTr("Rules")
+}

@@ -1,4 +1,7 @@
 import ".."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "StrategyRulesTableView" }
+PagePlaceholder {
+    pageName: "Policy rules"
+    title: qsTr("Policy rules")
+}

@@ -73,6 +73,22 @@ public:
         return settings.value(QStringLiteral("Main/MainWindowGeometry")).toRect();
     }
 
+    // The platform without OpenGL that made Qt abort: offscreen with no backend chosen.
+    void withoutGl()
+    {
+        QProcessEnvironment env = process.processEnvironment();
+        env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+    }
+
+    QString logText() const
+    {
+        QFile file(home + QStringLiteral("/.ksm2/.logs"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
     void start(const QStringList& args)
     {
         process.start(ksmtest::binaryDir() + QStringLiteral("/src/ksm"), args);
@@ -125,11 +141,13 @@ TEST(Startup, TestModeRunsTheScenarioRunnerWithoutWindow)
         run.start(args);
         ASSERT_TRUE(run.process.waitForFinished(20000)) << args.join(' ').toStdString();
         EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(run.process.exitCode(), 0);
+        // No test list lies at the default path: the report says NOK, naming it, and so does the status.
+        EXPECT_EQ(run.process.exitCode(), 1);
         const QString err = QString::fromUtf8(run.process.readAllStandardError());
         EXPECT_TRUE(err.contains("########### TESTS DEBUGGING STARTED ################"))
             << err.toStdString();
         EXPECT_TRUE(err.contains("----------- Total tests result: NOK ----------------"));
+        EXPECT_TRUE(err.contains("Test list \"../ksm2/tests/testlists.json\" cannot be opened"));
         EXPECT_TRUE(QFile::exists(run.settingsFile())) << "the settings are initialised in test mode too";
     }
     KsmRun run;
@@ -185,6 +203,21 @@ TEST(Startup, FirstStartWritesTheDefaultSettings)
     EXPECT_EQ(geometry.size(), QSize(1200, 800));
     EXPECT_TRUE(QFile::exists(run.home + "/.ksm2/.logs"));
 
+    run.process.terminate();
+    EXPECT_TRUE(run.process.waitForFinished(5000));
+}
+
+TEST(Startup, WithoutOpenGlTheWindowDrawsInSoftwareAndSaysSoOnce)
+{
+    KsmRun run;
+    run.withoutGl();
+    run.writeSettings("[Main]\nLogsLevel=5\nMainWindowGeometry=@Rect(5000 5000 900 750)\n");
+    run.start({});
+    // The geometry is saved only after the window has shown, i.e. after the scene graph started.
+    const bool shown = run.waitFor([&] { return nearOrigin(run.savedGeometry()); }, 20000);
+    EXPECT_TRUE(shown) << run.process.readAllStandardError().toStdString();
+    EXPECT_EQ(run.process.state(), QProcess::Running);
+    EXPECT_EQ(run.logText().count("drawing with the software scene graph"), 1) << run.logText().toStdString();
     run.process.terminate();
     EXPECT_TRUE(run.process.waitForFinished(5000));
 }

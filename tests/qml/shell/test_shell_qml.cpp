@@ -1,7 +1,8 @@
 // Qt Quick Test of the shell documents: the real settings, notifier, utilities and assertion
-// objects; recording fakes of the session and the command catalogues; the real SQL resource
-// against the test catalogue for the previous-login dialog.
+// objects; recording fakes of the session and the command catalogues; the real counters watcher
+// and SQL resource against the test catalogue.
 #include "catalogue_session.h"
+#include "datawatcher.h"
 #include "guiconfig.h"
 #include "qml_test_setup.h"
 #include "session.h"
@@ -124,33 +125,6 @@ private:
     QVariantList mCalls;
 };
 
-// The catalogue counters: the service mode as written, with the signal the header follows.
-class FakeDataWatcher : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QVariantList sent MEMBER mSent)
-    Q_PROPERTY(QVariantMap params MEMBER mParams)
-public:
-    explicit FakeDataWatcher(QObject* parent) : QObject(parent) {}
-signals:
-    void paramsChanged();
-    void serviceModeChanged(bool serviceMode);
-public slots:
-    QVariantMap getParams() const { return mParams; }
-    bool isServiceMode() const { return mServiceMode; }
-    void sendServiceMode(bool value)
-    {
-        mSent.append(value);
-        mServiceMode = value;
-        emit serviceModeChanged(value);
-    }
-
-private:
-    bool mServiceMode = false;
-    QVariantList mSent;
-    QVariantMap mParams;
-};
-
 // Seeds and reads the test catalogue for the QML cases.
 class Catalogue : public QObject
 {
@@ -164,6 +138,20 @@ public slots:
     {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    // The session's role flags, which the real counters watcher checks before it writes.
+    void setRoleFlags(int flags) { KSGUI::SessionState::instance().authRef().role_flags = uint8_t(flags); }
+    QString serviceMode()
+    {
+        QSqlQuery q(KSGUI::getDataBase());
+        q.exec(QStringLiteral("SELECT value FROM global_configuration WHERE param = 'service_mode'"));
+        return q.next() ? q.value(0).toString() : QString();
+    }
+    // One refresh of the counters watcher, as its timer starts it.
+    void refreshCounters()
+    {
+        DataWatcher::getInstance()->startRefresh();
+        DataWatcher::getInstance()->waitForRefresh();
     }
     bool exec(const QString& statement)
     {
@@ -183,7 +171,7 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    ksmtest::installStagedGuiFiles({QStringLiteral("themes")});
+    ksmtest::installStagedGuiFiles({QStringLiteral("themes"), QStringLiteral("info")});
     GuiConfig::init(GuiConfig::ksm);
     Catalogue catalogue;
     catalogue.open();
@@ -194,7 +182,7 @@ int main(int argc, char** argv)
             qmlRegisterSingletonType<FakeKSServ>(
                 "KSServ", 1, 0, "KSServ", [](QQmlEngine*, QJSEngine*) -> QObject* { return new FakeKSServ; });
             QQmlContext* ctx =
-                ksmtest::exposeShellObjects(engine, new FakeAuthorizer(engine), new FakeDataWatcher(engine));
+                ksmtest::exposeShellObjects(engine, new FakeAuthorizer(engine), DataWatcher::getInstance());
             ctx->setContextProperty(QStringLiteral("Catalogue"), &catalogue);
             ctx->setContextProperty(QStringLiteral("settingsFile"),
                                     GuiConfig::getInstance()->configFolder() +

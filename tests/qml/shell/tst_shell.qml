@@ -3,6 +3,7 @@ import QtTest 1.15
 import KSDb 1.0
 import KSServ 1.0
 import "qrc:/qml/ShellLogic.js" as ShellLogic
+import "qrc:/qml/dialogs"
 
 // The root document with the login page and the main window, driven through the session's signals.
 Item {
@@ -212,6 +213,66 @@ Item {
             dialog().needLogout()
             compare(Authorizer.logOutCalls, 1)
             tryVerify(function () { return String(root().loader.source).indexOf("Auth/Auth.qml") >= 0 })
+        }
+    }
+
+    DefaultDialog {
+        id: defaultDialog
+        headerText: "Load the cartridge?"
+    }
+    SignalSpy { id: accepted; target: defaultDialog; signalName: "accepted" }
+    SignalSpy { id: rejected; target: defaultDialog; signalName: "rejected" }
+
+    TestCase {
+        name: "DefaultDialog"
+        when: windowShown
+
+        function test_okAcceptsAndCancelRejects_data() {
+            return [{ tag: "OK", ok: true }, { tag: "Cancel", ok: false }]
+        }
+        function test_okAcceptsAndCancelRejects(data) {
+            accepted.clear()
+            rejected.clear()
+            verify(!defaultDialog.visible, "hidden until opened")
+            compare(defaultDialog.implicitWidth, 380)
+            compare(defaultDialog.implicitHeight, 300)
+            defaultDialog.open()
+            tryCompare(defaultDialog, "opened", true)
+            var button = data.ok ? defaultDialog.okButton : defaultDialog.cancelButton
+            compare(button.buttonText, data.tag)
+            mouseClick(button)
+            tryCompare(defaultDialog, "visible", false)
+            compare(accepted.count, data.ok ? 1 : 0)
+            compare(rejected.count, data.ok ? 0 : 1)
+        }
+    }
+
+    TestCase {
+        name: "Tour"
+        // The tour's driver is named on the command line only; otherwise nothing loads.
+        function test_tourDriver_data() {
+            return [
+                { tag: "normal start", args: ["ksm"], url: "" },
+                { tag: "tour", args: ["ksm", "-tour", "/x/Tour.qml", "/out"], url: "file:///x/Tour.qml" },
+                { tag: "no file", args: ["ksm", "-tour"], url: "" },
+                { tag: "relative path", args: ["ksm", "-tour", "Tour.qml"], url: "" }
+            ]
+        }
+        function test_tourDriver(data) {
+            compare(ShellLogic.tourDriver(data.args), data.url)
+        }
+        // Pages that a menu or hub entry hides from the role drop out; pages only other pages
+        // open stay.
+        function test_reachablePageKeys() {
+            var env = function (flags, tables) {
+                return { perm: function (m) { return (flags & m) !== 0 },
+                         table: function (t) { return tables.indexOf(t) >= 0 }, experimental: false, msAd: false }
+            }
+            var keys = ["dashboardPage", "repositoryPage", "users", "userProperties", "diagnosticsPage", "poolTableView"]
+            compare(ShellLogic.reachablePageKeys(env(0x04, ["users"]), keys),
+                    ["dashboardPage", "repositoryPage", "users", "userProperties", "poolTableView"])
+            compare(ShellLogic.reachablePageKeys(env(0x20, []), keys),
+                    ["dashboardPage", "repositoryPage", "userProperties", "poolTableView"])
         }
     }
 }

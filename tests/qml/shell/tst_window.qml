@@ -197,7 +197,7 @@ Item {
 
         function test_serviceSwitchDoubleClickShowsWhatWasWritten() {
             loginAs(0x02, [])
-            DataWatcher.sent = []
+            Catalogue.setRoleFlags(0x02)
             var menu = win().headerMenu
             menu.show()
             tryCompare(menu, "opened", true)
@@ -205,12 +205,11 @@ Item {
             var before = sw.checked
             mouseClick(sw)
             compare(sw.checked, !before)
-            compare(DataWatcher.sent, [!before])
+            compare(Catalogue.serviceMode(), before ? "no" : "yes")
             // The toolkit delivers a double click as click, double click and, on some
             // versions, a second click; every order ends with the switch showing what was written.
             var orders = [["click", "click", "double"], ["click", "double", "click"], ["click", "double"]]
             for (var i = 0; i < orders.length; ++i) {
-                DataWatcher.sent = []
                 for (var j = 0; j < orders[i].length; ++j) {
                     if (orders[i][j] === "click") {
                         sw.toggle()
@@ -219,11 +218,51 @@ Item {
                         sw.doubleClicked()
                     }
                 }
-                var sent = DataWatcher.sent
-                compare(sw.checked, sent[sent.length - 1], orders[i].join(","))
+                compare(Catalogue.serviceMode(), sw.checked ? "yes" : "no", orders[i].join(","))
                 compare(DataWatcher.isServiceMode(), sw.checked)
             }
             menu.close()
+            Catalogue.setRoleFlags(0)
+        }
+
+        function test_statusPanelAndHeaderFollowTheCounters() {
+            loginAs(0x11, [])
+            verify(Catalogue.exec("UPDATE global_configuration SET value = 'no' WHERE param = 'service_mode'"))
+            verify(Catalogue.exec("INSERT INTO unauthorised_clients (hostname, hwid) VALUES ('q1', 'w1'), ('q2', 'w2')"))
+            verify(Catalogue.exec("INSERT INTO unauthorised_clients (hostname, hwid) VALUES ('q3', 'w3')"))
+            verify(Catalogue.exec("INSERT INTO unauthorised_media_servers (hostname) VALUES ('q3')"))
+            verify(Catalogue.exec("INSERT INTO new_rule_requests (client_id, resource_type) VALUES (1, 'File system')"))
+            Catalogue.refreshCounters()
+            var panel = mainMenu().statusPanel
+            var header = win().header
+            // The queued signal reaches the panel on the next turn of the event loop.
+            tryCompare(panel, "unauthorizedClientNumber", 3)
+            compare(panel.unauthorizedMediaNumber, 1)
+            compare(panel.clientsRequestsToAdd, 1)
+            var texts = []
+            for (var i = 0; i < panel.counterLines.count; ++i) {
+                var line = panel.counterLines.itemAt(i)
+                if (line.visible)
+                    texts.push(line.fullText)
+            }
+            compare(texts, ["3 unauthorized clients", "1 unauthorized media servers", "1 client requests to add rule"])
+            compare(panel.isServiceMode, false)
+            compare(header.isServiceMode, false)
+
+            verify(Catalogue.exec("UPDATE global_configuration SET value = 'yes' WHERE param = 'service_mode'"))
+            Catalogue.refreshCounters()
+            tryCompare(panel, "isServiceMode", true)
+            tryCompare(header, "isServiceMode", true)
+            verify(header.serviceIcon.visible)
+
+            verify(Catalogue.exec("UPDATE global_configuration SET value = 'no' WHERE param = 'service_mode'"))
+            verify(Catalogue.exec("DELETE FROM unauthorised_clients"))
+            verify(Catalogue.exec("DELETE FROM unauthorised_media_servers"))
+            verify(Catalogue.exec("DELETE FROM new_rule_requests"))
+            Catalogue.refreshCounters()
+            tryCompare(panel, "isServiceMode", false)
+            tryCompare(header, "isServiceMode", false)
+            tryCompare(panel, "unauthorizedClientNumber", 0)
         }
 
         function test_localSettingsWrittenBack() {
@@ -250,10 +289,119 @@ Item {
             verify(text.indexOf("require") >= 0, "SSL mode in the settings file")
         }
 
+        // Settings pages go on the dashboard's stack above its first page: title bar, back
+        // button and, on Local configuration, an Apply button inside that bar.
+        function test_settingsPagesOpenWithTitleBar_data() {
+            return [
+                { tag: "local configuration", index: 1, title: "Local configuration", apply: true },
+                { tag: "about", index: 3, title: "About Kestrova", apply: false },
+                { tag: "global configuration", index: 0, title: "Global configuration", apply: false }
+            ]
+        }
+        function test_settingsPagesOpenWithTitleBar(data) {
+            loginAs(0x11, [])
+            win().headerMenu.click(data.index)
+            var stack = win().loaderItem
+            tryCompare(stack, "depth", 2)
+            compare(stack.titleText, data.title)
+            var page = stack.topPage
+            compare(page.applyButton !== null, data.apply)
+            if (data.apply) {
+                waitForRendering(stack)
+                var at = page.applyButton.mapToItem(stack, 0, 0)
+                verify(at.y >= 0, "Apply is not cut off above the stack: " + at.y)
+                verify(at.y + page.applyButton.height <= page.mapToItem(stack, 0, 0).y,
+                       "Apply sits in the title bar, above the page")
+                verify(page.applyButton.visible)
+            }
+            stack.pop()
+            compare(stack.depth, 1)
+            compare(stack.topPage.notBuiltText, "This page is not built yet.")
+        }
+
+        function test_urgentBackupTwoClicksPushOnce() {
+            loginAs(0x11, [])
+            var stack = win().loaderItem
+            win().openUrgentBackup()
+            win().openUrgentBackup()
+            compare(stack.depth, 2)
+            compare(stack.topPage.pageName, "Urgent backup")
+            compare(stack.titleText, "Urgent backup")
+        }
+
+        // Every registry entry is a stack (a section) or a stack page with a title, never a bare
+        // item, so pushing and back work before the pages are built.
+        function test_registryTargetsAreStacksOrPages() {
+            loginAs(0x11, [])
+            var registry = findPageSources()
+            var stack = win().loaderItem
+            for (var key in registry) {
+                var url = registry[key]
+                if (typeof url !== "string" || url.indexOf("qrc:/qml/") !== 0)
+                    continue
+                var page = stack.push(url, key, [])
+                verify(page !== null, key)
+                if (typeof page.push === "function") {
+                    // The bare stack starts empty; a section comes with its first page.
+                    verify(page.depth >= (key === "menuStackView" ? 0 : 1), key + " is a section with its first page")
+                } else {
+                    verify(typeof page.seted === "function", key + " is a stack page")
+                    if (page.notBuiltText !== undefined) {
+                        verify(page.title !== "" && page.title !== key, key + " has a readable title")
+                        verify(!/^[A-Z][a-z]+[A-Z]/.test(page.title), key + " shows no identifier: " + page.title)
+                    }
+                }
+                stack.showInitialItem()
+            }
+        }
+
+        function test_themeChangeDiscardsOpenPages() {
+            loginAs(0x11, [])
+            win().headerMenu.click(3)
+            var stack = win().loaderItem
+            tryCompare(stack, "depth", 2)
+            GuiConfig.setTheme(GuiConfig.theme())
+            tryVerify(function () { return win().loaderItem && win().loaderItem.depth === 1 })
+            verify(win().loaderItem !== stack, "the dashboard is built anew")
+        }
+
+        // The hint button shows for a page whose hint has a title and a text, and not while hints
+        // are off; every hint of the installed file reads back with a body.
+        function test_pageHints() {
+            var previous = GuiConfig.infoHints()
+            GuiConfig.setInfoHints(true)
+            loginAs(0x11, [])
+            win().headerMenu.click(1)
+            var stack = win().loaderItem
+            tryCompare(stack, "depth", 2)
+            verify(stack.hintButton.visible, "Local configuration has a hint")
+            GuiConfig.setInfoHints(false)
+            verify(!stack.hintButton.visible, "hidden while hints are off")
+            GuiConfig.setInfoHints(true)
+            verify(stack.hintButton.visible)
+            stack.pop()
+            // The dashboard placeholder carries the hint key of the dashboard.
+            verify(stack.hintButton.visible, "the dashboard has a hint")
+            ;["Local configuration", "Dashboard", "Tasks", "Pools"].forEach(function (name) {
+                var info = GuiConfig.getPageInfo(name)
+                compare(info.length, 2, name)
+                verify(typeof info[1] === "string" && info[1].length > 20, name + " body: " + info[1])
+            })
+            compare(GuiConfig.getPageInfo("No such page").length, 0)
+            GuiConfig.setInfoHints(previous)
+        }
+
         function test_previousLogins() {
             if (!Catalogue.ready)
                 skip("no test catalogue")
             var name = "o'brien"
+            // An earlier case's login may still have its previous-login dialog on the way (a
+            // timer): let it come and close it, or it would swallow the one shown here.
+            tryVerify(function () { return !root().needShowPrevLoginDialog }, 5000)
+            if (dialog().visible) {
+                dialog().close()
+                tryCompare(dialog(), "visible", false)
+            }
             verify(Catalogue.exec("DELETE FROM ksm_auth_log"))
             GuiConfig.setUsername(name)
             var q = "INSERT INTO ksm_auth_log (data_time, success, username, action) VALUES "

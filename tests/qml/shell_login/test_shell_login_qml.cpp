@@ -16,6 +16,7 @@
 #include <QQmlEngine>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 namespace {
 
@@ -73,8 +74,15 @@ private:
     bool run(const QString& statement)
     {
         QSqlQuery q(mAdmin);
-        if (q.exec(statement))
-            return true;
+        // Grants of parallel tests on the same tables collide ("tuple concurrently updated");
+        // such a statement succeeds when tried again.
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            if (q.exec(statement))
+                return true;
+            if (!q.lastError().databaseText().contains(QLatin1String("concurrently updated")))
+                break;
+            QThread::msleep(50);
+        }
         qWarning() << q.lastError().text();
         return false;
     }

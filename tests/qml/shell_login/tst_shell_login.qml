@@ -60,6 +60,14 @@ Item {
             typeLogin(user, password)
             tryVerify(onMainWindow, 15000)
             tryVerify(function () { return menuView().count > 0 })
+            // The previous-login dialog follows the window on a timer and is modal: wait for it
+            // and close it, so a later click reaches the window however loaded the machine is.
+            if (GuiConfig.showPrevLoginDialog()) {
+                tryVerify(function () { return dialog().opened }, 10000)
+                dialog().close()
+                tryCompare(dialog(), "visible", false)
+            }
+            waitForRendering(page())
             return page()
         }
 
@@ -141,7 +149,9 @@ Item {
             compare(GuiConfig.hostname(), serverHost)
 
             // Through the user menu and the logout dialog back to the login page.
-            mouseClick(win.header.button(1))
+            var userButton = win.header.button(1)
+            tryVerify(function () { return userButton.visible && userButton.width > 0 && userButton.height > 0 })
+            mouseClick(userButton)
             tryCompare(win.userMenu, "opened", true)
             mouseClick(win.userMenu.logoutButton)
             tryCompare(dialog(), "visible", true)

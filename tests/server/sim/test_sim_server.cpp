@@ -120,7 +120,7 @@ TEST_F(SimServerTest, AnswersTheSessionRequests)
         {"KSM AUTH:" + user + SEP, "KSM AUTH WRONG"},
         {"GET CLIENT ALIVE TIMEOUT" + user + SEP + password + SEP, "CLIENT ALIVE TIMEOUT" + SEP + "60"},
         {"KSM SESSION CLOSED:" + user + SEP + password + SEP + user, "ok"},
-        {"KSM AUTH LDAP:corp" + SEP + user + SEP + password, "KSM LDAP SERVER DOESNT OPEN"},
+        {"KSM AUTH LDAP:corp" + SEP + user + SEP + password, "KSM AUTH LDAP WRONG:"},
         {"NO SUCH REQUEST" + user + SEP + password + SEP, "INTERNAL SERVER ERROR"},
     };
     for (const Case& c : cases) {

@@ -20,10 +20,38 @@
     </message>
 </context>
 <context>
+    <name>Administrators</name>
+    <message>
+        <source>Administrators</source>
+        <translation>Administrators</translation>
+    </message>
+</context>
+<context>
+    <name>AdministratorsProperties</name>
+    <message>
+        <source>Administrator properties</source>
+        <translation>Administrator properties</translation>
+    </message>
+</context>
+<context>
     <name>ApplyButtonOfPropertyPage</name>
     <message>
         <source>Apply</source>
         <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>AuditorProperties</name>
+    <message>
+        <source>Auditor properties</source>
+        <translation>Auditor properties</translation>
+    </message>
+</context>
+<context>
+    <name>AuditorsTableView</name>
+    <message>
+        <source>Auditors</source>
+        <translation>Auditors</translation>
     </message>
 </context>
 <context>
@@ -153,6 +181,20 @@ Kestrova server version: %2.</translation>
     <message>
         <source>DB doesn&apos;t contain data about user group of current user.</source>
         <translation>DB doesn&apos;t contain data about user group of current user.</translation>
+    </message>
+</context>
+<context>
+    <name>BlockDevicesProperties</name>
+    <message>
+        <source>Block device properties</source>
+        <translation>Block device properties</translation>
+    </message>
+</context>
+<context>
+    <name>BlockDevicesTableView</name>
+    <message>
+        <source>Block devices</source>
+        <translation>Block devices</translation>
     </message>
 </context>
 <context>
@@ -479,6 +521,125 @@ Kestrova server version: %2.</translation>
     </message>
 </context>
 <context>
+    <name>CheckExtensionsExists</name>
+    <message>
+        <source>Extension check</source>
+        <translation>Extension check</translation>
+    </message>
+</context>
+<context>
+    <name>ClientBandwidthProperties</name>
+    <message>
+        <source>Client bandwidth properties</source>
+        <translation>Client bandwidth properties</translation>
+    </message>
+</context>
+<context>
+    <name>ClientBandwidthTableView</name>
+    <message>
+        <source>Client bandwidth</source>
+        <translation>Client bandwidth</translation>
+    </message>
+</context>
+<context>
+    <name>ClientDefinedStoragesProperties</name>
+    <message>
+        <source>Client-defined storage properties</source>
+        <translation>Client-defined storage properties</translation>
+    </message>
+</context>
+<context>
+    <name>ClientDefinedStoragesTableView</name>
+    <message>
+        <source>Client-defined storages</source>
+        <translation>Client-defined storages</translation>
+    </message>
+</context>
+<context>
+    <name>ClientProperties</name>
+    <message>
+        <source>Client properties</source>
+        <translation>Client properties</translation>
+    </message>
+</context>
+<context>
+    <name>ClientRequestsToAddTableView</name>
+    <message>
+        <source>Client requests to add rule</source>
+        <translation>Client requests to add rule</translation>
+    </message>
+</context>
+<context>
+    <name>ClientRequestsToDeleteTableView</name>
+    <message>
+        <source>Client requests to delete rule</source>
+        <translation>Client requests to delete rule</translation>
+    </message>
+</context>
+<context>
+    <name>Clients</name>
+    <message>
+        <source>Clients</source>
+        <translation>Clients</translation>
+    </message>
+</context>
+<context>
+    <name>ClientsForPreparedResources</name>
+    <message>
+        <source>Clients for prepared resources</source>
+        <translation>Clients for prepared resources</translation>
+    </message>
+</context>
+<context>
+    <name>ClientsGroup</name>
+    <message>
+        <source>Client groups</source>
+        <translation>Client groups</translation>
+    </message>
+</context>
+<context>
+    <name>ClientsGroupProperties</name>
+    <message>
+        <source>Client group properties</source>
+        <translation>Client group properties</translation>
+    </message>
+</context>
+<context>
+    <name>CloudTasksQueue</name>
+    <message>
+        <source>Cloud task queue</source>
+        <translation>Cloud task queue</translation>
+    </message>
+</context>
+<context>
+    <name>CloudsProperties</name>
+    <message>
+        <source>Cloud storage properties</source>
+        <translation>Cloud storage properties</translation>
+    </message>
+</context>
+<context>
+    <name>CloudsTableView</name>
+    <message>
+        <source>Cloud storages</source>
+        <translation>Cloud storages</translation>
+    </message>
+</context>
+<context>
+    <name>CompareExtensionsTables</name>
+    <message>
+        <source>Extension table comparison</source>
+        <translation>Extension table comparison</translation>
+    </message>
+</context>
+<context>
+    <name>CreateExportTask</name>
+    <message>
+        <source>New export task</source>
+        <translation>New export task</translation>
+    </message>
+</context>
+<context>
     <name>CronTemplate</name>
     <message>
         <source>Selected: </source>
@@ -746,6 +907,31 @@ Kestrova server version: %2.</translation>
     </message>
 </context>
 <context>
+    <name>DRPSettingsProperties</name>
+    <message>
+        <source>Recovery plan settings</source>
+        <translation>Recovery plan settings</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardPage</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Dashboard</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>Demo</name>
     <message>
         <source>Controls</source>
@@ -782,6 +968,118 @@ Kestrova server version: %2.</translation>
     <message>
         <source>Disabled text field</source>
         <translation>Disabled text field</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics</name>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostics</translation>
+    </message>
+</context>
+<context>
+    <name>DisasterRecoveryPlanPage</name>
+    <message>
+        <source>Disaster recovery plans</source>
+        <translation>Disaster recovery plans</translation>
+    </message>
+</context>
+<context>
+    <name>DisasterRecoveryPlanProperties</name>
+    <message>
+        <source>Disaster recovery plan properties</source>
+        <translation>Disaster recovery plan properties</translation>
+    </message>
+</context>
+<context>
+    <name>DisasterRecoveryPlanTableView</name>
+    <message>
+        <source>Disaster recovery plans</source>
+        <translation>Disaster recovery plans</translation>
+    </message>
+</context>
+<context>
+    <name>EISystemProperties</name>
+    <message>
+        <source>Export/import system properties</source>
+        <translation>Export/import system properties</translation>
+    </message>
+</context>
+<context>
+    <name>EISystemTableView</name>
+    <message>
+        <source>Export/import systems</source>
+        <translation>Export/import systems</translation>
+    </message>
+</context>
+<context>
+    <name>EITaskTableView</name>
+    <message>
+        <source>Export/import tasks</source>
+        <translation>Export/import tasks</translation>
+    </message>
+</context>
+<context>
+    <name>ExportRuleProperties</name>
+    <message>
+        <source>Export rule properties</source>
+        <translation>Export rule properties</translation>
+    </message>
+</context>
+<context>
+    <name>ExportRulesTableView</name>
+    <message>
+        <source>Export rules</source>
+        <translation>Export rules</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalSettings</name>
+    <message>
+        <source>Global configuration</source>
+        <translation>Global configuration</translation>
+    </message>
+</context>
+<context>
+    <name>GranularRestoreTableCommon</name>
+    <message>
+        <source>Granular restore</source>
+        <translation>Granular restore</translation>
+    </message>
+</context>
+<context>
+    <name>GranularRestoreVMFiles</name>
+    <message>
+        <source>Virtual machine files</source>
+        <translation>Virtual machine files</translation>
+    </message>
+</context>
+<context>
+    <name>GranularRestoreVMResources</name>
+    <message>
+        <source>Virtual machine resources</source>
+        <translation>Virtual machine resources</translation>
+    </message>
+</context>
+<context>
+    <name>GroupRuleProperties</name>
+    <message>
+        <source>Group rule properties</source>
+        <translation>Group rule properties</translation>
+    </message>
+</context>
+<context>
+    <name>GroupRulesPage</name>
+    <message>
+        <source>Group rules</source>
+        <translation>Group rules</translation>
+    </message>
+</context>
+<context>
+    <name>GroupRulesTableView</name>
+    <message>
+        <source>Group rules</source>
+        <translation>Group rules</translation>
     </message>
 </context>
 <context>
@@ -844,6 +1142,20 @@ to get the support</translation>
     </message>
 </context>
 <context>
+    <name>ImportRuleProperties</name>
+    <message>
+        <source>Import rule properties</source>
+        <translation>Import rule properties</translation>
+    </message>
+</context>
+<context>
+    <name>ImportRulesTableView</name>
+    <message>
+        <source>Import rules</source>
+        <translation>Import rules</translation>
+    </message>
+</context>
+<context>
     <name>InfoHelp</name>
     <message>
         <source>To official document page.</source>
@@ -887,6 +1199,20 @@ to check out our official documentation</translation>
     <message>
         <source>DB isn&apos;t accessible.</source>
         <translation>DB isn&apos;t accessible.</translation>
+    </message>
+</context>
+<context>
+    <name>LocalFSProperties</name>
+    <message>
+        <source>File system storage properties</source>
+        <translation>File system storage properties</translation>
+    </message>
+</context>
+<context>
+    <name>LocalFSTableView</name>
+    <message>
+        <source>File system storages</source>
+        <translation>File system storages</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1295,76 @@ to check out our official documentation</translation>
     </message>
 </context>
 <context>
+    <name>LogsGeneralSettingsProperties</name>
+    <message>
+        <source>General log settings</source>
+        <translation>General log settings</translation>
+    </message>
+</context>
+<context>
+    <name>LogsLocalSettingsProperties</name>
+    <message>
+        <source>Local log settings properties</source>
+        <translation>Local log settings properties</translation>
+    </message>
+</context>
+<context>
+    <name>LogsLocalSettingsTableView</name>
+    <message>
+        <source>Local log settings</source>
+        <translation>Local log settings</translation>
+    </message>
+</context>
+<context>
+    <name>LogsPage</name>
+    <message>
+        <source>Logs</source>
+        <translation>Logs</translation>
+    </message>
+</context>
+<context>
+    <name>LogsPurgeProperties</name>
+    <message>
+        <source>Log purge</source>
+        <translation>Log purge</translation>
+    </message>
+</context>
+<context>
+    <name>LogsView</name>
+    <message>
+        <source>Log view</source>
+        <translation>Log view</translation>
+    </message>
+</context>
+<context>
+    <name>Maintainers</name>
+    <message>
+        <source>Maintainers</source>
+        <translation>Maintainers</translation>
+    </message>
+</context>
+<context>
+    <name>MaintainersProperties</name>
+    <message>
+        <source>Maintainer properties</source>
+        <translation>Maintainer properties</translation>
+    </message>
+</context>
+<context>
+    <name>MediaServerProperties</name>
+    <message>
+        <source>Media server properties</source>
+        <translation>Media server properties</translation>
+    </message>
+</context>
+<context>
+    <name>MediaServers</name>
+    <message>
+        <source>Media servers</source>
+        <translation>Media servers</translation>
+    </message>
+</context>
+<context>
     <name>Model</name>
     <message>
         <source>[Error] Can`t get size of query: %1</source>
@@ -1002,6 +1398,48 @@ to check out our official documentation</translation>
     </message>
 </context>
 <context>
+    <name>ModulesForPreparedResources</name>
+    <message>
+        <source>Modules for prepared resources</source>
+        <translation>Modules for prepared resources</translation>
+    </message>
+</context>
+<context>
+    <name>MsAdConnectionSettings</name>
+    <message>
+        <source>Domain controller connection</source>
+        <translation>Domain controller connection</translation>
+    </message>
+</context>
+<context>
+    <name>MsAdGroupAssociationProperties</name>
+    <message>
+        <source>Domain group association properties</source>
+        <translation>Domain group association properties</translation>
+    </message>
+</context>
+<context>
+    <name>MsAdGroupAssociationTableView</name>
+    <message>
+        <source>Domain group associations</source>
+        <translation>Domain group associations</translation>
+    </message>
+</context>
+<context>
+    <name>MultiPolicyRuleProperties</name>
+    <message>
+        <source>Rules for several resources</source>
+        <translation>Rules for several resources</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationsQueue</name>
+    <message>
+        <source>Notification queue</source>
+        <translation>Notification queue</translation>
+    </message>
+</context>
+<context>
     <name>NumberField</name>
     <message>
         <source>Enter..</source>
@@ -1009,10 +1447,206 @@ to check out our official documentation</translation>
     </message>
 </context>
 <context>
+    <name>ObjectPage</name>
+    <message>
+        <source>Objects</source>
+        <translation>Objects</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectProperties</name>
+    <message>
+        <source>Object properties</source>
+        <translation>Object properties</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectTables</name>
+    <message>
+        <source>Object tables</source>
+        <translation>Object tables</translation>
+    </message>
+</context>
+<context>
     <name>PageButtons</name>
     <message>
         <source>Page</source>
         <translation>Page</translation>
+    </message>
+</context>
+<context>
+    <name>PageHints</name>
+    <message>
+        <source>Local configuration</source>
+        <translation>Local configuration</translation>
+    </message>
+    <message>
+        <source>Settings of this workstation: language, theme, table paging and refresh period, connection security. Press Apply to keep them.</source>
+        <translation>Settings of this workstation: language, theme, table paging and refresh period, connection security. Press Apply to keep them.</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Dashboard</translation>
+    </message>
+    <message>
+        <source>The state of the backup system at a glance: tasks of the last day, storage use and the servers.</source>
+        <translation>The state of the backup system at a glance: tasks of the last day, storage use and the servers.</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Running and finished tasks. Select a task to see its log, restart or kill it.</source>
+        <translation>Running and finished tasks. Select a task to see its log, restart or kill it.</translation>
+    </message>
+    <message>
+        <source>Pools</source>
+        <translation>Pools</translation>
+    </message>
+    <message>
+        <source>Pools group the storages where backups are kept. A pool must exist before a rule can store into it.</source>
+        <translation>Pools group the storages where backups are kept. A pool must exist before a rule can store into it.</translation>
+    </message>
+</context>
+<context>
+    <name>PagePlaceholder</name>
+    <message>
+        <source>This page is not built yet.</source>
+        <translation>This page is not built yet.</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyAdministratorsView</name>
+    <message>
+        <source>Policy administrators</source>
+        <translation>Policy administrators</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyExtraScheduleProperties</name>
+    <message>
+        <source>Policy extra schedule properties</source>
+        <translation>Policy extra schedule properties</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyExtraScheduleTableView</name>
+    <message>
+        <source>Extra schedules of the policy</source>
+        <translation>Extra schedules of the policy</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyPage</name>
+    <message>
+        <source>Policies</source>
+        <translation>Policies</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyProperties</name>
+    <message>
+        <source>Policy properties</source>
+        <translation>Policy properties</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyRuleProperties</name>
+    <message>
+        <source>Policy rule properties</source>
+        <translation>Policy rule properties</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyTableView</name>
+    <message>
+        <source>Policies</source>
+        <translation>Policies</translation>
+    </message>
+</context>
+<context>
+    <name>PoolGroupsProperties</name>
+    <message>
+        <source>Pool group properties</source>
+        <translation>Pool group properties</translation>
+    </message>
+</context>
+<context>
+    <name>PoolGroupsRecordsProperties</name>
+    <message>
+        <source>Pool group member properties</source>
+        <translation>Pool group member properties</translation>
+    </message>
+</context>
+<context>
+    <name>PoolGroupsRecordsTableView</name>
+    <message>
+        <source>Pool group members</source>
+        <translation>Pool group members</translation>
+    </message>
+</context>
+<context>
+    <name>PoolGroupsTableView</name>
+    <message>
+        <source>Pool groups</source>
+        <translation>Pool groups</translation>
+    </message>
+</context>
+<context>
+    <name>PoolInfo</name>
+    <message>
+        <source>Pool information</source>
+        <translation>Pool information</translation>
+    </message>
+</context>
+<context>
+    <name>PoolProperties</name>
+    <message>
+        <source>Pool properties</source>
+        <translation>Pool properties</translation>
+    </message>
+</context>
+<context>
+    <name>PoolTableView</name>
+    <message>
+        <source>Pools</source>
+        <translation>Pools</translation>
+    </message>
+</context>
+<context>
+    <name>PoolsForReplicsProperties</name>
+    <message>
+        <source>Replica pool properties</source>
+        <translation>Replica pool properties</translation>
+    </message>
+</context>
+<context>
+    <name>PoolsForReplicsTableView</name>
+    <message>
+        <source>Pools for replicas</source>
+        <translation>Pools for replicas</translation>
+    </message>
+</context>
+<context>
+    <name>PoolsSubstitutionProperties</name>
+    <message>
+        <source>Pool substitution properties</source>
+        <translation>Pool substitution properties</translation>
+    </message>
+</context>
+<context>
+    <name>PoolsSubstitutionTableView</name>
+    <message>
+        <source>Pool substitutions</source>
+        <translation>Pool substitutions</translation>
+    </message>
+</context>
+<context>
+    <name>PreparedResourcesTableView</name>
+    <message>
+        <source>Prepared resources</source>
+        <translation>Prepared resources</translation>
     </message>
 </context>
 <context>
@@ -1686,6 +2320,265 @@ Error details:</translation>
     </message>
 </context>
 <context>
+    <name>RemoteReplicationPage</name>
+    <message>
+        <source>Remote replication</source>
+        <translation>Remote replication</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteReplicationProperties</name>
+    <message>
+        <source>Remote replication properties</source>
+        <translation>Remote replication properties</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteReplicationTableView</name>
+    <message>
+        <source>Remote replications</source>
+        <translation>Remote replications</translation>
+    </message>
+</context>
+<context>
+    <name>ReportObjectsTableView</name>
+    <message>
+        <source>Report objects</source>
+        <translation>Report objects</translation>
+    </message>
+</context>
+<context>
+    <name>ReportProperties</name>
+    <message>
+        <source>Report properties</source>
+        <translation>Report properties</translation>
+    </message>
+</context>
+<context>
+    <name>ReportServerProperties</name>
+    <message>
+        <source>Report server properties</source>
+        <translation>Report server properties</translation>
+    </message>
+</context>
+<context>
+    <name>ReportServersTableView</name>
+    <message>
+        <source>Report servers</source>
+        <translation>Report servers</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTargetProperties</name>
+    <message>
+        <source>Report recipient properties</source>
+        <translation>Report recipient properties</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTargetsTableView</name>
+    <message>
+        <source>Report recipients</source>
+        <translation>Report recipients</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsTableView</name>
+    <message>
+        <source>Reports</source>
+        <translation>Reports</translation>
+    </message>
+</context>
+<context>
+    <name>RepositoryManagementPage</name>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+</context>
+<context>
+    <name>RepositoryPage</name>
+    <message>
+        <source>Repository</source>
+        <translation>Repository</translation>
+    </message>
+</context>
+<context>
+    <name>RepositoryPoolManagement</name>
+    <message>
+        <source>Backup pool management</source>
+        <translation>Backup pool management</translation>
+    </message>
+</context>
+<context>
+    <name>RepositoryRecordDetailsTableView</name>
+    <message>
+        <source>Backup details</source>
+        <translation>Backup details</translation>
+    </message>
+</context>
+<context>
+    <name>RepositoryRecordProperties</name>
+    <message>
+        <source>Backup properties</source>
+        <translation>Backup properties</translation>
+    </message>
+</context>
+<context>
+    <name>RepositoryTableView</name>
+    <message>
+        <source>Backups</source>
+        <translation>Backups</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanAllClientGroupsTableView</name>
+    <message>
+        <source>Maintenance plan: all client groups</source>
+        <translation>Maintenance plan: all client groups</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanAllClientsTableView</name>
+    <message>
+        <source>Maintenance plan: all clients</source>
+        <translation>Maintenance plan: all clients</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanAllResourceTypesTableView</name>
+    <message>
+        <source>Maintenance plan: all resource types</source>
+        <translation>Maintenance plan: all resource types</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanClientGroupsTableView</name>
+    <message>
+        <source>Maintenance plan: client groups</source>
+        <translation>Maintenance plan: client groups</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanClientsTableView</name>
+    <message>
+        <source>Maintenance plan: clients</source>
+        <translation>Maintenance plan: clients</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanProperties</name>
+    <message>
+        <source>Maintenance plan properties</source>
+        <translation>Maintenance plan properties</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanResourceTypesTableView</name>
+    <message>
+        <source>Maintenance plan: resource types</source>
+        <translation>Maintenance plan: resource types</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanTableView</name>
+    <message>
+        <source>Maintenance plans</source>
+        <translation>Maintenance plans</translation>
+    </message>
+</context>
+<context>
+    <name>RuleBandwidthProperties</name>
+    <message>
+        <source>Rule bandwidth properties</source>
+        <translation>Rule bandwidth properties</translation>
+    </message>
+</context>
+<context>
+    <name>RuleBandwidthTableView</name>
+    <message>
+        <source>Rule bandwidth</source>
+        <translation>Rule bandwidth</translation>
+    </message>
+</context>
+<context>
+    <name>RuleExtraScheduleProperties</name>
+    <message>
+        <source>Extra schedule properties</source>
+        <translation>Extra schedule properties</translation>
+    </message>
+</context>
+<context>
+    <name>RuleExtraScheduleTableView</name>
+    <message>
+        <source>Extra schedules of the rule</source>
+        <translation>Extra schedules of the rule</translation>
+    </message>
+</context>
+<context>
+    <name>RuleProperties</name>
+    <message>
+        <source>Rule properties</source>
+        <translation>Rule properties</translation>
+    </message>
+</context>
+<context>
+    <name>RulesPage</name>
+    <message>
+        <source>Rules</source>
+        <translation>Rules</translation>
+    </message>
+</context>
+<context>
+    <name>RulesTableView</name>
+    <message>
+        <source>Rules</source>
+        <translation>Rules</translation>
+    </message>
+</context>
+<context>
+    <name>SecretMethodProperties</name>
+    <message>
+        <source>Secret method properties</source>
+        <translation>Secret method properties</translation>
+    </message>
+</context>
+<context>
+    <name>SecretMethodsTableView</name>
+    <message>
+        <source>Secret methods</source>
+        <translation>Secret methods</translation>
+    </message>
+</context>
+<context>
+    <name>SecretStorageProperties</name>
+    <message>
+        <source>Secret storage properties</source>
+        <translation>Secret storage properties</translation>
+    </message>
+</context>
+<context>
+    <name>SecretStoragesTableView</name>
+    <message>
+        <source>Secret storages</source>
+        <translation>Secret storages</translation>
+    </message>
+</context>
+<context>
+    <name>ServerInfo</name>
+    <message>
+        <source>Server information</source>
+        <translation>Server information</translation>
+    </message>
+</context>
+<context>
+    <name>ServersPage</name>
+    <message>
+        <source>Servers</source>
+        <translation>Servers</translation>
+    </message>
+</context>
+<context>
     <name>ShellLogic</name>
     <message>
         <source>Dashboard</source>
@@ -1989,6 +2882,13 @@ Error details:</translation>
     </message>
 </context>
 <context>
+    <name>SlotsProperties</name>
+    <message>
+        <source>Slot properties</source>
+        <translation>Slot properties</translation>
+    </message>
+</context>
+<context>
     <name>StatusPanel</name>
     <message>
         <source> unauthorized clients</source>
@@ -2017,6 +2917,48 @@ Error details:</translation>
     <message>
         <source>Service mode</source>
         <translation>Service mode</translation>
+    </message>
+</context>
+<context>
+    <name>StorageInfo</name>
+    <message>
+        <source>Storage information</source>
+        <translation>Storage information</translation>
+    </message>
+</context>
+<context>
+    <name>StoragesPage</name>
+    <message>
+        <source>Storages</source>
+        <translation>Storages</translation>
+    </message>
+</context>
+<context>
+    <name>StrategyRulesTableView</name>
+    <message>
+        <source>Policy rules</source>
+        <translation>Policy rules</translation>
+    </message>
+</context>
+<context>
+    <name>Supervisors</name>
+    <message>
+        <source>Supervisors</source>
+        <translation>Supervisors</translation>
+    </message>
+</context>
+<context>
+    <name>SupervisorsProperties</name>
+    <message>
+        <source>Supervisor properties</source>
+        <translation>Supervisor properties</translation>
+    </message>
+</context>
+<context>
+    <name>TLTasksQueue</name>
+    <message>
+        <source>Tape library task queue</source>
+        <translation>Tape library task queue</translation>
     </message>
 </context>
 <context>
@@ -2074,6 +3016,69 @@ Error details:</translation>
     </message>
 </context>
 <context>
+    <name>TapeCartridgesProperties</name>
+    <message>
+        <source>Tape cartridge properties</source>
+        <translation>Tape cartridge properties</translation>
+    </message>
+</context>
+<context>
+    <name>TapeCartridgesTableView</name>
+    <message>
+        <source>Tape cartridges</source>
+        <translation>Tape cartridges</translation>
+    </message>
+</context>
+<context>
+    <name>TapeDrivesProperties</name>
+    <message>
+        <source>Tape drive properties</source>
+        <translation>Tape drive properties</translation>
+    </message>
+</context>
+<context>
+    <name>TapeLibrariesProperties</name>
+    <message>
+        <source>Tape library properties</source>
+        <translation>Tape library properties</translation>
+    </message>
+</context>
+<context>
+    <name>TapeLibrariesTableView</name>
+    <message>
+        <source>Tape libraries</source>
+        <translation>Tape libraries</translation>
+    </message>
+</context>
+<context>
+    <name>TaskLogsView</name>
+    <message>
+        <source>Task log</source>
+        <translation>Task log</translation>
+    </message>
+</context>
+<context>
+    <name>TasksPage</name>
+    <message>
+        <source>Tasks</source>
+        <translation>Tasks</translation>
+    </message>
+</context>
+<context>
+    <name>TasksPrioritiesSetting</name>
+    <message>
+        <source>Task priorities</source>
+        <translation>Task priorities</translation>
+    </message>
+</context>
+<context>
+    <name>TasksTableView</name>
+    <message>
+        <source>Tasks</source>
+        <translation>Tasks</translation>
+    </message>
+</context>
+<context>
     <name>TextInputTestDialog</name>
     <message>
         <source>Settings</source>
@@ -2082,6 +3087,41 @@ Error details:</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UnauthorisedClients</name>
+    <message>
+        <source>Unauthorised clients</source>
+        <translation>Unauthorised clients</translation>
+    </message>
+</context>
+<context>
+    <name>UnauthorisedMediaServers</name>
+    <message>
+        <source>Unauthorised media servers</source>
+        <translation>Unauthorised media servers</translation>
+    </message>
+</context>
+<context>
+    <name>UrgentBackup</name>
+    <message>
+        <source>Urgent backup</source>
+        <translation>Urgent backup</translation>
+    </message>
+</context>
+<context>
+    <name>UserAccessToSecretsProperties</name>
+    <message>
+        <source>Access to secrets properties</source>
+        <translation>Access to secrets properties</translation>
+    </message>
+</context>
+<context>
+    <name>UserAccessToSecretsTableView</name>
+    <message>
+        <source>Access to secrets</source>
+        <translation>Access to secrets</translation>
     </message>
 </context>
 <context>
@@ -2113,6 +3153,34 @@ Error details:</translation>
     <message>
         <source>Log out</source>
         <translation>Log out</translation>
+    </message>
+</context>
+<context>
+    <name>UserProperties</name>
+    <message>
+        <source>User properties</source>
+        <translation>User properties</translation>
+    </message>
+</context>
+<context>
+    <name>Users</name>
+    <message>
+        <source>Users</source>
+        <translation>Users</translation>
+    </message>
+</context>
+<context>
+    <name>UsersGroupProperties</name>
+    <message>
+        <source>User group properties</source>
+        <translation>User group properties</translation>
+    </message>
+</context>
+<context>
+    <name>UsersGroups</name>
+    <message>
+        <source>User groups</source>
+        <translation>User groups</translation>
     </message>
 </context>
 <context>

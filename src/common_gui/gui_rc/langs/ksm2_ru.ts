@@ -20,10 +20,38 @@
     </message>
 </context>
 <context>
+    <name>Administrators</name>
+    <message>
+        <source>Administrators</source>
+        <translation>Администраторы</translation>
+    </message>
+</context>
+<context>
+    <name>AdministratorsProperties</name>
+    <message>
+        <source>Administrator properties</source>
+        <translation>Свойства администратора</translation>
+    </message>
+</context>
+<context>
     <name>ApplyButtonOfPropertyPage</name>
     <message>
         <source>Apply</source>
         <translation>Применить</translation>
+    </message>
+</context>
+<context>
+    <name>AuditorProperties</name>
+    <message>
+        <source>Auditor properties</source>
+        <translation>Свойства аудитора</translation>
+    </message>
+</context>
+<context>
+    <name>AuditorsTableView</name>
+    <message>
+        <source>Auditors</source>
+        <translation>Аудиторы</translation>
     </message>
 </context>
 <context>
@@ -153,6 +181,20 @@ Kestrova server version: %2.</source>
     <message>
         <source>DB doesn&apos;t contain data about user group of current user.</source>
         <translation>В БД нет данных о группе текущего пользователя.</translation>
+    </message>
+</context>
+<context>
+    <name>BlockDevicesProperties</name>
+    <message>
+        <source>Block device properties</source>
+        <translation>Свойства блочного устройства</translation>
+    </message>
+</context>
+<context>
+    <name>BlockDevicesTableView</name>
+    <message>
+        <source>Block devices</source>
+        <translation>Блочные устройства</translation>
     </message>
 </context>
 <context>
@@ -479,6 +521,125 @@ Kestrova server version: %2.</source>
     </message>
 </context>
 <context>
+    <name>CheckExtensionsExists</name>
+    <message>
+        <source>Extension check</source>
+        <translation>Проверка расширений</translation>
+    </message>
+</context>
+<context>
+    <name>ClientBandwidthProperties</name>
+    <message>
+        <source>Client bandwidth properties</source>
+        <translation>Свойства пропускной способности клиента</translation>
+    </message>
+</context>
+<context>
+    <name>ClientBandwidthTableView</name>
+    <message>
+        <source>Client bandwidth</source>
+        <translation>Пропускная способность клиентов</translation>
+    </message>
+</context>
+<context>
+    <name>ClientDefinedStoragesProperties</name>
+    <message>
+        <source>Client-defined storage properties</source>
+        <translation>Свойства хранилища клиента</translation>
+    </message>
+</context>
+<context>
+    <name>ClientDefinedStoragesTableView</name>
+    <message>
+        <source>Client-defined storages</source>
+        <translation>Хранилища клиентов</translation>
+    </message>
+</context>
+<context>
+    <name>ClientProperties</name>
+    <message>
+        <source>Client properties</source>
+        <translation>Свойства клиента</translation>
+    </message>
+</context>
+<context>
+    <name>ClientRequestsToAddTableView</name>
+    <message>
+        <source>Client requests to add rule</source>
+        <translation>Запросы клиентов на добавление правила</translation>
+    </message>
+</context>
+<context>
+    <name>ClientRequestsToDeleteTableView</name>
+    <message>
+        <source>Client requests to delete rule</source>
+        <translation>Запросы клиентов на удаление правила</translation>
+    </message>
+</context>
+<context>
+    <name>Clients</name>
+    <message>
+        <source>Clients</source>
+        <translation>Клиенты</translation>
+    </message>
+</context>
+<context>
+    <name>ClientsForPreparedResources</name>
+    <message>
+        <source>Clients for prepared resources</source>
+        <translation>Клиенты для подготовленных ресурсов</translation>
+    </message>
+</context>
+<context>
+    <name>ClientsGroup</name>
+    <message>
+        <source>Client groups</source>
+        <translation>Группы клиентов</translation>
+    </message>
+</context>
+<context>
+    <name>ClientsGroupProperties</name>
+    <message>
+        <source>Client group properties</source>
+        <translation>Свойства группы клиентов</translation>
+    </message>
+</context>
+<context>
+    <name>CloudTasksQueue</name>
+    <message>
+        <source>Cloud task queue</source>
+        <translation>Очередь заданий облаков</translation>
+    </message>
+</context>
+<context>
+    <name>CloudsProperties</name>
+    <message>
+        <source>Cloud storage properties</source>
+        <translation>Свойства облачного хранилища</translation>
+    </message>
+</context>
+<context>
+    <name>CloudsTableView</name>
+    <message>
+        <source>Cloud storages</source>
+        <translation>Облачные хранилища</translation>
+    </message>
+</context>
+<context>
+    <name>CompareExtensionsTables</name>
+    <message>
+        <source>Extension table comparison</source>
+        <translation>Сравнение таблиц расширений</translation>
+    </message>
+</context>
+<context>
+    <name>CreateExportTask</name>
+    <message>
+        <source>New export task</source>
+        <translation>Новое задание экспорта</translation>
+    </message>
+</context>
+<context>
     <name>CronTemplate</name>
     <message>
         <source>Selected: </source>
@@ -746,6 +907,31 @@ Kestrova server version: %2.</source>
     </message>
 </context>
 <context>
+    <name>DRPSettingsProperties</name>
+    <message>
+        <source>Recovery plan settings</source>
+        <translation>Настройки плана восстановления</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardPage</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Панель мониторинга</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>Demo</name>
     <message>
         <source>Controls</source>
@@ -782,6 +968,118 @@ Kestrova server version: %2.</source>
     <message>
         <source>Disabled text field</source>
         <translation>Неактивное текстовое поле</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics</name>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Диагностика</translation>
+    </message>
+</context>
+<context>
+    <name>DisasterRecoveryPlanPage</name>
+    <message>
+        <source>Disaster recovery plans</source>
+        <translation>Планы аварийного восстановления</translation>
+    </message>
+</context>
+<context>
+    <name>DisasterRecoveryPlanProperties</name>
+    <message>
+        <source>Disaster recovery plan properties</source>
+        <translation>Свойства плана аварийного восстановления</translation>
+    </message>
+</context>
+<context>
+    <name>DisasterRecoveryPlanTableView</name>
+    <message>
+        <source>Disaster recovery plans</source>
+        <translation>Планы аварийного восстановления</translation>
+    </message>
+</context>
+<context>
+    <name>EISystemProperties</name>
+    <message>
+        <source>Export/import system properties</source>
+        <translation>Свойства системы экспорта/импорта</translation>
+    </message>
+</context>
+<context>
+    <name>EISystemTableView</name>
+    <message>
+        <source>Export/import systems</source>
+        <translation>Системы экспорта/импорта</translation>
+    </message>
+</context>
+<context>
+    <name>EITaskTableView</name>
+    <message>
+        <source>Export/import tasks</source>
+        <translation>Задания экспорта/импорта</translation>
+    </message>
+</context>
+<context>
+    <name>ExportRuleProperties</name>
+    <message>
+        <source>Export rule properties</source>
+        <translation>Свойства правила экспорта</translation>
+    </message>
+</context>
+<context>
+    <name>ExportRulesTableView</name>
+    <message>
+        <source>Export rules</source>
+        <translation>Правила экспорта</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalSettings</name>
+    <message>
+        <source>Global configuration</source>
+        <translation>Глобальная конфигурация</translation>
+    </message>
+</context>
+<context>
+    <name>GranularRestoreTableCommon</name>
+    <message>
+        <source>Granular restore</source>
+        <translation>Гранулярное восстановление</translation>
+    </message>
+</context>
+<context>
+    <name>GranularRestoreVMFiles</name>
+    <message>
+        <source>Virtual machine files</source>
+        <translation>Файлы виртуальной машины</translation>
+    </message>
+</context>
+<context>
+    <name>GranularRestoreVMResources</name>
+    <message>
+        <source>Virtual machine resources</source>
+        <translation>Ресурсы виртуальной машины</translation>
+    </message>
+</context>
+<context>
+    <name>GroupRuleProperties</name>
+    <message>
+        <source>Group rule properties</source>
+        <translation>Свойства группового правила</translation>
+    </message>
+</context>
+<context>
+    <name>GroupRulesPage</name>
+    <message>
+        <source>Group rules</source>
+        <translation>Групповые правила</translation>
+    </message>
+</context>
+<context>
+    <name>GroupRulesTableView</name>
+    <message>
+        <source>Group rules</source>
+        <translation>Групповые правила</translation>
     </message>
 </context>
 <context>
@@ -844,6 +1142,20 @@ to get the support</source>
     </message>
 </context>
 <context>
+    <name>ImportRuleProperties</name>
+    <message>
+        <source>Import rule properties</source>
+        <translation>Свойства правила импорта</translation>
+    </message>
+</context>
+<context>
+    <name>ImportRulesTableView</name>
+    <message>
+        <source>Import rules</source>
+        <translation>Правила импорта</translation>
+    </message>
+</context>
+<context>
     <name>InfoHelp</name>
     <message>
         <source>To official document page.</source>
@@ -887,6 +1199,20 @@ to check out our official documentation</source>
     <message>
         <source>DB isn&apos;t accessible.</source>
         <translation>БД недоступна.</translation>
+    </message>
+</context>
+<context>
+    <name>LocalFSProperties</name>
+    <message>
+        <source>File system storage properties</source>
+        <translation>Свойства файлового хранилища</translation>
+    </message>
+</context>
+<context>
+    <name>LocalFSTableView</name>
+    <message>
+        <source>File system storages</source>
+        <translation>Файловые хранилища</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1295,76 @@ to check out our official documentation</source>
     </message>
 </context>
 <context>
+    <name>LogsGeneralSettingsProperties</name>
+    <message>
+        <source>General log settings</source>
+        <translation>Общие настройки журналов</translation>
+    </message>
+</context>
+<context>
+    <name>LogsLocalSettingsProperties</name>
+    <message>
+        <source>Local log settings properties</source>
+        <translation>Свойства локальных настроек журналов</translation>
+    </message>
+</context>
+<context>
+    <name>LogsLocalSettingsTableView</name>
+    <message>
+        <source>Local log settings</source>
+        <translation>Локальные настройки журналов</translation>
+    </message>
+</context>
+<context>
+    <name>LogsPage</name>
+    <message>
+        <source>Logs</source>
+        <translation>Журналы</translation>
+    </message>
+</context>
+<context>
+    <name>LogsPurgeProperties</name>
+    <message>
+        <source>Log purge</source>
+        <translation>Очистка журналов</translation>
+    </message>
+</context>
+<context>
+    <name>LogsView</name>
+    <message>
+        <source>Log view</source>
+        <translation>Просмотр журнала</translation>
+    </message>
+</context>
+<context>
+    <name>Maintainers</name>
+    <message>
+        <source>Maintainers</source>
+        <translation>Сопровождающие</translation>
+    </message>
+</context>
+<context>
+    <name>MaintainersProperties</name>
+    <message>
+        <source>Maintainer properties</source>
+        <translation>Свойства сопровождающего</translation>
+    </message>
+</context>
+<context>
+    <name>MediaServerProperties</name>
+    <message>
+        <source>Media server properties</source>
+        <translation>Свойства медиасервера</translation>
+    </message>
+</context>
+<context>
+    <name>MediaServers</name>
+    <message>
+        <source>Media servers</source>
+        <translation>Медиасерверы</translation>
+    </message>
+</context>
+<context>
     <name>Model</name>
     <message>
         <source>[Error] Can`t get size of query: %1</source>
@@ -1002,6 +1398,48 @@ to check out our official documentation</source>
     </message>
 </context>
 <context>
+    <name>ModulesForPreparedResources</name>
+    <message>
+        <source>Modules for prepared resources</source>
+        <translation>Модули для подготовленных ресурсов</translation>
+    </message>
+</context>
+<context>
+    <name>MsAdConnectionSettings</name>
+    <message>
+        <source>Domain controller connection</source>
+        <translation>Подключение к контроллеру домена</translation>
+    </message>
+</context>
+<context>
+    <name>MsAdGroupAssociationProperties</name>
+    <message>
+        <source>Domain group association properties</source>
+        <translation>Свойства сопоставления доменной группы</translation>
+    </message>
+</context>
+<context>
+    <name>MsAdGroupAssociationTableView</name>
+    <message>
+        <source>Domain group associations</source>
+        <translation>Сопоставления доменных групп</translation>
+    </message>
+</context>
+<context>
+    <name>MultiPolicyRuleProperties</name>
+    <message>
+        <source>Rules for several resources</source>
+        <translation>Правила для нескольких ресурсов</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationsQueue</name>
+    <message>
+        <source>Notification queue</source>
+        <translation>Очередь уведомлений</translation>
+    </message>
+</context>
+<context>
     <name>NumberField</name>
     <message>
         <source>Enter..</source>
@@ -1009,10 +1447,206 @@ to check out our official documentation</source>
     </message>
 </context>
 <context>
+    <name>ObjectPage</name>
+    <message>
+        <source>Objects</source>
+        <translation>Объекты</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectProperties</name>
+    <message>
+        <source>Object properties</source>
+        <translation>Свойства объекта</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectTables</name>
+    <message>
+        <source>Object tables</source>
+        <translation>Таблицы объектов</translation>
+    </message>
+</context>
+<context>
     <name>PageButtons</name>
     <message>
         <source>Page</source>
         <translation>Страница</translation>
+    </message>
+</context>
+<context>
+    <name>PageHints</name>
+    <message>
+        <source>Local configuration</source>
+        <translation>Локальная конфигурация</translation>
+    </message>
+    <message>
+        <source>Settings of this workstation: language, theme, table paging and refresh period, connection security. Press Apply to keep them.</source>
+        <translation>Настройки этого рабочего места: язык, тема, число записей на странице и период обновления таблиц, защита соединения. Нажмите «Применить», чтобы сохранить их.</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Панель мониторинга</translation>
+    </message>
+    <message>
+        <source>The state of the backup system at a glance: tasks of the last day, storage use and the servers.</source>
+        <translation>Состояние системы резервного копирования с первого взгляда: задания за последние сутки, заполненность хранилищ и серверы.</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Задания</translation>
+    </message>
+    <message>
+        <source>Running and finished tasks. Select a task to see its log, restart or kill it.</source>
+        <translation>Выполняемые и завершённые задания. Выберите задание, чтобы посмотреть его журнал, перезапустить или прервать его.</translation>
+    </message>
+    <message>
+        <source>Pools</source>
+        <translation>Пулы</translation>
+    </message>
+    <message>
+        <source>Pools group the storages where backups are kept. A pool must exist before a rule can store into it.</source>
+        <translation>Пулы объединяют хранилища, в которых лежат резервные копии. Пул должен существовать до того, как правило сможет сохранять в него копии.</translation>
+    </message>
+</context>
+<context>
+    <name>PagePlaceholder</name>
+    <message>
+        <source>This page is not built yet.</source>
+        <translation>Эта страница ещё не готова.</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyAdministratorsView</name>
+    <message>
+        <source>Policy administrators</source>
+        <translation>Администраторы политики</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyExtraScheduleProperties</name>
+    <message>
+        <source>Policy extra schedule properties</source>
+        <translation>Свойства дополнительного расписания политики</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyExtraScheduleTableView</name>
+    <message>
+        <source>Extra schedules of the policy</source>
+        <translation>Дополнительные расписания политики</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyPage</name>
+    <message>
+        <source>Policies</source>
+        <translation>Политики</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyProperties</name>
+    <message>
+        <source>Policy properties</source>
+        <translation>Свойства политики</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyRuleProperties</name>
+    <message>
+        <source>Policy rule properties</source>
+        <translation>Свойства правила политики</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyTableView</name>
+    <message>
+        <source>Policies</source>
+        <translation>Политики</translation>
+    </message>
+</context>
+<context>
+    <name>PoolGroupsProperties</name>
+    <message>
+        <source>Pool group properties</source>
+        <translation>Свойства группы пулов</translation>
+    </message>
+</context>
+<context>
+    <name>PoolGroupsRecordsProperties</name>
+    <message>
+        <source>Pool group member properties</source>
+        <translation>Свойства члена группы пулов</translation>
+    </message>
+</context>
+<context>
+    <name>PoolGroupsRecordsTableView</name>
+    <message>
+        <source>Pool group members</source>
+        <translation>Члены группы пулов</translation>
+    </message>
+</context>
+<context>
+    <name>PoolGroupsTableView</name>
+    <message>
+        <source>Pool groups</source>
+        <translation>Группы пулов</translation>
+    </message>
+</context>
+<context>
+    <name>PoolInfo</name>
+    <message>
+        <source>Pool information</source>
+        <translation>Сведения о пуле</translation>
+    </message>
+</context>
+<context>
+    <name>PoolProperties</name>
+    <message>
+        <source>Pool properties</source>
+        <translation>Свойства пула</translation>
+    </message>
+</context>
+<context>
+    <name>PoolTableView</name>
+    <message>
+        <source>Pools</source>
+        <translation>Пулы</translation>
+    </message>
+</context>
+<context>
+    <name>PoolsForReplicsProperties</name>
+    <message>
+        <source>Replica pool properties</source>
+        <translation>Свойства пула реплик</translation>
+    </message>
+</context>
+<context>
+    <name>PoolsForReplicsTableView</name>
+    <message>
+        <source>Pools for replicas</source>
+        <translation>Пулы для реплик</translation>
+    </message>
+</context>
+<context>
+    <name>PoolsSubstitutionProperties</name>
+    <message>
+        <source>Pool substitution properties</source>
+        <translation>Свойства замещения пула</translation>
+    </message>
+</context>
+<context>
+    <name>PoolsSubstitutionTableView</name>
+    <message>
+        <source>Pool substitutions</source>
+        <translation>Замещение пулов</translation>
+    </message>
+</context>
+<context>
+    <name>PreparedResourcesTableView</name>
+    <message>
+        <source>Prepared resources</source>
+        <translation>Подготовленные ресурсы</translation>
     </message>
 </context>
 <context>
@@ -1686,6 +2320,265 @@ Error details:</source>
     </message>
 </context>
 <context>
+    <name>RemoteReplicationPage</name>
+    <message>
+        <source>Remote replication</source>
+        <translation>Удалённая репликация</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteReplicationProperties</name>
+    <message>
+        <source>Remote replication properties</source>
+        <translation>Свойства удалённой репликации</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteReplicationTableView</name>
+    <message>
+        <source>Remote replications</source>
+        <translation>Удалённые репликации</translation>
+    </message>
+</context>
+<context>
+    <name>ReportObjectsTableView</name>
+    <message>
+        <source>Report objects</source>
+        <translation>Объекты отчёта</translation>
+    </message>
+</context>
+<context>
+    <name>ReportProperties</name>
+    <message>
+        <source>Report properties</source>
+        <translation>Свойства отчёта</translation>
+    </message>
+</context>
+<context>
+    <name>ReportServerProperties</name>
+    <message>
+        <source>Report server properties</source>
+        <translation>Свойства сервера отчётов</translation>
+    </message>
+</context>
+<context>
+    <name>ReportServersTableView</name>
+    <message>
+        <source>Report servers</source>
+        <translation>Серверы отчётов</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTargetProperties</name>
+    <message>
+        <source>Report recipient properties</source>
+        <translation>Свойства получателя отчётов</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTargetsTableView</name>
+    <message>
+        <source>Report recipients</source>
+        <translation>Получатели отчётов</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsTableView</name>
+    <message>
+        <source>Reports</source>
+        <translation>Отчёты</translation>
+    </message>
+</context>
+<context>
+    <name>RepositoryManagementPage</name>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановление</translation>
+    </message>
+</context>
+<context>
+    <name>RepositoryPage</name>
+    <message>
+        <source>Repository</source>
+        <translation>Репозиторий</translation>
+    </message>
+</context>
+<context>
+    <name>RepositoryPoolManagement</name>
+    <message>
+        <source>Backup pool management</source>
+        <translation>Управление пулом копий</translation>
+    </message>
+</context>
+<context>
+    <name>RepositoryRecordDetailsTableView</name>
+    <message>
+        <source>Backup details</source>
+        <translation>Подробности резервной копии</translation>
+    </message>
+</context>
+<context>
+    <name>RepositoryRecordProperties</name>
+    <message>
+        <source>Backup properties</source>
+        <translation>Свойства резервной копии</translation>
+    </message>
+</context>
+<context>
+    <name>RepositoryTableView</name>
+    <message>
+        <source>Backups</source>
+        <translation>Резервные копии</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanAllClientGroupsTableView</name>
+    <message>
+        <source>Maintenance plan: all client groups</source>
+        <translation>План обслуживания: все группы клиентов</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanAllClientsTableView</name>
+    <message>
+        <source>Maintenance plan: all clients</source>
+        <translation>План обслуживания: все клиенты</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanAllResourceTypesTableView</name>
+    <message>
+        <source>Maintenance plan: all resource types</source>
+        <translation>План обслуживания: все типы ресурсов</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanClientGroupsTableView</name>
+    <message>
+        <source>Maintenance plan: client groups</source>
+        <translation>План обслуживания: группы клиентов</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanClientsTableView</name>
+    <message>
+        <source>Maintenance plan: clients</source>
+        <translation>План обслуживания: клиенты</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanProperties</name>
+    <message>
+        <source>Maintenance plan properties</source>
+        <translation>Свойства плана обслуживания</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanResourceTypesTableView</name>
+    <message>
+        <source>Maintenance plan: resource types</source>
+        <translation>План обслуживания: типы ресурсов</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanTableView</name>
+    <message>
+        <source>Maintenance plans</source>
+        <translation>Планы обслуживания</translation>
+    </message>
+</context>
+<context>
+    <name>RuleBandwidthProperties</name>
+    <message>
+        <source>Rule bandwidth properties</source>
+        <translation>Свойства пропускной способности правила</translation>
+    </message>
+</context>
+<context>
+    <name>RuleBandwidthTableView</name>
+    <message>
+        <source>Rule bandwidth</source>
+        <translation>Пропускная способность правил</translation>
+    </message>
+</context>
+<context>
+    <name>RuleExtraScheduleProperties</name>
+    <message>
+        <source>Extra schedule properties</source>
+        <translation>Свойства дополнительного расписания</translation>
+    </message>
+</context>
+<context>
+    <name>RuleExtraScheduleTableView</name>
+    <message>
+        <source>Extra schedules of the rule</source>
+        <translation>Дополнительные расписания правила</translation>
+    </message>
+</context>
+<context>
+    <name>RuleProperties</name>
+    <message>
+        <source>Rule properties</source>
+        <translation>Свойства правила</translation>
+    </message>
+</context>
+<context>
+    <name>RulesPage</name>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+</context>
+<context>
+    <name>RulesTableView</name>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+</context>
+<context>
+    <name>SecretMethodProperties</name>
+    <message>
+        <source>Secret method properties</source>
+        <translation>Свойства метода секретов</translation>
+    </message>
+</context>
+<context>
+    <name>SecretMethodsTableView</name>
+    <message>
+        <source>Secret methods</source>
+        <translation>Методы секретов</translation>
+    </message>
+</context>
+<context>
+    <name>SecretStorageProperties</name>
+    <message>
+        <source>Secret storage properties</source>
+        <translation>Свойства хранилища секретов</translation>
+    </message>
+</context>
+<context>
+    <name>SecretStoragesTableView</name>
+    <message>
+        <source>Secret storages</source>
+        <translation>Хранилища секретов</translation>
+    </message>
+</context>
+<context>
+    <name>ServerInfo</name>
+    <message>
+        <source>Server information</source>
+        <translation>Сведения о сервере</translation>
+    </message>
+</context>
+<context>
+    <name>ServersPage</name>
+    <message>
+        <source>Servers</source>
+        <translation>Серверы</translation>
+    </message>
+</context>
+<context>
     <name>ShellLogic</name>
     <message>
         <source>Dashboard</source>
@@ -1989,6 +2882,13 @@ Error details:</source>
     </message>
 </context>
 <context>
+    <name>SlotsProperties</name>
+    <message>
+        <source>Slot properties</source>
+        <translation>Свойства слота</translation>
+    </message>
+</context>
+<context>
     <name>StatusPanel</name>
     <message>
         <source> unauthorized clients</source>
@@ -2017,6 +2917,48 @@ Error details:</source>
     <message>
         <source>Service mode</source>
         <translation>Сервисный режим</translation>
+    </message>
+</context>
+<context>
+    <name>StorageInfo</name>
+    <message>
+        <source>Storage information</source>
+        <translation>Сведения о хранилище</translation>
+    </message>
+</context>
+<context>
+    <name>StoragesPage</name>
+    <message>
+        <source>Storages</source>
+        <translation>Хранилища</translation>
+    </message>
+</context>
+<context>
+    <name>StrategyRulesTableView</name>
+    <message>
+        <source>Policy rules</source>
+        <translation>Правила политики</translation>
+    </message>
+</context>
+<context>
+    <name>Supervisors</name>
+    <message>
+        <source>Supervisors</source>
+        <translation>Супервизоры</translation>
+    </message>
+</context>
+<context>
+    <name>SupervisorsProperties</name>
+    <message>
+        <source>Supervisor properties</source>
+        <translation>Свойства супервизора</translation>
+    </message>
+</context>
+<context>
+    <name>TLTasksQueue</name>
+    <message>
+        <source>Tape library task queue</source>
+        <translation>Очередь заданий ленточных библиотек</translation>
     </message>
 </context>
 <context>
@@ -2074,6 +3016,69 @@ Error details:</source>
     </message>
 </context>
 <context>
+    <name>TapeCartridgesProperties</name>
+    <message>
+        <source>Tape cartridge properties</source>
+        <translation>Свойства картриджа</translation>
+    </message>
+</context>
+<context>
+    <name>TapeCartridgesTableView</name>
+    <message>
+        <source>Tape cartridges</source>
+        <translation>Картриджи</translation>
+    </message>
+</context>
+<context>
+    <name>TapeDrivesProperties</name>
+    <message>
+        <source>Tape drive properties</source>
+        <translation>Свойства ленточного привода</translation>
+    </message>
+</context>
+<context>
+    <name>TapeLibrariesProperties</name>
+    <message>
+        <source>Tape library properties</source>
+        <translation>Свойства ленточной библиотеки</translation>
+    </message>
+</context>
+<context>
+    <name>TapeLibrariesTableView</name>
+    <message>
+        <source>Tape libraries</source>
+        <translation>Ленточные библиотеки</translation>
+    </message>
+</context>
+<context>
+    <name>TaskLogsView</name>
+    <message>
+        <source>Task log</source>
+        <translation>Журнал задания</translation>
+    </message>
+</context>
+<context>
+    <name>TasksPage</name>
+    <message>
+        <source>Tasks</source>
+        <translation>Задания</translation>
+    </message>
+</context>
+<context>
+    <name>TasksPrioritiesSetting</name>
+    <message>
+        <source>Task priorities</source>
+        <translation>Приоритеты заданий</translation>
+    </message>
+</context>
+<context>
+    <name>TasksTableView</name>
+    <message>
+        <source>Tasks</source>
+        <translation>Задания</translation>
+    </message>
+</context>
+<context>
     <name>TextInputTestDialog</name>
     <message>
         <source>Settings</source>
@@ -2082,6 +3087,41 @@ Error details:</source>
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>UnauthorisedClients</name>
+    <message>
+        <source>Unauthorised clients</source>
+        <translation>Неавторизованные клиенты</translation>
+    </message>
+</context>
+<context>
+    <name>UnauthorisedMediaServers</name>
+    <message>
+        <source>Unauthorised media servers</source>
+        <translation>Неавторизованные медиасерверы</translation>
+    </message>
+</context>
+<context>
+    <name>UrgentBackup</name>
+    <message>
+        <source>Urgent backup</source>
+        <translation>Срочное резервное копирование</translation>
+    </message>
+</context>
+<context>
+    <name>UserAccessToSecretsProperties</name>
+    <message>
+        <source>Access to secrets properties</source>
+        <translation>Свойства доступа к секретам</translation>
+    </message>
+</context>
+<context>
+    <name>UserAccessToSecretsTableView</name>
+    <message>
+        <source>Access to secrets</source>
+        <translation>Доступ к секретам</translation>
     </message>
 </context>
 <context>
@@ -2113,6 +3153,34 @@ Error details:</source>
     <message>
         <source>Log out</source>
         <translation>Завершить сеанс</translation>
+    </message>
+</context>
+<context>
+    <name>UserProperties</name>
+    <message>
+        <source>User properties</source>
+        <translation>Свойства пользователя</translation>
+    </message>
+</context>
+<context>
+    <name>Users</name>
+    <message>
+        <source>Users</source>
+        <translation>Пользователи</translation>
+    </message>
+</context>
+<context>
+    <name>UsersGroupProperties</name>
+    <message>
+        <source>User group properties</source>
+        <translation>Свойства группы пользователей</translation>
+    </message>
+</context>
+<context>
+    <name>UsersGroups</name>
+    <message>
+        <source>User groups</source>
+        <translation>Группы пользователей</translation>
     </message>
 </context>
 <context>

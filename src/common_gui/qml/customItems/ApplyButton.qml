@@ -4,6 +4,8 @@ CustomIconedButtonWithLabel {
     id: root
     state: "Apply"
     anchors.bottom: parent ? parent.top : undefined
+    // The page starts this far below the stack's title bar: sit inside the bar, not on its edge.
+    anchors.bottomMargin: GuiConfig.spacingOfPageBlock()
     anchors.right: parent ? parent.right : undefined
     anchors.rightMargin: 2 * GuiConfig.itemSpacing()
     height: GuiConfig.itemHeightWithSpacings()

@@ -4,7 +4,9 @@ Image {
     id: root
     property bool applyColor: true
     property color color: "transparent"
+    // The software scene graph has no shaders: there the icon shows untinted rather than not at all.
     readonly property bool tinted: GuiConfig.isUseShader() && applyColor && color.a > 0
+                                   && GraphicsInfo.api !== GraphicsInfo.Software
     fillMode: Image.PreserveAspectFit
     sourceSize.width: width > 0 ? width : undefined
     sourceSize.height: height > 0 ? height : undefined

@@ -7,8 +7,9 @@ C1.ScrollView {
     anchors.fill: parent
     anchors.margins: GuiConfig.spacingOfPageBlock()
     clip: true
-    horizontalScrollBarPolicy: Qt.ScrollBarAlwaysOn
-    verticalScrollBarPolicy: Qt.ScrollBarAlwaysOn
+    // Scroll bars only when the content does not fit: a page that fits shows none.
+    horizontalScrollBarPolicy: Qt.ScrollBarAsNeeded
+    verticalScrollBarPolicy: Qt.ScrollBarAsNeeded
     readonly property real track: GuiConfig.itemHeight() / 2
     style: ScrollViewStyle {
         transientScrollBars: false

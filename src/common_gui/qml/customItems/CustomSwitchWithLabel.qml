@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
 
 SwitchDelegate {
     id: root
@@ -15,7 +16,14 @@ SwitchDelegate {
     height: inTableHeader ? 0.8 * GuiConfig.itemHeight() : GuiConfig.itemHeight()
     width: inTableHeader ? label.length * GuiConfig.itemTextSize() * 0.7 + 3 * height
                          : (parent ? parent.width : implicitWidth)
-    leftPadding: 1.5 * GuiConfig.itemSpacing()
+    // In a form column the switch takes the row and never less than its label and knob need, so
+    // the knob cannot cover the label.
+    implicitWidth: leftPadding + itemLabel.leftMargin + itemLabel.textWidth + 2 * GuiConfig.itemSpacing() + pill.width
+                   + (itemLabel.buttonShown ? GuiConfig.itemHeight() : 0)
+    Layout.fillWidth: !inTableHeader
+    Layout.minimumWidth: inTableHeader ? -1 : implicitWidth
+    // Outside a table header the label starts where the other labels of its column start.
+    leftPadding: inTableHeader ? 1.5 * GuiConfig.itemSpacing() : 0
     rightPadding: 0
     topPadding: 0
     bottomPadding: 0

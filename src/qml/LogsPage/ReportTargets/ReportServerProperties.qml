@@ -1,4 +1,7 @@
 import "../.."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "ReportServerProperties" }
+PagePlaceholder {
+    pageName: "Report server properties"
+    title: qsTr("Report server properties")
+}

@@ -1,4 +1,7 @@
 import "../.."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "ReportServersTableView" }
+PagePlaceholder {
+    pageName: "Report servers"
+    title: qsTr("Report servers")
+}

@@ -1,4 +1,7 @@
 import "../.."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "ReportTargetProperties" }
+PagePlaceholder {
+    pageName: "Report recipient properties"
+    title: qsTr("Report recipient properties")
+}

@@ -1,4 +1,7 @@
 import "../.."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "ReportTargetsTableView" }
+PagePlaceholder {
+    pageName: "Report recipients"
+    title: qsTr("Report recipients")
+}

@@ -1,4 +1,7 @@
 import "../.."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "GranularRestoreVMFiles" }
+PagePlaceholder {
+    pageName: "Virtual machine files"
+    title: qsTr("Virtual machine files")
+}

@@ -1,4 +1,7 @@
 import "../.."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "GranularRestoreVMResources" }
+PagePlaceholder {
+    pageName: "Virtual machine resources"
+    title: qsTr("Virtual machine resources")
+}

@@ -1,4 +1,7 @@
 import "../.."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "GranularRestoreTableCommon" }
+PagePlaceholder {
+    pageName: "Granular restore"
+    title: qsTr("Granular restore")
+}

@@ -1,4 +1,7 @@
 import "../.."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "RepositoryManagementPage" }
+PagePlaceholder {
+    pageName: "Restore"
+    title: qsTr("Restore")
+}

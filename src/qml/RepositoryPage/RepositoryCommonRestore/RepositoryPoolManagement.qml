@@ -1,4 +1,7 @@
 import "../.."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "RepositoryPoolManagement" }
+PagePlaceholder {
+    pageName: "Backup pool management"
+    title: qsTr("Backup pool management")
+}

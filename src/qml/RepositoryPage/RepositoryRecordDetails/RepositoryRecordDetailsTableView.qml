@@ -1,4 +1,7 @@
 import "../.."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "RepositoryRecordDetailsTableView" }
+PagePlaceholder {
+    pageName: "Backup details"
+    title: qsTr("Backup details")
+}

@@ -1,4 +1,7 @@
 import "../.."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "RepositoryRecordProperties" }
+PagePlaceholder {
+    pageName: "Backup properties"
+    title: qsTr("Backup properties")
+}

@@ -1,4 +1,7 @@
 import "../.."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "ClientsForPreparedResources" }
+PagePlaceholder {
+    pageName: "Clients for prepared resources"
+    title: qsTr("Clients for prepared resources")
+}

@@ -1,4 +1,7 @@
 import "../.."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "ModulesForPreparedResources" }
+PagePlaceholder {
+    pageName: "Modules for prepared resources"
+    title: qsTr("Modules for prepared resources")
+}

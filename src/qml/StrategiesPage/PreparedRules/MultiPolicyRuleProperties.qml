@@ -1,4 +1,7 @@
 import "../.."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "MultiPolicyRuleProperties" }
+PagePlaceholder {
+    pageName: "Rules for several resources"
+    title: qsTr("Rules for several resources")
+}

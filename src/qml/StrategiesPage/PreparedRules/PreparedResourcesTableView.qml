@@ -1,4 +1,7 @@
 import "../.."
 
 // Placeholder until the page is built.
-PagePlaceholder { pageName: "PreparedResourcesTableView" }
+PagePlaceholder {
+    pageName: "Prepared resources"
+    title: qsTr("Prepared resources")
+}

@@ -1,0 +1,7 @@
+import ".."
+
+// Placeholder until the section is built.
+SectionPlaceholder {
+    title: qsTr("Storages")
+    firstPageName: "Storages"
+}

@@ -1,0 +1,89 @@
+#include "watcherworker.h"
+
+WatcherWorker::WatcherWorker()
+{
+    mPool.setMaxThreadCount(1);
+    // The thread, and its connection, stay between refreshes until stop().
+    mPool.setExpiryTimeout(-1);
+}
+
+WatcherWorker::~WatcherWorker()
+{
+    stop();
+}
+
+void WatcherWorker::post(std::function<void()> job, bool coalesce)
+{
+    if (!coalesce) {
+        mPool.start(std::move(job));
+        return;
+    }
+    if (mQueued.exchange(true))
+        return;
+    mPool.start([this, job = std::move(job)] {
+        mQueued = false;
+        job();
+    });
+}
+
+void WatcherWorker::stop()
+{
+    mPool.clear();
+    mQueued = false;
+    // Returns once the thread has ended: its catalogue connections are gone with it.
+    mPool.waitForDone();
+}
+
+void WatcherWorker::waitForIdle()
+{
+    mPool.waitForDone();
+}
+
+#include "customsqlquery.h"
+#include "session.h"
+
+#include <QDebug>
+#include <QSqlError>
+
+#include <exception>
+
+namespace WatcherSession {
+
+bool tryBegin(std::unique_lock<std::mutex>& lock)
+{
+    KSGUI::SessionState& session = KSGUI::SessionState::instance();
+    if (!session.auth().auth_ok || KSGUI::SessionState::sessionEnded())
+        return false;
+    lock = std::unique_lock<std::mutex>(session.dbMutex(), std::try_to_lock);
+    return lock.owns_lock();
+}
+
+bool openConnection(QSqlDatabase& db)
+{
+    db = KSGUI::SessionState::instance().tableModelDb();
+    return db.isOpen();
+}
+
+bool FirstRowReader::read(QSqlDatabase& db, const QString& statement, QSqlRecord& row)
+{
+    KSGUI::CustomSqlQuery query(&db);
+    QString failure;
+    try {
+        query.execOrThrow(statement, KSGUI::CustomSqlQuery::FirstRow);
+        row = query.record();
+        mLastFailure.clear();
+        return true;
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+        if (failure != mLastFailure)
+            qWarning().noquote() << QStringLiteral("%1: %2").arg(QLatin1String(mWho), failure);
+    } catch (...) {
+        failure = query.lastError().text();
+        if (failure != mLastFailure)
+            qCritical().noquote() << "Unexpected error during exec" << failure << query.lastQuery();
+    }
+    mLastFailure = failure;
+    return false;
+}
+
+} // namespace WatcherSession

@@ -1,0 +1,364 @@
+// Pools against the catalogue: the six types with their extension rows, creation as one unit,
+// updates, the removal guards in their order, block-device storages and the block sizes.
+#include "catalogue_helpers.h"
+#include "catalogue_session.h"
+#include "exceptions.h"
+#include "loaders.h"
+#include "poolsdatamanagement.h"
+#include "qt_print.h"
+
+using namespace KSGUI;
+using namespace ksmtest;
+
+namespace {
+
+const QString hostileText = QStringLiteral("It's 100% a_b \\ \"x\" %1 --");
+
+QVariantList extensionValues(const QString& type)
+{
+    if (type == QLatin1String("Block device"))
+        return {0u,
+                QStringLiteral("SHA-2"),
+                QStringLiteral("131072"),
+                QStringLiteral("256"),
+                QStringLiteral("Default pool"),
+                8388608,
+                true,
+                QStringLiteral("02:00"),
+                QStringLiteral("04:30"),
+                QStringLiteral("500000"),
+                15,
+                false,
+                0};
+    if (type == QLatin1String("Tape library, Native"))
+        return {0u, 1048576, 8388608, 2, 3, true, 4, 0, 0};
+    if (type == QLatin1String("Client defined"))
+        return {0u, 1048576, 8388608}; // ignored: this type has no extension row
+    return {0u, 1048576, 8388608};
+}
+
+QVariantList poolValues(const QString& name, const QString& type, const QString& description = QString())
+{
+    return {name,
+            type,
+            QStringLiteral("kestrova-media"),
+            QStringLiteral("zlib"),
+            QStringLiteral("#ffffff"),
+            QStringLiteral("#000000"),
+            description,
+            QStringLiteral("NULL"),
+            false,
+            0,
+            extensionValues(type)};
+}
+
+int addPool(const QString& name, const QString& type, const QString& description = QString())
+{
+    return run(KSDbEnum::AddPool, poolValues(name, type, description)).toInt();
+}
+
+class Pools : public ksmtest::CatalogueSessionTest
+{
+};
+
+TEST_F(Pools, GetPoolReturnsThePoolRowAndItsTypesExtensionRow)
+{
+    const struct
+    {
+        const char* type;
+        int count;
+        const char* extensionTable;
+    } cases[] = {
+        {"File system", 13, "pool_file_system_extention"},
+        {"Tape library, LTFS", 13, "pool_tape_library_ltfs_extention"},
+        {"Cloud", 13, "pool_cloud_extention"},
+        {"Block device", 23, "pool_block_device_extention"},
+        {"Client defined", 10, nullptr},
+        {"Tape library, Native", 19, "pool_tape_library_native_extention"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const QString type = QString::fromUtf8(c.type);
+        const int id = addPool(QStringLiteral("pool ") + type, type);
+        ASSERT_GT(id, 1);
+        const QVariantList values = run(KSDbEnum::GetPool, {QString::number(id)}).toList();
+        ASSERT_EQ(values.size(), c.count);
+        EXPECT_EQ(values.at(1).toString(), type);
+        EXPECT_EQ(values.at(2).toString(), QStringLiteral("kestrova-media"));
+        if (c.extensionTable) {
+            EXPECT_EQ(values.at(10).toUInt(), uint(id)); // the extension row carries the new id
+            EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE pool = %2")
+                                 .arg(QString::fromUtf8(c.extensionTable))
+                                 .arg(id))
+                          .toInt(),
+                      1);
+        }
+    }
+    const int bd =
+        scalar(QStringLiteral("SELECT id FROM pool_list WHERE pool_name = 'pool Block device'")).toInt();
+    const QVariantList values = run(KSDbEnum::GetPool, {bd}).toList();
+    EXPECT_EQ(values.mid(10, 5),
+              (QVariantList{bd, QStringLiteral("SHA-2"), 131072, 256, QStringLiteral("Default pool")}));
+    const int native =
+        scalar(QStringLiteral("SELECT id FROM pool_list WHERE pool_name = 'pool Tape library, Native'"))
+            .toInt();
+    EXPECT_EQ(run(KSDbEnum::GetPool, {native}).toList().mid(11),
+              (QVariantList{1048576, 8388608, 2, 3, true, 4, 0, 0}));
+}
+
+TEST_F(Pools, ADuplicateNameIsRefusedAndWritesNothing)
+{
+    addPool(QStringLiteral("twice"), QStringLiteral("File system"));
+    const QString text = thrownText<DBException>(
+        [] { run(KSDbEnum::AddPool, poolValues(QStringLiteral("twice"), QStringLiteral("Cloud"))); });
+    EXPECT_EQ(text, QStringLiteral("A pool with this name exists already. Can't add new pool"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pool_list")).toInt(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pool_cloud_extention")).toInt(), 0);
+}
+
+TEST_F(Pools, AFailedExtensionInsertRollsTheWholePoolBackAndReleasesTheMutex)
+{
+    QVariantList values = poolValues(QStringLiteral("half"), QStringLiteral("File system"));
+    values[10] = QVariantList{0u, QStringLiteral("not a size"), 8388608};
+    EXPECT_TRUE(thrownText<DBException>([&] {
+                    run(KSDbEnum::AddPool, values);
+                }).contains(QStringLiteral("pool_file_system_extention")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pool_list WHERE pool_name = 'half'")).toInt(), 0);
+    EXPECT_TRUE(transactionReleased());
+    EXPECT_GT(addPool(QStringLiteral("half"), QStringLiteral("File system")), 1);
+}
+
+TEST_F(Pools, NamesAndDescriptionsKeepQuotesWildcardsAndBackslashes)
+{
+    const int id = addPool(hostileText, QStringLiteral("Cloud"), hostileText);
+    QVariantList values = run(KSDbEnum::GetPool, {id}).toList();
+    EXPECT_EQ(values.at(0).toString(), hostileText);
+    EXPECT_EQ(values.at(6).toString(), hostileText);
+    EXPECT_EQ(getPoolIdByName(hostileText), uint(id));
+    EXPECT_EQ(getPoolNameById(uint(id)), hostileText);
+
+    QVariantList update =
+        poolValues(hostileText + QStringLiteral("'"), QStringLiteral("Cloud"), QStringLiteral("50% off_\\'"));
+    QVariantList ext = update.last().toList();
+    ext[0] = id;
+    update.last() = ext;
+    EXPECT_TRUE(run(KSDbEnum::UpdatePool, {id, QVariant(update)}).toBool());
+    values = run(KSDbEnum::GetPool, {id}).toList();
+    EXPECT_EQ(values.at(0).toString(), hostileText + QStringLiteral("'"));
+    EXPECT_EQ(values.at(6).toString(), QStringLiteral("50% off_\\'"));
+}
+
+TEST_F(Pools, UpdateChangesOnlyWhatThePoolTypeAllows)
+{
+    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO media_servers (id, hostname) VALUES (5, 'ms-other')")));
+    const struct
+    {
+        const char* type;
+        const char* compressionAfter;
+    } cases[] = {{"Block device", "zlib"}, {"Cloud", "zstd"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const QString type = QString::fromUtf8(c.type);
+        const int id = addPool(QStringLiteral("u ") + type, type);
+        QVariantList values = poolValues(QStringLiteral("renamed ") + type, QStringLiteral("File system"));
+        values[1] = type;
+        values[2] = QStringLiteral("ms-other");
+        values[3] = QStringLiteral("zstd");
+        values[6] = QStringLiteral("new text");
+        values[9] = 7;
+        QVariantList ext = extensionValues(type);
+        ext[0] = id;
+        if (type == QLatin1String("Block device")) {
+            ext[1] = QStringLiteral("Streebog"); // kept: fixed at creation
+            ext[2] = QStringLiteral("65536");
+            ext[3] = QStringLiteral("512");
+            ext[5] = 4194304; // changes
+        } else {
+            ext[1] = 65536;
+        }
+        values[10] = ext;
+        ASSERT_TRUE(run(KSDbEnum::UpdatePool, {QString::number(id), QVariant(values)}).toBool());
+        const QVariantList got = run(KSDbEnum::GetPool, {id}).toList();
+        EXPECT_EQ(got.mid(0, 4),
+                  (QVariantList{QStringLiteral("renamed ") + type, type, QStringLiteral("kestrova-media"),
+                                QString::fromUtf8(c.compressionAfter)}));
+        EXPECT_EQ(got.at(6).toString(), QStringLiteral("new text"));
+        EXPECT_EQ(got.at(9).toInt(), 7);
+        if (type == QLatin1String("Block device"))
+            EXPECT_EQ(got.mid(11, 5), (QVariantList{QStringLiteral("SHA-2"), 131072, 256,
+                                                    QStringLiteral("Default pool"), 4194304}));
+        else
+            EXPECT_EQ(got.mid(11), (QVariantList{65536, 8388608}));
+    }
+}
+
+TEST_F(Pools, AFailedPoolRowUpdateLeavesTheExtensionRowUnchanged)
+{
+    addPool(QStringLiteral("taken"), QStringLiteral("File system"));
+    const int id = addPool(QStringLiteral("mine"), QStringLiteral("File system"));
+    QVariantList values = poolValues(QStringLiteral("taken"), QStringLiteral("File system"));
+    values[10] = QVariantList{id, 65536, 4096};
+    EXPECT_TRUE(thrownText<DBException>([&] {
+                    run(KSDbEnum::UpdatePool, {id, QVariant(values)});
+                }).contains(QStringLiteral("pool_list")));
+    EXPECT_EQ(run(KSDbEnum::GetPool, {id}).toList().mid(11), (QVariantList{1048576, 8388608}));
+    EXPECT_TRUE(transactionReleased());
+}
+
+TEST_F(Pools, ValueChecks)
+{
+    const auto refusal = [](QVariantList values) {
+        return thrownText<Assert>([&] { run(KSDbEnum::AddPool, values); });
+    };
+    QVariantList values = poolValues(QString(), QStringLiteral("File system"));
+    EXPECT_TRUE(refusal(values).contains(QStringLiteral("\"pool_name\"")));
+    values = poolValues(QStringLiteral("zero"), QStringLiteral("File system"));
+    values[6] = 0;
+    EXPECT_TRUE(refusal(values).contains(QStringLiteral("\"description\"")));
+    values = poolValues(QStringLiteral("zero"), QStringLiteral("File system"));
+    values[10] = QVariantList{0u, 0, 8388608};
+    EXPECT_TRUE(refusal(values).contains(QStringLiteral("\"block_size\"")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pool_list")).toInt(), 1);
+
+    // Empty colours, description and retention period and a zero part size are accepted.
+    values = poolValues(QStringLiteral("plain"), QStringLiteral("File system"));
+    values[4] = QString();
+    values[5] = QString();
+    values[7] = QStringLiteral("NULL");
+    EXPECT_GT(run(KSDbEnum::AddPool, values).toInt(), 1);
+}
+
+TEST_F(Pools, APoolWithoutItsExtensionRowCannotBeRead)
+{
+    ASSERT_TRUE(exec(QStringLiteral("DELETE FROM pool_file_system_extention WHERE pool = 1")));
+    EXPECT_TRUE(thrownText<DBException>([] {
+                    run(KSDbEnum::GetPool, {1});
+                }).startsWith(QStringLiteral("SELECT FROM pool_file_system_extention")));
+}
+
+TEST_F(Pools, AnIdThatIsNotANumberIsRefusedNamingTheCommand)
+{
+    for (int command : {int(KSDbEnum::GetPool), int(KSDbEnum::RemovePool), int(KSDbEnum::UpdatePool)}) {
+        const QString text = thrownText<Critical>([&] {
+            run(command, {QStringLiteral("1 OR 1=1"), QVariantList{}});
+        });
+        EXPECT_TRUE(text.startsWith(
+            QStringLiteral("Command %1 [%2]").arg(command).arg(KSDbEnum::commandName(command))))
+            << text.toStdString();
+    }
+}
+
+// Each guard: a statement that makes something use pool :p, and the refusal it causes.
+struct Guard
+{
+    const char* setup;
+    const char* message;
+};
+
+const Guard guards[] = {
+    {"INSERT INTO global_schedule (client_id, resource_type, pool_id) VALUES (1, 1, :p)",
+     "Unable to delete pool with rules in the global schedule"},
+    {"INSERT INTO storage_local_catalogs (pool, media_server, path) VALUES (:p, 1, '/srv')",
+     "Unable to delete pool with associated file systems"},
+    {"INSERT INTO storage_block_devices (pool, media_server, device) VALUES (:p, 1, '/dev/sdb')",
+     "Unable to delete pool with associated block devices"},
+    {"INSERT INTO tape_cartriges (volume_tag, pool) VALUES ('AB0001L8', :p)",
+     "Unable to delete pool with associated tape cartridges"},
+    {"INSERT INTO s3_clouds (name, endpoint, pool) VALUES ('c1', 'e', :p); "
+     "INSERT INTO s3_clouds_embedded (cloud) VALUES (currval('s3_clouds_id_seq'))",
+     "Unable to delete pool with embedded clouds"},
+    {"INSERT INTO s3_clouds (name, endpoint, pool) VALUES ('c2', 'e', :p)",
+     "Unable to delete pool with associated clouds"},
+    {"INSERT INTO repository (client_hostname, client_hwid, resource_type, pool) VALUES ('h', 'w', 1, :p)",
+     "Unable to delete pool with live archives"},
+    {"INSERT INTO pool_list (pool_name, pool_type) VALUES ('bd', 4); INSERT INTO pool_block_device_extention "
+     "(pool, meta_data_pool) VALUES (currval('pool_list_id_seq'), :p)",
+     "Unable to delete pool with metadata of an active block device pool"},
+};
+
+class PoolGuards : public ksmtest::CatalogueSessionTest, public ::testing::WithParamInterface<Guard>
+{
+};
+
+TEST_P(PoolGuards, RefuseTheRemovalWithTheirTextAndWriteNothing)
+{
+    const int id = addPool(QStringLiteral("guarded"), QStringLiteral("File system"));
+    ASSERT_TRUE(exec(QString::fromUtf8(GetParam().setup).replace(QStringLiteral(":p"), QString::number(id))));
+    const QString before =
+        rows(QStringLiteral("SELECT * FROM pool_list ORDER BY id")).join(QLatin1Char('\n'));
+    EXPECT_EQ(thrownText<DBException>([&] {
+                  run(KSDbEnum::RemovePool, {id, false});
+              }),
+              QString::fromUtf8(GetParam().message));
+    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM pool_list ORDER BY id")).join(QLatin1Char('\n')), before);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM task_queue")).toInt(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachGuard, PoolGuards, ::testing::ValuesIn(guards));
+
+TEST_F(Pools, TheFirstGuardThatAppliesGivesTheText)
+{
+    const int id = addPool(QStringLiteral("both"), QStringLiteral("File system"));
+    for (int g : {3, 1}) // a tape cartridge, then a local file system
+        ASSERT_TRUE(
+            exec(QString::fromUtf8(guards[g].setup).replace(QStringLiteral(":p"), QString::number(id))));
+    EXPECT_EQ(thrownText<DBException>([&] {
+                  run(KSDbEnum::RemovePool, {id, false});
+              }),
+              QString::fromUtf8(guards[1].message));
+}
+
+TEST_F(Pools, AnUnusedPoolIsRemovedWithItsExtensionRowButNeverTheBuiltInPool)
+{
+    const int id = addPool(QStringLiteral("free"), QStringLiteral("Tape library, Native"));
+    run(KSDbEnum::RemovePool, {id, true});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pool_list WHERE id = %1").arg(id)).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pool_tape_library_native_extention")).toInt(), 0);
+    EXPECT_FALSE(thrownText<Assert>([] {
+                     run(KSDbEnum::RemovePool, {1, false});
+                 }).startsWith(QLatin1Char('<')));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pool_list WHERE id = 1")).toInt(), 1);
+}
+
+TEST_F(Pools, BlockDeviceStorageProperties)
+{
+    ASSERT_TRUE(
+        exec(QStringLiteral("INSERT INTO storage_block_devices (id, pool, media_server, device, description, "
+                            "parallel_workers) VALUES (7, 1, 1, '/dev/sdc', 'old', 4)")));
+    // Counts the statements that set the worker count.
+    ASSERT_TRUE(exec(QStringLiteral(
+        "CREATE TABLE worker_writes (n integer); INSERT INTO worker_writes VALUES (0); "
+        "CREATE FUNCTION count_worker_writes() RETURNS trigger LANGUAGE plpgsql AS "
+        "$$BEGIN UPDATE worker_writes SET n = n + 1; RETURN NEW; END$$; "
+        "CREATE TRIGGER worker_writes BEFORE UPDATE OF parallel_workers ON storage_block_devices "
+        "FOR EACH ROW EXECUTE FUNCTION count_worker_writes()")));
+
+    EXPECT_EQ(run(KSDbEnum::GetBlockDeviceStorage, {7}).toList(),
+              (QVariantList{QStringLiteral("/dev/sdc"), QStringLiteral("Default pool"), QStringLiteral("old"),
+                            4u}));
+    EXPECT_TRUE(run(KSDbEnum::UpdateBlockDeviceStorage, {7, hostileText, 4}).toBool());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT n FROM worker_writes")).toInt(), 0);
+    EXPECT_TRUE(run(KSDbEnum::UpdateBlockDeviceStorage, {7, hostileText, 6}).toBool());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT n FROM worker_writes")).toInt(), 1);
+    EXPECT_EQ(run(KSDbEnum::GetBlockDeviceStorage, {7}).toList(),
+              (QVariantList{QStringLiteral("/dev/sdc"), QStringLiteral("Default pool"), hostileText, 6u}));
+    EXPECT_TRUE(thrownText<DBException>([] {
+                    run(KSDbEnum::GetBlockDeviceStorage, {8});
+                }).startsWith(QStringLiteral("SELECT FROM storage_block_devices")));
+}
+
+TEST_F(Pools, BlockSizesBeforeAndAfterTheLogin)
+{
+    const QVariantList initial{8192u, 16384u, 32768u, 65536u, 131072u, 262144u, 524288u, 1048576u};
+    EXPECT_EQ(run(KSDbEnum::GetBlockSizesList, {}).toList(), initial);
+    ASSERT_TRUE(exec(QStringLiteral("DELETE FROM block_sizes WHERE block_size > 1048576")));
+    loadBlockSizes();
+    EXPECT_EQ(run(KSDbEnum::GetBlockSizesList, {}).toList(), initial.mid(3));
+    // A failed load keeps what the session had.
+    ASSERT_TRUE(exec(QStringLiteral("DELETE FROM block_sizes")));
+    EXPECT_EQ(thrownText<DBException>([] { loadBlockSizes(); }),
+              QStringLiteral("DB doesn't contain data about block sizes."));
+    EXPECT_EQ(run(KSDbEnum::GetBlockSizesList, {}).toList(), initial.mid(3));
+}
+
+} // namespace

@@ -1,0 +1,351 @@
+// Users, notification groups and roles against a real PostgreSQL: the catalogue role of each user
+// read back from pg_roles and has_table_privilege through the commands' whole life, names and
+// passwords with quotes, and the refusals that must leave the catalogue as it was.
+#include "administration.h"
+#include "catalogue_session.h"
+#include "customsqlquery.h"
+#include "exceptions.h"
+#include "ksdbenum.h"
+#include "log_capture.h"
+#include "privileges.h"
+#include "qt_print.h"
+#include "session.h"
+#include "sqlbuilders.h"
+#include "usergroups.h"
+#include "users.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using namespace KSGUI;
+
+namespace {
+
+class Users : public ksmtest::CatalogueSessionTest
+{
+protected:
+    Users() : CatalogueSessionTest(true) {}
+
+    void SetUp() override
+    {
+        CatalogueSessionTest::SetUp();
+        AuthData& a = SessionState::instance().authRef();
+        a.super_user_name = a.username;
+        a.role_flags = KSGUI::SuperUser | KSGUI::User;
+    }
+
+    void TearDown() override
+    {
+        for (const QString& role : mRoles) {
+            if (!roleExists(role))
+                continue;
+            exec(QStringLiteral("DROP OWNED BY %1").arg(sqlRoleName(role)));
+            exec(QStringLiteral("DROP ROLE %1").arg(sqlRoleName(role)));
+        }
+        CatalogueSessionTest::TearDown();
+    }
+
+    static bool exec(const QString& statement)
+    {
+        QSqlQuery q(getDataBase());
+        const bool ok = q.exec(statement);
+        if (!ok)
+            ADD_FAILURE() << statement.toStdString() << ": " << q.lastError().text().toStdString();
+        return ok;
+    }
+
+    static QVariant scalar(const QString& statement)
+    {
+        QSqlQuery q(getDataBase());
+        if (!q.exec(statement) || !q.first())
+            return QVariant();
+        return q.value(0);
+    }
+
+    static bool roleExists(const QString& role)
+    {
+        return scalar(QStringLiteral("SELECT count(*) FROM pg_roles WHERE rolname=%1").arg(sqlQuoted(role)))
+                   .toInt() == 1;
+    }
+
+    static bool attribute(const QString& role, const char* column)
+    {
+        return scalar(QStringLiteral("SELECT %1 FROM pg_roles WHERE rolname=%2")
+                          .arg(QLatin1String(column), sqlQuoted(role)))
+            .toBool();
+    }
+
+    static bool may(const QString& role, const char* table, const char* privilege)
+    {
+        return scalar(QStringLiteral("SELECT has_table_privilege(%1, %2, %3)")
+                          .arg(sqlQuoted(role), sqlQuoted(QLatin1String(table)),
+                               sqlQuoted(QLatin1String(privilege))))
+            .toBool();
+    }
+
+    static int rows(const QString& statement) { return scalar(statement).toInt(); }
+
+    // Roles are cluster-wide: every name carries the process id.
+    QString name(const QString& stem = QString())
+    {
+        static int serial = 0;
+        const QString n =
+            QStringLiteral("u%1x%2%3").arg(QCoreApplication::applicationPid()).arg(++serial).arg(stem);
+        mRoles << n;
+        return n;
+    }
+
+    static QVariant run(int command, const QVariantList& args)
+    {
+        return KSDbEnum::getInstance()->exec(command, args);
+    }
+
+    static QVariantList userValues(const QString& user, const QString& password,
+                                   const QString& group = QStringLiteral("Nobody"))
+    {
+        return {user,
+                group,
+                QStringLiteral("Full Name"),
+                QStringLiteral("Street 1"),
+                QStringLiteral("123"),
+                QStringLiteral("Office 2"),
+                user + QStringLiteral("@corp.test"),
+                password};
+    }
+
+    QStringList mRoles;
+};
+
+TEST_F(Users, CreateChangeAndDrop)
+{
+    const QString user = name();
+    const QVariant id = run(KSDbEnum::AddUser, userValues(user, QStringLiteral("Pw-1")));
+    ASSERT_GT(id.toInt(), 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT id FROM users WHERE username=%1").arg(sqlQuoted(user))),
+              id.toInt());
+    ASSERT_TRUE(roleExists(user));
+    EXPECT_FALSE(attribute(user, "rolcanlogin"));
+    EXPECT_FALSE(attribute(user, "rolcreaterole"));
+    EXPECT_TRUE(may(user, "users", "SELECT"));
+    EXPECT_FALSE(may(user, "users", "INSERT"));
+
+    const QVariantList stored = run(KSDbEnum::GetUser, {user}).toList();
+    ASSERT_EQ(stored.size(), 7);
+    EXPECT_EQ(stored.at(1).toString(), QStringLiteral("Nobody"));
+    EXPECT_EQ(stored.at(2).toString(), QStringLiteral("Full Name"));
+
+    QVariantList changed = stored;
+    changed[0] = QStringLiteral("renamed");
+    changed[2] = QStringLiteral("Other Name");
+    EXPECT_TRUE(run(KSDbEnum::UpdateUser, {user, changed}).toBool());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT fullname FROM users WHERE username=%1").arg(sqlQuoted(user)))
+                  .toString(),
+              QStringLiteral("Other Name"));
+
+    // A second user with the same name or the same e-mail is refused before any role statement.
+    EXPECT_THROW(UsersDataManagement().create(userValues(user, QStringLiteral("x"))), DBException);
+    QVariantList sameMail = userValues(name(), QStringLiteral("x"));
+    sameMail[6] = user + QStringLiteral("@corp.test");
+    EXPECT_THROW(UsersDataManagement().create(sameMail), DBException);
+    EXPECT_FALSE(roleExists(sameMail.at(0).toString()));
+
+    run(KSDbEnum::DeleteUser, {user, true});
+    EXPECT_FALSE(roleExists(user));
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM users WHERE username=%1").arg(sqlQuoted(user))), 0);
+}
+
+TEST_F(Users, DirectoryPrefixAndServiceRolesAreRefused)
+{
+    try {
+        UsersDataManagement().create(userValues(QStringLiteral("_ald_ivan_corp"), QStringLiteral("p")));
+        ADD_FAILURE() << "a directory name was accepted";
+    } catch (const Critical& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("Username cannot start with one of this prefixes: \"_ms_ad_,_ald_\""));
+    }
+
+    // A role without a users row may belong to the backup system: it is never dropped.
+    const QString service = name();
+    exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'service'").arg(sqlRoleName(service)));
+    EXPECT_FALSE(run(KSDbEnum::AddUser, userValues(service, QStringLiteral("new"))).isValid());
+    EXPECT_THROW(UsersDataManagement().create(userValues(service, QStringLiteral("new"))), Critical);
+    EXPECT_TRUE(roleExists(service));
+    EXPECT_TRUE(attribute(service, "rolcanlogin"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM users WHERE username=%1").arg(sqlQuoted(service))),
+              0);
+}
+
+TEST_F(Users, FailedRowInsertLeavesNoRole)
+{
+    const QString user = name();
+    EXPECT_FALSE(
+        run(KSDbEnum::AddUser, userValues(user, QStringLiteral("p"), QStringLiteral("no such group")))
+            .isValid());
+    EXPECT_FALSE(roleExists(user));
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM users WHERE username=%1").arg(sqlQuoted(user))), 0);
+    EXPECT_FALSE(CustomSqlQuery::transactionInProgress());
+}
+
+TEST_F(Users, QuotesInNamesAndPasswordsAndNoPasswordInMessages)
+{
+    ksmtest::LogCapture capture;
+    const QString user = name(QStringLiteral("q'u\"ote"));
+    const QString first = QStringLiteral("fir'st\"pw\\;--");
+    const QString second = QStringLiteral("sec'ond\"pw$$x");
+    ASSERT_GT(run(KSDbEnum::AddUser, userValues(user, first)).toInt(), 1);
+    ASSERT_TRUE(run(KSDbEnum::AddToSupervisors, {user}).isValid());
+
+    auto canLogIn = [&](const QString& password) {
+        const ksmtest::CatalogueParams p = ksmtest::catalogueParams();
+        bool ok = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("as_user"));
+            db.setHostName(p.host);
+            db.setPort(p.port);
+            db.setDatabaseName(mDbName);
+            db.setUserName(user);
+            db.setPassword(password);
+            ok = db.open();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("as_user"));
+        return ok;
+    };
+    EXPECT_TRUE(canLogIn(first));
+    run(KSDbEnum::ChangeUserPassword, {user, second});
+    EXPECT_TRUE(canLogIn(second));
+    EXPECT_FALSE(canLogIn(first));
+
+    // A password statement that fails names neither its statement nor its password.
+    const QString ghost = name();
+    try {
+        changeUserPassword(ghost, second);
+        ADD_FAILURE() << "a password was set for a missing role";
+    } catch (const DBException& e) {
+        const QString text = QString::fromUtf8(e.what());
+        EXPECT_TRUE(text.contains(QStringLiteral("Can't change the password"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(second)) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("ALTER ROLE"))) << text.toStdString();
+    }
+    run(KSDbEnum::ChangeUserPassword, {ghost, second});
+    run(KSDbEnum::AddUser, userValues(ghost, second, QStringLiteral("no such group")));
+    for (const QString& line : ksmtest::LogCapture::lines()) {
+        EXPECT_FALSE(line.contains(first)) << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral("sec'ond"))) << line.toStdString();
+    }
+
+    EXPECT_FALSE(run(KSDbEnum::DeleteFromSupervisors, {user}).isValid());
+    run(KSDbEnum::DeleteUser, {user, false});
+    EXPECT_FALSE(roleExists(user));
+}
+
+TEST_F(Users, SupervisorsAndAuditorsCarryCreateroleAndLogin)
+{
+    const QString user = name();
+    ASSERT_GT(run(KSDbEnum::AddUser, userValues(user, QStringLiteral("p"))).toInt(), 1);
+    ASSERT_GT(run(KSDbEnum::AddToSupervisors, {user}).toInt(), 0);
+    EXPECT_TRUE(attribute(user, "rolcanlogin"));
+    EXPECT_TRUE(attribute(user, "rolcreaterole"));
+    EXPECT_TRUE(may(user, "users", "INSERT"));
+    try {
+        addUserToSupervisors(user);
+        ADD_FAILURE() << "a second supervisor row was accepted";
+    } catch (const DBException& e) {
+        EXPECT_TRUE(
+            QString::fromUtf8(e.what()).contains(user + QStringLiteral(" is in supervisors list already")));
+    }
+    ASSERT_GT(run(KSDbEnum::AddToAuditors, {user}).toInt(), 0);
+
+    // Losing the supervisor role drops CREATEROLE even for an auditor; LOGIN stays with the auditor row.
+    run(KSDbEnum::DeleteFromSupervisors, {user});
+    EXPECT_FALSE(attribute(user, "rolcreaterole"));
+    EXPECT_TRUE(attribute(user, "rolcanlogin"));
+    run(KSDbEnum::DeleteFromAuditors, {user});
+    EXPECT_FALSE(attribute(user, "rolcanlogin"));
+    EXPECT_FALSE(may(user, "users", "INSERT"));
+    EXPECT_TRUE(may(user, "users", "SELECT"));
+
+    // Nobody removes their own supervisor or auditor role: a warning, nothing changes.
+    EXPECT_THROW(deleteUserFromSupervisors(KSSess::username()), Warning);
+    EXPECT_THROW(deleteUserFromAuditors(KSSess::username()), Warning);
+}
+
+TEST_F(Users, MaintainersAdministratorsAndPolicies)
+{
+    const QString user = name();
+    const QString host = name(QStringLiteral("ms"));
+    const QString group = name(QStringLiteral("cg"));
+    ASSERT_GT(run(KSDbEnum::AddUser, userValues(user, QStringLiteral("p"))).toInt(), 1);
+    exec(QStringLiteral("INSERT INTO media_servers (hostname) VALUES (%1)").arg(sqlQuoted(host)));
+    exec(QStringLiteral("INSERT INTO client_groups (name) VALUES (%1)").arg(sqlQuoted(group)));
+    exec(QStringLiteral("INSERT INTO backup_strategies (strategy_id, name) VALUES (901, 'p1'), (902, 'p2')"));
+
+    const int maintainer = run(KSDbEnum::AddToMaintainers, {user, host}).toInt();
+    ASSERT_GT(maintainer, 0);
+    EXPECT_TRUE(attribute(user, "rolcanlogin"));
+    EXPECT_TRUE(run(KSDbEnum::CheckMaintainer, {user, host}).toBool());
+    EXPECT_FALSE(run(KSDbEnum::CheckMaintainer, {user, QStringLiteral("other")}).toBool());
+    run(KSDbEnum::DeleteFromMaintainers, {maintainer});
+    EXPECT_FALSE(attribute(user, "rolcanlogin"));
+
+    const int first = run(KSDbEnum::AddToAdministrators, {user, QStringLiteral("Default")}).toInt();
+    const int second = run(KSDbEnum::AddToAdministrators, {user, group}).toInt();
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    EXPECT_TRUE(run(KSDbEnum::CheckAdministrator, {user, group}).toBool());
+    EXPECT_GT(run(KSDbEnum::AddPolicyAdministrator, {user, 901}).toInt(), 0);
+    EXPECT_EQ(run(KSDbEnum::GetAvailableAdministratorsList, {902}).toStringList(), QStringList{user});
+    EXPECT_TRUE(run(KSDbEnum::GetAvailableAdministratorsList, {901}).toStringList().isEmpty());
+    EXPECT_FALSE(run(KSDbEnum::AddPolicyAdministrator, {QStringLiteral("nobody-here"), 902}).isValid());
+
+    const QString attached = QStringLiteral("SELECT count(*) FROM strategy_administrators");
+    run(KSDbEnum::DeleteFromAdministrators, {first});
+    EXPECT_TRUE(attribute(user, "rolcanlogin"));
+    EXPECT_TRUE(may(user, "clients", "UPDATE"));
+    EXPECT_EQ(rows(attached), 1);
+    run(KSDbEnum::DeleteFromAdministrators, {second});
+    EXPECT_FALSE(attribute(user, "rolcanlogin"));
+    EXPECT_EQ(rows(attached), 0);
+
+    // The row id of a policy attachment goes unquoted into its statement: only a number passes.
+    const int attachment = run(KSDbEnum::AddPolicyAdministrator, {user, 902}).toInt();
+    EXPECT_THROW(deletePolicyAdministrator(QStringLiteral("1 OR true"), QStringLiteral("id")), Critical);
+    EXPECT_EQ(rows(attached), 1);
+    run(KSDbEnum::DeletePolicyAdministrator, {QString::number(attachment)});
+    EXPECT_EQ(rows(attached), 0);
+}
+
+TEST_F(Users, NotificationGroups)
+{
+    const QString groupName = name(QStringLiteral("grp"));
+    const int group = run(KSDbEnum::AddUsersGroups, {groupName, QStringLiteral("#ffffff"),
+                                                     QStringLiteral("#000000"), QStringLiteral("d")})
+                          .toInt();
+    ASSERT_GT(group, 4);
+    EXPECT_EQ(
+        run(KSDbEnum::GetUsersGroups, {QString::number(group)}).toList(),
+        (QVariantList{groupName, QStringLiteral("#ffffff"), QStringLiteral("#000000"), QStringLiteral("d")}));
+    EXPECT_TRUE(run(KSDbEnum::UpdateUsersGroups,
+                    {QString::number(group), QVariantList{groupName, QStringLiteral("#eeeeee"),
+                                                          QStringLiteral("#111111"), QStringLiteral("e")}})
+                    .toBool());
+    EXPECT_THROW(UserGroupsManagement().create({QString(), QString(), QString(), QString()}), Assert);
+
+    const QString user = name();
+    ASSERT_GT(run(KSDbEnum::AddUser, userValues(user, QStringLiteral("p"), groupName)).toInt(), 1);
+    try {
+        UserGroupsManagement().remove(QString::number(group), false);
+        ADD_FAILURE() << "a group with users was removed";
+    } catch (const DBException& e) {
+        EXPECT_TRUE(
+            QString::fromUtf8(e.what()).contains(QStringLiteral("Can't delete user group with users")));
+    }
+    EXPECT_THROW(UserGroupsManagement().remove(QStringLiteral("4"), false), Assert);
+    run(KSDbEnum::DeleteUser, {user, false});
+    run(KSDbEnum::DeleteUsersGroups, {QString::number(group), false});
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM user_groups WHERE id=%1").arg(group)), 0);
+}
+
+} // namespace

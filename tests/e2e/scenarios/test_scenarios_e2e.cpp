@@ -1,0 +1,210 @@
+// The test mode end to end: ksm runs the project's test list against a server and catalogue of
+// this test's own, and the catalogue reset is checked with SQL afterwards.
+#include "catalogue_fixture.h"
+#include "private_sim_server.h"
+#include "sim_server_fixture.h"
+#include "test_paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The reset's tables with the largest key each keeps.
+const QList<QPair<QString, int>> baselines{
+    {"global_schedule", 0},
+    {"repository", 0},
+    {"backup_strategies", 0},
+    {"remote_replication", 0},
+    {"disaster_recovery_plan", 0},
+    {"routine_maintenance_plan", 0},
+    {"disaster_recovery_plan_clients_autocheck_settings", 0},
+    {"dynamic_pool_groups", 0},
+    {"storage_local_catalogs", 1},
+    {"s3_clouds", 0},
+    {"library_slots", 0},
+    {"tape_cartriges", 0},
+    {"library_tape_drives", 0},
+    {"medium_changers", 0},
+    {"tape_libraries", 0},
+    {"client_bandwidth", 0},
+    {"administrators", 0},
+    {"maintainers", 0},
+    {"supervisors", 0},
+    {"client_groups", 1},
+    {"reports", 0},
+    {"clients", 2},
+    {"unauthorised_clients", 0},
+    {"users", 1},
+    {"user_groups", 4},
+    {"media_servers", 1},
+    {"pool_list", 1},
+};
+
+struct KsmResult
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+class ScenarioRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ksmtest::catalogueAvailable());
+        mDbName = ksmtest::createFreshDatabase();
+        ASSERT_FALSE(mDbName.isEmpty());
+        mDb = ksmtest::openDatabase(mDbName, mDbName);
+        ASSERT_TRUE(mDb.isOpen());
+        mPort = mServer.start(mDbName);
+        ASSERT_GT(mPort, 0) << "the private server did not come up";
+        ASSERT_TRUE(ksmtest::useSimServer()) << "the fixture's keys could not be installed";
+        const QString lists = QString::fromLocal8Bit(qgetenv("KESTROVA_ROOT")) + "/rc/tests";
+        QDir().mkpath(lists);
+        QFile::remove(lists + "/testlists.json");
+        ASSERT_TRUE(QFile::copy(ksmtest::sourceDir() + "/tests/e2e/scenarios/testlists.json",
+                                lists + "/testlists.json"));
+    }
+
+    KsmResult ksm(const QStringList& args)
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("KESTROVA_KSM_PORT", QString::number(mPort));
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(ksmtest::tempDir());
+        process.start(ksmtest::binaryDir() + "/src/ksm", args);
+        KsmResult run;
+        if (!process.waitForFinished(240000)) {
+            process.kill();
+            process.waitForFinished();
+        }
+        if (process.exitStatus() == QProcess::NormalExit)
+            run.status = process.exitCode();
+        run.out = QString::fromUtf8(process.readAllStandardOutput());
+        run.err = QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+
+    bool exec(const QString& statement)
+    {
+        QSqlQuery query(mDb);
+        const bool ok = query.exec(statement);
+        EXPECT_TRUE(ok) << statement.toStdString() << ": " << query.lastError().text().toStdString();
+        return ok;
+    }
+
+    int count(const QString& statement)
+    {
+        QSqlQuery query(mDb);
+        if (!query.exec(statement) || !query.first()) {
+            ADD_FAILURE() << statement.toStdString() << ": " << query.lastError().text().toStdString();
+            return -1;
+        }
+        return query.value(0).toInt();
+    }
+
+    // Rows in the reset's tables: those a reset must keep, and those above the baselines.
+    QPair<int, int> rows()
+    {
+        int kept = 0, above = 0;
+        for (const auto& [table, baseline] : baselines) {
+            QSqlQuery key(mDb);
+            if (!key.exec(QStringLiteral("SELECT a.attname FROM pg_index i JOIN pg_attribute a ON "
+                                         "a.attrelid=i.indrelid AND a.attnum=ANY(i.indkey) WHERE "
+                                         "i.indrelid='%1'::regclass AND i.indisprimary")
+                              .arg(table)) ||
+                !key.first()) {
+                ADD_FAILURE() << "no key column for " << table.toStdString();
+                continue;
+            }
+            const QString column = key.value(0).toString();
+            kept += count(
+                QStringLiteral("SELECT count(*) FROM %1 WHERE %2<=%3").arg(table, column).arg(baseline));
+            above +=
+                count(QStringLiteral("SELECT count(*) FROM %1 WHERE %2>%3").arg(table, column).arg(baseline));
+        }
+        return {kept, above};
+    }
+
+    QString mDbName;
+    QSqlDatabase mDb;
+    ksmtest::PrivateSimServer mServer;
+    int mPort = 0;
+};
+
+TEST_F(ScenarioRun, ResetAfterLoginRemovesScenarioRowsAndTheirRolesOnly)
+{
+    // What earlier scenarios would have left: rows above the baselines, and a user with a role.
+    const QString role = QStringLiteral("ksm_e2e_scenario_%1").arg(QCoreApplication::applicationPid());
+    ASSERT_TRUE(exec(QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(role)));
+    ASSERT_TRUE(exec("INSERT INTO user_groups (id, groupname) VALUES (1001, 'e2e group')"));
+    ASSERT_TRUE(exec(
+        QStringLiteral("INSERT INTO users (id, username, group_id) VALUES (1001, '%1', 1001)").arg(role)));
+    ASSERT_TRUE(exec("INSERT INTO supervisors (supervisor) VALUES (1001)"));
+    ASSERT_TRUE(exec("INSERT INTO client_groups (id, name) VALUES (1001, 'e2e clients')"));
+    ASSERT_TRUE(exec(
+        "INSERT INTO clients (client_id, hostname, hwid, group_id) VALUES (1001, 'e2e', 'e2e-hw', 1001)"));
+    ASSERT_TRUE(exec("INSERT INTO unauthorised_clients (hostname, hwid) VALUES ('e2e', 'x')"));
+    ASSERT_TRUE(exec("INSERT INTO unauthorised_media_servers (hostname) VALUES ('e2e')"));
+    ASSERT_TRUE(exec("INSERT INTO reports (name) VALUES ('e2e report')"));
+    const QPair<int, int> before = rows();
+    ASSERT_GE(before.second, 7);
+
+    // Without the developer password "@password" is empty: the login fails, nothing is reset,
+    // and the status says so.
+    const KsmResult refused = ksm({"kstest", "host", "127.0.0.1", "path", "clear"});
+    EXPECT_EQ(refused.status, 1) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("----------- Total tests result: NOK ----------------"));
+    EXPECT_TRUE(refused.err.contains("###### Test : AuthTest is incompleted: NOK \n"));
+    EXPECT_EQ(rows(), before);
+
+    const KsmResult passed =
+        ksm({"kstest", "host", "127.0.0.1", "path", "clear", "-p", ksmtest::catalogueParams().password});
+    EXPECT_EQ(passed.status, 0) << passed.err.toStdString() << passed.out.toStdString();
+    EXPECT_TRUE(passed.err.contains("----------- Total tests result: OK! ----------------"))
+        << passed.err.toStdString();
+    EXPECT_TRUE(passed.err.contains("###### Test : AuthTest is completed: OK! \n"));
+    EXPECT_TRUE(passed.err.contains("###### Test : UniversalTest is completed: OK! \n"));
+    EXPECT_FALSE(passed.err.contains(ksmtest::catalogueParams().password))
+        << "the password reached a log line";
+    EXPECT_FALSE(passed.out.contains(ksmtest::catalogueParams().password));
+
+    const QPair<int, int> after = rows();
+    EXPECT_EQ(after.first, before.first) << "rows at or below the baselines are kept";
+    EXPECT_EQ(after.second, 0) << "rows above the baselines are gone";
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM pg_roles WHERE rolname='%1'").arg(role)), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM users WHERE id=1"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM user_groups WHERE id<=4"), 4);
+    EXPECT_EQ(count("SELECT count(*) FROM pg_roles WHERE rolname=current_user"), 1);
+}
+
+} // namespace
+
+TEST_F(ScenarioRun, AResetThatCannotFinishChangesNothingAndTheRunGoesOn)
+{
+    // A row outside the reset's tables still needs a scenario's pool: the reset cannot finish.
+    ASSERT_TRUE(exec("INSERT INTO reports (name) VALUES ('e2e report')"));
+    ASSERT_TRUE(exec("INSERT INTO pool_list (id, pool_name, media_server) VALUES (1001, 'e2e pool', 1)"));
+    ASSERT_TRUE(exec("CREATE TABLE e2e_blocker (pool integer REFERENCES pool_list (id))"));
+    ASSERT_TRUE(exec("INSERT INTO e2e_blocker VALUES (1001)"));
+    const QPair<int, int> before = rows();
+
+    const KsmResult run =
+        ksm({"kstest", "host", "127.0.0.1", "path", "clear", "-p", ksmtest::catalogueParams().password});
+    EXPECT_EQ(run.status, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("Scenario AuthTest ended with an exception")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("###### Test : AuthTest is incompleted: NOK \n"));
+    EXPECT_TRUE(run.err.contains("###### Test : UniversalTest is completed: OK! \n"));
+    EXPECT_TRUE(run.err.contains("########### TESTS DEBUGGING ENDED ##################"));
+    EXPECT_EQ(rows(), before) << "the reports row stays although its delete came first";
+}

@@ -1,0 +1,159 @@
+// BLAKE2 past 4 GiB of input: the SSE4.1 compressions against a plain one written from RFC 7693
+// here, with the byte counter preset beyond 2^32 (BLAKE2s' high counter word) and beyond 2^64
+// (BLAKE2b's), so no test has to hash gigabytes to reach those counters.
+#include "blake2.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <random>
+
+using namespace cppcrypto;
+
+namespace {
+
+template <class W> W rotr(W x, int n)
+{
+    return static_cast<W>((x >> n) | (x << (sizeof(W) * 8 - n)));
+}
+
+// RFC 7693 section 3.2, for either word size: rotations (32, 24, 16, 63) or (16, 12, 8, 7).
+template <class W>
+void plainCompress(W* h, const W* tf, const unsigned char* block, const W* iv, int rounds,
+                   const int (&rot)[4])
+{
+    W m[16], v[16];
+    std::memcpy(m, block, sizeof m); // little-endian host
+    for (int i = 0; i < 8; ++i) {
+        v[i] = h[i];
+        v[i + 8] = iv[i];
+    }
+    v[12] ^= tf[0];
+    v[13] ^= tf[1];
+    v[14] ^= tf[2];
+    v[15] ^= tf[3];
+    auto g = [&](int a, int b, int c, int d, W x, W y) {
+        v[a] = v[a] + v[b] + x;
+        v[d] = rotr<W>(v[d] ^ v[a], rot[0]);
+        v[c] = v[c] + v[d];
+        v[b] = rotr<W>(v[b] ^ v[c], rot[1]);
+        v[a] = v[a] + v[b] + y;
+        v[d] = rotr<W>(v[d] ^ v[a], rot[2]);
+        v[c] = v[c] + v[d];
+        v[b] = rotr<W>(v[b] ^ v[c], rot[3]);
+    };
+    static const unsigned char sigma[10][16] = {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+                                                {14, 10, 4, 8, 9, 15, 13, 6, 1, 12, 0, 2, 11, 7, 5, 3},
+                                                {11, 8, 12, 0, 5, 2, 15, 13, 10, 14, 3, 6, 7, 1, 9, 4},
+                                                {7, 9, 3, 1, 13, 12, 11, 14, 2, 6, 5, 10, 4, 0, 15, 8},
+                                                {9, 0, 5, 7, 2, 4, 10, 15, 14, 1, 11, 12, 6, 8, 3, 13},
+                                                {2, 12, 6, 10, 0, 11, 8, 3, 4, 13, 7, 5, 15, 14, 1, 9},
+                                                {12, 5, 1, 15, 14, 13, 4, 10, 0, 7, 6, 3, 9, 2, 8, 11},
+                                                {13, 11, 7, 14, 12, 1, 3, 9, 5, 0, 15, 4, 8, 6, 2, 10},
+                                                {6, 15, 14, 9, 11, 3, 0, 8, 12, 2, 13, 7, 1, 4, 10, 5},
+                                                {10, 2, 8, 4, 7, 6, 1, 5, 15, 11, 9, 14, 3, 12, 13, 0}};
+    for (int r = 0; r < rounds; ++r) {
+        const unsigned char* s = sigma[r % 10];
+        g(0, 4, 8, 12, m[s[0]], m[s[1]]);
+        g(1, 5, 9, 13, m[s[2]], m[s[3]]);
+        g(2, 6, 10, 14, m[s[4]], m[s[5]]);
+        g(3, 7, 11, 15, m[s[6]], m[s[7]]);
+        g(0, 5, 10, 15, m[s[8]], m[s[9]]);
+        g(1, 6, 11, 12, m[s[10]], m[s[11]]);
+        g(2, 7, 8, 13, m[s[12]], m[s[13]]);
+        g(3, 4, 9, 14, m[s[14]], m[s[15]]);
+    }
+    for (int i = 0; i < 8; ++i)
+        h[i] ^= v[i] ^ v[i + 8];
+}
+
+const uint64_t ivB[8] = {0x6a09e667f3bcc908ULL, 0xbb67ae8584caa73bULL, 0x3c6ef372fe94f82bULL,
+                         0xa54ff53a5f1d36f1ULL, 0x510e527fade682d1ULL, 0x9b05688c2b3e6c1fULL,
+                         0x1f83d9abfb41bd6bULL, 0x5be0cd19137e2179ULL};
+const uint32_t ivS[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
+                         0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+
+// A byte count and whether its block is the last one.
+struct Counter
+{
+    const char* name;
+    uint64_t low;
+    uint64_t high; // BLAKE2b only: the count's bits above 64
+    bool last;
+};
+
+const Counter counters[] = {
+    {"just below 4 GiB", 0xffffffc0ULL, 0, false},
+    {"exactly 4 GiB", 0x100000000ULL, 0, false},
+    {"past 4 GiB, last block", 0x100000040ULL, 0, true},
+    {"20 GiB and a byte, last block", 5 * 0x100000000ULL + 1, 0, true},
+    {"all low bits set", ~0ULL, 0, false},
+    {"past 2^64 (BLAKE2b high word)", 0x80, 1, true},
+};
+
+class Blake2Counter : public ::testing::TestWithParam<Counter>
+{
+protected:
+    void SetUp() override
+    {
+        processor_features::detect();
+        if (!processor_features::has_sse41())
+            GTEST_SKIP() << "no SSE4.1 on this processor";
+        std::mt19937 random(42);
+        for (auto& b : block)
+            b = static_cast<unsigned char>(random());
+    }
+    std::array<unsigned char, 128> block{};
+};
+
+} // namespace
+
+TEST_P(Blake2Counter, Blake2bSse41MatchesThePlainCompression)
+{
+    const Counter& c = GetParam();
+    const uint64_t tf[4] = {c.low, c.high, c.last ? ~0ULL : 0, 0};
+    uint64_t simd[8], plain[8];
+    for (int i = 0; i < 8; ++i)
+        simd[i] = plain[i] = ivB[i] ^ (i == 0 ? 0x01010040ULL : 0);
+    blake2b_compress_sse41(simd, tf, block.data());
+    plainCompress<uint64_t>(plain, tf, block.data(), ivB, 12, {32, 24, 16, 63});
+    EXPECT_EQ(0, std::memcmp(simd, plain, sizeof simd)) << c.name;
+}
+
+TEST_P(Blake2Counter, Blake2sSse41MatchesThePlainCompression)
+{
+    const Counter& c = GetParam();
+    if (c.high != 0)
+        GTEST_SKIP() << "BLAKE2s counts 64 bits";
+    // BLAKE2s splits the count into two 32-bit words; the high one is what 4 GiB reaches.
+    const uint32_t tf[4] = {static_cast<uint32_t>(c.low), static_cast<uint32_t>(c.low >> 32),
+                            c.last ? ~0U : 0U, 0U};
+    uint32_t simd[8], plain[8];
+    for (int i = 0; i < 8; ++i)
+        simd[i] = plain[i] = ivS[i] ^ (i == 0 ? 0x01010020U : 0U);
+    blake2s_compress_sse41(simd, tf, block.data());
+    plainCompress<uint32_t>(plain, tf, block.data(), ivS, 10, {16, 12, 8, 7});
+    EXPECT_EQ(0, std::memcmp(simd, plain, sizeof simd)) << c.name;
+}
+
+// The plain compression itself: RFC 7693's BLAKE2s-256 of "abc", one last block of 3 bytes.
+TEST(Blake2PlainCompression, GivesThePublishedDigest)
+{
+    unsigned char block[64] = {'a', 'b', 'c'};
+    uint32_t h[8];
+    for (int i = 0; i < 8; ++i)
+        h[i] = ivS[i] ^ (i == 0 ? 0x01010020U : 0U);
+    const uint32_t tf[4] = {3, 0, ~0U, 0};
+    plainCompress<uint32_t>(h, tf, block, ivS, 10, {16, 12, 8, 7});
+    const unsigned char expected[32] = {0x50, 0x8C, 0x5E, 0x8C, 0x32, 0x7C, 0x14, 0xE2, 0xE1, 0xA7, 0x2B,
+                                        0xA3, 0x4E, 0xEB, 0x45, 0x2F, 0x37, 0x45, 0x8B, 0x20, 0x9E, 0xD6,
+                                        0x3A, 0x29, 0x4D, 0x99, 0x9B, 0x4C, 0x86, 0x67, 0x59, 0x82};
+    EXPECT_EQ(0, std::memcmp(h, expected, 32));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counters, Blake2Counter, ::testing::ValuesIn(counters),
+                         [](const ::testing::TestParamInfo<Counter>& info) {
+                             return "c" + std::to_string(info.index);
+                         });
