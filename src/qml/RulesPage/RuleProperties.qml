@@ -529,9 +529,11 @@ CustomPageInStackView {
         Layout.fillWidth: true
         function getLabelLength() { return pathField.getLabelLength() }
         function setLabelWidth(width) { pathField.setLabelWidth(width) }
+        // Inside a row the field takes what the button leaves, not its parent's width.
         CustomTextFieldWithLabel {
             id: pathField
             Layout.fillWidth: true
+            Layout.preferredWidth: GuiConfig.itemHeight()
         }
         ThreeDotButton {
             enabled: pathRow.buttonEnabled && pathRow.enabled
@@ -543,16 +545,19 @@ CustomPageInStackView {
     CustomScrollView {
         id: scroll
         Item {
-            width: Math.max(scroll.viewport.width, grid.implicitWidth)
-            height: grid.implicitHeight + 2 * GuiConfig.spacingOfPageBlock()
-            CustomGridLayout {
+            width: scroll.viewport.width
+            height: grid.height + 2 * GuiConfig.spacingOfPageBlock()
+            // Groups of one column width, two side by side when the page is wide enough.
+            Flow {
                 id: grid
+                readonly property real itemWidth: Math.min(GuiConfig.widthOfPageGridColumn(), parent.width)
+                readonly property int columns: parent.width > 2 * GuiConfig.widthOfPageGridColumn() + spacing ? 2 : 1
                 anchors.horizontalCenter: parent.horizontalCenter
-                itemWidth: Math.min(GuiConfig.widthOfPageGridColumn(), scroll.viewport.width)
-                columns: scroll.viewport.width > 2 * GuiConfig.widthOfPageGridColumn() + GuiConfig.spacingOfPageBlock() ? 2 : 1
+                width: columns * itemWidth + (columns - 1) * spacing
+                spacing: GuiConfig.spacingOfPageBlock()
 
                 CustomGroup {
-                    Layout.fillHeight: false
+                    width: grid.itemWidth
                     CustomColumnLayout {
                         headerText: qsTr("Rule parameters")
                         CustomTextFieldWithLabel {
@@ -588,6 +593,7 @@ CustomPageInStackView {
                                 enabled: !root.stateRules.fixedChoice
                                 specialModuleSorting: true
                                 Layout.fillWidth: true
+                                Layout.preferredWidth: GuiConfig.itemHeight()
                                 onSelected: root.resetModuleFields()
                                 onCurrentTextChanged: pendingModel.clear()
                             }
@@ -677,7 +683,7 @@ CustomPageInStackView {
                 }
 
                 CustomGroup {
-                    Layout.fillHeight: false
+                    width: grid.itemWidth
                     CustomColumnLayout {
                         headerText: qsTr("Extra rule parameters")
                         CustomSpinBoxWithLabel {
@@ -737,7 +743,7 @@ CustomPageInStackView {
                 }
 
                 CustomGroup {
-                    Layout.fillHeight: false
+                    width: grid.itemWidth
                     CustomColumnLayout {
                         headerText: qsTr("Settings")
                         CustomSwitchWithLabel {
@@ -788,14 +794,14 @@ CustomPageInStackView {
                 }
 
                 CustomGroup {
-                    Layout.fillHeight: false
+                    width: grid.itemWidth
                     CronView {
                         id: cron
                     }
                 }
 
                 CustomGroup {
-                    Layout.fillHeight: false
+                    width: grid.itemWidth
                     CustomColumnLayout {
                         id: periods
                         headerText: qsTr("Verifying")
@@ -865,7 +871,7 @@ CustomPageInStackView {
                 }
 
                 CustomGroup {
-                    Layout.fillHeight: false
+                    width: grid.itemWidth
                     CustomColumnLayout {
                         id: notifications
                         headerText: qsTr("Notifications")

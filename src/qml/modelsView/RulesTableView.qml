@@ -163,6 +163,7 @@ CustomPageInStackView {
 
     CustomTableView {
         id: view
+        property string query: ""
         anchors.top: buttons.bottom
         anchors.left: parent.left
         anchors.right: parent.right
