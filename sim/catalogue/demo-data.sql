@@ -27,6 +27,14 @@ INSERT INTO pool_tape_library_native_extention (pool, max_used_drives_count) VAL
 INSERT INTO storage_local_catalogs (pool, media_server, path, capacity, used) VALUES
   (2, 1, '/srv/kestrova/office', 2199023255552, 412316860416),
   (3, 2, '/srv/kestrova/datacenter', 8796093022208, 3298534883328);
+-- backup-ms2 also keeps deduplicated backups on two block devices, so it holds every kind of
+-- storage the servers page draws.
+INSERT INTO pool_list (id, pool_name, pool_type, media_server, compression_type, description, retention_period) VALUES
+  (5, 'Deduplicated disks', 4, 2, 1, 'Block devices of the datacenter', '30 days');
+INSERT INTO pool_block_device_extention (pool) VALUES (5);
+INSERT INTO storage_block_devices (pool, media_server, device, signature, size, state, description) VALUES
+  (5, 2, '/dev/sdb', 'KSBD-0001', 4398046511104, 1, 'First deduplication disk'),
+  (5, 2, '/dev/sdc', 'KSBD-0002', 2199023255552, 1, 'Second deduplication disk');
 
 -- A tape library on backup-ms2: one changer (/dev/sg3, the sim server's demo changer status),
 -- two drives, eight slots of which the last is the mail slot; one cartridge sits in drive 0.
