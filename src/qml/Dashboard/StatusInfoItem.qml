@@ -11,6 +11,7 @@ RowLayout {
 
     Text {
         Layout.fillWidth: true
+        Layout.minimumWidth: Math.min(implicitWidth, 5 * GuiConfig.itemHeight())
         text: root.name
         elide: Text.ElideRight
         font.family: GuiConfig.itemTextFont()
@@ -31,7 +32,6 @@ RowLayout {
         }
     }
     Text {
-        Layout.preferredWidth: Math.max(implicitWidth, 4 * GuiConfig.itemHeight())
         text: root.statusName
         font.family: GuiConfig.itemTextFont()
         font.pixelSize: GuiConfig.itemTextSize()

@@ -56,6 +56,11 @@ Item {
         onClicked: root.clicked()
     }
     CustomToolTip {
+        visible: area.containsMouse && root.hint === "" && nameText.truncated
+        text: root.name
+        y: nameText.y + nameText.height
+    }
+    CustomToolTip {
         visible: area.containsMouse && root.hint !== ""
         text: root.hint
         x: parent.width / 2 + valueText.contentWidth / 2

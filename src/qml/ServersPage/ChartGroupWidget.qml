@@ -42,7 +42,8 @@ Column {
         if (r !== null && (range === null || r.min < range.min || r.max > range.max || r.min > range.min))
             range = r
         for (var i = 0; i < charts.count; ++i)
-            charts.itemAt(i).draw()
+            if (charts.itemAt(i))
+                charts.itemAt(i).draw()
     }
     function hintAt(time) {
         var lines = [Qt.formatDateTime(new Date(time), "dd.MM.yyyy hh:mm:ss")]

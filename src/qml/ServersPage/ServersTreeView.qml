@@ -93,10 +93,12 @@ CustomTreeView {
             return
         doubleSelected(type, TreeModel.getId(index), typeNameOf(index))
     }
-    Component.onCompleted: {
+    function selectFirst() {
         if (model && model.rowCount() > 0)
             selectItem(model.index(0, 0))
     }
+    // The page's right side must exist before the first selection shows something in it.
+    Component.onCompleted: Qt.callLater(selectFirst)
 
     Connections {
         target: KSDb
