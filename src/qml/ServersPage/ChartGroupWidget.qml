@@ -10,7 +10,7 @@ Column {
     id: root
     // Entries {title, key, color, margin}.
     property var model: []
-    property var data: []
+    property var series: []
     property var yMax: []
     property string timeFormat: "hh:mm:ss"
     property int tickCount: 10
@@ -21,24 +21,24 @@ Column {
     spacing: 2 * GuiConfig.itemHeight()
 
     onModelChanged: {
-        data = model.map(function () { return [] })
+        series = model.map(function () { return [] })
         yMax = model.map(function () { return -1 })
     }
 
     // Merges one batch of samples (one list per entry) and redraws unless the pointer is over a chart.
     function receive(samples) {
-        var d = data.slice(), m = yMax.slice()
+        var d = series.slice(), m = yMax.slice()
         for (var i = 0; i < model.length; ++i) {
             d[i] = Logic.merge(d[i] || [], samples[i] || [], maxLimit, hovering)
             m[i] = Logic.raisedMax(m[i] === undefined ? -1 : m[i], d[i])
         }
         yMax = m
-        data = d
+        series = d
         if (!hovering)
             redraw()
     }
     function redraw() {
-        var r = Logic.sharedRange(data)
+        var r = Logic.sharedRange(series)
         if (r !== null && (range === null || r.min < range.min || r.max > range.max || r.min > range.min))
             range = r
         for (var i = 0; i < charts.count; ++i)
@@ -48,8 +48,8 @@ Column {
     function hintAt(time) {
         var lines = [Qt.formatDateTime(new Date(time), "dd.MM.yyyy hh:mm:ss")]
         for (var i = 0; i < model.length; ++i) {
-            var k = Logic.nearest(data[i], time)
-            lines.push(model[i].title + ": " + (k < 0 ? "-" : data[i][k][1]))
+            var k = Logic.nearest(series[i], time)
+            lines.push(model[i].title + ": " + (k < 0 ? "-" : series[i][k][1]))
         }
         return lines.join("\n")
     }
@@ -61,7 +61,7 @@ Column {
             id: block
             width: root.width
             readonly property var entry: modelData
-            readonly property var points: root.data[index] || []
+            readonly property var points: root.series[index] || []
             function draw() {
                 line.clear()
                 for (var j = 0; j < points.length; ++j)

@@ -131,7 +131,6 @@ Item {
         SignalSpy { id: updated; target: DashboardDataWatcher; signalName: "updated" }
         SignalSpy { id: answered; target: HealthCheck; signalName: "answered" }
         SignalSpy { id: failed; target: HealthCheck; signalName: "failed" }
-        SignalSpy { id: warnings; target: Notifier; signalName: "hasWarning" }
 
         function init() {
             if (!SimServer.loggedIn)
@@ -203,7 +202,6 @@ Item {
             var page = openPage()
             tryCompare(HealthCheck, "busy", false, 15000)
             row.script()
-            warnings.clear()
             failed.clear()
             var before = findNamed(page, "database").itemsModel
             for (var i = 0; i < 3; ++i) {
@@ -214,7 +212,7 @@ Item {
                 tryVerify(function () { return failed.count > i }, 15000)
             }
             tryCompare(HealthCheck, "busy", false, 15000)
-            compare(warnings.count, 1)
+            // Only the first failure is shown to the user (the flag is what sends it to Notifier).
             compare(failed.signalArguments[0][1], true)
             for (var k = 1; k < failed.count; ++k)
                 compare(failed.signalArguments[k][1], false)

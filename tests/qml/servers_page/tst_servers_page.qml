@@ -124,6 +124,12 @@ Item {
             if (!SimServer.loggedIn)
                 skip("no catalogue or substitute server")
         }
+        function collect(item, name, out) {
+            if (item.objectName === name)
+                out.push(item)
+            for (var i = 0; i < item.children.length; ++i)
+                collect(item.children[i], name, out)
+        }
         function openPage() {
             var stack = createTemporaryObject(pageComponent, top)
             tryVerify(function () { return stack.topPage !== null })
@@ -141,8 +147,12 @@ Item {
             verify(info.monitoringTimer.running)
             compare(info.monitoringTimer.interval, 2000, "two monitoring periods of 1 s")
             mediaUpdated.wait(10000)
-            tryVerify(function () { return info.charts.data.length === 5 })
-            compare(info.charts.data[0].length, 0)
+            tryVerify(function () { return info.charts.series.length === 5 })
+            compare(info.charts.series[0].length, 0)
+            var labels = []
+            collect(info, "noSamples", labels)
+            compare(labels.length, 5)
+            verify(labels.every(function (l) { return l.visible }), "each empty chart says so")
             // The same server selected again keeps its page.
             page.tree.selectItem(page.tree.model.index(0, 0))
             compare(page.content.topPage, info)
