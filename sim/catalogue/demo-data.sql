@@ -24,17 +24,17 @@ INSERT INTO pool_list (id, pool_name, pool_type, media_server, compression_type,
   (4, 'Archive tapes', 6, 2, 1, 'Monthly archive on tape', '1 year');
 INSERT INTO pool_file_system_extention (pool) VALUES (2), (3);
 INSERT INTO pool_tape_library_native_extention (pool, max_used_drives_count) VALUES (4, 2);
-INSERT INTO storage_local_catalogs (pool, media_server, path, capacity, used) VALUES
-  (2, 1, '/srv/kestrova/office', 2199023255552, 412316860416),
-  (3, 2, '/srv/kestrova/datacenter', 8796093022208, 3298534883328);
+INSERT INTO storage_local_catalogs (id, pool, path, description) VALUES
+  (1, 2, '/srv/kestrova/office', 'Office backups on the first media server'),
+  (2, 3, '/srv/kestrova/datacenter', 'Rack room array');
 -- backup-ms2 also keeps deduplicated backups on two block devices, so it holds every kind of
 -- storage the servers page draws.
 INSERT INTO pool_list (id, pool_name, pool_type, media_server, compression_type, description, retention_period) VALUES
-  (5, 'Deduplicated disks', 4, 2, 1, 'Block devices of the datacenter', '30 days');
-INSERT INTO pool_block_device_extention (pool) VALUES (5);
+  (7, 'Deduplicated disks', 4, 2, 1, 'Block devices of the datacenter', '30 days');
+INSERT INTO pool_block_device_extention (pool) VALUES (7);
 INSERT INTO storage_block_devices (pool, media_server, device, signature, size, state, description) VALUES
-  (5, 2, '/dev/sdb', 'KSBD-0001', 4398046511104, 1, 'First deduplication disk'),
-  (5, 2, '/dev/sdc', 'KSBD-0002', 2199023255552, 1, 'Second deduplication disk');
+  (7, 2, '/dev/sdb', 'KSBD-0001', 4398046511104, 1, 'First deduplication disk'),
+  (7, 2, '/dev/sdc', 'KSBD-0002', 2199023255552, 1, 'Second deduplication disk');
 
 -- A tape library on backup-ms2: one changer (/dev/sg3, the sim server's demo changer status),
 -- two drives, eight slots of which the last is the mail slot; one cartridge sits in drive 0.
@@ -142,8 +142,8 @@ INSERT INTO unauthorised_media_servers (hostname, mac, ipv4, ipv6, version, last
 UPDATE media_servers SET last_online = now() - interval '20 seconds' WHERE id = 1;
 INSERT INTO servers_hw_id_tmp (hostname, lic_server_type, license_type) VALUES
   ('kestrova-media', 1, 1), ('backup-ms2', 2, 2);
-INSERT INTO storage_local_catalogs_ext (filesystem, total, available)
-  SELECT id, capacity, capacity - used FROM storage_local_catalogs;
+INSERT INTO storage_local_catalogs_ext (filesystem, total, available) VALUES
+  (1, 2199023255552, 1786706395136), (2, 8796093022208, 5497558138880);
 UPDATE repository SET archive_size = size, snapshot_size = size / 100;
 INSERT INTO task_queue (task_type, status, client, rule, resource_type, resource, backup_type, pool, progress, created, username)
   SELECT 1, (ARRAY[5, 5, 5, 15, 4, 13, 8, 6])[1 + (g % 8)], 3 + (g % 4), 1 + (g % 4), 1, '/home', 2, 2, 100,
@@ -196,5 +196,27 @@ BEGIN
 END $$;
 
 -- Keys continue after the rows above.
+-- Storages: a cloud pool with its S3 store, a pool group of the two file-system pools, a copy of the
+-- database rule's backups to the datacenter pool at night, a substitution and a client-defined storage.
+INSERT INTO pool_list (id, pool_name, pool_type, media_server, compression_type, description) VALUES
+  (5, 'Cloud archive', 3, 2, 4, 'Off-site copies'),
+  (6, 'Client storage', 5, 1, 1, 'Kept where the clients decide');
+INSERT INTO pool_cloud_extention (pool) VALUES (5);
+INSERT INTO s3_clouds (name, pool, access_key_id, secret_key_access, region, endpoint_override, bucket_name,
+    allow_auto_bucket_creation, transfer_workers_number, use_internal_storage) VALUES
+  ('Object store', 5, 'DEMOACCESSKEY', 'demo-secret-key', 'eu-central-1', 'https://s3.example.net',
+   'kestrova-demo', false, 2, true);
+INSERT INTO dynamic_pool_groups (id, name, max_pool_tasks, max_media_server_tasks, max_cpu_usage,
+    calculation_period, description, pool_selection_policy) VALUES
+  (1, 'File systems', 8, 12, 75, 15, 'Both file-system pools, least loaded first', 3);
+INSERT INTO dynamic_pool_groups_records (dynamic_pool_group, pool, enabled) VALUES (1, 2, true), (1, 3, false);
+INSERT INTO global_schedule_replication (rule, pool, action, execution_criteria_enabled, capacity, capacity_enabled,
+    period, period_enabled, work_window_start, work_window_end) VALUES
+  (3, 5, 9, true, 80, true, '1 day', true, '01:00', '05:00');
+INSERT INTO backup_strategies_replication (strategy, pool, action) VALUES (1, 5, 9);
+INSERT INTO pool_substitution (pool, substitution) VALUES (2, 3);
+INSERT INTO client_defined_storages (pool, metadata_fs_pool, name, method, description) VALUES
+  (6, 2, 'Client share', '{}', 'Default method');
+
 CALL advance_key_sequences();
 RESET ROLE;

@@ -264,29 +264,45 @@ CREATE TABLE workmail_client_list (id serial PRIMARY KEY, client integer NOT NUL
 CREATE TABLE filesystem_win_client_list (id serial PRIMARY KEY, client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE);
 
 -- ---------------------------------------------------------------- pools and storages
-CREATE TABLE dynamic_pool_groups (id serial PRIMARY KEY, name text NOT NULL UNIQUE, description text, enabled boolean NOT NULL DEFAULT true);
+-- Pool groups: the limits within which the server picks a member pool by the selection policy
+-- (1 first match, 2 free space, 3 net load); a pool is a member of a group at most once.
+CREATE TABLE dynamic_pool_groups (
+  id serial PRIMARY KEY,
+  name text NOT NULL UNIQUE,
+  max_pool_tasks integer NOT NULL DEFAULT 10,
+  max_media_server_tasks integer NOT NULL DEFAULT 10,
+  max_cpu_usage integer NOT NULL DEFAULT 80, -- percent
+  max_in_block_operations integer NOT NULL DEFAULT 0, -- thousands
+  max_out_block_operations integer NOT NULL DEFAULT 0, -- thousands
+  calculation_period integer NOT NULL DEFAULT 10, -- minutes
+  description text,
+  pool_selection_policy integer NOT NULL DEFAULT 1 CHECK (pool_selection_policy BETWEEN 1 AND 3)
+);
 CREATE TABLE dynamic_pool_groups_records (
   id serial PRIMARY KEY,
-  group_id integer NOT NULL REFERENCES dynamic_pool_groups (id) ON DELETE CASCADE,
+  dynamic_pool_group integer NOT NULL REFERENCES dynamic_pool_groups (id) ON DELETE CASCADE,
   pool integer NOT NULL REFERENCES pool_list (id) ON DELETE CASCADE,
-  priority integer NOT NULL DEFAULT 0
+  enabled boolean NOT NULL DEFAULT true,
+  UNIQUE (dynamic_pool_group, pool)
 );
+CREATE VIEW dynamic_pool_groups_records_view AS
+  SELECT r.id, r.dynamic_pool_group, r.pool, p.pool_name, t.storage_type, r.enabled, p.description
+  FROM dynamic_pool_groups_records r
+  JOIN pool_list p ON p.id = r.pool
+  JOIN destination_storage_types t ON t.id = p.pool_type;
 CREATE TABLE pool_substitution (
   id serial PRIMARY KEY,
   pool integer NOT NULL REFERENCES pool_list (id) ON DELETE CASCADE,
-  substitute_pool integer NOT NULL REFERENCES pool_list (id) ON DELETE CASCADE,
-  enabled boolean NOT NULL DEFAULT true
+  substitution integer NOT NULL REFERENCES pool_list (id) ON DELETE CASCADE,
+  UNIQUE (pool, substitution)
 );
+-- Directories of media servers that file-system pools write to; the server adds them.
 CREATE TABLE storage_local_catalogs (
   id serial PRIMARY KEY,
-  pool integer NOT NULL REFERENCES pool_list (id) ON DELETE CASCADE,
-  media_server integer NOT NULL REFERENCES media_servers (id),
   path text NOT NULL,
-  uuid text,
-  capacity bigint NOT NULL DEFAULT 0,
-  used bigint NOT NULL DEFAULT 0,
-  enabled boolean NOT NULL DEFAULT true,
-  description text
+  pool integer NOT NULL REFERENCES pool_list (id) ON DELETE CASCADE,
+  description text,
+  UNIQUE (pool, path)
 );
 CREATE TABLE storage_block_devices (
   id serial PRIMARY KEY,
@@ -299,16 +315,23 @@ CREATE TABLE storage_block_devices (
   description text,
   parallel_workers integer NOT NULL DEFAULT 1
 );
+-- One S3 store per cloud pool; a pool is bound to one cloud at most.
 CREATE TABLE s3_clouds (
   id serial PRIMARY KEY,
   name text NOT NULL UNIQUE,
-  endpoint text NOT NULL,
+  pool integer UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE,
+  access_key_id text NOT NULL,
+  secret_key_access text NOT NULL,
   region text,
-  bucket text,
-  access_key text,
-  secret_key text,
-  description text,
-  pool integer REFERENCES pool_list (id)
+  endpoint_override text,
+  proxy_host text,
+  proxy_port text,
+  proxy_username text,
+  proxy_password text,
+  bucket_name text NOT NULL DEFAULT 'default_name',
+  allow_auto_bucket_creation boolean NOT NULL DEFAULT true,
+  transfer_workers_number integer NOT NULL DEFAULT 1,
+  use_internal_storage boolean NOT NULL DEFAULT true
 );
 -- The clouds that come with the system.
 CREATE TABLE s3_clouds_embedded (
@@ -316,7 +339,7 @@ CREATE TABLE s3_clouds_embedded (
   current_size bigint NOT NULL DEFAULT 0, total_size bigint NOT NULL DEFAULT 0
 );
 CREATE TABLE s3_cloud_task_queue (
-  id serial PRIMARY KEY, cloud integer REFERENCES s3_clouds (id) ON DELETE CASCADE,
+  task_id serial PRIMARY KEY, cloud integer REFERENCES s3_clouds (id) ON DELETE CASCADE,
   task_type integer NOT NULL DEFAULT 0, status integer NOT NULL DEFAULT 1,
   created timestamp NOT NULL DEFAULT now(), message text
 );
@@ -359,11 +382,14 @@ CREATE TABLE pool_tape_library_native_extention (
   min_free_drives_count integer NOT NULL DEFAULT 0
 );
 INSERT INTO pool_file_system_extention (pool) VALUES (1);
+-- Storages of client-defined pools; method is a JSON text ("{}" for the default method).
 CREATE TABLE client_defined_storages (
   id serial PRIMARY KEY,
-  pool integer REFERENCES pool_list (id) ON DELETE CASCADE,
-  client integer REFERENCES clients (client_id) ON DELETE CASCADE,
-  name text NOT NULL, path text, description text
+  pool integer NOT NULL REFERENCES pool_list (id) ON DELETE CASCADE,
+  metadata_fs_pool integer NOT NULL REFERENCES pool_list (id),
+  name text NOT NULL UNIQUE,
+  method text NOT NULL DEFAULT '{}',
+  description text
 );
 
 -- Tape libraries: the library, its medium changer, tape drives and slots, the cartridges with their
@@ -519,11 +545,20 @@ CREATE TABLE global_schedule_multiple_extensions (
   min integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, dom integer NOT NULL DEFAULT 999,
   mon integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999
 );
+-- Copies or moves of an owner's backups into a further pool: after each backup, or by the fill
+-- of the source pool and/or periodically, within the daily work window.
 CREATE TABLE global_schedule_replication (
   id serial PRIMARY KEY,
   rule integer NOT NULL REFERENCES global_schedule (id) ON DELETE CASCADE,
   pool integer NOT NULL REFERENCES pool_list (id),
-  operation integer NOT NULL DEFAULT 1, delay integer NOT NULL DEFAULT 0, storage_time integer NOT NULL DEFAULT 30
+  action integer NOT NULL DEFAULT 9 REFERENCES task_types (tt_id), -- 9 copy, 7 move
+  execution_criteria_enabled boolean NOT NULL DEFAULT false,
+  capacity integer NOT NULL DEFAULT 80 CHECK (capacity BETWEEN 0 AND 100),
+  capacity_enabled boolean NOT NULL DEFAULT false,
+  period interval NOT NULL DEFAULT '1 day',
+  period_enabled boolean NOT NULL DEFAULT false,
+  work_window_start time NOT NULL DEFAULT '00:00',
+  work_window_end time NOT NULL DEFAULT '23:59'
 );
 CREATE TABLE strategy_rules (
   id serial PRIMARY KEY,
@@ -546,7 +581,14 @@ CREATE TABLE backup_strategies_replication (
   id serial PRIMARY KEY,
   strategy integer NOT NULL REFERENCES backup_strategies (strategy_id) ON DELETE CASCADE,
   pool integer NOT NULL REFERENCES pool_list (id),
-  operation integer NOT NULL DEFAULT 1, delay integer NOT NULL DEFAULT 0, storage_time integer NOT NULL DEFAULT 30
+  action integer NOT NULL DEFAULT 9 REFERENCES task_types (tt_id), -- 9 copy, 7 move
+  execution_criteria_enabled boolean NOT NULL DEFAULT false,
+  capacity integer NOT NULL DEFAULT 80 CHECK (capacity BETWEEN 0 AND 100),
+  capacity_enabled boolean NOT NULL DEFAULT false,
+  period interval NOT NULL DEFAULT '1 day',
+  period_enabled boolean NOT NULL DEFAULT false,
+  work_window_start time NOT NULL DEFAULT '00:00',
+  work_window_end time NOT NULL DEFAULT '23:59'
 );
 -- Clients' requests for a new rule and for the deletion of one of their rules.
 CREATE TABLE new_rule_requests (
@@ -1022,7 +1064,6 @@ $$;
 -- Columns the watchers read of tables that other areas bring to their final form; no-ops once
 -- those tables have them.
 ALTER TABLE backup_strategies ADD COLUMN IF NOT EXISTS validity_end_period timestamp;
-ALTER TABLE s3_clouds ADD COLUMN IF NOT EXISTS pool integer REFERENCES pool_list (id) ON DELETE CASCADE;
 
 -- ---------------------------------------------------------------- backup records and restore
 -- Audit rows are deleted by id.
