@@ -138,7 +138,8 @@ INSERT INTO unauthorised_clients (hostname, hwid, os_type_id, os_distributor, ma
 INSERT INTO unauthorised_media_servers (hostname, mac, ipv4, ipv6, version, last_online) VALUES
   ('backup-ms3', '08:00:27:f5:ae:51', '10.0.2.30', NULL, '2.7.0', now() - interval '1 minute');
 
--- Dashboard figures: servers on line, file-system sizes, a week of tasks and load samples.
+-- Dashboard figures: servers on line, file-system sizes, a week of tasks and load samples (ids
+-- follow the sample times, as the server writes them).
 UPDATE media_servers SET last_online = now() - interval '20 seconds' WHERE id = 1;
 INSERT INTO servers_hw_id_tmp (hostname, lic_server_type, license_type) VALUES
   ('kestrova-media', 1, 1), ('backup-ms2', 2, 2);
@@ -151,7 +152,7 @@ INSERT INTO task_queue (task_type, status, client, rule, resource_type, resource
   FROM generate_series(1, 33) g;
 INSERT INTO kestrova_server_system_monitoring
   (media_server, event_time, cpu_stime, cpu_utime, in_block_operations, out_block_operations, max_resident, net_load)
-  SELECT ms, now() - (g * interval '1 second'), 0.05 + 0.04 * sin(g / 7.0) ^ 2, 0.1 + 0.1 * cos(g / 11.0) ^ 2,
+  SELECT ms, now() - ((399 - g) * interval '1 second'), 0.05 + 0.04 * sin(g / 7.0) ^ 2, 0.1 + 0.1 * cos(g / 11.0) ^ 2,
          (200 + 150 * sin(g / 5.0))::bigint, (120 + 100 * cos(g / 9.0))::bigint,
          (1572864 + 262144 * sin(g / 13.0))::bigint, (5242880 + 4194304 * sin(g / 6.0) ^ 2)::bigint
   FROM generate_series(1, 2) ms, generate_series(0, 399) g;

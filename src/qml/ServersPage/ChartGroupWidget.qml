@@ -61,11 +61,18 @@ Column {
             id: block
             width: root.width
             readonly property var entry: modelData
+            readonly property color lineColor: modelData.color
             readonly property var points: root.series[index] || []
             function draw() {
                 line.clear()
+                base.clear()
                 for (var j = 0; j < points.length; ++j)
                     line.append(points[j][0], points[j][1])
+                // The fill reaches down to the axis under the whole line.
+                if (points.length > 0) {
+                    base.append(points[0][0], 0)
+                    base.append(points[points.length - 1][0], 0)
+                }
                 yAxis.max = Math.max(root.yMax[index], 0) + entry.margin
                 if (root.range !== null) {
                     xAxis.min = new Date(root.range.min)
@@ -111,11 +118,11 @@ Column {
                 AreaSeries {
                     axisX: xAxis
                     axisY: yAxis
-                    color: Qt.rgba(Qt.color(block.entry.color).r, Qt.color(block.entry.color).g,
-                                   Qt.color(block.entry.color).b, 0.25)
-                    borderColor: block.entry.color
+                    color: Qt.rgba(block.lineColor.r, block.lineColor.g, block.lineColor.b, 0.25)
+                    borderColor: block.lineColor
                     borderWidth: 2
                     upperSeries: LineSeries { id: line }
+                    lowerSeries: LineSeries { id: base }
                 }
                 Text {
                     objectName: "noSamples"

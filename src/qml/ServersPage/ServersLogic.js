@@ -13,14 +13,15 @@ function splitArray(value) {
     return inner === "" ? [] : inner.split(",")
 }
 
-// Pairs (time in ms, value), oldest first (the watcher reads newest first).
+// Pairs (time in ms, value), oldest first. The watcher reads the newest ids first; sorting by
+// time also copes with samples whose ids do not follow their times.
 function captured(timesText, valuesText) {
     var times = splitArray(timesText)
     var values = splitArray(valuesText)
     var out = []
     for (var i = 0; i < times.length && i < values.length; ++i)
         out.push([Number(times[i]), Number(values[i])])
-    return out.reverse()
+    return out.reverse().sort(function (a, b) { return a[0] - b[0] })
 }
 
 // The chart's next data: new samples appended after those already shown (a sample the chart

@@ -68,6 +68,7 @@ Item {
 
         function test_captureIsOldestFirst() {
             compare(JSON.stringify(s([30, 20, 10], [3, 2, 1])), "[[10,1],[20,2],[30,3]]")
+            compare(JSON.stringify(s([10, 20], [1, 2])), "[[10,1],[20,2]]", "ids that do not follow the times")
             compare(Logic.captured(null, null).length, 0)
             compare(Logic.captured("{}", "{}").length, 0)
         }
