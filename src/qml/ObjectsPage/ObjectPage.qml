@@ -25,8 +25,9 @@ CustomStackView {
                 orientation: Qt.Horizontal
                 Rectangle {
                     SplitView.minimumWidth: objects.minimumWidth
+                    // Wide enough for a group's name; a quarter of the page at most.
                     SplitView.preferredWidth: Math.max(objects.minimumWidth,
-                                                       Math.min(root.width / 4, 6 * GuiConfig.itemHeight()))
+                                                       Math.min(root.width / 4, 10 * GuiConfig.itemHeight()))
                     color: GuiConfig.backgroundColorOfPageBlock()
                     ObjectTreeView {
                         id: treeView

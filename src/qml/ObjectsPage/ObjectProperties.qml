@@ -35,6 +35,10 @@ AdminPropertyPage {
         loadSettings()
     }
     function text(v) { return v === undefined || v === null ? "" : String(v) }
+    // A client never seen online has no time: an empty text, not the null value's.
+    function dateText(v) {
+        return v && typeof v.getTime === "function" && !isNaN(v.getTime()) ? Qt.formatDateTime(v, "dd.MM.yyyy hh:mm") : ""
+    }
     function loadProperties() {
         var res = ResourceContainer.createSqlQueryResource("SELECT * FROM clients WHERE client_id = " + Number(clientId))
         if (!res)
@@ -57,7 +61,7 @@ AdminPropertyPage {
             [qsTr("MAC"), text(row.mac)],
             [qsTr("IPv4"), text(row.ipv4)],
             [qsTr("IPv6"), text(row.ipv6)],
-            [qsTr("Last online"), row.last_online instanceof Date ? Qt.locale().toString(row.last_online, "dd.MM.yyyy hh:mm") : ""],
+            [qsTr("Last online"), dateText(row.last_online)],
             [qsTr("Used storage capacity, Gb"), String(Math.round(usedGb * 100) / 100)],
             [qsTr("Storage capacity, Gb"), unlimited ? qsTr("Inf") : text(row.storage_capacity)],
             [qsTr("Centralized restore"), row.centralized_restore === true ? qsTr("On") : qsTr("Off")],
@@ -144,7 +148,7 @@ AdminPropertyPage {
         id: descriptionField
         Layout.fillWidth: true
         Layout.preferredHeight: 3 * GuiConfig.itemHeight()
-        customTextArea.placeholder: qsTr("Description")
+        label: qsTr("Description")
     }
     CustomComboBoxWithLabel {
         id: poolField

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import customItems 1.0
 import ".."
 
@@ -56,15 +55,24 @@ CustomPageInStackView {
         [qsTr("Recovery plan"), "disasterRecoveryPlanTableView"]
     ]
 
-    TabBar {
+    // The tabs wrap onto a second line rather than leave some out of sight on a narrow window.
+    CustomTabBarBackground {
+        anchors.fill: bar
+    }
+    Flow {
         id: bar
+        property int currentIndex: 0
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        background: CustomTabBarBackground {}
         Repeater {
             model: root.tabPages
-            CustomTabButton { text: modelData[0] }
+            CustomTabButton {
+                text: modelData[0]
+                checkable: false
+                checked: bar.currentIndex === index
+                onClicked: bar.currentIndex = index
+            }
         }
     }
     Loader {

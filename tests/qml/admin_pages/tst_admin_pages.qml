@@ -591,6 +591,7 @@ Item {
             compare(p.properties[0][1], String(cid))
             compare(p.properties[1][1], tag("prophost"))
             compare(p.properties[2][1], tag("prophost_hw"))
+            compare(p.properties[6][1], "", "never online")
             p.capacityField.setValue(250)
             var rows = [[true, 10], [false, 250]]
             for (var i = 0; i < rows.length; ++i) {

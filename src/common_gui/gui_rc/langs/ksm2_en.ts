@@ -5034,10 +5034,6 @@ You can use space or nothing instead of hyphen</translation>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
-    <message>
-        <source>Delete selected rule&apos;s bandwidths?</source>
-        <translation>Delete selected rule&apos;s bandwidths?</translation>
-    </message>
 </context>
 <context>
     <name>RuleBandwidthProperties</name>

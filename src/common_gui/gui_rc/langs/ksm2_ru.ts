@@ -5241,10 +5241,6 @@ You can use space or nothing instead of hyphen</source>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
-    <message>
-        <source>Delete selected rule&apos;s bandwidths?</source>
-        <translation>Удалить выбранные ограничения полосы правила?</translation>
-    </message>
 </context>
 <context>
     <name>RuleBandwidthProperties</name>
