@@ -221,5 +221,24 @@ INSERT INTO pool_substitution (pool, substitution) VALUES (2, 3);
 INSERT INTO client_defined_storages (pool, metadata_fs_pool, name, method, description) VALUES
   (6, 2, 'Client share', '{}', 'Default method');
 
+-- Export/import between installations, a secret storage with one method, a weekly report.
+INSERT INTO export_import_system_list (id, fqdn, type, hwid, description) VALUES
+  (1, 'kestrova.branch.example.org', 1, '7c3e9a10-brn1', 'Branch office installation'),
+  (2, 'kestrova.archive.example.org', 2, '5b8d2f44-arc1', 'Archive installation');
+INSERT INTO export_rules (id, name, global_schedule_rule, strategy_rule, destination_system, delay, status, description) VALUES
+  (1, 'Accounting to the branch', 1, NULL, 1, '1 day', 2, 'Home folders of accounting'),
+  (2, 'Chosen backups to the branch', NULL, NULL, 1, NULL, 2, 'Any backup copy');
+INSERT INTO import_rules (id, name, destination_system, destination_client_hwid, resource_type, client_id, pool, status, store_period, description) VALUES
+  (1, 'From the archive', 2, NULL, NULL, 6, 2, 1, '1 year', 'Archived file server backups');
+INSERT INTO secret_storages (id, name, type, cacert, description) VALUES
+  (1, 'Office vault', 1, '', 'Secrets of the office servers');
+INSERT INTO secret_methods (id, name, storage, description, token, method) VALUES
+  (1, 'Database password', 1, 'Password of db-main', 'demo-token-not-secret', 'kv/data/db-main');
+INSERT INTO secret_methods_user_access_list (method, uid) VALUES (1, 2), (1, 4);
+INSERT INTO reports (id, name, owner, min, hour, dom, mon, dow, perpetually, start_period, end_period, status, notify, notify_cc, description) VALUES
+  (1, 'Weekly office report', 4, 0, 8, 999, 999, 1, true, date_trunc('day', now()), date_trunc('day', now()) + interval '1 year',
+   2, 4, 'office@example.org', 'Backups of the office workstations');
+INSERT INTO report_objects (report, client) VALUES (1, 3), (1, 4);
+
 CALL advance_key_sequences();
 RESET ROLE;
