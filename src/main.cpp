@@ -31,6 +31,8 @@
 #include <QScreen>
 #include <QStringList>
 
+#include <cstdlib>
+
 namespace {
 
 bool isHelpArgument(const QString& arg)
@@ -132,6 +134,9 @@ int main(int argc, char** argv)
                      });
     QQmlEngine* engine = view.engine();
     QObject::connect(engine, &QQmlEngine::quit, &view, &QWindow::close);
+    // The start-up benchmark (bench/startup) times launch to first frame: end there, skipping teardown.
+    if (qEnvironmentVariableIsSet("KSM_EXIT_AT_FIRST_FRAME"))
+        QObject::connect(&view, &QQuickWindow::frameSwapped, [] { std::_Exit(0); });
 
     registerQmlTypes();
 
