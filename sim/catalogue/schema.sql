@@ -476,7 +476,8 @@ CREATE TABLE backup_strategies (
   valid_from timestamp, valid_to timestamp,
   minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
   month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999,
-  capacity_limit bigint NOT NULL DEFAULT 0
+  capacity_limit bigint NOT NULL DEFAULT 0,
+  full_storage_duration interval, inc_storage_duration interval, diff_storage_duration interval
 );
 CREATE TABLE strategy_administrators (
   id serial PRIMARY KEY,
