@@ -4,6 +4,7 @@
 #include "datawatcher.h"
 #include "eventfilter.h"
 #include "guiconfig.h"
+#include "healthcheck.h"
 #include "ksdbenum.h"
 #include "ksfdhelper.h"
 #include "ksrequesttoserverenum.h"
@@ -163,6 +164,7 @@ int main(int argc, char** argv)
     context->setContextProperty(QStringLiteral("DataWatcher"), DataWatcher::getInstance());
     context->setContextProperty(QStringLiteral("DashboardDataWatcher"), DashboardDataWatcher::getInstance());
     context->setContextProperty(QStringLiteral("MediaDashboard"), new MediaDashboard(&view));
+    context->setContextProperty(QStringLiteral("HealthCheck"), new HealthCheck(&view));
     auto* resources = new ResourceContainer();
     // Resources belong to a session: free them when it ends instead of letting them pile up.
     QObject::connect(authorizer, &Authorizer::loggedOut, resources, &ResourceContainer::releaseAll);

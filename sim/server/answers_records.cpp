@@ -1,4 +1,5 @@
 #include "answers.h"
+#include "ks_payload.h"
 #include "reply_script.h"
 
 #include <libpq-fe.h>
@@ -16,6 +17,15 @@
 namespace {
 
 const std::string ENTITIES = "GET ENTITIES DESC RECORD ID:";
+const std::string CRYPTO_ALGORITHMS = "GET CLIENTS SUPPORTED CRYPTO ALGORITHMS:";
+
+// Every client supports the catalogue's fixture algorithms; a test wanting another answer scripts
+// it under a hardware id of its own.
+Answer cryptoAlgorithms()
+{
+    const ks_payload::text_list names{"None", "AES-256-CTR", "Kuznyechik-CTR"};
+    return Reply{std::string("LOOK CLIENTS SUPPORTED CRYPTO ALGORITHMS"), ks_payload::frame(names), 0};
+}
 
 // The module alias of a backup record, or empty when it cannot be read.
 std::string recordModule(const CatalogueAccess& c, const std::string& recordId)
@@ -73,7 +83,6 @@ const std::string MAILBOX_FOLDERS = "GET LIST OF MAILBOX FOLDERS:";
 const std::string MAILBOX_MESSAGES = "GET LIST OF MAILBOX MESSAGES:";
 const std::string TASKS_IN_PROGRESS = "GET BACKUP TASKS IN PROGRESS BY REPOSITORY CHAIN:";
 const std::string SUITABLE_CLIENT = "KSM GET SUITABLE CLIENT FOR CUSTOM RESTORE:";
-const std::string CRYPTO = "GET CLIENTS SUPPORTED CRYPTO ALGORITHMS:";
 const std::string ARCHIVING = "DOES MODULE AT CLIENT SUPPORT ARCHIVING:";
 const std::string MOVE_META = "KSM MOVE META:";
 const std::string MOVE_ARCHIVE = "KSM MOVE ARCHIVE:";
@@ -305,19 +314,6 @@ Reply suitableClient(const std::string& request, const ServerSettings& s)
     return plain("KS SUITABLE CLIENT FOR CUSTOM RESTORE:" + other->front()[0]);
 }
 
-// Every algorithm of the catalogue for a known client.
-Reply cryptoAlgorithms(const std::string& request, const ServerSettings& s)
-{
-    const std::string hwid = arg(arguments(request, CRYPTO), 0);
-    if (!row(s.catalogue, "SELECT client_id FROM clients WHERE hwid = $1", {hwid}))
-        return plain("CLIENT IS UNAVAILABLE: " + hwid);
-    nlohmann::json list = nlohmann::json::array();
-    if (const auto rows = s.catalogue.execute("SELECT algorithm FROM crypto ORDER BY id"))
-        for (const auto& r : *rows)
-            list.push_back(r[0]);
-    return withPayload("LOOK CLIENTS SUPPORTED CRYPTO ALGORITHMS", "text_list", list);
-}
-
 // Only the file-system module archives here.
 Reply archiving(const std::string& request)
 {
@@ -381,6 +377,8 @@ Answer answerRecords(const std::string& request, const ServerSettings& settings)
 {
     if (startsWith(request, ENTITIES))
         return entities(request, settings);
+    if (request.compare(0, CRYPTO_ALGORITHMS.size(), CRYPTO_ALGORITHMS) == 0)
+        return cryptoAlgorithms();
     if (startsWith(request, FILE_LIST))
         return fileList(request, settings);
     if (startsWith(request, GRANULAR_FILES))
@@ -394,8 +392,6 @@ Answer answerRecords(const std::string& request, const ServerSettings& settings)
         return tasksInProgress(request, settings);
     if (startsWith(request, SUITABLE_CLIENT))
         return suitableClient(request, settings);
-    if (startsWith(request, CRYPTO))
-        return cryptoAlgorithms(request, settings);
     if (startsWith(request, ARCHIVING))
         return archiving(request);
     if (startsWith(request, MOVE_META))
