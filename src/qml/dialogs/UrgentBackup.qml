@@ -30,7 +30,10 @@ CustomPageInStackView {
     readonly property alias buffer: buffer
     readonly property alias dialog: dialog
 
-    function set(args) {
+    // The look-ups run once the page is on the stack, so a page that closes at once for want of
+    // pools or clients still leaves the stack as it found it.
+    function set(args) { Qt.callLater(start, args) }
+    function start(args) {
         if (!loadLookUps())
             return
         if (args && args.length === 2) {
@@ -73,7 +76,8 @@ CustomPageInStackView {
             ResourceContainer.remove(c.id())
         hwidResource = ResourceContainer.createSqlQueryResource("SELECT client_id, hwid FROM clients where client_id != 1 AND (now()-last_online)<'" + timeout + " sec';")
         if (!ids || ids.length === 0 || ids[0] === "Error") {
-            QmlAsserts.withStackPop(false, "There are no available clients. View is closed.", new Error().stack)
+            Notifier.showWarning(qsTr("There are no available clients. View is closed."))
+            closed()
             return false
         }
         clientIds = ids.map(String)

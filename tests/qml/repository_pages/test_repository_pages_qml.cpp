@@ -6,6 +6,7 @@
 #include "datawatcher.h"
 #include "guiconfig.h"
 #include "model.h"
+#include "notifier.h"
 #include "qml_test_setup.h"
 #include "qmlregistration.h"
 #include "shell_context.h"
@@ -101,6 +102,8 @@ bool logIn()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The notifier lives on the thread that first asks for it; the test document connects to it.
+    Notifier::getInstance();
     SimServer server;
     const bool serverRunning = ksmtest::useSimServer();
     ksmtest::installStagedGuiFiles({QStringLiteral("themes"), QStringLiteral("info")});

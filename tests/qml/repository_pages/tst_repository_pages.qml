@@ -324,7 +324,7 @@ Item {
             var f = fixture()
             var before = SimServer.requests().length
             var p = page("qrc:/qml/dialogs/UrgentBackup.qml", [f.host, f.client])
-            compare(p.clients.field.text, f.host + " (" + f.hwid + ")")
+            tryCompare(p.clients.field, "text", f.host + " (" + f.hwid + ")")
             compare(p.types.field.text, "File system", JSON.stringify(p.types.model))
             verify(p.crypto.model.length > 0)
             p.resource.text = "/srv/urgent-" + f.n
