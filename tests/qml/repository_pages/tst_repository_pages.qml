@@ -247,17 +247,21 @@ Item {
         function test_vmFiles() {
             server()
             var f = fixture()
-            var p = page("qrc:/qml/RepositoryPage/GranularVMRestore/GranularRestoreVMFiles.qml", ["/home"])
+            // Two backups of a machine of this test's own carry the fixture's six files each.
+            var vm = "vm-" + f.n
+            for (var k = 0; k < 2; ++k)
+                one("INSERT INTO repository (client_hostname, client_hwid, resource_type, resource, backup_type, pool) VALUES ('"
+                    + f.host + "', '" + f.hwid + "', 3, '" + vm + "', 1, " + f.poolAId + ") RETURNING record_id")
+            var p = page("qrc:/qml/RepositoryPage/GranularVMRestore/GranularRestoreVMFiles.qml", [vm])
             p.search()
-            // Two records of /home of this test carry the fixture's six files each.
-            tryVerify(function () { return p.tableViewAlias.rowCount >= 12 })
+            tryCompare(p.tableViewAlias, "rowCount", 12)
             shot("vm_files")
             var chosen = []
             for (var r = 0; r < 6; ++r)
                 chosen.push(String(p.tableViewAlias.model.get(r).col0) + "#@SEP@#" + String(p.tableViewAlias.model.get(r).col2))
             p.chosenFilesList = chosen
             p.apply()
-            tryVerify(function () { return stack.currentItem && stack.currentItem.state === "RestoreVM" })
+            tryVerify(function () { return stack.currentItem && stack.currentItem.pageName === "Restore" })
             compare(stack.currentItem.granular.getGranularModelData(),
                     ["/vda1/etc/fstab", "/vda1/etc/hosts", "/vda1/var/www", "/vda1/var/www-old/index.html", "/vdb1/data/db.sqlite"])
         }
