@@ -32,6 +32,8 @@
 #include <QScreen>
 #include <QStringList>
 
+#include <cstdlib>
+
 namespace {
 
 bool isHelpArgument(const QString& arg)
@@ -133,6 +135,9 @@ int main(int argc, char** argv)
                      });
     QQmlEngine* engine = view.engine();
     QObject::connect(engine, &QQmlEngine::quit, &view, &QWindow::close);
+    // The start-up benchmark (bench/startup) times launch to first frame: end there, skipping teardown.
+    if (qEnvironmentVariableIsSet("KSM_EXIT_AT_FIRST_FRAME"))
+        QObject::connect(&view, &QQuickWindow::frameSwapped, [] { std::_Exit(0); });
 
     registerQmlTypes();
 
