@@ -98,7 +98,7 @@ CustomPageInStackView {
         CustomSpinBoxWithLabel { id: workers; label: qsTr("Parallel workers: "); min: 0; max: 10; value: 2; visible: page.mode === "Edit"; Layout.fillWidth: true }
         CustomTextAreaWithLabel {
             id: description; label: qsTr("Description"); Layout.fillWidth: true
-            Component.onCompleted: customTextArea.placeholderText = qsTr("Enter description")
+            Component.onCompleted: customTextArea.placeholder = qsTr("Enter description")
         }
     }
 }

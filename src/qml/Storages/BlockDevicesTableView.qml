@@ -9,6 +9,7 @@ StorageTablePage {
     id: page
     pageName: "Block devices"
     title: qsTr("Block devices")
+    ownWhere: true
     tableName: "BlockDevicesTableView"
     query: "select storage_block_devices.id, device, pool_list.pool_name, blocks, shared, signature, parallel_workers, storage_block_devices.description, storage_block_devices.clean_in_progress, storage_block_devices.clean_speed, blockDevicesCalculations(1, storage_block_devices.id), blockDevicesCalculations(2, storage_block_devices.id), blockDevicesCalculations(3, storage_block_devices.id), blockDevicesCalculations(4, storage_block_devices.id), blockDevicesCalculations(0, storage_block_devices.id) from storage_block_devices, pool_block_device_extention, pool_list where storage_block_devices.pool = pool_block_device_extention.pool and pool_list.id = storage_block_devices.pool %1"
     columns: [qsTr("ID"), qsTr("Device"), qsTr("Pool name"), qsTr("Blocks"), qsTr("Shared"), qsTr("Signature"),
@@ -30,7 +31,8 @@ StorageTablePage {
     }
     property bool noteShown: false
     readonly property bool permitted: KSDb.checkUsersPermissions(KSDb.Count, "storage_block_devices")
-    readonly property bool cleaningOn: one && table.rowCount > 0 && Logic.blockDeviceCell(8, table.getCurrent(8)) === "on"
+    readonly property bool cleaningOn: one && table.rowCount > 0 && table.currentRow >= 0 && table.modelIsLoaded
+                                       && Logic.blockDeviceCell(8, table.modelApi.get(table.currentRow, 8)) === "on"
 
     function add() {
         if (!permitted)

@@ -134,7 +134,7 @@ CustomPageInStackView {
                     CustomTextFieldWithLabel { id: secretKey; label: qsTr("Secret key access: "); isRequiredField: true; isPassword: true; visible: page.cloudShown; Layout.fillWidth: true }
                     CustomTextAreaWithLabel {
                         id: description; label: qsTr("Description"); Layout.fillWidth: true
-                        Component.onCompleted: customTextArea.placeholderText = qsTr("Enter description")
+                        Component.onCompleted: customTextArea.placeholder = qsTr("Enter description")
                     }
                 }
             }

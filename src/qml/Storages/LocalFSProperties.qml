@@ -82,7 +82,7 @@ CustomPageInStackView {
         }
         CustomTextAreaWithLabel {
             id: description; label: qsTr("Description"); Layout.fillWidth: true
-            Component.onCompleted: customTextArea.placeholderText = qsTr("Enter description")
+            Component.onCompleted: customTextArea.placeholder = qsTr("Enter description")
         }
     }
 }

@@ -7,6 +7,7 @@ StorageTablePage {
     id: page
     pageName: "Local FS"
     title: qsTr("File system")
+    ownWhere: true
     tableName: "LocalFSTableView"
     query: "select storage_local_catalogs.id, storage_local_catalogs.path, storage_local_catalogs.pool, pool_list.pool_name, storage_local_catalogs.description, round((storage_local_catalogs_ext.total / 1024. / 1024. / 1024.), 2) as total_GB, round((storage_local_catalogs_ext.available / 1024. / 1024. / 1024.), 2) as available_GB, round(((storage_local_catalogs_ext.total - storage_local_catalogs_ext.available) / 1024. / 1024. / 1024.), 2) as used_GB, round(((storage_local_catalogs_ext.total - storage_local_catalogs_ext.available) * 100. / storage_local_catalogs_ext.total), 0) as used_per from storage_local_catalogs, storage_local_catalogs_ext, pool_list where storage_local_catalogs_ext.filesystem = storage_local_catalogs.id and pool_list.id = storage_local_catalogs.pool %1"
     columns: [qsTr("ID"), qsTr("Path"), qsTr("Pool ID"), qsTr("Pool name"), qsTr("Description"), qsTr("Total, GB"),

@@ -158,7 +158,8 @@ CustomPageInStackView {
     function fill(values) {
         if (!values)
             return
-        var v = Array.prototype.slice.call(values).map(function (x) { return x === undefined || x === null ? "" : String(x) })
+        var raw = Array.prototype.slice.call(values)
+        var v = raw.map(function (x) { return x === undefined || x === null ? "" : String(x) })
         nameField.text = v[0]
         typeBox.setCurrentText(v[1])
         mediaServerBox.setCurrentText(v[2])
@@ -176,8 +177,8 @@ CustomPageInStackView {
             metadataBox.setCurrentText(v[14])
             transferBuffer.setValue(v[15])
             cleaning.checked = v[16] === "true"
-            windowStart.text = v[17].slice(0, 5)
-            windowEnd.text = v[18].slice(0, 5)
+            windowStart.text = Logic.timeText(raw[17])
+            windowEnd.text = Logic.timeText(raw[18])
             blocks.setValue(Number(v[19]))
             pause.setValue(Number(v[20]))
             timeoutOn.checked = v[21] === "true"
@@ -309,7 +310,7 @@ CustomPageInStackView {
                     CustomSwitchWithLabel { id: freeSpace; label: qsTr("Free space check"); checked: true; visible: page.shown.freeSpace; Layout.fillWidth: true }
                     CustomTextAreaWithLabel {
                         id: description; label: qsTr("Description"); Layout.fillWidth: true
-                        Component.onCompleted: customTextArea.placeholderText = qsTr("Enter description")
+                        Component.onCompleted: customTextArea.placeholder = qsTr("Enter description")
                     }
                 }
             }

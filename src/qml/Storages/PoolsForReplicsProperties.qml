@@ -52,8 +52,8 @@ CustomPageInStackView {
         capacity.setValue(Number(v[4]))
         if (v[6] !== undefined && v[6] !== null && String(v[6]) !== "")
             period.setValue(String(v[6]))
-        windowStart.text = String(v[8]).slice(0, 5)
-        windowEnd.text = String(v[9]).slice(0, 5)
+        windowStart.text = Logic.timeText(v[8])
+        windowEnd.text = Logic.timeText(v[9])
     }
     function loadDestinations() {
         var list = KSDb.exec(KSDb.GetAvailableDestinationPools, [ownerPool, Math.max(action.getCurrentIndex(), 0)])

@@ -21,7 +21,7 @@ StorageTablePage {
         if (role === 7 && value !== undefined && value !== null && GuiConfig.lang() !== "En")
             return Utils.translateInterval(String(value))
         if ((role === 8 || role === 9) && value !== undefined && value !== null)
-            return String(value).slice(0, 5)
+            return Logic.timeText(value)
         return null
     }
     readonly property bool canAdd: KSDb.checkUsersPermissions(KSDb.AddPoolOperation)

@@ -181,3 +181,10 @@ function operationValues(ownerId, pool, move, criterion, capacity, period, start
     return [ownerId, pool, move ? 7 : 9, criterion !== 0, capacity, criterion === 1 || criterion === 3, period,
             criterion === 2 || criterion === 3, start, end]
 }
+
+// A time of day as "hh:mm", from a time value or a text such as "01:00:00".
+function timeText(value) {
+    if (value instanceof Date)
+        return plainText(value)
+    return value === undefined || value === null ? "" : String(value).slice(0, 5)
+}

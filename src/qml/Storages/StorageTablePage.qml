@@ -18,6 +18,8 @@ CustomPageInStackView {
     property string emptyText: ""
     property var menu: []
     property var restricted: []
+    // The statement has its own WHERE before the filter's place.
+    property bool ownWhere: false
     // Text of a cell by column and value; null falls back to the plain rules.
     property var cellText: null
     default property alias buttons: header.buttons
@@ -73,6 +75,7 @@ CustomPageInStackView {
             itemDelegate: cell
             columns: page.columns
             removingRestrictedElements: page.restricted
+            filterPresence: page.ownWhere
             contextMenuList: page.menu
             onModelIsLoadedChanged: Qt.callLater(page.fitHeaders)
             onDoubleSelected: page.doubleClicked()
