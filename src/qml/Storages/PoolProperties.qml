@@ -154,6 +154,8 @@ CustomPageInStackView {
             Qt.callLater(page.closed)
         }
         form.alignLabels()
+        cleaningForm.alignLabels()
+        nativeForm.alignLabels()
     }
     function fill(values) {
         if (!values)
@@ -318,6 +320,7 @@ CustomPageInStackView {
                 Layout.fillWidth: true
                 visible: page.shown.cleaning
                 CustomColumnLayout {
+                    id: cleaningForm
                     headerText: qsTr("Cleaning window settings")
                     CustomSwitchWithLabel { id: cleaning; label: qsTr("Cleaning window enabled"); promt: "#clean_enabled"; Layout.fillWidth: true }
                     CustomTextFieldWithLabel { id: windowStart; label: qsTr("Window start"); enabled: cleaning.checked; textInputValidator: RegExpValidator { regExp: /^([01]\d|2[0-3]):[0-5]\d$/ } Layout.fillWidth: true }
@@ -332,6 +335,7 @@ CustomPageInStackView {
                 Layout.fillWidth: true
                 visible: page.shown.native
                 CustomColumnLayout {
+                    id: nativeForm
                     headerText: qsTr("Native pools settings")
                     CustomSwitchWithLabel { id: several; label: qsTr("Backup recording to several cartridges"); promt: "#multiple_cartridges_writing"; Layout.fillWidth: true }
                     CustomSpinBoxWithLabel { id: perBackup; label: qsTr("Number of cartridges for one backup"); promt: "#multistreaming"; min: 1; max: 99; enabled: several.checked; Layout.fillWidth: true }
