@@ -27,6 +27,14 @@ INSERT INTO pool_tape_library_native_extention (pool, max_used_drives_count) VAL
 INSERT INTO storage_local_catalogs (id, pool, path, description) VALUES
   (1, 2, '/srv/kestrova/office', 'Office backups on the first media server'),
   (2, 3, '/srv/kestrova/datacenter', 'Rack room array');
+-- backup-ms2 also keeps deduplicated backups on two block devices, so it holds every kind of
+-- storage the servers page draws.
+INSERT INTO pool_list (id, pool_name, pool_type, media_server, compression_type, description, retention_period) VALUES
+  (7, 'Deduplicated disks', 4, 2, 1, 'Block devices of the datacenter', '30 days');
+INSERT INTO pool_block_device_extention (pool) VALUES (7);
+INSERT INTO storage_block_devices (pool, media_server, device, signature, size, state, description) VALUES
+  (7, 2, '/dev/sdb', 'KSBD-0001', 4398046511104, 1, 'First deduplication disk'),
+  (7, 2, '/dev/sdc', 'KSBD-0002', 2199023255552, 1, 'Second deduplication disk');
 
 -- A tape library on backup-ms2: one changer (/dev/sg3, the sim server's demo changer status),
 -- two drives, eight slots of which the last is the mail slot; one cartridge sits in drive 0.
@@ -68,10 +76,21 @@ INSERT INTO maintainers (maintainer, media_server) VALUES (3, 1), (3, 2);
 INSERT INTO supervisors (supervisor) VALUES (4);
 INSERT INTO auditors (auditor) VALUES (5);
 
-INSERT INTO backup_strategies (strategy_id, name, description, pool, hour, dow) VALUES
-  (1, 'Servers weekly', 'Full backup of the servers on Sundays', 3, 2, 0);
-INSERT INTO strategy_rules (strategy_id, client_id, resource_type, resource, backup_type) VALUES
-  (1, 5, 2, 'main', 1), (1, 6, 1, '/srv/share', 1);
+INSERT INTO backup_strategies (strategy_id, name, description, status, pool_id,
+    full_archive_enabled, full_storage_duration, full_hour, full_dow, full_move_copy_pool, full_move_copy_while,
+    inc_archive_enabled, inc_storage_duration, inc_hour, inc_dow, inc_move_copy_pool, inc_move_copy_while,
+    diff_storage_duration, diff_move_copy_pool, diff_move_copy_while,
+    full_periodic_launch, inc_periodic_launch, diff_periodic_launch,
+    validity_start_period, validity_end_period, verify_interval, inform_when_obsoleted_copy,
+    notify_normal, notify_exception, notify_verify, notify_strategy_validity, notify_end_storage_capacity) VALUES
+  (1, 'Servers weekly', 'Full backup of the servers on Sundays', 2, 3,
+    true, '3 mons', 2, 0, 3, '1 year',
+    true, '1 mon', 2, 999, 3, '1 year',
+    '1 mon', 3, '1 year',
+    '0 min', '0 min', '0 min',
+    '2026-01-01 00:00', '2028-12-31 23:00', '7 days', 2, 2, 2, 2, 2, 2);
+INSERT INTO strategy_rules (strategy_id, client_id, resource_type, resource, priority) VALUES
+  (1, 5, 2, 'main', 100), (1, 6, 1, '/srv/share', 100);
 
 INSERT INTO global_schedule (id, name, client_id, resource_type, resource, backup_type, pool_id, min, hour,
     storage_duration, verify_interval, move_copy_pool, move_copy_while, inform_when_obsoleted_copy, notify_normal,
@@ -130,7 +149,8 @@ INSERT INTO unauthorised_clients (hostname, hwid, os_type_id, os_distributor, ma
 INSERT INTO unauthorised_media_servers (hostname, mac, ipv4, ipv6, version, last_online) VALUES
   ('backup-ms3', '08:00:27:f5:ae:51', '10.0.2.30', NULL, '2.7.0', now() - interval '1 minute');
 
--- Dashboard figures: servers on line, file-system sizes, a week of tasks and load samples.
+-- Dashboard figures: servers on line, file-system sizes, a week of tasks and load samples (ids
+-- follow the sample times, as the server writes them).
 UPDATE media_servers SET last_online = now() - interval '20 seconds' WHERE id = 1;
 INSERT INTO servers_hw_id_tmp (hostname, lic_server_type, license_type) VALUES
   ('kestrova-media', 1, 1), ('backup-ms2', 2, 2);
@@ -143,7 +163,7 @@ INSERT INTO task_queue (task_type, status, client, rule, resource_type, resource
   FROM generate_series(1, 33) g;
 INSERT INTO kestrova_server_system_monitoring
   (media_server, event_time, cpu_stime, cpu_utime, in_block_operations, out_block_operations, max_resident, net_load)
-  SELECT ms, now() - (g * interval '1 second'), 0.05 + 0.04 * sin(g / 7.0) ^ 2, 0.1 + 0.1 * cos(g / 11.0) ^ 2,
+  SELECT ms, now() - ((399 - g) * interval '1 second'), 0.05 + 0.04 * sin(g / 7.0) ^ 2, 0.1 + 0.1 * cos(g / 11.0) ^ 2,
          (200 + 150 * sin(g / 5.0))::bigint, (120 + 100 * cos(g / 9.0))::bigint,
          (1572864 + 262144 * sin(g / 13.0))::bigint, (5242880 + 4194304 * sin(g / 6.0) ^ 2)::bigint
   FROM generate_series(1, 2) ms, generate_series(0, 399) g;
