@@ -11,6 +11,12 @@ Item {
     height: 800
 
     readonly property string sep: ":PWD_SEPARATE:"
+    property var warningTexts: []
+
+    Connections {
+        target: Notifier
+        function onHasWarning(msg) { top.warningTexts = top.warningTexts.concat([String(msg)]) }
+    }
 
 
     TestCase {
@@ -56,11 +62,6 @@ Item {
             verify(p !== null)
             p.set(args)
             return p
-        }
-        function warningSpy() {
-            var s = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: \"hasWarning\" }", testCase)
-            s.target = Notifier
-            return s
         }
         function closedSpy(p) {
             var s = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: \"closed\" }", testCase)
@@ -261,11 +262,11 @@ Item {
             var p = page("qrc:/qml/Storages/BlockDevicesProperties.qml", ["add"])
             p.pool.setCurrentText(f.bd)
             p.path.text = dev
-            var warnings = warningSpy()
+            top.warningTexts = []
             p.apply()
-            tryVerify(function () { return warnings.count > 0 }, 5000)
-            verify(warnings.signalArguments[warnings.count - 1][0].indexOf("It has file system already") !== -1,
-                   warnings.signalArguments[warnings.count - 1][0])
+            tryVerify(function () { return top.warningTexts.length > 0 }, 5000, "a warning")
+            verify(top.warningTexts[top.warningTexts.length - 1].indexOf("It has file system already") !== -1,
+                   top.warningTexts.join(" | "))
             compare(rows("SELECT id FROM storage_block_devices WHERE device = '" + dev + "'").length, 0)
             t.table.updateModel()
             loaded(t, before)
@@ -409,14 +410,14 @@ Item {
             var p = page("qrc:/qml/Storages/PoolsSubstitutionProperties.qml", ["add"])
             p.pool.setCurrentText(f.fs)
             p.substitution.setCurrentText(f.fs)
-            var warnings = warningSpy()
+            top.warningTexts = []
             p.apply()
-            compare(warnings.signalArguments[0][0], "Unable to substitute pool to itself")
+            compare(top.warningTexts, ["Unable to substitute pool to itself"])
             p.substitution.setCurrentText(f.bd)
             p.apply()
             var id = one("SELECT id FROM pool_substitution WHERE pool = " + f.fsId + " AND substitution = " + f.bdId)
             p.apply()
-            verify(warnings.signalArguments[1][0].indexOf("This substitution is used already") === 0)
+            verify(top.warningTexts[1].indexOf("This substitution is used already") === 0, top.warningTexts.join(" | "))
             var t = page("qrc:/qml/Storages/PoolsSubstitutionTableView.qml", [["id", id]])
             loaded(t, 1)
             select(t.table, [0])
