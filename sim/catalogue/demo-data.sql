@@ -229,6 +229,19 @@ INSERT INTO backup_strategies_replication (strategy, pool, action) VALUES (1, 5,
 INSERT INTO pool_substitution (pool, substitution) VALUES (2, 3);
 INSERT INTO client_defined_storages (pool, metadata_fs_pool, name, method, description) VALUES
   (6, 2, 'Client share', '{}', 'Default method');
+-- A block-device pool on the first media server with its metadata in the office pool and two devices,
+-- one of them cleaning; both media servers are registered clients with their MAC addresses.
+UPDATE media_servers SET mac = '08:00:27:3c:91:0a' WHERE id = 1;
+UPDATE clients SET mac = '08:00:27:3c:91:0a' WHERE client_id = 2;
+UPDATE media_servers SET mac = '08:00:27:5d:22:b7', available_s3_fuse_client = true WHERE id = 2;
+UPDATE clients SET mac = '08:00:27:5d:22:b7' WHERE client_id = 7;
+INSERT INTO pool_list (id, pool_name, pool_type, media_server, compression_type, description) VALUES
+  (7, 'Dedup store', 4, 1, 1, 'Deduplicated backups of the workstations');
+INSERT INTO pool_block_device_extention (pool, meta_data_pool, clean_enabled) VALUES (7, 2, true);
+INSERT INTO storage_block_devices (pool, media_server, device, signature, size, blocks, description,
+    parallel_workers, clean_in_progress, clean_speed) VALUES
+  (7, 1, '/dev/sdb', 'KSBD-1', 536870912000, 4096000, 'First array disk', 2, false, 0),
+  (7, 1, '/dev/sdc', 'KSBD-2', 1099511627776, 8388608, 'Second array disk', 4, true, 12000);
 
 -- Remote replication: the main database cluster unpacked on the file server every night.
 INSERT INTO remote_replication (id, client, resource_type, resource, remote_client, destination_resource, pool, period,

@@ -154,7 +154,8 @@ CREATE TABLE media_servers (
   created timestamp NOT NULL DEFAULT now(),
   description text,
   version text,
-  net_load_weight integer NOT NULL DEFAULT 1
+  net_load_weight integer NOT NULL DEFAULT 1,
+  available_s3_fuse_client boolean NOT NULL DEFAULT false
 );
 
 -- Pool types, compression kinds, deduplication hashes and tape kinds that pool rows refer to.
@@ -313,7 +314,11 @@ CREATE TABLE storage_block_devices (
   size bigint NOT NULL DEFAULT 0,
   state integer NOT NULL DEFAULT 0,
   description text,
-  parallel_workers integer NOT NULL DEFAULT 1
+  parallel_workers integer NOT NULL DEFAULT 1,
+  blocks bigint NOT NULL DEFAULT 0,
+  shared boolean NOT NULL DEFAULT false,
+  clean_in_progress boolean NOT NULL DEFAULT false,
+  clean_speed integer NOT NULL DEFAULT 0 -- blocks per minute
 );
 -- One S3 store per cloud pool; a pool is bound to one cloud at most.
 CREATE TABLE s3_clouds (
@@ -1139,9 +1144,10 @@ CREATE TABLE kestrova_server_system_monitoring (
   max_resident bigint NOT NULL DEFAULT 0, -- KiB
   net_load bigint NOT NULL DEFAULT 0 -- bytes per second
 );
--- Capacity of a block device in KiB: k = 1 total, 2 available, 3 used.
-CREATE FUNCTION blockDevicesCalculations(k integer, device_id integer) RETURNS bigint LANGUAGE sql STABLE AS $$
-  SELECT CASE $1 WHEN 1 THEN size / 1024 WHEN 2 THEN size / 1024 WHEN 3 THEN 0 END
+-- Capacity of a block device in KiB: k = 1 total, 2 available, 3 used, 4 used percentage; k = 0 the
+-- deduplication coefficient (0 while nothing is stored). The substitute keeps no data on devices.
+CREATE FUNCTION blockDevicesCalculations(k integer, device_id integer) RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT CASE $1 WHEN 1 THEN size / 1024 WHEN 2 THEN size / 1024 WHEN 3 THEN 0 WHEN 4 THEN 0 WHEN 0 THEN 0 END
   FROM storage_block_devices WHERE storage_block_devices.id = $2
 $$;
 
