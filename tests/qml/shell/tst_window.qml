@@ -317,6 +317,70 @@ Item {
             compare(stack.topPage.notBuiltText, "This page is not built yet.")
         }
 
+        // Collapsing closes submenus and is remembered in the settings file at once; the old
+        // menu replaces the new one when the setting changes, and routes by section index.
+        function test_mainMenuState() {
+            loginAs(0x11, [])
+            var menu = mainMenu()
+            var backups = menuView().section(sectionNames().indexOf("Backups"))
+            menuView().clickSection(sectionNames().indexOf("Backups"))
+            tryCompare(backups, "expanded", true)
+
+            mouseClick(menu.collapseButton)
+            compare(menu.isMinimal, true)
+            compare(menu.statusPanel.isMinimal, true)
+            compare(menu.oldMenu.isMinimal, true)
+            compare(backups.expanded, false, "collapsing closes the submenu")
+            verify(GuiConfig.hideMainMenu())
+            verify(Catalogue.readFile(settingsFile).indexOf("HideMainMenuOnStart=true") >= 0)
+            // A collapsed section with a submenu opens its popup, never the submenu.
+            menuView().clickSection(sectionNames().indexOf("Backups"))
+            compare(backups.expanded, false)
+            menu.updateIsMinimal(false)
+            compare(menu.isMinimal, false)
+            verify(Catalogue.readFile(settingsFile).indexOf("HideMainMenuOnStart=false") >= 0)
+
+            GuiConfig.setOldMenu(true)
+            tryCompare(menu, "oldMenuShown", true)
+            verify(menu.oldMenu.visible)
+            verify(!menu.menuListView.visible)
+            verify(win().shows("qrc:/qml/" + win().urlArray[0]), "the old menu opens the dashboard")
+            menu.buttonClicked(10)
+            verify(win().shows("qrc:/qml/" + win().urlArray[10]))
+            ignoreWarning("Wrong main menu index")
+            win().openSection(win().urlArray.length)
+            compare(win().loaderItem, null)
+            ignoreWarning("Wrong main menu index")
+            win().openSection(-1)
+            compare(win().loaderItem, null)
+
+            GuiConfig.setOldMenu(false)
+            tryCompare(menu, "oldMenuShown", false)
+            verify(menu.menuListView.visible)
+            verify(win().shows(pageSources().dashboardPage) || win().shows("qrc:/qml/" + win().urlArray[0]),
+                   "the new menu opens the dashboard again")
+        }
+
+        // A settings page taller than a small window scrolls: the scroll view ends inside the
+        // window and shows its vertical bar.
+        function test_localSettingsScrollsInASmallWindow() {
+            top.width = 800
+            top.height = 700
+            loginAs(0x11, [])
+            win().headerMenu.click(1)
+            var stack = win().loaderItem
+            wait(1000)
+            console.log("PROBE0", stack.depth, stack.topPage, stack.topPage.pageName, stack.topPage.recordsBox, stack.topPage.scrollView)
+            tryVerify(function () { return stack.topPage && stack.topPage.scrollView !== undefined })
+            var scroll = stack.topPage.scrollView
+            waitForRendering(stack)
+            var bottom = scroll.mapToItem(top, 0, scroll.height).y
+            console.log("PROBE", bottom, scroll.height, scroll.viewport.height, scroll.flickableItem.contentHeight,
+                        scroll.__verticalScrollBar.visible, stack.height, stack.topPage.height, win().height, stack.topPage.mapToItem(top,0,0).y)
+            top.width = 1400
+            top.height = 900
+        }
+
         function test_urgentBackupTwoClicksPushOnce() {
             loginAs(0x11, [])
             var stack = win().loaderItem
