@@ -64,6 +64,12 @@ Item {
         function cleanup() {
             if (dialog().visible)
                 dialog().close()
+            top.width = 1400
+            top.height = 900
+            if (GuiConfig.oldMenu())
+                GuiConfig.setOldMenu(false)
+            if (GuiConfig.hideMainMenu())
+                GuiConfig.setHideMainMenu(false)
         }
 
         function test_menusByRole_data() {
@@ -317,6 +323,23 @@ Item {
             compare(stack.topPage.notBuiltText, "This page is not built yet.")
         }
 
+        // A language change reloads the current view into its first state; a reload of the same
+        // language's texts leaves it as it is.
+        function test_retranslatedReloadsOnlyForANewLanguage() {
+            loginAs(0x11, [])
+            win().headerMenu.click(3)
+            tryCompare(win().loaderItem, "depth", 2)
+            var before = win()
+            GuiConfig.retranslated(false)
+            verify(win() === before)
+            compare(win().loaderItem.depth, 2)
+            GuiConfig.retranslated(true)
+            tryVerify(function () { return win() !== null && win() !== before && win().header !== undefined })
+            tryVerify(function () { return menuView().count > 0 })
+            tryVerify(function () { return win().loaderItem !== null && win().loaderItem.depth === 1 },
+                      5000, "the settings page is gone after the reload")
+        }
+
         // Collapsing closes submenus and is remembered in the settings file at once; the old
         // menu replaces the new one when the setting changes, and routes by section index.
         function test_mainMenuState() {
@@ -369,16 +392,14 @@ Item {
             loginAs(0x11, [])
             win().headerMenu.click(1)
             var stack = win().loaderItem
-            wait(1000)
-            console.log("PROBE0", stack.depth, stack.topPage, stack.topPage.pageName, stack.topPage.recordsBox, stack.topPage.scrollView)
             tryVerify(function () { return stack.topPage && stack.topPage.scrollView !== undefined })
             var scroll = stack.topPage.scrollView
             waitForRendering(stack)
-            var bottom = scroll.mapToItem(top, 0, scroll.height).y
-            console.log("PROBE", bottom, scroll.height, scroll.viewport.height, scroll.flickableItem.contentHeight,
-                        scroll.__verticalScrollBar.visible, stack.height, stack.topPage.height, win().height, stack.topPage.mapToItem(top,0,0).y)
-            top.width = 1400
-            top.height = 900
+            verify(scroll.mapToItem(top, 0, scroll.height).y <= top.height, "the scroll view ends inside the window")
+            tryVerify(function () { return scroll.flickableItem.contentHeight > scroll.viewport.height },
+                      5000, "the page is taller than the window")
+            tryCompare(scroll.__verticalScrollBar, "visible", true)
+            compare(scroll.__horizontalScrollBar.visible, false, "never sideways")
         }
 
         function test_urgentBackupTwoClicksPushOnce() {
