@@ -28,6 +28,28 @@ INSERT INTO storage_local_catalogs (pool, media_server, path, capacity, used) VA
   (2, 1, '/srv/kestrova/office', 2199023255552, 412316860416),
   (3, 2, '/srv/kestrova/datacenter', 8796093022208, 3298534883328);
 
+-- A tape library on backup-ms2: one changer (/dev/sg3, the sim server's demo changer status),
+-- two drives, eight slots of which the last is the mail slot; one cartridge sits in drive 0.
+INSERT INTO tape_libraries (lib_id, vendor_id, model, media_server, description) VALUES
+  (1, 'HPE', 'MSL2024', 2, 'Archive library in the rack room');
+INSERT INTO medium_changers (changer_id, scsi_path, vendor_id, product_id, device, library, description, lun) VALUES
+  (1, '[3:0:0:1]', 'HPE', 'MSL G3 Series', '/dev/sg3', 1, '', 'DEC0123456');
+INSERT INTO tape_cartriges (tc_id, type, pool, volume_tag, description, status, free_capacity, used_capacity,
+                            backups_count, unexpired_backups_count, cartridge_mounts) VALUES
+  (1, 5, 4, 'A00001L7', 'January archive', 1, 4000000000000, 2000000000000, 3, 3, 12),
+  (2, 5, 4, 'A00002L7', '', 1, 6000000000000, 0, 0, 0, 2),
+  (3, 5, 4, 'A00003L7', '', 2, 5500000000000, 500000000000, 1, 1, 4),
+  (4, 2, 4, 'CLN001L1', 'Cleaning cartridge', 1, 0, 0, 0, 0, 7);
+INSERT INTO library_slots (sl_id, medium_changer, sys_slot_number, slot_type, cartrige) VALUES
+  (1, 1, 1, 1, NULL), (2, 1, 2, 1, 2), (3, 1, 3, 1, 3), (4, 1, 4, 1, NULL),
+  (5, 1, 5, 1, NULL), (6, 1, 6, 1, NULL), (7, 1, 7, 1, 4), (8, 1, 8, 2, NULL);
+INSERT INTO library_tape_drives (lt_id, scsi_path, vendor_id, product_id, device, nst_path, type, library,
+                                 sys_transfer_element, lun, cartrige, loaded_from_slot) VALUES
+  (1, '[3:0:0:0]', 'HPE', 'Ultrium 7-SCSI', '/dev/sg2', '/dev/nst0', 1, 1, 0, 'HU1234ABCD', 1, 1),
+  (2, '[3:0:0:2]', 'HPE', 'Ultrium 7-SCSI', '/dev/sg4', '/dev/nst1', 1, 1, 1, 'HU1234ABCE', NULL, NULL);
+INSERT INTO loaded_cartriges (lt_id, library, sys_transfer_element, sys_slot_number, volume_tag, current_mount_point) VALUES
+  (1, 1, 0, 1, 'A00001L7', '/mnt/kestrova/ltfs/A00001L7');
+
 INSERT INTO filesystem_client_list (client) VALUES (3), (4), (5), (6);
 INSERT INTO postgresql_client_list (client) VALUES (5);
 INSERT INTO openstack_client_list (client) VALUES (6);
@@ -51,11 +73,23 @@ INSERT INTO backup_strategies (strategy_id, name, description, pool, hour, dow) 
 INSERT INTO strategy_rules (strategy_id, client_id, resource_type, resource, backup_type) VALUES
   (1, 5, 2, 'main', 1), (1, 6, 1, '/srv/share', 1);
 
-INSERT INTO global_schedule (id, client, resource_type, resource, backup_type, pool_id, minute, hour, description) VALUES
-  (1, 3, 1, '/home', 2, 2, 30, 20, 'Accounting home folders'),
-  (2, 4, 1, '/home', 2, 2, 0, 21, 'Reception home folders'),
-  (3, 5, 2, 'main', 2, 3, 0, 1, 'Main database, nightly'),
-  (4, 6, 1, '/srv/share', 3, 3, 0, 23, 'File shares');
+INSERT INTO global_schedule (id, name, client_id, resource_type, resource, backup_type, pool_id, min, hour,
+    storage_duration, verify_interval, move_copy_pool, move_copy_while, inform_when_obsoleted_copy, notify_normal,
+    notify_exception, notify_verify, notify_rule_validity, notify_end_storage_capacity, periodic_launch,
+    validity_start_period, validity_end_period) VALUES
+  (1, 'Accounting home folders', 3, 1, '/home', 2, 2, 30, 20, '1 mon', '7 days', 2, '1 year', 2, 2, 2, 2, 2, 2, '0 min',
+   date_trunc('day', now()) - interval '30 days', date_trunc('day', now()) + interval '1 year'),
+  (2, 'Reception home folders', 4, 1, '/home', 2, 2, 0, 21, '1 mon', '7 days', 2, '1 year', 2, 2, 2, 2, 2, 2, '0 min',
+   date_trunc('day', now()) - interval '30 days', date_trunc('day', now()) + interval '1 year'),
+  (3, 'Main database, nightly', 5, 2, 'main', 2, 3, 0, 1, '3 mons', '7 days', 3, '1 year', 2, 2, 2, 2, 2, 2, '0 min',
+   date_trunc('day', now()) - interval '60 days', date_trunc('day', now()) + interval '2 years'),
+  (4, 'File shares', 6, 1, '/srv/share', 3, 3, 0, 23, '1 year', '1 mon', 3, '2 years', 2, 2, 2, 2, 2, 2, '0 min',
+   date_trunc('day', now()) - interval '10 days', date_trunc('day', now()) - interval '1 day');
+INSERT INTO new_rule_requests (client_id, rule_name, resource_type, resource, backup_type, crypto_algorithm,
+    desired_period, desired_backup_time, desired_start_period, desired_end_period, comments) VALUES
+  (4, 'Reception documents', 'File system', '/srv/documents', 'full', 'None', 'weekly', '22:30',
+   current_date, current_date + 365, 'Scanned contracts');
+INSERT INTO delete_rule_requests (rule_id) VALUES (2);
 
 INSERT INTO repository (client_hostname, client_hwid, rule, resource_type, resource, backup_type, pool, state, size, created) VALUES
   ('ws-accounting', '6f1c2a9e-acc1', 1, 1, '/home', 1, 2, 1, 5368709120, now() - interval '7 days'),
@@ -63,6 +97,19 @@ INSERT INTO repository (client_hostname, client_hwid, rule, resource_type, resou
   ('db-main', 'c4e8f2d1-db01', 3, 2, 'main', 1, 3, 1, 64424509440, now() - interval '2 days'),
   ('files-01', 'b2d4e6f8-fs01', 4, 1, '/srv/share', 1, 3, 1, 322122547200, now() - interval '3 days');
 UPDATE repository SET reference_record = 1 WHERE record_id = 2;
+-- One mail backup per mail system; the substitute server describes them from its mail fixtures.
+INSERT INTO repository (client_hostname, client_hwid, resource_type, resource, backup_type, pool, state, size, created, description) VALUES
+  ('ws-accounting', '6f1c2a9e-acc1', 4, 'kestrova.example', 1, 2, 1, 1073741824, now() - interval '2 days', 'Mailion mail backup'),
+  ('files-01', 'b2d4e6f8-fs01', 5, 'mail.kestrova.example', 1, 3, 1, 536870912, now() - interval '2 days', 'RuPost mail backup'),
+  ('ws-reception', '9a7d13b0-rec1', 6, 'kestrova.example', 1, 2, 1, 268435456, now() - interval '1 day', 'VK WorkMail mail backup');
+-- Backup records: verification states and the PostgreSQL record's module properties.
+UPDATE repository SET task_type = 1, verification_status = 2, last_verification = now() - interval '6 days'
+  WHERE record_id = 1;
+UPDATE repository SET task_type = 1, verification_status = 1 WHERE record_id <> 1;
+INSERT INTO postgresql_repository_extentions (record, param, value) VALUES
+  (3, 'engine', 'pg_basebackup'), (3, 'incremental_subtype', 'PAGE'),
+  (3, 'wal_info', 'TLI 1 WAL 0 00000001000000000000001A START_LSN 0/1A000028 STOP_LSN 0/1A000138 WAL_MODE stream'),
+  (3, 'checksums', 't');
 
 INSERT INTO task_queue (task_type, status, client, rule, resource_type, resource, backup_type, pool, progress, created, started, finished, username) VALUES
   (1, 5, 3, 1, 1, '/home', 2, 2, 100, now() - interval '1 day', now() - interval '1 day', now() - interval '23 hours', 'kestrova'),
@@ -74,8 +121,14 @@ INSERT INTO task_log (hostname, message) VALUES
   ('ws-accounting', '[KSM2] Backup of /home finished'),
   ('ws-reception', '[KSM2] Client ws-reception did not answer');
 INSERT INTO clients_log (hostname, message) VALUES ('ws-accounting', '[KSM2] Add to clients by user: kestrova');
-INSERT INTO unauthorised_clients (hostname, hwid, ipv4, os, version) VALUES
-  ('laptop-new', '0d0e0a0d-new1', '10.0.1.77', 'Debian 12', '2.7.0');
+UPDATE clients SET os_type_id = 1, os_distributor = CASE WHEN os LIKE 'Astra%' THEN 2 ELSE 1 END
+  WHERE client_id BETWEEN 3 AND 7;
+INSERT INTO unauthorised_clients (hostname, hwid, os_type_id, os_distributor, mac, ipv4, ipv6, version, last_online) VALUES
+  ('laptop-new', '0d0e0a0d-new1', 1, 1, '08:00:27:3c:11:a0', '10.0.1.77', NULL, '2.7.0', now() - interval '20 seconds'),
+  ('ws-design', '71b9c0de-des1', 2, 6, '08:00:27:3c:11:b4', '10.0.1.78', 'fe80::a00:27ff:fe3c:11b4', '2.7.0', now() - interval '4 hours'),
+  ('backup-ms3', 'a7c3e915-ms03', 1, 2, '08:00:27:f5:ae:51', '10.0.2.30', NULL, '2.7.0', now() - interval '1 minute');
+INSERT INTO unauthorised_media_servers (hostname, mac, ipv4, ipv6, version, last_online) VALUES
+  ('backup-ms3', '08:00:27:f5:ae:51', '10.0.2.30', NULL, '2.7.0', now() - interval '1 minute');
 
 -- Dashboard figures: servers on line, file-system sizes, a week of tasks and load samples.
 UPDATE media_servers SET last_online = now() - interval '20 seconds' WHERE id = 1;

@@ -31,7 +31,8 @@ INSERT INTO block_sizes (id, block_size) VALUES
 
 CREATE TABLE disaster_recovery_record_status (id serial PRIMARY KEY, check_status text NOT NULL);
 INSERT INTO disaster_recovery_record_status (id, check_status) VALUES
-  (1, 'Not checked'), (2, 'In progress'), (3, 'Success'), (4, 'Failed');
+  (1, 'Unchecked'), (2, 'In progress'), (3, 'Success'), (4, 'Failed'), (5, 'Protected'),
+  (6, 'Fine protected'), (7, 'Unprotected'), (8, 'Schrodinger''s cat'), (9, 'Unknown resource');
 
 CREATE TABLE backup_types (id serial PRIMARY KEY, name text NOT NULL UNIQUE);
 INSERT INTO backup_types (id, name) VALUES (1, 'full'), (2, 'incremental'), (3, 'differential');
@@ -124,7 +125,24 @@ CREATE TABLE ldap_groups_mapping (
 );
 
 -- ---------------------------------------------------------------- clients and media servers
-CREATE TABLE client_groups (id serial PRIMARY KEY, name text NOT NULL UNIQUE, description text);
+-- Operating systems and their distributors, as the clients announce them.
+CREATE TABLE os_types (id serial PRIMARY KEY, os_type text NOT NULL UNIQUE);
+INSERT INTO os_types (id, os_type) VALUES (1, 'Linux'), (2, 'Windows'), (3, 'FreeBSD');
+CREATE TABLE os_distributors (id serial PRIMARY KEY, distributor text NOT NULL UNIQUE);
+INSERT INTO os_distributors (id, distributor) VALUES
+  (1, 'Debian'), (2, 'Astra Linux'), (3, 'RED OS'), (4, 'ALT Linux'), (5, 'Ubuntu'), (6, 'Microsoft'),
+  (7, 'FreeBSD Project');
+
+CREATE TABLE client_groups (
+  id serial PRIMARY KEY,
+  name text NOT NULL UNIQUE,
+  shared boolean NOT NULL DEFAULT false,
+  clustered boolean NOT NULL DEFAULT false,
+  color_bg text,
+  color_fn text,
+  launch_attempts_limit integer NOT NULL DEFAULT 0,
+  description text
+);
 INSERT INTO client_groups (id, name, description) VALUES (1, 'Default', 'Built-in client group');
 
 CREATE TABLE media_servers (
@@ -166,13 +184,22 @@ CREATE TABLE pool_list (
   archive_part_size integer NOT NULL DEFAULT 0 -- gigabytes per part, 0 for one piece
 );
 
+-- No uniqueness on hwid: a rescue system ("kestrova-rescue") boots on a client's own hardware.
 CREATE TABLE clients (
   client_id serial PRIMARY KEY,
   hostname text NOT NULL,
-  hwid text NOT NULL UNIQUE,
+  hwid text NOT NULL,
   group_id integer NOT NULL DEFAULT 1 REFERENCES client_groups (id),
-  local_catalogue_pool integer REFERENCES pool_list (id),
   description text,
+  ls_pool integer DEFAULT 1 REFERENCES pool_list (id), -- pool of the local schedule
+  lsf_flag boolean NOT NULL DEFAULT false,             -- local schedule on
+  lrl_flag boolean NOT NULL DEFAULT false,             -- restriction list on
+  client_side_backup boolean NOT NULL DEFAULT false,
+  client_side_restore boolean NOT NULL DEFAULT false,
+  centralized_restore boolean NOT NULL DEFAULT true,
+  storage_capacity bigint NOT NULL DEFAULT 0,
+  os_type_id integer REFERENCES os_types (id),
+  os_distributor integer REFERENCES os_distributors (id),
   hash text,
   mac text, ipv4 text, ipv6 text, os text, version text,
   last_online timestamp,
@@ -182,28 +209,37 @@ CREATE TABLE clients (
 ALTER TABLE media_servers ADD FOREIGN KEY (client_id) REFERENCES clients (client_id);
 
 -- Client 1 stands for the server itself, client 2 for the media server on the same host.
-INSERT INTO clients (client_id, hostname, hwid, group_id, description) VALUES
-  (1, 'kestrova-server', 'server', 1, 'Built-in: the backup server'),
-  (2, 'kestrova-media', 'media-server-1', 1, 'Built-in: the first media server');
+INSERT INTO clients (client_id, hostname, hwid, group_id, description, ls_pool) VALUES
+  (1, 'kestrova-server', 'server', 1, 'Built-in: the backup server', NULL),
+  (2, 'kestrova-media', 'media-server-1', 1, 'Built-in: the first media server', NULL);
 INSERT INTO media_servers (id, hostname, client_id, description, version) VALUES
   (1, 'kestrova-media', 2, 'Built-in media server', '2.7.0');
 INSERT INTO pool_list (id, pool_name, pool_type, media_server, description) VALUES
   (1, 'Default pool', 1, 1, 'Built-in file-system pool');
+UPDATE clients SET ls_pool = 1 WHERE client_id IN (1, 2);
 
 CREATE TABLE clients_log (record_id serial PRIMARY KEY, dt timestamp NOT NULL DEFAULT now(), hostname text, message text);
 CREATE TABLE media_servers_log (record_id serial PRIMARY KEY, dt timestamp NOT NULL DEFAULT now(), hostname text, message text);
 
+-- Hosts that announced themselves to the backup server and wait for authorisation. The OS
+-- numbers are as announced, so they carry no reference.
 CREATE TABLE unauthorised_clients (
-  id serial PRIMARY KEY,
+  client_id serial PRIMARY KEY,
   hostname text NOT NULL,
   hwid text NOT NULL,
-  mac text, ipv4 text, ipv6 text, os text, version text,
-  is_media_server boolean NOT NULL DEFAULT false,
+  os_type_id integer,
+  os_distributor integer,
+  mac text, ipv4 text, ipv6 text, version text,
+  last_online timestamp,
   created timestamp NOT NULL DEFAULT now()
 );
-CREATE VIEW unauthorised_media_servers AS
-  SELECT id, hostname, hwid, mac, ipv4, ipv6, os, version, created
-  FROM unauthorised_clients WHERE is_media_server;
+CREATE TABLE unauthorised_media_servers (
+  id serial PRIMARY KEY,
+  hostname text NOT NULL,
+  mac text, ipv4 text, ipv6 text, version text,
+  last_online timestamp,
+  created timestamp NOT NULL DEFAULT now()
+);
 
 CREATE TABLE maintainers (
   id serial PRIMARY KEY,
@@ -249,7 +285,8 @@ CREATE TABLE storage_local_catalogs (
   uuid text,
   capacity bigint NOT NULL DEFAULT 0,
   used bigint NOT NULL DEFAULT 0,
-  enabled boolean NOT NULL DEFAULT true
+  enabled boolean NOT NULL DEFAULT true,
+  description text
 );
 CREATE TABLE storage_block_devices (
   id serial PRIMARY KEY,
@@ -329,49 +366,78 @@ CREATE TABLE client_defined_storages (
   name text NOT NULL, path text, description text
 );
 
--- Tape libraries.
+-- Tape libraries: the library, its medium changer, tape drives and slots, the cartridges with their
+-- type by volume tag, the cartridges loaded in drives and the tape service tasks.
+INSERT INTO tape_types (tt_id, type, total_space) VALUES
+  (1, 'Unknown', 0), (2, 'CLEAN', 0), (3, 'LTO-5', 1500000000000), (4, 'LTO-6', 2500000000000),
+  (5, 'LTO-7', 6000000000000), (6, 'LTO-8', 12000000000000), (7, 'LTO-9', 18000000000000);
+CREATE TABLE library_slot_types (lst_id serial PRIMARY KEY, type text NOT NULL UNIQUE);
+INSERT INTO library_slot_types (lst_id, type) VALUES (1, 'Storage Element'), (2, 'Storage Element Import/Export');
 CREATE TABLE tape_libraries (
   lib_id serial PRIMARY KEY,
-  name text NOT NULL UNIQUE,
+  vendor_id text, model text,
   media_server integer NOT NULL REFERENCES media_servers (id),
-  pool integer REFERENCES pool_list (id),
-  description text, enabled boolean NOT NULL DEFAULT true
+  description text
 );
 CREATE TABLE medium_changers (
   changer_id serial PRIMARY KEY,
+  scsi_path text, vendor_id text, product_id text, device text,
   library integer NOT NULL REFERENCES tape_libraries (lib_id) ON DELETE CASCADE,
-  scsi_path text, vendor_id text, product_id text, revision text, device_path text,
-  sg_device_path text, serial_number text, slots integer NOT NULL DEFAULT 0
-);
-CREATE TABLE library_tape_drives (
-  lt_id serial PRIMARY KEY,
-  changer integer NOT NULL REFERENCES medium_changers (changer_id) ON DELETE CASCADE,
-  scsi_path text, vendor_id text, product_id text, revision text, device_path text,
-  sg_device_path text, serial_number text, transfer_element integer, enabled boolean NOT NULL DEFAULT true
+  description text, lun text
 );
 CREATE TABLE tape_cartriges (
   tc_id serial PRIMARY KEY,
-  volume_tag text NOT NULL UNIQUE,
-  library integer REFERENCES tape_libraries (lib_id) ON DELETE SET NULL,
+  type integer REFERENCES tape_types (tt_id),
   pool integer REFERENCES pool_list (id),
-  state integer NOT NULL DEFAULT 0,
-  capacity bigint NOT NULL DEFAULT 0, used bigint NOT NULL DEFAULT 0,
-  cleaning boolean NOT NULL DEFAULT false, description text
+  volume_tag text NOT NULL UNIQUE,
+  description text,
+  status integer NOT NULL DEFAULT 0, -- 0 not ready, 1 ready, 2 frozen, 3 suspended, 4 exported, 5 error
+  warnings integer NOT NULL DEFAULT 0,
+  free_capacity bigint NOT NULL DEFAULT 0, used_capacity bigint NOT NULL DEFAULT 0,
+  backups_count integer NOT NULL DEFAULT 0, unexpired_backups_count integer NOT NULL DEFAULT 0,
+  cartridge_mounts integer NOT NULL DEFAULT 0
 );
 CREATE TABLE library_slots (
   sl_id serial PRIMARY KEY,
-  changer integer NOT NULL REFERENCES medium_changers (changer_id) ON DELETE CASCADE,
-  slot_number integer NOT NULL,
-  cartrige integer REFERENCES tape_cartriges (tc_id) ON DELETE SET NULL,
-  import_export boolean NOT NULL DEFAULT false
+  medium_changer integer NOT NULL REFERENCES medium_changers (changer_id) ON DELETE CASCADE,
+  sys_slot_number integer NOT NULL,
+  slot_type integer NOT NULL DEFAULT 1 REFERENCES library_slot_types (lst_id),
+  cartrige integer REFERENCES tape_cartriges (tc_id),
+  UNIQUE (medium_changer, sys_slot_number)
 );
+CREATE TABLE library_tape_drives (
+  lt_id serial PRIMARY KEY,
+  scsi_path text, vendor_id text, product_id text, device text, nst_path text,
+  type integer NOT NULL DEFAULT 1,
+  library integer NOT NULL REFERENCES tape_libraries (lib_id) ON DELETE CASCADE,
+  sys_transfer_element integer,
+  lun text,
+  cartrige integer REFERENCES tape_cartriges (tc_id) ON DELETE SET NULL,
+  loaded_from_slot integer REFERENCES library_slots (sl_id) ON DELETE SET NULL
+);
+-- Kept by the server: the cartridge each drive holds now.
+CREATE TABLE loaded_cartriges (
+  lt_id integer PRIMARY KEY REFERENCES library_tape_drives (lt_id) ON DELETE CASCADE,
+  library integer NOT NULL REFERENCES tape_libraries (lib_id) ON DELETE CASCADE,
+  sys_transfer_element integer NOT NULL,
+  sys_slot_number integer,
+  volume_tag text NOT NULL,
+  current_mount_point text
+);
+CREATE TABLE tape_cartriges_repository (
+  tc_id integer NOT NULL REFERENCES tape_cartriges (tc_id) ON DELETE CASCADE,
+  repository_id integer NOT NULL,
+  PRIMARY KEY (tc_id, repository_id)
+);
+-- status 1 to 3 are live tasks.
 CREATE TABLE tl_task_queue (
   id serial PRIMARY KEY,
-  library integer REFERENCES tape_libraries (lib_id) ON DELETE CASCADE,
+  type integer NOT NULL,
+  ks_task integer,
+  status integer NOT NULL DEFAULT 1,
   cartrige integer REFERENCES tape_cartriges (tc_id) ON DELETE CASCADE,
-  task_type integer NOT NULL DEFAULT 0, status integer NOT NULL DEFAULT 1,
   priority integer NOT NULL DEFAULT 0,
-  created timestamp NOT NULL DEFAULT now(), message text
+  argument text
 );
 
 -- ---------------------------------------------------------------- rules, policies, tasks, repository
@@ -393,31 +459,65 @@ CREATE TABLE strategy_administrators (
   UNIQUE (strategy, administrator)
 );
 
--- Rules of the global schedule (client rules and group rules).
+-- Rule states, task types and task states named by the pages.
+CREATE TABLE status_of_rule (id integer PRIMARY KEY, status_of_rule text NOT NULL UNIQUE);
+INSERT INTO status_of_rule (id, status_of_rule) VALUES (1, 'wait'), (2, 'run');
+CREATE TABLE task_types (tt_id integer PRIMARY KEY, type text NOT NULL UNIQUE);
+INSERT INTO task_types (tt_id, type) VALUES
+  (1, 'Backup'), (2, 'Urgent backup'), (3, 'Restore'), (4, 'Service'), (5, 'Verify'), (6, 'Delete archive'),
+  (7, 'Move'), (8, 'Granular restore'), (9, 'Copy'), (10, 'Replication'), (11, 'Apply replica');
+CREATE TABLE task_status (st_id integer PRIMARY KEY, status text NOT NULL UNIQUE);
+INSERT INTO task_status (st_id, status) VALUES
+  (0, 'Wrong status'), (1, 'New'), (2, 'Assigned'), (3, 'At_Client'), (4, 'Execution'), (5, 'Done'),
+  (6, 'Broken'), (7, 'Suspended'), (8, 'Error'), (9, 'Restarted'), (10, 'Transmission'),
+  (11, 'Start_Transfer'), (12, 'Finish_Transfer'), (13, 'On pause'), (14, 'Killed'), (15, 'Done_With_Defect');
+
+-- Rules of the global schedule (client rules and the member rules of group rules). Periods are
+-- intervals; 999 in a schedule field stands for "*".
 CREATE TABLE global_schedule (
   id serial PRIMARY KEY,
-  client integer REFERENCES clients (client_id) ON DELETE CASCADE,
-  client_group integer REFERENCES client_groups (id) ON DELETE CASCADE,
+  name text NOT NULL DEFAULT '',
+  client_id integer REFERENCES clients (client_id) ON DELETE CASCADE,
+  pool_id integer REFERENCES pool_list (id),
+  storage_capacity bigint NOT NULL DEFAULT 0,
+  min integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, dom integer NOT NULL DEFAULT 999,
+  mon integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999,
+  validity_start_period timestamp, validity_end_period timestamp,
+  storage_duration interval,
+  verify_flag boolean NOT NULL DEFAULT false,
+  verify_interval interval,
   resource_type integer NOT NULL REFERENCES resource_types (id),
   resource text NOT NULL DEFAULT '',
   backup_type integer NOT NULL DEFAULT 1 REFERENCES backup_types (id),
-  pool_id integer REFERENCES pool_list (id),
   crypto integer NOT NULL DEFAULT 1 REFERENCES crypto (id),
-  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
-  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999,
-  enabled boolean NOT NULL DEFAULT true,
-  storage_time integer NOT NULL DEFAULT 30,
-  valid_from timestamp, valid_to timestamp,
-  description text,
-  created timestamp NOT NULL DEFAULT now()
+  status integer NOT NULL DEFAULT 2 REFERENCES status_of_rule (id),
+  auto_delete_obsoleted_copy_flag boolean NOT NULL DEFAULT false,
+  inform_when_obsoleted_copy integer REFERENCES user_groups (id),
+  move_copy_flag boolean NOT NULL DEFAULT false,
+  move_copy_pool integer REFERENCES pool_list (id),
+  move_copy_while interval,
+  notify_normal integer REFERENCES user_groups (id), notify_normal_CC text, notify_normal_script text,
+  notify_exception integer REFERENCES user_groups (id), notify_exception_CC text, notify_exception_script text,
+  notify_verify integer REFERENCES user_groups (id), notify_verify_CC text,
+  notify_rule_validity integer REFERENCES user_groups (id), notify_rule_validity_CC text,
+  notify_end_storage_capacity integer REFERENCES user_groups (id), notify_end_storage_capacity_cc text,
+  client_delete_flag boolean NOT NULL DEFAULT false,
+  priority integer NOT NULL DEFAULT 100,
+  periodic_launch interval,
+  restore_script text,
+  transfer_buffer_size bigint NOT NULL DEFAULT 0,
+  created timestamp NOT NULL DEFAULT now(),
+  last_end_validity_notification timestamp,
+  last_rule_storage_capacity_notification timestamp,
+  last_run timestamp
 );
 CREATE TABLE global_schedule_log (record_id serial PRIMARY KEY, dt timestamp NOT NULL DEFAULT now(), hostname text, message text);
+-- Further launch times of a rule, and of a policy with the backup type to run then.
 CREATE TABLE global_schedule_multiple_extensions (
   id serial PRIMARY KEY,
-  rule integer NOT NULL REFERENCES global_schedule (id) ON DELETE CASCADE,
-  backup_type integer NOT NULL DEFAULT 1 REFERENCES backup_types (id),
-  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
-  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999
+  rule_id integer NOT NULL REFERENCES global_schedule (id) ON DELETE CASCADE,
+  min integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, dom integer NOT NULL DEFAULT 999,
+  mon integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999
 );
 CREATE TABLE global_schedule_replication (
   id serial PRIMARY KEY,
@@ -437,10 +537,10 @@ CREATE TABLE strategy_rules (
 );
 CREATE TABLE backup_strategies_multiple_schedule (
   id serial PRIMARY KEY,
-  strategy integer NOT NULL REFERENCES backup_strategies (strategy_id) ON DELETE CASCADE,
+  strategy_id integer NOT NULL REFERENCES backup_strategies (strategy_id) ON DELETE CASCADE,
   backup_type integer NOT NULL DEFAULT 1 REFERENCES backup_types (id),
-  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
-  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999
+  min integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, dom integer NOT NULL DEFAULT 999,
+  mon integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999
 );
 CREATE TABLE backup_strategies_replication (
   id serial PRIMARY KEY,
@@ -448,32 +548,43 @@ CREATE TABLE backup_strategies_replication (
   pool integer NOT NULL REFERENCES pool_list (id),
   operation integer NOT NULL DEFAULT 1, delay integer NOT NULL DEFAULT 0, storage_time integer NOT NULL DEFAULT 30
 );
+-- Clients' requests for a new rule and for the deletion of one of their rules.
 CREATE TABLE new_rule_requests (
   id serial PRIMARY KEY,
-  client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE,
-  resource_type integer NOT NULL REFERENCES resource_types (id),
-  resource text NOT NULL DEFAULT '', backup_type integer NOT NULL DEFAULT 1,
-  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
-  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999,
+  client_id integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE,
+  rule_name text NOT NULL DEFAULT '',
+  resource_type text NOT NULL,
+  resource text NOT NULL DEFAULT '',
+  backup_type text,
+  crypto_algorithm text,
+  desired_period text,
+  desired_backup_time time,
+  desired_start_period date,
+  desired_end_period date,
+  comments text,
   created timestamp NOT NULL DEFAULT now()
 );
 CREATE TABLE delete_rule_requests (
   id serial PRIMARY KEY,
   rule_id integer NOT NULL REFERENCES global_schedule (id) ON DELETE CASCADE,
-  client integer REFERENCES clients (client_id) ON DELETE CASCADE,
   created timestamp NOT NULL DEFAULT now()
 );
+CREATE VIEW delete_rule_requests_view AS
+  SELECT global_schedule.id, global_schedule.client_id, global_schedule.name, global_schedule.status,
+         global_schedule.resource_type, global_schedule.resource, delete_rule_requests.created
+  FROM delete_rule_requests JOIN global_schedule ON global_schedule.id = delete_rule_requests.rule_id;
+-- Bandwidth windows of a client and of a rule: MB per second between two times of day.
 CREATE TABLE client_bandwidth (
   id serial PRIMARY KEY,
   client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE,
-  start_time time NOT NULL DEFAULT '00:00', end_time time NOT NULL DEFAULT '23:59',
-  dow integer NOT NULL DEFAULT 999, limit_kbps integer NOT NULL DEFAULT 0
+  backup_bandwidth integer NOT NULL DEFAULT 0, restore_bandwidth integer NOT NULL DEFAULT 0,
+  window_start time NOT NULL, window_end time NOT NULL
 );
 CREATE TABLE rule_bandwidth (
   id serial PRIMARY KEY,
   rule integer NOT NULL REFERENCES global_schedule (id) ON DELETE CASCADE,
-  start_time time NOT NULL DEFAULT '00:00', end_time time NOT NULL DEFAULT '23:59',
-  dow integer NOT NULL DEFAULT 999, limit_kbps integer NOT NULL DEFAULT 0
+  backup_bandwidth integer NOT NULL DEFAULT 0, restore_bandwidth integer NOT NULL DEFAULT 0,
+  window_start time NOT NULL, window_end time NOT NULL
 );
 CREATE TABLE remote_replication (
   id serial PRIMARY KEY,
@@ -485,21 +596,16 @@ CREATE TABLE remote_replication (
   enabled boolean NOT NULL DEFAULT true, valid_to timestamp, description text
 );
 
-CREATE TABLE task_statuses (id integer PRIMARY KEY, name text NOT NULL);
-INSERT INTO task_statuses (id, name) VALUES
-  (0, 'Wrong status'), (1, 'New'), (2, 'Waiting'), (3, 'In progress'), (4, 'Paused'), (5, 'Done'),
-  (6, 'Error'), (7, 'Suspended'), (8, 'Killed'), (9, 'Kill requested'), (10, 'Pause requested'),
-  (11, 'Continue requested'), (12, 'Waiting for client'), (13, 'Waiting for media'), (14, 'Broken'),
-  (15, 'Done_With_Defect');
-
 CREATE TABLE task_queue (
   task_id serial PRIMARY KEY,
-  task_type integer NOT NULL DEFAULT 1,
-  status integer NOT NULL DEFAULT 1 REFERENCES task_statuses (id),
+  task_type integer NOT NULL DEFAULT 1 REFERENCES task_types (tt_id),
+  status integer NOT NULL DEFAULT 1 REFERENCES task_status (st_id),
   client integer REFERENCES clients (client_id) ON DELETE CASCADE,
-  rule integer REFERENCES global_schedule (id) ON DELETE SET NULL,
-  strategy integer REFERENCES backup_strategies (strategy_id) ON DELETE SET NULL,
+  -- Owners are kept as plain numbers: a task outlives its rule, and 0 stands for none.
+  rule integer,
+  strategy integer,
   strategy_rule integer REFERENCES strategy_rules (id) ON DELETE SET NULL,
+  replication_rule integer,
   repository_id integer,
   resource_type integer REFERENCES resource_types (id),
   resource text,
@@ -508,28 +614,66 @@ CREATE TABLE task_queue (
   crypto integer REFERENCES crypto (id),
   priority integer NOT NULL DEFAULT 0,
   progress integer NOT NULL DEFAULT 0,
+  notify_normal integer REFERENCES user_groups (id), notify_normal_CC text, normal_execution_script text,
+  notify_exception integer REFERENCES user_groups (id), notify_exception_CC text, exception_execution_script text,
+  arguments text,
   created timestamp NOT NULL DEFAULT now(),
+  when_status_changed timestamp NOT NULL DEFAULT now(),
+  when_status_approved timestamp,
   started timestamp, finished timestamp,
   username text,
   parameters text
 );
 CREATE TABLE task_log (record_id serial PRIMARY KEY, dt timestamp NOT NULL DEFAULT now(), hostname text, message text);
 
+-- Archive verification states (the task kinds are defined with the task states above).
+CREATE TABLE verification_status (id serial PRIMARY KEY, status text NOT NULL UNIQUE);
+INSERT INTO verification_status (id, status) VALUES
+  (1, 'Not verified'), (2, 'Verified'), (3, 'Trusted'), (4, 'Mistrusted'), (5, 'Verification failed'),
+  (6, 'Unreliable'), (7, 'Broken chain');
+
+-- One archive per row; rule and strategy 0 (or NULL) mean the record has no such owner.
 CREATE TABLE repository (
   record_id serial PRIMARY KEY,
+  name text,
+  reference_record integer REFERENCES repository (record_id) ON DELETE SET NULL,
+  task_id integer,
+  task_type integer REFERENCES task_types (tt_id),
   client_hostname text NOT NULL,
   client_hwid text NOT NULL,
-  rule integer,
-  strategy integer,
   resource_type integer NOT NULL REFERENCES resource_types (id),
   resource text NOT NULL DEFAULT '',
+  rule integer,
+  strategy integer,
+  pool integer REFERENCES pool_list (id),
   backup_type integer NOT NULL DEFAULT 1 REFERENCES backup_types (id),
   crypto integer NOT NULL DEFAULT 1 REFERENCES crypto (id),
-  pool integer REFERENCES pool_list (id),
-  reference_record integer REFERENCES repository (record_id) ON DELETE SET NULL,
+  info_file text,
+  info_file_size bigint NOT NULL DEFAULT 0,
+  archive_name text,
+  snap_name text,
+  archive_size bigint NOT NULL DEFAULT 0,
+  snapshot_size bigint NOT NULL DEFAULT 0,
+  created timestamptz NOT NULL DEFAULT now(),
+  changed timestamptz,
+  archive_creation_duration interval,
+  archive_transmission_duration interval,
+  server_compress_duration interval,
+  crypt_duration interval,
+  compress_flag integer DEFAULT 1 REFERENCES compression_type (ct_id),
+  last_obsoleted_notification timestamptz,
+  last_verification timestamptz,
+  in_operation_now boolean NOT NULL DEFAULT false,
+  digital_signed boolean NOT NULL DEFAULT false,
+  archive_sign text,
+  snapshot_sign text,
+  verification_status integer NOT NULL DEFAULT 1 REFERENCES verification_status (id),
+  arguments text,
+  storage_uuid text,
+  store_until timestamptz,
+  archive_part_size integer NOT NULL DEFAULT 0,
   state integer NOT NULL DEFAULT 1,
   size bigint NOT NULL DEFAULT 0,
-  created timestamp NOT NULL DEFAULT now(),
   valid_to timestamp,
   description text
 );
@@ -538,30 +682,74 @@ CREATE TABLE granular_restore_list (
   id serial PRIMARY KEY,
   task integer REFERENCES task_queue (task_id) ON DELETE CASCADE,
   repository_id integer REFERENCES repository (record_id) ON DELETE CASCADE,
-  file_path text NOT NULL
+  filename text NOT NULL
+);
+-- The mail selection of a granular restore task, as JSON text.
+CREATE TABLE granular_restore_entities (
+  id serial PRIMARY KEY,
+  task integer NOT NULL REFERENCES task_queue (task_id) ON DELETE CASCADE,
+  entities text NOT NULL
 );
 
+-- Routine maintenance plans: a cron-like schedule with a window length, and their targets (each
+-- target once per plan). Schedule fields hold 999 for "*".
 CREATE TABLE routine_maintenance_plan (
-  id serial PRIMARY KEY, name text NOT NULL UNIQUE, description text, enabled boolean NOT NULL DEFAULT true,
-  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
-  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999
+  id serial PRIMARY KEY,
+  name text NOT NULL,
+  min integer NOT NULL DEFAULT 999,
+  hour integer NOT NULL DEFAULT 999,
+  dom integer NOT NULL DEFAULT 999,
+  mon integer NOT NULL DEFAULT 999,
+  dow integer NOT NULL DEFAULT 999,
+  duration interval NOT NULL DEFAULT '3 hours',
+  perpetually boolean NOT NULL DEFAULT false,
+  start_period timestamp NOT NULL DEFAULT now(),
+  end_period timestamp NOT NULL DEFAULT now() + interval '1 year',
+  status integer NOT NULL DEFAULT 1 REFERENCES status_of_rule (id),
+  description text NOT NULL DEFAULT ''
 );
-CREATE TABLE routine_maintenance_plan_clients (id serial PRIMARY KEY, plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE, client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE);
-CREATE TABLE routine_maintenance_plan_client_groups (id serial PRIMARY KEY, plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE, client_group integer NOT NULL REFERENCES client_groups (id) ON DELETE CASCADE);
-CREATE TABLE routine_maintenance_resource_types (id serial PRIMARY KEY, plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE, resource_type integer NOT NULL REFERENCES resource_types (id));
+CREATE TABLE routine_maintenance_plan_clients (
+  id serial PRIMARY KEY,
+  plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE,
+  client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE,
+  UNIQUE (plan, client)
+);
+CREATE TABLE routine_maintenance_plan_client_groups (
+  id serial PRIMARY KEY,
+  plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE,
+  client_group integer NOT NULL REFERENCES client_groups (id) ON DELETE CASCADE,
+  UNIQUE (plan, client_group)
+);
+CREATE TABLE routine_maintenance_resource_types (
+  id serial PRIMARY KEY,
+  plan integer NOT NULL REFERENCES routine_maintenance_plan (id) ON DELETE CASCADE,
+  resource_type integer NOT NULL REFERENCES resource_types (id) ON DELETE CASCADE,
+  UNIQUE (plan, resource_type)
+);
 
+-- Disaster-recovery plans: one resource of one client and where to restore it; the server
+-- writes the check status.
 CREATE TABLE disaster_recovery_plan (
-  id serial PRIMARY KEY, name text NOT NULL UNIQUE, description text, enabled boolean NOT NULL DEFAULT true,
-  client integer REFERENCES clients (client_id) ON DELETE CASCADE,
-  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
-  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999
+  id serial PRIMARY KEY,
+  client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE,
+  resource_type integer NOT NULL REFERENCES resource_types (id),
+  resource text NOT NULL,
+  restore_destination text NOT NULL DEFAULT '',
+  check_status integer NOT NULL DEFAULT 1 REFERENCES disaster_recovery_record_status (id),
+  autorun boolean NOT NULL DEFAULT true,
+  priority integer NOT NULL DEFAULT 100,
+  description text NOT NULL DEFAULT '',
+  UNIQUE (client, resource_type, resource, restore_destination)
 );
+-- One row per client; the defaults make a row inserted with only the client readable.
 CREATE TABLE disaster_recovery_plan_clients_autocheck_settings (
   id serial PRIMARY KEY,
-  plan integer NOT NULL REFERENCES disaster_recovery_plan (id) ON DELETE CASCADE,
-  client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE,
-  check_status integer NOT NULL DEFAULT 1 REFERENCES disaster_recovery_record_status (id),
-  last_check timestamp
+  client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE,
+  autocheck boolean NOT NULL DEFAULT false,
+  autocheck_runtime time NOT NULL DEFAULT '00:00:00',
+  autocheck_period interval NOT NULL DEFAULT '1 day',
+  notify integer NOT NULL DEFAULT 1 REFERENCES user_groups (id),
+  notify_cc text NOT NULL DEFAULT ''
 );
 
 -- ---------------------------------------------------------------- module extension tables
@@ -587,7 +775,7 @@ CREATE TABLE postgresql_task_extentions (id serial PRIMARY KEY, task integer NOT
 CREATE TABLE postgresql_remote_replication_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, pg_port integer NOT NULL DEFAULT 5432, wal_archiving boolean NOT NULL DEFAULT false);
 CREATE TABLE postgresql_restore_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, target_port integer NOT NULL DEFAULT 5432, recovery_target text);
 CREATE TABLE postgresql_apply_replica_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES remote_replication (id) ON DELETE CASCADE, target_port integer NOT NULL DEFAULT 5432, recovery_target text);
-CREATE TABLE postgresql_repository_extentions (id serial PRIMARY KEY, record_id integer NOT NULL UNIQUE REFERENCES repository (record_id) ON DELETE CASCADE, wal_info text);
+CREATE TABLE postgresql_repository_extentions (id serial PRIMARY KEY, record integer NOT NULL REFERENCES repository (record_id) ON DELETE CASCADE, param text NOT NULL, value text);
 CREATE TABLE openstack_rule_extentions (id serial PRIMARY KEY, rule integer NOT NULL UNIQUE REFERENCES global_schedule (id) ON DELETE CASCADE, auth_url character varying NOT NULL DEFAULT 'https://keystone:5000/v3'::character varying, volumes_only boolean NOT NULL DEFAULT false, parallel_volumes integer NOT NULL DEFAULT 2);
 CREATE TABLE openstack_strategy_extentions (id serial PRIMARY KEY, strategy_rule integer NOT NULL UNIQUE REFERENCES strategy_rules (id) ON DELETE CASCADE, auth_url character varying NOT NULL DEFAULT 'https://keystone:5000/v3'::character varying, volumes_only boolean NOT NULL DEFAULT false, parallel_volumes integer NOT NULL DEFAULT 2);
 CREATE TABLE openstack_task_extentions (id serial PRIMARY KEY, task integer NOT NULL UNIQUE REFERENCES task_queue (task_id) ON DELETE CASCADE, auth_url character varying NOT NULL DEFAULT 'https://keystone:5000/v3'::character varying, volumes_only boolean NOT NULL DEFAULT false, parallel_volumes integer NOT NULL DEFAULT 2);
@@ -799,12 +987,6 @@ CREATE TRIGGER audit_global_configuration AFTER UPDATE ON global_configuration F
 CREATE TRIGGER audit_supervisors AFTER INSERT OR DELETE ON supervisors FOR EACH ROW EXECUTE FUNCTION kestrova_audit.if_modified_func();
 
 -- ---------------------------------------------------------------- watchers: status counters and dashboards
--- Task status names as the dashboard groups them (key = task_queue.status).
-CREATE TABLE task_status (st_id integer PRIMARY KEY, status text NOT NULL UNIQUE);
-INSERT INTO task_status (st_id, status) VALUES
-  (0, 'Wrong status'), (1, 'New'), (2, 'Assigned'), (3, 'At_Client'), (4, 'Execution'), (5, 'Done'),
-  (6, 'Broken'), (7, 'Suspended'), (8, 'Error'), (9, 'Restarted'), (10, 'Transmission'),
-  (11, 'Start_Transfer'), (12, 'Finish_Transfer'), (13, 'On pause'), (14, 'Killed'), (15, 'Done_With_Defect');
 -- Sizes of the local-catalogue file systems in bytes, kept by the server.
 CREATE TABLE storage_local_catalogs_ext (
   filesystem integer PRIMARY KEY REFERENCES storage_local_catalogs (id) ON DELETE CASCADE,
@@ -832,12 +1014,6 @@ CREATE TABLE kestrova_server_system_monitoring (
   max_resident bigint NOT NULL DEFAULT 0, -- KiB
   net_load bigint NOT NULL DEFAULT 0 -- bytes per second
 );
--- Pending requests to delete a rule, with the rule's columns.
-CREATE VIEW delete_rule_requests_view AS
-  SELECT global_schedule.id, COALESCE(delete_rule_requests.client, global_schedule.client) AS client_id,
-         global_schedule.description AS name, NULL::integer AS status, global_schedule.resource_type,
-         global_schedule.resource, delete_rule_requests.created
-  FROM delete_rule_requests JOIN global_schedule ON global_schedule.id = delete_rule_requests.rule_id;
 -- Capacity of a block device in KiB: k = 1 total, 2 available, 3 used.
 CREATE FUNCTION blockDevicesCalculations(k integer, device_id integer) RETURNS bigint LANGUAGE sql STABLE AS $$
   SELECT CASE $1 WHEN 1 THEN size / 1024 WHEN 2 THEN size / 1024 WHEN 3 THEN 0 END
@@ -845,14 +1021,12 @@ CREATE FUNCTION blockDevicesCalculations(k integer, device_id integer) RETURNS b
 $$;
 -- Columns the watchers read of tables that other areas bring to their final form; no-ops once
 -- those tables have them.
-ALTER TABLE global_schedule ADD COLUMN IF NOT EXISTS validity_end_period timestamp;
 ALTER TABLE backup_strategies ADD COLUMN IF NOT EXISTS validity_end_period timestamp;
-ALTER TABLE repository ADD COLUMN IF NOT EXISTS archive_size bigint NOT NULL DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS snapshot_size bigint NOT NULL DEFAULT 0;
-ALTER TABLE tape_cartriges ADD COLUMN IF NOT EXISTS status integer NOT NULL DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS free_capacity bigint NOT NULL DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS used_capacity bigint NOT NULL DEFAULT 0;
 ALTER TABLE s3_clouds ADD COLUMN IF NOT EXISTS pool integer REFERENCES pool_list (id) ON DELETE CASCADE;
+
+-- ---------------------------------------------------------------- backup records and restore
+-- Audit rows are deleted by id.
+ALTER TABLE kestrova_audit.logged_actions ADD COLUMN IF NOT EXISTS id bigint GENERATED ALWAYS AS (event_id) STORED;
 
 -- ---------------------------------------------------------------- sequences after the built-in rows
 -- Rows inserted with explicit keys leave the serials behind: this moves every serial of the public

@@ -42,3 +42,32 @@ void CatalogueAccess::recordLogin(const std::string& user, bool success) const
     }
     PQfinish(conn);
 }
+
+std::optional<CatalogueAccess::Rows>
+CatalogueAccess::execute(const std::string& sql, const std::vector<std::optional<std::string>>& params) const
+{
+    if (superPassword.empty())
+        return std::nullopt;
+    PGconn* conn = connect(*this, superUser, superPassword);
+    std::optional<Rows> rows;
+    if (PQstatus(conn) == CONNECTION_OK) {
+        std::vector<const char*> values;
+        for (const auto& p : params)
+            values.push_back(p ? p->c_str() : nullptr);
+        PGresult* r = PQexecParams(conn, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(),
+                                   nullptr, nullptr, 0);
+        const ExecStatusType status = PQresultStatus(r);
+        if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) {
+            rows.emplace();
+            for (int i = 0; i < PQntuples(r); ++i) {
+                std::vector<std::string> row;
+                for (int j = 0; j < PQnfields(r); ++j)
+                    row.emplace_back(PQgetvalue(r, i, j));
+                rows->push_back(std::move(row));
+            }
+        }
+        PQclear(r);
+    }
+    PQfinish(conn);
+    return rows;
+}

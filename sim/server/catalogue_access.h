@@ -1,7 +1,9 @@
 #pragma once
 // What the substitute server needs from the catalogue: password checks by a real login, and
 // the few rows the real server would write itself.
+#include <optional>
 #include <string>
+#include <vector>
 
 struct CatalogueAccess
 {
@@ -15,4 +17,9 @@ struct CatalogueAccess
     bool passwordLogin(const std::string& user, const std::string& password) const;
     // Records a login attempt in ksm_auth_log, as the real server does; failures are ignored.
     void recordLogin(const std::string& user, bool success) const;
+    // Runs one statement as the catalogue superuser with $1, $2, ... bound to params (an absent
+    // value is NULL). The rows it returns, as texts; nothing when it fails.
+    using Rows = std::vector<std::vector<std::string>>;
+    std::optional<Rows> execute(const std::string& sql,
+                                const std::vector<std::optional<std::string>>& params = {}) const;
 };

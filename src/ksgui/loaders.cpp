@@ -33,7 +33,7 @@ DECLARE
   info TEXT;
   parts TEXT[];
 BEGIN
-  EXECUTE FORMAT('SELECT value FROM postgresql_repository_extentions WHERE param = ''wal_info'' AND record_id = %s', record)
+  EXECUTE FORMAT('SELECT value FROM postgresql_repository_extentions WHERE param = ''wal_info'' AND record = %s LIMIT 1', record)
     INTO info;
   IF info IS NULL THEN
     RETURN NULL;
@@ -59,9 +59,13 @@ DECLARE
   subtype TEXT;
   mode TEXT;
 BEGIN
-  engine := (SELECT value FROM postgresql_repository_extentions WHERE record_id = record AND param = 'engine' LIMIT 1);
-  subtype := (SELECT value FROM postgresql_repository_extentions WHERE record_id = record AND param = 'incremental_subtype' LIMIT 1);
-  mode := (SELECT value FROM postgresql_repository_extentions WHERE record_id = record AND param = 'pg_pro_backup_mode' LIMIT 1);
+  -- Qualified names: the argument and the column share the name record.
+  engine := (SELECT value FROM postgresql_repository_extentions e
+             WHERE e.record = getIncrementalSubtype.record AND e.param = 'engine' LIMIT 1);
+  subtype := (SELECT value FROM postgresql_repository_extentions e
+              WHERE e.record = getIncrementalSubtype.record AND e.param = 'incremental_subtype' LIMIT 1);
+  mode := (SELECT value FROM postgresql_repository_extentions e
+           WHERE e.record = getIncrementalSubtype.record AND e.param = 'pg_pro_backup_mode' LIMIT 1);
   IF engine = 'pg_probackup' THEN
     RETURN mode;
   END IF;
@@ -183,10 +187,34 @@ void loadCheckStatusList()
 
 QStringList getCheckStatusList()
 {
+    if (gCheckStatuses.empty())
+        loadCheckStatusList();
     QStringList names;
     for (const auto& status : gCheckStatuses)
         names << status.second;
     return names;
+}
+
+std::size_t getIdByCheckStatusName(const QString& name)
+{
+    if (gCheckStatuses.empty())
+        loadCheckStatusList();
+    for (const auto& status : gCheckStatuses)
+        if (status.second == name)
+            return std::size_t(status.first);
+    throw Assert(assertText(QStringLiteral("KSGUI::getIdByCheckStatusName"), QStringLiteral("known name"),
+                            __FILE__, __LINE__));
+}
+
+QString getCheckStatusNameById(std::size_t id)
+{
+    if (gCheckStatuses.empty())
+        loadCheckStatusList();
+    for (const auto& status : gCheckStatuses)
+        if (std::size_t(status.first) == id)
+            return status.second;
+    throw Assert(assertText(QStringLiteral("KSGUI::getCheckStatusNameById"), QStringLiteral("known id"),
+                            __FILE__, __LINE__));
 }
 
 void createRepositoryFunctions()

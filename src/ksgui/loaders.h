@@ -32,8 +32,11 @@ QVariantList getBlockSizesList();
 
 // "SELECT id, check_status FROM disaster_recovery_record_status"; KSGUI::DBException likewise.
 void loadCheckStatusList();
-// The check statuses in the order the catalogue returned them.
+// The check statuses in the order the catalogue returned them; each look-up loads the list
+// when it is empty, and an unknown name or id is KSGUI::Assert.
 QStringList getCheckStatusList();
+std::size_t getIdByCheckStatusName(const QString& name);
+QString getCheckStatusNameById(std::size_t id);
 
 // Creates or replaces walInfoParse and getIncrementalSubtype; only for the catalogue super user.
 void createRepositoryFunctions();

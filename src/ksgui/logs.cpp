@@ -1,9 +1,11 @@
 #include "logs.h"
 
+#include "clients.h"
 #include "customsqlquery.h"
 #include "dberrors.h"
 #include "exceptions.h"
 #include "loaders.h"
+#include "mediaserverlookups.h"
 #include "multirow.h"
 #include "session.h"
 #include "sqlbuilders.h"
@@ -69,24 +71,6 @@ QString firstValue(const QString& statement, const QString& table)
         throwDBException(QStringLiteral("SELECT FROM %1").arg(table), query.lastError().text(),
                          query.lastQuery());
     return query.value(0).toString();
-}
-
-// 0 when no media server has the host name.
-QString mediaServerIdByHostname(const QString& hostname)
-{
-    QSqlQuery query(getDataBase());
-    if (!query.exec(
-            QStringLiteral("SELECT id FROM media_servers WHERE hostname=%1").arg(sqlQuoted(hostname))))
-        throwDBException(QStringLiteral("SELECT FROM media_servers"), query.lastError().text(),
-                         query.lastQuery());
-    return QString::number(query.first() ? query.value(0).toUInt() : 0u);
-}
-
-QString clientIdByHostnameAndHwid(const QString& hostname, const QString& hwid)
-{
-    return firstValue(QStringLiteral("SELECT client_id FROM clients WHERE hostname=%1 AND hwid=%2")
-                          .arg(sqlQuoted(hostname), sqlQuoted(hwid)),
-                      QStringLiteral("clients"));
 }
 
 // The one transaction of a logging-settings write, under the process-wide transaction mutex.
@@ -388,14 +372,14 @@ void notifyLogSettingsChange(std::uint8_t kind, const QVariantList& values)
         break;
     case Utils::LocalSettingsForMS: {
         const QString hostname = values.value(0).toString();
-        sendLogMessage(Utils::LocalSettingsForMS, {mediaServerIdByHostname(hostname)}, values);
+        sendLogMessage(Utils::LocalSettingsForMS, {getMediaServerIdByHostname(hostname)}, values);
         sendLogMessage(Utils::LocalSettingsForC, {getClientIdByHostname(hostname)}, values);
         break;
     }
     case Utils::LocalSettingsForC:
         sendLogMessage(Utils::LocalSettingsForC,
-                       {clientIdByHostnameAndHwid(values.value(0).toString(),
-                                                  values.value(values.size() - 1).toString())},
+                       {getClientIdByHostnameAndHwid(values.value(0).toString(),
+                                                     values.value(values.size() - 1).toString())},
                        values);
         break;
     }

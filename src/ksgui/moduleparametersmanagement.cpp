@@ -158,23 +158,17 @@ void ModuleParametersManagement::validateValues(const QVariantList& values)
     }
 }
 
-namespace {
-
-// One UNION over the client lists of the modules, each part made from `part` with %1 the alias
-// literal and %2 the alias.
-QSqlQuery clientListUnion(const QString& part)
+QSqlQuery clientListUnion(const QString& part, const QStringList& skippedAliases)
 {
     QStringList parts;
     for (const QString& alias : ModuleHelper::getInstance()->getModuleSystemNames())
-        if (isPlainIdentifier(alias))
+        if (isPlainIdentifier(alias) && !skippedAliases.contains(alias))
             parts << part.arg(sqlQuoted(alias), alias + QStringLiteral("_client_list"));
     QSqlQuery query(getDataBase());
     if (parts.isEmpty() || !query.exec(parts.join(QStringLiteral(" union "))))
         throwDBException(QStringLiteral("SELECT FROM clients resource tables"), QString(), QString());
     return query;
 }
-
-} // namespace
 
 QVariantMap getAvailableModules()
 {

@@ -4,6 +4,8 @@
 #include "dbdatamanagementabstract.h"
 
 #include <QMap>
+#include <QSqlQuery>
+#include <QStringList>
 #include <QVariantMap>
 
 namespace KSGUI {
@@ -36,6 +38,9 @@ private:
     unsigned int mOwnerId;
 };
 
+// One UNION over the client lists of the modules (but the skipped ones), each part made from
+// `part` with %1 the alias literal and %2 the alias's client-list table.
+QSqlQuery clientListUnion(const QString& part, const QStringList& skippedAliases = {});
 // Display name to alias of every module listed on at least one client (command 28).
 QVariantMap getAvailableModules();
 // Client id to the display names of its modules, in row order.

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <mutex>
 #include <vector>
 
@@ -63,6 +64,36 @@ const QVariant& commandArgument(const QVariantList& args, int position, int comm
                            .arg(KSDbEnum::commandName(command))
                            .arg(position));
     return args.at(position);
+}
+
+qlonglong idArgument(const QVariant& value, int position, int command, qlonglong max)
+{
+    bool ok = false;
+    const qlonglong id = value.toLongLong(&ok);
+    if (!ok || id < 0 || id > max)
+        throw Critical(QStringLiteral("Command %1 [%2]: the id at position %3 is not a number: %4")
+                           .arg(command)
+                           .arg(KSDbEnum::commandName(command))
+                           .arg(position)
+                           .arg(value.toString()));
+    return id;
+}
+
+int intIdArgument(const QVariantList& args, int position, int command)
+{
+    return int(idArgument(commandArgument(args, position, command), position, command,
+                          std::numeric_limits<int>::max()));
+}
+
+uint uintIdArgument(const QVariantList& args, int position, int command)
+{
+    return uint(idArgument(commandArgument(args, position, command), position, command,
+                           std::numeric_limits<uint>::max()));
+}
+
+QString textIdArgument(const QVariantList& args, int position, int command)
+{
+    return QString::number(uintIdArgument(args, position, command));
 }
 
 QStringList monthsList()

@@ -312,6 +312,13 @@ QStringList translatedCopy(const QStringList& names, bool translate);
 // The argument at `position`; a shorter list is the caller's fault, reported as KSGUI::Critical
 // naming the command and the position.
 const QVariant& commandArgument(const QVariantList& args, int position, int command);
+// An id argument as a number, so that ids never reach SQL as unchecked text; anything else,
+// negative or above `max`, is refused with KSGUI::Critical naming the command and the position.
+qlonglong idArgument(const QVariant& value, int position, int command, qlonglong max);
+int intIdArgument(const QVariantList& args, int position, int command);
+uint uintIdArgument(const QVariantList& args, int position, int command);
+// The unsigned id as its decimal text.
+QString textIdArgument(const QVariantList& args, int position, int command);
 
 // The fixed lists of commands 77, 78, 79 and 125.
 QStringList monthsList();

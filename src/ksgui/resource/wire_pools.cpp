@@ -11,37 +11,6 @@ namespace KSGUI {
 
 namespace {
 
-// An id argument as a number: ids never reach SQL as unchecked text.
-qlonglong idArgument(const QVariant& value, int position, int command, qlonglong max)
-{
-    bool ok = false;
-    const qlonglong id = value.toLongLong(&ok);
-    if (!ok || id < 0 || id > max)
-        throw Critical(QStringLiteral("Command %1 [%2]: the id at position %3 is not a number: %4")
-                           .arg(command)
-                           .arg(KSDbEnum::commandName(command))
-                           .arg(position)
-                           .arg(value.toString()));
-    return id;
-}
-
-int intId(const QVariantList& args, int position, int command)
-{
-    return int(idArgument(commandArgument(args, position, command), position, command,
-                          std::numeric_limits<int>::max()));
-}
-
-uint uintId(const QVariantList& args, int position, int command)
-{
-    return uint(idArgument(commandArgument(args, position, command), position, command,
-                           std::numeric_limits<uint>::max()));
-}
-
-QString textId(const QVariantList& args, int position, int command)
-{
-    return QString::number(uintId(args, position, command));
-}
-
 // A list of ids whose every element must be a number.
 QStringList idList(const QVariantList& args, int position, int command)
 {
@@ -57,15 +26,15 @@ QStringList idList(const QVariantList& args, int position, int command)
 void wirePoolCommands(CommandTable& table)
 {
     table[KSDbEnum::RemoveArchiveByRecordId] = [](QList<QVariant> args) -> QVariant {
-        removeArchiveByRecordId(intId(args, 0, KSDbEnum::RemoveArchiveByRecordId));
+        removeArchiveByRecordId(intIdArgument(args, 0, KSDbEnum::RemoveArchiveByRecordId));
         return QVariant();
     };
     table[KSDbEnum::RemoveArchivesByGlobalRuleId] = [](QList<QVariant> args) -> QVariant {
-        removeArchivesByGlobalRuleId(intId(args, 0, KSDbEnum::RemoveArchivesByGlobalRuleId));
+        removeArchivesByGlobalRuleId(intIdArgument(args, 0, KSDbEnum::RemoveArchivesByGlobalRuleId));
         return QVariant();
     };
     table[KSDbEnum::RemoveArchivesByPolicyId] = [](QList<QVariant> args) -> QVariant {
-        removeArchivesByPolicyId(intId(args, 0, KSDbEnum::RemoveArchivesByPolicyId));
+        removeArchivesByPolicyId(intIdArgument(args, 0, KSDbEnum::RemoveArchivesByPolicyId));
         return QVariant();
     };
     table[KSDbEnum::RemoveArchivesByClientId] = [](QList<QVariant> args) -> QVariant {
@@ -93,24 +62,25 @@ void wirePoolCommands(CommandTable& table)
         return PoolsDataManagement().create(args);
     };
     table[KSDbEnum::GetPool] = [](QList<QVariant> args) -> QVariant {
-        return PoolsDataManagement().get(textId(args, 0, KSDbEnum::GetPool));
+        return PoolsDataManagement().get(textIdArgument(args, 0, KSDbEnum::GetPool));
     };
     table[KSDbEnum::UpdatePool] = [](QList<QVariant> args) -> QVariant {
         const int command = KSDbEnum::UpdatePool;
-        return PoolsDataManagement().update(textId(args, 0, command),
+        return PoolsDataManagement().update(textIdArgument(args, 0, command),
                                             commandArgument(args, 1, command).toList());
     };
     table[KSDbEnum::RemovePool] = [](QList<QVariant> args) -> QVariant {
         const int command = KSDbEnum::RemovePool;
-        PoolsDataManagement().remove(textId(args, 0, command), commandArgument(args, 1, command).toBool());
+        PoolsDataManagement().remove(textIdArgument(args, 0, command),
+                                     commandArgument(args, 1, command).toBool());
         return QVariant();
     };
     table[KSDbEnum::GetBlockDeviceStorage] = [](QList<QVariant> args) -> QVariant {
-        return getBlockDeviceStorage(uintId(args, 0, KSDbEnum::GetBlockDeviceStorage));
+        return getBlockDeviceStorage(uintIdArgument(args, 0, KSDbEnum::GetBlockDeviceStorage));
     };
     table[KSDbEnum::UpdateBlockDeviceStorage] = [](QList<QVariant> args) -> QVariant {
         const int command = KSDbEnum::UpdateBlockDeviceStorage;
-        return updateBlockDeviceStorage(uintId(args, 0, command),
+        return updateBlockDeviceStorage(uintIdArgument(args, 0, command),
                                         commandArgument(args, 1, command).toString(),
                                         commandArgument(args, 2, command).toUInt());
     };

@@ -168,8 +168,9 @@ protected:
 int ruleOwner()
 {
     QSqlQuery q(getDataBase());
-    if (!q.exec(QStringLiteral("INSERT INTO global_schedule (client, resource_type, resource) VALUES (1, 1, "
-                               "'/srv') RETURNING id")) ||
+    if (!q.exec(
+            QStringLiteral("INSERT INTO global_schedule (client_id, resource_type, resource) VALUES (1, 1, "
+                           "'/srv') RETURNING id")) ||
         !q.first())
         throw Critical(q.lastError().text());
     return q.value(0).toInt();

@@ -7,7 +7,7 @@
 #include "qt_print.h"
 
 using namespace KSGUI;
-using namespace pooltest;
+using namespace ksmtest;
 
 namespace {
 

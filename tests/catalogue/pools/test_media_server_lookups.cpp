@@ -6,7 +6,7 @@
 #include "qt_print.h"
 
 using namespace KSGUI;
-using namespace pooltest;
+using namespace ksmtest;
 
 namespace {
 
@@ -21,8 +21,8 @@ protected:
         ASSERT_TRUE(exec(QStringLiteral("INSERT INTO media_servers (id, hostname) VALUES (4, 'ms''quoted'); "
                                         "INSERT INTO pool_list (id, pool_name, media_server) VALUES (2, "
                                         "'orphan', NULL), (3, 'p''q%_\\', 4); "
-                                        "INSERT INTO unauthorised_clients (id, hostname, hwid, "
-                                        "is_media_server) VALUES (9, 'ms-new', 'h9', true)")));
+                                        "INSERT INTO unauthorised_media_servers (id, hostname) VALUES (9, "
+                                        "'ms-new')")));
     }
 };
 

@@ -8,7 +8,7 @@
 #include "qt_print.h"
 
 using namespace KSGUI;
-using namespace pooltest;
+using namespace ksmtest;
 
 namespace {
 
@@ -256,7 +256,7 @@ struct Guard
 };
 
 const Guard guards[] = {
-    {"INSERT INTO global_schedule (client, resource_type, pool_id) VALUES (1, 1, :p)",
+    {"INSERT INTO global_schedule (client_id, resource_type, pool_id) VALUES (1, 1, :p)",
      "Unable to delete pool with rules in the global schedule"},
     {"INSERT INTO storage_local_catalogs (pool, media_server, path) VALUES (:p, 1, '/srv')",
      "Unable to delete pool with associated file systems"},

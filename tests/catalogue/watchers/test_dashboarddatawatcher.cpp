@@ -49,8 +49,8 @@ TEST_F(DashboardCatalogue, OneRefreshGivesEveryKeyWithItsFigure)
         "INSERT INTO task_queue (status, created) VALUES (5, now()), (5, now()), (15, now()), (13, now()), "
         "(14, now()), (4, date_trunc('day', now())), (8, date_trunc('day', now()) - interval '1 day'), "
         "(6, date_trunc('day', now()) - interval '1 hour'), (7, now() - interval '10 days')",
-        "INSERT INTO unauthorised_clients (hostname, hwid, is_media_server) VALUES ('u1', 'h1', false), "
-        "('u2', 'h2', true)",
+        "INSERT INTO unauthorised_clients (hostname, hwid) VALUES ('u1', 'h1'), ('u2', 'h2')",
+        "INSERT INTO unauthorised_media_servers (hostname) VALUES ('u2')",
         "UPDATE media_servers SET last_online = now() - interval '10 seconds' WHERE id = 1",
         "INSERT INTO clients (hostname, hwid, last_online) VALUES ('c1', 'x1', now()), ('c2', 'x2', now() - "
         "interval '2 hours')",

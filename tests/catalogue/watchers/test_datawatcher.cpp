@@ -53,13 +53,16 @@ TEST(DataWatcherInterval, HonoursTheSecondsOfTheTablePeriodWithAFloorOfFiveSecon
 TEST_F(DataWatcherCatalogue, RefreshReadsEveryCounterAndSignalsOnlyChanges)
 {
     exec({"INSERT INTO unauthorised_clients (hostname, hwid) VALUES ('a', 'h1'), ('b', 'h2')",
-          "INSERT INTO unauthorised_clients (hostname, hwid, is_media_server) VALUES ('m', 'h3', true)",
-          "INSERT INTO global_schedule (id, client, resource_type, validity_end_period) VALUES "
+          "INSERT INTO unauthorised_clients (hostname, hwid) VALUES ('m', 'h3')",
+          "INSERT INTO unauthorised_media_servers (hostname) VALUES ('m')",
+          "INSERT INTO global_schedule (id, client_id, resource_type, validity_end_period) VALUES "
           "(1, 1, 1, now() - interval '1 day'), (2, 1, 1, now() + interval '1 day'), (3, 1, 1, NULL)",
           "INSERT INTO backup_strategies (strategy_id, name, validity_end_period) VALUES "
           "(1, 's1', now() - interval '1 hour'), (2, 's2', now() - interval '2 hours')",
-          "INSERT INTO new_rule_requests (client, resource_type) VALUES (1, 1), (1, 1), (1, 1)",
-          "INSERT INTO delete_rule_requests (rule_id, client) VALUES (2, 1)",
+          "INSERT INTO new_rule_requests (client_id, resource_type) VALUES (1, 'File system'), (1, 'File "
+          "system'), "
+          "(1, 'File system')",
+          "INSERT INTO delete_rule_requests (rule_id) VALUES (2)",
           "UPDATE global_configuration SET value = 'yes' WHERE param = 'service_mode'"});
     refresh();
     const QVariantMap expected = {{"service_mode", true},        {"unauthorized_media", 1},

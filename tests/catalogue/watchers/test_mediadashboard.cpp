@@ -44,7 +44,7 @@ TEST_F(MediaDashboardCatalogue, FullRefreshFiguresPerServer)
           "INSERT INTO storage_local_catalogs (id, pool, media_server, path) VALUES (1, 2, 2, '/a')",
           "INSERT INTO storage_local_catalogs_ext (filesystem, total, available) VALUES (1, 3221225472, "
           "1073741824)",
-          "INSERT INTO tape_libraries (name, media_server) VALUES ('lib', 2)",
+          "INSERT INTO tape_libraries (vendor_id, model, media_server) VALUES ('HPE', 'lib', 2)",
           "INSERT INTO tape_cartriges (volume_tag, pool, status, free_capacity, used_capacity) VALUES "
           "('A1', 2, 1, 1073741824, 0), ('A2', 2, 1, 0, 1073741824), ('A3', 2, 4, 0, 0)"});
     const struct

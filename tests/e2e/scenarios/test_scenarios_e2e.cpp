@@ -15,8 +15,7 @@
 
 namespace {
 
-// The reset's tables with the largest key each keeps (the view of unauthorised media servers has
-// its rows in unauthorised_clients).
+// The reset's tables with the largest key each keeps.
 const QList<QPair<QString, int>> baselines{
     {"global_schedule", 0},
     {"repository", 0},
@@ -148,8 +147,8 @@ TEST_F(ScenarioRun, ResetAfterLoginRemovesScenarioRowsAndTheirRolesOnly)
     ASSERT_TRUE(exec("INSERT INTO client_groups (id, name) VALUES (1001, 'e2e clients')"));
     ASSERT_TRUE(exec(
         "INSERT INTO clients (client_id, hostname, hwid, group_id) VALUES (1001, 'e2e', 'e2e-hw', 1001)"));
-    ASSERT_TRUE(
-        exec("INSERT INTO unauthorised_clients (hostname, hwid, is_media_server) VALUES ('e2e', 'x', true)"));
+    ASSERT_TRUE(exec("INSERT INTO unauthorised_clients (hostname, hwid) VALUES ('e2e', 'x')"));
+    ASSERT_TRUE(exec("INSERT INTO unauthorised_media_servers (hostname) VALUES ('e2e')"));
     ASSERT_TRUE(exec("INSERT INTO reports (name) VALUES ('e2e report')"));
     const QPair<int, int> before = rows();
     ASSERT_GE(before.second, 7);

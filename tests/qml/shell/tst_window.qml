@@ -235,8 +235,9 @@ Item {
             loginAs(0x11, [])
             verify(Catalogue.exec("UPDATE global_configuration SET value = 'no' WHERE param = 'service_mode'"))
             verify(Catalogue.exec("INSERT INTO unauthorised_clients (hostname, hwid) VALUES ('q1', 'w1'), ('q2', 'w2')"))
-            verify(Catalogue.exec("INSERT INTO unauthorised_clients (hostname, hwid, is_media_server) VALUES ('q3', 'w3', true)"))
-            verify(Catalogue.exec("INSERT INTO new_rule_requests (client, resource_type) VALUES (1, 1)"))
+            verify(Catalogue.exec("INSERT INTO unauthorised_clients (hostname, hwid) VALUES ('q3', 'w3')"))
+            verify(Catalogue.exec("INSERT INTO unauthorised_media_servers (hostname) VALUES ('q3')"))
+            verify(Catalogue.exec("INSERT INTO new_rule_requests (client_id, resource_type) VALUES (1, 'File system')"))
             Catalogue.refreshCounters()
             var panel = mainMenu().statusPanel
             var header = win().header
@@ -262,6 +263,7 @@ Item {
 
             verify(Catalogue.exec("UPDATE global_configuration SET value = 'no' WHERE param = 'service_mode'"))
             verify(Catalogue.exec("DELETE FROM unauthorised_clients"))
+            verify(Catalogue.exec("DELETE FROM unauthorised_media_servers"))
             verify(Catalogue.exec("DELETE FROM new_rule_requests"))
             Catalogue.refreshCounters()
             tryCompare(panel, "isServiceMode", false)

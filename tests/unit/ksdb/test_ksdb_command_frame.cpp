@@ -284,10 +284,10 @@ TEST_F(KSDbFrame, UnbuiltCommandIsAClearError)
 {
     KSDbEnum frame;
     Spies spies;
-    EXPECT_FALSE(frame.exec(KSDbEnum::AddRule, {}).isValid());
+    EXPECT_FALSE(frame.exec(KSDbEnum::AddEISystem, {}).isValid());
     ASSERT_EQ(spies.error.count(), 1);
-    EXPECT_EQ(spies.error[0][0].toString(), QStringLiteral("Command: 80 [AddRule]"));
-    EXPECT_TRUE(spies.error[0][1].toString().contains(QStringLiteral("AddRule")));
+    EXPECT_EQ(spies.error[0][0].toString(), QStringLiteral("Command: 207 [AddEISystem]"));
+    EXPECT_TRUE(spies.error[0][1].toString().contains(QStringLiteral("AddEISystem")));
     EXPECT_TRUE(spies.error[0][1].toString().contains(QStringLiteral("not available in this build")));
 }
 

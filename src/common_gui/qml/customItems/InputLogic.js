@@ -94,6 +94,32 @@ function parsePeriod(text) {
     return null
 }
 
+// Window length of a maintenance plan as the catalogue returns it ("<n> day(s)" or "hh:mm:ss"):
+// units by index are mins, hours, days. Null for a text that would not read back unchanged
+// (seconds, days with a time, zero), so the editor refuses it instead of saving something else.
+var durationUnits = ["mins", "hours", "days"]
+
+function parseDuration(text) {
+    var t = String(text).trim()
+    var days = /^(\d+) days?$/.exec(t)
+    if (days !== null)
+        return Number(days[1]) > 0 ? { unit: 2, number: Number(days[1]) } : null
+    var hms = /^(\d+):(\d\d):(\d\d)$/.exec(t)
+    if (hms === null)
+        return null
+    var h = Number(hms[1]), m = Number(hms[2])
+    if (Number(hms[3]) !== 0 || m > 59 || (h === 0 && m === 0))
+        return null
+    if (m !== 0)
+        return { unit: 0, number: h * 60 + m }
+    return { unit: 1, number: h }
+}
+
+// The editor's duration value: "<n> mins", "<n> hours" or "<n> days".
+function durationText(number, unit) {
+    return number + " " + durationUnits[unit]
+}
+
 // The largest period in a unit for a maximum "<n> years"; now is a Date.
 function periodMax(unit, maxPeriodText, now) {
     var years = parseInt(String(maxPeriodText), 10)

@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers of the pool and archive tests: plain statements on the session's connection,
+// Small helpers of the catalogue tests: plain statements on the session's connection,
 // the text of an expected exception and a command run through its handler.
 #include "customsqlquery.h"
 #include "ksdbenum.h"
@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace pooltest {
+namespace ksmtest {
 
 inline ::testing::AssertionResult exec(const QString& statement)
 {
@@ -77,4 +77,4 @@ inline ::testing::AssertionResult transactionReleased()
     return ::testing::AssertionSuccess();
 }
 
-} // namespace pooltest
+} // namespace ksmtest

@@ -1,0 +1,40 @@
+#include "valuechecks.h"
+
+#include "exceptions.h"
+
+namespace KSGUI {
+
+void checkColumnValues(const QVariantList& values, const QStringList& columns,
+                       const std::function<bool(const QString&)>& numberMayBeZero,
+                       const std::function<bool(const QString&)>& textMayBeEmpty, const char* sourceFile)
+{
+    if (values.size() != columns.size())
+        throw Assert(assertText(QString(), QStringLiteral("values.size() == mParamsList.size()"), sourceFile,
+                                __LINE__));
+    for (int i = 0; i < values.size(); ++i) {
+        const QString& column = columns.at(i);
+        const QVariant& value = values.at(i);
+        switch (value.userType()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+        case QMetaType::Float:
+            if (!numberMayBeZero(column) && value.toUInt() == 0)
+                throw Assert(assertText(QString(), column, sourceFile, __LINE__));
+            break;
+        case QMetaType::QString:
+            // A NULL read from the catalogue is a null text here, and fails like an empty one.
+            if (!textMayBeEmpty(column) && value.toString().isEmpty())
+                throw Assert(assertText(QString(), column, sourceFile, __LINE__));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace KSGUI
