@@ -37,6 +37,14 @@ Item {
             tryVerify(function () { return String(root().loader.source).indexOf("Window.qml") >= 0 && win() && win().header !== undefined }, 2000)
             var menu = win().children.length
             tryVerify(function () { return menuView().count > 0 })
+            // The previous-login dialog follows the window on a timer and is modal: let it come
+            // and close it, so that a click of the case reaches the window.
+            tryVerify(function () { return !GuiConfig.showPrevLoginDialog() || !root().needShowPrevLoginDialog || dialog().visible }, 5000)
+            if (dialog().visible) {
+                dialog().close()
+                tryCompare(dialog(), "visible", false)
+            }
+            waitForRendering(win())
             return win()
         }
         function mainMenu() {
@@ -351,6 +359,7 @@ Item {
             menuView().clickSection(sectionNames().indexOf("Backups"))
             tryCompare(backups, "expanded", true)
 
+            tryVerify(function () { return menu.collapseButton.visible && menu.collapseButton.width > 0 })
             mouseClick(menu.collapseButton)
             compare(menu.isMinimal, true)
             compare(menu.statusPanel.isMinimal, true)
@@ -401,7 +410,8 @@ Item {
             tryVerify(function () { return scroll.flickableItem.contentHeight > scroll.viewport.height },
                       5000, "the page is taller than the window")
             tryCompare(scroll.__verticalScrollBar, "visible", true)
-            compare(scroll.__horizontalScrollBar.visible, false, "never sideways")
+            // The bar narrows the view, and the page follows on the next layout pass.
+            tryCompare(scroll.__horizontalScrollBar, "visible", false, 5000, "never sideways")
         }
 
         function test_urgentBackupTwoClicksPushOnce() {
