@@ -24,9 +24,9 @@ INSERT INTO pool_list (id, pool_name, pool_type, media_server, compression_type,
   (4, 'Archive tapes', 6, 2, 1, 'Monthly archive on tape', '1 year');
 INSERT INTO pool_file_system_extention (pool) VALUES (2), (3);
 INSERT INTO pool_tape_library_native_extention (pool, max_used_drives_count) VALUES (4, 2);
-INSERT INTO storage_local_catalogs (pool, media_server, path, capacity, used) VALUES
-  (2, 1, '/srv/kestrova/office', 2199023255552, 412316860416),
-  (3, 2, '/srv/kestrova/datacenter', 8796093022208, 3298534883328);
+INSERT INTO storage_local_catalogs (id, pool, path, description) VALUES
+  (1, 2, '/srv/kestrova/office', 'Office backups on the first media server'),
+  (2, 3, '/srv/kestrova/datacenter', 'Rack room array');
 
 -- A tape library on backup-ms2: one changer (/dev/sg3, the sim server's demo changer status),
 -- two drives, eight slots of which the last is the mail slot; one cartridge sits in drive 0.
@@ -68,10 +68,21 @@ INSERT INTO maintainers (maintainer, media_server) VALUES (3, 1), (3, 2);
 INSERT INTO supervisors (supervisor) VALUES (4);
 INSERT INTO auditors (auditor) VALUES (5);
 
-INSERT INTO backup_strategies (strategy_id, name, description, pool, hour, dow) VALUES
-  (1, 'Servers weekly', 'Full backup of the servers on Sundays', 3, 2, 0);
-INSERT INTO strategy_rules (strategy_id, client_id, resource_type, resource, backup_type) VALUES
-  (1, 5, 2, 'main', 1), (1, 6, 1, '/srv/share', 1);
+INSERT INTO backup_strategies (strategy_id, name, description, status, pool_id,
+    full_archive_enabled, full_storage_duration, full_hour, full_dow, full_move_copy_pool, full_move_copy_while,
+    inc_archive_enabled, inc_storage_duration, inc_hour, inc_dow, inc_move_copy_pool, inc_move_copy_while,
+    diff_storage_duration, diff_move_copy_pool, diff_move_copy_while,
+    full_periodic_launch, inc_periodic_launch, diff_periodic_launch,
+    validity_start_period, validity_end_period, verify_interval, inform_when_obsoleted_copy,
+    notify_normal, notify_exception, notify_verify, notify_strategy_validity, notify_end_storage_capacity) VALUES
+  (1, 'Servers weekly', 'Full backup of the servers on Sundays', 2, 3,
+    true, '3 mons', 2, 0, 3, '1 year',
+    true, '1 mon', 2, 999, 3, '1 year',
+    '1 mon', 3, '1 year',
+    '0 min', '0 min', '0 min',
+    '2026-01-01 00:00', '2028-12-31 23:00', '7 days', 2, 2, 2, 2, 2, 2);
+INSERT INTO strategy_rules (strategy_id, client_id, resource_type, resource, priority) VALUES
+  (1, 5, 2, 'main', 100), (1, 6, 1, '/srv/share', 100);
 
 INSERT INTO global_schedule (id, name, client_id, resource_type, resource, backup_type, pool_id, min, hour,
     storage_duration, verify_interval, move_copy_pool, move_copy_while, inform_when_obsoleted_copy, notify_normal,
@@ -134,8 +145,8 @@ INSERT INTO unauthorised_media_servers (hostname, mac, ipv4, ipv6, version, last
 UPDATE media_servers SET last_online = now() - interval '20 seconds' WHERE id = 1;
 INSERT INTO servers_hw_id_tmp (hostname, lic_server_type, license_type) VALUES
   ('kestrova-media', 1, 1), ('backup-ms2', 2, 2);
-INSERT INTO storage_local_catalogs_ext (filesystem, total, available)
-  SELECT id, capacity, capacity - used FROM storage_local_catalogs;
+INSERT INTO storage_local_catalogs_ext (filesystem, total, available) VALUES
+  (1, 2199023255552, 1786706395136), (2, 8796093022208, 5497558138880);
 UPDATE repository SET archive_size = size, snapshot_size = size / 100;
 INSERT INTO task_queue (task_type, status, client, rule, resource_type, resource, backup_type, pool, progress, created, username)
   SELECT 1, (ARRAY[5, 5, 5, 15, 4, 13, 8, 6])[1 + (g % 8)], 3 + (g % 4), 1 + (g % 4), 1, '/home', 2, 2, 100,
@@ -188,5 +199,27 @@ BEGIN
 END $$;
 
 -- Keys continue after the rows above.
+-- Storages: a cloud pool with its S3 store, a pool group of the two file-system pools, a copy of the
+-- database rule's backups to the datacenter pool at night, a substitution and a client-defined storage.
+INSERT INTO pool_list (id, pool_name, pool_type, media_server, compression_type, description) VALUES
+  (5, 'Cloud archive', 3, 2, 4, 'Off-site copies'),
+  (6, 'Client storage', 5, 1, 1, 'Kept where the clients decide');
+INSERT INTO pool_cloud_extention (pool) VALUES (5);
+INSERT INTO s3_clouds (name, pool, access_key_id, secret_key_access, region, endpoint_override, bucket_name,
+    allow_auto_bucket_creation, transfer_workers_number, use_internal_storage) VALUES
+  ('Object store', 5, 'DEMOACCESSKEY', 'demo-secret-key', 'eu-central-1', 'https://s3.example.net',
+   'kestrova-demo', false, 2, true);
+INSERT INTO dynamic_pool_groups (id, name, max_pool_tasks, max_media_server_tasks, max_cpu_usage,
+    calculation_period, description, pool_selection_policy) VALUES
+  (1, 'File systems', 8, 12, 75, 15, 'Both file-system pools, least loaded first', 3);
+INSERT INTO dynamic_pool_groups_records (dynamic_pool_group, pool, enabled) VALUES (1, 2, true), (1, 3, false);
+INSERT INTO global_schedule_replication (rule, pool, action, execution_criteria_enabled, capacity, capacity_enabled,
+    period, period_enabled, work_window_start, work_window_end) VALUES
+  (3, 5, 9, true, 80, true, '1 day', true, '01:00', '05:00');
+INSERT INTO backup_strategies_replication (strategy, pool, action) VALUES (1, 5, 9);
+INSERT INTO pool_substitution (pool, substitution) VALUES (2, 3);
+INSERT INTO client_defined_storages (pool, metadata_fs_pool, name, method, description) VALUES
+  (6, 2, 'Client share', '{}', 'Default method');
+
 CALL advance_key_sequences();
 RESET ROLE;

@@ -264,29 +264,45 @@ CREATE TABLE workmail_client_list (id serial PRIMARY KEY, client integer NOT NUL
 CREATE TABLE filesystem_win_client_list (id serial PRIMARY KEY, client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE);
 
 -- ---------------------------------------------------------------- pools and storages
-CREATE TABLE dynamic_pool_groups (id serial PRIMARY KEY, name text NOT NULL UNIQUE, description text, enabled boolean NOT NULL DEFAULT true);
+-- Pool groups: the limits within which the server picks a member pool by the selection policy
+-- (1 first match, 2 free space, 3 net load); a pool is a member of a group at most once.
+CREATE TABLE dynamic_pool_groups (
+  id serial PRIMARY KEY,
+  name text NOT NULL UNIQUE,
+  max_pool_tasks integer NOT NULL DEFAULT 10,
+  max_media_server_tasks integer NOT NULL DEFAULT 10,
+  max_cpu_usage integer NOT NULL DEFAULT 80, -- percent
+  max_in_block_operations integer NOT NULL DEFAULT 0, -- thousands
+  max_out_block_operations integer NOT NULL DEFAULT 0, -- thousands
+  calculation_period integer NOT NULL DEFAULT 10, -- minutes
+  description text,
+  pool_selection_policy integer NOT NULL DEFAULT 1 CHECK (pool_selection_policy BETWEEN 1 AND 3)
+);
 CREATE TABLE dynamic_pool_groups_records (
   id serial PRIMARY KEY,
-  group_id integer NOT NULL REFERENCES dynamic_pool_groups (id) ON DELETE CASCADE,
+  dynamic_pool_group integer NOT NULL REFERENCES dynamic_pool_groups (id) ON DELETE CASCADE,
   pool integer NOT NULL REFERENCES pool_list (id) ON DELETE CASCADE,
-  priority integer NOT NULL DEFAULT 0
+  enabled boolean NOT NULL DEFAULT true,
+  UNIQUE (dynamic_pool_group, pool)
 );
+CREATE VIEW dynamic_pool_groups_records_view AS
+  SELECT r.id, r.dynamic_pool_group, r.pool, p.pool_name, t.storage_type, r.enabled, p.description
+  FROM dynamic_pool_groups_records r
+  JOIN pool_list p ON p.id = r.pool
+  JOIN destination_storage_types t ON t.id = p.pool_type;
 CREATE TABLE pool_substitution (
   id serial PRIMARY KEY,
   pool integer NOT NULL REFERENCES pool_list (id) ON DELETE CASCADE,
-  substitute_pool integer NOT NULL REFERENCES pool_list (id) ON DELETE CASCADE,
-  enabled boolean NOT NULL DEFAULT true
+  substitution integer NOT NULL REFERENCES pool_list (id) ON DELETE CASCADE,
+  UNIQUE (pool, substitution)
 );
+-- Directories of media servers that file-system pools write to; the server adds them.
 CREATE TABLE storage_local_catalogs (
   id serial PRIMARY KEY,
-  pool integer NOT NULL REFERENCES pool_list (id) ON DELETE CASCADE,
-  media_server integer NOT NULL REFERENCES media_servers (id),
   path text NOT NULL,
-  uuid text,
-  capacity bigint NOT NULL DEFAULT 0,
-  used bigint NOT NULL DEFAULT 0,
-  enabled boolean NOT NULL DEFAULT true,
-  description text
+  pool integer NOT NULL REFERENCES pool_list (id) ON DELETE CASCADE,
+  description text,
+  UNIQUE (pool, path)
 );
 CREATE TABLE storage_block_devices (
   id serial PRIMARY KEY,
@@ -299,16 +315,23 @@ CREATE TABLE storage_block_devices (
   description text,
   parallel_workers integer NOT NULL DEFAULT 1
 );
+-- One S3 store per cloud pool; a pool is bound to one cloud at most.
 CREATE TABLE s3_clouds (
   id serial PRIMARY KEY,
   name text NOT NULL UNIQUE,
-  endpoint text NOT NULL,
+  pool integer UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE,
+  access_key_id text NOT NULL,
+  secret_key_access text NOT NULL,
   region text,
-  bucket text,
-  access_key text,
-  secret_key text,
-  description text,
-  pool integer REFERENCES pool_list (id)
+  endpoint_override text,
+  proxy_host text,
+  proxy_port text,
+  proxy_username text,
+  proxy_password text,
+  bucket_name text NOT NULL DEFAULT 'default_name',
+  allow_auto_bucket_creation boolean NOT NULL DEFAULT true,
+  transfer_workers_number integer NOT NULL DEFAULT 1,
+  use_internal_storage boolean NOT NULL DEFAULT true
 );
 -- The clouds that come with the system.
 CREATE TABLE s3_clouds_embedded (
@@ -316,7 +339,7 @@ CREATE TABLE s3_clouds_embedded (
   current_size bigint NOT NULL DEFAULT 0, total_size bigint NOT NULL DEFAULT 0
 );
 CREATE TABLE s3_cloud_task_queue (
-  id serial PRIMARY KEY, cloud integer REFERENCES s3_clouds (id) ON DELETE CASCADE,
+  task_id serial PRIMARY KEY, cloud integer REFERENCES s3_clouds (id) ON DELETE CASCADE,
   task_type integer NOT NULL DEFAULT 0, status integer NOT NULL DEFAULT 1,
   created timestamp NOT NULL DEFAULT now(), message text
 );
@@ -359,11 +382,14 @@ CREATE TABLE pool_tape_library_native_extention (
   min_free_drives_count integer NOT NULL DEFAULT 0
 );
 INSERT INTO pool_file_system_extention (pool) VALUES (1);
+-- Storages of client-defined pools; method is a JSON text ("{}" for the default method).
 CREATE TABLE client_defined_storages (
   id serial PRIMARY KEY,
-  pool integer REFERENCES pool_list (id) ON DELETE CASCADE,
-  client integer REFERENCES clients (client_id) ON DELETE CASCADE,
-  name text NOT NULL, path text, description text
+  pool integer NOT NULL REFERENCES pool_list (id) ON DELETE CASCADE,
+  metadata_fs_pool integer NOT NULL REFERENCES pool_list (id),
+  name text NOT NULL UNIQUE,
+  method text NOT NULL DEFAULT '{}',
+  description text
 );
 
 -- Tape libraries: the library, its medium changer, tape drives and slots, the cartridges with their
@@ -441,16 +467,46 @@ CREATE TABLE tl_task_queue (
 );
 
 -- ---------------------------------------------------------------- rules, policies, tasks, repository
+-- Backup policies: one schedule block each for full, incremental and differential backups (999 in a
+-- schedule field stands for "*"; periods are intervals), validity, verification and notifications.
 CREATE TABLE backup_strategies (
   strategy_id serial PRIMARY KEY,
   name text NOT NULL UNIQUE,
+  status integer NOT NULL DEFAULT 1,
+  pool_id integer REFERENCES pool_list (id),
+  storage_capacity bigint NOT NULL DEFAULT 0,
+  crypto integer NOT NULL DEFAULT 1 REFERENCES crypto (id),
+  full_archive_enabled boolean NOT NULL DEFAULT false, full_storage_duration interval,
+  full_min integer NOT NULL DEFAULT 0, full_hour integer NOT NULL DEFAULT 0, full_dom integer NOT NULL DEFAULT 999,
+  full_mon integer NOT NULL DEFAULT 999, full_dow integer NOT NULL DEFAULT 999,
+  full_move_copy_flag boolean NOT NULL DEFAULT false, full_move_copy_pool integer REFERENCES pool_list (id),
+  full_move_copy_while interval,
+  inc_archive_enabled boolean NOT NULL DEFAULT false, inc_storage_duration interval,
+  inc_min integer NOT NULL DEFAULT 0, inc_hour integer NOT NULL DEFAULT 0, inc_dom integer NOT NULL DEFAULT 999,
+  inc_mon integer NOT NULL DEFAULT 999, inc_dow integer NOT NULL DEFAULT 999,
+  inc_move_copy_flag boolean NOT NULL DEFAULT false, inc_move_copy_pool integer REFERENCES pool_list (id),
+  inc_move_copy_while interval,
+  diff_archive_enabled boolean NOT NULL DEFAULT false, diff_storage_duration interval,
+  diff_min integer NOT NULL DEFAULT 0, diff_hour integer NOT NULL DEFAULT 0, diff_dom integer NOT NULL DEFAULT 999,
+  diff_mon integer NOT NULL DEFAULT 999, diff_dow integer NOT NULL DEFAULT 999,
+  diff_move_copy_flag boolean NOT NULL DEFAULT false, diff_move_copy_pool integer REFERENCES pool_list (id),
+  diff_move_copy_while interval,
+  validity_start_period timestamp, validity_end_period timestamp,
+  verify_flag boolean NOT NULL DEFAULT false, verify_interval interval,
+  auto_delete_obsoleted_copy_flag boolean NOT NULL DEFAULT false,
+  inform_when_obsoleted_copy integer REFERENCES user_groups (id),
+  client_delete_flag boolean NOT NULL DEFAULT false,
+  notify_normal integer REFERENCES user_groups (id), notify_normal_cc text,
+  notify_exception integer REFERENCES user_groups (id), notify_exception_cc text,
+  notify_verify integer REFERENCES user_groups (id), notify_verify_cc text,
+  notify_strategy_validity integer REFERENCES user_groups (id), notify_strategy_validity_cc text,
+  notify_end_storage_capacity integer REFERENCES user_groups (id), notify_end_storage_capacity_cc text,
   description text,
-  pool integer REFERENCES pool_list (id),
-  enabled boolean NOT NULL DEFAULT true,
-  valid_from timestamp, valid_to timestamp,
-  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
-  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999,
-  capacity_limit bigint NOT NULL DEFAULT 0
+  full_periodic_launch interval, inc_periodic_launch interval, diff_periodic_launch interval,
+  transfer_buffer_size bigint NOT NULL DEFAULT 0,
+  last_end_validity_notification timestamp,
+  last_strategy_storage_capacity_notification timestamp,
+  full_last_run timestamp, inc_last_run timestamp, diff_last_run timestamp
 );
 CREATE TABLE strategy_administrators (
   id serial PRIMARY KEY,
@@ -519,21 +575,32 @@ CREATE TABLE global_schedule_multiple_extensions (
   min integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, dom integer NOT NULL DEFAULT 999,
   mon integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999
 );
+-- Copies or moves of an owner's backups into a further pool: after each backup, or by the fill
+-- of the source pool and/or periodically, within the daily work window.
 CREATE TABLE global_schedule_replication (
   id serial PRIMARY KEY,
   rule integer NOT NULL REFERENCES global_schedule (id) ON DELETE CASCADE,
   pool integer NOT NULL REFERENCES pool_list (id),
-  operation integer NOT NULL DEFAULT 1, delay integer NOT NULL DEFAULT 0, storage_time integer NOT NULL DEFAULT 30
+  action integer NOT NULL DEFAULT 9 REFERENCES task_types (tt_id), -- 9 copy, 7 move
+  execution_criteria_enabled boolean NOT NULL DEFAULT false,
+  capacity integer NOT NULL DEFAULT 80 CHECK (capacity BETWEEN 0 AND 100),
+  capacity_enabled boolean NOT NULL DEFAULT false,
+  period interval NOT NULL DEFAULT '1 day',
+  period_enabled boolean NOT NULL DEFAULT false,
+  work_window_start time NOT NULL DEFAULT '00:00',
+  work_window_end time NOT NULL DEFAULT '23:59'
 );
+-- Policy rules: one resource of one client backed up by a policy.
 CREATE TABLE strategy_rules (
   id serial PRIMARY KEY,
   strategy_id integer NOT NULL REFERENCES backup_strategies (strategy_id) ON DELETE CASCADE,
   client_id integer REFERENCES clients (client_id) ON DELETE CASCADE,
   resource_type integer NOT NULL REFERENCES resource_types (id),
   resource text NOT NULL DEFAULT '',
-  backup_type integer NOT NULL DEFAULT 1 REFERENCES backup_types (id),
-  crypto integer NOT NULL DEFAULT 1 REFERENCES crypto (id),
-  enabled boolean NOT NULL DEFAULT true, description text
+  normal_execution_script text,
+  exception_execution_script text,
+  priority integer NOT NULL DEFAULT 100,
+  restore_script text
 );
 CREATE TABLE backup_strategies_multiple_schedule (
   id serial PRIMARY KEY,
@@ -546,7 +613,14 @@ CREATE TABLE backup_strategies_replication (
   id serial PRIMARY KEY,
   strategy integer NOT NULL REFERENCES backup_strategies (strategy_id) ON DELETE CASCADE,
   pool integer NOT NULL REFERENCES pool_list (id),
-  operation integer NOT NULL DEFAULT 1, delay integer NOT NULL DEFAULT 0, storage_time integer NOT NULL DEFAULT 30
+  action integer NOT NULL DEFAULT 9 REFERENCES task_types (tt_id), -- 9 copy, 7 move
+  execution_criteria_enabled boolean NOT NULL DEFAULT false,
+  capacity integer NOT NULL DEFAULT 80 CHECK (capacity BETWEEN 0 AND 100),
+  capacity_enabled boolean NOT NULL DEFAULT false,
+  period interval NOT NULL DEFAULT '1 day',
+  period_enabled boolean NOT NULL DEFAULT false,
+  work_window_start time NOT NULL DEFAULT '00:00',
+  work_window_end time NOT NULL DEFAULT '23:59'
 );
 -- Clients' requests for a new rule and for the deletion of one of their rules.
 CREATE TABLE new_rule_requests (
@@ -1019,10 +1093,6 @@ CREATE FUNCTION blockDevicesCalculations(k integer, device_id integer) RETURNS b
   SELECT CASE $1 WHEN 1 THEN size / 1024 WHEN 2 THEN size / 1024 WHEN 3 THEN 0 END
   FROM storage_block_devices WHERE storage_block_devices.id = $2
 $$;
--- Columns the watchers read of tables that other areas bring to their final form; no-ops once
--- those tables have them.
-ALTER TABLE backup_strategies ADD COLUMN IF NOT EXISTS validity_end_period timestamp;
-ALTER TABLE s3_clouds ADD COLUMN IF NOT EXISTS pool integer REFERENCES pool_list (id) ON DELETE CASCADE;
 
 -- ---------------------------------------------------------------- backup records and restore
 -- Audit rows are deleted by id.

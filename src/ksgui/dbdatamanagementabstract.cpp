@@ -24,6 +24,11 @@ bool checkArgumentsCount(const QVariantList& values, int size)
     return values.size() == size;
 }
 
+QString secretMask()
+{
+    return QStringLiteral("********");
+}
+
 DBDataManagementAbstract::DBDataManagementAbstract(const QString& tableName, const QString& keyColumn,
                                                    const QStringList& columns,
                                                    const QHash<QString, KSGUI::ColumnReference>& references)
@@ -88,7 +93,13 @@ QVariantList DBDataManagementAbstract::get(const QString& key)
     } catch (const Warning& e) {
         throw Critical(QString::fromUtf8(e.what()));
     }
-    qDebug() << "DBDataManagementAbstract values: " << values;
+    QVariantList logged = values;
+    for (const QString& column : mSecretColumns) {
+        const int i = mParamsList.indexOf(column);
+        if (i >= 0 && !logged.at(i).toString().isEmpty())
+            logged[i] = secretMask();
+    }
+    qDebug() << "DBDataManagementAbstract values: " << logged;
     return values;
 }
 

@@ -25,6 +25,8 @@ public:
 };
 
 bool checkArgumentsCount(const QVariantList& values, int size);
+// What stands in a log line or a message for a secret value.
+QString secretMask();
 
 class DBDataManagementAbstract
 {
@@ -51,6 +53,8 @@ protected:
     QString mKeyColumn;
     QStringList mParamsList;
     QHash<QString, KSGUI::ColumnReference> mReferences;
+    // Columns whose values never reach a log line (keys, passwords).
+    QStringList mSecretColumns;
 
 private:
     bool isDateTimeColumn(const QString& column);

@@ -274,7 +274,6 @@ QStringList getAvailableDestinationPools(unsigned poolId, unsigned operation)
 QVariantList getAvailableMetaDataPools(unsigned mediaServerId)
 {
     KSGUI_CHECK(mediaServerId != 0, QString(), QStringLiteral("mediaServerId"));
-    // storage_local_catalogs has a media_server column too: the pool's is meant.
     QSqlQuery query(getDataBase());
     if (!query.exec(
             QStringLiteral("SELECT DISTINCT ON(pool_name) pool_name, storage_local_catalogs.path IS NOT NULL "

@@ -1,7 +1,40 @@
-import ".."
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import KSDb 1.0
+import customItems 1.0
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// Gives a user the auditor role; only users without it are offered.
+AdminPropertyPage {
+    id: page
     pageName: "Auditor properties"
-    title: qsTr("Auditor properties")
+    property var storedNames: []
+    applyEnabled: allowed(KSDb.AddToAuditors)
+
+    function set(args) {
+        if (storedNames.length === 0) {
+            Notifier.showWarning(qsTr("No available users. View is closed."), "", [])
+            closed()
+        }
+    }
+    function apply() {
+        var i = userField.getCurrentIndex()
+        if (i < 0) {
+            Notifier.showWarning(qsTr("User name field can't be empty!"), "", [])
+            return
+        }
+        if (run(KSDb.AddToAuditors, [storedNames[i]]).ok)
+            closed()
+    }
+    onApplyClicked: apply()
+
+    Component.onCompleted: {
+        storedNames = lookUp("SELECT username FROM users WHERE NOT EXISTS ( SELECT FROM auditors WHERE auditor = users.id) AND users.id>1 ", "username")
+        userField.setModel(Authorizer.makeDomainUserNames(storedNames))
+    }
+
+    CustomComboBoxWithLabel {
+        id: userField
+        Layout.fillWidth: true
+        label: qsTr("User name: ")
+    }
 }

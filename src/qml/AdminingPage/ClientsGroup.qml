@@ -1,7 +1,77 @@
-import ".."
+import QtQuick 2.15
+import KSDb 1.0
+import customItems 1.0
+import "AdminPagesLogic.js" as Logic
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// The client groups; group 1 is built in and a group with clients is kept.
+AdminTablePage {
+    id: page
     pageName: "Client groups"
-    title: qsTr("Client groups")
+    emptyText: qsTr("No client groups yet")
+    readonly property bool one: table.selectionCount === 1 && table.rowCount > 0
+    readonly property bool any: table.selectionCount > 0 && table.rowCount > 0
+
+    function add() { seted(pageSources.clientsGroupProperties, qsTr("Add client group"), ["add"]) }
+    function edit() {
+        seted(pageSources.clientsGroupProperties, qsTr("Edit client group: %1").arg(table.getCurrent(1)),
+              ["edit", table.getCurrent(0)])
+    }
+    function remove() {
+        var inUse = Logic.namesInUse(table.getSelected(1), table.getSelected(4))
+        if (inUse.length > 0) {
+            Notifier.showWarning(qsTr("Can't delete client groups"), qsTr("Groups %1 have clients").arg(inUse.join(", ")), [])
+            return
+        }
+        table.multiAction(qsTr("Delete selected client groups?"), 0, KSDb.DeleteClientGroups, ["%1", false])
+    }
+    function transition(entry) {
+        var id = table.getCurrent(0)
+        seted(pageSources[entry[0]], qsTranslate("AdminTransitions", entry[1]).arg(table.getCurrent(1)), entry[2](id))
+    }
+    readonly property var transitions: [
+        [qsTr("Global schedule"), ["rulesTableView", QT_TRANSLATE_NOOP("AdminTransitions", "Rules list for client group: %1"), function (id) { return [["group", id]] }]],
+        [qsTr("Strategy rules"), ["strategyRulesTableView", QT_TRANSLATE_NOOP("AdminTransitions", "Strategy rules list for client group: %1"), function (id) { return [["group", id], ["state", "Transition"]] }]],
+        [qsTr("Remote replications"), ["remoteReplicationTableView", QT_TRANSLATE_NOOP("AdminTransitions", "Remote replication list for client group: %1"), function (id) { return [["group", id]] }]],
+        [qsTr("Repository"), ["repositoryTableView", QT_TRANSLATE_NOOP("AdminTransitions", "Repository list for client group: %1"), function (id) { return [["group", id]] }]],
+        [qsTr("Task queue"), ["tasksTableView", QT_TRANSLATE_NOOP("AdminTransitions", "Tasks list for client group: %1"), function (id) { return [["group", id]] }]],
+        [qsTr("Client logs"), ["logsView", QT_TRANSLATE_NOOP("AdminTransitions", "Client logs list for client group: %1"), function (id) { return ["clients_log", [["group", id]]] }]],
+        [qsTr("Recovery plans"), ["disasterRecoveryPlanTableView", QT_TRANSLATE_NOOP("AdminTransitions", "Disaster recovery plans list for client group: %1"), function (id) { return [["group", id]] }]]
+    ]
+
+    table.name: "Client groups"
+    table.columns: [qsTr("ID"), qsTr("Name"), qsTr("Shared group"), qsTr("Clustered"), qsTr("Client count"),
+        qsTr("Task relaunch attempts number"), qsTr("Description")]
+    query: "SELECT id, name, shared, clustered, (SELECT COUNT(*) FROM clients WHERE group_id = client_groups.id), launch_attempts_limit, description FROM client_groups %1"
+    table.removingRestrictedElements: [1]
+    table.contextMenuList: [
+        [qsTr("Add"), add, addButton.enabled],
+        [qsTr("Edit"), edit, editButton.enabled],
+        [qsTr("Delete"), remove, deleteButton.enabled],
+        [qsTr("Transition to..."), table.openSubMenuAction, one,
+         transitions.map(function (t) { return [t[0], page.transition, true, t[1]] })]
+    ]
+    Connections {
+        target: page.table
+        function onDoubleSelected(row) { if (editButton.enabled) page.edit() }
+    }
+
+    CustomIconedButtonWithLabel {
+        id: addButton
+        state: "AddButton"
+        enabled: page.allowed(KSDb.AddClientGroups)
+        onClicked: page.add()
+    }
+    CustomIconedButtonWithLabel {
+        id: editButton
+        state: "EditButton"
+        enabled: page.allowed(KSDb.UpdateClientGroups) && page.one
+        onClicked: page.edit()
+    }
+    CustomSeparatorOfTableButtons {}
+    CustomIconedButtonWithLabel {
+        id: deleteButton
+        state: "DeleteButton"
+        enabled: page.allowed(KSDb.DeleteClientGroups) && page.any && !page.table.isSelectedRestrictedElement
+        onClicked: page.remove()
+    }
 }

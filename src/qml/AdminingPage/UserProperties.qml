@@ -1,7 +1,153 @@
-import ".."
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import KSDb 1.0
+import customItems 1.0
+import "AdminPagesLogic.js" as Logic
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// Adds a user, changes one, or changes a user's password.
+AdminPropertyPage {
+    id: page
     pageName: "User properties"
-    title: qsTr("User properties")
+    property string userName: ""
+    property var restrictedNames: restricted.array.slice()
+    readonly property bool passwd: state === "Passwd"
+
+    states: [State { name: "Add" }, State { name: "Edit" }, State { name: "Passwd" }]
+    applyEnabled: allowed(state === "Add" ? KSDb.AddUser : state === "Edit" ? KSDb.UpdateUser : KSDb.ChangeUserPassword)
+
+    function set(args) {
+        if (args && args.length === 1 && args[0] === "add") {
+            state = "Add"
+        } else if (args && args.length === 2 && (args[0] === "edit" || args[0] === "passwd")) {
+            state = args[0] === "edit" ? "Edit" : "Passwd"
+            load(args[1])
+        } else {
+            console.log("[Warn] UserProperties: unknown args:", JSON.stringify(args))
+            closed()
+        }
+    }
+    function load(name) {
+        userName = name
+        var r = run(KSDb.GetUser, [name])
+        if (!r.ok || !r.value)
+            return
+        var v = r.value
+        nameField.setText(v[0])
+        if (passwd)
+            return
+        groupField.setCurrentText(String(v[1]))
+        fullNameField.setText(v[2])
+        addressField.setText(v[3])
+        telField.setText(v[4])
+        officeField.setText(v[5])
+        emailField.setText(v[6])
+    }
+    function typed() {
+        return { name: nameField.text, password: passwordField.text, check: checkField.text,
+                 group: groupField.currentText, fullName: fullNameField.text, address: addressField.text,
+                 tel: telField.text, office: officeField.text, email: emailField.text }
+    }
+    function apply() {
+        var f = typed()
+        var nameAllowed = true
+        if (!passwd) {
+            var check = run(KSDb.IsValidUsername, [f.name.toLowerCase()])
+            if (!check.ok)
+                return
+            nameAllowed = check.value === true
+        }
+        if (refused(Logic.userRefusal(state, f, restrictedNames, nameAllowed,
+                                      function (p) { return Utils.passwordValidation(p) })))
+            return
+        var r = state === "Add" ? run(KSDb.AddUser, Logic.userValues(state, f))
+              : state === "Edit" ? run(KSDb.UpdateUser, [userName, Logic.userValues(state, f)])
+              : run(KSDb.ChangeUserPassword, [userName, f.password])
+        if (r.ok)
+            closed()
+    }
+    onApplyClicked: apply()
+
+    RestrictedUserNames { id: restricted }
+
+    Component.onCompleted: {
+        groupField.setModel(lookUp("SELECT groupname FROM user_groups ORDER BY groupname", "groupname"))
+        restrictedNames.push(String(Authorizer.getSuperUserName()).toLowerCase())
+    }
+
+    CustomTextFieldWithLabel {
+        id: nameField
+        Layout.fillWidth: true
+        label: qsTr("User name:")
+        isRequiredField: page.state === "Add"
+        enabled: page.state === "Add"
+        textInputValidator: RegularExpressionValidator { regularExpression: Logic.userNamePattern }
+    }
+    CustomTextFieldWithLabel {
+        id: passwordField
+        Layout.fillWidth: true
+        visible: page.state !== "Edit"
+        label: qsTr("Password:")
+        isRequiredField: page.state === "Add"
+        isPassword: true
+        textInputMode: showPassword.checked ? TextInput.Normal : TextInput.Password
+    }
+    CustomTextFieldWithLabel {
+        id: checkField
+        Layout.fillWidth: true
+        visible: page.passwd
+        enabled: passwordField.text !== ""
+        label: qsTr("Check password:")
+        isRequiredField: true
+        isPassword: true
+        textInputMode: showPassword.checked ? TextInput.Normal : TextInput.Password
+    }
+    CustomSwitchWithLabel {
+        id: showPassword
+        Layout.fillWidth: true
+        visible: page.state !== "Edit"
+        label: qsTr("Show password:")
+        checked: false
+    }
+    CustomComboBoxWithLabel {
+        id: groupField
+        Layout.fillWidth: true
+        visible: !page.passwd
+        label: qsTr("Notification group:")
+    }
+    CustomTextFieldWithLabel {
+        id: fullNameField
+        Layout.fillWidth: true
+        visible: !page.passwd
+        label: qsTr("Full name:")
+    }
+    CustomTextFieldWithLabel {
+        id: addressField
+        Layout.fillWidth: true
+        visible: !page.passwd
+        label: qsTr("Address:")
+    }
+    CustomTextFieldWithLabel {
+        id: telField
+        Layout.fillWidth: true
+        visible: !page.passwd
+        label: qsTr("Telephone#:")
+        promt: qsTr("+XX-XXXX-XXXX-XXXX-XXXX, symbol + is optional\nYou can use space or nothing instead of hyphen")
+        textInputValidator: RegularExpressionValidator { regularExpression: Logic.telephonePattern }
+    }
+    CustomTextFieldWithLabel {
+        id: officeField
+        Layout.fillWidth: true
+        visible: !page.passwd
+        label: qsTr("Office:")
+    }
+    CustomTextFieldWithLabel {
+        id: emailField
+        Layout.fillWidth: true
+        visible: !page.passwd
+        label: qsTr("E-mail:")
+        isRequiredField: true
+        placeholdertext: qsTr("name@example.com")
+        promt: qsTr("Use letters, numbers and symbols -+.")
+        textInputValidator: RegularExpressionValidator { regularExpression: Logic.emailPattern }
+    }
 }

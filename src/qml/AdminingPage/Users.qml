@@ -1,7 +1,73 @@
-import ".."
+import QtQuick 2.15
+import KSDb 1.0
+import customItems 1.0
+import "AdminPagesLogic.js" as Logic
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// The users: every catalogue user but the built-in ones, with the roles each holds.
+AdminTablePage {
+    id: page
     pageName: "Users"
-    title: qsTr("Users")
+    userNameColumn: 1
+    emptyText: qsTr("No users yet")
+    readonly property bool superUser: Authorizer.isSuperUser()
+    readonly property bool one: table.selectionCount === 1 && table.rowCount > 0
+    readonly property bool any: table.selectionCount > 0 && table.rowCount > 0
+    readonly property bool currentIsDomainUser: one && Authorizer.checkDomainUsers(String(table.getCurrent(1)))
+
+    function displayName() { return Authorizer.makeDomainUserName(String(table.getCurrent(1))) }
+    function add() { seted(pageSources.userProperties, qsTr("Add user"), ["add"]) }
+    function edit() {
+        seted(pageSources.userProperties, qsTr("Edit user: %1").arg(displayName()), ["edit", table.getCurrent(1)])
+    }
+    function changePassword() {
+        seted(pageSources.userProperties, qsTr("Change user password: %1").arg(displayName()),
+              ["passwd", table.getCurrent(1)])
+    }
+    function remove() {
+        table.multiAction(qsTr("Delete selected users?"), 1, KSDb.DeleteUser, ["%1", false])
+        table.selection.clear()
+    }
+
+    table.name: "Users"
+    table.filterPresence: true
+    table.columns: [qsTr("ID"), qsTr("User name"), qsTr("Group ID"), qsTr("Group name"), qsTr("Full name"),
+        qsTr("Address"), qsTr("Tel"), qsTr("Office"), qsTr("E-mail"), qsTr("Administrator"), qsTr("Maintainer"),
+        qsTr("Supervisor"), qsTr("Auditor")]
+    query: Logic.usersQuery(Authorizer.sqlQuoted(qsTr("Yes")))
+    table.contextMenuList: [
+        [qsTr("Add"), add, addButton.enabled],
+        [qsTr("Edit"), edit, editButton.enabled],
+        [qsTr("Change password"), changePassword, passwordButton.enabled],
+        [qsTr("Delete"), remove, deleteButton.enabled]
+    ]
+    Connections {
+        target: page.table
+        function onDoubleSelected(row) { if (editButton.enabled) page.edit() }
+    }
+
+    CustomIconedButtonWithLabel {
+        id: addButton
+        state: "AddButton"
+        enabled: page.superUser
+        onClicked: page.add()
+    }
+    CustomIconedButtonWithLabel {
+        id: editButton
+        state: "EditButton"
+        enabled: page.superUser && page.one
+        onClicked: page.edit()
+    }
+    CustomIconedButtonWithLabel {
+        id: passwordButton
+        state: "ChangePasswordButton"
+        enabled: page.superUser && page.one && !page.currentIsDomainUser
+        onClicked: page.changePassword()
+    }
+    CustomSeparatorOfTableButtons {}
+    CustomIconedButtonWithLabel {
+        id: deleteButton
+        state: "DeleteButton"
+        enabled: page.superUser && page.any
+        onClicked: page.remove()
+    }
 }

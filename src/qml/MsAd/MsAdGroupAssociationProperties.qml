@@ -1,7 +1,126 @@
-import ".."
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import KSDb 1.0
+import customItems 1.0
+import "../AdminingPage"
+import "../AdminingPage/AdminPagesLogic.js" as Logic
 
-// Placeholder until the page is built.
-PagePlaceholder {
-    pageName: "Domain group association properties"
-    title: qsTr("Domain group association properties")
+// Associates directory groups with roles: pairs are gathered in a list, then added together.
+AdminPropertyPage {
+    id: page
+    pageName: "Group association properties"
+    property var pending: []
+    property var roles: []
+
+    states: [State { name: "Add" }]
+    applyEnabled: allowed(KSDb.AddMsAdGroupAssociation)
+
+    function set(args) {
+        if (!(args && args.length === 1 && args[0] === "add")) {
+            console.log("[Warn] ClientProperties: unknown args:", JSON.stringify(args))
+            closed()
+            return
+        }
+        state = "Add"
+        var r = run(KSDb.GetRolesList, [])
+        roles = r.ok && r.value ? r.value : []
+        if (roles.length === 0) {
+            Notifier.showError(qsTr("Can`t get Kestrova roles"), "", [])
+            closed()
+            return
+        }
+        roleField.setModel(roles.map(function (n) { return qsTranslate("Users", n) }), roles)
+    }
+    function addPending() {
+        var r = Logic.addAssociation(pending, groupField.text, roleField.currentText)
+        if (refused(r.warning))
+            return false
+        pending = r.list
+        groupField.setText("")
+        return true
+    }
+    function removePending(index) {
+        var l = pending.slice()
+        l.splice(index, 1)
+        pending = l
+    }
+    function apply() {
+        if (pending.length === 0 && !addPending())
+            return
+        var unique = run(KSDb.CheckMsAdGroupsUnique, pending.map(function (p) { return p.group }))
+        if (!unique.ok)
+            return
+        if (unique.value !== true) {
+            Notifier.showWarning(qsTr("LDAP group name must be unique in group associations"), "", [])
+            if (pending.length === 1)
+                pending = []
+            return
+        }
+        for (var i = 0; i < pending.length; ++i)
+            if (!run(KSDb.AddMsAdGroupAssociation, [pending[i].group, pending[i].role]).ok)
+                return
+        closed()
+    }
+    onApplyClicked: apply()
+
+    CustomTextFieldWithLabel {
+        id: groupField
+        Layout.fillWidth: true
+        label: qsTr("Group")
+        isRequiredField: true
+    }
+    CustomComboBoxWithLabel {
+        id: roleField
+        Layout.fillWidth: true
+        label: qsTr("Kestrova role")
+    }
+    DefButton {
+        Layout.fillWidth: true
+        buttonText: qsTr("Add group association")
+        onClicked: page.addPending()
+    }
+    Text {
+        Layout.fillWidth: true
+        visible: page.pending.length > 0
+        text: qsTr("List of associations")
+        horizontalAlignment: Text.AlignHCenter
+        font.family: GuiConfig.itemTextFont()
+        font.pixelSize: GuiConfig.itemTextSize()
+        color: GuiConfig.textColorOfBlockHeader()
+    }
+    ListView {
+        id: pendingList
+        Layout.fillWidth: true
+        Layout.preferredHeight: Math.min(count, 5) * GuiConfig.itemHeightWithSpacings()
+        visible: count > 0
+        clip: true
+        model: page.pending
+        delegate: RowLayout {
+            width: pendingList.width
+            height: GuiConfig.itemHeightWithSpacings()
+            spacing: GuiConfig.itemSpacing()
+            Text {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: qsTr("Group name") + ": " + modelData.group
+                elide: Text.ElideRight
+                font.family: GuiConfig.itemTextFont()
+                font.pixelSize: GuiConfig.itemTextSize()
+                color: GuiConfig.textColorOfEnabledItem2()
+            }
+            Text {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: qsTr("Kestrova role") + ": " + qsTranslate("Users", modelData.role)
+                elide: Text.ElideRight
+                font.family: GuiConfig.itemTextFont()
+                font.pixelSize: GuiConfig.itemTextSize()
+                color: GuiConfig.textColorOfEnabledItem2()
+            }
+            CustomIconedButton {
+                state: "DeleteButton"
+                onClicked: page.removePending(index)
+            }
+        }
+    }
 }

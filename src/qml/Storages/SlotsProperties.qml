@@ -1,7 +1,393 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Controls 1.4 as C1
+import customItems 1.0
+import modelsView 1.0
+import KSServ 1.0
+import "TapeLogic.js" as Logic
 import ".."
 
-// Placeholder until the page is built.
-PagePlaceholder {
-    pageName: "Slot properties"
-    title: qsTr("Slot properties")
+// The slots and loaded tapes of one library, with the cartridge operations the server performs.
+CustomPageInStackView {
+    id: page
+    pageName: "Slots properties"
+    title: qsTr("Slots and loaded cartridges")
+
+    property bool serviceMode: DataWatcher.isServiceMode()
+    readonly property bool permitted: Authorizer.checkUserPermission(0x1a)
+    property string libraryId: ""
+    property var robotDevices: []
+    property var driveDevices: []
+    property int changerId: 0
+    property string changerDevice: ""
+    property int driveId: 0
+    property bool lastServerOk: false
+    property var slotRows: []
+    property var loadedRows: []
+    readonly property var enabled_: Logic.enabledOperations({ serviceMode: serviceMode, permitted: permitted,
+                                                              slots: slotRows, loaded: loadedRows })
+    readonly property alias slots: slots
+    readonly property alias loaded: loaded
+    readonly property alias dialog: dialog
+    readonly property alias moveDialog: moveDialog
+    readonly property alias importDialog: importDialog
+    readonly property alias inventoryDialog: inventoryDialog
+    readonly property alias eraseDialog: eraseDialog
+    readonly property alias targetSlot: targetSlot
+    readonly property alias importPool: importPool
+    readonly property alias longErase: longErase
+    readonly property alias ignoreErrors: ignoreErrors
+
+    function set(args) {
+        if (!args || args.length < 3 || Number(args[0]) <= 0) {
+            libraryId = ""
+            return
+        }
+        libraryId = String(Number(args[0]))
+        robotDevices = args[1].map(String)
+        driveDevices = args[2].map(String)
+        robot.setModel(robotDevices)
+        drive.setModel(driveDevices)
+        chooseRobot(robotDevices.length > 0 ? robotDevices[0] : "")
+        chooseDrive(driveDevices.length > 0 ? driveDevices[0] : "")
+    }
+    function lookUp(statement, device) {
+        var text = Authorizer.withSqlValue(statement, device)
+        if (text === "")
+            return null
+        var r = ResourceContainer.createSqlQueryResource(text)
+        if (!r)
+            return null
+        var ids = r.get([statement.indexOf("changer_id") >= 0 ? "changer_id" : "lt_id"])
+        var devices = r.get(["device"])
+        ResourceContainer.remove(r.id())
+        if (!ids || ids.length === 0 || ids[0] === "Error")
+            return null
+        return { id: Number(ids[0]), device: devices && devices.length > 0 ? String(devices[0]) : device }
+    }
+    function chooseRobot(device) {
+        var found = device === "" ? null
+                  : lookUp("SELECT changer_id, device FROM medium_changers WHERE device=%1 AND library=" + libraryId, device)
+        changerId = found ? found.id : 0
+        changerDevice = found ? found.device : ""
+        slots.selection.clear()
+        slots.setSQLFilter([])
+    }
+    function chooseDrive(device) {
+        var found = device === "" ? null
+                  : lookUp("SELECT lt_id, device FROM library_tape_drives WHERE device=%1 AND library=" + libraryId, device)
+        driveId = found ? found.id : 0
+        loaded.selection.clear()
+        loaded.setSQLFilter([])
+        slotRefresh.restart()
+    }
+
+    function rowsOf(table, isSlots) {
+        var out = []
+        if (!table.modelApi)
+            return out
+        table.selection.forEach(function (row) {
+            var m = table.modelApi
+            out.push(isSlots ? Logic.slotRow(m.get(row, 0), m.get(row, 1), String(m.get(row, 2)), m.get(row, 3), m.get(row, 4))
+                             : Logic.slotRow(m.get(row, 1), "", String(m.get(row, 2)), m.get(row, 3), m.get(row, 4)))
+        })
+        return out
+    }
+    function updateRows() {
+        slotRows = rowsOf(slots, true)
+        loadedRows = rowsOf(loaded, false)
+    }
+    function working() { return Logic.workingRows(slotRows, loadedRows) }
+    function volumeText() { return qsTr("Volume tags: ") + Logic.volumeList(working()) }
+    function server(command, args) {
+        lastServerOk = false
+        KSServ.exec(command, args)
+        return lastServerOk
+    }
+    function warnExcluded() {
+        Notifier.showWarning(qsTr("Some of the chosen slots are empty or their cartrigdes have \"CLEAN\" type or have forbidden status for current operation. These slots are excluded from processing."))
+    }
+    function afterOperation() {
+        slots.selection.clear()
+        loaded.selection.clear()
+        updateRows()
+        slotRefresh.restart()
+    }
+    // Format, Check and Erase: one request per eligible cartridge.
+    function perCartridge(operation, command) {
+        var plan = Logic.eligibleTags(working(), operation)
+        if (plan.warn)
+            warnExcluded()
+        for (var i = 0; i < plan.tags.length; ++i)
+            server(command, [libraryId, changerDevice, plan.tags[i]])
+        afterOperation()
+    }
+
+    function move() {
+        if (!enabled_.move)
+            return
+        var all = []
+        for (var i = 0; i < slots.rowCount; ++i)
+            all.push(Logic.slotRow(slots.modelApi.get(i, 0), "", String(slots.modelApi.get(i, 2)), "", ""))
+        targetSlot.setModel(Logic.emptySlots(all))
+        var tag = slotRows[0].tag
+        moveDialog.ask(qsTr("Move"), qsTr("Move the cartridge into selected slot?"), function () {
+            if (targetSlot.currentText === "")
+                return
+            server(KSServ.MSG_MOVE_CARTRIGE_TO_SLOT, [libraryId, changerDevice, tag, targetSlot.currentText])
+            afterOperation()
+        })
+    }
+    function format() {
+        if (enabled_.format)
+            dialog.ask(qsTr("Format"), qsTr("Format the cartridge(s)?") + "\n" + volumeText(),
+                       function () { perCartridge("format", KSServ.MSG_FORMAT_TAPE_LIBRARY_CARTRIGE) })
+    }
+    function check() {
+        if (enabled_.check)
+            dialog.ask(qsTr("Check"), qsTr("Check the cartridge(s)?") + "\n" + volumeText(),
+                       function () { perCartridge("check", KSServ.MSG_LTFSCK_TAPE_LIBRARY_CARTRIGE) })
+    }
+    function erase() {
+        if (!enabled_.erase)
+            return
+        longErase.checked = false
+        eraseDialog.ask(qsTr("Erase"), qsTr("Erase the cartridge(s)?") + "\n" + volumeText(), function () {
+            perCartridge("erase", longErase.checked ? KSServ.MSG_ERASE_TAPE_LIBRARY_CARTRIGE_LONG
+                                                    : KSServ.MSG_ERASE_TAPE_LIBRARY_CARTRIGE_SHORT)
+        })
+    }
+    function importCartridge() {
+        if (!enabled_.importCartridge)
+            return
+        var slot = String(slotRows[0].slot)
+        var r = ResourceContainer.createSqlQueryResource(
+                    "SELECT pool_name, pool_type FROM pool_list WHERE media_server=(SELECT media_server from tape_libraries WHERE lib_id="
+                    + libraryId + " and pool_type IN (2,6))")
+        var pools = r ? r.get(["pool_name"]) : []
+        if (r)
+            ResourceContainer.remove(r.id())
+        importPool.setModel(pools && pools[0] !== "Error" ? pools : [])
+        importDialog.ask(qsTr("Import"), qsTr("Import the cartridge into slot:  ") + slot, function () {
+            if (importPool.currentText === "")
+                return
+            server(KSServ.MSG_IMPORT_TAPE_LIBRARY_CARTRIGE, [libraryId, changerDevice, slot, importPool.currentText])
+            afterOperation()
+        })
+    }
+    function exportCartridge() {
+        if (!enabled_.exportCartridge)
+            return
+        var tag = slotRows[0].tag
+        dialog.ask(qsTr("Export"), qsTr("Export the cartridge?") + "\n" + volumeText() + "\n\n"
+                   + qsTr("Remove the cartridge from mail slot and press OK"), function () {
+            server(KSServ.MSG_EXPORT_TAPE_LIBRARY_CARTRIGE, [libraryId, changerDevice, tag])
+            afterOperation()
+        })
+    }
+    function inventory() {
+        if (!enabled_.inventory)
+            return
+        ignoreErrors.checked = false
+        inventoryDialog.ask(qsTr("Inventory"), qsTr("Inventory the cartridge(s)?") + "\n" + volumeText(), function () {
+            var plan = Logic.eligibleTags(working(), "inventory")
+            if (plan.warn)
+                warnExcluded()
+            if (plan.tags.length > 0
+                    && !server(KSServ.MSG_CREATE_SERVICE_TASK, [Utils.getTLInventoryTaskId(), ignoreErrors.checked].concat(plan.tags)))
+                Notifier.showWarning(qsTr("An error has occurred during previous operation."))
+            afterOperation()
+        })
+    }
+
+    readonly property var operations: [
+        [qsTr("Move"), move, enabled_.move],
+        [qsTr("Format"), format, enabled_.format],
+        [qsTr("Check"), check, enabled_.check],
+        [qsTr("Erase"), erase, enabled_.erase],
+        [qsTr("Import"), importCartridge, enabled_.importCartridge],
+        [qsTr("Export"), exportCartridge, enabled_.exportCartridge],
+        [qsTr("Inventory"), inventory, enabled_.inventory]
+    ]
+
+    // An empty slot has no cartridge status.
+    function statusText(role, value, row, table) {
+        if (role !== 4)
+            return undefined
+        if (value === "" || value === undefined || value === null
+                || (table === slots && row >= 0 && String(slots.modelApi.get(row, 2)) === Logic.EMPTY))
+            return ""
+        return Utils.getCartridgeStatusName(Number(value))
+    }
+
+    TapeDialog { id: dialog }
+    TapeDialog {
+        id: moveDialog
+        CustomComboBoxWithLabel { id: targetSlot; label: qsTr("Slot: "); Layout.fillWidth: true }
+    }
+    TapeDialog {
+        id: eraseDialog
+        CustomSwitchWithLabel { id: longErase; label: qsTr("Long erase: ") }
+    }
+    TapeDialog {
+        id: importDialog
+        CustomComboBoxWithLabel { id: importPool; label: qsTr("Pool: "); Layout.fillWidth: true }
+        Text {
+            Layout.fillWidth: true
+            text: qsTr("Insert the cartridge into the mail slot and then press OK")
+            wrapMode: Text.WordWrap
+            font.family: GuiConfig.itemTextFont()
+            font.pixelSize: GuiConfig.itemTextSize()
+            color: GuiConfig.textColorOfEnabledItem2()
+        }
+    }
+    TapeDialog {
+        id: inventoryDialog
+        CustomSwitchWithLabel { id: ignoreErrors; label: qsTr("Ignore non-critical errors") }
+    }
+    Connections {
+        target: DataWatcher
+        ignoreUnknownSignals: true
+        function onServiceModeChanged(mode) {
+            page.serviceMode = mode
+            if (!mode)
+                Notifier.showWarning(qsTr("Work with tape libraries is limited. \nPlease switch on service mode in global configuration to access all operations."))
+        }
+    }
+    Connections {
+        target: KSServ
+        function onActionExecuted(act) { page.lastServerOk = true }
+    }
+    Timer {
+        id: slotRefresh
+        interval: Math.max(1, loaded.timerInterval / 3)
+        onTriggered: slots.updateModel()
+    }
+
+    Component {
+        id: slotCell
+        ModelItemDelegate {
+            readonly property var shown: page.statusText(role, styleData.value, styleData.row, slots)
+            convertedText: shown !== undefined ? shown : (styleData.value === undefined || styleData.value === null ? "" : String(styleData.value).split("\n")[0])
+            rightAligned: role === 0
+            paintedValues: ({ "2:Empty": { background: GuiConfig.colorOfOFFStatus(), border: GuiConfig.borderColorOfOFFStatus() } })
+        }
+    }
+    Component {
+        id: loadedCell
+        ModelItemDelegate {
+            readonly property var shown: page.statusText(role, styleData.value, styleData.row, loaded)
+            convertedText: shown !== undefined ? shown : (styleData.value === undefined || styleData.value === null ? "" : String(styleData.value).split("\n")[0])
+            rightAligned: role === 0 || role === 1
+        }
+    }
+    // Headers keep their whole title once the rows have sized the columns.
+    TextMetrics { id: headerMetrics; font.family: GuiConfig.itemTextFont(); font.pixelSize: GuiConfig.itemTextSize() }
+    function fitHeaders(table) {
+        for (var i = 0; i < table.columnCount; ++i) {
+            var c = table.getColumn(i)
+            headerMetrics.text = c.title
+            c.width = Math.max(c.width, headerMetrics.width + 1.2 * GuiConfig.itemHeight())
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: GuiConfig.spacingOfPageBlock()
+        spacing: GuiConfig.itemSpacing()
+
+        GridLayout {
+            Layout.fillWidth: true
+            columns: width > 24 * GuiConfig.itemHeight() ? 2 : 1
+            columnSpacing: 2 * GuiConfig.itemSpacing()
+            CustomComboBoxWithLabel {
+                id: robot
+                Layout.fillWidth: true
+                label: qsTr("Robot:")
+                onSelected: page.chooseRobot(currentText)
+            }
+            CustomComboBoxWithLabel {
+                id: drive
+                Layout.fillWidth: true
+                label: qsTr("Tape drive:")
+                onSelected: page.chooseDrive(currentText)
+            }
+        }
+
+        TapeTableHeader {
+            Layout.fillWidth: true
+            title: qsTr("Loaded tapes")
+            table: loaded
+        }
+        CustomTableView {
+            id: loaded
+            property string query: "SELECT loaded_cartriges.sys_transfer_element, loaded_cartriges.sys_slot_number, loaded_cartriges.volume_tag, (SELECT type FROM tape_types where tape_types.tt_id = tape_cartriges.type), tape_cartriges.status, loaded_cartriges.current_mount_point FROM tape_cartriges, loaded_cartriges WHERE lt_id=" + page.driveId + " AND loaded_cartriges.volume_tag=tape_cartriges.volume_tag %1"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 5 * GuiConfig.tableViewRowHeight()
+            Layout.minimumHeight: 3 * GuiConfig.tableViewRowHeight()
+            modelApi: LoadedCartrigeModelApi
+            name: "LoadedCartrigeTableView"
+            multiSelectionAllowed: false
+            filterPresence: true
+            statusColumnNumber: 4
+            contextMenuList: page.operations
+            itemDelegate: loadedCell
+            onModelIsLoadedChanged: Qt.callLater(page.fitHeaders, loaded)
+            columns: [qsTr("Transfer element"), qsTr("Loaded from slot"), qsTr("Cartridge"), qsTr("Cartridge type"),
+                      qsTr("Status"), qsTr("Current mount point")]
+            onLeftClicked: { slots.selection.clear(); page.updateRows() }
+            onDeselectionLeftClicked: page.updateRows()
+            TapeEmptyText { table: loaded; text: qsTr("No cartridge in this drive") }
+        }
+
+        TapeTableHeader {
+            Layout.fillWidth: true
+            title: qsTr("Library slots")
+            table: slots
+            CustomIconedButtonWithLabel { state: "MoveButton"; enabled: page.enabled_.move; onClicked: page.move() }
+            CustomIconedButtonWithLabel { state: "FormatButton"; label: qsTr("Format"); icon: imageSource["tapeLibsSlotsSource"] || ""; enabled: page.enabled_.format; onClicked: page.format() }
+            CustomIconedButtonWithLabel { state: "CheckButton"; label: qsTr("Check"); icon: imageSource["verifyButtonSource"] || ""; enabled: page.enabled_.check; onClicked: page.check() }
+            CustomIconedButtonWithLabel { state: "EraseButton"; label: qsTr("Erase"); icon: imageSource["tapeDrivesCleanSource"] || ""; enabled: page.enabled_.erase; onClicked: page.erase() }
+            CustomIconedGroupButtonWithLabel {
+                state: "CartridgesOperationsButton"
+                enabled: page.permitted
+                contextMenuList: [[qsTr("Import"), "", page.importCartridge, page.enabled_.importCartridge],
+                                  [qsTr("Export"), "", page.exportCartridge, page.enabled_.exportCartridge],
+                                  [qsTr("Inventory"), "", page.inventory, page.enabled_.inventory]]
+            }
+        }
+        CustomTableView {
+            id: slots
+            property string query: "SELECT library_slots.sys_slot_number, (SELECT type FROM library_slot_types WHERE library_slots.slot_type=library_slot_types.lst_id), case when (select volume_tag from tape_cartriges where tape_cartriges.tc_id = library_slots.cartrige) is null then 'Empty' else (select volume_tag from tape_cartriges where tape_cartriges.tc_id = library_slots.cartrige) end, (SELECT type FROM tape_types where tape_types.tt_id = (SELECT type FROM tape_cartriges where tape_cartriges.tc_id = library_slots.cartrige)), (SELECT tape_cartriges.status FROM tape_cartriges WHERE library_slots.cartrige=tape_cartriges.tc_id) FROM library_slots WHERE library_slots.medium_changer=" + page.changerId + " %1 ORDER BY sys_slot_number"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 3 * GuiConfig.tableViewRowHeight()
+            modelApi: SlotsModelApi
+            name: "SlotsTableView"
+            selectionMode: C1.SelectionMode.MultiSelection
+            updateTable: false
+            filterPresence: true
+            statusColumnNumber: 4
+            contextMenuList: page.operations
+            itemDelegate: slotCell
+            onModelIsLoadedChanged: Qt.callLater(page.fitHeaders, slots)
+            columns: [qsTr("Slot number"), qsTr("Slot type"), qsTr("Cartridge"), qsTr("Cartridge type"), qsTr("Status")]
+            onLeftClicked: { loaded.selection.clear(); page.updateRows() }
+            onDeselectionLeftClicked: page.updateRows()
+            onAllRowsSelected: { loaded.selection.clear(); page.updateRows() }
+            // Slots read in their numbers' order.
+            function initialFiltration() {
+                if (!modelApi)
+                    return
+                modelApi.resetSoftFilters()
+                modelApi.setSort(0, true)
+            }
+            TapeEmptyText { table: slots; text: qsTr("No slots in this changer") }
+        }
+    }
+
+    Component.onCompleted: {
+        if (!serviceMode)
+            Notifier.showWarning(qsTr("Work with tape libraries is limited. \nPlease switch on service mode in global configuration to access all operations."))
+    }
 }

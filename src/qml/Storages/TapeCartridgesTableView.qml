@@ -1,7 +1,226 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Controls 1.4 as C1
+import customItems 1.0
+import modelsView 1.0
+import KSDb 1.0
+import KSServ 1.0
+import "TapeLogic.js" as Logic
 import ".."
 
-// Placeholder until the page is built.
-PagePlaceholder {
-    pageName: "Tape cartridges"
+// Every tape cartridge known to the backup system; changes go to the server and need service mode.
+CustomPageInStackView {
+    id: page
+    pageName: "Tape cartriges"
     title: qsTr("Tape cartridges")
+
+    property bool serviceMode: DataWatcher.isServiceMode()
+    readonly property bool permitted: Authorizer.checkUserPermission(0x1a)
+    property var typeSpace: ({})
+    property var typesResource: null
+    readonly property alias table: table
+    readonly property alias dialog: dialog
+    readonly property int selected: table.selectionCount
+    readonly property bool canAdd: serviceMode && KSDb.checkUsersPermissions(KSDb.AddCartrige)
+    readonly property bool canEdit: serviceMode && KSDb.checkUsersPermissions(KSDb.UpdateCartrige) && selected > 0
+    readonly property bool canChangeStatus: serviceMode && permitted && selected > 0
+    readonly property bool canDelete: serviceMode && KSDb.checkUsersPermissions(KSDb.DeleteCartrige) && selected > 0
+
+    function set(args) {
+        table.setSQLFilter(args && args.length > 0 ? args : [])
+    }
+    function warnOff() {
+        Notifier.showWarning(qsTr("Please switch on service mode in global configuration to continue working with tape cartridges."))
+    }
+    function addCartridge() {
+        if (!canAdd)
+            return
+        var r = ResourceContainer.createSqlQueryResource("SELECT count(*) FROM pool_list WHERE pool_type IN (2,6)")
+        var n = r ? Number(r.get("count")) : 0
+        if (r)
+            ResourceContainer.remove(r.id())
+        if (!(n > 0)) {
+            Notifier.showWarning(qsTr("There are no associated tape libraries pools!"))
+            return
+        }
+        seted(pageSources.tapeCartridgesProperties, qsTr("Add tape cartridges"), ["add"])
+    }
+    function editCartridges() {
+        if (canEdit)
+            seted(pageSources.tapeCartridgesProperties, qsTr("Edit tape cartridges"), ["edit", table.getSelected(0)])
+    }
+    function cloneCartridge() {
+        seted(pageSources.tapeCartridgesProperties, qsTr("Clone tape cartridges"), ["clone", [table.getCurrent(0)]])
+    }
+    function changeStatus(command, name) {
+        if (!canChangeStatus)
+            return
+        var tags = table.getSelected(7).map(String)
+        var text = qsTr("%1 selected cartridges?").arg(name)
+        if (command === KSServ.MSG_UNFREEZE_TAPE_LIBRARY_CARTRIDGE)
+            text += qsTr("\n\nWarning\n After unfreezing the cartridge(s), the expiration date of backups will continue. Some backups could be deleted.")
+        dialog.ask(name, text, function () {
+            KSServ.exec(command, tags)
+            table.updateModel()
+        })
+    }
+    function deleteCartridges() {
+        if (!canDelete)
+            return
+        var ids = table.getSelected(0).map(String)
+        var what = ids.length > 1 ? String(ids.length) : String(table.getCurrent(7))
+        dialog.ask(qsTr("Delete"), qsTr("Delete %1 cartridge%2 from the collection?").arg(what).arg(ids.length > 1 ? "s" : ""),
+                   function () {
+                       KSServ.exec(KSServ.MSG_REMOVE_TAPE_CARTRIDGES, ids)
+                       table.selection.clear()
+                       table.updateModel()
+                   })
+    }
+    function nativeSelected() {
+        var types = table.getSelected(13), ids = table.getSelected(0), out = []
+        for (var i = 0; i < ids.length; ++i)
+            if (Number(types[i]) === 6)
+                out.push(String(ids[i]))
+        return out
+    }
+    function toRepositories() {
+        var ids = nativeSelected()
+        if (ids.length === 0)
+            return
+        var r = ResourceContainer.createSqlQueryResource(
+                    "SELECT DISTINCT repository_id FROM tape_cartriges_repository WHERE tc_id IN(" + ids.map(Number).join(", ") + ")")
+        var records = r ? r.get(["repository_id"]) : []
+        if (r)
+            ResourceContainer.remove(r.id())
+        seted(pageSources.repositoryPage, qsTr("Repositories for tape cartridges with IDs: %1").arg(ids.join(", ")),
+              [["record_id", records && records[0] !== "Error" ? records : []]])
+    }
+    function loadTypes() {
+        typesResource = ResourceContainer.createSqlQueryResource("select type, total_space from tape_types")
+        var names = typesResource ? typesResource.get(["type"]) : []
+        var space = typesResource ? typesResource.get(["total_space"]) : []
+        var map = {}
+        for (var i = 0; names && i < names.length; ++i)
+            map[names[i]] = Number(space[i]) / (1024 * 1024 * 1024)
+        typeSpace = map
+    }
+    // Colours of "Used memory amount, GB" by its share of the type's space.
+    function usageColour(which, role, value, row) {
+        if (role === 3 && value !== undefined && value !== "") {
+            var status = Number(value)
+            return status === 1 ? (which ? GuiConfig.colorOfSuccessStatus() : GuiConfig.borderColorOfSuccessStatus())
+                 : status === 5 ? (which ? GuiConfig.colorOfErrorStatus() : GuiConfig.borderColorOfErrorStatus())
+                 : "transparent"
+        }
+        if (role !== 6 || row < 0)
+            return "transparent"
+        var type = String(table.modelApi.get(row, 1))
+        var level = type === "Unknown" ? "" : Logic.usageLevel(Number(value), typeSpace[type])
+        if (level === "success")
+            return which ? GuiConfig.colorOfSuccessStatus() : GuiConfig.borderColorOfSuccessStatus()
+        if (level === "warning")
+            return which ? GuiConfig.colorOfWarningStatus() : GuiConfig.borderColorOfWarningStatus()
+        if (level === "error")
+            return which ? GuiConfig.colorOfErrorStatus() : GuiConfig.borderColorOfErrorStatus()
+        return "transparent"
+    }
+    function shownText(role, value, row) {
+        if (value === undefined || value === null)
+            return ""
+        if (role === 3)
+            return value === "" ? "" : Utils.getCartridgeStatusName(Number(value))
+        if (role === 6 && row >= 0 && String(table.modelApi.get(row, 1)) === "Unknown")
+            return qsTr("unknown")
+        return String(value).split("\n")[0]
+    }
+
+    // Headers keep their whole title once the rows have sized the columns.
+    TextMetrics { id: headerMetrics; font.family: GuiConfig.itemTextFont(); font.pixelSize: GuiConfig.itemTextSize() }
+    function fitHeaders(table) {
+        for (var i = 0; i < table.columnCount; ++i) {
+            var c = table.getColumn(i)
+            headerMetrics.text = c.title
+            c.width = Math.max(c.width, headerMetrics.width + 1.2 * GuiConfig.itemHeight())
+        }
+    }
+    PageSources { id: pageSources }
+    TapeDialog { id: dialog }
+    Connections {
+        target: DataWatcher
+        ignoreUnknownSignals: true
+        function onServiceModeChanged(mode) {
+            page.serviceMode = mode
+            if (!mode)
+                page.warnOff()
+        }
+    }
+    Component {
+        id: cell
+        ModelItemDelegate {
+            convertedText: page.shownText(role, styleData.value, styleData.row)
+            rightAligned: role === 0 || (role >= 4 && role <= 6) || (role >= 8 && role <= 11)
+            conditionFunction: page.usageColour
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: GuiConfig.spacingOfPageBlock()
+        spacing: GuiConfig.itemSpacing()
+
+        TapeTableHeader {
+            Layout.fillWidth: true
+            table: table
+            CustomIconedButtonWithLabel { state: "AddButton"; enabled: page.canAdd; onClicked: page.addCartridge() }
+            CustomIconedButtonWithLabel { state: "EditButton"; enabled: page.canEdit; onClicked: page.editCartridges() }
+            CustomIconedGroupButtonWithLabel {
+                state: "ChangeStatusButton"
+                enabled: page.canChangeStatus
+                contextMenuList: [
+                    [qsTr("Freeze"), "FreezeStatusButton", function () { page.changeStatus(KSServ.MSG_FREEZE_TAPE_LIBRARY_CARTRIDGE, qsTr("Freeze")) }, page.canChangeStatus],
+                    [qsTr("Unfreeze"), "UnfreezeStatusButton", function () { page.changeStatus(KSServ.MSG_UNFREEZE_TAPE_LIBRARY_CARTRIDGE, qsTr("Unfreeze")) }, page.canChangeStatus],
+                    [qsTr("Suspend"), "SuspendStatusButton", function () { page.changeStatus(KSServ.MSG_SUSPEND_TAPE_LIBRARY_CARTRIDGE, qsTr("Suspend")) }, page.canChangeStatus],
+                    [qsTr("Unsuspend"), "UnsuspendStatusButton", function () { page.changeStatus(KSServ.MSG_UNSUSPEND_TAPE_LIBRARY_CARTRIDGE, qsTr("Unsuspend")) }, page.canChangeStatus]
+                ]
+            }
+            CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: page.canDelete; onClicked: page.deleteCartridges() }
+        }
+        CustomTableView {
+            id: table
+            onModelIsLoadedChanged: Qt.callLater(page.fitHeaders, table)
+            property string query: "SELECT tc_id, (SELECT type FROM tape_types WHERE tape_types.tt_id=tape_cartriges.type), (SELECT pool_name FROM pool_list WHERE pool_list.id=tape_cartriges.pool), status, warnings, round(free_capacity / (1024.*1024.*1024.), 3), round(((SELECT tape_types.total_space from tape_types WHERE tt_id=tape_cartriges.type) - free_capacity) / (1024.*1024.*1024.), 3), volume_tag, backups_count, unexpired_backups_count, used_capacity, cartridge_mounts, description, (SELECT pool_list.pool_type FROM pool_list WHERE pool_list.id=tape_cartriges.pool) FROM tape_cartriges %1"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            modelApi: Model
+            name: "TapeCartridgesTableView"
+            statusColumnNumber: 3
+            selectionMode: C1.SelectionMode.MultiSelection
+            itemDelegate: cell
+            columns: [qsTr("ID"), qsTr("Type"), qsTr("Pool name"), qsTr("Status"), qsTr("Non-critical errors"),
+                      qsTr("Free capacity, GB"), qsTr("Used memory amount, GB"), qsTr("Volume tag"),
+                      qsTr("Backups count"), qsTr("Unexpired backups count"), qsTr("Backup size"),
+                      qsTr("Cartridge mounts"), qsTr("Description")]
+            contextMenuList: [
+                [qsTr("Add"), page.addCartridge, page.canAdd],
+                [qsTr("Edit"), page.editCartridges, page.canEdit],
+                [qsTr("Clone"), page.cloneCartridge, false],
+                [qsTr("Delete"), page.deleteCartridges, page.canDelete],
+                [qsTr("Transition to..."), openSubMenuAction, page.selected > 0 && page.nativeSelected().length > 0,
+                 [[qsTr("Repositories"), page.toRepositories, true]]]
+            ]
+            onDoubleSelected: page.editCartridges()
+            Component.onCompleted: setSQLFilter([])
+            TapeEmptyText { table: table; text: qsTr("No tape cartridges yet") }
+        }
+    }
+
+    Component.onCompleted: {
+        loadTypes()
+        if (!serviceMode)
+            warnOff()
+    }
+    Component.onDestruction: {
+        if (typesResource)
+            ResourceContainer.remove(typesResource.id())
+    }
 }

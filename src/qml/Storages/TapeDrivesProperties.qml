@@ -1,7 +1,72 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Controls 1.4 as C1
+import customItems 1.0
+import KSDb 1.0
+import "TapeLogic.js" as Logic
 import ".."
 
-// Placeholder until the page is built.
-PagePlaceholder {
-    pageName: "Tape drive properties"
-    title: qsTr("Tape drive properties")
+// Adds the drives of a library's changer that the library does not hold yet.
+CustomPageInStackView {
+    id: page
+    pageName: "Tape drives properties"
+
+    property string libraryId: ""
+    readonly property bool permitted: Authorizer.checkUserPermission(0x1a)
+    readonly property alias driveTable: driveTable
+
+    // Arguments: library id, serial numbers already present, the listing's drive part.
+    function set(args) {
+        if (!args || args.length < 3 || !args[2] || args[2].length < 2) {
+            Qt.callLater(page.closed)
+            return
+        }
+        libraryId = String(args[0])
+        var manual = Utils.getTLServerTypeRequest() === 1
+        var drives = Logic.driveRows([[0, []], args[2]], manual, function (p) { return Utils.changeDriveDevicePath(p) })
+        driveTable.setRows(Logic.drivesNotPresent(drives, Array.prototype.slice.call(args[1]).map(String)))
+    }
+    function apply() {
+        var lists = driveTable.selectedRows().map(function (d) { return Logic.driveValues(d, page.libraryId) })
+        if (lists.length === 0)
+            return
+        KSDb.exec(KSDb.AddTapeDrive, lists)
+        closed()
+    }
+
+    Connections {
+        target: DataWatcher
+        ignoreUnknownSignals: true
+        function onServiceModeChanged(on) {
+            if (!on) {
+                Notifier.showError(qsTr("Service mode is OFF. Current view is closed."))
+                page.closed()
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: GuiConfig.spacingOfPageBlock()
+        spacing: GuiConfig.itemSpacing()
+        TapeTableHeader {
+            Layout.fillWidth: true
+            title: qsTr("Tape drives not yet in the library")
+            DefButton {
+                buttonText: qsTr("Apply")
+                enabled: page.permitted && driveTable.selectedCount > 0
+                onClicked: page.apply()
+            }
+        }
+        TapeDeviceTable {
+            id: driveTable
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            name: "AddingDrivesModelProperties"
+            selectionMode: C1.SelectionMode.MultiSelection
+            keys: ["scsiPath", "deviceType", "vendor", "product", "revision", "devicePath", "sgPath", "serial", "element"]
+            titles: [qsTr("SCSI path"), qsTr("Device type"), qsTr("Vendor ID"), qsTr("Product ID"), qsTr("Revision"),
+                     qsTr("NST device path"), qsTr("SG Device path"), qsTr("Serial number"), qsTr("Transfer element number")]
+        }
+    }
 }

@@ -1,7 +1,196 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Controls 1.4 as C1
+import customItems 1.0
+import KSDb 1.0
+import KSServ 1.0
+import "TapeLogic.js" as Logic
 import ".."
 
-// Placeholder until the page is built.
-PagePlaceholder {
-    pageName: "Tape library properties"
-    title: qsTr("Tape library properties")
+// Adds a tape library: the media server's changers and drives as it lists them, the changer's
+// slot counts, and the pool that receives the cartridges found in the library.
+CustomPageInStackView {
+    id: page
+    pageName: "Tape libraries properties"
+
+    property var mediaServerIdOf: null
+    property int mediaServerId: 0
+    property var allDrives: []
+    property bool lastServerOk: false
+    property bool busy: false
+    readonly property bool permitted: Authorizer.checkUserPermission(0x1a)
+    readonly property bool canApply: permitted && !busy && changerTable.selectedCount === 1 && driveTable.selectedCount > 0
+    readonly property alias mediaServer: mediaServer
+    readonly property alias pool: pool
+    readonly property alias changerTable: changerTable
+    readonly property alias driveTable: driveTable
+    readonly property alias vendor: vendor
+    readonly property alias model: model
+    readonly property alias slotCount: slotCount
+    readonly property alias mailSlots: mailSlots
+    readonly property alias description: description
+
+    function set(args) {
+        mediaServerIdOf = args && args.length > 0 && typeof args[0] === "function" ? args[0] : null
+    }
+    function column(statement, name) {
+        var r = ResourceContainer.createSqlQueryResource(statement)
+        if (!r)
+            return []
+        var values = r.get([name])
+        ResourceContainer.remove(r.id())
+        return values && !(values.length === 1 && values[0] === "Error") ? values : []
+    }
+    function idOf(host) {
+        if (mediaServerIdOf)
+            return Number(mediaServerIdOf(host))
+        var statement = Authorizer.withSqlValue("SELECT id FROM media_servers WHERE hostname=%1", host)
+        var ids = statement === "" ? [] : column(statement, "id")
+        return ids.length > 0 ? Number(ids[0]) : 0
+    }
+    function server(command, args) {
+        lastServerOk = false
+        var value = KSServ.exec(command, args)
+        return lastServerOk ? value : undefined
+    }
+    function chooseMediaServer(host) {
+        mediaServerId = idOf(host)
+        pool.setModel(column("SELECT pool_name FROM pool_list WHERE media_server=" + mediaServerId + " AND pool_type IN (2,6)", "pool_name"))
+        changerTable.setRows([])
+        driveTable.setRows([])
+        vendor.text = ""
+        model.text = ""
+        slotCount.text = ""
+        mailSlots.text = ""
+        var manual = Utils.getTLServerTypeRequest() === 1
+        var reply = server(manual ? KSServ.MSG_GET_MEDIA_SERVER_LSSCSI : KSServ.MSG_GET_MEDIA_SERVER_EXT_LSSCSI, [mediaServerId])
+        allDrives = Logic.driveRows(reply, manual, function (p) { return Utils.changeDriveDevicePath(p) })
+        changerTable.setRows(Logic.changerRows(reply))
+    }
+    function chooseChanger(row) {
+        var c = changerTable.rows[row]
+        if (!c)
+            return
+        vendor.text = c.vendor
+        model.text = c.product
+        var status = server(KSServ.MSG_GET_MEDIA_SERVER_MTX_STATUS, [mediaServerId, c.sgPath])
+        slotCount.text = status && status.length > 0 ? String(status[0]) : ""
+        mailSlots.text = status && status.length > 1 ? Array.prototype.slice.call(status[1]).join(", ") : ""
+        driveTable.setRows(Logic.drivesOfChanger(allDrives, c.serial))
+    }
+    function apply() {
+        var error = Logic.additionError(mediaServer.currentText, pool.currentText, vendor.text, model.text, {
+            mediaServer: qsTr("Media server name is invalid!"), pool: qsTr("Pool name is invalid!"),
+            vendor: qsTr("Vendor name or product name can't be empty!"),
+            chooseChanger: qsTr("Please choose available medium changer from the table!") })
+        if (error !== "") {
+            Notifier.showWarning(error)
+            return
+        }
+        var changer = changerTable.selectedRows()[0]
+        var drives = driveTable.selectedRows().map(function (d) { return Logic.driveValues(d, 0) })
+        busy = true
+        var id
+        try {
+            id = KSDb.exec(KSDb.AddTapeLibrary, [[vendor.text, model.text, mediaServer.currentText, description.text],
+                                                 Logic.changerValues(changer), drives, [pool.currentText]])
+        } catch (e) {
+            // The command layer has shown the failure already; the form stays as typed.
+            id = undefined
+        }
+        busy = false
+        if (id !== undefined && Number(id) > 0)
+            closed()
+    }
+
+    Connections {
+        target: KSServ
+        function onActionExecuted(act) { page.lastServerOk = true }
+    }
+    Connections {
+        target: DataWatcher
+        ignoreUnknownSignals: true
+        function onServiceModeChanged(on) {
+            if (!on) {
+                Notifier.showError(qsTr("Service mode is OFF. Current view is closed."))
+                page.closed()
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: GuiConfig.spacingOfPageBlock()
+        spacing: GuiConfig.itemSpacing()
+
+        CustomGroup {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Math.min(page.width - 2 * GuiConfig.spacingOfPageBlock(), 1.5 * GuiConfig.widthOfPageGridColumn())
+            CustomColumnLayout {
+                id: form
+                headerText: qsTr("Tape library")
+                CustomComboBoxWithLabel {
+                    id: mediaServer
+                    Layout.fillWidth: true
+                    label: qsTr("Choose media server:")
+                    onSelected: page.chooseMediaServer(currentText)
+                }
+                CustomComboBoxWithLabel { id: pool; Layout.fillWidth: true; label: qsTr("Import loaded cartridges to the pool:") }
+                CustomTextFieldWithLabel { id: vendor; Layout.fillWidth: true; label: qsTr("Vendor Id:"); isReadOnly: true }
+                CustomTextFieldWithLabel { id: model; Layout.fillWidth: true; label: qsTr("Model:"); isReadOnly: true }
+                CustomTextFieldWithLabel { id: slotCount; Layout.fillWidth: true; label: qsTr("Number of slots:"); isReadOnly: true }
+                CustomTextFieldWithLabel { id: mailSlots; Layout.fillWidth: true; label: qsTr("Numbers of import/export slots:"); isReadOnly: true }
+                CustomTextAreaWithLabel {
+                    id: description
+                    Layout.fillWidth: true
+                    label: qsTr("Description")
+                    customTextArea.placeholder: qsTr("Enter description")
+                }
+            }
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Math.min(page.width - 2 * GuiConfig.spacingOfPageBlock(), 1.5 * GuiConfig.widthOfPageGridColumn())
+            Item { Layout.fillWidth: true }
+            DefButton {
+                buttonText: qsTr("Apply")
+                enabled: page.canApply
+                onClicked: page.apply()
+            }
+        }
+        TapeTableHeader { Layout.fillWidth: true; title: qsTr("Medium changers") }
+        TapeDeviceTable {
+            id: changerTable
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 3 * GuiConfig.tableViewRowHeight()
+            name: "AddingRobotsModel"
+            selectionMode: C1.SelectionMode.SingleSelection
+            keys: ["id", "scsiPath", "deviceType", "vendor", "product", "revision", "devicePath", "sgPath", "serial"]
+            titles: [qsTr("ID"), qsTr("SCSI path"), qsTr("Device type"), qsTr("Vendor ID"), qsTr("Product ID"),
+                     qsTr("Revision"), qsTr("Device path"), qsTr("SG Device path"), qsTr("Serial number")]
+            onClicked: page.chooseChanger(row)
+            TapeEmptyText { table: null; visible: changerTable.rowCount === 0; text: qsTr("Choose a media server to list its medium changers") }
+        }
+        TapeTableHeader { Layout.fillWidth: true; title: qsTr("Tape drives") }
+        TapeDeviceTable {
+            id: driveTable
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 3 * GuiConfig.tableViewRowHeight()
+            name: "AddingDrivesModel"
+            selectionMode: C1.SelectionMode.MultiSelection
+            keys: ["scsiPath", "deviceType", "vendor", "product", "revision", "devicePath", "sgPath", "serial", "element"]
+            titles: [qsTr("SCSI path"), qsTr("Device type"), qsTr("Vendor ID"), qsTr("Product ID"), qsTr("Revision"),
+                     qsTr("Device path"), qsTr("SG Device path"), qsTr("Serial number"), qsTr("Transfer element number")]
+            TapeEmptyText { table: null; visible: driveTable.rowCount === 0; text: qsTr("Choose a medium changer to list its tape drives") }
+        }
+    }
+
+    Component.onCompleted: {
+        var hosts = column("SELECT DISTINCT ON (hostname) * FROM (SELECT hostname FROM media_servers, pool_list WHERE pool_list.media_server = media_servers.id AND pool_list.pool_type IN (2,6) ORDER BY media_servers.id) as data", "hostname")
+        mediaServer.setModel(hosts)
+        mediaServer.field.text = ""
+        mediaServer.currentText = ""
+    }
 }

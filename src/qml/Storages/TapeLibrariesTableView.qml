@@ -1,7 +1,378 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import modelsView 1.0
+import KSDb 1.0
+import KSServ 1.0
+import QtQuick.Controls 1.4 as C1
+import "TapeLogic.js" as Logic
 import ".."
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// Tape libraries with their medium changers and tape drives; every change needs service mode.
+CustomPageInStackView {
+    id: page
     pageName: "Tape libraries"
     title: qsTr("Tape libraries")
+
+    property bool serviceMode: DataWatcher.isServiceMode()
+    readonly property bool permitted: Authorizer.checkUserPermission(0x1a)
+    property int mediaServerId: 0
+    property int refreshStep: 0
+    property bool slotsReady: false
+    property bool lastServerOk: false
+    readonly property alias libraries: libraries
+    readonly property alias changers: changers
+    readonly property alias drives: drives
+    readonly property alias dialog: dialog
+    readonly property string libraryId: libraries.oneElementSelected() ? String(libraries.getCurrent(0)) : ""
+    readonly property string changerId: changers.oneElementSelected() ? String(changers.getCurrent(0)) : ""
+
+    readonly property bool canAddLib: serviceMode && permitted
+    readonly property bool canDeleteLib: serviceMode && permitted && libraryId !== ""
+    readonly property bool canWorkWithSlots: slotsReady && libraryId !== "" && changers.rowCount > 0 && drives.rowCount > 0
+    readonly property bool canSync: serviceMode && changerId !== "" && libraryExists(changers.getCurrent(5))
+    readonly property bool canEditChanger: canSync && permitted
+    readonly property bool canAddDrive: serviceMode && permitted && libraryId !== "" && changerId !== ""
+                                        && libraryExists(libraryId)
+    readonly property bool canDeleteDrive: serviceMode && permitted && drives.isSelected()
+    readonly property bool canClean: canDeleteDrive
+    readonly property bool canEditDrive: serviceMode && permitted && drives.oneElementSelected()
+
+    function warnLimited() {
+        Notifier.showWarning(qsTr("Work with tape libraries is limited. \nPlease switch on service mode in global configuration to access all operations."))
+    }
+    function sql(statement, column) {
+        var r = ResourceContainer.createSqlQueryResource(statement)
+        if (!r)
+            return []
+        var values = r.get([column])
+        ResourceContainer.remove(r.id())
+        return values && !(values.length === 1 && values[0] === "Error") ? values : []
+    }
+    function libraryExists(id) {
+        var n = Number(id)
+        return n > 0 && sql("SELECT lib_id FROM tape_libraries WHERE lib_id=" + n, "lib_id").length > 0
+    }
+    // The media server id of a host name; the page keeps the last one found.
+    function mediaServerIdOf(hostname) {
+        var statement = Authorizer.withSqlValue("SELECT id FROM media_servers WHERE hostname=%1", String(hostname))
+        var ids = statement === "" ? [] : sql(statement, "id")
+        if (ids.length > 0)
+            mediaServerId = Number(ids[0])
+        return mediaServerId
+    }
+    function server(command, args) {
+        lastServerOk = false
+        var value = KSServ.exec(command, args)
+        return lastServerOk ? (value === undefined ? true : value) : undefined
+    }
+
+    function selectLibrary() {
+        refresh.stop()
+        slotsReady = false
+        libraries.updateModel()
+        refreshStep = 0
+        refresh.start()
+    }
+    function startRefresh() {
+        refresh.stop()
+        refreshStep = 0
+        refresh.start()
+    }
+    // The library whose changers and drives the two lower tables show.
+    property int shownLibrary: 0
+    function reloadDevices(table) {
+        shownLibrary = Number(libraryId) > 0 ? Number(libraryId) : 0
+        table.setSQLFilter([])
+    }
+
+    function addLibrary() {
+        if (!canAddLib)
+            return
+        if (Number(sql("SELECT count(pool_name) FROM pool_list where pool_type IN (2,6)", "count")[0] || 0) === 0) {
+            Notifier.showWarning(qsTr("There are no associated tape libraries pools!"))
+            return
+        }
+        seted(pageSources.tapeLibrariesProperties, qsTr("Add tape library"), [page.mediaServerIdOf])
+    }
+    function deleteLibrary() {
+        if (!canDeleteLib)
+            return
+        var id = libraryId
+        dialog.ask(qsTr("Delete lib"),
+                   qsTr("Delete current lib?\n\nAfter removing the tape library:\n\n1) to continue working with cartridges, you need to import them into another library;\n\n2) data about backups, cartridges, pools, strategies and schedules will be saved in the backup system."),
+                   function () {
+                       server(KSServ.MSG_DELETE_TAPE_LIBRARY, [id])
+                       libraries.selection.clear()
+                       libraries.updateModel()
+                       startRefresh()
+                   })
+    }
+    function workWithSlots() {
+        if (!canWorkWithSlots)
+            return
+        var robots = [], tapes = []
+        for (var i = 0; i < changers.rowCount; ++i)
+            robots.push(String(changers.modelApi.get(i, 4)))
+        for (var j = 0; j < drives.rowCount; ++j)
+            tapes.push(String(drives.modelApi.get(j, 4)))
+        seted(pageSources.slotsProperties, qsTr("Slots and loaded cartridges"), [libraryId, robots, tapes])
+    }
+    function sync() {
+        if (!canSync)
+            return
+        server(KSServ.MSG_SYNC_TAPE_LIBRARY_INFO, [String(changers.getCurrent(5)), String(changers.getCurrent(4))])
+        startRefresh()
+    }
+    function editChanger() {
+        if (!canEditChanger)
+            return
+        changerPath.text = String(changers.getCurrent(1))
+        changerDevice.text = String(changers.getCurrent(4))
+        changerDialog.open()
+    }
+    function saveChanger() {
+        KSDb.exec(KSDb.UpdateRobot, [changerId, [changerPath.text, String(changers.getCurrent(2)),
+                                                 String(changers.getCurrent(3)), changerDevice.text,
+                                                 String(changers.getCurrent(5)), String(changers.getCurrent(6)),
+                                                 String(changers.getCurrent(7))]])
+        startRefresh()
+    }
+    function addDrive() {
+        if (!canAddDrive)
+            return
+        var hostname = String(libraries.getCurrent(3))
+        var command = Utils.getTLServerTypeRequest() === 1 ? KSServ.MSG_GET_MEDIA_SERVER_LSSCSI
+                                                           : KSServ.MSG_GET_MEDIA_SERVER_EXT_LSSCSI
+        var reply = server(command, [mediaServerIdOf(hostname), String(changers.getCurrent(4))])
+        if (reply === undefined || reply === true)
+            return
+        if (Logic.driveCount(reply) === drives.rowCount) {
+            Notifier.showInfo(qsTr("All tape drives for current robot were added already."))
+            return
+        }
+        var present = []
+        for (var i = 0; i < drives.rowCount; ++i)
+            present.push(String(drives.modelApi.get(i, 8)))
+        seted(pageSources.tapeDrivesProperties, qsTr("Add tape drive"), [libraryId, present, reply[1]])
+    }
+    function deleteDrives() {
+        if (!canDeleteDrive)
+            return
+        var ids = drives.getSelected(0)
+        dialog.ask(qsTr("Delete drive"), qsTr("Delete current tape drive?"), function () {
+            for (var i = 0; i < ids.length; ++i)
+                KSDb.exec(KSDb.DeleteTapeDrive, [String(ids[i]), false])
+            drives.selection.clear()
+            startRefresh()
+        })
+    }
+    function clean() {
+        if (!canClean)
+            return
+        var id = String(drives.getCurrent(0))
+        dialog.ask(qsTr("Clean"), qsTr("Do you want to clean selected tape drive?"), function () {
+            server(KSServ.MSG_CLEAN_TAPE_DRIVE, [id])
+        })
+    }
+    function editDrive() {
+        if (!canEditDrive)
+            return
+        drivePath.text = String(drives.getCurrent(1))
+        driveDevice.text = String(drives.getCurrent(4))
+        driveNst.text = String(drives.getCurrent(5))
+        driveElement.setValue(Number(drives.getCurrent(7)))
+        driveDialog.open()
+    }
+    function saveDrive() {
+        driveElement.finish()
+        KSDb.exec(KSDb.UpdateTapeDrive, [String(drives.getCurrent(0)),
+                  [drivePath.text, String(drives.getCurrent(2)), String(drives.getCurrent(3)), driveDevice.text,
+                   driveNst.text, 1, String(drives.getCurrent(6)), driveElement.getValue(),
+                   String(drives.getCurrent(8))]])
+        startRefresh()
+    }
+
+    // Headers keep their whole title once the rows have sized the columns.
+    TextMetrics { id: headerMetrics; font.family: GuiConfig.itemTextFont(); font.pixelSize: GuiConfig.itemTextSize() }
+    function fitHeaders(table) {
+        for (var i = 0; i < table.columnCount; ++i) {
+            var c = table.getColumn(i)
+            headerMetrics.text = c.title
+            c.width = Math.max(c.width, headerMetrics.width + 1.2 * GuiConfig.itemHeight())
+        }
+    }
+    PageSources { id: pageSources }
+    TapeDialog { id: dialog }
+    TapeDialog {
+        id: changerDialog
+        headerText: qsTr("Robots properties")
+        onAccepted: page.saveChanger()
+        CustomTextFieldWithLabel { id: changerPath; label: qsTr("SCSI path: "); Layout.fillWidth: true }
+        CustomTextFieldWithLabel { id: changerDevice; label: qsTr("Device: "); Layout.fillWidth: true }
+    }
+    TapeDialog {
+        id: driveDialog
+        headerText: qsTr("Tape drives properties")
+        onAccepted: page.saveDrive()
+        CustomTextFieldWithLabel { id: drivePath; label: qsTr("SCSI path: "); Layout.fillWidth: true }
+        CustomTextFieldWithLabel { id: driveDevice; label: qsTr("Device: "); Layout.fillWidth: true }
+        CustomTextFieldWithLabel { id: driveNst; label: qsTr("NST device path: "); Layout.fillWidth: true }
+        CustomSpinBoxWithLabel {
+            id: driveElement
+            label: qsTr("Element number: ")
+            labelWidth: driveNst.labelWidth
+            min: 0
+            max: 9999
+            Layout.fillWidth: true
+        }
+    }
+    Connections {
+        target: DataWatcher
+        ignoreUnknownSignals: true
+        function onServiceModeChanged(mode) {
+            page.serviceMode = mode
+            if (!mode)
+                page.warnLimited()
+        }
+    }
+    Connections {
+        target: KSServ
+        function onActionExecuted(act) { page.lastServerOk = true }
+    }
+    // Changers first, then drives, a third of the library refresh apart.
+    Timer {
+        id: refresh
+        interval: Math.max(1, libraries.timerInterval / 3)
+        repeat: true
+        onTriggered: {
+            ++page.refreshStep
+            if (page.refreshStep === 1) {
+                page.reloadDevices(changers)
+            } else {
+                page.reloadDevices(drives)
+                stop()
+                page.slotsReady = page.libraryId !== ""
+            }
+        }
+    }
+    onVisibleChanged: {
+        if (!visible)
+            refresh.stop()
+        else if (libraries.rowCount > 0)
+            selectFirst()
+    }
+    function selectFirst() {
+        if (libraries.rowCount === 0 || libraries.selection.count > 0)
+            return
+        libraries.selection.select(0, 0)
+        libraries.currentRow = 0
+        selectLibrary()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: GuiConfig.spacingOfPageBlock()
+        spacing: GuiConfig.itemSpacing()
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: GuiConfig.itemSpacing()
+            CustomComboBoxWithLabel {
+                id: mode
+                Layout.preferredWidth: Math.min(parent.width, labelWidth + 6 * GuiConfig.itemHeight())
+                label: qsTr("Tape library addition mode: ")
+                labelWidth: getLabelLength() + GuiConfig.itemSpacing()
+                model: [qsTr("Automatic"), qsTr("Manual")]
+                untranslatedModel: ["Automatic", "Manual"]
+                onSelected: Utils.setTLServerTypeRequest(currentText === "Manual" ? 1 : 0)
+                Component.onCompleted: setCurrentIndex(Utils.getTLServerTypeRequest() === 1 ? 1 : 0)
+            }
+            Item { Layout.fillWidth: true }
+        }
+
+        TapeTableHeader {
+            Layout.fillWidth: true
+            title: qsTr("All libraries")
+            table: libraries
+            CustomIconedButtonWithLabel { state: "AddTapeLib"; enabled: page.canAddLib; onClicked: page.addLibrary() }
+            CustomIconedButtonWithLabel { state: "DeleteTapeLibButton"; enabled: page.canDeleteLib; onClicked: page.deleteLibrary() }
+            CustomIconedButtonWithLabel { state: "TapeLibSlotsButton"; enabled: page.canWorkWithSlots; onClicked: page.workWithSlots() }
+        }
+        CustomTableView {
+            id: libraries
+            onModelIsLoadedChanged: Qt.callLater(page.fitHeaders, libraries)
+            property string query: "SELECT lib_id, vendor_id, model, (SELECT hostname FROM media_servers WHERE tape_libraries.media_server=media_servers.id), description FROM tape_libraries %1"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 3 * GuiConfig.tableViewRowHeight()
+            modelApi: Model
+            name: "TapeLibrariesTableView"
+            multiSelectionAllowed: false
+            timerInterval: 1100
+            columns: [qsTr("ID"), qsTr("Vendor ID"), qsTr("Model"), qsTr("Media server"), qsTr("Description")]
+            onLeftClicked: page.selectLibrary()
+            onDoubleSelected: page.workWithSlots()
+            onRowCountChanged: page.selectFirst()
+            Component.onCompleted: setSQLFilter([])
+            TapeEmptyText { table: libraries; text: qsTr("No tape libraries yet") }
+        }
+
+        TapeTableHeader {
+            Layout.fillWidth: true
+            title: qsTr("Medium changers at selected library")
+            table: changers
+            CustomIconedButtonWithLabel { state: "SyncTapeLib"; enabled: page.canSync; onClicked: page.sync() }
+            CustomIconedButtonWithLabel { state: "EditTapeLibButton"; enabled: page.canEditChanger; onClicked: page.editChanger() }
+        }
+        CustomTableView {
+            id: changers
+            onModelIsLoadedChanged: Qt.callLater(page.fitHeaders, changers)
+            property string query: "SELECT changer_id, scsi_path, vendor_id, product_id, device, library, description, lun FROM medium_changers WHERE library = " + page.shownLibrary + " %1"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 3 * GuiConfig.tableViewRowHeight()
+            modelApi: RobotsModelApi
+            name: "RobotsTableView"
+            multiSelectionAllowed: false
+            updateTable: false
+            filterPresence: true
+            columns: [qsTr("ID"), qsTr("SCSI path"), qsTr("Vendor ID"), qsTr("Product ID"), qsTr("Device"),
+                      qsTr("Library"), qsTr("Description"), qsTr("Serial number")]
+            onDoubleSelected: page.editChanger()
+            TapeEmptyText { table: changers; text: qsTr("No medium changers in this library") }
+        }
+
+        TapeTableHeader {
+            Layout.fillWidth: true
+            title: qsTr("Tape drives at selected library")
+            table: drives
+            CustomIconedButtonWithLabel { state: "AddTapeDrive"; enabled: page.canAddDrive; onClicked: page.addDrive() }
+            CustomIconedButtonWithLabel { state: "DeleteTapeDrive"; enabled: page.canDeleteDrive; onClicked: page.deleteDrives() }
+            CustomIconedButtonWithLabel { state: "CleanButton"; enabled: page.canClean; onClicked: page.clean() }
+            CustomIconedButtonWithLabel { state: "EditButton"; enabled: page.canEditDrive; onClicked: page.editDrive() }
+        }
+        CustomTableView {
+            id: drives
+            onModelIsLoadedChanged: Qt.callLater(page.fitHeaders, drives)
+            property string query: "SELECT lt_id, scsi_path, vendor_id, product_id, device, nst_path, library, sys_transfer_element, lun FROM library_tape_drives WHERE library = " + page.shownLibrary + " %1"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 3 * GuiConfig.tableViewRowHeight()
+            modelApi: TapeDrivesModelApi
+            name: "TapeDrivesTableView"
+            updateTable: false
+            filterPresence: true
+            selectionMode: C1.SelectionMode.MultiSelection
+            columns: [qsTr("ID"), qsTr("SCSI path"), qsTr("Vendor ID"), qsTr("Product ID"), qsTr("Device"),
+                      qsTr("NST device path"), qsTr("Library"), qsTr("Transfer element number"), qsTr("Serial number")]
+            onDoubleSelected: page.editDrive()
+            TapeEmptyText { table: drives; text: qsTr("No tape drives in this library") }
+        }
+    }
+
+    Component.onCompleted: {
+        if (!serviceMode)
+            warnLimited()
+    }
 }

@@ -258,16 +258,16 @@ struct Guard
 const Guard guards[] = {
     {"INSERT INTO global_schedule (client_id, resource_type, pool_id) VALUES (1, 1, :p)",
      "Unable to delete pool with rules in the global schedule"},
-    {"INSERT INTO storage_local_catalogs (pool, media_server, path) VALUES (:p, 1, '/srv')",
+    {"INSERT INTO storage_local_catalogs (pool, path) VALUES (:p, '/srv')",
      "Unable to delete pool with associated file systems"},
     {"INSERT INTO storage_block_devices (pool, media_server, device) VALUES (:p, 1, '/dev/sdb')",
      "Unable to delete pool with associated block devices"},
     {"INSERT INTO tape_cartriges (volume_tag, pool) VALUES ('AB0001L8', :p)",
      "Unable to delete pool with associated tape cartridges"},
-    {"INSERT INTO s3_clouds (name, endpoint, pool) VALUES ('c1', 'e', :p); "
+    {"INSERT INTO s3_clouds (name, access_key_id, secret_key_access, pool) VALUES ('c1', 'k', 's', :p); "
      "INSERT INTO s3_clouds_embedded (cloud) VALUES (currval('s3_clouds_id_seq'))",
      "Unable to delete pool with embedded clouds"},
-    {"INSERT INTO s3_clouds (name, endpoint, pool) VALUES ('c2', 'e', :p)",
+    {"INSERT INTO s3_clouds (name, access_key_id, secret_key_access, pool) VALUES ('c2', 'k', 's', :p)",
      "Unable to delete pool with associated clouds"},
     {"INSERT INTO repository (client_hostname, client_hwid, resource_type, pool) VALUES ('h', 'w', 1, :p)",
      "Unable to delete pool with live archives"},

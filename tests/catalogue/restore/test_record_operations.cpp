@@ -144,9 +144,8 @@ TEST_F(RecordOperations, MetadataPoolsAreTheFileSystemPoolsOfTheMediaServer)
         "INSERT INTO pool_list (id, pool_name, pool_type, media_server) VALUES (3, 'empty path', 1, 1), (4, "
         "'cloud', "
         "3, 1), (5, 'other server', 1, 2)",
-        "INSERT INTO storage_local_catalogs (pool, media_server, path) VALUES (2, 1, '/data/second'), (3, 1, "
-        "''), (5, "
-        "2, '/data/other')",
+        "INSERT INTO storage_local_catalogs (pool, path) VALUES (2, '/data/second'), (3, ''), (5, "
+        "'/data/other')",
     };
     for (const char* statement : pools)
         ASSERT_TRUE(exec(QString::fromUtf8(statement)));

@@ -31,11 +31,12 @@ protected:
                  .arg(timeout + 5));
         exec("INSERT INTO pool_list (id, pool_name, pool_type, media_server) VALUES "
              "(10, 'tape-pool', 2, 3), (11, 'cloud-pool', 3, 1), (12, 'orphan-pool', 1, NULL)");
-        exec("INSERT INTO storage_local_catalogs (id, pool, media_server, path, description) VALUES "
-             "(1, 1, 1, '/data/b', 'second'), (2, 1, 1, '/data/a', NULL), (3, 12, 1, '/data/orphan', NULL)");
+        exec("INSERT INTO storage_local_catalogs (id, pool, path, description) VALUES "
+             "(1, 1, '/data/b', 'second'), (2, 1, '/data/a', NULL), (3, 12, '/data/orphan', NULL)");
         exec("INSERT INTO storage_block_devices (pool, media_server, device) VALUES (1, 1, '/dev/sdb')");
-        exec("INSERT INTO s3_clouds (name, endpoint, pool) VALUES ('bucket-1', 'https://s3', 11), "
-             "('lost', 'https://s3', NULL)");
+        exec("INSERT INTO s3_clouds (name, access_key_id, secret_key_access, pool) VALUES ('bucket-1', 'k', "
+             "'s', 11), "
+             "('lost', 'k', 's', NULL)");
         exec("INSERT INTO tape_cartriges (volume_tag, pool) VALUES ('TAPE01', 10), ('LOST01', NULL)");
     }
 };

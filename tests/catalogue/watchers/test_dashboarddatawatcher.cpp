@@ -54,12 +54,13 @@ TEST_F(DashboardCatalogue, OneRefreshGivesEveryKeyWithItsFigure)
         "UPDATE media_servers SET last_online = now() - interval '10 seconds' WHERE id = 1",
         "INSERT INTO clients (hostname, hwid, last_online) VALUES ('c1', 'x1', now()), ('c2', 'x2', now() - "
         "interval '2 hours')",
-        "INSERT INTO storage_local_catalogs (id, pool, media_server, path) VALUES (1, 1, 1, '/a')",
+        "INSERT INTO storage_local_catalogs (id, pool, path) VALUES (1, 1, '/a')",
         "INSERT INTO storage_local_catalogs_ext (filesystem, total, available) VALUES (1, 10737418240, "
         "4294967296)",
         "INSERT INTO storage_block_devices (pool, media_server, device, size) VALUES (1, 1, '/dev/sdb', "
         "2147483648)",
-        "INSERT INTO s3_clouds (name, endpoint) VALUES ('c', 'e1'), ('d', 'e2')",
+        "INSERT INTO s3_clouds (name, access_key_id, secret_key_access) VALUES ('c', 'k', 's'), ('d', 'k', "
+        "'s')",
         "INSERT INTO repository (client_hostname, client_hwid, resource_type, resource, created, "
         "archive_size, "
         "snapshot_size) VALUES ('c1', 'x1', 1, '/home', now() - interval '2 days', 3000000000, 1000000000)",

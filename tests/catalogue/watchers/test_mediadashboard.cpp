@@ -41,7 +41,7 @@ TEST_F(MediaDashboardCatalogue, FullRefreshFiguresPerServer)
 {
     exec({"INSERT INTO media_servers (id, hostname) VALUES (2, 'ms2')",
           "INSERT INTO pool_list (id, pool_name, media_server) VALUES (2, 'p2', 2)",
-          "INSERT INTO storage_local_catalogs (id, pool, media_server, path) VALUES (1, 2, 2, '/a')",
+          "INSERT INTO storage_local_catalogs (id, pool, path) VALUES (1, 2, '/a')",
           "INSERT INTO storage_local_catalogs_ext (filesystem, total, available) VALUES (1, 3221225472, "
           "1073741824)",
           "INSERT INTO tape_libraries (vendor_id, model, media_server) VALUES ('HPE', 'lib', 2)",

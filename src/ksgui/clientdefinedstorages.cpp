@@ -1,0 +1,66 @@
+#include "clientdefinedstorages.h"
+
+#include "dberrors.h"
+#include "exceptions.h"
+#include "session.h"
+#include "valuechecks.h"
+
+#include <QObject>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace KSGUI {
+
+namespace {
+
+// Both pool columns travel as pool names.
+ColumnReference poolReference()
+{
+    return ColumnReference(QStringLiteral("id"), QStringLiteral("pool_name"), QStringLiteral("pool_list"),
+                           getClientDefinedStoragesTableName());
+}
+
+} // namespace
+
+ClientDefinedStoragesManagement::ClientDefinedStoragesManagement()
+    : DBDataManagementAbstract(
+          getClientDefinedStoragesTableName(), QStringLiteral("id"),
+          {QStringLiteral("pool"), QStringLiteral("metadata_fs_pool"), QStringLiteral("name"),
+           QStringLiteral("method"), QStringLiteral("description")},
+          {{QStringLiteral("pool"), poolReference()}, {QStringLiteral("metadata_fs_pool"), poolReference()}})
+{
+}
+
+void ClientDefinedStoragesManagement::remove(const QString& key, bool flag)
+{
+    KSGUI_CHECK(!key.isEmpty(), QString(), QStringLiteral("!key.isEmpty()"));
+    // Archive names hold the method word and the storage id between at signs: "@7@" is storage 7,
+    // "@17@" is not.
+    const uint id = key.toUInt();
+    QSqlQuery query(getDataBase());
+    if (!query.exec(QStringLiteral("SELECT EXISTS (SELECT * FROM repository WHERE archive_name LIKE  "
+                                   "ANY(ARRAY['%default@%1@%', '%local-directory@%1@%', '%cloud@%1@%'])) ")
+                        .arg(id)) ||
+        !query.first())
+        throwDBException(QStringLiteral("SELECT FROM %1").arg(mTableName), query.lastError().text(),
+                         query.lastQuery());
+    if (query.value(0).toBool())
+        throwDBException(
+            QObject::tr("Current storage can't be deleted because it contains several backups inside."),
+            QString(), QString());
+    DBDataManagementAbstract::remove(key, flag);
+}
+
+void ClientDefinedStoragesManagement::validateValues(const QVariantList& values)
+{
+    checkColumnValues(
+        values, mParamsList, [](const QString&) { return false; },
+        [](const QString& column) { return column == QLatin1String("description"); }, __FILE__);
+}
+
+QString getClientDefinedStoragesTableName()
+{
+    return QStringLiteral("client_defined_storages");
+}
+
+} // namespace KSGUI

@@ -1,0 +1,185 @@
+#include "cloudstorages.h"
+
+#include "dberrors.h"
+#include "exceptions.h"
+#include "session.h"
+#include "sqlbuilders.h"
+#include "valuechecks.h"
+
+#include <QObject>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace KSGUI {
+
+namespace {
+
+const QStringList& cloudColumns()
+{
+    static const QStringList list{QStringLiteral("name"),
+                                  QStringLiteral("pool"),
+                                  QStringLiteral("access_key_id"),
+                                  QStringLiteral("secret_key_access"),
+                                  QStringLiteral("region"),
+                                  QStringLiteral("endpoint_override"),
+                                  QStringLiteral("proxy_host"),
+                                  QStringLiteral("proxy_port"),
+                                  QStringLiteral("proxy_username"),
+                                  QStringLiteral("proxy_password"),
+                                  QStringLiteral("bucket_name"),
+                                  QStringLiteral("allow_auto_bucket_creation"),
+                                  QStringLiteral("transfer_workers_number"),
+                                  QStringLiteral("use_internal_storage")};
+    return list;
+}
+
+constexpr uint cloudPoolType = 3;
+
+} // namespace
+
+CloudStoragesManagement::CloudStoragesManagement()
+    : DBDataManagementAbstract(getCloudStoragesTableName(), QStringLiteral("id"), cloudColumns(),
+                               {{QStringLiteral("pool"),
+                                 ColumnReference(QStringLiteral("id"), QStringLiteral("pool_name"),
+                                                 QStringLiteral("pool_list"), getCloudStoragesTableName())}})
+{
+    mSecretColumns = QStringList{QStringLiteral("access_key_id"), QStringLiteral("secret_key_access"),
+                                 QStringLiteral("proxy_password")};
+}
+
+namespace {
+
+// A cloud pool may carry one cloud: the pool must be a cloud pool and bound to no cloud but `own`
+// (0 for a new cloud).
+void checkPoolBinding(const QString& poolName, uint own)
+{
+    QSqlQuery query(getDataBase());
+    if (!query.exec(QStringLiteral("SELECT pool_type, (SELECT name FROM s3_clouds WHERE s3_clouds.pool = "
+                                   "pool_list.id AND s3_clouds.id <> %1) FROM pool_list WHERE pool_name = ")
+                        .arg(own) +
+                    sqlQuoted(poolName)))
+        throwDBException(QStringLiteral("SELECT FROM pool_list and s3_clouds"), query.lastError().text(),
+                         query.lastQuery());
+    if (!query.first() || query.value(0).toUInt() != cloudPoolType)
+        throwDBException(QObject::tr("Pool \"%1\" is not a cloud pool").arg(poolName), QString(), QString());
+    if (!query.value(1).isNull())
+        throwDBException(QObject::tr("Pool \"%1\" is bound to the cloud \"%2\" already")
+                             .arg(poolName, query.value(1).toString()),
+                         QString(), QString());
+}
+
+} // namespace
+
+int CloudStoragesManagement::create(const QVariantList& values)
+{
+    if (getUnassociatedCloudPools().isEmpty())
+        throwDBException(QObject::tr("There are no unassociated cloud pools"), QString(), QString());
+    validateValues(values);
+    checkPoolBinding(values.at(mParamsList.indexOf(QStringLiteral("pool"))).toString(), 0);
+    QSqlQuery query(getDataBase());
+    execWithSecrets(query, SqlText::simpleInsert(mTableName, valuePairs(values), mKeyColumn), values,
+                    QObject::tr("Can`t exec ") + QStringLiteral("INSERT INTO %1").arg(mTableName));
+    if (!query.first())
+        throwDBException(QStringLiteral("INSERT INTO %1").arg(mTableName), QString(), QString());
+    return query.value(0).toInt();
+}
+
+bool CloudStoragesManagement::update(const QString& key, const QVariantList& values)
+{
+    KSGUI_CHECK(!key.isEmpty() && !values.isEmpty(), QString(),
+                QStringLiteral("!key.isEmpty() && !values.isEmpty()"));
+    validateValues(values);
+    checkPoolBinding(values.at(mParamsList.indexOf(QStringLiteral("pool"))).toString(), key.toUInt());
+    QSqlQuery query(getDataBase());
+    execWithSecrets(query, SqlText::simpleUpdate(mTableName, valuePairs(values), mKeyColumn, key), values,
+                    QObject::tr("Can't update the params for table: %1").arg(mTableName));
+    return true;
+}
+
+SqlPairs CloudStoragesManagement::valuePairs(const QVariantList& values)
+{
+    SqlPairs pairs;
+    for (int i = 0; i < mParamsList.size(); ++i)
+        pairs << qMakePair(mParamsList.at(i), valueExpression(mParamsList.at(i), values.at(i)));
+    return pairs;
+}
+
+void CloudStoragesManagement::execWithSecrets(QSqlQuery& query, const QString& statement,
+                                              const QVariantList& values, const QString& message)
+{
+    if (query.exec(statement))
+        return;
+    // The statement is shown with its secrets masked, and the error text loses any it quotes.
+    QString shown = statement;
+    QString error = query.lastError().text();
+    for (const QString& column : qAsConst(mSecretColumns)) {
+        const QString secret = values.at(mParamsList.indexOf(column)).toString();
+        if (secret.isEmpty())
+            continue;
+        shown.replace(sqlQuoted(secret), sqlQuoted(secretMask()));
+        error.replace(secret, secretMask());
+        error.replace(sqlEscaped(secret), secretMask());
+    }
+    throwDBException(message, error, shown);
+}
+
+void CloudStoragesManagement::remove(const QString& key, bool flag)
+{
+    KSGUI_CHECK(!key.isEmpty(), QString(), QStringLiteral("!key.isEmpty()"));
+    QSqlQuery query(getDataBase());
+    if (!query.exec(
+            QStringLiteral("SELECT id IN (SELECT cloud from s3_clouds_embedded), name from %1 WHERE id = %2")
+                .arg(mTableName)
+                .arg(key.toUInt())) ||
+        !query.first())
+        throwDBException(QStringLiteral("SELECT FROM s3_clouds_embedded"), query.lastError().text(),
+                         query.lastQuery());
+    if (query.value(0).toBool())
+        throwDBException(QObject::tr("Can't delete embedded cloud %1").arg(query.value(1).toString()),
+                         QString(), QString());
+    if (!query.exec(
+            QStringLiteral("SELECT EXISTS (SELECT task_id FROM s3_cloud_task_queue WHERE cloud=%1 AND "
+                           "status NOT IN (3,4,5))")
+                .arg(key.toUInt())) ||
+        !query.first())
+        throwDBException(QStringLiteral("SELECT FROM s3_cloud_task_queue"), query.lastError().text(),
+                         query.lastQuery());
+    if (query.value(0).toBool())
+        throwDBException(QObject::tr("Can't delete cloud, check the cloud task queue for uncompleted tasks"),
+                         QString(), QString());
+    DBDataManagementAbstract::remove(key, flag);
+}
+
+void CloudStoragesManagement::validateValues(const QVariantList& values)
+{
+    checkColumnValues(
+        values, mParamsList,
+        [](const QString& column) { return column == QLatin1String("transfer_workers_number"); },
+        [](const QString& column) {
+            return column == QLatin1String("endpoint_override") || column == QLatin1String("region") ||
+                   column.contains(QLatin1String("proxy_"), Qt::CaseInsensitive);
+        },
+        __FILE__);
+}
+
+QString getCloudStoragesTableName()
+{
+    return QStringLiteral("s3_clouds");
+}
+
+QStringList getUnassociatedCloudPools()
+{
+    // A cloud without a pool would turn NOT IN into no answer at all.
+    QSqlQuery query(getDataBase());
+    if (!query.exec(QStringLiteral("SELECT pool_name FROM pool_list WHERE pool_type=") +
+                    QString::number(cloudPoolType) +
+                    QStringLiteral(" AND id not in (SELECT pool FROM s3_clouds WHERE pool IS NOT NULL)")))
+        throwDBException(QStringLiteral("SELECT FROM pool_list and s3_clouds"), query.lastError().text(),
+                         query.lastQuery());
+    QStringList names;
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
+} // namespace KSGUI

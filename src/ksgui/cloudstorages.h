@@ -1,0 +1,37 @@
+#pragma once
+// Cloud storages: the S3 store bound to a cloud pool, with its credentials, proxy and bucket.
+// The access keys and the proxy password never reach a log line or a message.
+#include "dbdatamanagementabstract.h"
+#include "sqlbuilders.h"
+
+#include <QSqlQuery>
+
+namespace KSGUI {
+
+class CloudStoragesManagement : public DBDataManagementAbstract
+{
+public:
+    CloudStoragesManagement();
+
+    using DBDataManagementAbstract::remove;
+    using DBDataManagementAbstract::update;
+
+    // Refused when no cloud pool is free, or when the named pool is no cloud pool or is bound.
+    int create(const QVariantList& values) override;
+    bool update(const QString& key, const QVariantList& values) override;
+    // Refused for an embedded cloud and for one with unfinished cloud tasks.
+    void remove(const QString& key, bool flag) override;
+    void validateValues(const QVariantList& values) override;
+
+private:
+    SqlPairs valuePairs(const QVariantList& values);
+    // Runs a statement that carries the secrets of `values`; a failure shows them masked.
+    void execWithSecrets(QSqlQuery& query, const QString& statement, const QVariantList& values,
+                         const QString& message);
+};
+
+QString getCloudStoragesTableName();
+// Names of the cloud pools that no cloud is bound to.
+QStringList getUnassociatedCloudPools();
+
+} // namespace KSGUI

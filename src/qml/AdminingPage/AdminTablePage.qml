@@ -1,0 +1,95 @@
+import QtQuick 2.15
+import KSDb 1.0
+import customItems 1.0
+import modelsView 1.0
+import ".."
+
+// A table page of the administration: the button row, the table over the shared model, the
+// empty-table line and the cell texts (a directory user's display form, online/offline badges).
+CustomPageInStackView {
+    id: page
+    property alias table: view
+    // The text-mode query with the filter slot %1.
+    property string query: ""
+    property alias buttonRow: bar
+    default property alias buttons: bar.data
+    // The column whose names are shown in a directory user's display form (-1: none).
+    property int userNameColumn: -1
+    // The column of the online status texts (-1: none).
+    property int onlineColumn: -1
+    property string emptyText: qsTr("No rows yet")
+    // Runs a catalogue command; a test may wrap it to see the arguments.
+    property var exec: function (command, args) { return KSDb.exec(command, args) }
+    readonly property string onlineText: qsTr("online")
+    readonly property string offlineText: qsTr("offline")
+
+    // {ok, value}: a failed command was shown by the catalogue layer and leaves the page as it is.
+    function run(command, args) {
+        try {
+            return { ok: true, value: page.exec(command, args) }
+        } catch (e) {
+            console.log(page.pageName + ": command", command, "failed:", e)
+            return { ok: false }
+        }
+    }
+    function allowed(command) { return KSDb.checkUsersPermissions(command) }
+    function selectedRows() {
+        var rows = []
+        view.selection.forEach(function (row) { rows.push(row) })
+        return rows
+    }
+    function onlineStatusSql() {
+        return "(CASE WHEN (now()-last_online)<'" + Authorizer.clientTimeout() + " sec' THEN "
+                + Authorizer.sqlQuoted(onlineText) + " ELSE " + Authorizer.sqlQuoted(offlineText) + " END)"
+    }
+    // Filters given on opening; an empty list loads the whole table.
+    function set(args) {
+        if (args !== undefined && args !== null)
+            view.setSQLFilter(args)
+    }
+
+    CustomContextMenuRowLayout {
+        id: bar
+        table: view
+    }
+    CustomTableView {
+        id: view
+        property string query: page.query
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: GuiConfig.itemSpacing()
+        modelApi: typeof Model !== "undefined" ? Model : null
+        statusColumnNumber: page.onlineColumn
+        statusMap: {
+            var m = {}
+            if (page.onlineColumn >= 0)
+                m[page.onlineColumn] = [page.onlineText, page.offlineText]
+            return m
+        }
+        itemDelegate: ModelItemDelegate {
+            readonly property bool isStatus: role === page.onlineColumn
+                                             && (styleData.value === page.onlineText || styleData.value === page.offlineText)
+            convertedText: role === page.userNameColumn && typeof styleData.value === "string"
+                           && Authorizer.checkDomainUsers(styleData.value)
+                           ? Authorizer.makeDomainUserName(styleData.value) : TableViewLogic.cellText(styleData.value)
+            conditionFunction: isStatus ? page.statusColours : null
+            textAlias.color: isStatus ? GuiConfig.textColorStatus() : GuiConfig.textColorOfEnabledItem2()
+        }
+    }
+    function statusColours(kind, role, value) {
+        var online = value === onlineText
+        if (kind === 0)
+            return online ? GuiConfig.borderColorOfSuccessStatus() : GuiConfig.borderColorOfErrorStatus()
+        return online ? GuiConfig.colorOfSuccessStatus() : GuiConfig.colorOfErrorStatus()
+    }
+    Text {
+        anchors.centerIn: view
+        visible: view.modelIsLoaded && view.rowCount === 0
+        text: page.emptyText
+        font.family: GuiConfig.itemTextFont()
+        font.pixelSize: GuiConfig.itemTextSize()
+        color: GuiConfig.textColorOfEnabledItem2()
+    }
+}

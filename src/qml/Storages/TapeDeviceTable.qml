@@ -1,0 +1,62 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as C1
+import modelsView 1.0
+
+// A table of devices the media server listed: rows are plain objects, columns pick their keys.
+C1.TableView {
+    id: view
+    property string name: ""
+    property var keys: []
+    property var titles: []
+    property var rows: []
+    readonly property int selectedCount: selection.count
+    frameVisible: false
+    backgroundVisible: false
+    alternatingRowColors: false
+    model: ListModel { id: list }
+
+    function setRows(r) {
+        selection.clear()
+        rows = r
+        list.clear()
+        for (var i = 0; i < r.length; ++i) {
+            var item = {}
+            for (var k = 0; k < keys.length; ++k)
+                item["k" + k] = String(r[i][keys[k]])
+            list.append(item)
+        }
+        Qt.callLater(resizeColumnsToContents)
+    }
+    function selectedRows() {
+        var out = []
+        selection.forEach(function (row) { out.push(rows[row]) })
+        return out
+    }
+
+    headerDelegate: Rectangle {
+        height: GuiConfig.tableViewRowHeight()
+        color: GuiConfig.backgroundColorOfDefaultItem()
+        Text {
+            anchors.fill: parent
+            anchors.leftMargin: GuiConfig.itemSpacing()
+            verticalAlignment: Text.AlignVCenter
+            text: styleData.value
+            elide: Text.ElideRight
+            font.family: GuiConfig.itemTextFont()
+            font.pixelSize: GuiConfig.itemTextSize()
+            color: GuiConfig.textColorOfEnabledItem1()
+        }
+    }
+    itemDelegate: ModelItemDelegate {}
+    rowDelegate: ModelRowDelegate {}
+
+    Component {
+        id: columnComponent
+        C1.TableViewColumn {}
+    }
+    Component.onCompleted: {
+        for (var k = 0; k < keys.length; ++k)
+            addColumn(columnComponent.createObject(view, { role: "k" + k, title: titles[k],
+                                                            width: String(titles[k]).length * GuiConfig.itemTextSize() * 0.6 + GuiConfig.itemHeight() }))
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import "../dialogs"
+
+// An OK/Cancel question of the tape pages: a message, any controls placed inside, and the
+// function that OK runs.
+DefaultDialog {
+    id: root
+    property string message: ""
+    property var okAction: null
+    default property alias content: column.data
+
+    function ask(title, text, action) {
+        headerText = title
+        message = text
+        okAction = action
+        open()
+    }
+
+    width: Math.min(parent ? parent.width - 4 * GuiConfig.itemSpacing() : 520, 26 * GuiConfig.itemTextSize())
+    implicitHeight: GuiConfig.headerHeight() + GuiConfig.itemHeightWithSpacings() + column.implicitHeight
+                    + topPadding + bottomPadding + 2 * spacing
+    onAccepted: {
+        var act = okAction
+        okAction = null
+        if (typeof act === "function")
+            act()
+    }
+    onRejected: okAction = null
+
+    ColumnLayout {
+        id: column
+        width: root.availableWidth
+        spacing: GuiConfig.itemSpacing()
+        Text {
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: root.message
+            wrapMode: Text.WordWrap
+            font.family: GuiConfig.itemTextFont()
+            font.pixelSize: GuiConfig.itemTextSize()
+            color: GuiConfig.textColorOfEnabledItem2()
+        }
+    }
+}

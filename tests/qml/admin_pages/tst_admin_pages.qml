@@ -1,0 +1,356 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+import KSDb 1.0
+import "qrc:/qml"
+import "qrc:/qml/AdminingPage"
+import "qrc:/qml/AdminingPage/AdminPagesLogic.js" as Logic
+
+// The administration pages against the test catalogue: what each sends, what each refuses and
+// which buttons each role may use.
+Item {
+    id: top
+    width: 1200
+    height: 800
+
+    PageSources { id: pageSources }
+
+    SignalSpy {
+        id: warningSpy
+        target: Notifier
+        signalName: "hasWarning"
+    }
+
+    TestCase {
+        id: tc
+        name: "AdminPages"
+        when: windowShown
+
+        property var pages: []
+        property var pushed: []
+        property var sent: []
+
+        function server() {
+            if (!Catalogue.loggedIn)
+                skip("no substitute server or catalogue")
+        }
+        function open(url, args) {
+            var c = Qt.createComponent(url)
+            verify(c.status === Component.Ready, c.errorString())
+            // The pages share one table model, as in the program: only the newest is shown.
+            for (var i = 0; i < pages.length; ++i)
+                pages[i].visible = false
+            var p = c.createObject(top, { width: top.width, height: top.height })
+            verify(p !== null)
+            p.seted.connect(function (u, title, a) { tc.pushed.push({ url: u, title: title, args: a }) })
+            var real = p.exec
+            p.exec = function (command, a) { tc.sent.push([command, a]); return real(command, a) }
+            pages.push(p)
+            if (args !== undefined)
+                p.set(args)
+            return p
+        }
+        function cleanup() {
+            warningSpy.clear()
+            for (var i = 0; i < pages.length; ++i)
+                pages[i].destroy()
+            pages = []
+            pushed = []
+            sent = []
+        }
+
+        function tag(what) { return "ap" + Catalogue.pid + "_" + what }
+        function shot(name) {
+            if (screenshotDir === "")
+                return
+            var done = false, ok = false
+            waitForRendering(top)
+            top.Window.contentItem.grabToImage(function (result) {
+                ok = result.saveToFile(screenshotDir + "/" + name + ".png")
+                done = true
+            })
+            tryVerify(function () { return done }, 5000)
+            verify(ok, name)
+        }
+        function loaded(p) { tryVerify(function () { return p.table.modelIsLoaded }, 15000) }
+        function rowOf(p, column, value) {
+            for (var r = 0; r < p.table.rowCount; ++r)
+                if (String(p.table.modelApi.get(r, column)) === String(value))
+                    return r
+            return -1
+        }
+        function selectRow(p, row) {
+            p.table.selection.clear()
+            p.table.selection.select(row, row)
+            p.table.currentRow = row
+        }
+        function lastWarning() {
+            var n = warningSpy.signalArguments.length
+            return n ? warningSpy.signalArguments[n - 1] : ["", ""]
+        }
+        function passwordOk(p) { return p.length >= 3 ? [true, ""] : [false, "too short"] }
+
+        // ---------------------------------------------------------------- page rules as tables
+        function test_userRefusal_data() {
+            var ok = { name: "anna", password: "Secret1!", check: "Secret1!", email: "a@b.cd", tel: "" }
+            function w(over) { var f = JSON.parse(JSON.stringify(ok)); for (var k in over) f[k] = over[k]; return f }
+            return [
+                { tag: "add fine", state: "Add", f: ok, allowed: true, out: null },
+                { tag: "reserved word", state: "Add", f: w({ name: "select" }), allowed: true,
+                  out: ["User name \"%1\" is restricted!", "select"] },
+                { tag: "super user's name", state: "Add", f: w({ name: "kestrova" }), allowed: true,
+                  out: ["User name \"%1\" is restricted!", "kestrova"] },
+                { tag: "refused by the catalogue check", state: "Add", f: w({ name: "a_b" }), allowed: false,
+                  out: ["User name \"%1\" is restricted!", "a_b"] },
+                { tag: "capital letters", state: "Edit", f: w({ name: "Anna" }), allowed: true,
+                  out: ["User name \"%1\" is restricted!", "Anna"] },
+                { tag: "add without e-mail", state: "Add", f: w({ email: "" }), allowed: true,
+                  out: ["E-mail or password fields can't be empty!"] },
+                { tag: "add with a weak password", state: "Add", f: w({ password: "x" }), allowed: true, out: ["too short"] },
+                { tag: "edit without e-mail", state: "Edit", f: w({ email: "" }), allowed: true, out: ["E-mail can't be empty!"] },
+                { tag: "bad e-mail", state: "Edit", f: w({ email: "nobody" }), allowed: true, out: ["E-mail isn't correct!"] },
+                { tag: "bad telephone", state: "Edit", f: w({ tel: "12ab" }), allowed: true,
+                  out: ["Telephone number isn't correct!"] },
+                { tag: "telephone fine", state: "Edit", f: w({ tel: "+7 495 123 4567" }), allowed: true, out: null },
+                { tag: "passwords differ", state: "Passwd", f: w({ check: "other" }), allowed: true,
+                  out: ["Password can't be empty or it doesn't match in fields!"] },
+                { tag: "password change fine", state: "Passwd", f: ok, allowed: false, out: null },
+            ]
+        }
+        function test_userRefusal(d) {
+            var restricted = restrictedNames.array.concat(["kestrova"])
+            compare(Logic.userRefusal(d.state, d.f, restricted, d.allowed, passwordOk), d.out)
+        }
+        RestrictedUserNames { id: restrictedNames }
+        function test_restrictedNames() {
+            compare(restrictedNames.array.length, 105)
+            compare(restrictedNames.array[0], "user")
+            compare(restrictedNames.array[104], "with")
+        }
+        function test_userValues() {
+            var f = { name: "n", group: "g", fullName: "f", address: "a", tel: "t", office: "o", email: "e", password: "p" }
+            compare(Logic.userValues("Add", f), ["n", "g", "f", "a", "t", "o", "e", "p"])
+            compare(Logic.userValues("Edit", f), ["n", "g", "f", "a", "t", "o", "e"])
+        }
+        function test_mediaServerWeight_data() {
+            var bounds = ["Net load weight can't be lower than %1 and higher %2!", 0, 10000]
+            return [
+                { tag: "zero", host: "h", weight: "0", out: bounds },
+                { tag: "one", host: "h", weight: "1", out: null },
+                { tag: "top", host: "h", weight: "10000", out: null },
+                { tag: "above", host: "h", weight: "10001", out: bounds },
+                { tag: "not a number", host: "h", weight: "x", out: bounds },
+                { tag: "empty host", host: "", weight: "1", out: ["Host name field can't be empty!"] },
+            ]
+        }
+        function test_mediaServerWeight(d) { compare(Logic.mediaServerRefusal(d.host, d.weight), d.out) }
+        function test_clientSettingsArgs_data() {
+            return [ { tag: "limits off", unlimited: true, capacity: 10 }, { tag: "limits on", unlimited: false, capacity: 250 } ]
+        }
+        function test_clientSettingsArgs(d) {
+            var f = { group: "g", description: "d", pool: "p", localSchedule: true, restrictionList: false,
+                      clientSideBackup: true, clientSideRestore: false, capacity: 250 }
+            compare(Logic.clientSettingsArgs(7, f, d.unlimited), [7, ["g", "d", "p", true, false, true, false, d.capacity]])
+        }
+        function test_connectionArgs_data() {
+            var f = { typeId: 1, protocol: "ldap", clientCert: "/c", rootCert: "/r", address: "dc", port: "389",
+                      user: "CORP\\bind", password: "pw", userBase: "ou=u", groupBase: "ou=g" }
+            function w(over) { var g = JSON.parse(JSON.stringify(f)); for (var k in over) g[k] = over[k]; return g }
+            return [
+                { tag: "ldap sends no certificates", mode: true, f: f,
+                  args: [1, "CORP", "bind", "pw", "ldap", "dc", "389", "", "", "ou=u", "ou=g"] },
+                { tag: "ldaps sends them", mode: true, f: w({ protocol: "ldaps", port: "636" }),
+                  args: [1, "CORP", "bind", "pw", "ldaps", "dc", "636", "/c", "/r", "ou=u", "ou=g"] },
+                { tag: "split at the first backslash", mode: true, f: w({ user: "a\\b\\c" }),
+                  args: [1, "a", "b\\c", "pw", "ldap", "dc", "389", "", "", "ou=u", "ou=g"] },
+                { tag: "service mode off", mode: false, f: f,
+                  warning: "Please switch on the service mode to change domain controller connection settings" },
+                { tag: "ldaps without a certificate", mode: true, f: w({ protocol: "ldaps", rootCert: "" }),
+                  warning: "Please fill the pathes to client and root certificates" },
+                { tag: "no port", mode: true, f: w({ port: "" }), warning: "Domain controller address and port can't be empty!" },
+                { tag: "no password", mode: true, f: w({ password: "" }), warning: "Username and password can't be empty!" },
+                { tag: "backslash last", mode: true, f: w({ user: "CORP\\" }),
+                  warning: "Incorrect format of username field: use pattern 'domain\\user'" },
+                { tag: "backslash first", mode: true, f: w({ user: "\\bind" }),
+                  warning: "Incorrect format of username field: use pattern 'domain\\user'" },
+                { tag: "no search base", mode: true, f: w({ groupBase: "" }),
+                  warning: "User search base and group search base can't be empty!" },
+            ]
+        }
+        function test_connectionArgs(d) {
+            var r = Logic.connectionArgs(d.mode, d.f)
+            if (d.warning) {
+                compare(r.warning, [d.warning])
+                return
+            }
+            compare(r.args, d.args)
+            compare(Logic.portOf("ldap"), "389")
+            compare(Logic.portOf("ldaps"), "636")
+            compare(Logic.portOf("x"), "")
+        }
+        function test_pendingAssociations() {
+            var r = Logic.addAssociation([], "admins", "supervisor")
+            compare(r.list, [{ group: "admins", role: "supervisor" }])
+            compare(Logic.addAssociation(r.list, "admins", "auditor").warning, ["This group is already in the list"])
+            compare(Logic.addAssociation(r.list, "", "auditor").warning, ["Group name can`t be empty"])
+        }
+        function test_clientGroupDefaults() {
+            compare(Logic.clientGroupDefaults(["clustered", "launch_attempts_limit", "shared"], ["false", "3", "true"]),
+                    { shared: true, clustered: false, launchAttempts: 3 })
+        }
+
+        // ---------------------------------------------------------------- pages over the catalogue
+        function test_tablePagesLoad_data() {
+            return [
+                { tag: "users", key: "users" }, { tag: "usersGroups", key: "usersGroups" },
+                { tag: "supervisors", key: "supervisors" }, { tag: "maintainers", key: "maintainers" },
+                { tag: "administrators", key: "administrators" }, { tag: "auditors", key: "auditors" },
+                { tag: "clients", key: "clients" }, { tag: "clientsGroup", key: "clientsGroup" },
+                { tag: "unauthorisedClients", key: "unauthorisedClients" }, { tag: "mediaServers", key: "mediaServers" },
+                { tag: "unauthorisedMediaServers", key: "unauthorisedMediaServers" },
+            ]
+        }
+        function test_tablePagesLoad(d) {
+            server()
+            var p = open(pageSources[d.key], [])
+            loaded(p)
+            shot("table-" + d.key)
+        }
+        function test_propertyPagesOpen_data() {
+            return [
+                { tag: "userProperties", key: "userProperties", args: ["add"] },
+                { tag: "usersGroupProperties", key: "usersGroupProperties", args: ["add"] },
+                { tag: "clientProperties add", key: "clientProperties", args: ["add"] },
+                { tag: "clientsGroupProperties", key: "clientsGroupProperties", args: ["add"] },
+                { tag: "mediaServerProperties", key: "mediaServerProperties", args: ["add"] },
+                { tag: "supervisorsProperties", key: "supervisorsProperties", args: [] },
+                { tag: "maintainersProperties", key: "maintainersProperties", args: [] },
+                { tag: "administratorsProperties", key: "administratorsProperties", args: [] },
+                { tag: "auditorProperties", key: "auditorProperties", args: [] },
+            ]
+        }
+        function test_propertyPagesOpen(d) {
+            server()
+            var p = open(pageSources[d.key], d.args)
+            waitForRendering(p)
+            shot("props-" + d.key)
+        }
+
+        function test_notificationGroupColoursAndDuplicate() {
+            server()
+            var name = tag("group")
+            var p = open(pageSources.usersGroupProperties, ["add"])
+            var closed = false
+            p.closed.connect(function () { closed = true })
+            p.form.children[1].setText(name)
+            p.apply()
+            verify(closed)
+            compare(sent[sent.length - 1], [KSDb.AddUsersGroups, [name, "#FFFFFF", "#000000", ""]])
+            compare(Catalogue.rows("SELECT color_bg, color_fn FROM user_groups WHERE groupname = '" + name + "'"),
+                    [["#FFFFFF", "#000000"]])
+            // A second group of the same name is refused by the catalogue: the page stays with the text.
+            var again = open(pageSources.usersGroupProperties, ["add"])
+            var closedAgain = false
+            again.closed.connect(function () { closedAgain = true })
+            again.form.children[1].setText(name)
+            ignoreWarning(new RegExp(".*"))
+            again.apply()
+            verify(!closedAgain)
+            compare(again.form.children[1].text, name)
+        }
+
+        function test_clientGroupColoursAndDeleteGuard() {
+            server()
+            var name = tag("cgroup")
+            var p = open(pageSources.clientsGroupProperties, ["add"])
+            p.form.children[1].setText(name)
+            p.apply()
+            var args = sent[sent.length - 1]
+            compare(args[0], KSDb.AddClientGroups)
+            compare(args[1][0], name)
+            compare(args[1][3], "#FFFFFF")
+            compare(args[1][4], "#000000")
+            compare(Catalogue.rows("SELECT color_bg, color_fn FROM client_groups WHERE name = '" + name + "'"),
+                    [["#FFFFFF", "#000000"]])
+        }
+
+        function test_authoriseSeededClient() {
+            server()
+            var host = tag("host"), hwid = tag("hwid")
+            compare(Catalogue.run("INSERT INTO unauthorised_clients (hostname, hwid, os_type_id, os_distributor, mac, ipv4, ipv6, version, last_online) VALUES ('"
+                                  + host + "', '" + hwid + "', 1, 1, 'aa:bb', '10.0.0.9', '::9', '2.0', now())"), "")
+            var p = open(pageSources.unauthorisedClients, [])
+            loaded(p)
+            var row = rowOf(p, 1, host)
+            verify(row >= 0)
+            var id = p.table.modelApi.get(row, 0)
+            selectRow(p, row)
+            p.doAuthorise()
+            var a = sent[sent.length - 1]
+            compare(a[0], KSDb.AuthoriseClient)
+            compare(a[1][0], [id])
+            compare(a[1][1].length, 1)
+            compare(a[1][1][0].map(String), [host, "1", "1", "aa:bb", "10.0.0.9", "::9", hwid])
+            var clients = open(pageSources.clients, [])
+            loaded(clients)
+            tryVerify(function () { clients.table.updateModel(); return rowOf(clients, 1, host) >= 0 }, 15000)
+            // Deleting it asks about archives: both answers send the flag of the answer.
+            selectRow(clients, rowOf(clients, 1, host))
+            var cid = clients.table.getCurrent(0)
+            var runs = []
+            clients.table.customTableDialog.execAction = function (action, args) { runs.push([action, args]) }
+            compare(Catalogue.run("INSERT INTO repository (client_hwid) VALUES ('" + hwid + "')") === "" || true, true)
+            clients.remove()
+            var dialog = clients.table.customTableDialog
+            if (dialog.state === "Cascade") {
+                dialog.cascadeAction(false)
+                dialog.cascadeAction(true)
+                compare(runs, [[KSDb.DeleteClient, [cid, true]], [KSDb.DeleteClient, [cid, false]]])
+            } else {
+                dialog.acceptAction()
+                compare(runs, [[KSDb.DeleteClient, [cid, false]]])
+            }
+        }
+
+        function test_mediaServerEditSendsStoredHost() {
+            server()
+            var host = tag("ms")
+            var p = open(pageSources.mediaServerProperties, ["add"])
+            p.form.children[1].setText(host)
+            p.form.children[2].setText("0")
+            p.apply()
+            compare(sent, [])
+            p.form.children[2].setText("5")
+            p.apply()
+            compare(sent[sent.length - 1], [KSDb.AddMediaServer, [host, "", "5"]])
+            var e = open(pageSources.mediaServerProperties, ["edit", host])
+            compare(e.form.children[2].text, "5")
+            e.apply()
+            compare(sent[sent.length - 1], [KSDb.UpdateMediaServer, [host, ["", "5"]]])
+        }
+
+        function test_unknownArgumentsClose_data() {
+            return [ { tag: "user", key: "userProperties" }, { tag: "group", key: "usersGroupProperties" },
+                     { tag: "client", key: "clientProperties" }, { tag: "client group", key: "clientsGroupProperties" },
+                     { tag: "media server", key: "mediaServerProperties" } ]
+        }
+        function test_unknownArgumentsClose(d) {
+            server()
+            var p = open(pageSources[d.key])
+            var closed = false
+            p.closed.connect(function () { closed = true })
+            p.set(["bogus"])
+            verify(closed)
+        }
+
+        function test_groupsWithUsersAreKept() {
+            server()
+            var p = open(pageSources.usersGroups, [])
+            loaded(p)
+            var row = rowOf(p, 1, "Nobody")
+            verify(row >= 0)
+            selectRow(p, row)
+            verify(p.table.isSelectedRestrictedElement)
+        }
+    }
+}

@@ -1,0 +1,451 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+import "qrc:/qml/Storages/TapeLogic.js" as Logic
+
+// The tape library pages: the slot rules as tables, then the pages against the substitute server
+// with a library of this test's own in the server's catalogue.
+Item {
+    id: top
+    width: 1200
+    height: 800
+
+    readonly property string sep: ":PWD_SEPARATE:"
+
+    Component { id: slotsPage; Loader { anchors.fill: parent; source: "qrc:/qml/Storages/SlotsProperties.qml" } }
+
+    TestCase {
+        id: testCase
+        name: "TapePages"
+        when: windowShown
+
+        property var fx: null
+
+        function server() {
+            if (!SimServer.loggedIn)
+                skip("no substitute server or catalogue")
+        }
+        function one(statement) {
+            var rows = SimServer.sql(statement)
+            verify(rows.length === 1 && rows[0].indexOf("<failed") !== 0, statement + " -> " + JSON.stringify(rows))
+            return rows[0]
+        }
+        function run(statement) {
+            var rows = SimServer.sql(statement)
+            verify(rows.length === 0 || rows[0].indexOf("<failed") !== 0, statement + " -> " + rows[0])
+            return rows
+        }
+        function line(wire, args) {
+            return wire + SimServer.user + sep + "******" + sep + args.join(sep)
+        }
+        // The request log lines since `from` that hold this test's marker.
+        function sentSince(from, marker) {
+            var lines = SimServer.requests()
+            return lines.slice(from).filter(function (l) { return l.indexOf(marker) !== -1 })
+        }
+        function shot(name) {
+            if (screenshotDir === "")
+                return
+            var done = false
+            waitForRendering(top)
+            top.Window.contentItem.grabToImage(function (result) {
+                result.saveToFile(screenshotDir + "/" + name + ".png")
+                done = true
+            })
+            tryVerify(function () { return done }, 5000)
+        }
+        function page(url, args) {
+            var c = Qt.createComponent(url)
+            compare(c.status, Component.Ready, c.errorString())
+            var p = createTemporaryObject(c, top, { width: top.width, height: top.height })
+            verify(p !== null)
+            p.set(args)
+            return p
+        }
+        function setServiceMode(on) {
+            DataWatcher.serviceModeChanged(on)
+        }
+        function rowOf(table, column, value) {
+            for (var i = 0; i < table.rowCount; ++i)
+                if (String(table.modelApi.get(i, column)) === String(value))
+                    return i
+            return -1
+        }
+        function select(table, rows) {
+            table.selection.clear()
+            for (var i = 0; i < rows.length; ++i) {
+                table.selection.select(rows[i], rows[i])
+                table.currentRow = rows[i]
+            }
+        }
+
+        // ------------------------------------------------------------ the rules of the slots page
+        function test_operations_data() {
+            var r = function (tag, status, type, slotType) {
+                return Logic.slotRow(1, slotType === undefined ? "Storage Element" : slotType, tag, type || "LTO-7", status)
+            }
+            var ready = r("A1", 1), frozen = r("A2", 2), suspended = r("A3", 3), exported = r("A4", 4)
+            var empty = r("Empty", ""), mailEmpty = r("Empty", "", "", Logic.MAIL_SLOT)
+            var mailExported = r("A5", 4, "LTO-7", Logic.MAIL_SLOT), mailReady = r("A6", 1, "LTO-7", Logic.MAIL_SLOT)
+            //          move format check erase import export inventory
+            return [
+                { tag: "one ready slot", slots: [ready], loaded: [], on: [1, 1, 1, 1, 0, 0, 1] },
+                { tag: "one empty slot", slots: [empty], loaded: [], on: [0, 1, 1, 0, 0, 0, 1] },
+                { tag: "one frozen slot", slots: [frozen], loaded: [], on: [1, 1, 1, 0, 0, 0, 1] },
+                { tag: "one suspended slot", slots: [suspended], loaded: [], on: [1, 1, 1, 0, 0, 0, 1] },
+                { tag: "one exported slot", slots: [exported], loaded: [], on: [0, 1, 1, 0, 0, 0, 1] },
+                { tag: "two slots, one frozen", slots: [ready, frozen], loaded: [], on: [0, 1, 1, 1, 0, 0, 1] },
+                { tag: "one loaded tape", slots: [], loaded: [ready], on: [0, 1, 1, 1, 0, 0, 1] },
+                { tag: "one frozen loaded tape", slots: [], loaded: [frozen], on: [0, 1, 1, 0, 0, 0, 1] },
+                { tag: "empty mail slot", slots: [mailEmpty], loaded: [], on: [0, 1, 1, 0, 1, 0, 1] },
+                { tag: "mail slot, exported", slots: [mailExported], loaded: [], on: [0, 1, 1, 0, 1, 0, 1] },
+                { tag: "mail slot, ready", slots: [mailReady], loaded: [], on: [1, 1, 1, 1, 0, 1, 1] },
+                { tag: "nothing selected", slots: [], loaded: [], on: [0, 0, 0, 0, 0, 0, 0] },
+                { tag: "service mode off", slots: [mailReady], loaded: [], off: true, on: [0, 0, 0, 0, 0, 0, 0] },
+                { tag: "no permission", slots: [ready], loaded: [], denied: true, on: [0, 0, 0, 0, 0, 0, 0] },
+            ]
+        }
+        function test_operations(d) {
+            var e = Logic.enabledOperations({ serviceMode: !d.off, permitted: !d.denied, slots: d.slots, loaded: d.loaded })
+            compare([e.move, e.format, e.check, e.erase, e.importCartridge, e.exportCartridge, e.inventory]
+                    .map(function (b) { return b ? 1 : 0 }), d.on)
+        }
+
+        function test_eligibility_data() {
+            var r = function (tag, status, type) { return Logic.slotRow(1, "", tag, type || "LTO-7", status) }
+            return [
+                { tag: "ready ones all go", rows: [r("A1", 1), r("A2", 0)], op: "format", tags: ["A1", "A2"], warn: false },
+                { tag: "empty slot warns", rows: [r("A1", 1), r("Empty", "")], op: "format", tags: ["A1"], warn: true },
+                { tag: "cleaning cartridge warns", rows: [r("A1", 1), r("CLN1L1", 1, "CLEAN")], op: "check", tags: ["A1"], warn: true },
+                { tag: "exported warns", rows: [r("A4", 4)], op: "inventory", tags: [], warn: true },
+                { tag: "erase skips frozen quietly", rows: [r("A1", 1), r("A2", 2)], op: "erase", tags: ["A1"], warn: false },
+                { tag: "erase skips suspended quietly", rows: [r("A3", 3)], op: "erase", tags: [], warn: false },
+                { tag: "erase with a cleaning cartridge warns", rows: [r("A2", 2), r("C1", 1, "CLEAN")], op: "erase", tags: [], warn: true },
+                { tag: "format keeps frozen", rows: [r("A2", 2)], op: "format", tags: ["A2"], warn: false },
+            ]
+        }
+        function test_eligibility(d) {
+            var p = Logic.eligibleTags(d.rows, d.op)
+            compare(p.tags, d.tags)
+            compare(p.warn, d.warn)
+        }
+
+        function test_listing() {
+            var reply = [[1, ["[3:0:0:1]", "mediumx", "HPE", "MSL", "J5AW", "-", "/dev/sg3", "SER1"]],
+                         [3, ["SER1", "[3:0:0:0]", "tape", "HPE", "U7", "J5AW", "/dev/st0", "/dev/sg2", "D0", "0",
+                              "SER1", "[3:0:0:2]", "tape", "HPE", "U7", "J5AW", "/dev/st3", "/dev/sg4", "D1", "1",
+                              "OTHER", "[4:0:0:0]", "tape", "HPE", "U7", "J5AW", "/dev/st9", "/dev/sg9", "D9", "0"]]]
+            var nst = function (p) { return p.replace("/dev/st", "/dev/nst") }
+            var changers = Logic.changerRows(reply)
+            compare(changers.length, 1)
+            compare([changers[0].id, changers[0].sgPath, changers[0].serial], [1, "/dev/sg3", "SER1"])
+            var auto = Logic.drivesOfChanger(Logic.driveRows(reply, false, nst), "SER1")
+            compare(auto.map(function (d) { return d.element + " " + d.devicePath }), ["0 /dev/nst0", "1 /dev/nst3"])
+            // Manual mode takes the element from the device path: /dev/st3 is element 3.
+            var manual = Logic.driveRows(reply, true, nst)
+            compare(manual[1].element, "3")
+            compare(Logic.drivesOfChanger(manual, "robot_serial_number0").length, 3)
+            compare(Logic.drivesNotPresent(manual, ["D0", "D9"]).map(function (d) { return d.serial }), ["D1"])
+            compare(Logic.driveValues(auto[1], "7"), ["[3:0:0:2]", "HPE", "U7", "/dev/sg4", "/dev/nst3", 1, "7", 1, "D1"])
+            compare(Logic.changerValues(changers[0]), ["[3:0:0:1]", "HPE", "MSL", "/dev/sg3", 0, "", "SER1"])
+            compare(Logic.driveCount(reply), 3)
+            compare(Logic.changerRows(undefined), [])
+        }
+
+        function test_poolCheck_data() {
+            return [
+                { tag: "no libraries", rows: [], type: 6, kind: "none" },
+                { tag: "a library of the same type", rows: [{ type: 6, lib: 3 }, { type: 2, lib: 4 }, { type: 6, lib: 3 }], type: 6,
+                  kind: "inform", ids: ["3"] },
+                { tag: "only libraries of the other type", rows: [{ type: 2, lib: 4 }], type: 6, kind: "ask" },
+            ]
+        }
+        function test_poolCheck(d) {
+            var c = Logic.poolCheck(d.rows, d.type)
+            compare(c.kind, d.kind)
+            if (d.ids)
+                compare(c.ids, d.ids)
+            compare(Logic.poolKind(2, false) + " " + Logic.poolKind(6, false) + " " + Logic.poolKind(6, true), "LTFS native LTFS")
+        }
+
+        // ------------------------------------------------------------ pages on the server
+        function fixture() {
+            if (fx !== null)
+                return fx
+            var n = ("00000" + SimServer.pid()).slice(-5)
+            var f = { n: n, dev: "/dev/sg-t40-" + n, d0: "/dev/sg-t40d0-" + n, d1: "/dev/sg-t40d1-" + n }
+            f.host = "tape-pages-" + n
+            f.ms = one("INSERT INTO media_servers (hostname) VALUES ('" + f.host + "') RETURNING id")
+            f.pool = "Tapes " + n
+            f.poolId = one("INSERT INTO pool_list (pool_name, pool_type, media_server) VALUES ('" + f.pool + "', 6, " + f.ms + ") RETURNING id")
+            f.lib = one("INSERT INTO tape_libraries (vendor_id, model, media_server, description) VALUES ('HPE', 'MSL', " + f.ms + ", '') RETURNING lib_id")
+            f.changer = one("INSERT INTO medium_changers (scsi_path, vendor_id, product_id, device, library, description, lun) VALUES ('[9:0:0:1]', 'HPE', 'MSL G3', '" + f.dev + "', " + f.lib + ", '', 'SER" + n + "') RETURNING changer_id")
+            f.drive0 = one("INSERT INTO library_tape_drives (scsi_path, vendor_id, product_id, device, nst_path, library, sys_transfer_element, lun) VALUES ('[9:0:0:0]', 'HPE', 'U7', '" + f.d0 + "', '/dev/nst0', " + f.lib + ", 0, 'D0" + n + "') RETURNING lt_id")
+            f.drive1 = one("INSERT INTO library_tape_drives (scsi_path, vendor_id, product_id, device, nst_path, library, sys_transfer_element, lun) VALUES ('[9:0:0:2]', 'HPE', 'U7', '" + f.d1 + "', '/dev/nst1', " + f.lib + ", 1, 'D1" + n + "') RETURNING lt_id")
+            f.tags = { ready: "Q" + n + "L7", frozen: "R" + n + "L7", clean: "C" + n + "L1", exported: "E" + n + "L7", loaded: "D" + n + "L7" }
+            var cart = function (tag, type, status) {
+                return one("INSERT INTO tape_cartriges (type, pool, volume_tag, status) VALUES ((SELECT tt_id FROM tape_types WHERE type = '" + type + "'), " + f.poolId + ", '" + tag + "', " + status + ") RETURNING tc_id")
+            }
+            f.ids = { ready: cart(f.tags.ready, "LTO-7", 1), frozen: cart(f.tags.frozen, "LTO-7", 2),
+                      clean: cart(f.tags.clean, "CLEAN", 1), exported: cart(f.tags.exported, "LTO-7", 4),
+                      loaded: cart(f.tags.loaded, "LTO-7", 1) }
+            // Slots 1-3 hold cartridges, 4 is empty, 5 is a mail slot with the exported one, 6 an empty mail slot.
+            run("INSERT INTO library_slots (medium_changer, sys_slot_number, slot_type, cartrige) VALUES (" + [
+                    [f.changer, 1, 1, f.ids.ready], [f.changer, 2, 1, f.ids.frozen], [f.changer, 3, 1, f.ids.clean],
+                    [f.changer, 4, 1, "NULL"], [f.changer, 5, 2, f.ids.exported], [f.changer, 6, 2, "NULL"]]
+                .map(function (r) { return r.join(", ") }).join("), (") + ")")
+            run("INSERT INTO loaded_cartriges (lt_id, library, sys_transfer_element, sys_slot_number, volume_tag, current_mount_point) VALUES ("
+                + f.drive0 + ", " + f.lib + ", 0, 7, '" + f.tags.loaded + "', '/mnt/ltfs/" + f.tags.loaded + "')")
+            fx = f
+            return f
+        }
+        function openSlots(f) {
+            var p = page("qrc:/qml/Storages/SlotsProperties.qml", [f.lib, [f.dev], [f.d0, f.d1]])
+            tryVerify(function () { return p.slots.rowCount === 6 && p.loaded.rowCount === 1 }, 15000, "slot and loaded rows")
+            return p
+        }
+        function selectSlots(p, numbers) {
+            select(p.slots, numbers.map(function (s) { return rowOf(p.slots, 0, s) }))
+            p.loaded.selection.clear()
+            p.updateRows()
+        }
+
+        // Every operation the slots page offers, one after another: the requests in order, with
+        // their arguments, only for the eligible cartridges; the server's task rows follow them.
+        function test_slotOperationsSendRequests() {
+            server()
+            var f = fixture()
+            var p = openSlots(f)
+            setServiceMode(true)
+            compare(p.changerDevice, f.dev)
+            shot("slots-page")
+            var from = SimServer.requests().length
+            var expected = []
+            var lib = String(f.lib), t = f.tags
+
+            // Format over ready, frozen, cleaning and empty slots: the last two are left out.
+            selectSlots(p, [1, 2, 3, 4])
+            p.format()
+            verify(p.dialog.opened || p.dialog.visible)
+            p.dialog.accept()
+            expected.push(line("FORMAT CARTRIGE:", [lib, f.dev, t.ready]), line("FORMAT CARTRIGE:", [lib, f.dev, t.frozen]))
+            // Check of one slot.
+            selectSlots(p, [1])
+            p.check()
+            p.dialog.accept()
+            expected.push(line("LTFSCK CARTRIGE:", [lib, f.dev, t.ready]))
+            // Long erase of ready and frozen: the frozen one is skipped.
+            selectSlots(p, [1, 2])
+            p.erase()
+            p.longErase.checked = true
+            p.eraseDialog.accept()
+            expected.push(line("ERASE CARTRIGE:LONG" + sep, [lib, f.dev, t.ready]))
+            // Erase of the loaded tape (short).
+            p.slots.selection.clear()
+            select(p.loaded, [0])
+            p.updateRows()
+            p.erase()
+            p.eraseDialog.accept()
+            expected.push(line("ERASE CARTRIGE:SHORT" + sep, [lib, f.dev, t.loaded]))
+            // Move slot 1 into the first empty slot (4).
+            selectSlots(p, [1])
+            p.move()
+            compare(p.targetSlot.model, ["4", "6"])
+            p.moveDialog.accept()
+            expected.push(line("MOVE CARTRIGE TO SLOT:", [lib, f.dev, t.ready, "4"]))
+            // Import into the empty mail slot, export of an exported one is not offered.
+            selectSlots(p, [6])
+            p.importCartridge()
+            compare(p.importPool.model, [f.pool])
+            p.importDialog.accept()
+            expected.push(line("IMPORT CARTRIGE:", [lib, f.dev, "6", f.pool]))
+            selectSlots(p, [5])
+            verify(!p.enabled_.exportCartridge)
+            verify(p.enabled_.importCartridge)
+            // Inventory of slots 1 to 3 with non-critical errors ignored: the cleaning one is left out.
+            selectSlots(p, [1, 2, 3])
+            p.inventory()
+            p.ignoreErrors.checked = true
+            p.inventoryDialog.accept()
+            expected.push(line("CREATE SERVICE TASK:", ["10", "true", t.ready, t.frozen]))
+
+            compare(sentSince(from, f.n), expected)
+            compare(one("SELECT string_agg(type::text, ',' ORDER BY id) FROM tl_task_queue WHERE cartrige = " + f.ids.ready),
+                    "1,2,3,7,10")
+            compare(one("SELECT string_agg(type::text, ',' ORDER BY id) FROM tl_task_queue WHERE cartrige = " + f.ids.frozen),
+                    "1,10")
+            compare(one("SELECT count(*) FROM tl_task_queue WHERE type = 6 AND argument = '6 " + f.pool + "'"), "1")
+            setServiceMode(false)
+        }
+
+        // A move the server refuses leaves the slot table as it was.
+        function test_refusedMoveKeepsTheTable() {
+            server()
+            var f = fixture()
+            var p = openSlots(f)
+            setServiceMode(true)
+            SimServer.reply("MOVE CARTRIGE TO SLOT:" + SimServer.user + sep + SimServer.password + sep + f.lib + sep + f.dev
+                            + sep + f.tags.frozen,
+                            "TAPE LIBRARY SERVICE TASK WAS DECLINED", "", null)
+            var before = []
+            for (var i = 0; i < p.slots.rowCount; ++i)
+                before.push(p.slots.modelApi.get(i, 0) + ":" + p.slots.modelApi.get(i, 2))
+            selectSlots(p, [2])
+            p.move()
+            p.moveDialog.accept()
+            wait(Math.max(50, p.loaded.timerInterval / 3 + 200))
+            var after = []
+            for (var j = 0; j < p.slots.rowCount; ++j)
+                after.push(p.slots.modelApi.get(j, 0) + ":" + p.slots.modelApi.get(j, 2))
+            compare(after, before)
+            setServiceMode(false)
+        }
+
+        // Outside service mode nothing that changes the library or its cartridges is offered,
+        // and calling an operation sends nothing.
+        function test_everyChangeNeedsServiceMode() {
+            server()
+            var f = fixture()
+            setServiceMode(false)
+            var from = SimServer.requests().length
+            var p = openSlots(f)
+            selectSlots(p, [1])
+            for (var k in p.enabled_)
+                verify(!p.enabled_[k], "slots page offers " + k)
+            p.format(); p.check(); p.erase(); p.move(); p.inventory()
+            selectSlots(p, [6])
+            p.importCartridge()
+            verify(!p.dialog.visible && !p.moveDialog.visible && !p.eraseDialog.visible && !p.importDialog.visible)
+
+            var libs = page("qrc:/qml/Storages/TapeLibrariesTableView.qml", [])
+            tryVerify(function () { return rowOf(libs.libraries, 0, f.lib) >= 0 }, 15000, "library row")
+            select(libs.libraries, [rowOf(libs.libraries, 0, f.lib)])
+            libs.selectLibrary()
+            tryVerify(function () { return libs.changers.rowCount === 1 && libs.drives.rowCount === 2 }, 15000)
+            tryVerify(function () { return libs.canWorkWithSlots }, 5000, "reading stays open")
+            select(libs.changers, [0])
+            select(libs.drives, [0])
+            compare([libs.canAddLib, libs.canDeleteLib, libs.canSync, libs.canEditChanger, libs.canAddDrive,
+                     libs.canDeleteDrive, libs.canClean, libs.canEditDrive], [false, false, false, false, false, false, false, false])
+            libs.deleteLibrary(); libs.sync(); libs.clean(); libs.addDrive()
+            verify(!libs.dialog.visible)
+            // The libraries and cartridges tables share the shell's one "Model", as the pages in a stack do.
+            libs.destroy()
+            wait(0)
+
+            var carts = page("qrc:/qml/Storages/TapeCartridgesTableView.qml", [["tape_cartriges.pool", f.poolId]])
+            tryVerify(function () { return carts.table.rowCount === 5 }, 15000)
+            select(carts.table, [0])
+            compare([carts.canAdd, carts.canEdit, carts.canChangeStatus, carts.canDelete], [false, false, false, false])
+            carts.changeStatus(308, "Unfreeze")
+            carts.deleteCartridges()
+            verify(!carts.dialog.visible)
+            compare(sentSince(from, f.n), [])
+            var later = SimServer.requests().slice(from)
+            for (var w of [line("DELETE TAPE LIBRARY:", [String(f.lib)]), line("CLEAN TAPE DRIVE:", [String(f.drive0)]),
+                           line("KSM MSG REMOVE TAPE CARTRIDGES:", [String(f.ids.ready)])])
+                verify(later.indexOf(w) === -1, w)
+
+            // Turned on, the same selections are offered.
+            setServiceMode(true)
+            verify(carts.canChangeStatus && carts.canDelete && carts.canEdit && p.enabled_.importCartridge)
+            setServiceMode(false)
+        }
+
+        // The library page's own requests and the cartridge page's status changes and deletion.
+        function test_libraryAndCartridgeRequests() {
+            server()
+            var f = fixture()
+            setServiceMode(true)
+            var from = SimServer.requests().length
+            var libs = page("qrc:/qml/Storages/TapeLibrariesTableView.qml", [])
+            setServiceMode(true)
+            tryVerify(function () { return rowOf(libs.libraries, 0, f.lib) >= 0 }, 15000)
+            select(libs.libraries, [rowOf(libs.libraries, 0, f.lib)])
+            libs.selectLibrary()
+            tryVerify(function () { return libs.changers.rowCount === 1 && libs.drives.rowCount === 2 }, 15000)
+            shot("libraries-page")
+            select(libs.changers, [0])
+            libs.sync()
+            select(libs.drives, [rowOf(libs.drives, 0, f.drive1)])
+            libs.clean()
+            libs.dialog.accept()
+            // The media server lists the demo changer's two drives and the library has two: nothing to add.
+            var seted = []
+            libs.seted.connect(function (url, title, args) { seted.push([url, args]) })
+            libs.addDrive()
+            compare(seted.length, 0)
+            libs.destroy()
+            wait(0)
+
+            var carts = page("qrc:/qml/Storages/TapeCartridgesTableView.qml", [["tape_cartriges.pool", f.poolId]])
+            setServiceMode(true)
+            tryVerify(function () { return carts.table.rowCount === 5 }, 15000)
+            shot("cartridges-page")
+            select(carts.table, [rowOf(carts.table, 7, f.tags.frozen)])
+            carts.changeStatus(308, "Unfreeze")
+            verify(carts.dialog.message.indexOf("Some backups could be deleted.") !== -1)
+            carts.dialog.accept()
+
+            compare(sentSince(from, f.n), [line("SYNC TAPE LIBRARY:", [String(f.lib), f.dev]),
+                                           line("GET MEDIA_SERVER EXT LSSCSI:", [f.ms, f.dev]),
+                                           line("KSM MSG UNFREEZE TAPE LIBRARY CARTRIDGE:", [f.tags.frozen])])
+            verify(SimServer.requests().slice(from).indexOf(line("CLEAN TAPE DRIVE:", [String(f.drive1)])) !== -1)
+            compare(one("SELECT status FROM tape_cartriges WHERE tc_id = " + f.ids.frozen), "1")
+            run("UPDATE tape_cartriges SET status = 2 WHERE tc_id = " + f.ids.frozen) // as the other cases expect
+            setServiceMode(false)
+        }
+
+        // A library added from the page against the fixture changer status; a scripted failure of
+        // the changer status leaves nothing behind.
+        function test_addLibrary() {
+            server()
+            setServiceMode(true)
+            var n = ("00000" + SimServer.pid()).slice(-5)
+            var hosts = ["tape-add-" + n, "tape-fail-" + n]
+            var ms = [], pools = []
+            for (var i = 0; i < 2; ++i) {
+                ms.push(one("INSERT INTO media_servers (hostname) VALUES ('" + hosts[i] + "') RETURNING id"))
+                pools.push("Add " + i + " " + n)
+                run("INSERT INTO pool_list (pool_name, pool_type, media_server) VALUES ('" + pools[i] + "', 6, " + ms[i] + ")")
+            }
+            SimServer.reply("GET MTX STATUS:" + SimServer.user + sep + SimServer.password + sep + ms[1] + sep,
+                            "TAPE LIBRARY SYNC MTX STATUS IS EMPTY", "", null)
+
+            for (var k = 0; k < 2; ++k) {
+                var p = page("qrc:/qml/Storages/TapeLibrariesProperties.qml", [])
+                var closed = false
+                p.closed.connect(function () { closed = true })
+                verify(p.mediaServer.model.indexOf(hosts[k]) !== -1)
+                p.mediaServer.setCurrentText(hosts[k])
+                p.chooseMediaServer(hosts[k])
+                compare(p.pool.model, [pools[k]])
+                compare(p.changerTable.rows.length, 1)
+                p.chooseChanger(0)
+                compare(p.slotCount.text, k === 0 ? "8" : "")
+                compare(p.mailSlots.text, k === 0 ? "8" : "")
+                compare(p.driveTable.rows.length, 2)
+                tryCompare(p.driveTable, "rowCount", 2)
+                tryCompare(p.changerTable, "rowCount", 1)
+                p.changerTable.selection.select(0, 0)
+                p.driveTable.selection.select(0, 1)
+                verify(p.canApply)
+                if (k === 0)
+                    shot("library-addition-page")
+                p.apply()
+                compare(closed, k === 0)
+                verify(!p.busy)
+            }
+            compare(one("SELECT count(*) FROM library_slots s JOIN medium_changers c ON c.changer_id = s.medium_changer "
+                        + "JOIN tape_libraries l ON l.lib_id = c.library WHERE l.media_server = " + ms[0]), "8")
+            compare(one("SELECT count(*) FROM library_tape_drives d JOIN tape_libraries l ON l.lib_id = d.library WHERE l.media_server = " + ms[0]), "2")
+            compare(one("SELECT count(*) FROM library_slots s JOIN medium_changers c ON c.changer_id = s.medium_changer "
+                        + "JOIN tape_libraries l ON l.lib_id = c.library WHERE l.media_server = " + ms[0] + " AND s.slot_type = 2"), "1")
+            compare(one("SELECT count(*) FROM tape_libraries WHERE media_server = " + ms[1]), "0")
+            var log = SimServer.requests()
+            verify(log.indexOf(line("GET MEDIA_SERVER EXT LSSCSI:", [ms[0]])) !== -1)
+            verify(log.indexOf(line("GET MTX STATUS:", [ms[0], "/dev/sg3"])) !== -1)
+            setServiceMode(false)
+        }
+    }
+}
