@@ -32,6 +32,8 @@
 #include <QScreen>
 #include <QStringList>
 
+#include <cstdlib>
+
 namespace {
 
 bool isHelpArgument(const QString& arg)
@@ -133,6 +135,9 @@ int main(int argc, char** argv)
                      });
     QQmlEngine* engine = view.engine();
     QObject::connect(engine, &QQmlEngine::quit, &view, &QWindow::close);
+    // The start-up benchmark (bench/startup) times launch to first frame: end there, skipping teardown.
+    if (qEnvironmentVariableIsSet("KSM_EXIT_AT_FIRST_FRAME"))
+        QObject::connect(&view, &QQuickWindow::frameSwapped, [] { std::_Exit(0); });
 
     registerQmlTypes();
 
@@ -181,14 +186,7 @@ int main(int argc, char** argv)
         context->setContextProperty(QStringLiteral("SlotsModelApi"), new Model(nullptr));
     });
     QObject::connect(config, &GuiConfig::retranslated, &view, [engine](bool) { engine->retranslate(); });
-    QObject::connect(config, &GuiConfig::sessionBlockingChanged, &app, [&app](bool value) {
-        if (value)
-            app.installEventFilter(EventFilter::getInstance());
-        else
-            app.removeEventFilter(EventFilter::getInstance());
-    });
-    if (config->sessionBlocking())
-        app.installEventFilter(EventFilter::getInstance());
+    EventFilter::followSessionBlocking(&app);
 
     engine->addImportPath(QStringLiteral("qrc:/common_gui/qml"));
     view.setSource(QUrl(QStringLiteral("qrc:/qml/main.qml")));
