@@ -63,9 +63,19 @@ Item {
             sql("UPDATE clients SET last_online = now() WHERE client_id IN (" + top.source + ", " + top.destination
                 + ") RETURNING 1 AS v").get("v")
         }
+        // The page is drawn on its own: pages of earlier steps stay alive until the test ends.
         function shot(item, name) {
             if (screenshotDir === "")
                 return
+            var others = []
+            for (var i = 0; i < top.children.length; ++i) {
+                var c = top.children[i]
+                if (c !== item && c.visible && c.pageName !== undefined) {
+                    c.visible = false
+                    others.push(c)
+                }
+            }
+            item.visible = true
             var done = false, ok = false
             waitForRendering(item)
             top.Window.contentItem.grabToImage(function (result) {
@@ -73,6 +83,7 @@ Item {
                 done = true
             })
             tryVerify(function () { return done }, 5000)
+            others.forEach(function (c) { c.visible = true })
             verify(ok, name)
         }
         function open(comp, args) {
