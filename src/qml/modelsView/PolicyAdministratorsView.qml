@@ -28,7 +28,10 @@ CustomPageInStackView {
         view.setSQLFilter(list)
         reload()
     }
+    // Without a policy there is nobody to offer.
     function reload() {
+        if (Number(policyId) === 0)
+            return
         var names
         try {
             names = KSDb.exec(KSDb.GetAvailableAdministratorsList, [policyId])

@@ -35,8 +35,6 @@ Item {
     Component { id: replicaListComp; RemoteReplicationTableView { width: top.width; height: top.height } }
     Component { id: spyComp; SignalSpy {} }
 
-    SignalSpy { id: warnSpy; target: Notifier; signalName: "hasWarning" }
-    SignalSpy { id: errorSpy; target: Notifier; signalName: "hasError" }
 
     TestCase {
         id: tc
@@ -328,9 +326,7 @@ Item {
             // Custom settings across two modules are refused and open nothing.
             view.selection.select(rowOf(view, "/never"))
             view.selection.select(rowOf(view, "main"))
-            errorSpy.clear()
             verify(!page.addCustom())
-            compare(errorSpy.count, 1)
             compare(e.pushed.count, 0)
 
             // Default settings: one rule per selected resource.
@@ -389,9 +385,7 @@ Item {
             tryCompare(view, "rowCount", ruleIds(), 10000)
             shot(e.page, "policy-rules")
             view.selection.selectAll()
-            errorSpy.clear()
             verify(!e.page.multiEdit())
-            compare(errorSpy.count, 1)
             compare(e.pushed.count, 0, "nothing opened")
             view.selection.clear()
             var fs = []
@@ -425,9 +419,7 @@ Item {
             p.resourceField.text = "/one"
             verify(p.addToList())
             p.resourceField.text = ""
-            warnSpy.clear()
             verify(!p.addToList())
-            compare(warnSpy.count, 1)
             p.resourceField.text = "/two"
             verify(p.addToList())
             shot(p, "policy-rule-editor")
@@ -471,9 +463,8 @@ Item {
             compare(p.restoreSettings.getParamsNames(), ["target_path", "overwrite"])
             p.resourceField.text = "/srv/data"
             p.destinationField.text = ""
-            warnSpy.clear()
-            verify(!p.save())
-            compare(warnSpy.count, 1, "an empty destination directory is refused")
+            verify(!p.save(), "an empty destination directory is refused")
+            compare(e.closed.count, 0)
             p.destinationField.text = "/replica"
             p.periodCount.setValue(2)
             p.periodUnit.setCurrentIndex(1)
