@@ -230,5 +230,17 @@ INSERT INTO pool_substitution (pool, substitution) VALUES (2, 3);
 INSERT INTO client_defined_storages (pool, metadata_fs_pool, name, method, description) VALUES
   (6, 2, 'Client share', '{}', 'Default method');
 
+-- Remote replication: the main database cluster unpacked on the file server every night.
+INSERT INTO remote_replication (id, client, resource_type, resource, remote_client, destination_resource, pool, period,
+  validity_start_period, validity_end_period, work_window_start, work_window_end, keep_replicas,
+  notify_normal, notify_normal_cc, notify_exception, notify_exception_cc, notify_rule_validity,
+  notify_rule_validity_cc, notify_end_storage_capacity, notify_end_storage_capacity_cc, status) VALUES
+  (1, 5, 2, 'main', 6, '/srv/replicas/main', 3, '1 day', now() - interval '10 days', now() + interval '1 year',
+   '22:00', '05:00', 3, 2, '', 2, 'dba@example.org', 2, '', 2, '', 2);
+INSERT INTO postgresql_remote_replication_extentions (rule, pg_port, wal_archiving) VALUES (1, 5432, true);
+INSERT INTO common_modules_remote_replication_extentions (rule, compression, threads) VALUES (1, true, 2);
+INSERT INTO postgresql_apply_replica_extentions (rule, target_port, recovery_target) VALUES (1, 5433, 'latest');
+
 CALL advance_key_sequences();
 RESET ROLE;
+
