@@ -19,7 +19,38 @@ Item {
     property var steps: []
     property int shot: 0
     property var failed: []
+    property var unloaded: []
+    property var selfClosed: []
     property var win: null
+    // How long a page's tables and trees may take to fill before the page is shot anyway.
+    readonly property int loadTimeout: 6000
+
+    // Editors opened the way their list page's Add button opens them: page key -> arguments and
+    // the title (translation context and source text of the list page). Other editors open with
+    // no arguments; those that refuse them close and are listed at the end.
+    readonly property var addStates: ({
+        administratorsProperties: [[], "Administrators", "Add client group administrators"],
+        auditorProperties: [[], "AuditorsTableView", "Add auditor"],
+        blockDevicesProperties: [["add"], "BlockDevicesTableView", "Add"],
+        clientDefinedStoragesProperties: [["add"], "ClientDefinedStoragesTableView", "Add client defined storage"],
+        clientProperties: [["add"], "Clients", "Add client"],
+        clientsGroupProperties: [["add"], "ClientsGroup", "Add client group"],
+        cloudsProperties: [["add"], "CloudsTableView", "Add cloud storage"],
+        localFSProperties: [["add"], "LocalFSTableView", "Add local file storage"],
+        maintainersProperties: [[], "Maintainers", "Add maintainer"],
+        mediaServerProperties: [["add"], "MediaServers", "Add media server"],
+        msAdGroupAssociationProperties: [["add"], "MsAdGroupAssociationTableView", "Add group associations"],
+        policyProperties: [["add"], "PolicyTableView", "Add strategy"],
+        poolGroupsProperties: [["add"], "PoolGroupsTableView", "Add pool group"],
+        poolProperties: [["add"], "PoolTableView", "Add pool"],
+        poolsSubstitutionProperties: [["add"], "PoolsSubstitutionTableView", "Add pools substitution"],
+        remoteReplicationProperties: [["add", []], "RemoteReplicationTableView", "Add remote replication"],
+        ruleProperties: [["add", []], "RulesTableView", "Add global schedule"],
+        supervisorsProperties: [[], "Supervisors", "Add supervisor"],
+        tapeCartridgesProperties: [["add"], "TapeCartridgesTableView", "Add tape cartridges"],
+        userProperties: [["add"], "Users", "Add user"],
+        usersGroupProperties: [["add"], "UsersGroups", "Add notification group"]
+    })
 
     PageSources { id: registry }
 
@@ -31,10 +62,26 @@ Item {
             s = "0" + s
         return folder + "/" + s + "-" + n + ".png"
     }
+    // Shoots the window once every shown table has its rows and every shown tree its nodes (or
+    // after loadTimeout, naming what did not load). A notification the page raised is logged and
+    // closed first, unless keepDialog: the shot shows the page. check() runs just before.
+    function capture(n, keepDialog, check) {
+        waiter.shotName = n
+        waiter.keepDialog = keepDialog === true
+        waiter.check = check || null
+        waiter.started = Date.now()
+        waiter.restart()
+    }
+    function closeDialog(n) {
+        if (!notifierDialog.visible)
+            return
+        log("DIALOG " + n + ": " + notifierDialog.headerText + ": " + notifierDialog.mainMessage.replace(/\s+/g, " "))
+        notifierDialog.close()
+    }
     // Saves the whole window, popups included, then runs the next step. A first render lays the
     // new page out; what that starts (scroll bars that follow the content's size) runs before
     // the second render, which is the one saved.
-    function capture(n) {
+    function grab(n) {
         var path = name(n)
         var item = tour.Window.window.contentItem
         var ok = item.grabToImage(function () {
@@ -52,6 +99,31 @@ Item {
         if (!ok) {
             fail(n, "could not grab the window")
             next()
+        }
+    }
+    Timer {
+        id: waiter
+        interval: 100
+        repeat: true
+        triggeredOnStart: true
+        property string shotName: ""
+        property bool keepDialog: false
+        property var check: null
+        property double started: 0
+        onTriggered: {
+            var pending = ShellLogic.pendingViews(tour.Window.window.contentItem)
+            if (pending.length > 0 && Date.now() - started < tour.loadTimeout)
+                return
+            stop()
+            if (pending.length > 0) {
+                tour.unloaded.push(shotName)
+                tour.log("NOT LOADED " + shotName + ": " + pending.join(", "))
+            }
+            if (check)
+                check()
+            if (!keepDialog)
+                tour.closeDialog(shotName)
+            tour.grab(shotName)
         }
     }
     function fail(n, why) {
@@ -106,23 +178,46 @@ Item {
                 keys.push(key)
         }
         keys.sort()
+        for (var k in addStates)
+            if (keys.indexOf(k) < 0)
+                fail(k, "the tour's Add table names a page the registry does not have")
         var sections = win.urlArray.map(function (u) { return "qrc:/qml/" + u })
         ShellLogic.reachablePageKeys(env, keys).forEach(function (key) {
             var url = registry[key]
             if (sections.indexOf(url) >= 0 || key === "menuStackView")
                 return
+            var how = addStates[key]
             s.push(function () {
                 win.openSection(0)
                 stack().showInitialItem()
-                var page = stack().push(url, key, [])
+                closeDialog("before page-" + key)
+                if (how)
+                    log("ADD STATE " + key + " " + JSON.stringify(how[0]))
+                var page
+                try {
+                    page = stack().push(url, how ? qsTranslate(how[1], how[2]) : key, how ? how[0] : [])
+                } catch (e) {
+                    // A page that finds it cannot work asserts; the stack pops it a moment later.
+                    selfClosed.push(key)
+                    log("CLOSED " + key + ": " + e.message)
+                    capture("page-" + key)
+                    return
+                }
                 if (!page) {
                     fail(key, "did not load")
                     next()
                     return
                 }
-                if (page.title !== undefined && page.title !== "")
+                if (!how && page.title !== undefined && page.title !== "")
                     stack().setTitle(page.title)
-                capture("page-" + key)
+                capture("page-" + key, false, function () {
+                    // Editors that need the arguments of a chosen row close at once.
+                    if (stack().topPage !== page) {
+                        selfClosed.push(key)
+                        log("CLOSED " + key + ": the page closed itself when opened with "
+                            + JSON.stringify(how ? how[0] : []))
+                    }
+                })
             })
         })
         return s
@@ -135,7 +230,12 @@ Item {
             if (tour.steps.length === 0)
                 return
             var step = tour.steps.shift()
-            step()
+            try {
+                step()
+            } catch (e) {
+                tour.fail("step", e.message)
+                tour.next()
+            }
         }
     }
     Timer {
@@ -158,7 +258,7 @@ Item {
                 return
             stop()
             tour.win = item
-            tour.steps = [function () { tour.capture("main-window") },
+            tour.steps = [function () { tour.capture("main-window", true) },
                           function () { notifierDialog.close(); tour.next() }]
                          .concat(tour.windowSteps())
                          .concat([function () { tour.finish() }])
@@ -168,6 +268,10 @@ Item {
 
     function finish() {
         log("DONE " + shot + " screenshots in " + folder)
+        if (unloaded.length > 0)
+            log("UNLOADED SHOTS " + unloaded.join(" "))
+        if (selfClosed.length > 0)
+            log("NOT OPENED " + selfClosed.join(" "))
         if (failed.length > 0)
             log("FAILED PAGES " + failed.join(" "))
         Authorizer.logOut()

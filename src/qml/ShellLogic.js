@@ -277,3 +277,34 @@ function tourDriver(args) {
     var path = args[at + 1]
     return path.indexOf("/") === 0 ? "file://" + path : ""
 }
+
+// What under `item` is still on its way, by name: shown tables whose first rows have not
+// arrived, shown trees without rows, and busy indicators that run or still fade out. The page
+// tour shoots a page once this is empty. A table without a model never loads: not waited for.
+function pendingViews(item) {
+    var out = []
+    function label(view, kind) {
+        var n = view.name || view.objectName || ""
+        return n !== "" ? n : kind + " " + String(view).replace(/\(0x.*$/, "")
+    }
+    function walk(it, depth) {
+        if (!it || !it.visible || depth > 80)
+            return
+        if (it.modelIsLoaded !== undefined && it.modelApi !== undefined) {
+            if (it.modelApi && !it.modelIsLoaded)
+                out.push(label(it, "table"))
+        } else if (it.contextMenuZeroLevelList !== undefined && it.selectedIndex !== undefined) {
+            if (!it.model || typeof it.model.rowCount !== "function" || it.model.rowCount() === 0)
+                out.push(label(it, "tree"))
+        } else if (it.percentOn !== undefined && it.running !== undefined) {
+            if (it.running || (it.contentItem && it.contentItem.opacity > 0))
+                out.push("busy indicator")
+            return
+        }
+        var children = it.children || []
+        for (var i = 0; i < children.length; ++i)
+            walk(children[i], depth + 1)
+    }
+    walk(item, 0)
+    return out
+}

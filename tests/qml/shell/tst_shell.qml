@@ -247,8 +247,74 @@ Item {
         }
     }
 
+    // A page as the tour meets it: a table inside a layout, a table on a hidden tab, a tree and a
+    // busy indicator, each shaped like the controls (the properties the tour reads).
+    Component {
+        id: tourPage
+        Item {
+            property alias table: table
+            property alias hiddenTable: hiddenTable
+            property alias tree: tree
+            property alias busy: busy
+            property alias rows: rows
+            Item {
+                Item {
+                    id: table
+                    property string name: "rules"
+                    property var modelApi: null
+                    property bool modelIsLoaded: false
+                }
+            }
+            Item {
+                visible: false
+                Item {
+                    id: hiddenTable
+                    property string name: "hidden"
+                    property var modelApi: ({})
+                    property bool modelIsLoaded: false
+                }
+            }
+            Item {
+                id: tree
+                objectName: "objects"
+                property var contextMenuZeroLevelList: []
+                property var selectedIndex: null
+                property var model: rows
+            }
+            ListModel {
+                id: rows
+                ListElement { name: "Default" }
+            }
+            Item {
+                id: busy
+                property bool percentOn: false
+                property bool running: false
+                property Item contentItem: Item { opacity: 0 }
+            }
+        }
+    }
+
     TestCase {
         name: "Tour"
+        // The tour shoots a page when nothing shown is still loading, and names what is.
+        function test_pendingViews_data() {
+            return [
+                { tag: "all settled", change: function (p) {}, pending: [] },
+                { tag: "table loading", change: function (p) { p.table.modelApi = {} }, pending: ["rules"] },
+                { tag: "table loaded", change: function (p) { p.table.modelApi = {}; p.table.modelIsLoaded = true }, pending: [] },
+                { tag: "hidden tab loading", change: function (p) { p.hiddenTable.parent.visible = true }, pending: ["hidden"] },
+                { tag: "tree without model", change: function (p) { p.tree.model = null }, pending: ["objects"] },
+                { tag: "tree without rows", change: function (p) { p.rows.clear() }, pending: ["objects"] },
+                { tag: "busy running", change: function (p) { p.busy.running = true }, pending: ["busy indicator"] },
+                { tag: "busy fading out", change: function (p) { p.busy.contentItem.opacity = 0.4 }, pending: ["busy indicator"] },
+                { tag: "hidden page", change: function (p) { p.table.modelApi = {}; p.visible = false }, pending: [] }
+            ]
+        }
+        function test_pendingViews(data) {
+            var page = createTemporaryObject(tourPage, top)
+            data.change(page)
+            compare(ShellLogic.pendingViews(page), data.pending)
+        }
         // The tour's driver is named on the command line only; otherwise nothing loads.
         function test_tourDriver_data() {
             return [
