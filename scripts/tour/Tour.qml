@@ -22,6 +22,7 @@ Item {
     property var unloaded: []
     property var selfClosed: []
     property var win: null
+    property string lastShot: ""
     // How long a page's tables and trees may take to fill before the page is shot anyway.
     readonly property int loadTimeout: 6000
 
@@ -82,6 +83,7 @@ Item {
     // new page out; what that starts (scroll bars that follow the content's size) runs before
     // the second render, which is the one saved.
     function grab(n) {
+        lastShot = n
         var path = name(n)
         var item = tour.Window.window.contentItem
         var ok = item.grabToImage(function () {
@@ -190,7 +192,7 @@ Item {
             s.push(function () {
                 win.openSection(0)
                 stack().showInitialItem()
-                closeDialog("before page-" + key)
+                closeDialog("after " + lastShot)
                 if (how)
                     log("ADD STATE " + key + " " + JSON.stringify(how[0]))
                 var page
