@@ -195,6 +195,8 @@ Item {
                 closeDialog("after " + lastShot)
                 if (how)
                     log("ADD STATE " + key + " " + JSON.stringify(how[0]))
+                // StackView answers a document that does not load with the page it keeps on top.
+                var below = stack().topPage
                 var page
                 try {
                     page = stack().push(url, how ? qsTranslate(how[1], how[2]) : key, how ? how[0] : [])
@@ -205,7 +207,9 @@ Item {
                     capture("page-" + key)
                     return
                 }
-                if (!page) {
+                if (!page || page === below) {
+                    if (below)
+                        below.visible = true
                     fail(key, "did not load")
                     next()
                     return
