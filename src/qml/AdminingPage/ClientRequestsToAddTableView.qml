@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import KSDb 1.0
 import customItems 1.0
+import modelsView 1.0
 import dialogs 1.0
 import ".."
 import "ClientRequestsLogic.js" as Logic
@@ -54,6 +55,12 @@ AdminTablePage {
            + "new_rule_requests.desired_backup_time, new_rule_requests.desired_start_period, "
            + "new_rule_requests.desired_end_period, new_rule_requests.comments, new_rule_requests.created "
            + "FROM new_rule_requests %1"
+    // The desired time is a time of day and the desired period's ends are days.
+    table.itemDelegate: ModelItemDelegate {
+        convertedText: styleData.value instanceof Date && role === 10 ? Qt.formatTime(styleData.value, "hh:mm")
+                     : styleData.value instanceof Date && (role === 11 || role === 12)
+                       ? Qt.formatDate(styleData.value, "yyyy.MM.dd") : TableViewLogic.cellText(styleData.value)
+    }
     table.contextMenuList: [
         [qsTr("Approve"), approve, actions.approve],
         [qsTr("Decline"), decline, actions.decline]
