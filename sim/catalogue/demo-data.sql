@@ -210,5 +210,24 @@ INSERT INTO pool_substitution (pool, substitution) VALUES (2, 3);
 INSERT INTO client_defined_storages (pool, metadata_fs_pool, name, method, description) VALUES
   (6, 2, 'Client share', '{}', 'Default method');
 
+-- Log collectors: a syslog server taking plain and CEF reports over TCP, a second one over UDP;
+-- the CEF target carries the audit events. A week of journal rows for the log pages.
+-- The report target page browses the primary server's files for a certificate.
+UPDATE clients SET description = 'Primary Kestrova server' WHERE client_id = 1;
+INSERT INTO report_servers (id, host, port, connection_type, description) VALUES
+  (1, 'siem.example.net', 514, 1, 'Security monitoring'), (2, 'logs.example.net', 514, 2, 'Central syslog');
+INSERT INTO report_targets (id, report_server, report_protocol, report_format, tls_used, tls_certificate,
+    is_enabled, description) VALUES
+  (1, 2, 1, 1, false, NULL, true, 'Machine logs'),
+  (2, 1, 2, 3, true, '/etc/kestrova/keys/siem.pem', true, 'Audit events');
+INSERT INTO cef_reporting (target) VALUES (2);
+INSERT INTO media_servers_log (hostname, dt, message) VALUES
+  ('kestrova-media', now() - interval '2 days', '[KSM2] Media server started'),
+  ('kestrova-media', now() - interval '1 hour', '[KSM2] Pool Local files checked');
+INSERT INTO global_schedule_log (hostname, dt, message) VALUES
+  ('ws-accounting', now() - interval '1 day', '[KSM2] Rule Daily home folders started');
+INSERT INTO repository_log (hostname, dt, message) VALUES
+  ('kestrova-media', now() - interval '3 hours', '[KSM2] Backup 1 verified');
+
 CALL advance_key_sequences();
 RESET ROLE;

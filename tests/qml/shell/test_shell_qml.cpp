@@ -60,6 +60,15 @@ public slots:
     bool isSuperUser() const { return mSuperUser; }
     bool isMsAdUser() const { return mMsAdUser; }
     bool checkUserPermission(uchar mask) const { return (mRoleFlags & mask) != 0; }
+    int clientTimeout() const { return 60; }
+    QString sqlQuoted(QString value) const
+    {
+        try {
+            return KSGUI::sqlQuoted(value);
+        } catch (const std::exception&) {
+            return QString();
+        }
+    }
     bool checkDomainUsers(QString userName, QString = QString()) const
     {
         return userName.startsWith(QLatin1String("_ms_ad_")) || userName.startsWith(QLatin1String("_ald_"));
