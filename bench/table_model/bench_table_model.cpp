@@ -1,31 +1,39 @@
-// Refresh of a 100,000-row, 10-column table (with time stamps) through Model, against a plain
-// libpq read of the same rows in the same run; and the longest time the GUI thread went without
-// turning its event loop during a refresh. Prints the figures and their ratio.
-//   bench_table_model [rows]    (runs its own temporary PostgreSQL cluster)
+// A refresh of a 10-column table (with time stamps) as users meet it: a real CustomTableView,
+// offscreen, over Model, with the view's own sort (column 0 descending) and a soft filter set.
+// Each round changes one row, then times a refresh until the view has swapped the new rows in,
+// against a plain libpq read of the same rows; ours and the reference alternate. Prints the
+// per-round ratios and the longest time the GUI thread went without turning its event loop.
+//   bench_table_model [rows ...]    (default 100000 1000000; runs its own PostgreSQL cluster)
 #include "guiconfig.h"
 #include "model.h"
+#include "qml_test_setup.h"
+#include "rounds.h"
 #include "session.h"
+#include "utils.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
-#include <QSqlDatabase>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlPropertyMap>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
 
 #include <libpq-fe.h>
 
-#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
 
-const char* const kQuery =
-    "SELECT id, name, host, state, size, amount, created, updated, note, flag FROM bench_rows";
+const int kMaxRows = 1000000;
 
 QString envValue(const QString& file, const QString& key)
 {
@@ -43,45 +51,189 @@ bool run(const QStringList& args)
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(QStringLiteral(KSM_SOURCE_DIR "/sim/catalogue/pg-cluster"), args);
-    p.waitForFinished(120000);
+    p.waitForFinished(600000);
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-double median(std::vector<double> v)
+// Watches the GUI thread: the longest gap between two turns of a 1 ms timer, as wall-clock
+// time (what a user sees, scheduler delays of a loaded machine included) and as the GUI
+// thread's own CPU time within a gap (the work done there in one go).
+qint64 threadCpuNs()
 {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-// Watches the GUI thread: the longest gap between two turns of a 1 ms timer.
 struct StallMeter
 {
     QTimer timer;
     QElapsedTimer clock;
-    qint64 last = 0, longest = 0;
+    qint64 last = 0, longest = 0, lastCpu = 0, longestCpu = 0;
     StallMeter()
     {
         timer.setInterval(1);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            const qint64 now = clock.nsecsElapsed();
-            longest = std::max(longest, now - last);
-            last = now;
-        });
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, [this] { tick(); });
+    }
+    void tick()
+    {
+        const qint64 now = clock.nsecsElapsed(), cpu = threadCpuNs();
+        longest = std::max(longest, now - last);
+        longestCpu = std::max(longestCpu, cpu - lastCpu);
+        last = now;
+        lastCpu = cpu;
     }
     void start()
     {
         clock.start();
-        last = 0;
-        longest = 0;
+        last = longest = longestCpu = 0;
+        lastCpu = threadCpuNs();
         timer.start();
     }
-    double stopMs()
+    void stop()
     {
         timer.stop();
-        longest = std::max(longest, clock.nsecsElapsed() - last);
-        return longest / 1e6;
+        tick();
     }
+    double wallMs() const { return longest / 1e6; }
+    double cpuMs() const { return longestCpu / 1e6; }
 };
+
+void spin(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool waitUntil(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        spin(5);
+    return done();
+}
+
+void exec(PGconn* conn, const QString& sql)
+{
+    PGresult* r = PQexec(conn, sql.toUtf8().constData());
+    if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK)
+        std::fprintf(stderr, "%s\n", PQresultErrorMessage(r));
+    PQclear(r);
+}
+
+// One table size: the view loaded over the model, then the rounds.
+bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
+{
+    const QString condition = QStringLiteral("id <= %1").arg(rows);
+    const QByteArray query =
+        QStringLiteral(
+            "SELECT id, name, host, state, size, amount, created, updated, note, flag FROM bench_rows "
+            "WHERE %1")
+            .arg(condition)
+            .toUtf8();
+    engine->rootContext()->setContextProperty(QStringLiteral("BenchCondition"), condition);
+    QQuickView view(engine, nullptr);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setSource(QUrl(QStringLiteral("qrc:/bench/BenchPage.qml")));
+    if (view.status() != QQuickView::Ready) {
+        std::fprintf(stderr, "%s\n", qPrintable(view.errors().value(0).toString()));
+        return false;
+    }
+    view.show();
+    QAbstractItemModel* proxy = model.getModel();
+    QObject* table = view.rootObject()->property("table").value<QObject*>();
+    if (!waitUntil([&] { return table->property("modelIsLoaded").toBool() && proxy->rowCount() == rows; },
+                   120000)) {
+        std::fprintf(stderr, "the view did not load %d rows\n", rows);
+        return false;
+    }
+    // A soft filter that keeps every row: the most work for the filter and the view.
+    model.setSoftFilter(2, QStringLiteral("ORG"));
+    spin(50);
+
+    int swaps = 0;
+    // A swap resets the proxy or tells it changed cells (or rows added or removed at the end).
+    auto swapped = [&swaps] { ++swaps; };
+    QObject::connect(proxy, &QAbstractItemModel::modelReset, swapped);
+    QObject::connect(proxy, &QAbstractItemModel::rowsInserted, swapped);
+    QObject::connect(proxy, &QAbstractItemModel::rowsRemoved, swapped);
+    QObject::connect(proxy, &QAbstractItemModel::dataChanged, swapped);
+    StallMeter meter;
+    std::vector<double> stalls, unchangedStalls, cpuStalls, unchangedCpuStalls;
+    int changed = 0;
+    auto ours = [&]() -> double {
+        // A new value in one row: the refresh differs from what the view shows.
+        exec(conn, QStringLiteral("UPDATE bench_rows SET amount = amount + 1 WHERE id = %1")
+                       .arg(1 + (++changed * 7919) % rows));
+        const int before = swaps;
+        meter.start();
+        QElapsedTimer t;
+        t.start();
+        model.select();
+        waitUntil([&] { return swaps > before; }, 120000);
+        const double s = t.nsecsElapsed() / 1e9;
+        spin(20); // the frame drawn after the swap counts too
+        meter.stop();
+        stalls.push_back(meter.wallMs());
+        cpuStalls.push_back(meter.cpuMs());
+        return s;
+    };
+    auto reference = [&]() -> double {
+        QElapsedTimer t;
+        t.start();
+        PGresult* r = PQexec(conn, query.constData());
+        size_t bytes = 0;
+        for (int row = 0; row < PQntuples(r); ++row)
+            for (int c = 0; c < PQnfields(r); ++c)
+                bytes += PQgetlength(r, row, c) + static_cast<unsigned char>(PQgetvalue(r, row, c)[0]);
+        PQclear(r);
+        const double s = t.nsecsElapsed() / 1e9;
+        return bytes ? s : 0;
+    };
+    const std::vector<ksbench::Pair> pairs = ksbench::alternate(ksbench::rounds(), 1, ours, reference);
+    stalls.erase(stalls.begin()); // the warm-up round
+    cpuStalls.erase(cpuStalls.begin());
+    // Unchanged refreshes: the query and the comparison, nothing handed to the GUI thread.
+    std::vector<double> unchangedRatios;
+    for (const ksbench::Pair& p : pairs) {
+        meter.start();
+        const double s = ksbench::seconds([&] {
+            model.select();
+            while (Model::refreshPool()->activeThreadCount() > 0)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        });
+        spin(5);
+        meter.stop();
+        unchangedStalls.push_back(meter.wallMs());
+        unchangedCpuStalls.push_back(meter.cpuMs());
+        unchangedRatios.push_back(s / p.reference);
+    }
+    if (proxy->rowCount() != rows)
+        std::fprintf(stderr, "rows shown: %d, expected %d\n", proxy->rowCount(), rows);
+
+    std::printf(
+        "rows: %d, columns: 10 (two time stamp columns); real CustomTableView offscreen, sort column 0 "
+        "descending, soft filter on column 2; %zu rounds after a warm-up\n",
+        rows, pairs.size());
+    std::vector<double> plainMs;
+    for (const ksbench::Pair& p : pairs)
+        plainMs.push_back(p.reference * 1e3);
+    ksbench::printSpread("plain libpq read", ksbench::spread(plainMs), " ms", "");
+    ksbench::printSpread("refresh / plain read", ksbench::spread(ksbench::costRatios(pairs)), "x",
+                         "(target median <= 1.5)");
+    ksbench::printSpread("unchanged refresh / plain read", ksbench::spread(unchangedRatios), "x", "");
+    ksbench::printSpread("GUI block, refresh, wall", ksbench::spread(stalls), " ms", "(target: max <= 16)");
+    ksbench::printSpread("GUI block, refresh, CPU", ksbench::spread(cpuStalls), " ms",
+                         "(the thread's own work)");
+    ksbench::printSpread("GUI block, unchanged, wall", ksbench::spread(unchangedStalls), " ms",
+                         "(no GUI work: the machine's noise)");
+    ksbench::printSpread("GUI block, unchanged, CPU", ksbench::spread(unchangedCpuStalls), " ms", "");
+    std::fflush(stdout);
+    return true;
+}
 
 } // namespace
 
@@ -89,8 +241,16 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
     QApplication app(argc, argv);
-    const int rows = argc > 1 ? std::atoi(argv[1]) : 100000;
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::min(kMaxRows, std::max(1, std::atoi(argv[i]))));
+    if (sizes.empty())
+        sizes = {100000, 1000000};
+    const int tableRows = *std::max_element(sizes.begin(), sizes.end());
+
     QTemporaryDir tmp;
     // The cluster may run as another system user, who must reach the folder.
     QFile::setPermissions(tmp.path(), QFile::permissions(tmp.path()) | QFile::ReadOther | QFile::ExeOther |
@@ -115,7 +275,10 @@ int main(int argc, char** argv)
              "timestamp '2024-01-01' + g * interval '1 minute' AS created, "
              "timestamptz '2024-01-01 00:00+00' + g * interval '1 second' AS updated, "
              "md5(g::text) AS note, g % 2 = 0 AS flag FROM generate_series(1, %1) g")
-             .arg(rows)});
+             .arg(tableRows)});
+    for (const char* sql : {"CREATE INDEX ON bench_rows (id)", "VACUUM ANALYZE bench_rows"})
+        run({QStringLiteral("psql"), env, QStringLiteral("-q"), QStringLiteral("-d"),
+             QStringLiteral("postgres"), QStringLiteral("-c"), QString::fromLatin1(sql)});
 
     GuiConfig::init(GuiConfig::ksm);
     AuthData& a = KSGUI::SessionState::instance().authRef();
@@ -126,66 +289,30 @@ int main(int argc, char** argv)
     a.password = envValue(env, QStringLiteral("KSM_CATALOGUE_PASSWORD"));
     if (KSGUI::SessionState::instance().initDb() != KSGUI::DbInitSuccess)
         return 1;
-
-    // The reference: one plain libpq read of every cell.
     const QByteArray conninfo = QStringLiteral("host=%1 port=%2 dbname=postgres user=%3 password=%4")
                                     .arg(a.db_host, a.db_port, a.username, a.password)
                                     .toUtf8();
     PGconn* conn = PQconnectdb(conninfo.constData());
-    std::vector<double> plain, viaModel, unchanged, stalls;
-    const int rounds = 7;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        PGresult* r = PQexec(conn, kQuery);
-        size_t bytes = 0;
-        for (int row = 0; row < PQntuples(r); ++row)
-            for (int c = 0; c < PQnfields(r); ++c)
-                bytes += PQgetlength(r, row, c) + static_cast<unsigned char>(PQgetvalue(r, row, c)[0]);
-        PQclear(r);
-        plain.push_back(t.nsecsElapsed() / 1e6);
-        if (bytes == 0)
-            return 1;
-    }
-    PQfinish(conn);
 
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/common_gui/qml"));
+    QQmlContext* ctx = engine.rootContext();
+    ctx->setContextProperty(
+        "GuiConfig",
+        ksmtest::createQmlObject(&engine, QStringLiteral("qrc:/tvfakes/fakes/FakeGuiConfig.qml")));
+    ctx->setContextProperty(
+        "Authorizer",
+        ksmtest::createQmlObject(&engine, QStringLiteral("qrc:/tvfakes/fakes/FakeAuthorizer.qml")));
+    ksmtest::installFakeShell(&engine, QStringLiteral("qrc:/tvfakes/fakes/FakeShell.qml"));
+    ctx->setContextProperty("Utils", Utils::getInstance());
+    ctx->setContextProperty("imageSource", ksmtest::makeFakeImageSources(&engine));
     Model model(nullptr);
-    StallMeter meter;
-    for (int i = 0; i < rounds; ++i) {
-        // A full refresh: the data differs from the (emptied) front, so it is swapped in.
-        model.clear();
-        QEventLoop loop;
-        QMetaObject::Connection c = QObject::connect(&model, &Model::modelIsLoaded, &loop, [&] {
-            model.swapModel();
-            loop.quit();
-        });
-        meter.start();
-        QElapsedTimer t;
-        t.start();
-        model.setQuery(QString::fromLatin1(kQuery));
-        loop.exec();
-        viaModel.push_back(t.nsecsElapsed() / 1e6);
-        QObject::disconnect(c);
-        // Let the meter see the loop turn once more after the swap.
-        QEventLoop settle;
-        QTimer::singleShot(5, &settle, &QEventLoop::quit);
-        settle.exec();
-        stalls.push_back(meter.stopMs());
-        if (model.getModel()->rowCount() != rows)
-            return 1;
+    ctx->setContextProperty("Model", &model);
 
-        // An unchanged refresh: query and cell-by-cell comparison, nothing emitted.
-        t.restart();
-        model.select();
-        Model::refreshPool()->waitForDone();
-        unchanged.push_back(t.nsecsElapsed() / 1e6);
-    }
-    const double ref = median(plain), full = median(viaModel), same = median(unchanged);
-    std::printf("rows: %d, columns: 10 (two time stamp columns), median of %d rounds\n", rows, rounds);
-    std::printf("plain libpq read:            %8.1f ms\n", ref);
-    std::printf("Model refresh and swap:      %8.1f ms   ratio %.2f (target <= 1.5)\n", full, full / ref);
-    std::printf("Model unchanged refresh:     %8.1f ms   ratio %.2f\n", same, same / ref);
-    std::printf("longest GUI-thread stall:    %8.1f ms   (worst round; target <= 16)\n",
-                *std::max_element(stalls.begin(), stalls.end()));
-    return 0;
+    int status = 0;
+    for (int rows : sizes)
+        if (!measure(&engine, model, conn, rows))
+            status = 1;
+    PQfinish(conn);
+    return status;
 }

@@ -68,10 +68,21 @@ INSERT INTO maintainers (maintainer, media_server) VALUES (3, 1), (3, 2);
 INSERT INTO supervisors (supervisor) VALUES (4);
 INSERT INTO auditors (auditor) VALUES (5);
 
-INSERT INTO backup_strategies (strategy_id, name, description, pool, hour, dow) VALUES
-  (1, 'Servers weekly', 'Full backup of the servers on Sundays', 3, 2, 0);
-INSERT INTO strategy_rules (strategy_id, client_id, resource_type, resource, backup_type) VALUES
-  (1, 5, 2, 'main', 1), (1, 6, 1, '/srv/share', 1);
+INSERT INTO backup_strategies (strategy_id, name, description, status, pool_id,
+    full_archive_enabled, full_storage_duration, full_hour, full_dow, full_move_copy_pool, full_move_copy_while,
+    inc_archive_enabled, inc_storage_duration, inc_hour, inc_dow, inc_move_copy_pool, inc_move_copy_while,
+    diff_storage_duration, diff_move_copy_pool, diff_move_copy_while,
+    full_periodic_launch, inc_periodic_launch, diff_periodic_launch,
+    validity_start_period, validity_end_period, verify_interval, inform_when_obsoleted_copy,
+    notify_normal, notify_exception, notify_verify, notify_strategy_validity, notify_end_storage_capacity) VALUES
+  (1, 'Servers weekly', 'Full backup of the servers on Sundays', 2, 3,
+    true, '3 mons', 2, 0, 3, '1 year',
+    true, '1 mon', 2, 999, 3, '1 year',
+    '1 mon', 3, '1 year',
+    '0 min', '0 min', '0 min',
+    '2026-01-01 00:00', '2028-12-31 23:00', '7 days', 2, 2, 2, 2, 2, 2);
+INSERT INTO strategy_rules (strategy_id, client_id, resource_type, resource, priority) VALUES
+  (1, 5, 2, 'main', 100), (1, 6, 1, '/srv/share', 100);
 
 INSERT INTO global_schedule (id, name, client_id, resource_type, resource, backup_type, pool_id, min, hour,
     storage_duration, verify_interval, move_copy_pool, move_copy_while, inform_when_obsoleted_copy, notify_normal,

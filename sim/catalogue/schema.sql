@@ -467,16 +467,46 @@ CREATE TABLE tl_task_queue (
 );
 
 -- ---------------------------------------------------------------- rules, policies, tasks, repository
+-- Backup policies: one schedule block each for full, incremental and differential backups (999 in a
+-- schedule field stands for "*"; periods are intervals), validity, verification and notifications.
 CREATE TABLE backup_strategies (
   strategy_id serial PRIMARY KEY,
   name text NOT NULL UNIQUE,
+  status integer NOT NULL DEFAULT 1,
+  pool_id integer REFERENCES pool_list (id),
+  storage_capacity bigint NOT NULL DEFAULT 0,
+  crypto integer NOT NULL DEFAULT 1 REFERENCES crypto (id),
+  full_archive_enabled boolean NOT NULL DEFAULT false, full_storage_duration interval,
+  full_min integer NOT NULL DEFAULT 0, full_hour integer NOT NULL DEFAULT 0, full_dom integer NOT NULL DEFAULT 999,
+  full_mon integer NOT NULL DEFAULT 999, full_dow integer NOT NULL DEFAULT 999,
+  full_move_copy_flag boolean NOT NULL DEFAULT false, full_move_copy_pool integer REFERENCES pool_list (id),
+  full_move_copy_while interval,
+  inc_archive_enabled boolean NOT NULL DEFAULT false, inc_storage_duration interval,
+  inc_min integer NOT NULL DEFAULT 0, inc_hour integer NOT NULL DEFAULT 0, inc_dom integer NOT NULL DEFAULT 999,
+  inc_mon integer NOT NULL DEFAULT 999, inc_dow integer NOT NULL DEFAULT 999,
+  inc_move_copy_flag boolean NOT NULL DEFAULT false, inc_move_copy_pool integer REFERENCES pool_list (id),
+  inc_move_copy_while interval,
+  diff_archive_enabled boolean NOT NULL DEFAULT false, diff_storage_duration interval,
+  diff_min integer NOT NULL DEFAULT 0, diff_hour integer NOT NULL DEFAULT 0, diff_dom integer NOT NULL DEFAULT 999,
+  diff_mon integer NOT NULL DEFAULT 999, diff_dow integer NOT NULL DEFAULT 999,
+  diff_move_copy_flag boolean NOT NULL DEFAULT false, diff_move_copy_pool integer REFERENCES pool_list (id),
+  diff_move_copy_while interval,
+  validity_start_period timestamp, validity_end_period timestamp,
+  verify_flag boolean NOT NULL DEFAULT false, verify_interval interval,
+  auto_delete_obsoleted_copy_flag boolean NOT NULL DEFAULT false,
+  inform_when_obsoleted_copy integer REFERENCES user_groups (id),
+  client_delete_flag boolean NOT NULL DEFAULT false,
+  notify_normal integer REFERENCES user_groups (id), notify_normal_cc text,
+  notify_exception integer REFERENCES user_groups (id), notify_exception_cc text,
+  notify_verify integer REFERENCES user_groups (id), notify_verify_cc text,
+  notify_strategy_validity integer REFERENCES user_groups (id), notify_strategy_validity_cc text,
+  notify_end_storage_capacity integer REFERENCES user_groups (id), notify_end_storage_capacity_cc text,
   description text,
-  pool integer REFERENCES pool_list (id),
-  enabled boolean NOT NULL DEFAULT true,
-  valid_from timestamp, valid_to timestamp,
-  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
-  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999,
-  capacity_limit bigint NOT NULL DEFAULT 0
+  full_periodic_launch interval, inc_periodic_launch interval, diff_periodic_launch interval,
+  transfer_buffer_size bigint NOT NULL DEFAULT 0,
+  last_end_validity_notification timestamp,
+  last_strategy_storage_capacity_notification timestamp,
+  full_last_run timestamp, inc_last_run timestamp, diff_last_run timestamp
 );
 CREATE TABLE strategy_administrators (
   id serial PRIMARY KEY,
@@ -560,15 +590,17 @@ CREATE TABLE global_schedule_replication (
   work_window_start time NOT NULL DEFAULT '00:00',
   work_window_end time NOT NULL DEFAULT '23:59'
 );
+-- Policy rules: one resource of one client backed up by a policy.
 CREATE TABLE strategy_rules (
   id serial PRIMARY KEY,
   strategy_id integer NOT NULL REFERENCES backup_strategies (strategy_id) ON DELETE CASCADE,
   client_id integer REFERENCES clients (client_id) ON DELETE CASCADE,
   resource_type integer NOT NULL REFERENCES resource_types (id),
   resource text NOT NULL DEFAULT '',
-  backup_type integer NOT NULL DEFAULT 1 REFERENCES backup_types (id),
-  crypto integer NOT NULL DEFAULT 1 REFERENCES crypto (id),
-  enabled boolean NOT NULL DEFAULT true, description text
+  normal_execution_script text,
+  exception_execution_script text,
+  priority integer NOT NULL DEFAULT 100,
+  restore_script text
 );
 CREATE TABLE backup_strategies_multiple_schedule (
   id serial PRIMARY KEY,
@@ -1080,9 +1112,6 @@ CREATE FUNCTION blockDevicesCalculations(k integer, device_id integer) RETURNS b
   SELECT CASE $1 WHEN 1 THEN size / 1024 WHEN 2 THEN size / 1024 WHEN 3 THEN 0 END
   FROM storage_block_devices WHERE storage_block_devices.id = $2
 $$;
--- Columns the watchers read of tables that other areas bring to their final form; no-ops once
--- those tables have them.
-ALTER TABLE backup_strategies ADD COLUMN IF NOT EXISTS validity_end_period timestamp;
 
 -- ---------------------------------------------------------------- backup records and restore
 -- Audit rows are deleted by id.

@@ -1,4 +1,5 @@
 #include "answers.h"
+#include "ks_payload.h"
 #include "reply_script.h"
 
 #include <libpq-fe.h>
@@ -11,6 +12,15 @@
 namespace {
 
 const std::string ENTITIES = "GET ENTITIES DESC RECORD ID:";
+const std::string CRYPTO_ALGORITHMS = "GET CLIENTS SUPPORTED CRYPTO ALGORITHMS:";
+
+// Every client supports the catalogue's fixture algorithms; a test wanting another answer scripts
+// it under a hardware id of its own.
+Answer cryptoAlgorithms()
+{
+    const ks_payload::text_list names{"None", "AES-256-CTR", "Kuznyechik-CTR"};
+    return Reply{std::string("LOOK CLIENTS SUPPORTED CRYPTO ALGORITHMS"), ks_payload::frame(names), 0};
+}
 
 // The module alias of a backup record, or empty when it cannot be read.
 std::string recordModule(const CatalogueAccess& c, const std::string& recordId)
@@ -66,5 +76,7 @@ Answer answerRecords(const std::string& request, const ServerSettings& settings)
 {
     if (request.compare(0, ENTITIES.size(), ENTITIES) == 0)
         return entities(request, settings);
+    if (request.compare(0, CRYPTO_ALGORITHMS.size(), CRYPTO_ALGORITHMS) == 0)
+        return cryptoAlgorithms();
     return std::nullopt;
 }

@@ -5,6 +5,9 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <mutex>
+
+#include <sys/stat.h>
 
 #include <arpa/inet.h>
 #include <netdb.h>
@@ -36,13 +39,49 @@ void configure(asio::ssl::context& ctx)
     ctx.set_verify_mode(asio::ssl::verify_peer | asio::ssl::verify_fail_if_no_peer_cert);
 }
 
-// A client that will send `request` to `host` once io runs; io and ctx outlive it.
-std::shared_ptr<ksm_client> makeClient(asio::io_context& io, asio::ssl::context& ctx,
+// What identifies the key files' contents: path, size and change time of each.
+std::string keyFilesStamp()
+{
+    std::string stamp;
+    for (const std::string& path : {serverRootCaFile(), clientCertificateFile(), clientKeyFile()}) {
+        struct stat st
+        {
+        };
+        stamp += path;
+        if (::stat(path.c_str(), &st) == 0)
+            stamp += ':' + std::to_string(st.st_size) + ':' + std::to_string(st.st_mtim.tv_sec) + '.' +
+                     std::to_string(st.st_mtim.tv_nsec) + ':' + std::to_string(st.st_ino);
+        stamp += '\n';
+    }
+    return stamp;
+}
+
+// One TLS context for the session's requests: reading and parsing the certificates and the key
+// for every request cost more than the rest of a short exchange. It is made again when a key
+// file changes. Every connection still verifies the server against the root, as configured.
+std::shared_ptr<asio::ssl::context> sharedContext()
+{
+    static std::mutex mutex;
+    static std::shared_ptr<asio::ssl::context> context;
+    static std::string stamp;
+    const std::string now = keyFilesStamp();
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!context || now != stamp) {
+        auto fresh = std::make_shared<asio::ssl::context>(asio::ssl::context::sslv23);
+        configure(*fresh); // throws as before when a file is missing or wrong
+        context = std::move(fresh);
+        stamp = now;
+    }
+    return context;
+}
+
+// A client that will send `request` to `host` once io runs; io outlives it.
+std::shared_ptr<ksm_client> makeClient(asio::io_context& io, std::shared_ptr<asio::ssl::context>& ctx,
                                        const std::string& request, const std::string& host)
 {
     const auto endpoints = resolve(io, host);
-    configure(ctx);
-    auto client = std::make_shared<ksm_client>(io, ctx, endpoints);
+    ctx = sharedContext();
+    auto client = std::make_shared<ksm_client>(io, *ctx, endpoints);
     client->set_request(request);
     return client;
 }
@@ -96,7 +135,7 @@ std::shared_ptr<ksm_client> requestWithTimeout(const std::string& request, const
                                                int& status)
 {
     asio::io_context io;
-    asio::ssl::context ctx(asio::ssl::context::sslv23);
+    std::shared_ptr<asio::ssl::context> ctx;
     auto client = makeClient(io, ctx, request, host);
 
     const std::size_t handlers = io.run_for(std::chrono::seconds(3));
@@ -116,7 +155,7 @@ std::shared_ptr<ksm_client> requestWithTimeout(const std::string& request, const
 std::shared_ptr<ksm_client> requestToServer(const std::string& request, const std::string& host)
 {
     asio::io_context io;
-    asio::ssl::context ctx(asio::ssl::context::sslv23);
+    std::shared_ptr<asio::ssl::context> ctx;
     auto client = makeClient(io, ctx, request, host);
 
     try {

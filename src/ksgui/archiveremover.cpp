@@ -4,6 +4,7 @@
 #include "customsqlquery.h"
 #include "dberrors.h"
 #include "exceptions.h"
+#include "policyruledatamanagement.h"
 #include "session.h"
 #include "sqlbuilders.h"
 
@@ -164,17 +165,7 @@ void removeArchivesByPolicyId(int policyId)
 
 void removeArchivesByPolicyRuleId(int policyRuleId)
 {
-    // The same records as the policy-rule owner check: policy, resource type, resource and the
-    // client's hardware id of the rule. A failed look-up finds none.
-    QList<int> ids;
-    try {
-        ids = recordIds(QStringLiteral("SELECT record_id FROM repository WHERE ") +
-                            ownerConditions[PolicyRuleArchive].arg(policyRuleId),
-                        "SELECT FROM repository");
-    } catch (const std::runtime_error&) {
-        return;
-    }
-    removeEach(ids);
+    removeEach(getRecordIdsByPolicyRule(policyRuleId));
 }
 
 void removeArchivesByClientId(const QString& hostname, const QString& hwid)

@@ -152,6 +152,7 @@ void Model::queryChanged()
     ++mGeneration;
     std::lock_guard<std::mutex> lock(mResultMutex);
     mPending.reset();
+    mPendingOrder.reset();
 }
 
 void Model::setTable(QString table)
@@ -267,7 +268,17 @@ void Model::refresh(const Job& job)
         std::lock_guard<std::mutex> guard(mResultMutex);
         if (sameResults(mFrontData.get(), data.get()))
             return;
+    }
+    // The rows' order under the view's current sort and filters is made here, so the swap
+    // only hands it over. Settings changed meanwhile make the swap order the rows itself.
+    CustomProxyMultifilterModel::RowOrderPtr order =
+        CustomProxyMultifilterModel::buildOrder(data, proxyModel->settings(), proxyModel->shownOrder());
+    if (mStopping || job.generation != mGeneration)
+        return;
+    {
+        std::lock_guard<std::mutex> guard(mResultMutex);
         mPending = std::move(data);
+        mPendingOrder = std::move(order);
         mPendingGeneration = job.generation;
     }
     emit bufferModelUpdated();
@@ -276,14 +287,19 @@ void Model::refresh(const Job& job)
 void Model::onBufferModelUpdated()
 {
     std::shared_ptr<const ResultData> data;
+    CustomProxyMultifilterModel::RowOrderPtr order;
     {
         std::lock_guard<std::mutex> guard(mResultMutex);
         if (!mPending || mPendingGeneration != mGeneration)
             return;
         data = std::move(mPending);
+        order = std::move(mPendingOrder);
         mPending.reset();
+        mPendingOrder.reset();
     }
     backModel()->setResultData(std::move(data));
+    std::swap(mBackOrder, order);
+    releaseElsewhere(std::move(order));
     emit modelIsLoaded();
 }
 
@@ -301,9 +317,10 @@ void Model::clear()
 {
     mFirstModel->clear();
     mSecondModel->clear();
+    releaseElsewhere(std::move(mBackOrder));
     queryChanged();
     std::lock_guard<std::mutex> guard(mResultMutex);
-    mFrontData.reset();
+    releaseElsewhere(std::move(mFrontData));
 }
 
 void Model::setRelation(int column, QString table, QString key, QString data)
@@ -326,8 +343,7 @@ void Model::setFilter(QString filter)
 
 void Model::setSort(int column, bool isDirect)
 {
-    proxyModel->setSortRole(firstColumnRole + column);
-    proxyModel->sort(column, isDirect ? Qt::AscendingOrder : Qt::DescendingOrder);
+    proxyModel->sortBy(firstColumnRole + column, column, isDirect ? Qt::AscendingOrder : Qt::DescendingOrder);
     emit sorted(column, isDirect);
 }
 
@@ -371,9 +387,12 @@ void Model::setPickFilter(int column, QString value)
 void Model::swapModel()
 {
     UniversalModel* back = backModel();
-    proxyModel->setSourceModel(back);
+    proxyModel->setSource(back, std::move(mBackOrder));
+    mBackOrder.reset();
     std::lock_guard<std::mutex> guard(mResultMutex);
-    mFrontData = back->resultData();
+    std::shared_ptr<const ResultData> front = back->resultData();
+    std::swap(mFrontData, front);
+    releaseElsewhere(std::move(front));
 }
 
 bool Model::equalModels()

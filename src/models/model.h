@@ -109,5 +109,8 @@ private:
     std::mutex mResultMutex; // guards the two members below
     std::shared_ptr<const ResultData> mFrontData;
     std::shared_ptr<const ResultData> mPending;
+    CustomProxyMultifilterModel::RowOrderPtr mPendingOrder;
     quint64 mPendingGeneration = 0;
+    // The shown rows of the back buffer, made by the refresh that filled it (GUI thread only).
+    CustomProxyMultifilterModel::RowOrderPtr mBackOrder;
 };

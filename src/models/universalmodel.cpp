@@ -1,6 +1,7 @@
 #include "universalmodel.h"
 
 #include <QDateTime>
+#include <QThreadPool>
 
 #include <libpq-fe.h>
 
@@ -135,6 +136,17 @@ ResultData::ResultData(pg_result* result) : mResult(result)
     mTypes.resize(mColumns);
     for (int c = 0; c < mColumns; ++c)
         mTypes[c] = PQftype(mResult, c);
+    mCells.resize(static_cast<size_t>(mRows) * mColumns);
+    Cell* out = mCells.data();
+    for (int r = 0; r < mRows; ++r)
+        for (int c = 0; c < mColumns; ++c, ++out)
+            *out = PQgetisnull(mResult, r, c) ? Cell{nullptr, -1}
+                                              : Cell{PQgetvalue(mResult, r, c), PQgetlength(mResult, r, c)};
+}
+
+bool ResultData::sameCell(const Cell& a, const Cell& b) const
+{
+    return a.length == b.length && (a.length <= 0 || std::memcmp(a.text, b.text, a.length) == 0);
 }
 
 ResultData::~ResultData()
@@ -148,10 +160,11 @@ QVariant ResultData::value(int row, int column) const
     if (row < 0 || row >= mRows || column < 0 || column >= mColumns)
         return QVariant();
     const unsigned oid = mTypes[column];
-    if (PQgetisnull(mResult, row, column))
+    const Cell& at = cell(row, column);
+    if (at.length < 0)
         return QVariant(qtType(oid));
-    const char* s = PQgetvalue(mResult, row, column);
-    const int len = PQgetlength(mResult, row, column);
+    const char* s = at.text;
+    const int len = at.length;
     switch (oid) {
     case BoolOid:
         return QVariant(s[0] == 't');
@@ -184,24 +197,47 @@ QVariant ResultData::value(int row, int column) const
     }
 }
 
+QVariant::Type ResultData::valueType(int column) const
+{
+    return column >= 0 && column < mColumns ? qtType(mTypes[column]) : QVariant::Invalid;
+}
+
+const char* ResultData::rawValue(int row, int column, int* length) const
+{
+    const Cell& at = cell(row, column);
+    *length = at.length;
+    return at.text;
+}
+
+bool ResultData::isTextColumn(int column) const
+{
+    return column >= 0 && column < mColumns && qtType(mTypes[column]) == QVariant::String;
+}
+
 bool ResultData::sameCells(const ResultData& other) const
 {
     if (mRows != other.mRows || mColumns != other.mColumns)
         return false;
-    for (int r = 0; r < mRows; ++r) {
-        for (int c = 0; c < mColumns; ++c) {
-            const bool null = PQgetisnull(mResult, r, c);
-            if (null != static_cast<bool>(PQgetisnull(other.mResult, r, c)))
-                return false;
-            if (null)
-                continue;
-            const int len = PQgetlength(mResult, r, c);
-            if (len != PQgetlength(other.mResult, r, c) ||
-                std::memcmp(PQgetvalue(mResult, r, c), PQgetvalue(other.mResult, r, c), len) != 0)
-                return false;
-        }
-    }
+    for (size_t i = 0; i < mCells.size(); ++i)
+        if (!sameCell(mCells[i], other.mCells[i]))
+            return false;
     return true;
+}
+
+bool ResultData::sameRow(int row, const ResultData& other, int otherRow) const
+{
+    if (mColumns != other.mColumns)
+        return false;
+    for (int c = 0; c < mColumns; ++c)
+        if (!sameCell(cell(row, c), other.cell(otherRow, c)))
+            return false;
+    return true;
+}
+
+void releaseElsewhere(std::shared_ptr<const void> object)
+{
+    if (object)
+        QThreadPool::globalInstance()->start([object = std::move(object)]() mutable { object.reset(); });
 }
 
 bool sameResults(const ResultData* a, const ResultData* b)
@@ -245,13 +281,16 @@ void UniversalModel::clear()
 {
     QSqlRelationalTableModel::clear();
     beginResetModel();
+    std::shared_ptr<const ResultData> old = std::move(mData);
     mData.reset();
     endResetModel();
+    releaseElsewhere(std::move(old));
 }
 
 void UniversalModel::setResultData(std::shared_ptr<const ResultData> data)
 {
     beginResetModel();
-    mData = std::move(data);
+    std::swap(mData, data);
     endResetModel();
+    releaseElsewhere(std::move(data));
 }

@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include <memory>
+#include <vector>
 
 struct pg_result;
 
@@ -24,15 +25,41 @@ public:
     int rowCount() const { return mRows; }
     int columnCount() const { return mColumns; }
     QVariant value(int row, int column) const;
+    // The type value() gives the column's non-NULL cells (a few odd values, NaN or an
+    // infinite date, come as text).
+    QVariant::Type valueType(int column) const;
+    // The cell as the server sent it (its text form), nullptr for NULL; no bounds check.
+    const char* rawValue(int row, int column, int* length) const;
+    bool isTextColumn(int column) const; // value() gives the text as it is
     // Same shape and the same cell texts (NULL only equals NULL).
     bool sameCells(const ResultData& other) const;
+    // Row row here and row otherRow of other hold the same cells (the shapes must match).
+    bool sameRow(int row, const ResultData& other, int otherRow) const;
 
 private:
+    // Each cell's text and length (-1 for NULL), row by row: the comparisons of every refresh
+    // read them without a library call per cell.
+    struct Cell
+    {
+        const char* text;
+        int length;
+    };
+    const Cell& cell(int row, int column) const
+    {
+        return mCells[static_cast<size_t>(row) * mColumns + column];
+    }
+    bool sameCell(const Cell& a, const Cell& b) const;
+
     pg_result* mResult;
     int mRows = 0;
     int mColumns = 0;
     QVector<unsigned> mTypes;
+    std::vector<Cell> mCells;
 };
+
+// Drops a reference on a pool thread: a result of a million rows takes the GUI thread tens of
+// milliseconds to free, so whatever the GUI thread lets go of goes through here.
+void releaseElsewhere(std::shared_ptr<const void> object);
 
 // Two empty buffers of the same shape are equal; a missing result is an empty buffer with no
 // columns.

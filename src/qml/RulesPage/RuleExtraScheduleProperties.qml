@@ -1,7 +1,82 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import KSDb 1.0
 import ".."
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// One extra launch time of a rule, in cron format.
+CustomPageInStackView {
+    id: root
     pageName: "Extra schedule properties"
     title: qsTr("Extra schedule properties")
+
+    property string editorState: ""
+    property var ownerId: 0
+    property var scheduleId: 0
+    readonly property alias cron: cron
+    readonly property alias applyButton: apply
+
+    function set(args) {
+        if (!args || args.length < 2 || (args[0] !== "add" && args[0] !== "edit")) {
+            console.warn("[Warn] RuleExtraScheduleProperties: unknown args:", JSON.stringify(args))
+            root.closed()
+            return
+        }
+        editorState = args[0]
+        if (editorState === "add") {
+            ownerId = args[1]
+            return
+        }
+        scheduleId = args[1]
+        try {
+            var v = KSDb.exec(KSDb.GetRuleExtraSchedule, [scheduleId])
+        } catch (e) {
+            console.warn(e)
+            return
+        }
+        if (!v || v.length < 6)
+            return
+        ownerId = v[0]
+        cron.setMinutes(v[1]); cron.setHours(v[2]); cron.setDayOfMonth(v[3]); cron.setMonth(v[4]); cron.setDayOfWeek(v[5])
+    }
+    function values() {
+        return [ownerId, cron.getMinutesForDb(), cron.getHoursForDb(), cron.getDayOfMonthForDb(), cron.getMonthForDb(),
+                cron.getDayOfWeekForDb()]
+    }
+    function save() {
+        try {
+            if (editorState === "add")
+                KSDb.exec(KSDb.AddRuleExtraSchedule, values())
+            else
+                KSDb.exec(KSDb.UpdateRuleExtraSchedule, [scheduleId, values()])
+        } catch (e) {
+            console.warn(e)
+            return false
+        }
+        root.closed()
+        return true
+    }
+
+    ApplyButton {
+        id: apply
+        enabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdateRuleExtraSchedule
+                                                                         : KSDb.AddRuleExtraSchedule)
+        onClicked: root.save()
+    }
+    CustomScrollView {
+        id: scroll
+        Item {
+            width: scroll.viewport.width
+            height: group.height + GuiConfig.spacingOfPageBlock()
+            CustomGroup {
+                id: group
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(GuiConfig.widthOfPageGridColumn(), parent.width)
+                CronView {
+                    id: cron
+                    onlyCronFormat: true
+                }
+            }
+        }
+    }
 }

@@ -1,7 +1,11 @@
+import QtQuick 2.15
 import ".."
 
-// Placeholder until the section is built.
-SectionPlaceholder {
-    title: qsTr("Rules")
-    firstPageName: "Rules"
+// The "Global Schedule" section: a page stack whose first page is the rule list.
+CustomStackView {
+    id: root
+    readonly property string title: qsTr("Rules")
+
+    PageSources { id: registry }
+    Component.onCompleted: push(registry.rulesTableView, title, [])
 }

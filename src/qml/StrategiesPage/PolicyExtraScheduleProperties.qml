@@ -1,7 +1,101 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import KSDb 1.0
 import ".."
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// One extra launch time of a policy with the backup type to run then, in cron format.
+CustomPageInStackView {
+    id: root
     pageName: "Policy extra schedule properties"
     title: qsTr("Policy extra schedule properties")
+
+    property string editorState: ""
+    property var ownerId: 0
+    property var scheduleId: 0
+    readonly property alias cron: cron
+    readonly property alias backupTypeBox: backupTypeBox
+    readonly property alias applyButton: apply
+
+    function exec(command, args) {
+        try {
+            return { ok: true, value: KSDb.exec(command, args) }
+        } catch (e) {
+            console.warn(e)
+            return { ok: false, value: undefined }
+        }
+    }
+    function set(args) {
+        if (!args || args.length < 2 || (args[0] !== "add" && args[0] !== "edit")) {
+            console.warn("[Warn] PolicyExtraScheduleProperties: unknown args:", JSON.stringify(args))
+            root.closed()
+            return
+        }
+        editorState = args[0]
+        var shown = exec(KSDb.GetAllBackupTypes, [true]).value || []
+        var sent = exec(KSDb.GetAllBackupTypes, []).value || []
+        backupTypeBox.setModel(shown, sent)
+        if (editorState === "add") {
+            ownerId = args[1]
+            return
+        }
+        scheduleId = args[1]
+        var r = exec(KSDb.GetPolicyExtraSchedule, [scheduleId])
+        if (!r.ok || !r.value || r.value.length < 7)
+            return
+        var v = r.value
+        ownerId = v[0]
+        var type = exec(KSDb.GetBackupTypeById, [v[1]]).value
+        if (type)
+            backupTypeBox.setCurrentText(type)
+        cron.setMinutes(v[2]); cron.setHours(v[3]); cron.setDayOfMonth(v[4]); cron.setMonth(v[5]); cron.setDayOfWeek(v[6])
+    }
+    function save() {
+        if (backupTypeBox.model.length === 0) {
+            Notifier.showWarning(qsTr("List of backup types is empty."))
+            return false
+        }
+        var type = exec(KSDb.GetIdByBackupType, [backupTypeBox.currentText])
+        if (!type.ok)
+            return false
+        var values = [ownerId, type.value, cron.getMinutesForDb(), cron.getHoursForDb(), cron.getDayOfMonthForDb(),
+                      cron.getMonthForDb(), cron.getDayOfWeekForDb()]
+        var r = editorState === "add" ? exec(KSDb.AddPolicyExtraSchedule, values)
+                                      : exec(KSDb.UpdatePolicyExtraSchedule, [scheduleId, values])
+        if (!r.ok)
+            return false
+        root.closed()
+        return true
+    }
+
+    ApplyButton {
+        id: apply
+        enabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdatePolicyExtraSchedule
+                                                                         : KSDb.AddPolicyExtraSchedule)
+        onClicked: root.save()
+    }
+    CustomScrollView {
+        id: scroll
+        Item {
+            width: scroll.viewport.width
+            height: group.height + GuiConfig.spacingOfPageBlock()
+            CustomGroup {
+                id: group
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(GuiConfig.widthOfPageGridColumn(), parent.width)
+                CustomColumnLayout {
+                    CustomComboBoxWithLabel {
+                        id: backupTypeBox
+                        label: qsTr("Backup type")
+                        Layout.fillWidth: true
+                    }
+                    CronView {
+                        id: cron
+                        onlyCronFormat: true
+                        Layout.fillWidth: true
+                    }
+                }
+            }
+        }
+    }
 }

@@ -1,7 +1,255 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import modelsView 1.0
+import KSDb 1.0
+import KSServ 1.0
 import ".."
+import "../RulesPage/RuleLogic.js" as RuleLogic
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// The list of schedule rules: add, clone, edit, switch on and off, execute and delete rules, and
+// move on to a rule's backups, tasks, replication pools, bandwidth windows and extra schedules.
+CustomPageInStackView {
+    id: root
     pageName: "Rules"
     title: qsTr("Rules")
+
+    readonly property alias table: view
+    readonly property alias runSwitch: runSwitch
+    readonly property var actions: RuleLogic.listActions(
+        { AddRule: KSDb.checkUsersPermissions(KSDb.AddRule), UpdateRule: KSDb.checkUsersPermissions(KSDb.UpdateRule),
+          RemoveRule: KSDb.checkUsersPermissions(KSDb.RemoveRule) },
+        Authorizer.checkUserPermission(RuleLogic.SWITCH_MASK), view.selectionCount, runSwitch.checked)
+    readonly property bool bandwidthShown: KSDb.checkUsersPermissions(KSDb.Count, "rule_bandwidth")
+    readonly property bool copyToPoolShown: KSDb.checkUsersPermissions(KSDb.Count, "global_schedule_replication")
+    readonly property bool extraScheduleShown: GuiConfig.experimentalLogic()
+                                               && KSDb.checkUsersPermissions(KSDb.Count, "global_schedule_multiple_extensions")
+
+    function set(args) {
+        view.setSQLFilter(args === undefined || args === null ? [] : args)
+    }
+
+    function selectedName() { return String(view.getCurrent(1)) }
+    function selectedId() { return view.getCurrent(0) }
+
+    function add() {
+        root.seted(pageSources.ruleProperties, qsTr("Add global schedule"), ["add", view.appliedFilters])
+    }
+    function clone() {
+        root.seted(pageSources.ruleProperties, qsTr("Clone global schedule"), ["clone", selectedId()])
+    }
+    function edit() {
+        root.seted(pageSources.ruleProperties, qsTr("Global schedule properties"),
+                   ["edit", selectedId(), view.getCurrent(3)])
+    }
+    // The switch has flipped already: every selected rule takes its state, one write each.
+    function switchStatus(on) {
+        var writer = ResourceContainer.createSqlQueryResource("")
+        var ids = view.getSelected(0)
+        for (var i = 0; i < ids.length; ++i)
+            writer.post(["global_schedule", "status", String(RuleLogic.statusOfSwitch(on)), "id", ids[i]])
+        view.updateModel()
+    }
+    function setStatus(on) {
+        runSwitch.checked = on
+        switchStatus(on)
+    }
+    function execute() {
+        view.multiAction(qsTr("Execute selected global schedule?"), 0, KSServ.MSG_EXEC_GLOBAL_SCHEDULE, ["%1"])
+    }
+    function remove() {
+        var ids = view.getSelected(0).map(function (x) { return String(x) })
+        var hasBackups
+        try {
+            hasBackups = KSDb.exec(KSDb.CheckArchivesBeforeRemoving, [0, ids])
+        } catch (e) {
+            console.warn(e)
+            return
+        }
+        if (hasBackups === undefined || hasBackups === null)
+            return
+        if (hasBackups)
+            view.multiAction(qsTr("Delete selected global schedule and related archives?"), 0, KSDb.RemoveRule,
+                             ["%1", true], "Cascade")
+        else
+            view.multiAction(qsTr("Delete selected global schedule?"), 0, KSDb.RemoveRule, ["%1", true])
+    }
+    function bandwidth() {
+        root.seted(pageSources.ruleBandwidthTableView, qsTr("Bandwidth of rule: %1").arg(selectedName()),
+                   [["rule", selectedId()]])
+    }
+    function copyToPool() {
+        root.seted(pageSources.poolsForReplicsTableView, qsTr("Pools list for replication of rule: %1").arg(selectedName()),
+                   [["rule", selectedId()], ["data_name", selectedName()]])
+    }
+    function extraSchedule() {
+        root.seted(pageSources.ruleExtraScheduleTableView, qsTr("Extra schedule of rule: %1").arg(selectedName()),
+                   [[["rule_id", selectedId()]], selectedName()])
+    }
+    function toRepository() {
+        root.seted(pageSources.repositoryTableView, qsTr("Repository list for group rule: %1").arg(selectedName()),
+                   [["rule", selectedId()]])
+    }
+    function toTasks() {
+        root.seted(pageSources.tasksTableView, qsTr("Tasks list for group rule: %1").arg(selectedName()),
+                   [["rule", selectedId()]])
+    }
+
+    readonly property var transitions: [
+        [qsTr("Repository"), "", root.toRepository, actions.single],
+        [qsTr("Task queue"), "", root.toTasks, actions.single]
+    ].concat(copyToPoolShown ? [[qsTr("Copy to pool"), "", root.copyToPool, actions.single]] : [])
+     .concat(bandwidthShown ? [[qsTr("Bandwidth"), "", root.bandwidth, actions.single]] : [])
+     .concat(extraScheduleShown ? [[qsTr("Extra schedule"), "", root.extraSchedule, actions.single]] : [])
+
+    PageSources { id: pageSources }
+
+    CustomContextMenuRowLayout {
+        id: buttons
+        table: view
+        CustomIconedButtonWithLabel {
+            state: "AddButton"
+            enabled: root.actions.add
+            onClicked: root.add()
+        }
+        CustomIconedButtonWithLabel {
+            state: "CloneButton"
+            enabled: root.actions.clone
+            onClicked: root.clone()
+        }
+        CustomIconedButtonWithLabel {
+            state: "EditButton"
+            enabled: root.actions.edit
+            onClicked: root.edit()
+        }
+        CustomSeparatorOfTableButtons {}
+        CustomSwitchWithLabel {
+            id: runSwitch
+            label: qsTr("Run")
+            inTableHeader: true
+            enabled: root.actions.runSwitch
+            onClicked: root.switchStatus(checked)
+        }
+        CustomIconedButtonWithLabel {
+            state: "ExecuteButton"
+            enabled: root.actions.execute
+            onClicked: root.execute()
+        }
+        CustomIconedButtonWithLabel {
+            state: "DeleteButton"
+            enabled: root.actions.remove
+            onClicked: root.remove()
+        }
+        CustomSeparatorOfTableButtons {}
+        CustomIconedButtonWithLabel {
+            state: "BandwidthButton"
+            visible: root.bandwidthShown
+            enabled: root.actions.single
+            onClicked: root.bandwidth()
+        }
+        CustomIconedButtonWithLabel {
+            state: "CopyToPoolButton"
+            visible: root.copyToPoolShown
+            enabled: root.actions.single
+            onClicked: root.copyToPool()
+        }
+        CustomIconedButtonWithLabel {
+            state: "ExtraScheduleButton"
+            visible: root.extraScheduleShown
+            enabled: root.actions.single
+            onClicked: root.extraSchedule()
+        }
+    }
+
+    CustomTableView {
+        id: view
+        property string query: ""
+        anchors.top: buttons.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: GuiConfig.itemSpacing()
+        modelApi: Model
+        name: "RulesTableView"
+        statusColumnNumber: 2
+        statusMap: ({ 2: ["run", "wait"] })
+        alwaysLoaded: [0, 1, 2, 3]
+        orderBy: "global_schedule.id"
+        order: CustomTableView.Order.Desc
+        filterPresence: true
+        columns: [qsTr("ID"), qsTr("Global schedule name"), qsTr("Status"), qsTr("Client ID"), qsTr("Client name"),
+            qsTr("HWID"), qsTr("Pool name"), qsTr("Storage capacity, GB"), qsTr("min"), qsTr("hour"), qsTr("dom"),
+            qsTr("mon"), qsTr("dow"), qsTr("Validity start period"), qsTr("Validity end period"),
+            qsTr("Storage duration"), qsTr("Verify"), qsTr("Verify interval"), qsTr("Resource type"), qsTr("Resource"),
+            qsTr("Backup type"), qsTr("Crypto"), qsTr("Created"), qsTr("Auto delete obsoleted archives"),
+            qsTr("Inform when archives obsoleted"), qsTr("Archives will move"), qsTr("Move archives to pool"),
+            qsTr("Move archives while"), qsTr("Notify normal"), qsTr("Notify normal CC"), qsTr("Notify normal script"),
+            qsTr("Notify exception"), qsTr("Notify exception CC"), qsTr("Notify exception script"),
+            qsTr("Restore script"), qsTr("Notify verify"), qsTr("Notify verify CC"), qsTr("Notify rule validity"),
+            qsTr("Notify rule validity CC"), qsTr("Notify end storage capacity"),
+            qsTr("Notify end storage capacity CC"), qsTr("Last end validity notification"),
+            qsTr("Last storage capacity notification"), qsTr("Client can delete"), qsTr("Priority"),
+            qsTr("Periodic launch"), qsTr("Last run")]
+        function group(column) {
+            return "(select groupname from user_groups where user_groups.id = global_schedule." + column + ")"
+        }
+        fields: ["global_schedule.id", "global_schedule.name", "status_of_rule.status_of_rule",
+            "global_schedule.client_id", "clients.hostname", "clients.hwid", "pool_list.pool_name",
+            "global_schedule.storage_capacity", "global_schedule.min", "global_schedule.hour", "global_schedule.dom",
+            "global_schedule.mon", "global_schedule.dow", convertSQLTimeField("global_schedule.validity_start_period"),
+            convertSQLTimeField("global_schedule.validity_end_period"), "global_schedule.storage_duration",
+            "global_schedule.verify_flag", "global_schedule.verify_interval", "resource_types.resource_type",
+            "global_schedule.resource", "backup_types.backup_type", "crypto.algorithm",
+            convertSQLTimeField("global_schedule.created"), "global_schedule.auto_delete_obsoleted_copy_flag",
+            group("inform_when_obsoleted_copy"), "global_schedule.move_copy_flag", "global_schedule.move_copy_pool",
+            "global_schedule.move_copy_while", group("notify_normal"), "global_schedule.notify_normal_cc",
+            "global_schedule.notify_normal_script", group("notify_exception"), "global_schedule.notify_exception_cc",
+            "global_schedule.notify_exception_script", "global_schedule.restore_script", group("notify_verify"),
+            "global_schedule.notify_verify_cc", group("notify_rule_validity"), "global_schedule.notify_rule_validity_cc",
+            group("notify_end_storage_capacity"), "global_schedule.notify_end_storage_capacity_cc",
+            "global_schedule.last_end_validity_notification", "global_schedule.last_rule_storage_capacity_notification",
+            "global_schedule.client_delete_flag", "global_schedule.priority", "global_schedule.periodic_launch",
+            "global_schedule.last_run"]
+        sqlTables: ["global_schedule", "clients", "pool_list", "resource_types", "backup_types", "crypto",
+            "status_of_rule"]
+        whereConditions: ["global_schedule.name NOT LIKE '%[Group Rule][%'",
+            "global_schedule.client_id = clients.client_id", "global_schedule.pool_id = pool_list.id",
+            "global_schedule.resource_type = resource_types.id", "global_schedule.backup_type = backup_types.id",
+            "global_schedule.crypto = crypto.id", "global_schedule.status = status_of_rule.id"]
+        commonClauses: ["%1"]
+        tableFilterColumns: ({
+            "id": [0, ["global_schedule.id"]],
+            "client": [0, ["global_schedule.client_id"]],
+            "resource_type": [1, ["global_schedule.resource_type", "resource_types.id", "resource_types",
+                                  "resource_types.resource_type"]],
+            "group": [1, ["global_schedule.client_id", "clients.client_id", "clients", "clients.group_id"]],
+            "obsoleted": [2, ["global_schedule.validity_end_period < now()"]]
+        })
+        itemDelegate: ModelItemDelegate {
+            readonly property bool cron: role >= 8 && role <= 12
+            readonly property bool interval: role === 15 || role === 17 || role === 27
+            convertedText: cron && styleData.value === RuleLogic.ALWAYS ? "*"
+                         : interval && GuiConfig.lang() !== "En" && styleData.value
+                           ? Utils.translateInterval(String(styleData.value)).split("\n")[0]
+                           : (styleData.value === undefined || styleData.value === null ? ""
+                              : typeof styleData.value === "boolean" ? (styleData.value ? "true" : "false")
+                              : String(styleData.value).split("\n")[0])
+            paintedValues: ({
+                "2:run": { background: GuiConfig.colorOfSuccessStatus(), border: GuiConfig.borderColorOfSuccessStatus() },
+                "2:wait": { background: GuiConfig.colorOfOFFStatus(), border: GuiConfig.borderColorOfOFFStatus() }
+            })
+        }
+        contextMenuList: [
+            [qsTr("Add"), root.add, root.actions.add],
+            [qsTr("Clone"), root.clone, root.actions.clone],
+            [qsTr("Edit"), root.edit, root.actions.edit],
+            [qsTr("Run"), function () { root.setStatus(true) }, root.actions.run],
+            [qsTr("Wait"), function () { root.setStatus(false) }, root.actions.wait],
+            [qsTr("Execute"), root.execute, root.actions.execute],
+            [qsTr("Delete"), root.remove, root.actions.remove],
+            [qsTr("Transition to..."), openSubMenuAction, root.actions.single, root.transitions]
+        ]
+        onLeftClicked: runSwitch.checked = String(view.modelApi.get(row, 2)) === "run"
+        onDoubleSelected: if (root.actions.edit) root.edit()
+    }
 }

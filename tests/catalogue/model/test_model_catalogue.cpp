@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThreadPool>
@@ -234,6 +235,128 @@ TEST_F(ModelCatalogue, ClientSideFiltersAndSorts)
     EXPECT_EQ(column(1), (QStringList{"O'Brien", "ab", "AB", "a%b"}));
     EXPECT_TRUE(model->isSoftFilteredColumn(2));
     EXPECT_EQ(model->getSoftFilter(2), "o");
+}
+
+// The row order a refresh builds beside its query is the order Qt's own sorting proxy gives the
+// same buffer: every column type, NULLs, NaN, infinite dates, ties (kept in result order).
+TEST_F(ModelCatalogue, ReadyMadeOrderMatchesTheItemModelsSort)
+{
+    exec(QStringLiteral(
+        "CREATE TABLE h21_mixed AS SELECT g AS id, (g * 7) % 5 AS small, "
+        "CASE WHEN g % 6 = 0 THEN NULL ELSE (g * 13) % 9 END::bigint AS big, "
+        "CASE g % 7 WHEN 0 THEN 'NaN'::float8 WHEN 1 THEN NULL ELSE ((g * 37) % 11) / 4.0 END AS real, "
+        "(g % 4)::numeric / 3 AS num, (ARRAY['b', 'B', 'a', '\u00e9t\u00e9', '', NULL])[1 + g % 6] AS txt, "
+        "CASE WHEN g % 5 = 0 THEN NULL ELSE g % 3 = 0 END AS flag, "
+        "CASE g % 9 WHEN 0 THEN 'infinity'::date WHEN 1 THEN NULL ELSE date '2024-01-01' + (g * 5) % 17 END "
+        "AS day, "
+        "CASE WHEN g % 8 = 0 THEN NULL ELSE time '10:00' + (g % 5) * interval '1 minute' END AS t, "
+        "CASE WHEN g % 10 = 0 THEN NULL ELSE timestamp '2024-03-31 01:00' + (g % 13) * interval '17 minute' "
+        "END "
+        "AS ts, timestamptz '2024-01-01 00:00+00' + ((g * 11) % 7) * interval '1 hour' AS tstz, g::oid AS o, "
+        "0 AS bump FROM generate_series(1, 60) g"));
+    load(QStringLiteral("SELECT * FROM h21_mixed"));
+    auto* proxy = static_cast<QAbstractProxyModel*>(model->getModel());
+    const int columns = proxy->columnCount();
+    ASSERT_EQ(columns, 13);
+    auto shownRows = [](QAbstractProxyModel* p) {
+        QList<int> out;
+        for (int r = 0; r < p->rowCount(); ++r)
+            out << p->mapToSource(p->index(r, 0)).row();
+        return out;
+    };
+    auto expected = [&](int column, bool ascending) {
+        QSortFilterProxyModel reference;
+        reference.setSourceModel(proxy->sourceModel());
+        reference.setSortRole(Qt::UserRole + column);
+        reference.sort(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        return shownRows(&reference);
+    };
+    int bump = 0;
+    for (int column = 0; column < columns; ++column) {
+        for (const bool ascending : {true, false}) {
+            SCOPED_TRACE(
+                QStringLiteral("column %1 %2").arg(column).arg(ascending ? "asc" : "desc").toStdString());
+            model->setSort(column, ascending);
+            EXPECT_EQ(shownRows(proxy), expected(column, ascending)) << "sorted on the spot";
+            // A refresh with new cells brings its order made on the refresh thread.
+            exec(QStringLiteral("UPDATE h21_mixed SET bump = %1").arg(++bump));
+            model->select();
+            settle();
+            ASSERT_EQ(loaded->count(), 1);
+            loaded->clear();
+            model->swapModel();
+            EXPECT_EQ(shownRows(proxy), expected(column, ascending)) << "ordered by the refresh";
+        }
+    }
+}
+
+// A swap tells the view what changed: the rows whose cells differ, rows added or removed at the
+// end; a reset only for the first rows or another shape. Soft filters fold case beyond ASCII.
+TEST_F(ModelCatalogue, SwapTellsOnlyWhatChanged)
+{
+    exec(QStringLiteral(
+        "CREATE TABLE h21_rows AS SELECT g AS id, 'row ' || g AS name FROM generate_series(1, 50) g"));
+    const QString q = QStringLiteral("SELECT id, name FROM h21_rows ORDER BY id");
+    load(q);
+    QAbstractItemModel* proxy = model->getModel();
+    QSignalSpy resets(proxy, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(proxy, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(proxy, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(proxy, &QAbstractItemModel::rowsRemoved);
+    model->setSort(0, false); // rows 50..1
+    auto refresh = [&](const QString& statement) {
+        exec(statement);
+        model->select();
+        settle();
+        ASSERT_EQ(loaded->count(), 1);
+        loaded->clear();
+        changed.clear();
+        model->swapModel();
+    };
+    auto rowsOf = [](const QList<QVariant>& signal) {
+        return std::make_pair(signal.at(0).toModelIndex().row(), signal.at(1).toModelIndex().row());
+    };
+
+    refresh(QStringLiteral("UPDATE h21_rows SET name = 'new' WHERE id IN (10, 11, 40)"));
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(rowsOf(changed.at(0)), std::make_pair(10, 10)) << "id 40 is shown in row 10";
+    EXPECT_EQ(rowsOf(changed.at(1)), std::make_pair(39, 40)) << "ids 11 and 10";
+    EXPECT_EQ(model->get(10, 1).toString(), "new");
+
+    refresh(QStringLiteral("DELETE FROM h21_rows WHERE id > 45"));
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.at(0).at(1).toInt(), 45);
+    EXPECT_EQ(removed.at(0).at(2).toInt(), 49);
+    EXPECT_EQ(proxy->rowCount(), 45);
+    EXPECT_GE(changed.count(), 1) << "every shown row moved up by five";
+
+    refresh(QStringLiteral("INSERT INTO h21_rows SELECT g, 'row ' || g FROM generate_series(46, 52) g"));
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted.at(0).at(1).toInt(), 45);
+    EXPECT_EQ(inserted.at(0).at(2).toInt(), 51);
+    EXPECT_EQ(model->getInt(0, 0), 52);
+    EXPECT_EQ(resets.count(), 0) << "no swap above reset the view";
+
+    // Another shape resets.
+    model->setQuery(QStringLiteral("SELECT id FROM h21_rows"));
+    settle();
+    model->swapModel();
+    EXPECT_EQ(resets.count(), 1);
+
+    // Case folding beyond ASCII, as the text comparison does it (the long s folds to s).
+    exec(QStringLiteral("INSERT INTO h21_rows VALUES (60, '\u017Fun'), (61, '\u00C9t\u00E9'), (62, 'sun')"));
+    model->setQuery(QStringLiteral("SELECT id, name FROM h21_rows WHERE id >= 60 ORDER BY id"));
+    settle();
+    model->swapModel();
+    model->setSort(0, true);
+    for (const auto& c : std::vector<std::pair<QString, QList<int>>>{
+             {"SUN", {60, 62}}, {"\u00E9T\u00C9", {61}}, {"un", {60, 62}}, {"x", {}}}) {
+        model->setSoftFilter(1, c.first);
+        QList<int> ids;
+        for (int r = 0; r < proxy->rowCount(); ++r)
+            ids << model->getInt(r, 0);
+        EXPECT_EQ(ids, c.second) << c.first.toStdString();
+    }
 }
 
 // The WHERE clauses the table view composes for its filter types, run as the model runs them.

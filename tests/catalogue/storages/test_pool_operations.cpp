@@ -32,8 +32,9 @@ protected:
         CatalogueSessionTest::SetUp();
         ASSERT_TRUE(exec(QStringLiteral("INSERT INTO global_schedule (id, client_id, pool_id, resource_type) "
                                         "VALUES (5, 1, 1, 1)")));
-        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO backup_strategies (strategy_id, name, pool) VALUES (5, "
-                                        "'policy', 1)")));
+        ASSERT_TRUE(
+            exec(QStringLiteral("INSERT INTO backup_strategies (strategy_id, name, pool_id) VALUES (5, "
+                                "'policy', 1)")));
         mCopies = addPoolRow(QStringLiteral("copies"), 1);
     }
     int mCopies = 0;

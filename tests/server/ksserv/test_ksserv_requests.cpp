@@ -97,8 +97,10 @@ TEST_F(KSServAgainstServer, ExactRequestBytes)
         const QString user = QStringLiteral("h11bytes%1x").arg(i++);
         loginAs(user);
         const QString expected = c.expected.arg(user);
-        // The script matches the request's start, which the server sees unmasked.
-        ksmtest::addScriptedReply(expected.left(expected.indexOf(SEP)), QStringLiteral("TASK WAS KILLED"));
+        // The script matches the request's start, which the server sees unmasked; it ends after this
+        // case's own user, so no other test's request of the same kind gets the scripted reply.
+        ksmtest::addScriptedReply(expected.left(expected.indexOf(user) + user.size()),
+                                  QStringLiteral("TASK WAS KILLED"));
         QSignalSpy executed(&serv, &C::actionExecuted);
         const QVariant value = serv.exec(c.command, c.args, c.extra);
         EXPECT_EQ(value.toString(), QStringLiteral("Task was killed")) << c.command;

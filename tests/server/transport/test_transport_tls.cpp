@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QStringList>
 
 #include <boost/system/system_error.hpp>
@@ -252,6 +254,30 @@ TEST_F(Transport, WholeReplyKeywordOnlyWhenAlone)
     auto client = unbounded(server, "GET");
     EXPECT_TRUE(client->is_ok());
     EXPECT_EQ(client->reply(), "SEND REPOSITORIES now");
+}
+
+// The TLS context is kept between requests, but a changed key file takes effect at the next one:
+// a trust root swapped for one that did not sign the server fails the handshake, and back.
+TEST_F(Transport, ChangedKeyFilesTakeEffectAtTheNextRequest)
+{
+    const std::string rootCa = KSGUI::serverRootCaFile();
+    auto copy = [](const std::string& from, const std::string& to) {
+        std::ifstream in(from, std::ios::binary);
+        std::ofstream out(to, std::ios::binary | std::ios::trunc);
+        out << in.rdbuf();
+    };
+    // The test server answers one connection.
+    auto reply = [this] {
+        TlsTestServer server(*certs, Mode::Tls, {{0, "ok"}});
+        return unbounded(server, "WHO ARE YOU?")->reply();
+    };
+    EXPECT_EQ(reply(), "ok");
+    EXPECT_EQ(reply(), "ok");
+    copy(rootCa, rootCa + ".saved");
+    copy(certs->otherServerCert, rootCa);
+    EXPECT_EQ(reply(), "_handshake_failed_");
+    copy(rootCa + ".saved", rootCa);
+    EXPECT_EQ(reply(), "ok");
 }
 
 TEST_F(Transport, ConfigurationErrorsAreRaised)

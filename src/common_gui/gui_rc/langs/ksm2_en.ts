@@ -1524,20 +1524,6 @@ to check out our official documentation</translation>
     </message>
 </context>
 <context>
-    <name>PolicyExtraScheduleProperties</name>
-    <message>
-        <source>Policy extra schedule properties</source>
-        <translation>Policy extra schedule properties</translation>
-    </message>
-</context>
-<context>
-    <name>PolicyExtraScheduleTableView</name>
-    <message>
-        <source>Extra schedules of the policy</source>
-        <translation>Extra schedules of the policy</translation>
-    </message>
-</context>
-<context>
     <name>PolicyPage</name>
     <message>
         <source>Policies</source>
@@ -2488,55 +2474,6 @@ Error details:</translation>
     </message>
 </context>
 <context>
-    <name>RuleBandwidthProperties</name>
-    <message>
-        <source>Rule bandwidth properties</source>
-        <translation>Rule bandwidth properties</translation>
-    </message>
-</context>
-<context>
-    <name>RuleBandwidthTableView</name>
-    <message>
-        <source>Rule bandwidth</source>
-        <translation>Rule bandwidth</translation>
-    </message>
-</context>
-<context>
-    <name>RuleExtraScheduleProperties</name>
-    <message>
-        <source>Extra schedule properties</source>
-        <translation>Extra schedule properties</translation>
-    </message>
-</context>
-<context>
-    <name>RuleExtraScheduleTableView</name>
-    <message>
-        <source>Extra schedules of the rule</source>
-        <translation>Extra schedules of the rule</translation>
-    </message>
-</context>
-<context>
-    <name>RuleProperties</name>
-    <message>
-        <source>Rule properties</source>
-        <translation>Rule properties</translation>
-    </message>
-</context>
-<context>
-    <name>RulesPage</name>
-    <message>
-        <source>Rules</source>
-        <translation>Rules</translation>
-    </message>
-</context>
-<context>
-    <name>RulesTableView</name>
-    <message>
-        <source>Rules</source>
-        <translation>Rules</translation>
-    </message>
-</context>
-<context>
     <name>SecretMethodProperties</name>
     <message>
         <source>Secret method properties</source>
@@ -3331,6 +3268,778 @@ Error details:</translation>
     <message>
         <source>Previous login attempts</source>
         <translation>Previous login attempts</translation>
+    </message>
+</context>
+<!-- rule pages, extra schedules, rule bandwidth -->
+<context>
+    <name>RulesTableView</name>
+    <message>
+        <source>Rules</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Add global schedule</source>
+        <translation>Add global schedule</translation>
+    </message>
+    <message>
+        <source>Clone global schedule</source>
+        <translation>Clone global schedule</translation>
+    </message>
+    <message>
+        <source>Global schedule properties</source>
+        <translation>Global schedule properties</translation>
+    </message>
+    <message>
+        <source>Execute selected global schedule?</source>
+        <translation>Execute selected global schedule?</translation>
+    </message>
+    <message>
+        <source>Delete selected global schedule and related archives?</source>
+        <translation>Delete selected global schedule and related archives?</translation>
+    </message>
+    <message>
+        <source>Delete selected global schedule?</source>
+        <translation>Delete selected global schedule?</translation>
+    </message>
+    <message>
+        <source>Bandwidth of rule: %1</source>
+        <translation>Bandwidth of rule: %1</translation>
+    </message>
+    <message>
+        <source>Pools list for replication of rule: %1</source>
+        <translation>Pools list for replication of rule: %1</translation>
+    </message>
+    <message>
+        <source>Extra schedule of rule: %1</source>
+        <translation>Extra schedule of rule: %1</translation>
+    </message>
+    <message>
+        <source>Repository list for group rule: %1</source>
+        <translation>Repository list for group rule: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for group rule: %1</source>
+        <translation>Tasks list for group rule: %1</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Repository</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Task queue</translation>
+    </message>
+    <message>
+        <source>Copy to pool</source>
+        <translation>Copy to pool</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Bandwidth</translation>
+    </message>
+    <message>
+        <source>Extra schedule</source>
+        <translation>Extra schedule</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Global schedule name</source>
+        <translation>Global schedule name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Storage capacity, GB</source>
+        <translation>Storage capacity, GB</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>hour</translation>
+    </message>
+    <message>
+        <source>dom</source>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>mon</source>
+        <translation>mon</translation>
+    </message>
+    <message>
+        <source>dow</source>
+        <translation>dow</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Validity start period</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Validity end period</translation>
+    </message>
+    <message>
+        <source>Storage duration</source>
+        <translation>Storage duration</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>Verify interval</source>
+        <translation>Verify interval</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Backup type</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Auto delete obsoleted archives</source>
+        <translation>Auto delete obsoleted archives</translation>
+    </message>
+    <message>
+        <source>Inform when archives obsoleted</source>
+        <translation>Inform when archives obsoleted</translation>
+    </message>
+    <message>
+        <source>Archives will move</source>
+        <translation>Archives will move</translation>
+    </message>
+    <message>
+        <source>Move archives to pool</source>
+        <translation>Move archives to pool</translation>
+    </message>
+    <message>
+        <source>Move archives while</source>
+        <translation>Move archives while</translation>
+    </message>
+    <message>
+        <source>Notify normal</source>
+        <translation>Notify normal</translation>
+    </message>
+    <message>
+        <source>Notify normal CC</source>
+        <translation>Notify normal CC</translation>
+    </message>
+    <message>
+        <source>Notify normal script</source>
+        <translation>Notify normal script</translation>
+    </message>
+    <message>
+        <source>Notify exception</source>
+        <translation>Notify exception</translation>
+    </message>
+    <message>
+        <source>Notify exception CC</source>
+        <translation>Notify exception CC</translation>
+    </message>
+    <message>
+        <source>Notify exception script</source>
+        <translation>Notify exception script</translation>
+    </message>
+    <message>
+        <source>Restore script</source>
+        <translation>Restore script</translation>
+    </message>
+    <message>
+        <source>Notify verify</source>
+        <translation>Notify verify</translation>
+    </message>
+    <message>
+        <source>Notify verify CC</source>
+        <translation>Notify verify CC</translation>
+    </message>
+    <message>
+        <source>Notify rule validity</source>
+        <translation>Notify rule validity</translation>
+    </message>
+    <message>
+        <source>Notify rule validity CC</source>
+        <translation>Notify rule validity CC</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity</source>
+        <translation>Notify end storage capacity</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity CC</source>
+        <translation>Notify end storage capacity CC</translation>
+    </message>
+    <message>
+        <source>Last end validity notification</source>
+        <translation>Last end validity notification</translation>
+    </message>
+    <message>
+        <source>Last storage capacity notification</source>
+        <translation>Last storage capacity notification</translation>
+    </message>
+    <message>
+        <source>Client can delete</source>
+        <translation>Client can delete</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Periodic launch</source>
+        <translation>Periodic launch</translation>
+    </message>
+    <message>
+        <source>Last run</source>
+        <translation>Last run</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Execute</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
+</context>
+<context>
+    <name>RuleBandwidthTableView</name>
+    <message>
+        <source>Rule bandwidth</source>
+        <translation>Rule bandwidth</translation>
+    </message>
+    <message>
+        <source>Add rule bandwidth</source>
+        <translation>Add rule bandwidth</translation>
+    </message>
+    <message>
+        <source>Edit rule bandwidth</source>
+        <translation>Edit rule bandwidth</translation>
+    </message>
+    <message>
+        <source>Delete selected rule's bandwidths?</source>
+        <translation>Delete selected rule's bandwidths?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Rule ID</source>
+        <translation>Rule ID</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Rule name</translation>
+    </message>
+    <message>
+        <source>Backup bandwidth</source>
+        <translation>Backup bandwidth</translation>
+    </message>
+    <message>
+        <source>Restore bandwidth</source>
+        <translation>Restore bandwidth</translation>
+    </message>
+    <message>
+        <source>Work window start</source>
+        <translation>Work window start</translation>
+    </message>
+    <message>
+        <source>Work window end</source>
+        <translation>Work window end</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>RuleBandwidthProperties</name>
+    <message>
+        <source>Rule bandwidth properties</source>
+        <translation>Rule bandwidth properties</translation>
+    </message>
+    <message>
+        <source>Backup bandwidth</source>
+        <translation>Backup bandwidth</translation>
+    </message>
+    <message>
+        <source>MB/sec</source>
+        <translation>MB/sec</translation>
+    </message>
+    <message>
+        <source>Restore bandwidth</source>
+        <translation>Restore bandwidth</translation>
+    </message>
+    <message>
+        <source>Window start</source>
+        <translation>Window start</translation>
+    </message>
+    <message>
+        <source>Window end</source>
+        <translation>Window end</translation>
+    </message>
+</context>
+<context>
+    <name>RuleExtraScheduleProperties</name>
+    <message>
+        <source>Extra schedule properties</source>
+        <translation>Extra schedule properties</translation>
+    </message>
+</context>
+<context>
+    <name>RuleExtraScheduleTableView</name>
+    <message>
+        <source>Extra schedules of the rule</source>
+        <translation>Extra schedules of the rule</translation>
+    </message>
+    <message>
+        <source>Add extra schedule for rule %1</source>
+        <translation>Add extra schedule for rule %1</translation>
+    </message>
+    <message>
+        <source>Edit extra schedule for rule %1</source>
+        <translation>Edit extra schedule for rule %1</translation>
+    </message>
+    <message>
+        <source>Delete selected schedules?</source>
+        <translation>Delete selected schedules?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>hour</translation>
+    </message>
+    <message>
+        <source>dom</source>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>mon</source>
+        <translation>mon</translation>
+    </message>
+    <message>
+        <source>dow</source>
+        <translation>dow</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>RuleProperties</name>
+    <message>
+        <source>Global schedule properties</source>
+        <translation>Global schedule properties</translation>
+    </message>
+    <message>
+        <source>Current client has no available modules.</source>
+        <translation>Current client has no available modules.</translation>
+    </message>
+    <message>
+        <source>List of backup types is empty.</source>
+        <translation>List of backup types is empty.</translation>
+    </message>
+    <message>
+        <source>There are no data about algorithms for current client.</source>
+        <translation>There are no data about algorithms for current client.</translation>
+    </message>
+    <message>
+        <source>Start validity period value can't be later than end period value.</source>
+        <translation>Start validity period value can't be later than end period value.</translation>
+    </message>
+    <message>
+        <source>Name can`t be empty!</source>
+        <translation>Name can`t be empty!</translation>
+    </message>
+    <message>
+        <source>Resource can`t be empty!</source>
+        <translation>Resource can`t be empty!</translation>
+    </message>
+    <message>
+        <source>Resource name can`t be empty, please fill the gap</source>
+        <translation>Resource name can`t be empty, please fill the gap</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size is invalid</source>
+        <translation>Transfer buffer size is invalid</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>There are no available clients. View is closed.</translation>
+    </message>
+    <message>
+        <source>There are no available pools.</source>
+        <translation>There are no available pools.</translation>
+    </message>
+    <message>
+        <source>No available pools to move the backup</source>
+        <translation>No available pools to move the backup</translation>
+    </message>
+    <message>
+        <source>Current client is unavailable. Editing isn't allowed.</source>
+        <translation>Current client is unavailable. Editing isn't allowed.</translation>
+    </message>
+    <message>
+        <source>Rule parameters</source>
+        <translation>Rule parameters</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Rule name</translation>
+    </message>
+    <message>
+        <source>Input name ..</source>
+        <translation>Input name ..</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Backup type</translation>
+    </message>
+    <message>
+        <source>Add resource</source>
+        <translation>Add resource</translation>
+    </message>
+    <message>
+        <source>List of rules</source>
+        <translation>List of rules</translation>
+    </message>
+    <message>
+        <source>Inf</source>
+        <translation>Inf</translation>
+    </message>
+    <message>
+        <source>Extra rule parameters</source>
+        <translation>Extra rule parameters</translation>
+    </message>
+    <message>
+        <source>Storage capacity</source>
+        <translation>Storage capacity</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Gb</translation>
+    </message>
+    <message>
+        <source>Client storage capacity</source>
+        <translation>Client storage capacity</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Normal script</source>
+        <translation>Normal script</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Path...</translation>
+    </message>
+    <message>
+        <source>Exception script</source>
+        <translation>Exception script</translation>
+    </message>
+    <message>
+        <source>Restore script</source>
+        <translation>Restore script</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Enable after creation</source>
+        <translation>Enable after creation</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Validity start period</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Validity end period</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size</source>
+        <translation>Transfer buffer size</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Common module settings</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Verifying</translation>
+    </message>
+    <message>
+        <source>Verify archives each</source>
+        <translation>Verify archives each</translation>
+    </message>
+    <message>
+        <source>Storage duration</source>
+        <translation>Storage duration</translation>
+    </message>
+    <message>
+        <source>Move to pool after</source>
+        <translation>Move to pool after</translation>
+    </message>
+    <message>
+        <source>Auto delete</source>
+        <translation>Auto delete</translation>
+    </message>
+    <message>
+        <source>Inform</source>
+        <translation>Inform</translation>
+    </message>
+    <message>
+        <source>Client can delete this rule archives</source>
+        <translation>Client can delete this rule archives</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Normal execution</source>
+        <translation>Normal execution</translation>
+    </message>
+    <message>
+        <source>E-mail CC</source>
+        <translation>E-mail CC</translation>
+    </message>
+    <message>
+        <source>Execution with exceptions</source>
+        <translation>Execution with exceptions</translation>
+    </message>
+    <message>
+        <source>Verify copy</source>
+        <translation>Verify copy</translation>
+    </message>
+    <message>
+        <source>Finish rule validity</source>
+        <translation>Finish rule validity</translation>
+    </message>
+    <message>
+        <source>Finish pool capacity</source>
+        <translation>Finish pool capacity</translation>
+    </message>
+    <message>
+        <source>Backup type:</source>
+        <translation>Backup type:</translation>
+    </message>
+    <message>
+        <source>Storage capacity:</source>
+        <translation>Storage capacity:</translation>
+    </message>
+    <message>
+        <source>Priority:</source>
+        <translation>Priority:</translation>
+    </message>
+    <message>
+        <source>Crypt:</source>
+        <translation>Crypt:</translation>
+    </message>
+    <message>
+        <source>Normal script:</source>
+        <translation>Normal script:</translation>
+    </message>
+    <message>
+        <source>Exception script:</source>
+        <translation>Exception script:</translation>
+    </message>
+    <message>
+        <source>Restore script:</source>
+        <translation>Restore script:</translation>
+    </message>
+</context>
+<context>
+    <name>RulesPage</name>
+    <message>
+        <source>Rules</source>
+        <translation>Rules</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyExtraScheduleProperties</name>
+    <message>
+        <source>Policy extra schedule properties</source>
+        <translation>Policy extra schedule properties</translation>
+    </message>
+    <message>
+        <source>List of backup types is empty.</source>
+        <translation>List of backup types is empty.</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Backup type</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyExtraScheduleTableView</name>
+    <message>
+        <source>Extra schedules of the policy</source>
+        <translation>Extra schedules of the policy</translation>
+    </message>
+    <message>
+        <source>Add extra schedule for strategy %1</source>
+        <translation>Add extra schedule for strategy %1</translation>
+    </message>
+    <message>
+        <source>Edit extra schedule for strategy %1</source>
+        <translation>Edit extra schedule for strategy %1</translation>
+    </message>
+    <message>
+        <source>Delete selected schedules?</source>
+        <translation>Delete selected schedules?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Backup type</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>hour</translation>
+    </message>
+    <message>
+        <source>dom</source>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>mon</source>
+        <translation>mon</translation>
+    </message>
+    <message>
+        <source>dow</source>
+        <translation>dow</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 </TS>

@@ -1524,20 +1524,6 @@ to check out our official documentation</source>
     </message>
 </context>
 <context>
-    <name>PolicyExtraScheduleProperties</name>
-    <message>
-        <source>Policy extra schedule properties</source>
-        <translation>Свойства дополнительного расписания политики</translation>
-    </message>
-</context>
-<context>
-    <name>PolicyExtraScheduleTableView</name>
-    <message>
-        <source>Extra schedules of the policy</source>
-        <translation>Дополнительные расписания политики</translation>
-    </message>
-</context>
-<context>
     <name>PolicyPage</name>
     <message>
         <source>Policies</source>
@@ -2488,55 +2474,6 @@ Error details:</source>
     </message>
 </context>
 <context>
-    <name>RuleBandwidthProperties</name>
-    <message>
-        <source>Rule bandwidth properties</source>
-        <translation>Свойства пропускной способности правила</translation>
-    </message>
-</context>
-<context>
-    <name>RuleBandwidthTableView</name>
-    <message>
-        <source>Rule bandwidth</source>
-        <translation>Пропускная способность правил</translation>
-    </message>
-</context>
-<context>
-    <name>RuleExtraScheduleProperties</name>
-    <message>
-        <source>Extra schedule properties</source>
-        <translation>Свойства дополнительного расписания</translation>
-    </message>
-</context>
-<context>
-    <name>RuleExtraScheduleTableView</name>
-    <message>
-        <source>Extra schedules of the rule</source>
-        <translation>Дополнительные расписания правила</translation>
-    </message>
-</context>
-<context>
-    <name>RuleProperties</name>
-    <message>
-        <source>Rule properties</source>
-        <translation>Свойства правила</translation>
-    </message>
-</context>
-<context>
-    <name>RulesPage</name>
-    <message>
-        <source>Rules</source>
-        <translation>Правила</translation>
-    </message>
-</context>
-<context>
-    <name>RulesTableView</name>
-    <message>
-        <source>Rules</source>
-        <translation>Правила</translation>
-    </message>
-</context>
-<context>
     <name>SecretMethodProperties</name>
     <message>
         <source>Secret method properties</source>
@@ -3334,6 +3271,778 @@ Error details:</source>
     <message>
         <source>Previous login attempts</source>
         <translation>Предыдущие попытки входа</translation>
+    </message>
+</context>
+<!-- rule pages, extra schedules, rule bandwidth -->
+<context>
+    <name>RulesTableView</name>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Add global schedule</source>
+        <translation>Добавить правило расписания</translation>
+    </message>
+    <message>
+        <source>Clone global schedule</source>
+        <translation>Клонировать правило расписания</translation>
+    </message>
+    <message>
+        <source>Global schedule properties</source>
+        <translation>Свойства правила расписания</translation>
+    </message>
+    <message>
+        <source>Execute selected global schedule?</source>
+        <translation>Выполнить выбранные правила?</translation>
+    </message>
+    <message>
+        <source>Delete selected global schedule and related archives?</source>
+        <translation>Удалить выбранные правила и связанные архивы?</translation>
+    </message>
+    <message>
+        <source>Delete selected global schedule?</source>
+        <translation>Удалить выбранные правила?</translation>
+    </message>
+    <message>
+        <source>Bandwidth of rule: %1</source>
+        <translation>Полоса пропускания правила: %1</translation>
+    </message>
+    <message>
+        <source>Pools list for replication of rule: %1</source>
+        <translation>Пулы для репликации правила: %1</translation>
+    </message>
+    <message>
+        <source>Extra schedule of rule: %1</source>
+        <translation>Дополнительное расписание правила: %1</translation>
+    </message>
+    <message>
+        <source>Repository list for group rule: %1</source>
+        <translation>Репозиторий правила: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for group rule: %1</source>
+        <translation>Задачи правила: %1</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Репозиторий</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Очередь задач</translation>
+    </message>
+    <message>
+        <source>Copy to pool</source>
+        <translation>Копировать в пул</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Полоса пропускания</translation>
+    </message>
+    <message>
+        <source>Extra schedule</source>
+        <translation>Дополнительное расписание</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Работа</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Global schedule name</source>
+        <translation>Имя правила</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Storage capacity, GB</source>
+        <translation>Ёмкость хранилища, ГБ</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>час</translation>
+    </message>
+    <message>
+        <source>dom</source>
+        <translation>день</translation>
+    </message>
+    <message>
+        <source>mon</source>
+        <translation>месяц</translation>
+    </message>
+    <message>
+        <source>dow</source>
+        <translation>день недели</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Начало срока действия</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Окончание срока действия</translation>
+    </message>
+    <message>
+        <source>Storage duration</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Verify interval</source>
+        <translation>Интервал проверки</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Тип резервного копирования</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Шифрование</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создано</translation>
+    </message>
+    <message>
+        <source>Auto delete obsoleted archives</source>
+        <translation>Автоудаление устаревших архивов</translation>
+    </message>
+    <message>
+        <source>Inform when archives obsoleted</source>
+        <translation>Уведомлять об устаревании архивов</translation>
+    </message>
+    <message>
+        <source>Archives will move</source>
+        <translation>Перемещение архивов</translation>
+    </message>
+    <message>
+        <source>Move archives to pool</source>
+        <translation>Пул перемещения архивов</translation>
+    </message>
+    <message>
+        <source>Move archives while</source>
+        <translation>Перемещать архивы через</translation>
+    </message>
+    <message>
+        <source>Notify normal</source>
+        <translation>Уведомлять о нормальном выполнении</translation>
+    </message>
+    <message>
+        <source>Notify normal CC</source>
+        <translation>Копия: нормальное выполнение</translation>
+    </message>
+    <message>
+        <source>Notify normal script</source>
+        <translation>Сценарий при нормальном выполнении</translation>
+    </message>
+    <message>
+        <source>Notify exception</source>
+        <translation>Уведомлять об исключениях</translation>
+    </message>
+    <message>
+        <source>Notify exception CC</source>
+        <translation>Копия: исключения</translation>
+    </message>
+    <message>
+        <source>Notify exception script</source>
+        <translation>Сценарий при исключениях</translation>
+    </message>
+    <message>
+        <source>Restore script</source>
+        <translation>Сценарий восстановления</translation>
+    </message>
+    <message>
+        <source>Notify verify</source>
+        <translation>Уведомлять о проверке</translation>
+    </message>
+    <message>
+        <source>Notify verify CC</source>
+        <translation>Копия: проверка</translation>
+    </message>
+    <message>
+        <source>Notify rule validity</source>
+        <translation>Уведомлять об окончании действия</translation>
+    </message>
+    <message>
+        <source>Notify rule validity CC</source>
+        <translation>Копия: окончание действия</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity</source>
+        <translation>Уведомлять об исчерпании ёмкости</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity CC</source>
+        <translation>Копия: исчерпание ёмкости</translation>
+    </message>
+    <message>
+        <source>Last end validity notification</source>
+        <translation>Последнее уведомление об окончании действия</translation>
+    </message>
+    <message>
+        <source>Last storage capacity notification</source>
+        <translation>Последнее уведомление о ёмкости</translation>
+    </message>
+    <message>
+        <source>Client can delete</source>
+        <translation>Клиент может удалять</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Periodic launch</source>
+        <translation>Периодический запуск</translation>
+    </message>
+    <message>
+        <source>Last run</source>
+        <translation>Последний запуск</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Выполнить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
+</context>
+<context>
+    <name>RuleBandwidthTableView</name>
+    <message>
+        <source>Rule bandwidth</source>
+        <translation>Полоса пропускания правила</translation>
+    </message>
+    <message>
+        <source>Add rule bandwidth</source>
+        <translation>Добавить ограничение полосы правила</translation>
+    </message>
+    <message>
+        <source>Edit rule bandwidth</source>
+        <translation>Изменить ограничение полосы правила</translation>
+    </message>
+    <message>
+        <source>Delete selected rule's bandwidths?</source>
+        <translation>Удалить выбранные ограничения полосы правила?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Rule ID</source>
+        <translation>ID правила</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Имя правила</translation>
+    </message>
+    <message>
+        <source>Backup bandwidth</source>
+        <translation>Полоса резервного копирования</translation>
+    </message>
+    <message>
+        <source>Restore bandwidth</source>
+        <translation>Полоса восстановления</translation>
+    </message>
+    <message>
+        <source>Work window start</source>
+        <translation>Начало рабочего окна</translation>
+    </message>
+    <message>
+        <source>Work window end</source>
+        <translation>Конец рабочего окна</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>RuleBandwidthProperties</name>
+    <message>
+        <source>Rule bandwidth properties</source>
+        <translation>Свойства ограничения полосы правила</translation>
+    </message>
+    <message>
+        <source>Backup bandwidth</source>
+        <translation>Полоса резервного копирования</translation>
+    </message>
+    <message>
+        <source>MB/sec</source>
+        <translation>МБ/с</translation>
+    </message>
+    <message>
+        <source>Restore bandwidth</source>
+        <translation>Полоса восстановления</translation>
+    </message>
+    <message>
+        <source>Window start</source>
+        <translation>Начало окна</translation>
+    </message>
+    <message>
+        <source>Window end</source>
+        <translation>Конец окна</translation>
+    </message>
+</context>
+<context>
+    <name>RuleExtraScheduleProperties</name>
+    <message>
+        <source>Extra schedule properties</source>
+        <translation>Свойства дополнительного расписания</translation>
+    </message>
+</context>
+<context>
+    <name>RuleExtraScheduleTableView</name>
+    <message>
+        <source>Extra schedules of the rule</source>
+        <translation>Дополнительные расписания правила</translation>
+    </message>
+    <message>
+        <source>Add extra schedule for rule %1</source>
+        <translation>Добавить дополнительное расписание правила %1</translation>
+    </message>
+    <message>
+        <source>Edit extra schedule for rule %1</source>
+        <translation>Изменить дополнительное расписание правила %1</translation>
+    </message>
+    <message>
+        <source>Delete selected schedules?</source>
+        <translation>Удалить выбранные расписания?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>час</translation>
+    </message>
+    <message>
+        <source>dom</source>
+        <translation>день</translation>
+    </message>
+    <message>
+        <source>mon</source>
+        <translation>месяц</translation>
+    </message>
+    <message>
+        <source>dow</source>
+        <translation>день недели</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>RuleProperties</name>
+    <message>
+        <source>Global schedule properties</source>
+        <translation>Свойства правила расписания</translation>
+    </message>
+    <message>
+        <source>Current client has no available modules.</source>
+        <translation>У текущего клиента нет доступных модулей.</translation>
+    </message>
+    <message>
+        <source>List of backup types is empty.</source>
+        <translation>Список типов резервного копирования пуст.</translation>
+    </message>
+    <message>
+        <source>There are no data about algorithms for current client.</source>
+        <translation>Нет данных об алгоритмах текущего клиента.</translation>
+    </message>
+    <message>
+        <source>Start validity period value can't be later than end period value.</source>
+        <translation>Начало срока действия не может быть позже его окончания.</translation>
+    </message>
+    <message>
+        <source>Name can`t be empty!</source>
+        <translation>Имя не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Resource can`t be empty!</source>
+        <translation>Ресурс не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Resource name can`t be empty, please fill the gap</source>
+        <translation>Имя ресурса не может быть пустым, заполните его</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size is invalid</source>
+        <translation>Неверный размер буфера передачи</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>Нет доступных клиентов. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>There are no available pools.</source>
+        <translation>Нет доступных пулов.</translation>
+    </message>
+    <message>
+        <source>No available pools to move the backup</source>
+        <translation>Нет доступных пулов для перемещения резервной копии</translation>
+    </message>
+    <message>
+        <source>Current client is unavailable. Editing isn't allowed.</source>
+        <translation>Текущий клиент недоступен. Редактирование запрещено.</translation>
+    </message>
+    <message>
+        <source>Rule parameters</source>
+        <translation>Параметры правила</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Имя правила</translation>
+    </message>
+    <message>
+        <source>Input name ..</source>
+        <translation>Введите имя ..</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Тип резервного копирования</translation>
+    </message>
+    <message>
+        <source>Add resource</source>
+        <translation>Добавить ресурс</translation>
+    </message>
+    <message>
+        <source>List of rules</source>
+        <translation>Список правил</translation>
+    </message>
+    <message>
+        <source>Inf</source>
+        <translation>Без ограничений</translation>
+    </message>
+    <message>
+        <source>Extra rule parameters</source>
+        <translation>Дополнительные параметры правила</translation>
+    </message>
+    <message>
+        <source>Storage capacity</source>
+        <translation>Ёмкость хранилища</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>Client storage capacity</source>
+        <translation>Ёмкость хранилища клиента</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Шифрование</translation>
+    </message>
+    <message>
+        <source>Normal script</source>
+        <translation>Сценарий при нормальном выполнении</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Путь...</translation>
+    </message>
+    <message>
+        <source>Exception script</source>
+        <translation>Сценарий при исключениях</translation>
+    </message>
+    <message>
+        <source>Restore script</source>
+        <translation>Сценарий восстановления</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Enable after creation</source>
+        <translation>Включить после создания</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Начало срока действия</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Окончание срока действия</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size</source>
+        <translation>Размер буфера передачи</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Общие настройки модулей</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Verify archives each</source>
+        <translation>Проверять архивы каждые</translation>
+    </message>
+    <message>
+        <source>Storage duration</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Move to pool after</source>
+        <translation>Переместить в пул через</translation>
+    </message>
+    <message>
+        <source>Auto delete</source>
+        <translation>Автоудаление</translation>
+    </message>
+    <message>
+        <source>Inform</source>
+        <translation>Уведомлять</translation>
+    </message>
+    <message>
+        <source>Client can delete this rule archives</source>
+        <translation>Клиент может удалять архивы правила</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Уведомления</translation>
+    </message>
+    <message>
+        <source>Normal execution</source>
+        <translation>Нормальное выполнение</translation>
+    </message>
+    <message>
+        <source>E-mail CC</source>
+        <translation>Копия e-mail</translation>
+    </message>
+    <message>
+        <source>Execution with exceptions</source>
+        <translation>Выполнение с исключениями</translation>
+    </message>
+    <message>
+        <source>Verify copy</source>
+        <translation>Проверка копии</translation>
+    </message>
+    <message>
+        <source>Finish rule validity</source>
+        <translation>Окончание действия правила</translation>
+    </message>
+    <message>
+        <source>Finish pool capacity</source>
+        <translation>Исчерпание ёмкости пула</translation>
+    </message>
+    <message>
+        <source>Backup type:</source>
+        <translation>Тип резервного копирования:</translation>
+    </message>
+    <message>
+        <source>Storage capacity:</source>
+        <translation>Ёмкость хранилища:</translation>
+    </message>
+    <message>
+        <source>Priority:</source>
+        <translation>Приоритет:</translation>
+    </message>
+    <message>
+        <source>Crypt:</source>
+        <translation>Шифрование:</translation>
+    </message>
+    <message>
+        <source>Normal script:</source>
+        <translation>Сценарий при нормальном выполнении:</translation>
+    </message>
+    <message>
+        <source>Exception script:</source>
+        <translation>Сценарий при исключениях:</translation>
+    </message>
+    <message>
+        <source>Restore script:</source>
+        <translation>Сценарий восстановления:</translation>
+    </message>
+</context>
+<context>
+    <name>RulesPage</name>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyExtraScheduleProperties</name>
+    <message>
+        <source>Policy extra schedule properties</source>
+        <translation>Свойства дополнительного расписания стратегии</translation>
+    </message>
+    <message>
+        <source>List of backup types is empty.</source>
+        <translation>Список типов резервного копирования пуст.</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Тип резервного копирования</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyExtraScheduleTableView</name>
+    <message>
+        <source>Extra schedules of the policy</source>
+        <translation>Дополнительные расписания стратегии</translation>
+    </message>
+    <message>
+        <source>Add extra schedule for strategy %1</source>
+        <translation>Добавить дополнительное расписание стратегии %1</translation>
+    </message>
+    <message>
+        <source>Edit extra schedule for strategy %1</source>
+        <translation>Изменить дополнительное расписание стратегии %1</translation>
+    </message>
+    <message>
+        <source>Delete selected schedules?</source>
+        <translation>Удалить выбранные расписания?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Тип резервного копирования</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>час</translation>
+    </message>
+    <message>
+        <source>dom</source>
+        <translation>день</translation>
+    </message>
+    <message>
+        <source>mon</source>
+        <translation>месяц</translation>
+    </message>
+    <message>
+        <source>dow</source>
+        <translation>день недели</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 </TS>

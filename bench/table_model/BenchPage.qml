@@ -1,0 +1,23 @@
+import QtQuick 2.15
+import modelsView 1.0
+
+// A table page as users meet it: the real table view over the real model, text mode, with the
+// view's own initial sort (column 0 descending) and a soft filter the benchmark sets.
+Rectangle {
+    width: 1200
+    height: 800
+    property alias table: view
+
+    CustomTableView {
+        id: view
+        property string query: "SELECT id, name, host, state, size, amount, created, updated, note, flag "
+                               + "FROM bench_rows WHERE " + BenchCondition + " %1"
+        anchors.fill: parent
+        modelApi: Model
+        name: "BenchTableView"
+        filterPresence: true
+        updateTable: false
+        columns: ["Id", "Name", "Host", "State", "Size", "Amount", "Created", "Updated", "Note", "Flag"]
+        Component.onCompleted: setSQLFilter([])
+    }
+}

@@ -1,0 +1,210 @@
+#include "policyruledatamanagement.h"
+
+#include "archiveremover.h"
+#include "customsqlquery.h"
+#include "dberrors.h"
+#include "exceptions.h"
+#include "ksfdhelper.h"
+#include "ksfdparametersmanagement.h"
+#include "moduleparametersmanagement.h"
+#include "session.h"
+#include "sqlbuilders.h"
+#include "valuechecks.h"
+
+#include <QObject>
+#include <QSqlQuery>
+
+#include <mutex>
+
+namespace KSGUI {
+
+namespace {
+
+const QString policyRuleTable = QStringLiteral("strategy_rules");
+
+enum Position { ResourceType = 2 };
+
+const QStringList& policyRuleParams()
+{
+    static const QStringList names{QStringLiteral("strategy_id"),
+                                   QStringLiteral("client_id"),
+                                   QStringLiteral("resource_type"),
+                                   QStringLiteral("resource"),
+                                   QStringLiteral("normal_execution_script"),
+                                   QStringLiteral("exception_execution_script"),
+                                   QStringLiteral("priority"),
+                                   QStringLiteral("restore_script")};
+    return names;
+}
+
+const QHash<QString, ColumnReference>& policyRuleReferences()
+{
+    static const QHash<QString, ColumnReference> map{
+        {QStringLiteral("resource_type"),
+         ColumnReference(QStringLiteral("id"), QStringLiteral("resource_type"),
+                         QStringLiteral("resource_types"), policyRuleTable)}};
+    return map;
+}
+
+struct PolicyRuleValues
+{
+    QVariantList rule;
+    QVariantList module;
+    QVariantList common;
+};
+
+// The ten values of the commands split into the row and the two extension lists; any other
+// shape is refused before anything is written.
+PolicyRuleValues splitValues(const QVariantList& values)
+{
+    KSGUI_CHECK(values.size() == PolicyRuleDataManagement::valueCount, QString(),
+                QStringLiteral("%1 policy rule values expected, got %2")
+                    .arg(PolicyRuleDataManagement::valueCount)
+                    .arg(values.size()));
+    for (int position : {PolicyRuleDataManagement::columnCount, PolicyRuleDataManagement::columnCount + 1}) {
+        const int type = values.at(position).userType();
+        KSGUI_CHECK(type == QMetaType::QVariantList || type == QMetaType::QStringList, QString(),
+                    QStringLiteral("a list at position %1").arg(position));
+    }
+    PolicyRuleValues split;
+    split.rule = values.mid(0, PolicyRuleDataManagement::columnCount);
+    split.module = values.at(PolicyRuleDataManagement::columnCount).toList();
+    split.common = values.at(PolicyRuleDataManagement::columnCount + 1).toList();
+    return split;
+}
+
+uint checkedPolicyRuleId(const QString& key)
+{
+    bool ok = false;
+    const uint id = key.trimmed().toUInt(&ok);
+    if (!ok || id == 0)
+        throw Critical(QObject::tr("Policy rule id is not a number: %1").arg(key));
+    return id;
+}
+
+// An extension row as the pages read it: without its owner id, every value as text.
+QStringList extensionTexts(QVariantList row)
+{
+    if (!row.isEmpty())
+        row.removeFirst();
+    return variantListToStringList(row);
+}
+
+} // namespace
+
+PolicyRuleDataManagement::PolicyRuleDataManagement()
+    : DBDataManagementAbstract(policyRuleTable, QStringLiteral("id"), policyRuleParams(),
+                               policyRuleReferences())
+{
+}
+
+int PolicyRuleDataManagement::create(const QVariantList& values)
+{
+    const PolicyRuleValues split = splitValues(values);
+    if (!select(split.rule, 4).isEmpty())
+        throwDBException(QObject::tr("Current policy has the same rule already"), QString(), QString());
+
+    QSqlDatabase db = getDataBase();
+    CustomSqlQuery query(&db);
+    std::lock_guard<std::mutex> lock(getTransactionMutex());
+    query.transactionOrThrow();
+    const int id = DBDataManagementAbstract::create(split.rule);
+    const QString module = split.rule.at(ResourceType).toString();
+    ModuleParametersManagement(module, uint(id), StrategyExtention).create(split.module);
+    KsfdParametersManagement(uint(id), CommonModuleExtentionType::StrategyKsfdExtention).create(split.common);
+    query.commitOrThrow();
+    return id;
+}
+
+QVariantList PolicyRuleDataManagement::get(const QString& key)
+{
+    const uint id = checkedPolicyRuleId(key);
+    const QString idText = QString::number(id);
+    QVariantList values = DBDataManagementAbstract::get(idText);
+    const QString module = values.at(ResourceType).toString();
+    values << QVariant(extensionTexts(ModuleParametersManagement(module, id, StrategyExtention).get(idText)));
+    values << QVariant(extensionTexts(
+        KsfdParametersManagement(id, CommonModuleExtentionType::StrategyKsfdExtention).get(idText)));
+    return values;
+}
+
+bool PolicyRuleDataManagement::update(const QString& key, const QVariantList& values)
+{
+    const uint id = checkedPolicyRuleId(key);
+    const QString idText = QString::number(id);
+    const PolicyRuleValues split = splitValues(values);
+
+    QSqlDatabase db = getDataBase();
+    CustomSqlQuery query(&db);
+    std::lock_guard<std::mutex> lock(getTransactionMutex());
+    query.transactionOrThrow();
+    bool result = DBDataManagementAbstract::update(idText, split.rule);
+    const QString module = split.rule.at(ResourceType).toString();
+    result = ModuleParametersManagement(module, id, StrategyExtention).update(idText, split.module) && result;
+    result = KsfdParametersManagement(id, CommonModuleExtentionType::StrategyKsfdExtention)
+                 .update(idText, split.common) &&
+             result;
+    // A write that reported false leaves the rule as it was.
+    if (!result) {
+        query.rollback();
+        return false;
+    }
+    query.commitOrThrow();
+    return true;
+}
+
+void PolicyRuleDataManagement::remove(const QString& key, bool removeBackups)
+{
+    const uint id = checkedPolicyRuleId(key);
+    QList<int> records;
+    {
+        QSqlDatabase db = getDataBase();
+        CustomSqlQuery query(&db);
+        std::lock_guard<std::mutex> lock(getTransactionMutex());
+        query.transactionOrThrow();
+        query.execOrThrow(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %1='%3' FOR UPDATE").arg(mKeyColumn, mTableName).arg(id),
+            CustomSqlQuery::NotEmpty);
+        // Found through the rule row, so before it goes.
+        if (removeBackups)
+            records = getRecordIdsByPolicyRule(int(id));
+        DBDataManagementAbstract::remove(QString::number(id), removeBackups);
+        query.commitOrThrow();
+    }
+    // Each deletion task opens a transaction of its own.
+    for (int record : records)
+        removeArchiveByRecordId(record);
+}
+
+void PolicyRuleDataManagement::validateValues(const QVariantList& values)
+{
+    checkColumnValues(
+        values, mParamsList, [](const QString&) { return false; },
+        [](const QString& column) { return column.contains(QLatin1String("_script"), Qt::CaseInsensitive); },
+        __FILE__);
+}
+
+QString getPolicyRuleTableName()
+{
+    return policyRuleTable;
+}
+
+QList<int> getRecordIdsByPolicyRule(int policyRuleId)
+{
+    QSqlQuery query(getDataBase());
+    QList<int> ids;
+    if (!query.exec(QStringLiteral(
+                        "SELECT record_id FROM repository WHERE strategy=(SELECT strategy_id FROM "
+                        "strategy_rules WHERE "
+                        "id=%1) AND resource_type=(SELECT resource_type FROM strategy_rules WHERE id=%1) AND "
+                        "resource=(SELECT resource FROM strategy_rules WHERE id=%1) AND client_hwid=(SELECT "
+                        "hwid FROM "
+                        "clients WHERE client_id=(SELECT client_id FROM strategy_rules WHERE id=%1))")
+                        .arg(policyRuleId)))
+        return ids;
+    while (query.next())
+        ids << query.value(0).toInt();
+    return ids;
+}
+
+} // namespace KSGUI

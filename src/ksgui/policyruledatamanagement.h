@@ -1,0 +1,40 @@
+#pragma once
+// A policy rule: one resource of one client backed up by a policy, its row of strategy_rules
+// written, read and changed together with its module and common-module extension rows.
+#include "dbdatamanagementabstract.h"
+
+#include <QList>
+#include <QString>
+
+namespace KSGUI {
+
+class PolicyRuleDataManagement : public DBDataManagementAbstract
+{
+public:
+    PolicyRuleDataManagement();
+
+    using DBDataManagementAbstract::get;
+    using DBDataManagementAbstract::remove;
+    using DBDataManagementAbstract::update;
+
+    // values: the eight rule values, then the module and the common-module extension value lists.
+    // Refuses a second rule of the policy for the same client, module and resource.
+    int create(const QVariantList& values) override;
+    // The eight stored values followed by the two extension rows as lists of texts.
+    QVariantList get(const QString& key) override;
+    // The three writes in one transaction; when one of them reports false nothing is committed.
+    bool update(const QString& key, const QVariantList& values) override;
+    // Deletes the row; with removeBackups its backups, found before the row goes, get deletion tasks.
+    void remove(const QString& key, bool removeBackups) override;
+    void validateValues(const QVariantList& values) override;
+
+    static constexpr int columnCount = 8;
+    static constexpr int valueCount = 10;
+};
+
+QString getPolicyRuleTableName();
+// The backup records of a policy rule (same policy, module, resource and client hardware id); the
+// rule row must still exist. Empty when the look-up fails.
+QList<int> getRecordIdsByPolicyRule(int policyRuleId);
+
+} // namespace KSGUI

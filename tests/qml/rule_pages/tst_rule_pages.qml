@@ -1,0 +1,438 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+import KSDb 1.0
+import KSServ 1.0
+import "qrc:/qml/RulesPage"
+import "qrc:/qml/StrategiesPage"
+import "qrc:/qml/modelsView"
+import "qrc:/qml/RulesPage/RuleLogic.js" as RL
+
+// The rule pages: their rules as tables, then the pages against the catalogue and the substitute
+// server, with a client of this run's own (named with the process id).
+Item {
+    id: top
+    width: 1200
+    height: 800
+
+    readonly property string tag: "rp-" + processId
+    property int clientId: 0
+    readonly property string hw: tag + "-hw"
+
+    Component { id: propsComp; RuleProperties { width: top.width; height: top.height } }
+    Component { id: listComp; RulesTableView { width: top.width; height: top.height } }
+    Component { id: extraListComp; RuleExtraScheduleTableView { width: top.width; height: top.height } }
+    Component { id: extraComp; RuleExtraScheduleProperties { width: top.width; height: top.height } }
+    Component { id: bwListComp; RuleBandwidthTableView { width: top.width; height: top.height } }
+    Component { id: bwComp; RuleBandwidthProperties { width: top.width; height: top.height } }
+    Component { id: policyExtraComp; PolicyExtraScheduleProperties { width: top.width; height: top.height } }
+
+    TestCase {
+        id: tc
+        name: "RulePages"
+        when: windowShown
+
+        function sql(statement) { return ResourceContainer.createSqlQueryResource(statement) }
+        function scalar(statement) { return sql("SELECT (" + statement + ") AS v").get("v") }
+        function count(statement) { return Number(scalar("SELECT count(*) FROM (" + statement + ") q")) }
+        function server() {
+            if (!SimServer.loggedIn)
+                skip("no substitute server or catalogue")
+            if (top.clientId === 0) {
+                top.clientId = Number(sql("INSERT INTO clients (hostname, hwid, group_id, last_online) VALUES ('"
+                                          + top.tag + "', '" + top.hw + "', 1, now()) RETURNING client_id")
+                                      .get("client_id"))
+                sql("INSERT INTO filesystem_client_list (client) VALUES (" + top.clientId + ") RETURNING id").get("id")
+                sql("INSERT INTO postgresql_client_list (client) VALUES (" + top.clientId + ") RETURNING id").get("id")
+            }
+            // The client stays online for the editor's look-up.
+            sql("UPDATE clients SET last_online = now() WHERE client_id = " + top.clientId + " RETURNING 1 AS v").get("v")
+        }
+        function shot(item, name) {
+            if (screenshotDir === "")
+                return
+            var done = false, ok = false
+            waitForRendering(item)
+            top.Window.contentItem.grabToImage(function (result) {
+                ok = result.saveToFile(screenshotDir + "/" + name + ".png")
+                done = true
+            })
+            tryVerify(function () { return done }, 5000)
+            verify(ok, name)
+        }
+        function rulesOfClient() {
+            return count("SELECT id FROM global_schedule WHERE client_id = " + top.clientId)
+        }
+        function openEditor(args) {
+            var page = createTemporaryObject(propsComp, top)
+            var closed = createTemporaryObject(spyComp, top, { target: page, signalName: "closed" })
+            page.set(args)
+            return { page: page, closed: closed }
+        }
+        Component { id: spyComp; SignalSpy {} }
+
+        // ---------------------------------------------------------------- the rules as tables
+        function test_requestSchedule_data() {
+            return [
+                { tag: "daily", period: "daily", start: "2024-03-15", s: [45, 7, 999, 999, 999] },
+                { tag: "weekly: the weekday of the start", period: "weekly", start: "2024-03-15", s: [45, 7, 999, 999, 5] },
+                { tag: "weekly on a Sunday", period: "weekly", start: "2024-03-17", s: [45, 7, 999, 999, 0] },
+                { tag: "monthly: the day of the start", period: "monthly", start: "2024-03-15", s: [45, 7, 15, 999, 999] },
+                { tag: "annually: day and month", period: "annually", start: "2024-03-15", s: [45, 7, 15, 3, 999] },
+                { tag: "unknown period", period: "hourly", start: "2024-03-15", s: null },
+            ]
+        }
+        function test_requestSchedule(d) {
+            var s = RL.requestSchedule(d.period, "07:45:00", d.start)
+            if (d.s === null) {
+                compare(s, null)
+                return
+            }
+            compare([s.min, s.hour, s.dom, s.mon, s.dow], d.s)
+        }
+
+        function test_periodicLaunch_data() {
+            return [
+                { tag: "empty is the cron format", text: "", minutes: 0 },
+                { tag: "no value", text: null, minutes: 0 },
+                { tag: "ninety minutes", text: "01:30:00", minutes: 90 },
+                { tag: "zero", text: "00:00:00", minutes: 0 },
+                { tag: "over a day", text: "1 day 02:00:00", minutes: 1560 },
+                { tag: "days", text: "2 days 00:05:00", minutes: 2885 },
+            ]
+        }
+        function test_periodicLaunch(d) {
+            compare(RL.periodicMinutes(d.text), d.minutes)
+            compare(RL.periodicLaunchText(d.minutes), d.minutes + " min")
+        }
+
+        function test_listActions_data() {
+            var all = { AddRule: true, UpdateRule: true, RemoveRule: true }
+            var none = {}
+            return [
+                { tag: "administrator, nothing selected", allowed: all, run: true, sel: 0, on: false,
+                  on_: ["add"] },
+                { tag: "administrator, one rule off", allowed: all, run: true, sel: 1, on: false,
+                  on_: ["add", "clone", "edit", "runSwitch", "run", "execute", "remove", "single"] },
+                { tag: "administrator, one rule on", allowed: all, run: true, sel: 1, on: true,
+                  on_: ["add", "clone", "edit", "runSwitch", "wait", "execute", "remove", "single"] },
+                { tag: "administrator, two rules", allowed: all, run: true, sel: 2, on: true,
+                  on_: ["add", "runSwitch", "wait", "execute", "remove"] },
+                { tag: "role outside 0x1c", allowed: all, run: false, sel: 1, on: false,
+                  on_: ["add", "clone", "edit", "remove", "single"] },
+                { tag: "no command allowed", allowed: none, run: false, sel: 1, on: false, on_: ["single"] },
+            ]
+        }
+        function test_listActions(d) {
+            var a = RL.listActions(d.allowed, d.run, d.sel, d.on)
+            var names = ["add", "clone", "edit", "runSwitch", "run", "wait", "execute", "remove", "single"]
+            compare(names.filter(function (n) { return a[n] }), d.on_)
+        }
+
+        function test_editorStates_data() {
+            return [
+                { tag: "add", args: ["add", []], state: "add", pending: true, fixed: false, enable: true },
+                { tag: "add without filters", args: ["add"], state: "add", pending: true, fixed: false, enable: true },
+                { tag: "clone", args: ["clone", 4], state: "clone", pending: true, fixed: false, enable: true },
+                { tag: "client", args: ["client", 9], state: "client", pending: false, fixed: true, enable: true },
+                { tag: "edit", args: ["edit", 4, 3], state: "edit", pending: false, fixed: true, enable: false },
+                { tag: "nothing", args: [], state: "" },
+                { tag: "clone without id", args: ["clone"], state: "" },
+                { tag: "unknown", args: ["view", 1], state: "" },
+            ]
+        }
+        function test_editorStates(d) {
+            var s = RL.stateOf(d.args)
+            compare(s, d.state)
+            if (s === "")
+                return
+            compare(RL.pendingAllowed(s, 2), d.pending)
+            compare(RL.pendingAllowed(s, 0), false)
+            compare(RL.resourceEditable(s, 1), !d.fixed)
+            compare(RL.STATES[s].enableShown, d.enable)
+        }
+
+        function test_groupRuleMark() {
+            verify(RL.isGroupRuleMember("[Group Rule][nightly] host"))
+            verify(!RL.isGroupRuleMember("[Group Rule] nightly"))
+            verify(!RL.isGroupRuleMember("nightly"))
+        }
+
+        // The 43 values by position, for the states that build them.
+        function form(state) {
+            return {
+                state: state, name: "field name", clientName: "h (hw)", hwid: "hw", module: "File system",
+                resource: "/now", normalScript: "/n.sh", exceptionScript: "/e.sh", restoreScript: "/r.sh",
+                priority: 300, backupType: "full", crypto: "None", ruleCapacityLimited: true, storageCapacity: 7,
+                moduleValues: ["true", "*.tmp"], separator: ":###SEPARATOR###:", moduleHasParams: true,
+                clientIdOfHwid: function (h) { return h === "hw" ? 12 : 0 }, pool: "Default pool",
+                cron: { min: 30, hour: 2, dom: 999, mon: 999, dow: 1, periodic: 0 },
+                validityStart: new Date(2026, 0, 1), validityEnd: new Date(2027, 0, 1), storageDuration: "30 Days",
+                verify: true, verifyPeriod: "1 Weeks", enabled: false, autoDelete: true, informGroup: "Nobody",
+                move: false, movePool: "second", movePeriod: "1 Years", normalGroup: "g0", normalCC: "c0",
+                exceptionGroup: "g1", exceptionCC: "c1", verifyGroup: "g2", verifyCC: "c2", validityGroup: "g3",
+                validityCC: "c3", capacityGroup: "g4", capacityCC: "c4", clientDelete: true, transferBuffer: 1048576,
+                ksfdValues: ["k1", "k2"]
+            }
+        }
+        function test_ruleValues_data() {
+            return [{ tag: "add" }, { tag: "clone" }, { tag: "edit" }]
+        }
+        function test_ruleValues(d) {
+            var f = form(d.tag)
+            var entry = RL.entryOf(f)
+            entry.name = "entry name"
+            entry.priority = 150
+            entry.module_args = "false:###SEPARATOR###:*.bak"
+            var v = RL.ruleValues(f, entry)
+            compare(v.length, 43)
+            compare(v.slice(0, 9), ["entry name", 12, "Default pool", 7, 30, 2, 999, 999, 1])
+            compare(v[9].getTime(), f.validityStart.getTime())
+            compare(v[10].getTime(), f.validityEnd.getTime())
+            compare(v.slice(11, 37), ["30 Days", true, "1 Weeks", "File system", "/now", "full", "None", 1, true,
+                                      "Nobody", false, "Default pool", "1 Years", "g0", "c0", "/n.sh", "g1", "c1",
+                                      "/e.sh", "g2", "c2", "g3", "c3", "g4", "c4", true])
+            compare(v[37], d.tag === "edit" ? 300 : 150)
+            compare(v.slice(38, 43), ["0 min", "/r.sh", 1048576, ["false", "*.bak"], ["k1", "k2"]])
+
+            f.enabled = true
+            f.move = true
+            f.ruleCapacityLimited = false
+            f.moduleHasParams = false
+            f.cron = { min: 0, hour: 0, dom: 1, mon: 1, dow: 1, periodic: 90 }
+            v = RL.ruleValues(f, entry)
+            compare([v[3], v[18], v[22], v[38]], [0, 2, "second", "90 min"])
+            compare(v.slice(4, 9), [0, 0, 1, 1, 1])
+            compare(v[41], [])
+        }
+
+        function test_saveWarnings_data() {
+            return [
+                { tag: "no modules", change: { moduleCount: 0 }, pending: [], w: "no modules" },
+                { tag: "no backup types", change: { backupTypeCount: 0 }, pending: [], w: "no backup types" },
+                { tag: "no algorithms", change: { cryptoCount: 0 }, pending: [], w: "no algorithms" },
+                { tag: "validity reversed", change: { validityStart: new Date(2028, 0, 1) }, pending: [], w: "validity" },
+                { tag: "no name, nothing pending", change: { name: "" }, pending: [], w: "empty name" },
+                { tag: "no resource, nothing pending", change: { resource: "" }, pending: [], w: "empty resource" },
+                { tag: "no name with pending entries", change: { name: "", resource: "" }, pending: [{ name: "x" }], w: "" },
+                { tag: "all set", change: {}, pending: [], w: "" },
+            ]
+        }
+        function test_saveWarnings(d) {
+            var f = form("add")
+            f.moduleCount = 1; f.backupTypeCount = 3; f.cryptoCount = 2
+            for (var k in d.change)
+                f[k] = d.change[k]
+            compare(RL.saveWarning(f, d.pending), d.w)
+            compare(RL.entriesWarning([{ name: "a" }, { name: "" }], true), "empty entry name")
+            compare(RL.entriesWarning([{ name: "a" }], false), "buffer")
+        }
+
+        // ---------------------------------------------------------------- the pages
+        function test_a_addRuleFromTheFields() {
+            server()
+            var before = rulesOfClient()
+            var e = openEditor(["add", [["client", top.clientId]]])
+            var page = e.page
+            compare(page.hwid, top.hw)
+            compare(page.moduleBox.currentText, "File system")
+            compare(page.cryptoBox.model, ["None", "AES-256-CTR", "Kuznyechik-CTR"])
+            verify(SimServer.requests().some(function (l) {
+                return l.indexOf("GET CLIENTS SUPPORTED CRYPTO ALGORITHMS:") === 0 && l.indexOf(top.hw) !== -1
+            }), "the algorithms were asked for the client")
+            page.nameField.text = top.tag + " nightly"
+            page.resourceField.text = "/srv/" + top.tag
+            page.cron.setMinutes(15); page.cron.setHours(3)
+            page.cryptoBox.setCurrentText("AES-256-CTR")
+            page.enableSwitch.checked = false
+            shot(page, "rule-editor-add")
+            verify(page.save())
+            compare(e.closed.count, 1)
+            compare(rulesOfClient(), before + 1)
+            var id = scalar("SELECT max(id) FROM global_schedule WHERE client_id = " + top.clientId)
+            var v = KSDb.exec(KSDb.GetRule, [id])
+            compare([v[0], Number(v[1]), v[2], v[4], v[5], v[6], v[7], v[8]],
+                    [top.tag + " nightly", top.clientId, "Default pool", 15, 3, 1, 999, 999])
+            compare([v[14], v[15], v[16], v[17], Number(v[18])], ["File system", "/srv/" + top.tag, "full", "AES-256-CTR", 1])
+        }
+
+        function test_b_pendingResourcesAndCancel() {
+            server()
+            var before = rulesOfClient()
+            var capacity = scalar("SELECT storage_capacity FROM clients WHERE client_id = " + top.clientId)
+            var e = openEditor(["add", [["client", top.clientId]]])
+            var page = e.page
+            page.nameField.text = top.tag + " a"
+            page.resourceField.text = ""
+            verify(!page.addPending(), "an empty resource is refused")
+            page.resourceField.text = "/a"
+            verify(page.addPending())
+            page.nameField.text = top.tag + " b"
+            page.resourceField.text = "/b"
+            verify(page.addPending())
+            compare(page.pending.count, 2)
+            compare(page.pending.get(1).name, top.tag + " b")
+            shot(page, "rule-editor-pending")
+            // Leaving the page writes nothing.
+            page.destroy()
+            wait(0)
+            compare(rulesOfClient(), before)
+            compare(scalar("SELECT storage_capacity FROM clients WHERE client_id = " + top.clientId), capacity)
+
+            e = openEditor(["add", [["client", top.clientId]]])
+            page = e.page
+            page.nameField.text = top.tag + " c"
+            page.resourceField.text = "/c"
+            page.addPending()
+            page.moduleBox.setCurrentText("PostgreSQL universal")
+            compare(page.pending.count, 0, "a module change empties the pending list")
+        }
+
+        function test_c_cloneEditAndFailingSave() {
+            server()
+            var id = Number(scalar("SELECT max(id) FROM global_schedule WHERE client_id = " + top.clientId))
+            var e = openEditor(["clone", id])
+            compare(e.page.nameField.text, top.tag + " nightly")
+            compare(e.page.resourceField.text, "/srv/" + top.tag)
+            compare(e.page.enableSwitch.checked, false)
+            e.page.nameField.text = top.tag + " copy"
+            verify(e.page.save())
+            var copy = Number(scalar("SELECT max(id) FROM global_schedule WHERE client_id = " + top.clientId))
+            verify(copy > id)
+            var a = KSDb.exec(KSDb.GetRule, [id]), b = KSDb.exec(KSDb.GetRule, [copy])
+            compare(b[0], top.tag + " copy")
+            compare(b.slice(1, 9).map(String), a.slice(1, 9).map(String))
+            compare(b.slice(11, 41).map(String), a.slice(11, 41).map(String))
+
+            e = openEditor(["edit", copy, top.clientId])
+            verify(!e.page.enableSwitch.visible)
+            verify(!e.page.clientBox.enabled)
+            compare(e.page.cryptoBox.model, ["AES-256-CTR"])
+            e.page.priorityField.setValue(250)
+            e.page.cron.setPeriodicValue(90)
+            shot(e.page, "rule-editor-edit")
+            verify(e.page.save())
+            var c = KSDb.exec(KSDb.GetRule, [copy])
+            compare([Number(c[37]), String(c[38]), Number(c[18])], [250, "01:30:00", 1])
+
+            e = openEditor(["edit", copy, top.clientId])
+            verify(e.page.cron.isPeriodic)
+            compare(e.page.cron.periodicValue(), 90)
+            // A refused save (no group to notify) keeps the page and what was typed.
+            e.page.nameField.text = top.tag + " refused"
+            e.page.notifications.boxes[0].setModel([])
+            ignoreWarning(new RegExp(".*"))
+            verify(!e.page.save())
+            compare(e.closed.count, 0)
+            compare(e.page.nameField.text, top.tag + " refused")
+            compare(e.page.priorityField.getValue(), 250)
+            compare(KSDb.exec(KSDb.GetRule, [copy])[0], top.tag + " copy")
+        }
+
+        function test_d_listSwitchRunDelete() {
+            server()
+            sql("INSERT INTO global_schedule (name, client_id, pool_id, resource_type, resource) VALUES ('[Group Rule]["
+                + top.tag + "] member', " + top.clientId + ", 1, 1, '/g') RETURNING id").get("id")
+            var page = createTemporaryObject(listComp, top)
+            page.set([["client", top.clientId]])
+            var view = page.table
+            var expected = count("SELECT id FROM global_schedule WHERE client_id = " + top.clientId
+                                 + " AND name NOT LIKE '%[Group Rule][%'")
+            tryCompare(view, "rowCount", expected, 10000)
+            for (var r = 0; r < view.rowCount; ++r)
+                verify(!RL.isGroupRuleMember(Model.get(r, 1)), "a group rule member is listed")
+            shot(page, "rule-list")
+
+            view.selection.select(0, 0)
+            view.currentRow = 0
+            var id = Model.get(0, 0)
+            page.runSwitch.checked = true
+            page.switchStatus(true)
+            compare(Number(scalar("SELECT status FROM global_schedule WHERE id = " + id)), 2)
+            page.setStatus(false)
+            compare(Number(scalar("SELECT status FROM global_schedule WHERE id = " + id)), 1)
+
+            page.remove()
+            view.customTableDialog.acceptAction()
+            compare(count("SELECT id FROM global_schedule WHERE id = " + id), 0)
+        }
+
+        function test_e_extraSchedules() {
+            server()
+            var rule = Number(scalar("SELECT max(id) FROM global_schedule WHERE client_id = " + top.clientId
+                                     + " AND name NOT LIKE '%[Group Rule][%'"))
+            var editor = createTemporaryObject(extraComp, top)
+            editor.set(["add", rule])
+            editor.cron.setMinutes(5); editor.cron.setHours(22)
+            shot(editor, "rule-extra-schedule")
+            verify(editor.save())
+            editor = createTemporaryObject(extraComp, top)
+            editor.set(["add", rule])
+            editor.cron.setMinutes(999); editor.cron.setHours(999); editor.cron.setDayOfMonth(999)
+            verify(editor.save())
+            var rows = "SELECT id FROM global_schedule_multiple_extensions WHERE rule_id = " + rule
+            compare(count(rows), 2)
+            compare(count(rows + " AND min = 999 AND hour = 999 AND dom = 999 AND mon = 999 AND dow = 999"), 1)
+
+            var list = createTemporaryObject(extraListComp, top)
+            list.set([[["rule_id", rule]], "r"])
+            tryCompare(list.table, "rowCount", 2, 10000)
+            var first = Number(scalar("SELECT min(id) FROM global_schedule_multiple_extensions WHERE rule_id = " + rule))
+            editor = createTemporaryObject(extraComp, top)
+            editor.set(["edit", first])
+            compare(editor.cron.minutes(), "5")
+            editor.cron.setHours(23)
+            verify(editor.save())
+            compare(Number(scalar("SELECT hour FROM global_schedule_multiple_extensions WHERE id = " + first)), 23)
+
+            list.table.selection.selectAll()
+            list.remove()
+            list.table.customTableDialog.acceptAction()
+            compare(count(rows), 0)
+        }
+
+        function test_f_bandwidthWindows() {
+            server()
+            var rule = Number(scalar("SELECT max(id) FROM global_schedule WHERE client_id = " + top.clientId
+                                     + " AND name NOT LIKE '%[Group Rule][%'"))
+            var editor = createTemporaryObject(bwComp, top)
+            editor.set(["add", rule])
+            editor.backupField.setValue(40)
+            editor.restoreField.setValue(0)
+            editor.startCalendar.setTime("22:00:00"); editor.startText = editor.startCalendar.getTime()
+            editor.endCalendar.setTime("06:00:00"); editor.endText = editor.endCalendar.getTime()
+            shot(editor, "rule-bandwidth")
+            verify(editor.save())
+            var row = "SELECT id FROM rule_bandwidth WHERE rule = " + rule
+            compare(count(row + " AND backup_bandwidth = 40 AND restore_bandwidth = 0 AND window_start = '22:00' AND window_end = '06:00'"), 1)
+            var id = Number(scalar("SELECT max(id) FROM rule_bandwidth WHERE rule = " + rule))
+
+            var list = createTemporaryObject(bwListComp, top)
+            list.set([["rule", rule]])
+            tryCompare(list.table, "rowCount", 1, 10000)
+
+            editor = createTemporaryObject(bwComp, top)
+            editor.set(["edit", id])
+            compare(editor.backupField.getValue(), 40)
+            compare(editor.startText.substring(0, 5), "22:00")
+            editor.restoreField.setValue(15)
+            verify(editor.save())
+            compare(count(row + " AND restore_bandwidth = 15 AND window_start = '22:00'"), 1)
+
+            list.table.selection.select(0, 0)
+            list.remove()
+            list.table.customTableDialog.acceptAction()
+            compare(count(row), 0)
+        }
+
+        function test_g_unknownArgumentsClose() {
+            var pages = [propsComp, extraComp, bwComp, policyExtraComp, extraListComp]
+            for (var i = 0; i < pages.length; ++i) {
+                var p = createTemporaryObject(pages[i], top)
+                var spy = createTemporaryObject(spyComp, top, { target: p, signalName: "closed" })
+                p.set(["view"])
+                compare(spy.count, 1, "page " + i)
+            }
+        }
+    }
+}
