@@ -86,6 +86,7 @@ AdminTablePage {
     }
     Connections {
         target: KSServ
+        ignoreUnknownSignals: true
         function onActionExecuted(act) { page.lastOk = true }
     }
     PageSources { id: pageSources }
