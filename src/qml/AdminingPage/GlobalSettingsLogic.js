@@ -137,6 +137,7 @@ function shown(index, text) {
     case "service":
         return s === "yes"
     case "bool":
+        return s === "true"
     case "hidden":
         return q.held ? s === "true" : s
     default:
