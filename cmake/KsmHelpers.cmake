@@ -33,11 +33,11 @@ function(ksm_add_library name)
   endif()
 endfunction()
 
-# ksm_add_qrc(<target> PREFIX <prefix> DIR <folder> [SUBDIRS <sub>...])
+# ksm_add_qrc(<target> PREFIX <prefix> DIR <folder> [SUBDIRS <sub>...] [COMPILED])
 # An object library holding a resource file generated from every file of the given
 # subfolders, so a new QML document or image needs no hand-kept list.
 function(ksm_add_qrc target)
-  cmake_parse_arguments(ARG "" "PREFIX;DIR" "SUBDIRS" ${ARGN})
+  cmake_parse_arguments(ARG "COMPILED" "PREFIX;DIR" "SUBDIRS" ${ARGN})
   set(entries "")
   foreach(sub ${ARG_SUBDIRS})
     file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${ARG_DIR} ${ARG_DIR}/${sub}/*)
@@ -58,7 +58,17 @@ function(ksm_add_qrc target)
   if(NOT old STREQUAL content)
     file(WRITE ${qrc} "${content}")
   endif()
-  add_library(${target} OBJECT ${qrc})
+  # COMPILED: the QML and JavaScript compiled ahead of time when the Qt Quick compiler is
+  # installed, so a start-up with an empty cache does not compile the shell's documents. The
+  # compiler names its loader after the build folder only: each resource gets a folder of its own.
+  if(ARG_COMPILED AND COMMAND qtquick_compiler_add_resources)
+    set(CMAKE_CURRENT_BINARY_DIR ${CMAKE_CURRENT_BINARY_DIR}/${target})
+    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    qtquick_compiler_add_resources(sources ${qrc})
+    add_library(${target} OBJECT ${sources})
+  else()
+    add_library(${target} OBJECT ${qrc})
+  endif()
   target_link_libraries(${target} PRIVATE Qt5::Core)
 endfunction()
 

@@ -4,6 +4,7 @@
 #include "datawatcher.h"
 #include "eventfilter.h"
 #include "guiconfig.h"
+#include "healthcheck.h"
 #include "ksdbenum.h"
 #include "ksfdhelper.h"
 #include "ksrequesttoserverenum.h"
@@ -30,6 +31,8 @@
 #include <QSGRendererInterface>
 #include <QScreen>
 #include <QStringList>
+
+#include <cstdlib>
 
 namespace {
 
@@ -132,6 +135,9 @@ int main(int argc, char** argv)
                      });
     QQmlEngine* engine = view.engine();
     QObject::connect(engine, &QQmlEngine::quit, &view, &QWindow::close);
+    // The start-up benchmark (bench/startup) times launch to first frame: end there, skipping teardown.
+    if (qEnvironmentVariableIsSet("KSM_EXIT_AT_FIRST_FRAME"))
+        QObject::connect(&view, &QQuickWindow::frameSwapped, [] { std::_Exit(0); });
 
     registerQmlTypes();
 
@@ -163,6 +169,7 @@ int main(int argc, char** argv)
     context->setContextProperty(QStringLiteral("DataWatcher"), DataWatcher::getInstance());
     context->setContextProperty(QStringLiteral("DashboardDataWatcher"), DashboardDataWatcher::getInstance());
     context->setContextProperty(QStringLiteral("MediaDashboard"), new MediaDashboard(&view));
+    context->setContextProperty(QStringLiteral("HealthCheck"), new HealthCheck(&view));
     auto* resources = new ResourceContainer();
     // Resources belong to a session: free them when it ends instead of letting them pile up.
     QObject::connect(authorizer, &Authorizer::loggedOut, resources, &ResourceContainer::releaseAll);

@@ -27,6 +27,14 @@ INSERT INTO pool_tape_library_native_extention (pool, max_used_drives_count) VAL
 INSERT INTO storage_local_catalogs (id, pool, path, description) VALUES
   (1, 2, '/srv/kestrova/office', 'Office backups on the first media server'),
   (2, 3, '/srv/kestrova/datacenter', 'Rack room array');
+-- backup-ms2 also keeps deduplicated backups on two block devices, so it holds every kind of
+-- storage the servers page draws.
+INSERT INTO pool_list (id, pool_name, pool_type, media_server, compression_type, description, retention_period) VALUES
+  (7, 'Deduplicated disks', 4, 2, 1, 'Block devices of the datacenter', '30 days');
+INSERT INTO pool_block_device_extention (pool) VALUES (7);
+INSERT INTO storage_block_devices (pool, media_server, device, signature, size, state, description) VALUES
+  (7, 2, '/dev/sdb', 'KSBD-0001', 4398046511104, 1, 'First deduplication disk'),
+  (7, 2, '/dev/sdc', 'KSBD-0002', 2199023255552, 1, 'Second deduplication disk');
 
 -- A tape library on backup-ms2: one changer (/dev/sg3, the sim server's demo changer status),
 -- two drives, eight slots of which the last is the mail slot; one cartridge sits in drive 0.
@@ -141,7 +149,8 @@ INSERT INTO unauthorised_clients (hostname, hwid, os_type_id, os_distributor, ma
 INSERT INTO unauthorised_media_servers (hostname, mac, ipv4, ipv6, version, last_online) VALUES
   ('backup-ms3', '08:00:27:f5:ae:51', '10.0.2.30', NULL, '2.7.0', now() - interval '1 minute');
 
--- Dashboard figures: servers on line, file-system sizes, a week of tasks and load samples.
+-- Dashboard figures: servers on line, file-system sizes, a week of tasks and load samples (ids
+-- follow the sample times, as the server writes them).
 UPDATE media_servers SET last_online = now() - interval '20 seconds' WHERE id = 1;
 INSERT INTO servers_hw_id_tmp (hostname, lic_server_type, license_type) VALUES
   ('kestrova-media', 1, 1), ('backup-ms2', 2, 2);
@@ -154,7 +163,7 @@ INSERT INTO task_queue (task_type, status, client, rule, resource_type, resource
   FROM generate_series(1, 33) g;
 INSERT INTO kestrova_server_system_monitoring
   (media_server, event_time, cpu_stime, cpu_utime, in_block_operations, out_block_operations, max_resident, net_load)
-  SELECT ms, now() - (g * interval '1 second'), 0.05 + 0.04 * sin(g / 7.0) ^ 2, 0.1 + 0.1 * cos(g / 11.0) ^ 2,
+  SELECT ms, now() - ((399 - g) * interval '1 second'), 0.05 + 0.04 * sin(g / 7.0) ^ 2, 0.1 + 0.1 * cos(g / 11.0) ^ 2,
          (200 + 150 * sin(g / 5.0))::bigint, (120 + 100 * cos(g / 9.0))::bigint,
          (1572864 + 262144 * sin(g / 13.0))::bigint, (5242880 + 4194304 * sin(g / 6.0) ^ 2)::bigint
   FROM generate_series(1, 2) ms, generate_series(0, 399) g;
@@ -240,5 +249,17 @@ INSERT INTO global_schedule_log (hostname, dt, message) VALUES
 INSERT INTO repository_log (hostname, dt, message) VALUES
   ('kestrova-media', now() - interval '3 hours', '[KSM2] Backup 1 verified');
 
+-- Remote replication: the main database cluster unpacked on the file server every night.
+INSERT INTO remote_replication (id, client, resource_type, resource, remote_client, destination_resource, pool, period,
+  validity_start_period, validity_end_period, work_window_start, work_window_end, keep_replicas,
+  notify_normal, notify_normal_cc, notify_exception, notify_exception_cc, notify_rule_validity,
+  notify_rule_validity_cc, notify_end_storage_capacity, notify_end_storage_capacity_cc, status) VALUES
+  (1, 5, 2, 'main', 6, '/srv/replicas/main', 3, '1 day', now() - interval '10 days', now() + interval '1 year',
+   '22:00', '05:00', 3, 2, '', 2, 'dba@example.org', 2, '', 2, '', 2);
+INSERT INTO postgresql_remote_replication_extentions (rule, pg_port, wal_archiving) VALUES (1, 5432, true);
+INSERT INTO common_modules_remote_replication_extentions (rule, compression, threads) VALUES (1, true, 2);
+INSERT INTO postgresql_apply_replica_extentions (rule, target_port, recovery_target) VALUES (1, 5433, 'latest');
+
 CALL advance_key_sequences();
 RESET ROLE;
+

@@ -660,14 +660,36 @@ CREATE TABLE rule_bandwidth (
   backup_bandwidth integer NOT NULL DEFAULT 0, restore_bandwidth integer NOT NULL DEFAULT 0,
   window_start time NOT NULL, window_end time NOT NULL
 );
+-- A resource of `client` backed up on a schedule and unpacked on `remote_client`; the server
+-- makes its replication tasks (task types 10 and 11).
 CREATE TABLE remote_replication (
   id serial PRIMARY KEY,
-  name text NOT NULL UNIQUE,
-  remote_host text NOT NULL,
-  rule integer REFERENCES global_schedule (id) ON DELETE CASCADE,
-  strategy integer REFERENCES backup_strategies (strategy_id) ON DELETE CASCADE,
-  pool integer REFERENCES pool_list (id),
-  enabled boolean NOT NULL DEFAULT true, valid_to timestamp, description text
+  client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE,
+  resource_type integer NOT NULL REFERENCES resource_types (id),
+  resource text NOT NULL,
+  remote_client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE,
+  destination_resource text NOT NULL DEFAULT '',
+  pool integer NOT NULL REFERENCES pool_list (id),
+  period interval NOT NULL DEFAULT '1 day',
+  validity_start_period timestamp NOT NULL DEFAULT now(),
+  validity_end_period timestamp NOT NULL DEFAULT now() + interval '1 year',
+  work_window_start time NOT NULL DEFAULT '00:00',
+  work_window_end time NOT NULL DEFAULT '23:59:59',
+  keep_replicas integer NOT NULL DEFAULT 1 CHECK (keep_replicas >= 1),
+  notify_normal integer NOT NULL REFERENCES user_groups (id),
+  notify_normal_cc text NOT NULL DEFAULT '',
+  notify_exception integer NOT NULL REFERENCES user_groups (id),
+  notify_exception_cc text NOT NULL DEFAULT '',
+  notify_rule_validity integer NOT NULL REFERENCES user_groups (id),
+  notify_rule_validity_cc text NOT NULL DEFAULT '',
+  notify_end_storage_capacity integer NOT NULL REFERENCES user_groups (id),
+  notify_end_storage_capacity_cc text NOT NULL DEFAULT '',
+  status integer NOT NULL DEFAULT 1 REFERENCES status_of_rule (id),
+  lastrun timestamp,
+  created timestamp NOT NULL DEFAULT now(),
+  last_end_validity_notification timestamp,
+  last_rule_storage_capacity_notification timestamp,
+  argument text
 );
 
 CREATE TABLE task_queue (

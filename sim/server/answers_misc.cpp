@@ -97,6 +97,16 @@ Answer backupParameters(const std::string& request)
     return withList("LOOK MODULE BACKUP PARAMETERS LIST", out);
 }
 
+// The server's verdict on the catalogue's settings: a fixture document, sent as one text.
+Answer healthCheck()
+{
+    std::ifstream in(std::string(KSM_SIM_FIXTURES) + "/health-check.json");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Reply{std::string("SEND HEALTH CHECK RESULTS"), ks_payload::frame(ks_payload::text(text.str())),
+                 0};
+}
+
 } // namespace
 
 Answer answerMisc(const std::string& request, const ServerSettings& settings)
@@ -110,5 +120,7 @@ Answer answerMisc(const std::string& request, const ServerSettings& settings)
         return restoreParameters(request);
     if (startsWith(request, "GET MODULE BACKUP PARAMETERS LIST:"))
         return backupParameters(request);
+    if (startsWith(request, "HEALTH CHECK:"))
+        return healthCheck();
     return std::nullopt;
 }

@@ -2,6 +2,8 @@
 
 #include "crypto_util.h"
 
+#include <utility>
+
 namespace cppcrypto {
 
 using namespace detail;
@@ -45,20 +47,30 @@ template <class W> inline void blake2_init(W* state, size_t hs, size_t& pos, uin
 }
 
 // The last block is compressed only by final, flagged as the last: an update that fills the
-// buffer exactly keeps it.
-template <class W, class Compress>
+// buffer exactly keeps it. Whole blocks with more input after them go to `blocks` straight from
+// the caller's data.
+template <class W, class Compress, class Blocks>
 inline void blake2_update(unsigned char* buffer, size_t& pos, uint64_t& total, const unsigned char* data,
-                          size_t len, Compress&& compress)
+                          size_t len, Compress&& compress, Blocks&& blocks)
 {
     constexpr size_t block = 16 * sizeof(W);
-    while (pos + len > block) {
-        const size_t n = block - pos;
-        std::memcpy(buffer + pos, data, n);
-        total += n;
-        compress(false);
-        data += n;
-        len -= n;
-        pos = 0;
+    if (pos + len > block) {
+        if (pos) {
+            const size_t n = block - pos;
+            std::memcpy(buffer + pos, data, n);
+            total += n;
+            compress(false);
+            data += n;
+            len -= n;
+            pos = 0;
+        }
+        if (len > block) {
+            const size_t n = (len - 1) / block;
+            blocks(total, data, n);
+            total += n * block;
+            data += n * block;
+            len -= n * block;
+        }
     }
     if (len) // an empty update may come with a null pointer
         std::memcpy(buffer + pos, data, len);
@@ -77,26 +89,52 @@ inline void blake2_final(const W* state, unsigned char* buffer, size_t pos, size
         hash[i] = static_cast<unsigned char>(state[i / sizeof(W)] >> (8 * (i % sizeof(W))));
 }
 
+// x is added to a before b, so that only one addition waits for b.
 #define G(a, b, c, d, x, y)                                                                                  \
-    a = a + b + (x);                                                                                         \
+    a = a + (x) + b;                                                                                         \
     d = rotr<W>(d ^ a, S::r1);                                                                               \
     c = c + d;                                                                                               \
     b = rotr<W>(b ^ c, S::r2);                                                                               \
-    a = a + b + (y);                                                                                         \
+    a = a + (y) + b;                                                                                         \
     d = rotr<W>(d ^ a, S::r3);                                                                               \
     c = c + d;                                                                                               \
     b = rotr<W>(b ^ c, S::r4)
 
-// The portable compression; `total` is the byte count t, whose high word is zero for BLAKE2b.
-template <class W> void blake2_compress(W* state, const unsigned char* buffer, uint64_t total, bool last)
+// One round with its message indices fixed at compile time.
+template <class W, size_t R> inline void blake2_round(W (&v)[16], const W (&m)[16])
+{
+    using S = blake2_shape<W>;
+    constexpr const unsigned char* s = blake2_sigma[R];
+    G(v[0], v[4], v[8], v[12], m[s[0]], m[s[1]]);
+    G(v[1], v[5], v[9], v[13], m[s[2]], m[s[3]]);
+    G(v[2], v[6], v[10], v[14], m[s[4]], m[s[5]]);
+    G(v[3], v[7], v[11], v[15], m[s[6]], m[s[7]]);
+    G(v[0], v[5], v[10], v[15], m[s[8]], m[s[9]]);
+    G(v[1], v[6], v[11], v[12], m[s[10]], m[s[11]]);
+    G(v[2], v[7], v[8], v[13], m[s[12]], m[s[13]]);
+    G(v[3], v[4], v[9], v[14], m[s[14]], m[s[15]]);
+}
+
+#undef G
+
+template <class W, size_t... R>
+inline void blake2_rounds(W (&v)[16], const W (&m)[16], std::index_sequence<R...>)
+{
+    (blake2_round<W, R>(v, m), ...);
+}
+
+// The portable compression of one block; `total` is the byte count t, whose high word is zero for
+// BLAKE2b.
+template <class W>
+inline void blake2_compress(W* state, const unsigned char* block, uint64_t total, bool last)
 {
     using S = blake2_shape<W>;
     W m[16], v[16];
     for (int i = 0; i < 16; i++)
         if constexpr (sizeof(W) == 8)
-            m[i] = load_le64(buffer + i * 8);
+            m[i] = load_le64(block + i * 8);
         else
-            m[i] = load_le32(buffer + i * 4);
+            m[i] = load_le32(block + i * 4);
     for (int i = 0; i < 8; i++) {
         v[i] = state[i];
         v[i + 8] = S::iv()[i];
@@ -105,24 +143,33 @@ template <class W> void blake2_compress(W* state, const unsigned char* buffer, u
     if constexpr (sizeof(W) == 4)
         v[13] ^= static_cast<W>(total >> 32);
     v[14] ^= last ? static_cast<W>(~W(0)) : W(0);
-    for (int r = 0; r < S::rounds; r++) {
-        const unsigned char* s = blake2_sigma[r];
-        G(v[0], v[4], v[8], v[12], m[s[0]], m[s[1]]);
-        G(v[1], v[5], v[9], v[13], m[s[2]], m[s[3]]);
-        G(v[2], v[6], v[10], v[14], m[s[4]], m[s[5]]);
-        G(v[3], v[7], v[11], v[15], m[s[6]], m[s[7]]);
-        G(v[0], v[5], v[10], v[15], m[s[8]], m[s[9]]);
-        G(v[1], v[6], v[11], v[12], m[s[10]], m[s[11]]);
-        G(v[2], v[7], v[8], v[13], m[s[12]], m[s[13]]);
-        G(v[3], v[4], v[9], v[14], m[s[14]], m[s[15]]);
-    }
+    blake2_rounds(v, m, std::make_index_sequence<S::rounds>());
     for (int i = 0; i < 8; i++)
         state[i] ^= v[i] ^ v[i + 8];
 }
 
-#undef G
+template <class W> void blake2_blocks(W* h, uint64_t total, const unsigned char* data, size_t blocks)
+{
+    W state[8];
+    std::memcpy(state, h, sizeof state);
+    for (size_t i = 0; i < blocks; i++, data += 16 * sizeof(W)) {
+        total += 16 * sizeof(W);
+        blake2_compress(state, data, total, false);
+    }
+    std::memcpy(h, state, sizeof state);
+}
 
 } // namespace
+
+void blake2b_blocks_portable(uint64_t* h, uint64_t total, const unsigned char* data, size_t blocks)
+{
+    blake2_blocks(h, total, data, blocks);
+}
+
+void blake2s_blocks_portable(uint32_t* h, uint64_t total, const unsigned char* data, size_t blocks)
+{
+    blake2_blocks(h, total, data, blocks);
+}
 
 // ---- BLAKE2b ----
 
@@ -142,8 +189,10 @@ blake2b::blake2b(size_t hashsize) : hs(hashsize)
                 const uint64_t tf[4] = {total, 0, last ? ~0ull : 0, 0};
                 blake2b_compress_sse41(state, tf, buffer);
             };
+            blocks_fn = blake2b_blocks_sse41;
         } else {
             transform_fn = [this](bool last) { transform(last); };
+            blocks_fn = blake2b_blocks_portable;
         }
     } catch (...) {
         aligned_release(buffer);
@@ -166,7 +215,9 @@ void blake2b::init()
 
 void blake2b::update(const unsigned char* data, size_t len)
 {
-    blake2_update<uint64_t>(buffer, pos, total, data, len, [this](bool last) { transform_fn(last); });
+    blake2_update<uint64_t>(
+        buffer, pos, total, data, len, [this](bool last) { transform_fn(last); },
+        [this](uint64_t t, const unsigned char* d, size_t n) { blocks_fn(state, t, d, n); });
 }
 
 void blake2b::final(unsigned char* hash)
@@ -204,8 +255,10 @@ blake2s::blake2s(size_t hashsize) : hs(hashsize)
                                         last ? ~0u : 0u, 0};
                 blake2s_compress_sse41(state, tf, buffer);
             };
+            blocks_fn = blake2s_blocks_sse41;
         } else {
             transform_fn = [this](bool last) { transform(last); };
+            blocks_fn = blake2s_blocks_portable;
         }
     } catch (...) {
         aligned_release(buffer);
@@ -228,7 +281,9 @@ void blake2s::init()
 
 void blake2s::update(const unsigned char* data, size_t len)
 {
-    blake2_update<uint32_t>(buffer, pos, total, data, len, [this](bool last) { transform_fn(last); });
+    blake2_update<uint32_t>(
+        buffer, pos, total, data, len, [this](bool last) { transform_fn(last); },
+        [this](uint64_t t, const unsigned char* d, size_t n) { blocks_fn(state, t, d, n); });
 }
 
 void blake2s::final(unsigned char* hash)

@@ -24,6 +24,9 @@ private:
     void transform(bool last);
 
     std::function<void(bool)> transform_fn;
+    // Runs of whole input blocks, chosen with transform_fn: they skip the buffer and the
+    // per-block call.
+    void (*blocks_fn)(uint64_t*, uint64_t, const unsigned char*, size_t) = nullptr;
     uint64_t* state;
     unsigned char* buffer;
     size_t pos = 0;
@@ -49,6 +52,7 @@ private:
     void transform(bool last);
 
     std::function<void(bool)> transform_fn;
+    void (*blocks_fn)(uint32_t*, uint64_t, const unsigned char*, size_t) = nullptr;
     uint32_t* state;
     unsigned char* buffer;
     size_t pos = 0;
@@ -59,6 +63,13 @@ private:
 // The SSE4.1 compressions; tf holds t[0], t[1], f[0], f[1].
 void blake2b_compress_sse41(uint64_t* h, const uint64_t* tf, const unsigned char* block);
 void blake2s_compress_sse41(uint32_t* h, const uint32_t* tf, const unsigned char* block);
+
+// `blocks` consecutive blocks of which none is the last: `total` is the byte count before the
+// first, and each block adds its size to it.
+void blake2b_blocks_sse41(uint64_t* h, uint64_t total, const unsigned char* data, size_t blocks);
+void blake2s_blocks_sse41(uint32_t* h, uint64_t total, const unsigned char* data, size_t blocks);
+void blake2b_blocks_portable(uint64_t* h, uint64_t total, const unsigned char* data, size_t blocks);
+void blake2s_blocks_portable(uint32_t* h, uint64_t total, const unsigned char* data, size_t blocks);
 
 namespace detail {
 extern const uint64_t blake2b_iv[8];

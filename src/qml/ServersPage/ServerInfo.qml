@@ -1,7 +1,71 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
 import ".."
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// A media server's storage figures and recent load; the samples are read again every two
+// monitoring periods, two at a time.
+CustomPageInStackView {
+    id: root
     pageName: "Server information"
-    title: qsTr("Server information")
+    property int serverId: 0
+    property int limit: 2
+    readonly property alias monitoringTimer: monitoringTimer
+    readonly property alias charts: charts
+
+    function set(args) {
+        if (args.length === 0 || typeof MediaDashboard === "undefined")
+            return
+        serverId = Number(args[0])
+        MediaDashboard.update(serverId)
+        monitoringTimer.start()
+    }
+    function periodSeconds() {
+        if (typeof ResourceContainer === "undefined")
+            return 0
+        var resource = ResourceContainer.createSqlQueryResource("SELECT value FROM global_configuration WHERE param = 'monitoring_period'")
+        if (!resource)
+            return 0
+        var v = parseInt(resource.get("value"))
+        ResourceContainer.remove(resource.id())
+        return isNaN(v) ? 0 : v
+    }
+
+    Timer {
+        id: monitoringTimer
+        repeat: true
+        interval: Math.max(1, 1000 * root.periodSeconds() * root.limit)
+        onTriggered: MediaDashboard.updateMonitoringData(root.serverId, root.limit)
+    }
+
+    ScrollView {
+        id: scroll
+        anchors.fill: parent
+        anchors.margins: GuiConfig.spacingOfPageBlock()
+        clip: true
+        contentWidth: availableWidth
+        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+
+        Column {
+            width: scroll.availableWidth
+            spacing: 2 * GuiConfig.spacingOfPageBlock()
+            Flow {
+                id: grid
+                width: parent.width
+                spacing: 2 * GuiConfig.spacingOfPageBlock()
+                readonly property real itemWidth: GuiConfig.widthOfPageGridColumn() / 1.8
+                readonly property int columns: width > 3 * itemWidth + spacing ? 3 : width > 2 * itemWidth ? 2 : 1
+                readonly property real cell: (width - (columns - 1) * spacing) / columns
+                StoragePieChart { width: grid.cell; chartTitle: qsTr("File system storage"); title: chartTitle; totalKey: "FSTotal"; availKey: "FSAvail"; usedKey: "FSUsed" }
+                StoragePieChart { width: grid.cell; chartTitle: qsTr("Block device storage"); title: chartTitle; totalKey: "BDTotal"; availKey: "BDAvail"; usedKey: "BDUsed" }
+                StoragePieChart { width: grid.cell; chartTitle: qsTr("Tape cartridges storage"); title: chartTitle; totalKey: "TapeCartTotal"; availKey: "TapeCartAvail"; usedKey: "TapeCartUsed" }
+                TapeLibsInfo { id: libs; width: grid.cell }
+                TapeCartStatus { width: grid.cell; visible: libs.hasLibraries }
+                CloudsInfo { width: grid.cell }
+            }
+            ServerMonitoringCharts {
+                id: charts
+                width: parent.width
+            }
+        }
+    }
 }

@@ -1,7 +1,17 @@
+import QtQuick 2.15
 import ".."
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// Registered as a page; the servers page does not open it.
+CustomPageInStackView {
+    id: root
     pageName: "Storage information"
-    title: qsTr("Storage information")
+    property string info: ""
+    function set(args) { info = args.length > 0 ? String(args[0]) : "" }
+    Text {
+        anchors.centerIn: parent
+        text: qsTr("Storage Info ") + root.info
+        font.family: GuiConfig.itemTextFont()
+        font.pixelSize: GuiConfig.itemTextSize()
+        color: GuiConfig.textColorOfEnabledItem2()
+    }
 }

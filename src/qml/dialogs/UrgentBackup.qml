@@ -1,7 +1,221 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import KSDb 1.0
+import KSServ 1.0
+import "../RepositoryPage/RepositoryLogic.js" as Logic
 import ".."
+import "../Storages"
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// A one-off backup of one resource of an online client, started at once by the server.
+CustomPageInStackView {
+    id: page
     pageName: "Urgent backup"
     title: qsTr("Urgent backup")
+
+    property var clientIds: []
+    property var clientHwids: []
+    property var poolSizes: []
+    property var hwidResource: null
+    property bool archivingVisible: false
+    property bool lastOk: false
+    property var backupTypesRaw: []
+    property var periodsRaw: []
+    readonly property var limits: Utils.transferBufferSizeLimits()
+    readonly property alias clients: clients
+    readonly property alias types: types
+    readonly property alias resource: resource
+    readonly property alias pools: pools
+    readonly property alias crypto: crypto
+    readonly property alias buffer: buffer
+    readonly property alias dialog: dialog
+
+    // The look-ups run once the page is on the stack, so a page that closes at once for want of
+    // pools or clients still leaves the stack as it found it.
+    function set(args) { Qt.callLater(start, args) }
+    function start(args) {
+        if (!loadLookUps())
+            return
+        if (args && args.length === 2) {
+            var hwid = hwidResource ? hwidResource.get(["client_id", String(args[1]), "hwid"]) : "Error"
+            if (hwid === undefined || String(hwid) === "Error" || String(hwid) === "") {
+                Notifier.showWarning(qsTr("Current client is unavailable. View is closed."))
+                closed()
+                return
+            }
+            clients.setCurrentText("%1 (%2)".arg(args[0]).arg(hwid), true)
+        } else {
+            clients.setCurrentIndex(0, true)
+        }
+        loadClient()
+    }
+    function run(isServer, command, args) {
+        lastOk = false
+        var v = isServer ? KSServ.exec(command, args) : KSDb.exec(command, args)
+        return lastOk ? (v === undefined ? true : v) : undefined
+    }
+    function loadLookUps() {
+        var p = ResourceContainer.createSqlQueryResource("SELECT pool_list.id, pool_name, pool_file_system_extention.transfer_buffer_size AS fsBuffer, pool_block_device_extention.transfer_buffer_size AS bdBuffer, pool_cloud_extention.transfer_buffer_size AS clBuffer, pool_tape_library_ltfs_extention.transfer_buffer_size AS ltfsBuffer, pool_tape_library_native_extention.transfer_buffer_size AS nativeBuffer FROM pool_list LEFT JOIN pool_file_system_extention ON pool_file_system_extention.pool = pool_list.id LEFT JOIN pool_block_device_extention ON pool_block_device_extention.pool = pool_list.id LEFT JOIN pool_cloud_extention ON pool_cloud_extention.pool = pool_list.id LEFT JOIN pool_tape_library_ltfs_extention ON pool_tape_library_ltfs_extention.pool = pool_list.id LEFT JOIN pool_tape_library_native_extention ON pool_tape_library_native_extention.pool = pool_list.id ORDER BY pool_name ASC")
+        var names = p ? p.get(["pool_name"]) : []
+        var kinds = p ? ["fsbuffer", "bdbuffer", "clbuffer", "ltfsbuffer", "nativebuffer"].map(function (c) { return p.get([c]) }) : []
+        if (p)
+            ResourceContainer.remove(p.id())
+        if (!names || names.length === 0 || names[0] === "Error") {
+            Notifier.showWarning(qsTr("There are no available pools."))
+            closed()
+            return false
+        }
+        poolSizes = Utils.transferBufferSizes(kinds)
+        pools.setModel(names.map(String))
+        pools.setCurrentIndex(0, true)
+        poolChosen()
+        var timeout = String(Authorizer.clientTimeout())
+        var c = ResourceContainer.createSqlQueryResource("select client_id, hostname, hwid, format('%s (%s)', hostname, hwid) AS cl_hw from clients where client_id != 1 AND (now()-last_online)<'" + timeout + " sec' order by hostname;")
+        var ids = c ? c.get(["client_id"]) : [], hw = c ? c.get(["hwid"]) : [], shown = c ? c.get(["cl_hw"]) : []
+        if (c)
+            ResourceContainer.remove(c.id())
+        hwidResource = ResourceContainer.createSqlQueryResource("SELECT client_id, hwid FROM clients where client_id != 1 AND (now()-last_online)<'" + timeout + " sec';")
+        if (!ids || ids.length === 0 || ids[0] === "Error") {
+            Notifier.showWarning(qsTr("There are no available clients. View is closed."))
+            closed()
+            return false
+        }
+        clientIds = ids.map(String)
+        clientHwids = hw.map(String)
+        clients.setModel(shown.map(String))
+        var periods = KSDb.exec(KSDb.GetPeriodList, [true])
+        periodsRaw = KSDb.exec(KSDb.GetPeriodList, [false]) || []
+        duration.periodList = periods || []
+        duration.untranslatedPeriodList = periodsRaw
+        duration.curIndex = 3
+        var units = KSDb.exec(KSDb.GetSizeUnitsList, [])
+        buffer.unitList = units || []
+        buffer.unitBox.currentIndex = 2
+        return true
+    }
+    function clientIndex() { return clients.model.indexOf(clients.field.text) }
+    function hwid() { var i = clientIndex(); return i === -1 ? "" : clientHwids[i] }
+    function loadClient() {
+        var i = clientIndex()
+        if (i === -1)
+            return
+        var modules = run(false, KSDb.GetAvailableModulesByClientId, [clientIds[i]])
+        types.setModel(Logic.isListReply(modules) ? modules.map(String) : [])
+        if (types.model.length > 0) {
+            types.setCurrentIndex(0, true)
+            loadType()
+        } else {
+            backupTypes.setModel([])
+        }
+        var algorithms = run(true, KSServ.GET_CLIENTS_SUPPORTED_CRYPRO_ALGORITHMS, [hwid()])
+        crypto.setModel(Logic.isListReply(algorithms) ? algorithms.map(String) : [])
+        if (crypto.model.length > 0)
+            crypto.setCurrentIndex(0, true)
+    }
+    function loadType() {
+        var type = types.field.text
+        moduleSettings.initDefault(type, hwid())
+        var shown = KSDb.exec(KSDb.GetModuleBackupTypes, [type, true])
+        backupTypesRaw = KSDb.exec(KSDb.GetModuleBackupTypes, [type]) || []
+        backupTypes.setModel(Logic.isListReply(shown) ? shown.map(String) : [], backupTypesRaw)
+        if (backupTypes.model.length > 0)
+            backupTypes.setCurrentIndex(0, true)
+        resource.text = ""
+        resource.placeholdertext = selector.getDefaultPath(type)
+        var system = KSDb.exec(KSDb.GetSystemModuleName, [type])
+        var reply = String(system) === "Error" ? undefined : run(true, KSServ.MSG_DOES_CLIENT_MODULE_SUPPORT_ARCHIVING, [hwid(), String(system)])
+        archivingVisible = reply !== undefined && String(reply).indexOf("Supports") !== -1
+    }
+    function poolChosen() {
+        var bytes = Logic.poolBufferSize(poolSizes, pools.model.indexOf(pools.field.text), Utils.defaultTransferBufferSize())
+        var unit = 0
+        while (unit < 3 && bytes % Math.pow(1024, unit + 1) === 0)
+            ++unit
+        buffer.unitBox.currentIndex = unit
+        buffer.spin.value = bytes / Math.pow(1024, unit)
+    }
+    function send() {
+        if (resource.text === "") {
+            Notifier.showWarning(qsTr("Resource can`t be empty!"))
+            return
+        }
+        var bytes = Logic.transferBufferBytes(buffer.spin.value, buffer.unitBox.currentIndex, Number(limits[1]))
+        if (bytes <= 0) {
+            Notifier.showWarning(qsTr("Transfer buffer size is invalid"))
+            return
+        }
+        var i = backupTypes.model.indexOf(backupTypes.field.text)
+        var params = Logic.urgentParameters({
+            clientId: clientIds[clientIndex()], resourceType: types.field.text, resource: resource.text,
+            backupType: String(i === -1 ? backupTypes.field.text : backupTypesRaw[i]), crypto: crypto.field.text,
+            priority: priority.value, pool: pools.field.text, archivingVisible: archivingVisible, archiving: archiving.checked,
+            duration: duration.value, period: String(periodsRaw[duration.curIndex]), bufferBytes: bytes,
+            moduleValues: moduleSettings.getValues(), commonValues: ksfd.getValues() })
+        if (run(true, KSServ.MSG_CREATE_URGENT_BACKUP, params) !== undefined)
+            closed()
+    }
+    function apply() {
+        if (types.model.length === 0) {
+            Notifier.showWarning(qsTr("Current client has no available modules."))
+            return
+        }
+        if (backupTypes.model.length === 0) {
+            Notifier.showWarning(qsTr("List of backup types is empty."))
+            return
+        }
+        if (crypto.model.length === 0) {
+            Notifier.showWarning(qsTr("There are no data about algorithms for current client."))
+            return
+        }
+        if (archivingVisible && archiving.checked)
+            dialog.ask(qsTr("Urgent backup"), qsTr("Are you sure you want to archive the resource: %1? It will be deleted from the host after the archiving task is completed.").arg(resource.text), page.send)
+        else
+            send()
+    }
+
+    TapeDialog { id: dialog }
+    ModuleSettings { id: moduleSettings }
+    KsfdSettings { id: ksfd; Component.onCompleted: initDefault(2) }
+    FilesSelectorDialog { id: selector; onAccepted: resource.text = String(get()) }
+    Connections { target: KSServ; function onActionExecuted(act) { page.lastOk = true } }
+    Connections { target: KSDb; function onActionExecuted(act) { page.lastOk = true } }
+
+    CustomScrollView {
+        id: scroll
+        anchors.fill: parent
+        anchors.margins: GuiConfig.spacingOfPageBlock()
+        CustomGroup {
+            width: Math.min(scroll.viewport.width, GuiConfig.widthOfPageGridColumn())
+            x: (scroll.viewport.width - width) / 2
+            CustomColumnLayout {
+                id: form
+                headerText: qsTr("Urgent backup")
+                CustomComboBoxWithLabel { id: clients; Layout.fillWidth: true; label: qsTr("Client"); onSelected: page.loadClient() }
+                RowLayout {
+                    Layout.fillWidth: true
+                    CustomComboBoxWithLabel { id: types; Layout.fillWidth: true; label: qsTr("Resource type"); onSelected: page.loadType() }
+                    ThreeDotButton { enabled: moduleSettings.modelCount() > 0; onClicked: moduleSettings.open() }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    CustomTextFieldWithLabel { id: resource; Layout.fillWidth: true; label: qsTr("Resource"); isRequiredField: true }
+                    ThreeDotButton {
+                        onClicked: selector.show(page.hwid(), page.types.field.text, resource.text === "" ? resource.placeholdertext : resource.text,
+                                                 false, moduleSettings.getSecretMethod())
+                    }
+                }
+                CustomSwitchWithLabel { id: archiving; label: qsTr("Archiving"); visible: page.archivingVisible }
+                CustomComboBoxWithLabel { id: backupTypes; Layout.fillWidth: true; label: qsTr("Backup type") }
+                CustomComboBoxWithLabel { id: pools; Layout.fillWidth: true; label: qsTr("Pool"); onSelected: page.poolChosen() }
+                CustomComboBoxWithLabel { id: crypto; Layout.fillWidth: true; label: qsTr("Crypto") }
+                CustomSpinBoxWithLabel { id: priority; Layout.fillWidth: true; label: qsTr("Priority"); min: 100; value: 100 }
+                CustomPeriodWithLabel { id: duration; Layout.fillWidth: true; label: qsTr("Storage duration") }
+                CustomSizeWithLabel { id: buffer; Layout.fillWidth: true; label: qsTr("Transfer buffer size"); promt: "#transfer_buffer_size" }
+                DefButton { buttonText: qsTr("Common module settings"); enabled: ksfd.modelCount() > 0; onClicked: ksfd.open() }
+                DefButton { Layout.alignment: Qt.AlignRight; buttonText: qsTr("Apply"); onClicked: page.apply() }
+            }
+        }
+    }
+    Component.onCompleted: form.alignLabels()
+    Component.onDestruction: if (hwidResource) ResourceContainer.remove(hwidResource.id())
 }

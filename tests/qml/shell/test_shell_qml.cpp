@@ -38,6 +38,8 @@ signals:
 
 public slots:
     void auth(QVariantList params) { mAuthCalls.append(QVariant(params)); }
+    // The session's client alive timeout, in seconds, that pages filter online clients with.
+    quint32 clientTimeout() const { return 60; }
     void logOut()
     {
         ++mLogOutCalls;

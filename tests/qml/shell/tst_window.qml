@@ -316,7 +316,7 @@ Item {
             }
             stack.pop()
             compare(stack.depth, 1)
-            compare(stack.topPage.notBuiltText, "This page is not built yet.")
+            compare(stack.topPage.pageName, "Dashboard")
         }
 
         function test_urgentBackupTwoClicksPushOnce() {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <utility>
+#include <vector>
 
 using namespace cppcrypto;
 
@@ -136,6 +138,53 @@ TEST_P(Blake2Counter, Blake2sSse41MatchesThePlainCompression)
     blake2s_compress_sse41(simd, tf, block.data());
     plainCompress<uint32_t>(plain, tf, block.data(), ivS, 10, {16, 12, 8, 7});
     EXPECT_EQ(0, std::memcmp(simd, plain, sizeof simd)) << c.name;
+}
+
+// The routines that compress runs of whole input blocks: each block counts its own bytes, so a
+// run that starts just below 4 GiB carries into BLAKE2s' high counter word halfway through.
+TEST(Blake2Blocks, RunsCountEachBlockLikeSingleCompressions)
+{
+    processor_features::detect();
+    std::mt19937 random(7);
+    std::array<unsigned char, 3 * 128> data{};
+    for (auto& b : data)
+        b = static_cast<unsigned char>(random());
+    using B = void (*)(uint64_t*, uint64_t, const unsigned char*, size_t);
+    using S = void (*)(uint32_t*, uint64_t, const unsigned char*, size_t);
+    std::vector<std::pair<const char*, std::pair<B, S>>> routines = {
+        {"portable", {blake2b_blocks_portable, blake2s_blocks_portable}}};
+    if (processor_features::has_sse41())
+        routines.push_back({"sse4.1", {blake2b_blocks_sse41, blake2s_blocks_sse41}});
+    for (const uint64_t start : {uint64_t(0), uint64_t(0xffffff80)}) {
+        uint64_t plainB[8];
+        uint32_t plainS[8];
+        for (int i = 0; i < 8; ++i) {
+            plainB[i] = ivB[i] ^ (i == 0 ? 0x01010040ULL : 0);
+            plainS[i] = ivS[i] ^ (i == 0 ? 0x01010020U : 0U);
+        }
+        for (int k = 0; k < 3; ++k) {
+            const uint64_t t = start + 128 * (k + 1);
+            const uint64_t tfB[4] = {t, 0, 0, 0};
+            plainCompress<uint64_t>(plainB, tfB, data.data() + 128 * k, ivB, 12, {32, 24, 16, 63});
+        }
+        for (int k = 0; k < 6; ++k) {
+            const uint64_t t = start + 64 * (k + 1);
+            const uint32_t tfS[4] = {static_cast<uint32_t>(t), static_cast<uint32_t>(t >> 32), 0, 0};
+            plainCompress<uint32_t>(plainS, tfS, data.data() + 64 * k, ivS, 10, {16, 12, 8, 7});
+        }
+        for (const auto& [name, fns] : routines) {
+            alignas(16) uint64_t hb[8];
+            alignas(16) uint32_t hs[8];
+            for (int i = 0; i < 8; ++i) {
+                hb[i] = ivB[i] ^ (i == 0 ? 0x01010040ULL : 0);
+                hs[i] = ivS[i] ^ (i == 0 ? 0x01010020U : 0U);
+            }
+            fns.first(hb, start, data.data(), 3);
+            fns.second(hs, start, data.data(), 6);
+            EXPECT_EQ(0, std::memcmp(hb, plainB, sizeof hb)) << name << " blake2b from " << start;
+            EXPECT_EQ(0, std::memcmp(hs, plainS, sizeof hs)) << name << " blake2s from " << start;
+        }
+    }
 }
 
 // The plain compression itself: RFC 7693's BLAKE2s-256 of "abc", one last block of 3 bytes.

@@ -3960,6 +3960,10 @@ Error details:</translation>
         <source>Restore script:</source>
         <translation>Restore script:</translation>
     </message>
+    <message>
+        <source>Rule properties</source>
+        <translation>Rule properties</translation>
+    </message>
 </context>
 <context>
     <name>RulesPage</name>

@@ -919,6 +919,190 @@ Kestrova server version: %2.</source>
         <source>Dashboard</source>
         <translation>Панель мониторинга</translation>
     </message>
+    <message>
+        <source>Welcome, </source>
+        <translation>Добро пожаловать, </translation>
+    </message>
+    <message>
+        <source>Task statuses</source>
+        <translation>Статусы заданий</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Успешно</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Выполняются</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation>Клиенты</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Подключены</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Отключены</translation>
+    </message>
+    <message>
+        <source>Unauthorised</source>
+        <translation>Неавторизованы</translation>
+    </message>
+    <message>
+        <source>Media servers</source>
+        <translation>Медиасерверы</translation>
+    </message>
+    <message>
+        <source>Server status</source>
+        <translation>Состояние серверов</translation>
+    </message>
+    <message>
+        <source>Primary server</source>
+        <translation>Основной сервер</translation>
+    </message>
+    <message>
+        <source>Secondary server</source>
+        <translation>Резервный сервер</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>в сети</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>не в сети</translation>
+    </message>
+    <message>
+        <source>RPO</source>
+        <translation>RPO</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>минута</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>час</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 часов</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 часа</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>неделя</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 недели</translation>
+    </message>
+    <message>
+        <source>RPO complied resources</source>
+        <translation>Ресурсы, соответствующие RPO</translation>
+    </message>
+    <message>
+        <source>Resources in total</source>
+        <translation>Всего ресурсов</translation>
+    </message>
+    <message>
+        <source>RPO complied</source>
+        <translation>Соответствуют RPO</translation>
+    </message>
+    <message>
+        <source>not RPO complied</source>
+        <translation>Не соответствуют RPO</translation>
+    </message>
+    <message>
+        <source>tasks</source>
+        <translation>заданий</translation>
+    </message>
+    <message>
+        <source>Tasks by day</source>
+        <translation>Задания по дням</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Приостановлены</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Гб</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Ёмкость</translation>
+    </message>
+    <message>
+        <source>Total capacity</source>
+        <translation>Общая ёмкость</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Занято</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Свободно</translation>
+    </message>
+    <message>
+        <source>Storages amount</source>
+        <translation>Количество хранилищ</translation>
+    </message>
+    <message>
+        <source>File storages</source>
+        <translation>Файловые хранилища</translation>
+    </message>
+    <message>
+        <source>Block devices</source>
+        <translation>Блочные устройства</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Облака</translation>
+    </message>
+    <message>
+        <source>Tape libraries</source>
+        <translation>Ленточные библиотеки</translation>
+    </message>
+    <message>
+        <source>Storage usage trend, Gb</source>
+        <translation>Динамика заполнения хранилищ, Гб</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Неделя</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>Halfyear</source>
+        <translation>Полгода</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>Service Kestrova database</source>
+        <translation>Служебная база данных Kestrova</translation>
+    </message>
 </context>
 <context>
     <name>DefaultDialog</name>
@@ -1584,6 +1768,10 @@ to check out our official documentation</source>
     <message>
         <source>Pool information</source>
         <translation>Сведения о пуле</translation>
+    </message>
+    <message>
+        <source>Pool Info </source>
+        <translation>Сведения о пуле </translation>
     </message>
 </context>
 <context>
@@ -2507,6 +2695,18 @@ Error details:</source>
         <source>Server information</source>
         <translation>Сведения о сервере</translation>
     </message>
+    <message>
+        <source>File system storage</source>
+        <translation>Файловое хранилище</translation>
+    </message>
+    <message>
+        <source>Block device storage</source>
+        <translation>Хранилище на блочных устройствах</translation>
+    </message>
+    <message>
+        <source>Tape cartridges storage</source>
+        <translation>Хранилище на картриджах</translation>
+    </message>
 </context>
 <context>
     <name>ServersPage</name>
@@ -2861,6 +3061,10 @@ Error details:</source>
     <message>
         <source>Storage information</source>
         <translation>Сведения о хранилище</translation>
+    </message>
+    <message>
+        <source>Storage Info </source>
+        <translation>Сведения о хранилище </translation>
     </message>
 </context>
 <context>
@@ -3963,6 +4167,10 @@ Error details:</source>
         <source>Restore script:</source>
         <translation>Сценарий восстановления:</translation>
     </message>
+    <message>
+        <source>Rule properties</source>
+        <translation>Свойства правила</translation>
+    </message>
 </context>
 <context>
     <name>RulesPage</name>
@@ -4043,6 +4251,264 @@ Error details:</source>
     <message>
         <source>Delete</source>
         <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardLogic</name>
+    <message>
+        <source>Effective cache size</source>
+        <translation>Эффективный размер кэша</translation>
+    </message>
+    <message>
+        <source>Max parallel workers</source>
+        <translation>Макс. параллельных процессов</translation>
+    </message>
+    <message>
+        <source>Shared buffers</source>
+        <translation>Общие буферы</translation>
+    </message>
+    <message>
+        <source>Transaction isolation</source>
+        <translation>Изоляция транзакций</translation>
+    </message>
+    <message>
+        <source>Work memory</source>
+        <translation>Рабочая память</translation>
+    </message>
+    <message>
+        <source>DBMS connections limit</source>
+        <translation>Предел подключений СУБД</translation>
+    </message>
+    <message>
+        <source>DB connection count</source>
+        <translation>Подключений к БД</translation>
+    </message>
+    <message>
+        <source>DB active session count</source>
+        <translation>Активных сеансов БД</translation>
+    </message>
+    <message>
+        <source>Total DBMS connections</source>
+        <translation>Всего подключений к СУБД</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Текущее</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Рекомендуемое</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Занято</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Свободно</translation>
+    </message>
+</context>
+<context>
+    <name>FileResourceSelectDialog</name>
+    <message>
+        <source>Select resources</source>
+        <translation>Выбор ресурсов</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
+    </message>
+</context>
+<context>
+    <name>ServersTreeView</name>
+    <message>
+        <source>Add pool</source>
+        <translation>Добавить пул</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Журналы</translation>
+    </message>
+    <message>
+        <source>Media server logs</source>
+        <translation>Журналы медиасервера</translation>
+    </message>
+    <message>
+        <source>Log settings</source>
+        <translation>Настройки журналирования</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Репозиторий</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Очередь заданий</translation>
+    </message>
+    <message>
+        <source>Clone pool</source>
+        <translation>Клонирование пула</translation>
+    </message>
+    <message>
+        <source>Edit pool: %1</source>
+        <translation>Изменение пула: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected media server %1?</source>
+        <translation>Удалить выбранный медиасервер %1?</translation>
+    </message>
+    <message>
+        <source>Delete selected pool %1?</source>
+        <translation>Удалить выбранный пул %1?</translation>
+    </message>
+    <message>
+        <source>Logs list for media server: %1</source>
+        <translation>Журналы медиасервера: %1</translation>
+    </message>
+    <message>
+        <source>Repository list for pool: %1</source>
+        <translation>Репозиторий пула: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for pool: %1</source>
+        <translation>Задания пула: %1</translation>
+    </message>
+    <message>
+        <source>Edit local log setting for the media server: %1</source>
+        <translation>Изменение локальных настроек журналирования медиасервера: %1</translation>
+    </message>
+    <message>
+        <source>Add local log setting for the media server: %1</source>
+        <translation>Добавление локальных настроек журналирования медиасервера: %1</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Прочее</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
+    <name>StoragePieChart</name>
+    <message>
+        <source>Gb</source>
+        <translation>Гб</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Занято</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Доступно</translation>
+    </message>
+</context>
+<context>
+    <name>TapeLibsInfo</name>
+    <message>
+        <source>Tape libraries</source>
+        <translation>Ленточные библиотеки</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>Tape cartridges</source>
+        <translation>Картриджи</translation>
+    </message>
+</context>
+<context>
+    <name>TapeCartStatus</name>
+    <message>
+        <source>Tape cartridges status</source>
+        <translation>Состояние картриджей</translation>
+    </message>
+</context>
+<context>
+    <name>CloudsInfo</name>
+    <message>
+        <source>Clouds</source>
+        <translation>Облака</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Всего</translation>
+    </message>
+</context>
+<context>
+    <name>ServerMonitoringCharts</name>
+    <message>
+        <source>CPU, %</source>
+        <translation>ЦП, %</translation>
+    </message>
+    <message>
+        <source>Memory, MB</source>
+        <translation>Память, МБ</translation>
+    </message>
+    <message>
+        <source>Net load, KB/s</source>
+        <translation>Сеть, КБ/с</translation>
+    </message>
+    <message>
+        <source>In blocks</source>
+        <translation>Блоков прочитано</translation>
+    </message>
+    <message>
+        <source>Out blocks</source>
+        <translation>Блоков записано</translation>
+    </message>
+</context>
+<context>
+    <name>ChartGroupWidget</name>
+    <message>
+        <source>no samples</source>
+        <translation>нет замеров</translation>
+    </message>
+</context>
+<context>
+    <name>HealthCheck</name>
+    <message>
+        <source>Permission denied</source>
+        <translation>Отказано в доступе</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,130 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import KSServ 1.0
+import "../RepositoryCommonRestore"
 import "../.."
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// Step 2 of the virtual-machine file restore: the resource's files across its backups, page by page.
+GranularRestoreTableBase {
+    id: page
     pageName: "Virtual machine files"
     title: qsTr("Virtual machine files")
+    state: "RestoreVM"
+    control: page
+    stepNumber: 2
+    maxSteps: 3
+    sizeColumnNumber: 3
+    paginationVisibility: true
+    searchingBlockVisibility: true
+    applyButtonState: qsTr("Next")
+    property string resource: ""
+    property bool searchChanged: true
+    property bool lastOk: false
+    readonly property var sortFields: Utils.getGranularVMFields()
+
+    function set(args) {
+        setColumns([qsTr("File path"), qsTr("ID"), qsTr("Repository ID"), qsTr("Size"), qsTr("Type"), qsTr("Owner"),
+                    qsTr("Created"), qsTr("Updated"), qsTr("Permissions")])
+        if (!args || args.length !== 1) {
+            console.warn("[Warn] GranularRestoreVMFiles: unknown args:", JSON.stringify(args))
+            closed()
+            return
+        }
+        resource = String(args[0])
+    }
+    function search() {
+        if (searchChanged)
+            pageNumber = 1
+        var perPage = Number(perPageBox.value)
+        var args = [String(perPage), String(pageNumber), filter.text, resource,
+                    startSwitch.checked ? start.text : "", endSwitch.checked ? end.text : ""]
+        if (sortBox.getCurrentIndex() > 0)
+            args = args.concat([sortBox.field.text, direction.getCurrentIndex() !== 0])
+        lastOk = false
+        var reply = KSServ.exec(KSServ.MSG_GET_FILES_FOR_GRANULAR_RESTORE, args)
+        if (!lastOk) {
+            closed()
+            return
+        }
+        var count = reply && reply.length > 0 ? Number(reply[0]) : 0
+        nextPageAvailable = count === perPage
+        console.log("Size of received granular list:", count, "Next page is available:", nextPageAvailable)
+        if (!nextPageAvailable && pageNumber > 1 && count === 0)
+            pageNumber -= 1
+        fetchedPage = true
+        searchChanged = false
+        if (count > perPage) {
+            Notifier.showWarning(qsTr("Received list has more records than it was requested."))
+            closed()
+            return
+        }
+        fillGranularRestorationModel(count, reply && reply.length > 1 ? reply[1] : [])
+        more.checked = false
+    }
+    function sendChosenList(list, recordId) {
+        seted(pageSources.repositoryManagementPage, qsTr("Granular VM restore"), ["restoreVM", String(recordId), list])
+    }
+    onPageRequested: search()
+    PageSources { id: pageSources }
+    Connections { target: KSServ; function onActionExecuted(act) { page.lastOk = true } }
+
+    CustomTextFieldWithLabel {
+        id: filter
+        Layout.fillWidth: true
+        label: qsTr("File path filter")
+        promt: "#file_path"
+        placeholdertext: qsTr("Enter part of the file name, like *home*")
+        onTextChanged: page.searchChanged = true
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        CustomSwitchWithLabel { id: startSwitch; label: qsTr("Window start: "); promt: "#repository_start_date"; onCheckedChanged: page.searchChanged = true }
+        CustomTextField {
+            id: start
+            Layout.fillWidth: true
+            enabled: startSwitch.checked
+            text: Qt.formatDateTime(new Date(new Date().getTime() - 7 * 86400000), "dd.MM.yyyy hh:mm")
+            onTextChanged: page.searchChanged = true
+        }
+        CustomSwitchWithLabel { id: endSwitch; label: qsTr("Window end: "); promt: "#repository_end_date"; onCheckedChanged: page.searchChanged = true }
+        CustomTextField {
+            id: end
+            Layout.fillWidth: true
+            enabled: endSwitch.checked
+            text: Qt.formatDateTime(new Date(), "dd.MM.yyyy hh:mm")
+            onTextChanged: page.searchChanged = true
+        }
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        CustomSwitchWithLabel { id: more; label: qsTr("Show additional settings") }
+        Item { Layout.fillWidth: true }
+        DefButton { buttonText: qsTr("Search"); onClicked: page.search() }
+    }
+    CustomSpinBoxWithLabel {
+        id: perPageBox
+        visible: more.checked
+        Layout.fillWidth: true
+        label: qsTr("Records per page: ")
+        promt: "#per_page"
+        min: 1
+        max: 10000
+        value: 100
+        onChanged: page.searchChanged = true
+    }
+    CustomComboBoxWithLabel {
+        id: sortBox
+        visible: more.checked
+        Layout.fillWidth: true
+        label: qsTr("Sort by column: ")
+        Component.onCompleted: { setModel(page.sortFields); setCurrentIndex(0, true) }
+    }
+    CustomComboBoxWithLabel {
+        id: direction
+        visible: more.checked
+        Layout.fillWidth: true
+        label: qsTr("Sorting direction: ")
+        Component.onCompleted: { setModel([qsTr("Ascending"), qsTr("Descending")], ["Ascending", "Descending"]); setCurrentIndex(1, true) }
+    }
 }

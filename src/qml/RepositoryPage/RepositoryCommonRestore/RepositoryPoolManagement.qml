@@ -1,7 +1,156 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import KSDb 1.0
+import KSServ 1.0
+import "../RepositoryLogic.js" as Logic
 import "../.."
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// Copies a backup record to another pool, moves it, or moves a block-device record's metadata.
+CustomPageInStackView {
+    id: page
     pageName: "Backup pool management"
     title: qsTr("Backup pool management")
+
+    property string recordId: ""
+    property string mediaServer: ""
+    property bool fromBlockDevice: false
+    property var withFileStorage: []
+    property bool lastOk: false
+    readonly property alias pools: pools
+    readonly property alias metaSwitch: metaSwitch
+    readonly property string chosenPool: pools.field.text
+    readonly property bool sameMediaServer: chosenPool !== "" && String(sql(Authorizer.withSqlValue(
+            "SELECT media_server = " + Number(mediaServer) + " AS sameMediaServer FROM pool_list WHERE pool_name = %1", chosenPool), "samemediaserver")[0]) === "true"
+
+    function set(args) {
+        if (!args || args.length !== 2 || Number(args[1]) === 0 || String(args[1]) === "undefined"
+                || ["copy", "move", "moveMeta"].indexOf(args[0]) === -1) {
+            console.warn("[Warn] RepositoryPoolManagement: unknown args:", JSON.stringify(args))
+            closed()
+            return
+        }
+        state = args[0] === "copy" ? "Copy" : args[0] === "move" ? "Move" : "MoveMeta"
+        recordId = String(Number(args[1]))
+        if (state === "MoveMeta")
+            initMeta()
+        else
+            initPools()
+    }
+    function sql(statement, column) {
+        var r = ResourceContainer.createSqlQueryResource(statement)
+        var v = r ? r.get([column]) : []
+        if (r)
+            ResourceContainer.remove(r.id())
+        return v && v[0] !== "Error" ? v : []
+    }
+    function run(isServer, command, args) {
+        lastOk = false
+        var v = isServer ? KSServ.exec(command, args) : KSDb.exec(command, args)
+        return lastOk ? (v === undefined ? true : v) : undefined
+    }
+    function initPools() {
+        var r = ResourceContainer.createSqlQueryResource("SELECT pool, pool_list.pool_type, pool_list.media_server FROM repository INNER JOIN pool_list ON pool_list.id = repository.pool WHERE record_id=" + recordId)
+        var pool = r ? r.get(["pool"]) : [], type = r ? r.get(["pool_type"]) : [], ms = r ? r.get(["media_server"]) : []
+        if (r)
+            ResourceContainer.remove(r.id())
+        if (!pool || pool.length === 0 || pool[0] === "Error")
+            return
+        mediaServer = String(ms[0])
+        fromBlockDevice = state === "Move" && Number(type[0]) === 4
+        var list = run(false, KSDb.GetAvailableDestinationPools, [String(pool[0]), state === "Move" ? 1 : 0])
+        if (list === undefined)
+            return
+        if (!Logic.isListReply(list) || list.length === 0) {
+            Notifier.showWarning(qsTr("No available pools. View is closed."))
+            closed()
+            return
+        }
+        pools.setModel(list.map(String))
+    }
+    function initMeta() {
+        var r = ResourceContainer.createSqlQueryResource("SELECT pool_list.pool_name, pool_list.media_server FROM pool_block_device_extention, repository, pool_list WHERE pool_list.id = pool_block_device_extention.meta_data_pool AND pool_block_device_extention.pool = repository.pool AND repository.record_id = " + recordId)
+        var name = r ? r.get(["pool_name"]) : [], ms = r ? r.get(["media_server"]) : []
+        if (r)
+            ResourceContainer.remove(r.id())
+        if (!name || name.length === 0 || name[0] === "Error") {
+            QmlAsserts.withStackPop(false, "Either wrong record id or pool type was given while trying to move metadata of record %1".arg(recordId), new Error().stack)
+            return
+        }
+        mediaServer = String(ms[0])
+        var lists = run(false, KSDb.GetAvailableMetaDataPools, [mediaServer])
+        if (lists === undefined)
+            return
+        if (!Logic.isListReply(lists) || lists.length === 0 || lists[0].length === 0) {
+            Notifier.showWarning(qsTr("No available meta data pools. View is closed."))
+            closed()
+            return
+        }
+        withFileStorage = lists.length > 1 ? lists[1] : []
+        pools.setModel(lists[0].map(String))
+        pools.setCurrentText(String(name[0]), true)
+    }
+    function poolChosen() {
+        if (state !== "MoveMeta")
+            return
+        var i = pools.model.indexOf(chosenPool)
+        if (i !== -1 && String(withFileStorage[i]) !== "true")
+            Notifier.showWarning(qsTr("There are no file storages associated with filesystem pool '%1'. ").arg(chosenPool)
+                                 + qsTr("The metadata will be stored in the emergency local storage directory. ")
+                                 + qsTr("Add a file storage to this pool or change your selection."))
+    }
+    function apply() {
+        if (chosenPool === "" || chosenPool === "undefined") {
+            Notifier.showWarning(state === "MoveMeta" ? qsTr("Destination metadata pool name can't be empty!")
+                                                      : qsTr("Destination pool name can't be empty!"))
+            return
+        }
+        var done
+        if (state === "Copy") {
+            done = run(false, KSDb.CopyBackup, [recordId, chosenPool])
+        } else {
+            var id = String(sql(Authorizer.withSqlValue("SELECT id FROM pool_list WHERE pool_name=%1", chosenPool), "id")[0])
+            if (state === "Move")
+                done = run(true, KSServ.MSG_MOVE_ARCHIVE, [recordId, id, Logic.moveMetaFlag(fromBlockDevice, metaSwitch.enabled, metaSwitch.checked)])
+            else
+                done = run(true, KSServ.MSG_MOVE_META, [recordId, id])
+        }
+        if (done !== undefined)
+            closed()
+    }
+
+    Connections { target: KSServ; function onActionExecuted(act) { page.lastOk = true } }
+    Connections { target: KSDb; function onActionExecuted(act) { page.lastOk = true } }
+
+    CustomGroup {
+        anchors.top: parent.top
+        anchors.topMargin: GuiConfig.spacingOfPageBlock()
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(page.width - 2 * GuiConfig.spacingOfPageBlock(), GuiConfig.widthOfPageGridColumn())
+        CustomColumnLayout {
+            id: form
+            headerText: page.state === "MoveMeta" ? qsTr("Metadata pool") : qsTr("Destination pool")
+            CustomComboBoxWithLabel {
+                id: pools
+                Layout.fillWidth: true
+                label: qsTr("Choose destination pool:")
+                enabled: model.length > 0
+                onSelected: page.poolChosen()
+            }
+            CustomSwitchWithLabel {
+                id: metaSwitch
+                label: qsTr("Move metadata to file pool associated with selected pool")
+                visible: page.fromBlockDevice
+                enabled: page.sameMediaServer
+                onEnabledChanged: if (!enabled) checked = true
+                Component.onCompleted: checked = true
+            }
+            DefButton {
+                Layout.alignment: Qt.AlignRight
+                buttonText: qsTr("Apply")
+                onClicked: page.apply()
+            }
+        }
+    }
+    Component.onCompleted: form.alignLabels()
 }

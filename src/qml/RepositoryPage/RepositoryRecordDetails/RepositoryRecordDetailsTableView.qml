@@ -1,7 +1,70 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import modelsView 1.0
+import KSDb 1.0
 import "../.."
+import "../../Storages"
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// The module's own properties of its backups, one row per record and one column per property.
+CustomPageInStackView {
+    id: page
     pageName: "Backup details"
     title: qsTr("Backup details")
+    property var columnTitles: []
+    property var columnFields: []
+    property string module: ""
+
+    function set(args) {
+        if (!args || args.length < 1)
+            return
+        module = String(args[0])
+        if (!/^[a-z_][a-z0-9_]*$/.test(module)) {
+            closed()
+            return
+        }
+        var params = KSDb.exec(KSDb.GetDetailsParams, [module])
+        if (!params || typeof params === "string" || params.length === undefined) {
+            closed()
+            return
+        }
+        var titles = [qsTr("record")], fields = ["re.record"]
+        for (var i = 0; i < params.length; ++i) {
+            var d = params[i]
+            if (!d || d.length !== 2) {
+                QmlAsserts.withStackPop(false, "Wrong columnData length in params at %1".arg(i), new Error().stack)
+                return
+            }
+            var param = String(d[1][0] || ""), expression = d[1].length > 1 && d[1][1] ? String(d[1][1]) : "value"
+            var where = param === "" ? "ILIKE '%%'"
+                                     : " = " + Authorizer.withSqlValue("%1", param)
+            titles.push(String(d[0]))
+            fields.push("(SELECT (" + expression + ") FROM " + module + "_repository_extentions WHERE param " + where + " AND record = re.record LIMIT 1)")
+        }
+        columnTitles = titles
+        columnFields = fields
+        loader.active = true
+        if (args.length > 1 && loader.item)
+            loader.item.setSQLFilter(args[1])
+    }
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: GuiConfig.spacingOfPageBlock()
+        Loader {
+            id: loader
+            active: false
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            sourceComponent: CustomTableView {
+                modelApi: Model
+                name: "RepositoryRecordDetails"
+                columns: page.columnTitles
+                fields: page.columnFields
+                sqlTables: ["(SELECT * FROM " + page.module + "_repository_extentions)re"]
+                distinctOn: "re.record"
+                orderBy: "re.record"
+                commonClauses: ["%1"]
+            }
+        }
+    }
 }

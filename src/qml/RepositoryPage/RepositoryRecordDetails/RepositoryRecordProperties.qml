@@ -1,7 +1,96 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import KSDb 1.0
+import KSServ 1.0
+import "../RepositoryLogic.js" as Logic
+import "../RepositoryCommonRestore"
 import "../.."
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// Everything known about one backup record: the common rows, the resource, the module's own rows.
+CustomPageInStackView {
+    id: page
     pageName: "Backup properties"
     title: qsTr("Backup properties")
+    property string recordId: ""
+    property var resourceRows: []
+    property var repositoryRows: []
+    property int fileListSize: 0
+    property var fileList: []
+    property bool lastOk: false
+
+    function set(args) {
+        if (!args || args.length !== 2)
+            return
+        recordId = String(args[0])
+        var type = String(args[1])
+        console.log("Detailed view of repository record " + recordId + " of type " + type + " is opened.")
+        var all = details.fillRecordModel(recordId)
+        var resource = all.filter(function (r) { return Number(r[0]) === 2 })
+        if (resource.length === 1) {
+            var v = String(resource[0][2]), rows = []
+            if (Utils.isJSON(v)) {
+                var parsed = JSON.parse(v)
+                ;[].concat(parsed).forEach(function (o) {
+                    for (var k in o)
+                        rows.push({ label: k, value: String(o[k]) })
+                })
+            } else {
+                rows.push({ label: String(resource[0][1]), value: v })
+            }
+            resourceRows = rows
+        }
+        if (type === "File system") {
+            lastOk = false
+            var reply = KSServ.exec(KSServ.MSG_GET_FILE_LIST_RECORD_ID, [recordId])
+            if (lastOk && Logic.isListReply(reply) && Number(reply[0]) !== 0) {
+                fileListSize = Number(reply[0])
+                fileList = reply[1]
+            }
+        }
+        var props = KSDb.exec(KSDb.GetRecordRepositoryProperties, [recordId, type])
+        if (!Logic.isListReply(props)) {
+            closed()
+            return
+        }
+        repositoryRows = props.map(function (r) { return { label: String(r[0]), value: String(r[1]) } })
+    }
+    Connections { target: KSServ; function onActionExecuted(act) { page.lastOk = true } }
+    PageSources { id: pageSources }
+
+    CustomScrollView {
+        id: scroll
+        anchors.fill: parent
+        anchors.margins: GuiConfig.spacingOfPageBlock()
+        ColumnLayout {
+            width: Math.min(scroll.viewport.width, 1.5 * GuiConfig.widthOfPageGridColumn())
+            x: (scroll.viewport.width - width) / 2
+            spacing: GuiConfig.spacingOfPageBlock()
+            CustomGroup {
+                Layout.fillWidth: true
+                RecordDetailsBlock { id: details; width: parent.width; state: "Record"; onClosed: page.closed() }
+            }
+            Repeater {
+                model: [[qsTr("Resource backup properties"), page.resourceRows], [qsTr("Repository backup properties"), page.repositoryRows]]
+                CustomGroup {
+                    Layout.fillWidth: true
+                    visible: modelData[1].length > 0 || (index === 0 && page.fileListSize > 0)
+                    CustomColumnLayout {
+                        width: parent.width
+                        headerText: modelData[0]
+                        Repeater {
+                            model: modelData[1]
+                            CustomReadonlyParameter { Layout.fillWidth: true; label: modelData.label; text: modelData.value }
+                        }
+                        DefButton {
+                            visible: index === 0 && page.fileListSize > 0
+                            buttonText: qsTr("Granular restore list")
+                            onClicked: page.seted(pageSources.granularRestoreTableCommon, qsTr("Granular files list"),
+                                                  [page.fileListSize, page.fileList, "readOnly"])
+                        }
+                    }
+                }
+            }
+        }
+    }
 }

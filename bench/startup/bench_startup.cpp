@@ -1,0 +1,111 @@
+// Start-up: from launch to the first frame of the manager's login page, next to a minimal QML
+// window on the same Qt. Both run offscreen with the software scene graph, each launch with its
+// own empty HOME and installation root, and end themselves at their first frame
+// (KSM_EXIT_AT_FIRST_FRAME); rounds alternate the two and the ratio is ours over the reference.
+//   bench_startup [ksm program] [reference program]
+#include "rounds.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// Seconds from spawn to exit, or a negative value when the program did not end cleanly.
+double launch(const std::string& program)
+{
+    char pattern[] = "/tmp/ksm-startup.XXXXXX";
+    const char* dir = mkdtemp(pattern);
+    if (!dir)
+        return -1;
+    const std::string base(dir);
+    for (const char* sub : {"/home", "/root", "/run"})
+        mkdir((base + sub).c_str(), 0700);
+    std::vector<std::string> env;
+    const char* replaced[] = {"HOME=",
+                              "KESTROVA_ROOT=",
+                              "XDG_RUNTIME_DIR=",
+                              "QT_QPA_PLATFORM=",
+                              "QT_QUICK_BACKEND=",
+                              "KSM_EXIT_AT_FIRST_FRAME="};
+    for (char** e = environ; *e; ++e) {
+        bool keep = true;
+        for (const char* r : replaced)
+            keep = keep && std::strncmp(*e, r, std::strlen(r)) != 0;
+        if (keep)
+            env.emplace_back(*e);
+    }
+    env.push_back("HOME=" + base + "/home");
+    env.push_back("KESTROVA_ROOT=" + base + "/root");
+    env.push_back("XDG_RUNTIME_DIR=" + base + "/run");
+    env.push_back("QT_QPA_PLATFORM=offscreen");
+    env.push_back("QT_QUICK_BACKEND=software");
+    env.push_back("KSM_EXIT_AT_FIRST_FRAME=1");
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string path = program;
+    char* argv[] = {path.data(), nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    int status = -1;
+    const double t = ksbench::seconds([&] {
+        pid_t pid = 0;
+        if (posix_spawn(&pid, path.c_str(), &quiet, nullptr, argv, envp.data()) == 0)
+            waitpid(pid, &status, 0);
+    });
+    posix_spawn_file_actions_destroy(&quiet);
+    const std::string rm = "rm -rf '" + base + "'";
+    if (std::system(rm.c_str()) != 0)
+        std::fprintf(stderr, "could not remove %s\n", base.c_str());
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? t : -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string ours = argc > 1 ? argv[1] : KSM_PROGRAM;
+    const std::string reference = argc > 2 ? argv[2] : REFERENCE_PROGRAM;
+    bool failed = false;
+    auto run = [&failed](const std::string& program) {
+        const double t = launch(program);
+        if (t < 0) {
+            failed = true;
+            return 1.0;
+        }
+        return t;
+    };
+    const int rounds = ksbench::rounds();
+    const std::vector<ksbench::Pair> times = ksbench::alternate(
+        rounds, 1, [&] { return run(ours); }, [&] { return run(reference); });
+    if (failed) {
+        std::fprintf(stderr, "a program did not reach its first frame and end cleanly\n");
+        return 1;
+    }
+    std::vector<double> mine, theirs;
+    for (const ksbench::Pair& p : times) {
+        mine.push_back(p.ours * 1e3);
+        theirs.push_back(p.reference * 1e3);
+    }
+    std::printf("Start-up to the first frame, ksm / minimal QML window (lower is faster): %d rounds after a "
+                "warm-up, alternating; offscreen, software scene graph, empty HOME and root\n",
+                rounds);
+    ksbench::printSpread("ratio", ksbench::spread(ksbench::costRatios(times)), "x", "");
+    ksbench::printSpread("ksm", ksbench::spread(mine), "ms", "");
+    ksbench::printSpread("minimal QML window", ksbench::spread(theirs), "ms", "");
+    return 0;
+}

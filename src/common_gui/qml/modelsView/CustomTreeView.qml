@@ -1,0 +1,241 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as C1
+import QtQuick.Controls.Styles 1.4
+import QtQml.Models 2.15
+import customItems 1.0
+import dialogs 1.0
+import "TreeViewLogic.js" as Logic
+
+// The tree control of the tree pages: a model of the tree facade, a periodic status refresh,
+// a context menu per node type (with one level of sub-menus), confirmed actions on nodes and a
+// busy indicator. The toolkit's own read-only currentIndex is the row under the keyboard; the
+// page's selected node is `selectedIndex`.
+C1.TreeView {
+    id: view
+
+    property var modelApi: null
+    property var selectedIndex: null
+    property var args: []
+    property bool isAutoUpdateRunning: true
+    property var contextMenuZeroLevelList: []
+    property var contextMenuFirstLevelList: []
+    readonly property alias contextMenu: menu
+    readonly property alias subMenu: subMenu
+    readonly property alias statusTimer: statusTimer
+    readonly property alias customTreeDialog: confirmDialog
+    property bool branchMouseAreaVisible: false
+    readonly property bool busyIndicatorRunning: busy.running
+    readonly property var openSubMenuAction: __openSubMenu
+    property var __menuEntries: []
+    property var __subEntries: []
+
+    signal selected(int type, int id, string name)
+    signal doubleSelected(int type, int id, string name)
+    signal seted(var page, string title, var args)
+    signal actionDone(int action)
+
+    function __openSubMenu() {}
+
+    model: modelApi ? modelApi.getModel() : null
+    selection: ItemSelectionModel { model: view.model }
+    frameVisible: false
+    backgroundVisible: false
+    alternatingRowColors: false
+    horizontalScrollBarPolicy: Qt.ScrollBarAlwaysOff
+    headerVisible: false
+
+    itemDelegate: CustomTreeViewItem { parentTree: view }
+
+    function startUpdateStatusTimer() {
+        statusTimer.interval = Logic.statusInterval(typeof Authorizer !== "undefined" ? Authorizer.clientTimeout() : 0)
+        statusTimer.restart()
+    }
+    // Makes `index` the only selected row.
+    function selectOnly(index) {
+        selection.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect | ItemSelectionModel.Rows)
+    }
+
+    function updateContextMenuCommon(index) {
+        menu.listModel.clear()
+        var entries = Logic.entriesForType(TreeModel.getType(index), contextMenuZeroLevelList, contextMenuFirstLevelList)
+        __menuEntries = entries
+        var listed = Logic.listedEntries(entries, openSubMenuAction)
+        for (var i = 0; i < listed.length; ++i)
+            menu.listModel.append({ text: listed[i].text, externalModelIndex: listed[i].externalIndex,
+                                    opensSubmenu: listed[i].opensSubmenu })
+    }
+    function updateContextMenu(index) { updateContextMenuCommon(index) }
+
+    function openMainMenu(index, mouseX, mouseY) {
+        if (menu.listModel.count === 0)
+            return
+        menu.parent = view
+        menu.x = Logic.menuX(mouseX, menu.width, view.width)
+        menu.y = Logic.menuY(mouseY, menu.height, view.height)
+        menu.open()
+    }
+    function __openSubmenuAt(entryIndex, shownIndex) {
+        var entry = __menuEntries[entryIndex]
+        __subEntries = entry ? entry[3] : []
+        subMenu.listModel.clear()
+        var listed = Logic.enabledSubEntries(__subEntries)
+        for (var i = 0; i < listed.length; ++i)
+            subMenu.listModel.append({ text: listed[i].text, externalModelIndex: listed[i].externalIndex,
+                                       opensSubmenu: false })
+        subMenu.parent = view
+        var rowY = menu.y + menu.padding + shownIndex * GuiConfig.itemHeightWithSpacings()
+        subMenu.x = Logic.subMenuX(menu.x, menu.width, subMenu.width, view.width)
+        subMenu.y = Logic.subMenuY(rowY, GuiConfig.itemHeightWithSpacings(), subMenu.height, view.height)
+        subMenu.open()
+    }
+    // The action list follows the selected node's type, which the page keeps in args[0].
+    function __menuClicked(entryIndex, fromSubmenu) {
+        var list = fromSubmenu ? __subEntries
+                               : (args[0] === 1 ? contextMenuZeroLevelList : args[0] === 2 ? contextMenuFirstLevelList : [])
+        var e = list[entryIndex]
+        if (!e || (!fromSubmenu && Logic.isSubMenu(e, openSubMenuAction)))
+            return
+        menu.close()
+        subMenu.close()
+        e[1]()
+    }
+
+    function dialogAction(message, ids, act, args, state) {
+        confirmDialog.multi(message, ids, act, args === undefined ? [] : args, state === undefined ? "Common" : state)
+    }
+    function startBusyIndicator() { busy.running = true }
+    function stopBusyIndicator() { busy.running = false }
+
+    Timer {
+        id: statusTimer
+        repeat: false
+        interval: Logic.statusInterval(typeof Authorizer !== "undefined" ? Authorizer.clientTimeout() : 0)
+        running: view.isAutoUpdateRunning && view.visible
+        onTriggered: {
+            stop()
+            TreeModel.updateStatus()
+        }
+    }
+    onVisibleChanged: {
+        if (!isAutoUpdateRunning)
+            return
+        if (visible)
+            startUpdateStatusTimer()
+        else
+            statusTimer.stop()
+    }
+
+    CustomBusyIndicator {
+        id: busy
+        anchors.centerIn: parent
+        running: false
+        z: 5
+    }
+    CustomDialog {
+        id: confirmDialog
+        onActionDone: {
+            view.selection.clear()
+            view.actionDone(action)
+        }
+    }
+    CustomTableMenu {
+        id: menu
+        modal: true
+        onClicked: view.__menuClicked(externalModelIndex, false)
+        onHoverAppeared: {
+            if (opensSubmenu)
+                view.__openSubmenuAt(externalModelIndex, index)
+            else
+                subMenu.close()
+        }
+        onClosed: subMenu.close()
+    }
+    CustomTableMenu {
+        id: subMenu
+        onClicked: view.__menuClicked(externalModelIndex, true)
+    }
+
+    style: TreeViewStyle {
+        backgroundColor: "transparent"
+        alternateBackgroundColor: "transparent"
+        textColor: GuiConfig.textColorOfEnabledItem2()
+        highlightedTextColor: GuiConfig.textColorOfEnabledItem2()
+        indentation: GuiConfig.tableViewRowHeight()
+        handleOverlap: 0
+        scrollBarBackground: Rectangle {
+            implicitWidth: GuiConfig.tableViewRowHeight() / 2
+            implicitHeight: GuiConfig.tableViewRowHeight() / 2
+            color: GuiConfig.backgroundColorOfScrollbarTrack()
+            border.color: GuiConfig.frameColorOfScrollbar()
+        }
+        handle: Rectangle {
+            implicitWidth: GuiConfig.tableViewRowHeight() / 2
+            implicitHeight: GuiConfig.tableViewRowHeight() / 2
+            radius: width / 2
+            color: GuiConfig.backgroundColorOfScrollbarHandle()
+        }
+        incrementControl: Item {
+            implicitWidth: GuiConfig.tableViewRowHeight() / 2
+            implicitHeight: implicitWidth
+            Text {
+                anchors.centerIn: parent
+                text: styleData.horizontal ? "\u25B8" : "\u25BE"
+                font.pixelSize: 0.5 * GuiConfig.itemTextSize()
+                color: GuiConfig.backgroundColorOfScrollbarArrow()
+            }
+        }
+        decrementControl: Item {
+            implicitWidth: GuiConfig.tableViewRowHeight() / 2
+            implicitHeight: implicitWidth
+            Text {
+                anchors.centerIn: parent
+                text: styleData.horizontal ? "\u25C2" : "\u25B4"
+                font.pixelSize: 0.5 * GuiConfig.itemTextSize()
+                color: GuiConfig.backgroundColorOfScrollbarArrow()
+            }
+        }
+        branchDelegate: Item {
+            width: GuiConfig.tableViewRowHeight()
+            height: GuiConfig.tableViewRowHeight()
+            Canvas {
+                id: triangle
+                anchors.centerIn: parent
+                width: parent.height / 3
+                height: width
+                property bool expanded: styleData.isExpanded
+                property color fill: GuiConfig.backgroundColorOfDefaultItem()
+                onExpandedChanged: requestPaint()
+                onFillChanged: requestPaint()
+                onPaint: {
+                    var ctx = getContext("2d")
+                    ctx.reset()
+                    ctx.fillStyle = fill
+                    ctx.beginPath()
+                    if (expanded) {
+                        ctx.moveTo(0, 0); ctx.lineTo(width, 0); ctx.lineTo(width / 2, height)
+                    } else {
+                        ctx.moveTo(0, 0); ctx.lineTo(width, height / 2); ctx.lineTo(0, height)
+                    }
+                    ctx.closePath()
+                    ctx.fill()
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                visible: view.branchMouseAreaVisible
+                onClicked: {
+                    view.clicked(styleData.index)
+                    view.selectOnly(styleData.index)
+                    if (view.isExpanded(styleData.index))
+                        view.collapse(styleData.index)
+                    else
+                        view.expand(styleData.index)
+                }
+            }
+        }
+        rowDelegate: Rectangle {
+            height: GuiConfig.tableViewRowHeight()
+            color: styleData.selected ? GuiConfig.tableViewSelectedRowColor() : GuiConfig.backgroundColorOfPageBlock()
+        }
+    }
+}

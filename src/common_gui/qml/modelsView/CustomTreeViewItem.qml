@@ -1,0 +1,88 @@
+import QtQuick 2.15
+import customItems 1.0
+import "TreeViewLogic.js" as Logic
+
+// The item delegate of the tree view: the first line of the cell's text on a background sized to
+// it; clicks go to the tree, a right click opens the tree's menu at the pointer.
+Item {
+    id: root
+    property string text: Logic.firstLine(styleData.value)
+    property color textColor: GuiConfig.textColorOfEnabledItem2()
+    property color backgroundColor: "transparent"
+    readonly property bool mouseAreaContainsMouse: area.containsMouse
+    property bool mouseAreaVisible: true
+    property real mouseX: 0
+    property real mouseY: 0
+    property int acceptedMouseButtons: Qt.LeftButton | Qt.RightButton
+    property bool tooltipVisible: false
+    property string tooltipText: ""
+    property real tooltipY: 0
+    property real itemHeight: GuiConfig.tableViewRowHeight()
+    property real itemY: 0
+    property real textLeftMargin: label.height / 2
+    property var parentTree: null
+
+    signal leftClicked(var index)
+    signal rightClicked(var index, real mouseX, real mouseY)
+    signal doubleClicked(var index)
+    signal hoveredChanged(bool containsMouse)
+
+    height: itemHeight
+    onLeftClicked: if (parentTree) parentTree.clicked(index)
+    onRightClicked: {
+        if (!parentTree)
+            return
+        parentTree.clicked(index)
+        parentTree.updateContextMenu(index)
+        parentTree.openMainMenu(index, mouseX, mouseY)
+    }
+    onDoubleClicked: if (parentTree) parentTree.doubleClicked(index)
+    onVisibleChanged: if (parentTree) parentTree.resizeColumnsToContents()
+
+    Rectangle {
+        id: background
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(root.width, label.implicitWidth + 2 * root.textLeftMargin)
+        height: label.height
+        radius: GuiConfig.itemRadius() === 0 ? 0 : height / 2
+        color: root.backgroundColor
+        visible: root.text !== ""
+    }
+    Text {
+        id: label
+        anchors.verticalCenter: parent.verticalCenter
+        x: root.textLeftMargin
+        width: Math.max(0, root.width - 2 * root.textLeftMargin)
+        text: root.text
+        elide: Text.ElideRight
+        font.family: GuiConfig.itemTextFont()
+        font.pixelSize: GuiConfig.itemTextSize()
+        color: root.textColor
+    }
+    MouseArea {
+        id: area
+        anchors.fill: background
+        visible: root.mouseAreaVisible
+        acceptedButtons: root.acceptedMouseButtons
+        hoverEnabled: true
+        onContainsMouseChanged: root.hoveredChanged(containsMouse)
+        onPositionChanged: {
+            root.mouseX = mouse.x
+            root.mouseY = mouse.y
+        }
+        onClicked: {
+            if (mouse.button === Qt.RightButton) {
+                var p = root.parentTree ? mapToItem(root.parentTree, mouse.x, mouse.y) : Qt.point(mouse.x, mouse.y)
+                root.rightClicked(styleData.index, p.x, p.y)
+            } else {
+                root.leftClicked(styleData.index)
+            }
+        }
+        onDoubleClicked: root.doubleClicked(styleData.index)
+    }
+    CustomToolTip {
+        visible: root.tooltipVisible && root.tooltipText !== ""
+        text: root.tooltipText
+        y: root.tooltipY
+    }
+}

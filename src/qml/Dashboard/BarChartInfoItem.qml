@@ -1,0 +1,28 @@
+import QtQuick 2.15
+
+// A legend entry of the bar chart: a round colour mark and the name.
+Row {
+    id: root
+    property string name: ""
+    property color markerColor: "grey"
+    signal clicked()
+    spacing: GuiConfig.itemSpacing() / 2
+
+    Rectangle {
+        anchors.verticalCenter: parent.verticalCenter
+        width: 0.5 * GuiConfig.itemTextSize()
+        height: width
+        radius: width / 2
+        color: root.markerColor
+    }
+    Text {
+        text: root.name
+        font.family: GuiConfig.itemTextFont()
+        font.pixelSize: 0.9 * GuiConfig.itemTextSize()
+        color: GuiConfig.textColorOfEnabledItem2()
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.clicked()
+        }
+    }
+}

@@ -1,0 +1,41 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+
+// A titled block of the dashboard grid; widgets put their content below the title row.
+Rectangle {
+    id: root
+    property string title: ""
+    default property alias content: body.data
+    // Controls at the right end of the title row.
+    property alias titleItems: titleExtra.data
+    readonly property alias titleRow: titleRow
+    readonly property real bodyHeight: body.childrenRect.height
+    color: GuiConfig.backgroundColorOfPageBlock()
+    radius: GuiConfig.blockRadius()
+    implicitHeight: titleRow.height + body.implicitHeight + 3 * GuiConfig.itemSpacing()
+
+    RowLayout {
+        id: titleRow
+        x: GuiConfig.marginsSizeOfPageBlock()
+        y: GuiConfig.itemSpacing()
+        width: root.width - 2 * GuiConfig.marginsSizeOfPageBlock()
+        height: GuiConfig.itemHeight()
+        spacing: GuiConfig.itemSpacing()
+        DashboardWidgetTitle {
+            Layout.fillWidth: true
+            text: root.title
+        }
+        RowLayout {
+            id: titleExtra
+            spacing: GuiConfig.itemSpacing()
+        }
+    }
+    Item {
+        id: body
+        x: GuiConfig.marginsSizeOfPageBlock()
+        y: titleRow.y + titleRow.height + GuiConfig.itemSpacing()
+        width: root.width - 2 * GuiConfig.marginsSizeOfPageBlock()
+        implicitHeight: childrenRect.height
+        height: implicitHeight
+    }
+}

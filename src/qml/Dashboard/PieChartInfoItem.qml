@@ -1,0 +1,43 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+
+// A legend line of a ring chart: colour bar, name, value and share.
+RowLayout {
+    id: root
+    property string name: ""
+    property string value: ""
+    property string percentValue: "0"
+    property color markerColor: "grey"
+    signal clicked()
+    spacing: GuiConfig.itemSpacing()
+
+    Rectangle {
+        Layout.preferredWidth: 4
+        Layout.preferredHeight: GuiConfig.itemHeight()
+        color: root.markerColor
+    }
+    Column {
+        Layout.fillWidth: true
+        Text {
+            width: parent.width
+            text: root.name
+            elide: Text.ElideRight
+            font.family: GuiConfig.itemTextFont()
+            font.pixelSize: 0.9 * GuiConfig.itemTextSize()
+            color: GuiConfig.textColorOfEnabledItem2()
+        }
+        Text {
+            width: parent.width
+            text: root.value + "  " + root.percentValue + " %"
+            elide: Text.ElideRight
+            font.family: GuiConfig.itemTextFont()
+            font.pixelSize: GuiConfig.itemTextSize()
+            font.bold: true
+            color: GuiConfig.textColorOfEnabledItem2()
+        }
+    }
+    MouseArea {
+        Layout.preferredWidth: 0
+        onClicked: root.clicked()
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick 2.15
+import customItems 1.0
+
+// One figure: the value large over its name; a hint shows beside the value on hover.
+Item {
+    id: root
+    property string name: ""
+    property string value: "-"
+    property string hint: ""
+    property color textColor: GuiConfig.textColorOfEnabledItem2()
+    property color valueColor: textColor
+    property bool visibleSeparator: false
+    signal clicked()
+
+    implicitHeight: valueText.height + nameText.height + GuiConfig.itemSpacing()
+    implicitWidth: Math.max(valueText.implicitWidth, 4 * GuiConfig.itemHeight())
+
+    Text {
+        id: valueText
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - GuiConfig.itemSpacing()
+        horizontalAlignment: Text.AlignHCenter
+        text: root.value
+        elide: Text.ElideRight
+        font.family: GuiConfig.itemTextFont()
+        font.pixelSize: 1.8 * GuiConfig.itemTextSize()
+        font.bold: true
+        color: root.valueColor
+    }
+    Text {
+        id: nameText
+        anchors.top: valueText.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - GuiConfig.itemSpacing()
+        horizontalAlignment: Text.AlignHCenter
+        text: root.name
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        font.family: GuiConfig.itemTextFont()
+        font.pixelSize: 0.9 * GuiConfig.itemTextSize()
+        color: root.textColor
+    }
+    Rectangle {
+        visible: root.visibleSeparator
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: 1
+        height: parent.height
+        color: GuiConfig.tableViewRowBorderColor()
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: root.clicked()
+    }
+    CustomToolTip {
+        visible: area.containsMouse && root.hint === "" && nameText.truncated
+        text: root.name
+        y: nameText.y + nameText.height
+    }
+    CustomToolTip {
+        visible: area.containsMouse && root.hint !== ""
+        text: root.hint
+        x: parent.width / 2 + valueText.contentWidth / 2
+        y: 0
+        backgroundOpacity: 1
+        borderColor: GuiConfig.frameColorOfItem()
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick 2.15
+import KSServ 1.0
+import "../RepositoryLogic.js" as Logic
+
+// The folders of one mailbox.
+GranularMailRestoreTable {
+    id: page
+    pageName: "FoldersSelection"
+    title: qsTr("Folders")
+    state: "Folder"
+    control: page
+    property string user: ""
+    property var reply: ({ names: [], fullNames: [] })
+    function set(args) {
+        setColumns([qsTr("Folder")])
+        if (!args || args.length < 1) {
+            console.warn("[Warn] granularRestorationFolderComponent: unknown args:", JSON.stringify(args))
+            closed()
+            return
+        }
+        connectToOpener()
+        user = String(args[0])
+        var r = request(KSServ.MSG_GET_LIST_OF_MAILBOX_FOLDERS, [recordId, user, "1000000", "0"])
+        if (r === undefined)
+            return
+        reply = r
+        fillGranularRestorationModel(r.fullNames || [])
+    }
+    function sendChosenList(args) {
+        if (typeof args === "string")
+            seted("qrc:/qml/RepositoryPage/RepositoryCommonRestore/MessageSelectionPage.qml",
+                  qsTr("Messages of %1 in folder %2").arg(user).arg(args), [user, args])
+        else
+            emitSelection(Logic.foldersSelection(user, reply, args))
+    }
+}

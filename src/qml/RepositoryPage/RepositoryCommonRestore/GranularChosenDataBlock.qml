@@ -1,0 +1,170 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Controls 1.4 as C1
+import customItems 1.0
+import modelsView 1.0
+import KSServ 1.0
+import "../RepositoryLogic.js" as Logic
+import "../.."
+
+// "Granular restore": how a part of the backup is chosen, what was chosen, and the granular list
+// the restore gets (empty: a full restore).
+CustomColumnLayout {
+    id: root
+    headerText: qsTr("Granular restore")
+    property var control: null
+    property string resourceType: ""
+    property string mailRestoreGranularPath: ""
+    property var highLoadArgs: []
+    property int granularModelSize: -1
+    property var granularList: []
+    property var chosen: []
+    property bool treeChosen: false
+    property bool lastServerOk: false
+    readonly property string workmailResourceType: Logic.workmailResourceType
+    readonly property string routeName: Logic.route(resourceType)
+    readonly property bool tableShown: routeName !== "tree" && (chosen.length > 0 || (Logic.isList(highLoadArgs) && highLoadArgs.length > 0))
+    readonly property bool treeShown: routeName === "tree" && treeChosen
+    readonly property alias chosenFilesTableViewAlias: table
+    state: "Restore"
+
+    function server(command, args) {
+        lastServerOk = false
+        var value = KSServ.exec(command, args)
+        return lastServerOk ? (value === undefined ? true : value) : undefined
+    }
+    function getGranularModelData() {
+        return Logic.granularModelData(resourceType, highLoadArgs, treeChosen, mailRestoreGranularPath, chosen)
+    }
+    function fillGranularRestoreFilesModel(list) {
+        chosen = Logic.mergeChosen(routeName === "list" ? [] : chosen, list.map(String), routeName === "list")
+    }
+    function addItems() {
+        if (!control)
+            return
+        var id = String(control.recordId)
+        if (routeName === "list") {
+            var users = server(KSServ.MSG_GET_LIST_OF_EMAIL_USERS, [id, "1000000", "0"])
+            if (users === undefined)
+                return
+            if (!Logic.isListReply(users)) {
+                Notifier.showError(qsTr("The server has no mailbox list of record %1.").arg(id), String(users), [])
+                return
+            }
+            control.seted(emailSelectionPage, qsTr("Granular restoration mailboxes list"), [id, resourceType, users])
+        } else if (routeName === "tree") {
+            control.seted(treePage, qsTr("Granular restoration entities list"), [id, resourceType])
+        } else if (granularModelSize > 0) {
+            control.seted(pageSources.granularRestoreTableCommon, qsTr("Granular restoration files list"), [granularModelSize, granularList])
+        } else {
+            var reply = server(KSServ.MSG_GET_FILE_LIST_RECORD_ID, [id])
+            if (reply === undefined)
+                return
+            // Ok without a list: the server answered with a text such as "WRONG RECORD ID:".
+            if (!Logic.isListReply(reply)) {
+                Notifier.showError(qsTr("The server has no file list of record %1.").arg(id), String(reply), [])
+                return
+            }
+            if (reply.length < 2 || Number(reply[0]) === 0)
+                return
+            granularModelSize = Number(reply[0])
+            granularList = reply[1]
+            control.seted(pageSources.granularRestoreTableCommon, qsTr("Granular restoration files list"), [granularModelSize, granularList])
+        }
+    }
+    // Results of the selection pages.
+    function filesSelected(list) {
+        fillGranularRestoreFilesModel(list)
+        table.selection.clear()
+    }
+    function mailSelected(args) {
+        fillGranularRestoreFilesModel(Logic.selectionRows(args))
+        highLoadArgs = args
+    }
+    function treeSelected(path) {
+        mailRestoreGranularPath = path
+        treeChosen = true
+    }
+    function excludeItems() {
+        var rows = []
+        table.selection.forEach(function (r) { rows.push(r) })
+        var removed = rows.map(function (r) { return chosen[r] })
+        chosen = chosen.filter(function (t, i) { return rows.indexOf(i) === -1 })
+        table.selection.clear()
+        highLoadArgs = Logic.excludeFromSelection(highLoadArgs, removed)
+    }
+    function clearAll() {
+        if (tableShown) {
+            table.selection.clear()
+            chosen = []
+        }
+        if (treeShown) {
+            treeChosen = false
+            TreeModel.resetStatuses()
+        }
+        highLoadArgs = []
+    }
+
+    PageSources { id: pageSources }
+    // The selection pages that only this block opens.
+    readonly property string emailSelectionPage: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/EmailSelectionPage.qml"
+    readonly property string treePage: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/RepositoryGranularRestorationTree.qml"
+    Connections {
+        target: KSServ
+        function onActionExecuted(act) { root.lastServerOk = true }
+    }
+
+    Text {
+        Layout.fillWidth: true
+        visible: !root.tableShown && !root.treeShown
+        wrapMode: Text.WordWrap
+        text: qsTr("Granular restoration is currently disabled.\nIn order to enable granular restoration, add the necessary ")
+              + (root.routeName === "tree" ? qsTr("objects") : qsTr("files"))
+              + qsTr(" from this backup by clicking on the \"Add items\" button.")
+        font.family: GuiConfig.itemTextFont()
+        font.pixelSize: GuiConfig.itemTextSize()
+        color: GuiConfig.textColorOfEnabledItem2()
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: GuiConfig.itemSpacing()
+        CustomIconedButtonWithLabel {
+            state: "AddButton"
+            label: qsTr("Add items")
+            visible: root.state !== "RestoreVM" && (root.tableShown || !root.treeShown)
+            onClicked: root.addItems()
+        }
+        CustomIconedButtonWithLabel {
+            state: "DeleteButton"
+            label: qsTr("Exclude items")
+            visible: root.tableShown
+            enabled: table.selectionCount > 0
+            onClicked: root.excludeItems()
+        }
+        CustomIconedButtonWithLabel {
+            state: "ClearAll"
+            enabled: (root.tableShown && root.chosen.length > 0) || root.treeShown
+            onClicked: root.clearAll()
+        }
+        Item { Layout.fillWidth: true }
+    }
+    C1.TableView {
+        id: table
+        readonly property int selectionCount: selection.count
+        visible: root.tableShown
+        Layout.fillWidth: true
+        Layout.preferredHeight: 6 * GuiConfig.itemHeight()
+        selectionMode: C1.SelectionMode.MultiSelection
+        model: root.chosen
+        C1.TableViewColumn { title: qsTr("Selected items"); width: table.width - 2 }
+    }
+    Text {
+        visible: root.treeShown
+        Layout.fillWidth: true
+        text: qsTr("Chosen mail objects are kept in %1").arg(root.mailRestoreGranularPath)
+        wrapMode: Text.WrapAnywhere
+        font.family: GuiConfig.itemTextFont()
+        font.pixelSize: GuiConfig.itemTextSize()
+        color: GuiConfig.textColorOfEnabledItem2()
+    }
+}

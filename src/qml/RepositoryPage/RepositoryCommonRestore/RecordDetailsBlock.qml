@@ -1,0 +1,57 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import KSDb 1.0
+
+// "Archive information": the record's rows that the restore page and the record properties share.
+CustomColumnLayout {
+    id: root
+    headerText: qsTr("Archive information")
+    state: "Restore"
+    property var rows: []
+    signal closed()
+
+    function fillRecordModel(recordId) {
+        var all = KSDb.exec(KSDb.GetRecordProperties, [String(recordId)])
+        if (!all || typeof all === "string" || all.length === undefined) {
+            closed()
+            return []
+        }
+        var marker = Utils.noRuleOrStrategyRecord()
+        var pick = function (group) {
+            return all.filter(function (r) {
+                return Number(r[0]) === group && !((r[3] === "rule" || r[3] === "strategy") && String(r[2]) === marker)
+            }).map(function (r) { return { label: String(r[1]), value: String(r[2]), name: String(r[3]) } })
+        }
+        var shown = pick(1)
+        if (state === "Restore")
+            shown = shown.concat(pick(3), pick(2), [{ label: qsTr("Restore chain"), value: "", name: "chain" }])
+        rows = shown
+        return all
+    }
+    function indexOf(name) {
+        for (var i = 0; i < rows.length; ++i)
+            if (rows[i].name === name)
+                return i
+        return -1
+    }
+    function dataIsAvailable(name) { return indexOf(name) !== -1 }
+    function getRecordData(name) { var i = indexOf(name); return i === -1 ? "" : rows[i].value }
+    function setRecordData(name, value) {
+        var i = indexOf(name)
+        if (i === -1)
+            return
+        var copy = rows.slice()
+        copy[i] = { label: copy[i].label, value: String(value), name: name }
+        rows = copy
+    }
+
+    Repeater {
+        model: root.rows
+        CustomReadonlyParameter {
+            Layout.fillWidth: true
+            label: modelData.label
+            text: modelData.value
+        }
+    }
+}

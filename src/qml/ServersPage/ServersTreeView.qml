@@ -1,0 +1,124 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as C1
+import KSDb 1.0
+import KSServ 1.0
+import modelsView 1.0
+import "ServersLogic.js" as Logic
+
+// The servers tree: media servers, their pools and the pools' storages, with the media-server
+// and pool menus.
+CustomTreeView {
+    id: tree
+    property var restrictedForRemovingPoolIds: [1]
+    property var pageSources: null
+
+    model: TreeModel.getServerModel()
+    headerVisible: false
+
+    function startUpdateProcess() { model = TreeModel.getServerModel() }
+
+    // A storage's type name is its pool's (column 1 of the parent).
+    function typeNameOf(index) {
+        return TreeModel.getType(index) === 0 ? TreeModel.getTextOfParent(index, 1) : TreeModel.getText(index, 1)
+    }
+    function selectItem(index) {
+        selectedIndex = index
+        var type = TreeModel.getType(index)
+        var id = TreeModel.getId(index)
+        var name = TreeModel.getText(index, 0)
+        selected(type, id, typeNameOf(index))
+        selectOnly(index)
+        args = [type, id, name]
+    }
+    function open(key, title, pageArgs) {
+        if (pageSources)
+            seted(pageSources[key], title, pageArgs)
+    }
+    function openLogSettings() {
+        var id = args[1], host = args[2]
+        var resource = ResourceContainer.createSqlQueryResource(
+                    "SELECT EXISTS ( SELECT FROM media_servers_logging_configuration\n        WHERE media_server_id = " + id + " )")
+        if (!resource) {
+            QmlAsserts.withInterrupt(false, "wrong request to DB table media_servers_logging_configuration", new Error().stack)
+            return
+        }
+        var exists = String(resource.get("exists")) === "true"
+        if (exists)
+            open("logsLocalSettingsProperties", qsTr("Edit local log setting for the media server: %1").arg(host),
+                 ["edit", 0, id, host])
+        else
+            open("logsLocalSettingsProperties", qsTr("Add local log setting for the media server: %1").arg(host),
+                 ["addSpecific", 0, id, host])
+        ResourceContainer.remove(resource.id())
+    }
+
+    contextMenuZeroLevelList: [
+        [qsTr("Add pool"), function () { open("poolProperties", qsTr("Add pool"), ["add", args[2]]) },
+         KSDb.checkUsersPermissions(KSDb.AddPool)],
+        [qsTr("Delete"), function () {
+            dialogAction(qsTr("Delete selected media server %1?").arg(args[2]), [args[2]], KSDb.DeleteMediaServer)
+        }, KSDb.checkUsersPermissions(KSDb.DeleteMediaServer)],
+        [qsTr("Logs"), openSubMenuAction, true, [
+             [qsTr("Media server logs"), function () {
+                 open("logsView", qsTr("Logs list for media server: %1").arg(args[2]),
+                      ["media_servers_log", [["hostname", args[2]]]])
+             }, true],
+             [qsTr("Log settings"), openLogSettings,
+              KSDb.checkUsersPermissions(KSDb.Count, "media_servers_logging_configuration")
+              && KSDb.checkUsersPermissions(KSDb.UpdateLogSettings)]
+         ]]
+    ]
+    contextMenuFirstLevelList: [
+        [qsTr("Clone"), function () { open("poolProperties", qsTr("Clone pool"), ["clone", args[1]]) },
+         KSDb.checkUsersPermissions(KSDb.AddPool)],
+        [qsTr("Edit"), function () { open("poolProperties", qsTr("Edit pool: %1").arg(args[2]), ["edit", args[1]]) },
+         KSDb.checkUsersPermissions(KSDb.UpdatePool)],
+        [qsTr("Delete"), function () {
+            dialogAction(qsTr("Delete selected pool %1?").arg(args[2]), [args[1]], KSDb.RemovePool, ["%1", false])
+        }, KSDb.checkUsersPermissions(KSDb.RemovePool) && restrictedForRemovingPoolIds.indexOf(args[1]) === -1],
+        [qsTr("Transition to..."), openSubMenuAction, true, [
+             [qsTr("Repository"), function () {
+                 open("repositoryTableView", qsTr("Repository list for pool: %1").arg(args[2]), [["pool", args[1]]])
+             }, true],
+             [qsTr("Task queue"), function () {
+                 open("tasksTableView", qsTr("Tasks list for pool: %1").arg(args[2]), [["pool", args[1]]])
+             }, true]
+         ]]
+    ]
+
+    onClicked: selectItem(index)
+    onDoubleClicked: {
+        var type = TreeModel.getType(index)
+        if (type === 2 && !Authorizer.checkUserPermission(0x1a))
+            return
+        doubleSelected(type, TreeModel.getId(index), typeNameOf(index))
+    }
+    function selectFirst() {
+        if (model && model.rowCount() > 0)
+            selectItem(model.index(0, 0))
+    }
+    // The page's right side must exist before the first selection shows something in it.
+    Component.onCompleted: Qt.callLater(selectFirst)
+
+    Connections {
+        target: KSDb
+        function onActionExecuted(act) { if (Logic.reloadsAfterCatalogue(act, KSDb)) tree.startUpdateProcess() }
+    }
+    Connections {
+        target: KSServ
+        function onActionExecuted(act) { if (Logic.serverReloadCommands.indexOf(act) !== -1) tree.startUpdateProcess() }
+    }
+
+    itemDelegate: CustomTreeViewItem {
+        parentTree: tree
+        readonly property int nodeType: styleData.value ? styleData.value.type : -1
+        backgroundColor: nodeType === 1 ? (styleData.value.status === 1 ? "#009B82" : "#BF3B24") : "transparent"
+        textColor: nodeType === 1 ? GuiConfig.textColorOfEnabledItem1()
+                                  : nodeType === 2 ? GuiConfig.textColorOfEnabledItem3() : GuiConfig.textColorOfEnabledItem4()
+        mouseAreaVisible: text !== ""
+    }
+
+    C1.TableViewColumn { role: "col0"; title: qsTr("Server"); width: 14 * GuiConfig.itemHeight() }
+    C1.TableViewColumn { role: "col1"; title: qsTr("Other"); width: 6 * GuiConfig.itemHeight() }
+    C1.TableViewColumn { role: "col2"; title: qsTr("Description"); width: 8 * GuiConfig.itemHeight() }
+}

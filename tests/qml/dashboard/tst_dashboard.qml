@@ -1,0 +1,232 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "qrc:/qml/Dashboard/"
+import "qrc:/qml/Dashboard/DashboardLogic.js" as Logic
+
+// The dashboard with the real watcher and health request: what each widget shows of the
+// watcher's figures, and the database health when the server answers, fails or stays silent.
+Item {
+    id: top
+    width: 1200
+    height: 900
+
+    Component { id: pageComponent; DashboardPage { anchors.fill: parent } }
+
+    readonly property var colors: ({ success: "green", process: "blue", error: "red", neutral: "grey",
+                                     accent: "teal", grey: "lightgrey" })
+
+    TestCase {
+        name: "DashboardLogic"
+
+        // Every key the watcher reports, with the widget value it becomes.
+        function test_mapping_data() {
+            var p = {
+                done_tasks: 7, executioning_tasks: 2, paused_tasks: 1, error_tasks: 3,
+                online_clients: 4, offline_clients: 5, unauthorized_clients: 6,
+                online_media: 1, offline_media: 0, unauthorized_media: 2,
+                fs_total: 100.5, fs_available: 60.25, fs_used: 40.25, bd_total: 20, bd_available: 15, bd_used: 5,
+                complied_to_rpo: ["1", "2", "3", "4", "5", "6"], not_complied_to_rpo: ["9", "8", "7", "6", "5", "4"],
+                tasks_today: { "Done": 1, "Execution": 2, "On pause": 0, "Error": 1 },
+                tasks_day_ago: { "Done": 3, "Execution": 0, "On pause": 1, "Error": 0 },
+                tasks_two_days_ago: { "Done": 0, "Execution": 0, "On pause": 0, "Error": 9 },
+                tasks_three_days_ago: { "Done": 0, "Execution": 0, "On pause": 0, "Error": 0 },
+                tasks_four_days_ago: { "Done": 2, "Execution": 0, "On pause": 0, "Error": 0 },
+                tasks_five_days_ago: { "Done": 0, "Execution": 5, "On pause": 0, "Error": 0 },
+                tasks_six_days_ago: { "Done": 0, "Execution": 0, "On pause": 4, "Error": 0 },
+                primary_online: true, secondary_online: false,
+                filesystem_count: 2, block_devices_count: 1, clouds_count: 0, tape_libs_count: 3,
+                week_trend: { "1700000000000": 1.5, "1699900000000": 1.25 }, month_trend: {}, halfyear_trend: {},
+                year_trend: { "1690000000000": 3 }
+            }
+            var v = Logic.merged(Logic.initialValues(), p)
+            var bars = Logic.taskBars(v, new Date(2024, 2, 3), top.colors, { title: "", 0: "S", 1: "P", 2: "Pa", 3: "E" })
+            var rpo = Logic.rpoPie(v, 4, top.colors, { title: "", total: "", ok: "", bad: "" })
+            var cap = Logic.capacityPie(v, top.colors, { title: "", total: "", used: "", free: "" })
+            return [
+                { tag: "done_tasks", got: Logic.text(v.done_tasks), want: "7" },
+                { tag: "executioning_tasks", got: Logic.text(v.executioning_tasks), want: "2" },
+                { tag: "paused_tasks", got: Logic.text(v.paused_tasks), want: "1" },
+                { tag: "error_tasks", got: Logic.text(v.error_tasks), want: "3" },
+                { tag: "online_clients", got: Logic.text(v.online_clients), want: "4" },
+                { tag: "offline_clients", got: Logic.text(v.offline_clients), want: "5" },
+                { tag: "unauthorized_clients", got: Logic.text(v.unauthorized_clients), want: "6" },
+                { tag: "online_media", got: Logic.text(v.online_media), want: "1" },
+                { tag: "offline_media", got: Logic.text(v.offline_media), want: "0" },
+                { tag: "unauthorized_media", got: Logic.text(v.unauthorized_media), want: "2" },
+                { tag: "capacity total (fs_total + bd_total)", got: cap.totalValue, want: "120.50" },
+                { tag: "capacity used (fs_used + bd_used)", got: cap.slices[0].shown, want: "45.25" },
+                { tag: "capacity free (fs_available + bd_available)", got: cap.slices[1].shown, want: "75.25" },
+                { tag: "used share", got: cap.slices[0].percent, want: "37.55" },
+                { tag: "RPO week: complied", got: rpo.slices[0].shown, want: "5" },
+                { tag: "RPO week: not complied", got: rpo.slices[1].shown, want: "5" },
+                { tag: "RPO week: total", got: rpo.totalValue, want: "10" },
+                { tag: "categories", got: bars.categories.join(" "), want: "26.02 27.02 28.02 29.02 01.03 02.03 03.03" },
+                { tag: "Done by day", got: bars.bars[0].values.join(" "), want: "0 0 2 0 0 3 1" },
+                { tag: "Execution by day", got: bars.bars[1].values.join(" "), want: "0 5 0 0 0 0 2" },
+                { tag: "On pause by day", got: bars.bars[2].values.join(" "), want: "4 0 0 0 0 1 0" },
+                { tag: "Error by day", got: bars.bars[3].values.join(" "), want: "0 0 0 0 9 0 1" },
+                { tag: "y axis reaches the largest stacked day", got: Logic.stackedMax(bars.bars), want: 9 },
+                { tag: "primary_online", got: v.primary_online, want: true },
+                { tag: "secondary_online", got: v.secondary_online, want: false },
+                { tag: "filesystem_count", got: Logic.text(v.filesystem_count), want: "2" },
+                { tag: "block_devices_count", got: Logic.text(v.block_devices_count), want: "1" },
+                { tag: "clouds_count", got: Logic.text(v.clouds_count), want: "0" },
+                { tag: "tape_libs_count", got: Logic.text(v.tape_libs_count), want: "3" },
+                { tag: "week_trend, oldest first", got: JSON.stringify(Logic.trendPoints(v.week_trend)),
+                  want: "[[1699900000000,1.25],[1700000000000,1.5]]" },
+                { tag: "week_trend y span", got: JSON.stringify(Logic.valueRange(Logic.trendPoints(v.week_trend))),
+                  want: JSON.stringify({ min: 0.75, max: 2 }) },
+                { tag: "month_trend empty", got: Logic.trendPoints(v.month_trend).length, want: 0 },
+                { tag: "year_trend", got: JSON.stringify(Logic.trendPoints(v.year_trend)), want: "[[1690000000000,3]]" }
+            ]
+        }
+        function test_mapping(row) { compare(row.got, row.want) }
+
+        function test_placeholdersBeforeTheFirstRefresh() {
+            var v = Logic.initialValues()
+            compare(Logic.text(v.done_tasks), "-")
+            compare(v.primary_online, false)
+            compare(JSON.stringify(v.tasks_today), JSON.stringify({ "Done": 0, "Execution": 0, "On pause": 0, "Error": 0 }))
+            var rpo = Logic.rpoPie(v, 3, top.colors, { title: "", total: "", ok: "", bad: "" })
+            compare(rpo.totalValue, "-")
+            compare(rpo.slices[0].value, 1)
+            compare(rpo.slices[0].color, "lightgrey")
+        }
+        function test_capacityWithoutBlockDevices() {
+            var v = Logic.merged(Logic.initialValues(), { fs_total: 10, fs_used: 4, fs_available: 6 })
+            var cap = Logic.capacityPie(v, top.colors, { title: "", total: "", used: "", free: "" })
+            compare(cap.totalValue, "10.00")
+            compare(cap.slices[0].shown, "4.00")
+        }
+        function test_zeroTotalDrawsGreySlices() {
+            var v = Logic.merged(Logic.initialValues(), { complied_to_rpo: ["0", "0", "0", "0", "0", "0"],
+                                                            not_complied_to_rpo: ["0", "0", "0", "0", "0", "0"] })
+            var rpo = Logic.rpoPie(v, 0, top.colors, { title: "", total: "", ok: "", bad: "" })
+            compare(rpo.totalValue, "0")
+            compare(rpo.slices[1].value, 1)
+            compare(rpo.slices[1].percent, "0")
+        }
+        function test_healthReply() {
+            var items = Logic.healthItems(JSON.stringify({ result: [
+                { name: "work_mem", current: "1024", recommended: "2048", state: "low" },
+                { name: "max_connections", current: "100", recommended: "200", state: "low" },
+                { name: "unknown", current: "1", recommended: "1", state: "normal" }] }),
+                function (b) { return b + " B" }, function (t) { return t })
+            compare(items.length, 9)
+            compare(items[4].value, "1024 B")
+            compare(items[4].valueOk, false)
+            compare(items[4].hint, "Current: 1024 B\nRecommended: 2048 B")
+            compare(items[5].value, "100")
+            compare(items[5].colored, false)
+            compare(items[5].hint, "")
+            compare(items[0].value, "-")
+            compare(Logic.healthItems("not json", String, String), null)
+        }
+    }
+
+    TestCase {
+        name: "DashboardPage"
+        when: windowShown
+
+        SignalSpy { id: updated; target: DashboardDataWatcher; signalName: "updated" }
+        SignalSpy { id: answered; target: HealthCheck; signalName: "answered" }
+        SignalSpy { id: failed; target: HealthCheck; signalName: "failed" }
+
+        function init() {
+            if (!SimServer.loggedIn)
+                skip("no catalogue or substitute server")
+        }
+        function findNamed(item, name) {
+            if (item.objectName === name)
+                return item
+            for (var i = 0; i < item.children.length; ++i) {
+                var f = findNamed(item.children[i], name)
+                if (f)
+                    return f
+            }
+            return null
+        }
+        function openPage() {
+            var stack = createTemporaryObject(pageComponent, top)
+            tryVerify(function () { return stack.topPage !== null })
+            return stack.topPage
+        }
+        function refreshed(page) {
+            updated.clear()
+            DashboardDataWatcher.update()
+            tryVerify(function () { return Object.keys(DashboardDataWatcher.getParams()).length > 0 }, 15000)
+            page.applyParams(DashboardDataWatcher.getParams())
+        }
+
+        // The widgets show the watcher's own figures.
+        function test_widgetsShowTheWatchersFigures() {
+            var page = openPage()
+            refreshed(page)
+            var p = DashboardDataWatcher.getParams()
+            var tasks = findNamed(page, "taskStatuses").itemsModel
+            compare(tasks.map(function (i) { return i.value }),
+                    [p.done_tasks, p.executioning_tasks, p.paused_tasks, p.error_tasks].map(String))
+            var clients = findNamed(page, "clients").itemsModel
+            compare(clients.map(function (i) { return i.value }),
+                    [p.online_clients, p.offline_clients, p.unauthorized_clients].map(String))
+            var amounts = findNamed(page, "storagesAmount").itemsModel
+            compare(amounts.map(function (i) { return i.value }),
+                    [p.filesystem_count, p.block_devices_count, p.clouds_count, p.tape_libs_count].map(String))
+            var servers = findNamed(page, "serverStatus").itemsModel
+            compare(servers[0].status, p.primary_online)
+            verify(page.refreshTimer.running, "the page refreshes while shown")
+            compare(page.refreshTimer.interval, 30000)
+        }
+
+        function test_healthAnswered() {
+            var page = openPage()
+            tryCompare(HealthCheck, "busy", false, 15000)
+            answered.clear()
+            page.applyParams({})
+            answered.wait(10000)
+            var items = findNamed(page, "database").itemsModel
+            compare(items.length, 9)
+            compare(items[0].value, Utils.convertForHumanFromBytes(4294967296))
+            compare(items[0].valueOk, true)
+            compare(items[2].valueOk, false, "shared_buffers is low in the fixture")
+            compare(items[8].value, "15")
+        }
+
+        // The error and the silent server: the request never blocks, and the user sees one
+        // warning however many refreshes fail.
+        function test_healthFailures_data() {
+            return [{ tag: "error reply", script: function () { SimServer.reply("HEALTH CHECK:", "SERVER IS BROKEN") } },
+                    { tag: "no reply", script: function () { SimServer.noReply("HEALTH CHECK:") } }]
+        }
+        function test_healthFailures(row) {
+            var page = openPage()
+            tryCompare(HealthCheck, "busy", false, 15000)
+            row.script()
+            failed.clear()
+            var before = findNamed(page, "database").itemsModel
+            for (var i = 0; i < 3; ++i) {
+                tryCompare(HealthCheck, "busy", false, 15000)
+                var started = Date.now()
+                page.applyParams({})
+                verify(Date.now() - started < 1000, "the request does not wait for the server")
+                tryVerify(function () { return failed.count > i }, 15000)
+            }
+            tryCompare(HealthCheck, "busy", false, 15000)
+            // Only the first failure is shown to the user (the flag is what sends it to Notifier).
+            compare(failed.signalArguments[0][1], true)
+            for (var k = 1; k < failed.count; ++k)
+                compare(failed.signalArguments[k][1], false)
+            compare(findNamed(page, "database").itemsModel, before, "the figures stay")
+            // A success after the failures lets the next failure show again.
+            SimServer.restoreHealthAnswer()
+            answered.clear()
+            page.applyParams({})
+            answered.wait(10000)
+        }
+        function cleanup() {
+            tryCompare(HealthCheck, "busy", false, 15000)
+            if (SimServer.loggedIn)
+                SimServer.restoreHealthAnswer()
+        }
+    }
+}

@@ -1,0 +1,349 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+import "qrc:/qml/RepositoryPage/RepositoryLogic.js" as Logic
+
+// The repository pages: the granular rules as tables, then the pages against the substitute
+// server with a client, pools and records of this test's own in the server's catalogue.
+Item {
+    id: top
+    width: 1200
+    height: 800
+
+    StackView { id: stack; anchors.fill: parent }
+    // What the pages told the user.
+    QtObject {
+        id: errors
+        property int count: 0
+        function clear() { count = 0 }
+    }
+    QtObject {
+        id: warnings
+        property int count: 0
+        property var details: ""
+        function clear() { count = 0; details = "" }
+    }
+    Connections {
+        target: Notifier
+        function onHasError(msg, details, context) { errors.count += 1 }
+        function onHasWarning(msg, details, context) { warnings.count += 1; warnings.details = details }
+    }
+
+    TestCase {
+        id: testCase
+        name: "RepositoryPages"
+        when: windowShown
+
+        property var fx: null
+
+        function server() {
+            if (!SimServer.loggedIn)
+                skip("no substitute server or catalogue")
+        }
+        function one(statement) {
+            var rows = SimServer.sql(statement)
+            verify(rows.length === 1 && rows[0].indexOf("<failed") !== 0, statement + " -> " + JSON.stringify(rows))
+            return rows[0]
+        }
+        function shot(name) {
+            if (screenshotDir === "")
+                return
+            var done = false
+            waitForRendering(top)
+            top.Window.contentItem.grabToImage(function (result) {
+                result.saveToFile(screenshotDir + "/" + name + ".png")
+                done = true
+            })
+            tryVerify(function () { return done }, 5000)
+        }
+        // Pushes a page on the test's stack, as the section's stack would, and gives it its arguments.
+        function page(url, args) {
+            var c = Qt.createComponent(url)
+            compare(c.status, Component.Ready, c.errorString())
+            var p = stack.push(c, {}, StackView.Immediate)
+            verify(p !== null)
+            follow(p)
+            p.set(args)
+            return p
+        }
+        // The section's stack pushes what a page opens and pops it when it closes.
+        function follow(p) {
+            p.seted.connect(function (url, title, a) {
+                var child = stack.push(url, {}, StackView.Immediate)
+                follow(child)
+                child.set(a)
+            })
+            p.closed.connect(function () { if (stack.depth > 1) stack.pop(StackView.Immediate) })
+            if (p.needShowInitialItem)
+                p.needShowInitialItem.connect(function () { stack.pop(stack.get(0), StackView.Immediate) })
+        }
+        function cleanup() { stack.clear(StackView.Immediate) }
+        function sentSince(from, marker) {
+            return SimServer.requests().slice(from).filter(function (l) { return l.indexOf(marker) !== -1 })
+        }
+
+        // ------------------------------------------------------------ rules without a window
+        function test_topPaths_data() {
+            return [
+                { tag: "a folder takes its files", list: ["/a", "/a/b", "/a/b/c"], out: ["/a"] },
+                { tag: "a name prefix is not a parent", list: ["/ab", "/a"], out: ["/ab", "/a"] },
+                { tag: "a trailing slash parent", list: ["/var/", "/var/www/index.html"], out: ["/var/"] },
+                { tag: "repeats once", list: ["/x", "/x"], out: ["/x"] },
+                { tag: "unrelated stay in order", list: ["/etc/hosts", "/data/db"], out: ["/etc/hosts", "/data/db"] },
+            ]
+        }
+        function test_topPaths(d) { compare(Logic.topPaths(d.list), d.out) }
+
+        function test_mailJson_data() {
+            var T = Logic.GranularListType
+            return [
+                { tag: "users", args: { type: T.Users, users: ["a", "b"] },
+                  json: '{"info":{"type":"list_of_email_users"},"user":{"email":"a"},"user":{"email":"b"}}' },
+                { tag: "folders", args: { type: T.Folders, user: "u@x", folders: { names: ["Inbox"], fullNames: ["INBOX"] } },
+                  json: '{"info":{"type":"list_of_mailbox_folders","email":"u@x"},"folder":{"name":"Inbox", "full_name":"INBOX"}}' },
+                { tag: "messages", args: { type: T.Messages, user: "u@x", folder: "INBOX", messages: { names: ["m1", "m2"], paths: ["/p1", "/p2"] } },
+                  json: '{"info":{"type":"list_of_mailbox_messages","email":"u@x","folder":"INBOX"},"m1":{"path":"/p1"},"m2":{"path":"/p2"}}' },
+            ]
+        }
+        function test_mailJson(d) {
+            compare(Logic.granularModelData("RuPost", d.args, false, "", ["ignored"]), [d.json])
+        }
+
+        function test_granularRoutes() {
+            // Files: row texts without empty ones; tree: the selection file only when chosen.
+            compare(Logic.granularModelData("File system", [], false, "", ["/a", "", "/b"]), ["/a", "/b"])
+            compare(Logic.granularModelData("Mailion", [], true, "/tmp/sel.json", []), ["/tmp/sel.json"])
+            compare(Logic.granularModelData("Mailion", [], false, "/tmp/sel.json", []), [])
+            compare(Logic.mergeChosen(["/a"], ["/b", "/a"], false), ["/a", "/b"])
+            compare(Logic.mergeChosen(["x"], ["y"], true), ["y"])
+        }
+
+        function test_excludeKeepsSelection() {
+            var T = Logic.GranularListType
+            var folders = { type: T.Folders, user: "u", folders: { names: ["Inbox", "Sent", "Drafts"], fullNames: ["INBOX", "Sent", "Drafts"] } }
+            var left = Logic.excludeFromSelection(folders, ["Sent"])
+            compare(left.folders.names, ["Inbox", "Drafts"])
+            compare(left.folders.fullNames, ["INBOX", "Drafts"])
+            compare(Logic.mailSelectionJson(left),
+                    '{"info":{"type":"list_of_mailbox_folders","email":"u"},"folder":{"name":"Inbox", "full_name":"INBOX"},"folder":{"name":"Drafts", "full_name":"Drafts"}}')
+            compare(Logic.excludeFromSelection({ type: T.Users, users: ["a"] }, ["a"]), [])
+            var msgs = Logic.excludeFromSelection({ type: T.Messages, user: "u", folder: "f", messages: { names: ["m1", "m2"], paths: ["/1", "/2"] } }, ["m1"])
+            compare(msgs.messages.paths, ["/2"])
+        }
+
+        function test_pairsAndRows() {
+            var f = Logic.foldersSelection("u", { names: ["n1", "n2", "n3"], fullNames: ["f1", "f2", "f3"] }, ["f3", "f1"])
+            compare(f.folders.names, ["n3", "n1"])
+            compare(Logic.splitChosen(["/a#@SEP@#5", "/b#@SEP@#5"]), { list: ["/a", "/b"], recordId: 5 })
+            verify(Logic.splitChosen(["/a#@SEP@#5", "/b#@SEP@#6"]).mixed)
+            var rows = Logic.fileRows(2, ["/x", "root", "10", "2024-01-02", "10:00", "-rw", "/y", "root", "5", "yesterday", "9:00", "-rw"], 6, true, 2)
+            compare(rows[0].col2, 10)
+            compare(rows[1].col0, "")
+            compare(Logic.updateChosen(["a", "b"], ["c", "a"], ["a", "b", "c"]), ["a", "c"])
+            compare(Logic.moveMetaFlag(true, false, true), "f")
+            compare(Logic.moveMetaFlag(true, true, true), "t")
+            compare(Logic.transferBufferBytes(2, 3, 1073741824), 1073741824)
+            compare(Logic.transferBufferBytes(64, 2, 1073741824), 67108864)
+            compare(Logic.destinationKind("/etc/") + Logic.destinationKind("/") + Logic.destinationKind("/home"), "systemroot")
+        }
+
+        // ------------------------------------------------------------ pages on the server
+        function fixture() {
+            if (fx !== null)
+                return fx
+            var n = ("00000" + SimServer.pid()).slice(-5)
+            var f = { n: n, hwid: "rp-hw-" + n, host: "rp-host-" + n }
+            f.client = one("INSERT INTO clients (hostname, hwid, group_id, last_online, centralized_restore) VALUES ('" + f.host + "', '" + f.hwid + "', 1, now(), true) RETURNING client_id")
+            one("INSERT INTO filesystem_client_list (client) VALUES (" + f.client + ") RETURNING client")
+            f.poolA = "rp-pool-a-" + n
+            f.poolB = "rp-pool-b-" + n
+            f.poolAId = one("INSERT INTO pool_list (pool_name, pool_type, media_server) VALUES ('" + f.poolA + "', 1, 1) RETURNING id")
+            f.poolBId = one("INSERT INTO pool_list (pool_name, pool_type, media_server) VALUES ('" + f.poolB + "', 1, 1) RETURNING id")
+            one("INSERT INTO pool_file_system_extention (pool) VALUES (" + f.poolAId + ") RETURNING pool")
+            one("INSERT INTO pool_file_system_extention (pool) VALUES (" + f.poolBId + ") RETURNING pool")
+            var rec = function (resource) {
+                return one("INSERT INTO repository (client_hostname, client_hwid, resource_type, resource, backup_type, pool, rule, strategy) VALUES ('"
+                           + f.host + "', '" + f.hwid + "', 1, '" + resource + "', 1, " + f.poolAId + ", 0, 0) RETURNING record_id")
+            }
+            f.home = rec("/home")
+            f.live = rec("/srv/share")
+            f.spare = rec("/home")
+            fx = f
+            return f
+        }
+
+        function test_restoreFromRecord() {
+            server()
+            var f = fixture()
+            var p = page("qrc:/qml/RepositoryPage/RepositoryCommonRestore/RepositoryManagementPage.qml", ["restore", f.home])
+            compare(p.recordId, String(f.home))
+            compare(p.chain, [String(f.home)])
+            compare(p.clients.field.text, f.host + " (" + f.hwid + ")")
+            compare(p.details.getRecordData("chain"), String(f.home))
+            // Granular files from the server's list of this record.
+            p.granular.addItems()
+            tryVerify(function () { return stack.depth === 2 })
+            var files = stack.currentItem
+            tryCompare(files.tableViewAlias, "rowCount", 5)
+            shot("granular_files")
+            files.tableViewAlias.selection.select(0, 1)
+            files.apply()
+            tryVerify(function () { return stack.depth === 1 })
+            compare(p.granular.getGranularModelData(), ["/home/anna/reports/2024-q1.ods", "/home/anna/reports/2024-q2.ods"])
+            p.destination.text = "/tmp/restore-" + f.n
+            shot("restore_page")
+            p.apply()
+            var rows = SimServer.sql("SELECT client, task_type, arguments FROM task_queue WHERE repository_id = " + f.home + " AND task_type = 8")
+            compare(rows, [f.client + "|8|WITHOUT_DEPLOYMENT:THE_LAST:/tmp/restore-" + f.n])
+            compare(SimServer.sql("SELECT filename FROM granular_restore_list g JOIN task_queue t ON t.task_id = g.task WHERE t.repository_id = " + f.home + " ORDER BY filename").length, 2)
+        }
+
+        function test_fileListOfWrongRecord() {
+            server()
+            var f = fixture()
+            SimServer.reply("GET FILE LIST RECORD ID:" + SimServer.user + ":PWD_SEPARATE:" + SimServer.password + ":PWD_SEPARATE:" + f.spare, "WRONG RECORD ID:" + f.spare, "", null)
+            var p = page("qrc:/qml/RepositoryPage/RepositoryCommonRestore/RepositoryManagementPage.qml", ["restore", f.spare])
+            errors.clear()
+            warnings.clear()
+            p.granular.addItems()
+            compare(stack.depth, 1)
+            // The interpreter's error reaches the user (as the server channel's warning).
+            verify(errors.count + warnings.count > 0)
+            compare(p.granular.granularModelSize, -1)
+        }
+
+
+        function test_mailSelection() {
+            server()
+            var f = fixture()
+            var id = one("INSERT INTO repository (client_hostname, client_hwid, resource_type, resource, backup_type, pool) VALUES ('" + f.host + "', '" + f.hwid + "', 6, 'kestrova.example', 1, " + f.poolAId + ") RETURNING record_id")
+            var host = page("qrc:/qml/RepositoryPage/RepositoryCommonRestore/RepositoryManagementPage.qml", ["restore", id])
+            host.granular.resourceType = "VK WorkMail"
+            host.granular.addItems()
+            tryVerify(function () { return stack.depth === 2 })
+            var emails = stack.currentItem
+            tryCompare(emails.table, "rowCount", 3)
+            emails.table.selection.select(0, 0)
+            emails.sendChosenList("anna@kestrova.example")
+            var folders = stack.currentItem
+            tryCompare(folders.table, "rowCount", 3)
+            shot("mail_folders")
+            // WorkMail folders drill down only; messages apply.
+            folders.sendChosenList("INBOX")
+            var messages = stack.currentItem
+            tryCompare(messages.table, "rowCount", 2)
+            messages.table.selection.select(1, 1)
+            messages.table.selection.select(0, 0)
+            compare(messages.chosenElementsList.length, 2)
+            messages.sendChosenList(messages.chosenElementsList.slice())
+            tryVerify(function () { return stack.currentItem === host })
+            var json = host.granular.getGranularModelData()
+            compare(json.length, 1)
+            verify(json[0].indexOf('{"info":{"type":"list_of_mailbox_messages","email":"anna@kestrova.example","folder":"INBOX"}') === 0, json[0])
+            verify(json[0].indexOf('"Invoice March":{"path":"/anna/INBOX/1.eml"}') !== -1, json[0])
+        }
+
+        function test_vmFiles() {
+            server()
+            var f = fixture()
+            // Two backups of a machine of this test's own carry the fixture's six files each.
+            var vm = "vm-" + f.n
+            for (var k = 0; k < 2; ++k)
+                one("INSERT INTO repository (client_hostname, client_hwid, resource_type, resource, backup_type, pool) VALUES ('"
+                    + f.host + "', '" + f.hwid + "', 3, '" + vm + "', 1, " + f.poolAId + ") RETURNING record_id")
+            var p = page("qrc:/qml/RepositoryPage/GranularVMRestore/GranularRestoreVMFiles.qml", [vm])
+            p.search()
+            tryCompare(p.tableViewAlias, "rowCount", 12)
+            shot("vm_files")
+            var chosen = []
+            for (var r = 0; r < 6; ++r)
+                chosen.push(String(p.tableViewAlias.model.get(r).col0) + "#@SEP@#" + String(p.tableViewAlias.model.get(r).col2))
+            p.chosenFilesList = chosen
+            p.apply()
+            tryVerify(function () { return stack.currentItem && stack.currentItem.pageName === "Restore" })
+            compare(stack.currentItem.granular.getGranularModelData(),
+                    ["/vda1/etc/fstab", "/vda1/etc/hosts", "/vda1/var/www", "/vda1/var/www-old/index.html", "/vdb1/data/db.sqlite"])
+        }
+
+        function liveCheck(f) {
+            return "GET BACKUP TASKS IN PROGRESS BY REPOSITORY CHAIN:" + SimServer.user + ":PWD_SEPARATE:" + SimServer.password
+                    + ":PWD_SEPARATE:" + f.spare + ":PWD_SEPARATE:" + f.live
+        }
+        function test_deletionWaitsForTheLiveTaskCheck() {
+            server()
+            var f = fixture()
+            var task = one("INSERT INTO task_queue (task_type, status, client, resource_type, resource, repository_id) VALUES (3, 4, " + f.client + ", 1, '/srv/share', " + f.live + ") RETURNING task_id")
+            var p = page("qrc:/qml/RepositoryPage/RepositoryTableView.qml", [[["id", [f.live, f.spare]]]])
+            tryVerify(function () { return p.table.rowCount === 2 }, 15000)
+            shot("repository_table")
+            p.table.selection.selectAll()
+            warnings.clear()
+            p.deleteSelected()
+            compare(warnings.count, 1)
+            verify(String(warnings.details).indexOf("Repository ID: " + f.live + " Tasks ID: " + task) !== -1, warnings.details)
+            // A failing check stops the deletion too, with the server's text.
+            one("UPDATE task_queue SET status = 5 WHERE task_id = " + task + " RETURNING task_id")
+            SimServer.reply(liveCheck(f), "INTERNAL SERVER ERROR: QUEUE IS LOCKED", "", null)
+            errors.clear()
+            warnings.clear()
+            p.deleteSelected()
+            verify(errors.count + warnings.count > 0)
+            compare(SimServer.sql("SELECT count(*) FROM task_queue WHERE task_type = 6 AND repository_id IN (" + f.live + ", " + f.spare + ")"), ["0"])
+            // With the check answering no live task the question comes.
+            SimServer.reply(liveCheck(f), "BACKUP TASKS IN PROGRESS BY REPOSITORY CHAIN:", "", null)
+            p.deleteSelected()
+            tryVerify(function () { return p.table.customTableDialog.visible })
+            shot("delete_question")
+            p.table.customTableDialog.close()
+        }
+
+        function test_poolManagement() {
+            server()
+            var f = fixture()
+            var before = SimServer.requests().length
+            var move = page("qrc:/qml/RepositoryPage/RepositoryCommonRestore/RepositoryPoolManagement.qml", ["move", f.spare])
+            verify(move.pools.model.indexOf(f.poolB) !== -1)
+            move.pools.setCurrentText(f.poolB, true)
+            shot("pool_move")
+            move.apply()
+            compare(one("SELECT pool FROM repository WHERE record_id = " + f.spare), f.poolBId)
+            compare(sentSince(before, "KSM MOVE ARCHIVE:").length, 1)
+            verify(sentSince(before, "KSM MOVE ARCHIVE:")[0].indexOf(f.spare + ":PWD_SEPARATE:" + f.poolBId + ":PWD_SEPARATE:f") !== -1)
+            stack.clear(StackView.Immediate)
+            var copy = page("qrc:/qml/RepositoryPage/RepositoryCommonRestore/RepositoryPoolManagement.qml", ["copy", f.spare])
+            copy.pools.setCurrentText(f.poolA, true)
+            copy.apply()
+            compare(SimServer.sql("SELECT count(*) FROM task_queue WHERE task_type = 9 AND repository_id = " + f.spare), ["1"])
+            warnings.clear()
+            stack.clear(StackView.Immediate)
+            var empty = page("qrc:/qml/RepositoryPage/RepositoryCommonRestore/RepositoryPoolManagement.qml", ["copy", f.spare])
+            empty.pools.field.text = ""
+            empty.apply()
+            compare(warnings.count, 1)
+        }
+
+        function test_urgentBackup() {
+            server()
+            var f = fixture()
+            var before = SimServer.requests().length
+            var p = page("qrc:/qml/dialogs/UrgentBackup.qml", [f.host, f.client])
+            tryCompare(p.clients.field, "text", f.host + " (" + f.hwid + ")")
+            compare(p.types.field.text, "File system", JSON.stringify(p.types.model))
+            verify(p.crypto.model.length > 0)
+            p.resource.text = "/srv/urgent-" + f.n
+            p.pools.setCurrentText(f.poolB, true)
+            p.poolChosen()
+            shot("urgent_backup")
+            p.apply()
+            if (p.archivingVisible && p.dialog.visible)
+                p.dialog.accept()
+            var sent = sentSince(before, "KSM CREATE URGENT BACKUP:")
+            compare(sent.length, 1)
+            verify(sent[0].indexOf(f.client + ":PWD_SEPARATE:File system:PWD_SEPARATE:/srv/urgent-" + f.n) !== -1, sent[0])
+            verify(sent[0].indexOf(":PWD_SEPARATE:" + f.poolB + ":PWD_SEPARATE:") !== -1, sent[0])
+            compare(SimServer.sql("SELECT t.task_type, t.status, r.client_hwid FROM task_queue t JOIN repository r ON r.task_id = t.task_id WHERE t.resource = '/srv/urgent-" + f.n + "'"),
+                    ["2|5|" + f.hwid])
+        }
+    }
+}

@@ -1,0 +1,202 @@
+import QtQuick 2.15
+import QtTest 1.15
+import KSDb 1.0
+import KSServ 1.0
+import "qrc:/qml/ServersPage/"
+import "qrc:/qml/ServersPage/ServersLogic.js" as Logic
+import "qrc:/common_gui/qml/modelsView/TreeViewLogic.js" as TreeLogic
+
+// The tree view's menus and status timer, and the servers page with the real tree facade and
+// media-server watcher: what the right side shows, chart merging, and the reload after commands.
+Item {
+    id: top
+    width: 1200
+    height: 900
+
+    Component { id: pageComponent; ServersPage { anchors.fill: parent } }
+
+    TestCase {
+        name: "TreeViewLogic"
+        function marker() {}
+
+        function test_menus_data() {
+            var a = function () {}
+            return [
+                { tag: "plain entries by their flags", entries: [["A", a, true], ["B", a, false], ["C", a, true]],
+                  want: "A:0 C:2" },
+                { tag: "sub-menu with all sub entries disabled is not listed",
+                  entries: [["Logs", marker, true, [["x", a, false], ["y", a, false]]], ["D", a, true]], want: "D:1" },
+                { tag: "sub-menu with an enabled sub entry is listed, whatever its own flag",
+                  entries: [["Logs", marker, false, [["x", a, false], ["y", a, true]]]], want: "Logs:0>" },
+                { tag: "nothing enabled", entries: [["A", a, false]], want: "" }
+            ]
+        }
+        function test_menus(row) {
+            var got = TreeLogic.listedEntries(row.entries, marker).map(function (e) {
+                return e.text + ":" + e.externalIndex + (e.opensSubmenu ? ">" : "")
+            })
+            compare(got.join(" "), row.want)
+        }
+        function test_menuPerNodeType() {
+            var zero = [["server", null, true]], first = [["pool", null, true]]
+            compare(TreeLogic.entriesForType(1, zero, first), zero)
+            compare(TreeLogic.entriesForType(2, zero, first), first)
+            compare(TreeLogic.entriesForType(0, zero, first).length, 0, "a storage has no menu")
+        }
+        function test_statusInterval_data() {
+            return [{ tag: "1 s", timeout: 1, want: 10000 }, { tag: "10 s", timeout: 10, want: 10000 },
+                    { tag: "45 s", timeout: 45, want: 45000 }]
+        }
+        function test_statusInterval(row) { compare(TreeLogic.statusInterval(row.timeout), row.want) }
+        function test_firstLine() {
+            compare(TreeLogic.firstLine({ text: "backup-ms2\nsecond line" }), "backup-ms2")
+            compare(TreeLogic.firstLine(null), "")
+            compare(TreeLogic.firstLine({ text: undefined }), "")
+        }
+        function test_menuPlacement() {
+            compare(TreeLogic.menuX(100, 300, 1000), 100)
+            compare(TreeLogic.menuX(900, 300, 1000), 600)
+            compare(TreeLogic.menuX(200, 300, 400), 200, "no room at the left either")
+            compare(TreeLogic.menuY(800, 200, 900), 600)
+            compare(TreeLogic.subMenuX(600, 300, 300, 1000), 300)
+        }
+    }
+
+    TestCase {
+        name: "ChartMerging"
+        function s(times, values) { return Logic.captured("{" + times.join(",") + "}", "{" + values.join(",") + "}") }
+
+        function test_captureIsOldestFirst() {
+            compare(JSON.stringify(s([30, 20, 10], [3, 2, 1])), "[[10,1],[20,2],[30,3]]")
+            compare(JSON.stringify(s([10, 20], [1, 2])), "[[10,1],[20,2]]", "ids that do not follow the times")
+            compare(Logic.captured(null, null).length, 0)
+            compare(Logic.captured("{}", "{}").length, 0)
+        }
+        function test_merge_data() {
+            var shown = [[10, 1], [20, 2], [30, 3]]
+            return [
+                { tag: "empty chart takes the samples", data: [], samples: [[10, 1], [20, 2]], want: [[10, 1], [20, 2]] },
+                { tag: "nothing captured keeps the data", data: shown, samples: [], want: shown },
+                { tag: "overlap is not appended twice", data: shown, samples: [[30, 3], [40, 4]],
+                  want: [[10, 1], [20, 2], [30, 3], [40, 4]] },
+                { tag: "samples already shown", data: shown, samples: [[20, 2], [30, 3]], want: shown },
+                { tag: "a single stored sample keeps receiving", data: [[10, 1]], samples: [[20, 2], [30, 3]],
+                  want: [[10, 1], [20, 2], [30, 3]] },
+                { tag: "at most maxLimit kept", data: shown, samples: [[40, 4], [50, 5]], max: 3,
+                  want: [[30, 3], [40, 4], [50, 5]] },
+                { tag: "hovering keeps the data", data: shown, samples: [[40, 4]], hovering: true, want: shown }
+            ]
+        }
+        function test_merge(row) {
+            compare(JSON.stringify(Logic.merge(row.data, row.samples, row.max || 150, row.hovering === true)),
+                    JSON.stringify(row.want))
+        }
+        // Two servers' charts with unequal sample counts share one time range; a chart without
+        // samples does not narrow it.
+        function test_sharedRange() {
+            var a = s([40, 30, 20, 10], [1, 2, 3, 4]), b = s([35, 25], [5, 6])
+            compare(JSON.stringify(Logic.sharedRange([a, b, []])), JSON.stringify({ min: 10, max: 40 }))
+            compare(Logic.sharedRange([[], []]), null)
+            compare(Logic.raisedMax(7, b), 7, "the axis is never lowered")
+            compare(Logic.raisedMax(-1, b), 6)
+        }
+        function test_rightSide_data() {
+            return [
+                { tag: "media server", type: 1, name: "", want: ["serverInfo", [5]] },
+                { tag: "file system pool", type: 2, name: "File system", want: ["localFSTableView", [["storage_local_catalogs.pool", 5]]] },
+                { tag: "LTFS pool", type: 2, name: "Tape library, LTFS", want: ["tapeCartridgesTableView", [["tape_cartriges.pool", 5]]] },
+                { tag: "native tape pool", type: 2, name: "Tape library, Native", want: ["tapeCartridgesTableView", [["tape_cartriges.pool", 5]]] },
+                { tag: "client-defined pool", type: 2, name: "Client defined", want: null },
+                { tag: "block device", type: 0, name: "Block device", want: ["blockDevicesProperties", ["edit", 5]] }
+            ]
+        }
+        function test_rightSide(row) {
+            compare(JSON.stringify(Logic.rightSide(row.type, 5, row.name)), JSON.stringify(row.want))
+        }
+    }
+
+    TestCase {
+        name: "ServersPage"
+        when: windowShown
+
+        SignalSpy { id: mediaUpdated; target: MediaDashboard; signalName: "updated" }
+
+        function init() {
+            if (!SimServer.loggedIn)
+                skip("no catalogue or substitute server")
+        }
+        function collect(item, name, out) {
+            if (item.objectName === name)
+                out.push(item)
+            for (var i = 0; i < item.children.length; ++i)
+                collect(item.children[i], name, out)
+        }
+        function openPage() {
+            var stack = createTemporaryObject(pageComponent, top)
+            tryVerify(function () { return stack.topPage !== null })
+            var page = stack.topPage
+            tryVerify(function () { return page.content.topPage !== null }, 10000, "the first server is shown")
+            return page
+        }
+
+        function test_firstServerShownWithoutSamples() {
+            mediaUpdated.clear()
+            var page = openPage()
+            var info = page.content.topPage
+            compare(info.pageName, "Server information")
+            compare(info.serverId, 1)
+            verify(info.monitoringTimer.running)
+            compare(info.monitoringTimer.interval, 2000, "two monitoring periods of 1 s")
+            mediaUpdated.wait(10000)
+            tryVerify(function () { return info.charts.series.length === 5 })
+            compare(info.charts.series[0].length, 0)
+            var labels = []
+            collect(info, "noSamples", labels)
+            compare(labels.length, 5)
+            verify(labels.every(function (l) { return l.visible }), "each empty chart says so")
+            // The same server selected again keeps its page.
+            page.tree.selectItem(page.tree.model.index(0, 0))
+            compare(page.content.topPage, info)
+        }
+
+        function test_menusOfAMediaServer() {
+            var page = openPage()
+            var tree = page.tree
+            var index = tree.model.index(0, 0)
+            tree.selectItem(index)
+            tree.updateContextMenu(index)
+            var texts = []
+            for (var i = 0; i < tree.contextMenu.listModel.count; ++i)
+                texts.push(tree.contextMenu.listModel.get(i).text)
+            compare(texts, ["Add pool", "Delete", "Logs"])
+            tree.openMainMenu(index, 10, 10)
+            verify(tree.contextMenu.opened)
+            tree.contextMenu.close()
+        }
+
+        function test_reloadAfterCommands_data() {
+            return [{ tag: "RemovePool", db: KSDb.RemovePool }, { tag: "AddPool", db: KSDb.AddPool },
+                    { tag: "UpdatePool", db: KSDb.UpdatePool }, { tag: "DeleteMediaServer", db: KSDb.DeleteMediaServer },
+                    { tag: "UpdateLCStorage", db: KSDb.UpdateLCStorage }, { tag: "DeleteLCStorage", db: KSDb.DeleteLCStorage },
+                    { tag: "UpdateBlockDeviceStorage", db: KSDb.UpdateBlockDeviceStorage },
+                    { tag: "AddCloudStorage", db: KSDb.AddCloudStorage }, { tag: "UpdateCloudStorage", db: KSDb.UpdateCloudStorage },
+                    { tag: "RemoveCloudStorage", db: KSDb.RemoveCloudStorage },
+                    { tag: "add local file system", serv: 284 }, { tag: "delete block device", serv: 279 },
+                    { tag: "add block device", serv: 278 }, { tag: "remove cartridges", serv: 322 },
+                    { tag: "add cartridge", serv: 321 }, { tag: "change cartridges", serv: 320 },
+                    { tag: "AddUser does not reload", db: KSDb.AddUser, keep: true }]
+        }
+        function test_reloadAfterCommands(row) {
+            var page = openPage()
+            var before = page.tree.model
+            if (row.db !== undefined)
+                KSDb.actionExecuted(row.db)
+            else
+                KSServ.actionExecuted(row.serv)
+            if (row.keep)
+                compare(page.tree.model, before)
+            else
+                verify(page.tree.model !== before, "the tree was read again")
+        }
+    }
+}
