@@ -62,7 +62,6 @@ public slots:
     bool isSuperUser() const { return mSuperUser; }
     bool isMsAdUser() const { return mMsAdUser; }
     bool checkUserPermission(uchar mask) const { return (mRoleFlags & mask) != 0; }
-    int clientTimeout() const { return 60; }
     QString sqlQuoted(QString value) const
     {
         try {
