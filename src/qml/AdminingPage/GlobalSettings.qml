@@ -49,6 +49,9 @@ CustomPageInStackView {
     function load() {
         var sizes = run(KSDb.GetBlockSizesList, [])
         blockSizes = sizes.ok && isList(sizes.value) ? Array.prototype.map.call(sizes.value, String) : []
+        // Roles that may not read the configuration see its defaults, without an error.
+        if (!KSDb.checkUsersPermissions(KSDb.GetGlobalConf, ""))
+            return
         var r = run(KSDb.GetGlobalConf, [])
         if (!r.ok || !isList(r.value) || r.value.length !== Logic.params.length)
             return
@@ -224,6 +227,7 @@ CustomPageInStackView {
     Component {
         id: spinField
         CustomSpinBoxWithLabel {
+            labelWidth: 0.5 * width
             readonly property int index: parent.field
             readonly property var q: Logic.params[index]
             label: qsTranslate("GlobalSettingsLogic", q.label)
@@ -256,6 +260,7 @@ CustomPageInStackView {
     Component {
         id: listField
         CustomComboBoxWithLabel {
+            labelWidth: 0.5 * width
             readonly property int index: parent.field
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: Logic.hint(index)
@@ -278,6 +283,7 @@ CustomPageInStackView {
             spacing: GuiConfig.itemSpacing()
             CustomTextFieldWithLabel {
                 Layout.fillWidth: true
+                labelWidth: 0.5 * width
                 label: qsTranslate("GlobalSettingsLogic", Logic.params[parent.index].label)
                 promt: Logic.hint(parent.index)
                 text: String(page.values[parent.index])
@@ -293,6 +299,7 @@ CustomPageInStackView {
         id: timeField
         CustomDateTextField {
             id: time
+            labelWidth: 0.5 * width
             readonly property int index: parent.field
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: Logic.hint(index)
@@ -309,6 +316,7 @@ CustomPageInStackView {
     Component {
         id: readOnlyField
         CustomTextFieldWithLabel {
+            labelWidth: 0.5 * width
             readonly property int index: parent.field
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: index === 31 ? "" : Logic.hint(index)
@@ -339,6 +347,7 @@ CustomPageInStackView {
             }
             CustomTextFieldWithLabel {
                 Layout.fillWidth: true
+                labelWidth: 0.5 * width
                 label: qsTr("Password")
                 placeholdertext: qsTr("new password")
                 isPassword: true
@@ -346,6 +355,7 @@ CustomPageInStackView {
             }
             CustomTextFieldWithLabel {
                 Layout.fillWidth: true
+                labelWidth: 0.5 * width
                 label: qsTr("Repeate password")
                 placeholdertext: qsTr("repeate new password")
                 isPassword: true
