@@ -186,14 +186,7 @@ int main(int argc, char** argv)
         context->setContextProperty(QStringLiteral("SlotsModelApi"), new Model(nullptr));
     });
     QObject::connect(config, &GuiConfig::retranslated, &view, [engine](bool) { engine->retranslate(); });
-    QObject::connect(config, &GuiConfig::sessionBlockingChanged, &app, [&app](bool value) {
-        if (value)
-            app.installEventFilter(EventFilter::getInstance());
-        else
-            app.removeEventFilter(EventFilter::getInstance());
-    });
-    if (config->sessionBlocking())
-        app.installEventFilter(EventFilter::getInstance());
+    EventFilter::followSessionBlocking(&app);
 
     engine->addImportPath(QStringLiteral("qrc:/common_gui/qml"));
     view.setSource(QUrl(QStringLiteral("qrc:/qml/main.qml")));

@@ -236,12 +236,12 @@ UPDATE clients SET mac = '08:00:27:3c:91:0a' WHERE client_id = 2;
 UPDATE media_servers SET mac = '08:00:27:5d:22:b7', available_s3_fuse_client = true WHERE id = 2;
 UPDATE clients SET mac = '08:00:27:5d:22:b7' WHERE client_id = 7;
 INSERT INTO pool_list (id, pool_name, pool_type, media_server, compression_type, description) VALUES
-  (7, 'Dedup store', 4, 1, 1, 'Deduplicated backups of the workstations');
-INSERT INTO pool_block_device_extention (pool, meta_data_pool, clean_enabled) VALUES (7, 2, true);
+  (8, 'Dedup store', 4, 1, 1, 'Deduplicated backups of the workstations');
+INSERT INTO pool_block_device_extention (pool, meta_data_pool, clean_enabled) VALUES (8, 2, true);
 INSERT INTO storage_block_devices (pool, media_server, device, signature, size, blocks, description,
     parallel_workers, clean_in_progress, clean_speed) VALUES
-  (7, 1, '/dev/sdb', 'KSBD-1', 536870912000, 4096000, 'First array disk', 2, false, 0),
-  (7, 1, '/dev/sdc', 'KSBD-2', 1099511627776, 8388608, 'Second array disk', 4, true, 12000);
+  (8, 1, '/dev/sdb', 'KSBD-1', 536870912000, 4096000, 'First array disk', 2, false, 0),
+  (8, 1, '/dev/sdc', 'KSBD-2', 1099511627776, 8388608, 'Second array disk', 4, true, 12000);
 
 -- Log collectors: a syslog server taking plain and CEF reports over TCP, a second one over UDP;
 -- the CEF target carries the audit events. A week of journal rows for the log pages.
