@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QEventLoop>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -23,7 +24,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTimer>
-#include <QDebug>
 
 namespace {
 
@@ -97,7 +97,10 @@ public slots:
             out << query.value(column).toString();
         return out;
     }
-    void scriptReply(const QString& prefix, const QString& keyword) { ksmtest::addScriptedReply(prefix, keyword); }
+    void scriptReply(const QString& prefix, const QString& keyword)
+    {
+        ksmtest::addScriptedReply(prefix, keyword);
+    }
     QStringList requests() const { return ksmtest::requestLogLines(); }
 
 private:
