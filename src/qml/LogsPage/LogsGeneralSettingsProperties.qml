@@ -26,13 +26,8 @@ LogsSettingsPage {
             showValues(row)
     }
     function apply() {
-        // The local settings go first, so that the update's messages reach every machine.
-        if (applyAllSwitch.checked) {
-            var res = ResourceContainer.createSqlQueryResource("DELETE FROM " + Logic.localTables[kind])
-            if (res)
-                ResourceContainer.remove(res.id())
-        }
-        if (run(KSDb.UpdateLogSettings, ["1", Logic.generalValues(kind, currentValues())]).ok)
+        // Applying to every machine drops the local settings in the same transaction as the update.
+        if (run(KSDb.UpdateLogSettings, ["1", Logic.generalValues(kind, currentValues()), applyAllSwitch.checked]).ok)
             closed()
     }
     onApplyClicked: apply()

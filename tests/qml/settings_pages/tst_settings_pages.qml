@@ -304,6 +304,13 @@ Item {
             compare(update[0][1][0], "1")
             compare(update[0][1][1].length, 11)
             compare(update[0][1][1][0], 1)
+            compare(update[0][1][2], false)
+            // Applied to every machine: the local settings go in the same command's transaction.
+            p.applyAllSwitch.checked = true
+            p.apply()
+            update = sent.filter(function (s) { return s[0] === KSDb.UpdateLogSettings })
+            compare(update.length, 2)
+            compare(update[1][1][2], true)
         }
         function test_purgeBoundaryIsStrict() {
             server()
