@@ -4784,7 +4784,7 @@ to check out our official documentation</source>
     </message>
     <message>
         <source>Pools list: </source>
-        <translation>Пул: </translation>
+        <translation>Пул назначения: </translation>
     </message>
     <message>
         <source>Criteria of execution: </source>
@@ -4796,7 +4796,7 @@ to check out our official documentation</source>
     </message>
     <message>
         <source>Reaching the capacity percentage</source>
-        <translation>При заполнении пула</translation>
+        <translation>По достижении порога заполнения</translation>
     </message>
     <message>
         <source>Periodically</source>
@@ -4843,7 +4843,7 @@ to check out our official documentation</source>
     </message>
     <message>
         <source>Execution criteria enabled</source>
-        <translation>Условия выполнения</translation>
+        <translation>Условия включены</translation>
     </message>
     <message>
         <source>Capacity criteria</source>
