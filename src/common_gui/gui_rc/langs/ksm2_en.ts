@@ -325,12 +325,172 @@ Kestrova server version: %2.</translation>
         <source>Block device properties</source>
         <translation>Block device properties</translation>
     </message>
+    <message>
+        <source>Pool name is invalid!</source>
+        <translation>Pool name is invalid!</translation>
+    </message>
+    <message>
+        <source>Block device storage path can&apos;t be empty!</source>
+        <translation>Block device storage path can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Overwrite filesystem</source>
+        <translation>Overwrite filesystem</translation>
+    </message>
+    <message>
+        <source>Data of the selected block device will be overwritten. Continue?</source>
+        <translation>Data of the selected block device will be overwritten. Continue?</translation>
+    </message>
+    <message>
+        <source>Block device</source>
+        <translation>Block device</translation>
+    </message>
+    <message>
+        <source>Pool: </source>
+        <translation>Pool: </translation>
+    </message>
+    <message>
+        <source>Path at media server: </source>
+        <translation>Path at media server: </translation>
+    </message>
+    <message>
+        <source>Overwrite filesystem: </source>
+        <translation>Overwrite filesystem: </translation>
+    </message>
+    <message>
+        <source>Parallel workers: </source>
+        <translation>Parallel workers: </translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
 </context>
 <context>
     <name>BlockDevicesTableView</name>
     <message>
         <source>Block devices</source>
         <translation>Block devices</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Blocks</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Shared</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>Parallel workers</source>
+        <translation>Parallel workers</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Device cleaning</source>
+        <translation>Device cleaning</translation>
+    </message>
+    <message>
+        <source>Cleaning speed</source>
+        <translation>Cleaning speed</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>Used %</source>
+        <translation>Used %</translation>
+    </message>
+    <message>
+        <source>Dedup.c.</source>
+        <translation>Dedup.c.</translation>
+    </message>
+    <message>
+        <source>No block devices yet</source>
+        <translation>No block devices yet</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Not used</source>
+        <translation>Not used</translation>
+    </message>
+    <message>
+        <source>Not relevant</source>
+        <translation>Not relevant</translation>
+    </message>
+    <message>
+        <source>There are no associated block device pools!</source>
+        <translation>There are no associated block device pools!</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Stop cleaning</source>
+        <translation>Stop cleaning</translation>
+    </message>
+    <message>
+        <source>Stop chosen device cleaning process?</source>
+        <translation>Stop chosen device cleaning process?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected block devices storages?</source>
+        <translation>Delete selected block devices storages?</translation>
+    </message>
+    <message>
+        <source>It is impossible to calculate some deduplication coefficients for several block devices. It is worth checking it again after deduplication automatic cleanup work.</source>
+        <translation>It is impossible to calculate some deduplication coefficients for several block devices. It is worth checking it again after deduplication automatic cleanup work.</translation>
+    </message>
+    <message>
+        <source>Increase size</source>
+        <translation>Increase size</translation>
     </message>
 </context>
 <context>
@@ -731,12 +891,176 @@ Kestrova server version: %2.</translation>
         <source>Client-defined storage properties</source>
         <translation>Client-defined storage properties</translation>
     </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>There are no available client defined pools</source>
+        <translation>There are no available client defined pools</translation>
+    </message>
+    <message>
+        <source>There are no available file system pools for chosen client defined pool.</source>
+        <translation>There are no available file system pools for chosen client defined pool.</translation>
+    </message>
+    <message>
+        <source>Name field cannot be empty!</source>
+        <translation>Name field cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Meta data pool name cannot be empty!</source>
+        <translation>Meta data pool name cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Some fields for cloud settings are empty!</source>
+        <translation>Some fields for cloud settings are empty!</translation>
+    </message>
+    <message>
+        <source>Client defined storage</source>
+        <translation>Client defined storage</translation>
+    </message>
+    <message>
+        <source>Client defined pool name: </source>
+        <translation>Client defined pool name: </translation>
+    </message>
+    <message>
+        <source>Meta data pool name: </source>
+        <translation>Meta data pool name: </translation>
+    </message>
+    <message>
+        <source>Storage name: </source>
+        <translation>Storage name: </translation>
+    </message>
+    <message>
+        <source>Storage type: </source>
+        <translation>Storage type: </translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Cloud host: </source>
+        <translation>Cloud host: </translation>
+    </message>
+    <message>
+        <source>Cloud port: </source>
+        <translation>Cloud port: </translation>
+    </message>
+    <message>
+        <source>Cloud bucket: </source>
+        <translation>Cloud bucket: </translation>
+    </message>
+    <message>
+        <source>Cloud secure: </source>
+        <translation>Cloud secure: </translation>
+    </message>
+    <message>
+        <source>Access key ID: </source>
+        <translation>Access key ID: </translation>
+    </message>
+    <message>
+        <source>Secret key access: </source>
+        <translation>Secret key access: </translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
 </context>
 <context>
     <name>ClientDefinedStoragesTableView</name>
     <message>
         <source>Client-defined storages</source>
         <translation>Client-defined storages</translation>
+    </message>
+    <message>
+        <source>Client defined storages</source>
+        <translation>Client defined storages</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Storage name</source>
+        <translation>Storage name</translation>
+    </message>
+    <message>
+        <source>Client defined pool ID</source>
+        <translation>Client defined pool ID</translation>
+    </message>
+    <message>
+        <source>Client defined pool name</source>
+        <translation>Client defined pool name</translation>
+    </message>
+    <message>
+        <source>Meta data pool ID</source>
+        <translation>Meta data pool ID</translation>
+    </message>
+    <message>
+        <source>Meta data pool name</source>
+        <translation>Meta data pool name</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>No client defined storages yet</source>
+        <translation>No client defined storages yet</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>There are no available client defined pools</source>
+        <translation>There are no available client defined pools</translation>
+    </message>
+    <message>
+        <source>There are no available pools to make meta data storage</source>
+        <translation>There are no available pools to make meta data storage</translation>
+    </message>
+    <message>
+        <source>Add client defined storage</source>
+        <translation>Add client defined storage</translation>
+    </message>
+    <message>
+        <source>Edit client defined storage: %1</source>
+        <translation>Edit client defined storage: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected client defined storages?</source>
+        <translation>Delete selected client defined storages?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1453,98 @@ Kestrova server version: %2.</translation>
         <source>Clients for prepared resources</source>
         <translation>Clients for prepared resources</translation>
     </message>
+    <message>
+        <source>List of clients modules</source>
+        <translation>List of clients modules</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Group ID</source>
+        <translation>Group ID</translation>
+    </message>
+    <message>
+        <source>OS Type</source>
+        <translation>OS Type</translation>
+    </message>
+    <message>
+        <source>OS distributor</source>
+        <translation>OS distributor</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Local schedule</source>
+        <translation>Local schedule</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Restriction list</source>
+        <translation>Restriction list</translation>
+    </message>
+    <message>
+        <source>Storage Capacity</source>
+        <translation>Storage Capacity</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Last Online</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Centrilized restore</source>
+        <translation>Centrilized restore</translation>
+    </message>
+    <message>
+        <source>Client-side backup</source>
+        <translation>Client-side backup</translation>
+    </message>
+    <message>
+        <source>Client-side restore</source>
+        <translation>Client-side restore</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>No clients online</source>
+        <translation>No clients online</translation>
+    </message>
 </context>
 <context>
     <name>ClientsGroup</name>
@@ -1285,12 +1701,220 @@ Kestrova server version: %2.</translation>
         <source>Cloud storage properties</source>
         <translation>Cloud storage properties</translation>
     </message>
+    <message>
+        <source>Bucket list is unavailable.</source>
+        <translation>Bucket list is unavailable.</translation>
+    </message>
+    <message>
+        <source>Pool name is invalid!</source>
+        <translation>Pool name is invalid!</translation>
+    </message>
+    <message>
+        <source>Cloud name can&apos;t be empty!</source>
+        <translation>Cloud name can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Endpoint URL field can&apos;t be empty!</source>
+        <translation>Endpoint URL field can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Access key and secret key access fields can&apos;t be empty!</source>
+        <translation>Access key and secret key access fields can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Incorrect bucket name!</source>
+        <translation>Incorrect bucket name!</translation>
+    </message>
+    <message>
+        <source>Cloud parameters</source>
+        <translation>Cloud parameters</translation>
+    </message>
+    <message>
+        <source>Cloud name: </source>
+        <translation>Cloud name: </translation>
+    </message>
+    <message>
+        <source>Pool: </source>
+        <translation>Pool: </translation>
+    </message>
+    <message>
+        <source>Endpoint URL: </source>
+        <translation>Endpoint URL: </translation>
+    </message>
+    <message>
+        <source>Access key ID: </source>
+        <translation>Access key ID: </translation>
+    </message>
+    <message>
+        <source>Secret key access: </source>
+        <translation>Secret key access: </translation>
+    </message>
+    <message>
+        <source>Region: </source>
+        <translation>Region: </translation>
+    </message>
+    <message>
+        <source>Proxy host: </source>
+        <translation>Proxy host: </translation>
+    </message>
+    <message>
+        <source>Proxy port: </source>
+        <translation>Proxy port: </translation>
+    </message>
+    <message>
+        <source>Proxy username: </source>
+        <translation>Proxy username: </translation>
+    </message>
+    <message>
+        <source>Proxy password: </source>
+        <translation>Proxy password: </translation>
+    </message>
+    <message>
+        <source>Amount of transfer worker threads: </source>
+        <translation>Amount of transfer worker threads: </translation>
+    </message>
+    <message>
+        <source>Temporary storage using: </source>
+        <translation>Temporary storage using: </translation>
+    </message>
+    <message>
+        <source>Bucket parameters</source>
+        <translation>Bucket parameters</translation>
+    </message>
+    <message>
+        <source>Manual bucket selection: </source>
+        <translation>Manual bucket selection: </translation>
+    </message>
+    <message>
+        <source>Bucket name: </source>
+        <translation>Bucket name: </translation>
+    </message>
+    <message>
+        <source>Automatic bucket creation: </source>
+        <translation>Automatic bucket creation: </translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
 </context>
 <context>
     <name>CloudsTableView</name>
     <message>
         <source>Cloud storages</source>
         <translation>Cloud storages</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Clouds</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Access key id</source>
+        <translation>Access key id</translation>
+    </message>
+    <message>
+        <source>Secret key access</source>
+        <translation>Secret key access</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Endpoint override</source>
+        <translation>Endpoint override</translation>
+    </message>
+    <message>
+        <source>Proxy host</source>
+        <translation>Proxy host</translation>
+    </message>
+    <message>
+        <source>Proxy port</source>
+        <translation>Proxy port</translation>
+    </message>
+    <message>
+        <source>Proxy username</source>
+        <translation>Proxy username</translation>
+    </message>
+    <message>
+        <source>Proxy password</source>
+        <translation>Proxy password</translation>
+    </message>
+    <message>
+        <source>Bucket name</source>
+        <translation>Bucket name</translation>
+    </message>
+    <message>
+        <source>Automatic bucket creation</source>
+        <translation>Automatic bucket creation</translation>
+    </message>
+    <message>
+        <source>Amount of transfer worker threads</source>
+        <translation>Amount of transfer worker threads</translation>
+    </message>
+    <message>
+        <source>Temporary storage</source>
+        <translation>Temporary storage</translation>
+    </message>
+    <message>
+        <source>Split into parts, Gb</source>
+        <translation>Split into parts, Gb</translation>
+    </message>
+    <message>
+        <source>Current size</source>
+        <translation>Current size</translation>
+    </message>
+    <message>
+        <source>Total size</source>
+        <translation>Total size</translation>
+    </message>
+    <message>
+        <source>No clouds yet</source>
+        <translation>No clouds yet</translation>
+    </message>
+    <message>
+        <source>used</source>
+        <translation>used</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <translation>not used</translation>
+    </message>
+    <message>
+        <source>There are no associated cloud pools!</source>
+        <translation>There are no associated cloud pools!</translation>
+    </message>
+    <message>
+        <source>Add cloud storage</source>
+        <translation>Add cloud storage</translation>
+    </message>
+    <message>
+        <source>Edit cloud storage</source>
+        <translation>Edit cloud storage</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected cloud storages?</source>
+        <translation>Delete selected cloud storages?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
     </message>
 </context>
 <context>
@@ -2335,12 +2959,108 @@ to check out our official documentation</translation>
         <source>File system storage properties</source>
         <translation>File system storage properties</translation>
     </message>
+    <message>
+        <source>Pool name is invalid!</source>
+        <translation>Pool name is invalid!</translation>
+    </message>
+    <message>
+        <source>Local storage path can&apos;t be empty!</source>
+        <translation>Local storage path can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Local file storage</source>
+        <translation>Local file storage</translation>
+    </message>
+    <message>
+        <source>Pool: </source>
+        <translation>Pool: </translation>
+    </message>
+    <message>
+        <source>Path at media server: </source>
+        <translation>Path at media server: </translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
 </context>
 <context>
     <name>LocalFSTableView</name>
     <message>
         <source>File system storages</source>
         <translation>File system storages</translation>
+    </message>
+    <message>
+        <source>File system</source>
+        <translation>File system</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Pool ID</source>
+        <translation>Pool ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Total, GB</source>
+        <translation>Total, GB</translation>
+    </message>
+    <message>
+        <source>Available, GB</source>
+        <translation>Available, GB</translation>
+    </message>
+    <message>
+        <source>Used, GB</source>
+        <translation>Used, GB</translation>
+    </message>
+    <message>
+        <source>Used, %</source>
+        <translation>Used, %</translation>
+    </message>
+    <message>
+        <source>No local file storages yet</source>
+        <translation>No local file storages yet</translation>
+    </message>
+    <message>
+        <source>Add local file storage</source>
+        <translation>Add local file storage</translation>
+    </message>
+    <message>
+        <source>Edit local file storage</source>
+        <translation>Edit local file storage</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected local storages?</source>
+        <translation>Delete selected local storages?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +3447,34 @@ to check out our official documentation</translation>
         <source>Modules for prepared resources</source>
         <translation>Modules for prepared resources</translation>
     </message>
+    <message>
+        <source>Do you want to start a creation of a new prepared resources? It may take a long time!</source>
+        <translation>Do you want to start a creation of a new prepared resources? It may take a long time!</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>The chosen clients have no modules with resources to prepare</source>
+        <translation>The chosen clients have no modules with resources to prepare</translation>
+    </message>
 </context>
 <context>
     <name>MsAdConnectionSettings</name>
@@ -2890,6 +3638,66 @@ to check out our official documentation</translation>
     <message>
         <source>Rules for several resources</source>
         <translation>Rules for several resources</translation>
+    </message>
+    <message>
+        <source>Multi strategy rule properties</source>
+        <translation>Multi strategy rule properties</translation>
+    </message>
+    <message>
+        <source>Resource type cannot be empty!</source>
+        <translation>Resource type cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Wrong strategy ID</source>
+        <translation>Wrong strategy ID</translation>
+    </message>
+    <message>
+        <source>Rules parameters</source>
+        <translation>Rules parameters</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Resources</translation>
+    </message>
+    <message>
+        <source>Extra rule parameters</source>
+        <translation>Extra rule parameters</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Normal script</source>
+        <translation>Normal script</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Path...</translation>
+    </message>
+    <message>
+        <source>Exception script</source>
+        <translation>Exception script</translation>
+    </message>
+    <message>
+        <source>Restore script</source>
+        <translation>Restore script</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Common module settings</translation>
     </message>
 </context>
 <context>
@@ -3134,6 +3942,46 @@ to check out our official documentation</translation>
         <source>Policy administrators</source>
         <translation>Policy administrators</translation>
     </message>
+    <message>
+        <source>Strategy administrators</source>
+        <translation>Strategy administrators</translation>
+    </message>
+    <message>
+        <source>Delete selected administrators?</source>
+        <translation>Delete selected administrators?</translation>
+    </message>
+    <message>
+        <source>No admin users available. View is closed.</source>
+        <translation>No admin users available. View is closed.</translation>
+    </message>
+    <message>
+        <source>Delete administrator</source>
+        <translation>Delete administrator</translation>
+    </message>
+    <message>
+        <source>List of administrators: </source>
+        <translation>List of administrators: </translation>
+    </message>
+    <message>
+        <source>Add administrator</source>
+        <translation>Add administrator</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Selected strategy&apos;s name</source>
+        <translation>Selected strategy&apos;s name</translation>
+    </message>
+    <message>
+        <source>Administrator names</source>
+        <translation>Administrator names</translation>
+    </message>
+    <message>
+        <source>No administrators of this strategy yet</source>
+        <translation>No administrators of this strategy yet</translation>
+    </message>
 </context>
 <context>
     <name>PolicyPage</name>
@@ -3148,12 +3996,228 @@ to check out our official documentation</translation>
         <source>Policy properties</source>
         <translation>Policy properties</translation>
     </message>
+    <message>
+        <source>Strategy properties</source>
+        <translation>Strategy properties</translation>
+    </message>
+    <message>
+        <source>Start validity period value can&apos;t be later than end period value.</source>
+        <translation>Start validity period value can&apos;t be later than end period value.</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size is invalid</source>
+        <translation>Transfer buffer size is invalid</translation>
+    </message>
+    <message>
+        <source>Name can`t be empty!</source>
+        <translation>Name can`t be empty!</translation>
+    </message>
+    <message>
+        <source>Strategy</source>
+        <translation>Strategy</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Input name ..</source>
+        <translation>Input name ..</translation>
+    </message>
+    <message>
+        <source>Enable after creation</source>
+        <translation>Enable after creation</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Storage capacity</source>
+        <translation>Storage capacity</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Gb</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size</source>
+        <translation>Transfer buffer size</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
+    <message>
+        <source>Validity and verification</source>
+        <translation>Validity and verification</translation>
+    </message>
+    <message>
+        <source>Start period</source>
+        <translation>Start period</translation>
+    </message>
+    <message>
+        <source>End period</source>
+        <translation>End period</translation>
+    </message>
+    <message>
+        <source>Period of checking backup</source>
+        <translation>Period of checking backup</translation>
+    </message>
+    <message>
+        <source>Auto delete backup</source>
+        <translation>Auto delete backup</translation>
+    </message>
+    <message>
+        <source>Inform about obsoleted copy</source>
+        <translation>Inform about obsoleted copy</translation>
+    </message>
+    <message>
+        <source>Can client delete strategy&apos;s backups</source>
+        <translation>Can client delete strategy&apos;s backups</translation>
+    </message>
+    <message>
+        <source>Full backup</source>
+        <translation>Full backup</translation>
+    </message>
+    <message>
+        <source>No available pools to move the backup</source>
+        <translation>No available pools to move the backup</translation>
+    </message>
+    <message>
+        <source>Incremental backup</source>
+        <translation>Incremental backup</translation>
+    </message>
+    <message>
+        <source>Differential backup</source>
+        <translation>Differential backup</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Normal notify</source>
+        <translation>Normal notify</translation>
+    </message>
+    <message>
+        <source>E-mail CC</source>
+        <translation>E-mail CC</translation>
+    </message>
+    <message>
+        <source>Exception notify</source>
+        <translation>Exception notify</translation>
+    </message>
+    <message>
+        <source>Verify copy</source>
+        <translation>Verify copy</translation>
+    </message>
+    <message>
+        <source>Strategy validity notify</source>
+        <translation>Strategy validity notify</translation>
+    </message>
+    <message>
+        <source>End storage capacity notify</source>
+        <translation>End storage capacity notify</translation>
+    </message>
 </context>
 <context>
     <name>PolicyRuleProperties</name>
     <message>
         <source>Policy rule properties</source>
         <translation>Policy rule properties</translation>
+    </message>
+    <message>
+        <source>Strategy rule properties</source>
+        <translation>Strategy rule properties</translation>
+    </message>
+    <message>
+        <source>Resource can`t be empty!</source>
+        <translation>Resource can`t be empty!</translation>
+    </message>
+    <message>
+        <source>Current client has no available modules.</source>
+        <translation>Current client has no available modules.</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>There are no available clients. View is closed.</translation>
+    </message>
+    <message>
+        <source>Current client is unavailable. Editing isn&apos;t allowed.</source>
+        <translation>Current client is unavailable. Editing isn&apos;t allowed.</translation>
+    </message>
+    <message>
+        <source>Wrong strategy ID</source>
+        <translation>Wrong strategy ID</translation>
+    </message>
+    <message>
+        <source>Rule parameters</source>
+        <translation>Rule parameters</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Add resource</source>
+        <translation>Add resource</translation>
+    </message>
+    <message>
+        <source>List of rules</source>
+        <translation>List of rules</translation>
+    </message>
+    <message>
+        <source>Extra rule parameters</source>
+        <translation>Extra rule parameters</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Normal script</source>
+        <translation>Normal script</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Path...</translation>
+    </message>
+    <message>
+        <source>Exception script</source>
+        <translation>Exception script</translation>
+    </message>
+    <message>
+        <source>Restore script</source>
+        <translation>Restore script</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Common module settings</translation>
     </message>
 </context>
 <context>
@@ -3162,12 +4226,432 @@ to check out our official documentation</translation>
         <source>Policies</source>
         <translation>Policies</translation>
     </message>
+    <message>
+        <source>Add strategy</source>
+        <translation>Add strategy</translation>
+    </message>
+    <message>
+        <source>Clone strategy</source>
+        <translation>Clone strategy</translation>
+    </message>
+    <message>
+        <source>Edit strategy</source>
+        <translation>Edit strategy</translation>
+    </message>
+    <message>
+        <source>Delete selected strategies with related archives?</source>
+        <translation>Delete selected strategies with related archives?</translation>
+    </message>
+    <message>
+        <source>Delete selected strategies?</source>
+        <translation>Delete selected strategies?</translation>
+    </message>
+    <message>
+        <source>List of strategy rules. Strategy ID: %1, Name: %2</source>
+        <translation>List of strategy rules. Strategy ID: %1, Name: %2</translation>
+    </message>
+    <message>
+        <source>Strategy administrators view</source>
+        <translation>Strategy administrators view</translation>
+    </message>
+    <message>
+        <source>Pools list for replication of strategy: %1</source>
+        <translation>Pools list for replication of strategy: %1</translation>
+    </message>
+    <message>
+        <source>Extra schedule of strategy: %1</source>
+        <translation>Extra schedule of strategy: %1</translation>
+    </message>
+    <message>
+        <source>Repository list for strategy: %1</source>
+        <translation>Repository list for strategy: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for strategy: %1</source>
+        <translation>Tasks list for strategy: %1</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Repository</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Task queue</translation>
+    </message>
+    <message>
+        <source>Copy to pool</source>
+        <translation>Copy to pool</translation>
+    </message>
+    <message>
+        <source>Administrators</source>
+        <translation>Administrators</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Extra schedule</source>
+        <translation>Extra schedule</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Pool ID</source>
+        <translation>Pool ID</translation>
+    </message>
+    <message>
+        <source>Storage capacity</source>
+        <translation>Storage capacity</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Full backup</source>
+        <translation>Full backup</translation>
+    </message>
+    <message>
+        <source>Full storage duration</source>
+        <translation>Full storage duration</translation>
+    </message>
+    <message>
+        <source>Full min</source>
+        <translation>Full min</translation>
+    </message>
+    <message>
+        <source>Full hour</source>
+        <translation>Full hour</translation>
+    </message>
+    <message>
+        <source>Full dom</source>
+        <translation>Full dom</translation>
+    </message>
+    <message>
+        <source>Full mon</source>
+        <translation>Full mon</translation>
+    </message>
+    <message>
+        <source>Full dow</source>
+        <translation>Full dow</translation>
+    </message>
+    <message>
+        <source>Full archive will move</source>
+        <translation>Full archive will move</translation>
+    </message>
+    <message>
+        <source>Full archive move to pool</source>
+        <translation>Full archive move to pool</translation>
+    </message>
+    <message>
+        <source>Full archive move while</source>
+        <translation>Full archive move while</translation>
+    </message>
+    <message>
+        <source>Inc backup</source>
+        <translation>Inc backup</translation>
+    </message>
+    <message>
+        <source>Inc storage duration</source>
+        <translation>Inc storage duration</translation>
+    </message>
+    <message>
+        <source>Inc min</source>
+        <translation>Inc min</translation>
+    </message>
+    <message>
+        <source>Inc hour</source>
+        <translation>Inc hour</translation>
+    </message>
+    <message>
+        <source>Inc dom</source>
+        <translation>Inc dom</translation>
+    </message>
+    <message>
+        <source>Inc mon</source>
+        <translation>Inc mon</translation>
+    </message>
+    <message>
+        <source>Inc dow</source>
+        <translation>Inc dow</translation>
+    </message>
+    <message>
+        <source>Inc archive will move</source>
+        <translation>Inc archive will move</translation>
+    </message>
+    <message>
+        <source>Inc archive move to pool</source>
+        <translation>Inc archive move to pool</translation>
+    </message>
+    <message>
+        <source>Inc archive move while</source>
+        <translation>Inc archive move while</translation>
+    </message>
+    <message>
+        <source>Diff backup</source>
+        <translation>Diff backup</translation>
+    </message>
+    <message>
+        <source>Diff storage duration</source>
+        <translation>Diff storage duration</translation>
+    </message>
+    <message>
+        <source>Diff min</source>
+        <translation>Diff min</translation>
+    </message>
+    <message>
+        <source>Diff hour</source>
+        <translation>Diff hour</translation>
+    </message>
+    <message>
+        <source>Diff dom</source>
+        <translation>Diff dom</translation>
+    </message>
+    <message>
+        <source>Diff mon</source>
+        <translation>Diff mon</translation>
+    </message>
+    <message>
+        <source>Diff dow</source>
+        <translation>Diff dow</translation>
+    </message>
+    <message>
+        <source>Diff archive will move</source>
+        <translation>Diff archive will move</translation>
+    </message>
+    <message>
+        <source>Diff archive move to pool</source>
+        <translation>Diff archive move to pool</translation>
+    </message>
+    <message>
+        <source>Diff archive move while</source>
+        <translation>Diff archive move while</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Validity start period</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Validity end period</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>Verify interval</source>
+        <translation>Verify interval</translation>
+    </message>
+    <message>
+        <source>Auto delete obsoleted archives</source>
+        <translation>Auto delete obsoleted archives</translation>
+    </message>
+    <message>
+        <source>Inform when archives obsoleted</source>
+        <translation>Inform when archives obsoleted</translation>
+    </message>
+    <message>
+        <source>Client can delete</source>
+        <translation>Client can delete</translation>
+    </message>
+    <message>
+        <source>Notify normal</source>
+        <translation>Notify normal</translation>
+    </message>
+    <message>
+        <source>Notify normal CC</source>
+        <translation>Notify normal CC</translation>
+    </message>
+    <message>
+        <source>Notify exception</source>
+        <translation>Notify exception</translation>
+    </message>
+    <message>
+        <source>Notify exception CC</source>
+        <translation>Notify exception CC</translation>
+    </message>
+    <message>
+        <source>Notify verify</source>
+        <translation>Notify verify</translation>
+    </message>
+    <message>
+        <source>Notify verify CC</source>
+        <translation>Notify verify CC</translation>
+    </message>
+    <message>
+        <source>Notify strategy validity</source>
+        <translation>Notify strategy validity</translation>
+    </message>
+    <message>
+        <source>Notify strategy validity CC</source>
+        <translation>Notify strategy validity CC</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity</source>
+        <translation>Notify end storage capacity</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity CC</source>
+        <translation>Notify end storage capacity CC</translation>
+    </message>
+    <message>
+        <source>Last end validity notification</source>
+        <translation>Last end validity notification</translation>
+    </message>
+    <message>
+        <source>Last storage capacity notification</source>
+        <translation>Last storage capacity notification</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Full periodic launch</source>
+        <translation>Full periodic launch</translation>
+    </message>
+    <message>
+        <source>Full last run</source>
+        <translation>Full last run</translation>
+    </message>
+    <message>
+        <source>Incremental periodic launch</source>
+        <translation>Incremental periodic launch</translation>
+    </message>
+    <message>
+        <source>Incremental last run</source>
+        <translation>Incremental last run</translation>
+    </message>
+    <message>
+        <source>Differential periodic launch</source>
+        <translation>Differential periodic launch</translation>
+    </message>
+    <message>
+        <source>Differential last run</source>
+        <translation>Differential last run</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
+    <message>
+        <source>No strategies yet</source>
+        <translation>No strategies yet</translation>
+    </message>
 </context>
 <context>
     <name>PoolGroupsProperties</name>
     <message>
         <source>Pool group properties</source>
         <translation>Pool group properties</translation>
+    </message>
+    <message>
+        <source>Pool group name can&apos;t be empty!</source>
+        <translation>Pool group name can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Pool selection policy</source>
+        <translation>Pool selection policy</translation>
+    </message>
+    <message>
+        <source>By first match</source>
+        <translation>By first match</translation>
+    </message>
+    <message>
+        <source>By free space</source>
+        <translation>By free space</translation>
+    </message>
+    <message>
+        <source>By net load</source>
+        <translation>By net load</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Maximum tasks in the pool in the moment</source>
+        <translation>Maximum tasks in the pool in the moment</translation>
+    </message>
+    <message>
+        <source>Maximum tasks at the media server in the moment</source>
+        <translation>Maximum tasks at the media server in the moment</translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation>Media server</translation>
+    </message>
+    <message>
+        <source>Maximum CPU usage at the media server</source>
+        <translation>Maximum CPU usage at the media server</translation>
+    </message>
+    <message>
+        <source>Maximum IN operation at the media server</source>
+        <translation>Maximum IN operation at the media server</translation>
+    </message>
+    <message>
+        <source>Maximum OUT operation at the media server</source>
+        <translation>Maximum OUT operation at the media server</translation>
+    </message>
+    <message>
+        <source>Calculation period</source>
+        <translation>Calculation period</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>
@@ -3176,6 +4660,42 @@ to check out our official documentation</translation>
         <source>Pool group member properties</source>
         <translation>Pool group member properties</translation>
     </message>
+    <message>
+        <source>There are no available pools.</source>
+        <translation>There are no available pools.</translation>
+    </message>
+    <message>
+        <source>Pool name can&apos;t be empty!</source>
+        <translation>Pool name can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Some data is corrupted!</source>
+        <translation>Some data is corrupted!</translation>
+    </message>
+    <message>
+        <source>Pool in group</source>
+        <translation>Pool in group</translation>
+    </message>
+    <message>
+        <source>Pool name: </source>
+        <translation>Pool name: </translation>
+    </message>
+    <message>
+        <source>Pool type: </source>
+        <translation>Pool type: </translation>
+    </message>
+    <message>
+        <source>Media server: </source>
+        <translation>Media server: </translation>
+    </message>
+    <message>
+        <source>Pool status: </source>
+        <translation>Pool status: </translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
 </context>
 <context>
     <name>PoolGroupsRecordsTableView</name>
@@ -3183,12 +4703,160 @@ to check out our official documentation</translation>
         <source>Pool group members</source>
         <translation>Pool group members</translation>
     </message>
+    <message>
+        <source>Pools of the group</source>
+        <translation>Pools of the group</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Dynamic pool group</source>
+        <translation>Dynamic pool group</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Storage type</source>
+        <translation>Storage type</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>No pools in this group yet</source>
+        <translation>No pools in this group yet</translation>
+    </message>
+    <message>
+        <source>Add pool in dynamic group: %1</source>
+        <translation>Add pool in dynamic group: %1</translation>
+    </message>
+    <message>
+        <source>Edit pool in dynamic group: %1</source>
+        <translation>Edit pool in dynamic group: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected pool from group?</source>
+        <translation>Delete selected pool from group?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
 </context>
 <context>
     <name>PoolGroupsTableView</name>
     <message>
         <source>Pool groups</source>
         <translation>Pool groups</translation>
+    </message>
+    <message>
+        <source>Pools groups</source>
+        <translation>Pools groups</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Max pool tasks</source>
+        <translation>Max pool tasks</translation>
+    </message>
+    <message>
+        <source>Max media server tasks</source>
+        <translation>Max media server tasks</translation>
+    </message>
+    <message>
+        <source>Max CPU usage</source>
+        <translation>Max CPU usage</translation>
+    </message>
+    <message>
+        <source>Max in block operations</source>
+        <translation>Max in block operations</translation>
+    </message>
+    <message>
+        <source>Max out block operations</source>
+        <translation>Max out block operations</translation>
+    </message>
+    <message>
+        <source>Calculation period</source>
+        <translation>Calculation period</translation>
+    </message>
+    <message>
+        <source>Pool selection policy</source>
+        <translation>Pool selection policy</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>No pool groups yet</source>
+        <translation>No pool groups yet</translation>
+    </message>
+    <message>
+        <source>By first match</source>
+        <translation>By first match</translation>
+    </message>
+    <message>
+        <source>By free space</source>
+        <translation>By free space</translation>
+    </message>
+    <message>
+        <source>By net load</source>
+        <translation>By net load</translation>
+    </message>
+    <message>
+        <source>List records of pool group: %1</source>
+        <translation>List records of pool group: %1</translation>
+    </message>
+    <message>
+        <source>Add pool group</source>
+        <translation>Add pool group</translation>
+    </message>
+    <message>
+        <source>Edit pool group: %1</source>
+        <translation>Edit pool group: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected pool groups?</source>
+        <translation>Delete selected pool groups?</translation>
+    </message>
+    <message>
+        <source>View pools</source>
+        <translation>View pools</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
     </message>
 </context>
 <context>
@@ -3204,12 +4872,292 @@ to check out our official documentation</translation>
         <source>Pool properties</source>
         <translation>Pool properties</translation>
     </message>
+    <message>
+        <source>No available storage type. Please, try again.</source>
+        <translation>No available storage type. Please, try again.</translation>
+    </message>
+    <message>
+        <source>No filesystems found for metadata in %1</source>
+        <translation>No filesystems found for metadata in %1</translation>
+    </message>
+    <message>
+        <source>There are no file storages associated with filesystem pool &apos;%1&apos;. </source>
+        <translation>There are no file storages associated with filesystem pool &apos;%1&apos;. </translation>
+    </message>
+    <message>
+        <source>The metadata will be stored in the emergency local storage directory. </source>
+        <translation>The metadata will be stored in the emergency local storage directory. </translation>
+    </message>
+    <message>
+        <source>Add a file storage to this pool or change your selection.</source>
+        <translation>Add a file storage to this pool or change your selection.</translation>
+    </message>
+    <message>
+        <source>Pool&apos;s name field can&apos;t be empty!</source>
+        <translation>Pool&apos;s name field can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size is invalid</source>
+        <translation>Transfer buffer size is invalid</translation>
+    </message>
+    <message>
+        <source>Block size is invalid</source>
+        <translation>Block size is invalid</translation>
+    </message>
+    <message>
+        <source>Pool settings</source>
+        <translation>Pool settings</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Pool type</source>
+        <translation>Pool type</translation>
+    </message>
+    <message>
+        <source>Block size, bytes</source>
+        <translation>Block size, bytes</translation>
+    </message>
+    <message>
+        <source>Block size</source>
+        <translation>Block size</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size</source>
+        <translation>Transfer buffer size</translation>
+    </message>
+    <message>
+        <source>Hash algorithms</source>
+        <translation>Hash algorithms</translation>
+    </message>
+    <message>
+        <source>Hash length</source>
+        <translation>Hash length</translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation>Media server</translation>
+    </message>
+    <message>
+        <source>File system pool for metadata</source>
+        <translation>File system pool for metadata</translation>
+    </message>
+    <message>
+        <source>Move old metadata to new file system pool</source>
+        <translation>Move old metadata to new file system pool</translation>
+    </message>
+    <message>
+        <source>Compression type</source>
+        <translation>Compression type</translation>
+    </message>
+    <message>
+        <source>Retention period</source>
+        <translation>Retention period</translation>
+    </message>
+    <message>
+        <source>Split into parts</source>
+        <translation>Split into parts</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Gb</translation>
+    </message>
+    <message>
+        <source>Free space check</source>
+        <translation>Free space check</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
+    <message>
+        <source>Cleaning window settings</source>
+        <translation>Cleaning window settings</translation>
+    </message>
+    <message>
+        <source>Cleaning window enabled</source>
+        <translation>Cleaning window enabled</translation>
+    </message>
+    <message>
+        <source>Window start</source>
+        <translation>Window start</translation>
+    </message>
+    <message>
+        <source>Window end</source>
+        <translation>Window end</translation>
+    </message>
+    <message>
+        <source>Blocks number per iteration</source>
+        <translation>Blocks number per iteration</translation>
+    </message>
+    <message>
+        <source>Pause between iterations</source>
+        <translation>Pause between iterations</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Device waiting timeout</source>
+        <translation>Device waiting timeout</translation>
+    </message>
+    <message>
+        <source>Native pools settings</source>
+        <translation>Native pools settings</translation>
+    </message>
+    <message>
+        <source>Backup recording to several cartridges</source>
+        <translation>Backup recording to several cartridges</translation>
+    </message>
+    <message>
+        <source>Number of cartridges for one backup</source>
+        <translation>Number of cartridges for one backup</translation>
+    </message>
+    <message>
+        <source>Number of backups to one cartridge</source>
+        <translation>Number of backups to one cartridge</translation>
+    </message>
+    <message>
+        <source>Tape drive buffer size</source>
+        <translation>Tape drive buffer size</translation>
+    </message>
+    <message>
+        <source>Used tape drives limit</source>
+        <translation>Used tape drives limit</translation>
+    </message>
+    <message>
+        <source>Number of free tape drives</source>
+        <translation>Number of free tape drives</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
 </context>
 <context>
     <name>PoolTableView</name>
     <message>
         <source>Pools</source>
         <translation>Pools</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Pool type</source>
+        <translation>Pool type</translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation>Media server</translation>
+    </message>
+    <message>
+        <source>Compression type</source>
+        <translation>Compression type</translation>
+    </message>
+    <message>
+        <source>Retention period</source>
+        <translation>Retention period</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>No pools yet</source>
+        <translation>No pools yet</translation>
+    </message>
+    <message>
+        <source>Add pool</source>
+        <translation>Add pool</translation>
+    </message>
+    <message>
+        <source>Clone pool</source>
+        <translation>Clone pool</translation>
+    </message>
+    <message>
+        <source>Edit pool: %1</source>
+        <translation>Edit pool: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected pools?</source>
+        <translation>Delete selected pools?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
+    <message>
+        <source>Strategies</source>
+        <translation>Strategies</translation>
+    </message>
+    <message>
+        <source>Strategies list for pool: %1</source>
+        <translation>Strategies list for pool: %1</translation>
+    </message>
+    <message>
+        <source>Global schedule</source>
+        <translation>Global schedule</translation>
+    </message>
+    <message>
+        <source>Rules list for pool: %1</source>
+        <translation>Rules list for pool: %1</translation>
+    </message>
+    <message>
+        <source>Remote replications</source>
+        <translation>Remote replications</translation>
+    </message>
+    <message>
+        <source>Remote replication list for pool: %1</source>
+        <translation>Remote replication list for pool: %1</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Repository</translation>
+    </message>
+    <message>
+        <source>Repository list for pool: %1</source>
+        <translation>Repository list for pool: %1</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Task queue</translation>
+    </message>
+    <message>
+        <source>Tasks list for pool: %1</source>
+        <translation>Tasks list for pool: %1</translation>
+    </message>
+    <message>
+        <source>To storages...</source>
+        <translation>To storages...</translation>
     </message>
 </context>
 <context>
@@ -3218,12 +5166,152 @@ to check out our official documentation</translation>
         <source>Replica pool properties</source>
         <translation>Replica pool properties</translation>
     </message>
+    <message>
+        <source>There are no available pools for current action.</source>
+        <translation>There are no available pools for current action.</translation>
+    </message>
+    <message>
+        <source>Replication</source>
+        <translation>Replication</translation>
+    </message>
+    <message>
+        <source>Action type: </source>
+        <translation>Action type: </translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Pools list: </source>
+        <translation>Pools list: </translation>
+    </message>
+    <message>
+        <source>Criteria of execution: </source>
+        <translation>Criteria of execution: </translation>
+    </message>
+    <message>
+        <source>After backup creation</source>
+        <translation>After backup creation</translation>
+    </message>
+    <message>
+        <source>Reaching the capacity percentage</source>
+        <translation>Reaching the capacity percentage</translation>
+    </message>
+    <message>
+        <source>Periodically</source>
+        <translation>Periodically</translation>
+    </message>
+    <message>
+        <source>One of the criteries</source>
+        <translation>One of the criteries</translation>
+    </message>
+    <message>
+        <source>Source pool completion: </source>
+        <translation>Source pool completion: </translation>
+    </message>
+    <message>
+        <source>Execute every: </source>
+        <translation>Execute every: </translation>
+    </message>
+    <message>
+        <source>Window start: </source>
+        <translation>Window start: </translation>
+    </message>
+    <message>
+        <source>Window end: </source>
+        <translation>Window end: </translation>
+    </message>
 </context>
 <context>
     <name>PoolsForReplicsTableView</name>
     <message>
         <source>Pools for replicas</source>
         <translation>Pools for replicas</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Action on backup</source>
+        <translation>Action on backup</translation>
+    </message>
+    <message>
+        <source>Execution criteria enabled</source>
+        <translation>Execution criteria enabled</translation>
+    </message>
+    <message>
+        <source>Capacity criteria</source>
+        <translation>Capacity criteria</translation>
+    </message>
+    <message>
+        <source>Capacity percentage, %</source>
+        <translation>Capacity percentage, %</translation>
+    </message>
+    <message>
+        <source>Period criteria</source>
+        <translation>Period criteria</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Work window start</source>
+        <translation>Work window start</translation>
+    </message>
+    <message>
+        <source>Work window end</source>
+        <translation>Work window end</translation>
+    </message>
+    <message>
+        <source>No replication pools yet</source>
+        <translation>No replication pools yet</translation>
+    </message>
+    <message>
+        <source>strategy</source>
+        <translation>strategy</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>rule</translation>
+    </message>
+    <message>
+        <source>Incorrect data id.</source>
+        <translation>Incorrect data id.</translation>
+    </message>
+    <message>
+        <source>Select destination pool for replications of %1: %2</source>
+        <translation>Select destination pool for replications of %1: %2</translation>
+    </message>
+    <message>
+        <source>Edit replication properties of %1: %2</source>
+        <translation>Edit replication properties of %1: %2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected pools?</source>
+        <translation>Delete selected pools?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
     </message>
 </context>
 <context>
@@ -3232,6 +5320,18 @@ to check out our official documentation</translation>
         <source>Pool substitution properties</source>
         <translation>Pool substitution properties</translation>
     </message>
+    <message>
+        <source>Pools substitution</source>
+        <translation>Pools substitution</translation>
+    </message>
+    <message>
+        <source>If this pool is unavailable: </source>
+        <translation>If this pool is unavailable: </translation>
+    </message>
+    <message>
+        <source>Use this one instead: </source>
+        <translation>Use this one instead: </translation>
+    </message>
 </context>
 <context>
     <name>PoolsSubstitutionTableView</name>
@@ -3239,12 +5339,144 @@ to check out our official documentation</translation>
         <source>Pool substitutions</source>
         <translation>Pool substitutions</translation>
     </message>
+    <message>
+        <source>Pools substitution</source>
+        <translation>Pools substitution</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Substitution</source>
+        <translation>Substitution</translation>
+    </message>
+    <message>
+        <source>No substitutions yet</source>
+        <translation>No substitutions yet</translation>
+    </message>
+    <message>
+        <source>Add pools substitution</source>
+        <translation>Add pools substitution</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected substitutions?</source>
+        <translation>Delete selected substitutions?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
 </context>
 <context>
     <name>PreparedResourcesTableView</name>
     <message>
         <source>Prepared resources</source>
         <translation>Prepared resources</translation>
+    </message>
+    <message>
+        <source>Not protected</source>
+        <translation>Not protected</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Chosen resources should have the same resource type. Please correct your choice.</source>
+        <translation>Chosen resources should have the same resource type. Please correct your choice.</translation>
+    </message>
+    <message>
+        <source>Add several prepared resources to strategy ID: %1</source>
+        <translation>Add several prepared resources to strategy ID: %1</translation>
+    </message>
+    <message>
+        <source>List of available clients</source>
+        <translation>List of available clients</translation>
+    </message>
+    <message>
+        <source>Do you want to start a creation of a new prepared resources? It may take a long time!</source>
+        <translation>Do you want to start a creation of a new prepared resources? It may take a long time!</translation>
+    </message>
+    <message>
+        <source>Delete all prepared resources?</source>
+        <translation>Delete all prepared resources?</translation>
+    </message>
+    <message>
+        <source>Add rules to strategy with...</source>
+        <translation>Add rules to strategy with...</translation>
+    </message>
+    <message>
+        <source>Default settings</source>
+        <translation>Default settings</translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Custom settings</translation>
+    </message>
+    <message>
+        <source>Manual selection</source>
+        <translation>Manual selection</translation>
+    </message>
+    <message>
+        <source>Automatic scanning</source>
+        <translation>Automatic scanning</translation>
+    </message>
+    <message>
+        <source>Delete chosen</source>
+        <translation>Delete chosen</translation>
+    </message>
+    <message>
+        <source>Delete all</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>RPO</source>
+        <translation>RPO</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client hostname</source>
+        <translation>Client hostname</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Protected</source>
+        <translation>Protected</translation>
+    </message>
+    <message>
+        <source>Last backup</source>
+        <translation>Last backup</translation>
+    </message>
+    <message>
+        <source>No prepared resources yet</source>
+        <translation>No prepared resources yet</translation>
     </message>
 </context>
 <context>
@@ -3930,12 +6162,340 @@ Error details:</translation>
         <source>Remote replication properties</source>
         <translation>Remote replication properties</translation>
     </message>
+    <message>
+        <source>Current client has no available modules.</source>
+        <translation>Current client has no available modules.</translation>
+    </message>
+    <message>
+        <source>Destination client has no available modules.</source>
+        <translation>Destination client has no available modules.</translation>
+    </message>
+    <message>
+        <source>Resource&apos;s paths can`t be empty!</source>
+        <translation>Resource&apos;s paths can`t be empty!</translation>
+    </message>
+    <message>
+        <source>Start validity period value can&apos;t be later than end period value.</source>
+        <translation>Start validity period value can&apos;t be later than end period value.</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>There are no available clients. View is closed.</translation>
+    </message>
+    <message>
+        <source>There are no block devices for remote replication!</source>
+        <translation>There are no block devices for remote replication!</translation>
+    </message>
+    <message>
+        <source>There are no clients for remote replication!</source>
+        <translation>There are no clients for remote replication!</translation>
+    </message>
+    <message>
+        <source>Destination client</source>
+        <translation>Destination client</translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse restore parameters for current remote client.</source>
+        <translation>Can&apos;t parse restore parameters for current remote client.</translation>
+    </message>
+    <message>
+        <source>Current client is unavailable. Editing isn&apos;t allowed.</source>
+        <translation>Current client is unavailable. Editing isn&apos;t allowed.</translation>
+    </message>
+    <message>
+        <source>Remote client is unavailable. Editing isn&apos;t allowed.</source>
+        <translation>Remote client is unavailable. Editing isn&apos;t allowed.</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Directory of unpack</source>
+        <translation>Directory of unpack</translation>
+    </message>
+    <message>
+        <source>Restore parameters of module:</source>
+        <translation>Restore parameters of module:</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Run each</source>
+        <translation>Run each</translation>
+    </message>
+    <message>
+        <source>mins</source>
+        <translation>mins</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>Keep replicas</source>
+        <translation>Keep replicas</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Validity start period</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Validity end period</translation>
+    </message>
+    <message>
+        <source>Work windows start</source>
+        <translation>Work windows start</translation>
+    </message>
+    <message>
+        <source>Work windows end</source>
+        <translation>Work windows end</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Common module settings</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Normal notify</source>
+        <translation>Normal notify</translation>
+    </message>
+    <message>
+        <source>E-mail CC</source>
+        <translation>E-mail CC</translation>
+    </message>
+    <message>
+        <source>Exception notify</source>
+        <translation>Exception notify</translation>
+    </message>
+    <message>
+        <source>Rule validity notify</source>
+        <translation>Rule validity notify</translation>
+    </message>
+    <message>
+        <source>End storage capacity notify</source>
+        <translation>End storage capacity notify</translation>
+    </message>
 </context>
 <context>
     <name>RemoteReplicationTableView</name>
     <message>
         <source>Remote replications</source>
         <translation>Remote replications</translation>
+    </message>
+    <message>
+        <source>Remote replication</source>
+        <translation>Remote replication</translation>
+    </message>
+    <message>
+        <source>Add remote replication</source>
+        <translation>Add remote replication</translation>
+    </message>
+    <message>
+        <source>Clone remote replication</source>
+        <translation>Clone remote replication</translation>
+    </message>
+    <message>
+        <source>Edit remote replication</source>
+        <translation>Edit remote replication</translation>
+    </message>
+    <message>
+        <source>Delete selected remote replicas?</source>
+        <translation>Delete selected remote replicas?</translation>
+    </message>
+    <message>
+        <source>Execute selected remote replicas?</source>
+        <translation>Execute selected remote replicas?</translation>
+    </message>
+    <message>
+        <source>Repository list for remote replication id: %1</source>
+        <translation>Repository list for remote replication id: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for remote replication id: %1</source>
+        <translation>Tasks list for remote replication id: %1</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Remote client</source>
+        <translation>Remote client</translation>
+    </message>
+    <message>
+        <source>Destination resource</source>
+        <translation>Destination resource</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Last run</source>
+        <translation>Last run</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Validity start period</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Validity end period</translation>
+    </message>
+    <message>
+        <source>Work window start</source>
+        <translation>Work window start</translation>
+    </message>
+    <message>
+        <source>Work window end</source>
+        <translation>Work window end</translation>
+    </message>
+    <message>
+        <source>Keep replicas</source>
+        <translation>Keep replicas</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Notify normal</source>
+        <translation>Notify normal</translation>
+    </message>
+    <message>
+        <source>Notify normal CC</source>
+        <translation>Notify normal CC</translation>
+    </message>
+    <message>
+        <source>Notify exception</source>
+        <translation>Notify exception</translation>
+    </message>
+    <message>
+        <source>Notify exception CC</source>
+        <translation>Notify exception CC</translation>
+    </message>
+    <message>
+        <source>Notify rule validity</source>
+        <translation>Notify rule validity</translation>
+    </message>
+    <message>
+        <source>Notify rule validity CC</source>
+        <translation>Notify rule validity CC</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity</source>
+        <translation>Notify end storage capacity</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity CC</source>
+        <translation>Notify end storage capacity CC</translation>
+    </message>
+    <message>
+        <source>Last end validity notification</source>
+        <translation>Last end validity notification</translation>
+    </message>
+    <message>
+        <source>Last storage capacity notification</source>
+        <translation>Last storage capacity notification</translation>
+    </message>
+    <message>
+        <source>Argument</source>
+        <translation>Argument</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Execute</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Repository</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Task queue</translation>
+    </message>
+    <message>
+        <source>No remote replication rules yet</source>
+        <translation>No remote replication rules yet</translation>
     </message>
 </context>
 <context>
@@ -4487,6 +7047,110 @@ Error details:</translation>
     <message>
         <source>Policy rules</source>
         <translation>Policy rules</translation>
+    </message>
+    <message>
+        <source>Strategy rules</source>
+        <translation>Strategy rules</translation>
+    </message>
+    <message>
+        <source>Add strategy rule</source>
+        <translation>Add strategy rule</translation>
+    </message>
+    <message>
+        <source>Clone strategy rule</source>
+        <translation>Clone strategy rule</translation>
+    </message>
+    <message>
+        <source>Strategy rule properties</source>
+        <translation>Strategy rule properties</translation>
+    </message>
+    <message>
+        <source>Chosen resources should have the same resource type. Please correct your choice.</source>
+        <translation>Chosen resources should have the same resource type. Please correct your choice.</translation>
+    </message>
+    <message>
+        <source>Edit several rules of strategy ID: %1</source>
+        <translation>Edit several rules of strategy ID: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected strategy rules with related archives?</source>
+        <translation>Delete selected strategy rules with related archives?</translation>
+    </message>
+    <message>
+        <source>Delete selected strategy rules?</source>
+        <translation>Delete selected strategy rules?</translation>
+    </message>
+    <message>
+        <source>List of early prepared resources. Strategy ID: %1, Name: %2</source>
+        <translation>List of early prepared resources. Strategy ID: %1, Name: %2</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Strategy ID</source>
+        <translation>Strategy ID</translation>
+    </message>
+    <message>
+        <source>Strategy</source>
+        <translation>Strategy</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Normal execution script</source>
+        <translation>Normal execution script</translation>
+    </message>
+    <message>
+        <source>Exception execution script</source>
+        <translation>Exception execution script</translation>
+    </message>
+    <message>
+        <source>Restore script</source>
+        <translation>Restore script</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>No strategy rules yet</source>
+        <translation>No strategy rules yet</translation>
     </message>
 </context>
 <context>
@@ -6367,6 +9031,55 @@ You can use space or nothing instead of hyphen</translation>
     <message>
         <source>Description</source>
         <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyPattern</name>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Storage duration</source>
+        <translation>Storage duration</translation>
+    </message>
+    <message>
+        <source>Move to pool</source>
+        <translation>Move to pool</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>If older than</source>
+        <translation>If older than</translation>
+    </message>
+</context>
+<context>
+    <name>StorageForm</name>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>StorageLogic</name>
+    <message>
+        <source>Local FS storages list for pool: %1</source>
+        <translation>Local FS storages list for pool: %1</translation>
+    </message>
+    <message>
+        <source>Tape cartriges list for pool: %1</source>
+        <translation>Tape cartriges list for pool: %1</translation>
+    </message>
+    <message>
+        <source>Cloud storages list for pool: %1</source>
+        <translation>Cloud storages list for pool: %1</translation>
+    </message>
+    <message>
+        <source>Block device storages list for pool: %1</source>
+        <translation>Block device storages list for pool: %1</translation>
     </message>
 </context>
 </TS>

@@ -325,12 +325,172 @@ Kestrova server version: %2.</source>
         <source>Block device properties</source>
         <translation>Свойства блочного устройства</translation>
     </message>
+    <message>
+        <source>Pool name is invalid!</source>
+        <translation>Неверное имя пула!</translation>
+    </message>
+    <message>
+        <source>Block device storage path can&apos;t be empty!</source>
+        <translation>Путь к блочному устройству не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Overwrite filesystem</source>
+        <translation>Перезапись файловой системы</translation>
+    </message>
+    <message>
+        <source>Data of the selected block device will be overwritten. Continue?</source>
+        <translation>Данные на выбранном блочном устройстве будут перезаписаны. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Block device</source>
+        <translation>Блочное устройство</translation>
+    </message>
+    <message>
+        <source>Pool: </source>
+        <translation>Пул: </translation>
+    </message>
+    <message>
+        <source>Path at media server: </source>
+        <translation>Путь на медиасервере: </translation>
+    </message>
+    <message>
+        <source>Overwrite filesystem: </source>
+        <translation>Перезаписать файловую систему: </translation>
+    </message>
+    <message>
+        <source>Parallel workers: </source>
+        <translation>Параллельных процессов: </translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
 </context>
 <context>
     <name>BlockDevicesTableView</name>
     <message>
         <source>Block devices</source>
         <translation>Блочные устройства</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Блоки</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Общее</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Сигнатура</translation>
+    </message>
+    <message>
+        <source>Parallel workers</source>
+        <translation>Параллельные процессы</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Device cleaning</source>
+        <translation>Очистка устройства</translation>
+    </message>
+    <message>
+        <source>Cleaning speed</source>
+        <translation>Скорость очистки</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Доступно</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Занято</translation>
+    </message>
+    <message>
+        <source>Used %</source>
+        <translation>Занято, %</translation>
+    </message>
+    <message>
+        <source>Dedup.c.</source>
+        <translation>Коэф. дедуп.</translation>
+    </message>
+    <message>
+        <source>No block devices yet</source>
+        <translation>Блочных устройств пока нет</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>вкл.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>выкл.</translation>
+    </message>
+    <message>
+        <source>Not used</source>
+        <translation>Не используется</translation>
+    </message>
+    <message>
+        <source>Not relevant</source>
+        <translation>Неприменимо</translation>
+    </message>
+    <message>
+        <source>There are no associated block device pools!</source>
+        <translation>Нет связанных пулов блочных устройств!</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Stop cleaning</source>
+        <translation>Остановить очистку</translation>
+    </message>
+    <message>
+        <source>Stop chosen device cleaning process?</source>
+        <translation>Остановить очистку выбранного устройства?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected block devices storages?</source>
+        <translation>Удалить выбранные хранилища на блочных устройствах?</translation>
+    </message>
+    <message>
+        <source>It is impossible to calculate some deduplication coefficients for several block devices. It is worth checking it again after deduplication automatic cleanup work.</source>
+        <translation>Для некоторых блочных устройств коэффициент дедупликации вычислить невозможно. Проверьте его снова после автоматической очистки дедупликации.</translation>
+    </message>
+    <message>
+        <source>Increase size</source>
+        <translation>Увеличить размер</translation>
     </message>
 </context>
 <context>
@@ -731,12 +891,176 @@ Kestrova server version: %2.</source>
         <source>Client-defined storage properties</source>
         <translation>Свойства хранилища клиента</translation>
     </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Облако</translation>
+    </message>
+    <message>
+        <source>There are no available client defined pools</source>
+        <translation>Нет доступных клиентских пулов</translation>
+    </message>
+    <message>
+        <source>There are no available file system pools for chosen client defined pool.</source>
+        <translation>Для выбранного клиентского пула нет доступных пулов файловой системы.</translation>
+    </message>
+    <message>
+        <source>Name field cannot be empty!</source>
+        <translation>Поле имени не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Meta data pool name cannot be empty!</source>
+        <translation>Имя пула метаданных не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Some fields for cloud settings are empty!</source>
+        <translation>Не заполнены некоторые поля настроек облака!</translation>
+    </message>
+    <message>
+        <source>Client defined storage</source>
+        <translation>Клиентское хранилище</translation>
+    </message>
+    <message>
+        <source>Client defined pool name: </source>
+        <translation>Имя клиентского пула: </translation>
+    </message>
+    <message>
+        <source>Meta data pool name: </source>
+        <translation>Имя пула метаданных: </translation>
+    </message>
+    <message>
+        <source>Storage name: </source>
+        <translation>Имя хранилища: </translation>
+    </message>
+    <message>
+        <source>Storage type: </source>
+        <translation>Тип хранилища: </translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Cloud host: </source>
+        <translation>Хост облака: </translation>
+    </message>
+    <message>
+        <source>Cloud port: </source>
+        <translation>Порт облака: </translation>
+    </message>
+    <message>
+        <source>Cloud bucket: </source>
+        <translation>Бакет облака: </translation>
+    </message>
+    <message>
+        <source>Cloud secure: </source>
+        <translation>Защищённое подключение: </translation>
+    </message>
+    <message>
+        <source>Access key ID: </source>
+        <translation>ID ключа доступа: </translation>
+    </message>
+    <message>
+        <source>Secret key access: </source>
+        <translation>Секретный ключ доступа: </translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
 </context>
 <context>
     <name>ClientDefinedStoragesTableView</name>
     <message>
         <source>Client-defined storages</source>
         <translation>Хранилища клиентов</translation>
+    </message>
+    <message>
+        <source>Client defined storages</source>
+        <translation>Клиентские хранилища</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Storage name</source>
+        <translation>Имя хранилища</translation>
+    </message>
+    <message>
+        <source>Client defined pool ID</source>
+        <translation>ID клиентского пула</translation>
+    </message>
+    <message>
+        <source>Client defined pool name</source>
+        <translation>Имя клиентского пула</translation>
+    </message>
+    <message>
+        <source>Meta data pool ID</source>
+        <translation>ID пула метаданных</translation>
+    </message>
+    <message>
+        <source>Meta data pool name</source>
+        <translation>Имя пула метаданных</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Метод</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>No client defined storages yet</source>
+        <translation>Клиентских хранилищ пока нет</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Облако</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>There are no available client defined pools</source>
+        <translation>Нет доступных клиентских пулов</translation>
+    </message>
+    <message>
+        <source>There are no available pools to make meta data storage</source>
+        <translation>Нет доступных пулов для хранения метаданных</translation>
+    </message>
+    <message>
+        <source>Add client defined storage</source>
+        <translation>Добавить клиентское хранилище</translation>
+    </message>
+    <message>
+        <source>Edit client defined storage: %1</source>
+        <translation>Изменение клиентского хранилища: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected client defined storages?</source>
+        <translation>Удалить выбранные клиентские хранилища?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1453,98 @@ Kestrova server version: %2.</source>
         <source>Clients for prepared resources</source>
         <translation>Клиенты для подготовленных ресурсов</translation>
     </message>
+    <message>
+        <source>List of clients modules</source>
+        <translation>Список модулей клиентов</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Group ID</source>
+        <translation>ID группы</translation>
+    </message>
+    <message>
+        <source>OS Type</source>
+        <translation>Тип ОС</translation>
+    </message>
+    <message>
+        <source>OS distributor</source>
+        <translation>Дистрибутив ОС</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Local schedule</source>
+        <translation>Локальное расписание</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Restriction list</source>
+        <translation>Список ограничений</translation>
+    </message>
+    <message>
+        <source>Storage Capacity</source>
+        <translation>Квота хранилища</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Последний раз в сети</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Хеш</translation>
+    </message>
+    <message>
+        <source>Centrilized restore</source>
+        <translation>Централизованное восстановление</translation>
+    </message>
+    <message>
+        <source>Client-side backup</source>
+        <translation>Резервное копирование по запросу клиента</translation>
+    </message>
+    <message>
+        <source>Client-side restore</source>
+        <translation>Восстановление по запросу клиента</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>No clients online</source>
+        <translation>Нет клиентов в сети</translation>
+    </message>
 </context>
 <context>
     <name>ClientsGroup</name>
@@ -1285,12 +1701,220 @@ Kestrova server version: %2.</source>
         <source>Cloud storage properties</source>
         <translation>Свойства облачного хранилища</translation>
     </message>
+    <message>
+        <source>Bucket list is unavailable.</source>
+        <translation>Список бакетов недоступен.</translation>
+    </message>
+    <message>
+        <source>Pool name is invalid!</source>
+        <translation>Неверное имя пула!</translation>
+    </message>
+    <message>
+        <source>Cloud name can&apos;t be empty!</source>
+        <translation>Имя облака не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Endpoint URL field can&apos;t be empty!</source>
+        <translation>URL конечной точки не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Access key and secret key access fields can&apos;t be empty!</source>
+        <translation>Ключ доступа и секретный ключ не могут быть пустыми!</translation>
+    </message>
+    <message>
+        <source>Incorrect bucket name!</source>
+        <translation>Неверное имя бакета!</translation>
+    </message>
+    <message>
+        <source>Cloud parameters</source>
+        <translation>Параметры облака</translation>
+    </message>
+    <message>
+        <source>Cloud name: </source>
+        <translation>Имя облака: </translation>
+    </message>
+    <message>
+        <source>Pool: </source>
+        <translation>Пул: </translation>
+    </message>
+    <message>
+        <source>Endpoint URL: </source>
+        <translation>URL конечной точки: </translation>
+    </message>
+    <message>
+        <source>Access key ID: </source>
+        <translation>ID ключа доступа: </translation>
+    </message>
+    <message>
+        <source>Secret key access: </source>
+        <translation>Секретный ключ доступа: </translation>
+    </message>
+    <message>
+        <source>Region: </source>
+        <translation>Регион: </translation>
+    </message>
+    <message>
+        <source>Proxy host: </source>
+        <translation>Хост прокси: </translation>
+    </message>
+    <message>
+        <source>Proxy port: </source>
+        <translation>Порт прокси: </translation>
+    </message>
+    <message>
+        <source>Proxy username: </source>
+        <translation>Пользователь прокси: </translation>
+    </message>
+    <message>
+        <source>Proxy password: </source>
+        <translation>Пароль прокси: </translation>
+    </message>
+    <message>
+        <source>Amount of transfer worker threads: </source>
+        <translation>Число потоков передачи: </translation>
+    </message>
+    <message>
+        <source>Temporary storage using: </source>
+        <translation>Использовать временное хранилище: </translation>
+    </message>
+    <message>
+        <source>Bucket parameters</source>
+        <translation>Параметры бакета</translation>
+    </message>
+    <message>
+        <source>Manual bucket selection: </source>
+        <translation>Выбор бакета вручную: </translation>
+    </message>
+    <message>
+        <source>Bucket name: </source>
+        <translation>Имя бакета: </translation>
+    </message>
+    <message>
+        <source>Automatic bucket creation: </source>
+        <translation>Автосоздание бакета: </translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
 </context>
 <context>
     <name>CloudsTableView</name>
     <message>
         <source>Cloud storages</source>
         <translation>Облачные хранилища</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Облака</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Access key id</source>
+        <translation>ID ключа доступа</translation>
+    </message>
+    <message>
+        <source>Secret key access</source>
+        <translation>Секретный ключ доступа</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Регион</translation>
+    </message>
+    <message>
+        <source>Endpoint override</source>
+        <translation>Конечная точка</translation>
+    </message>
+    <message>
+        <source>Proxy host</source>
+        <translation>Хост прокси</translation>
+    </message>
+    <message>
+        <source>Proxy port</source>
+        <translation>Порт прокси</translation>
+    </message>
+    <message>
+        <source>Proxy username</source>
+        <translation>Пользователь прокси</translation>
+    </message>
+    <message>
+        <source>Proxy password</source>
+        <translation>Пароль прокси</translation>
+    </message>
+    <message>
+        <source>Bucket name</source>
+        <translation>Имя бакета</translation>
+    </message>
+    <message>
+        <source>Automatic bucket creation</source>
+        <translation>Автосоздание бакета</translation>
+    </message>
+    <message>
+        <source>Amount of transfer worker threads</source>
+        <translation>Число потоков передачи</translation>
+    </message>
+    <message>
+        <source>Temporary storage</source>
+        <translation>Временное хранилище</translation>
+    </message>
+    <message>
+        <source>Split into parts, Gb</source>
+        <translation>Разбиение на части, ГБ</translation>
+    </message>
+    <message>
+        <source>Current size</source>
+        <translation>Текущий размер</translation>
+    </message>
+    <message>
+        <source>Total size</source>
+        <translation>Общий размер</translation>
+    </message>
+    <message>
+        <source>No clouds yet</source>
+        <translation>Облаков пока нет</translation>
+    </message>
+    <message>
+        <source>used</source>
+        <translation>используется</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <translation>не используется</translation>
+    </message>
+    <message>
+        <source>There are no associated cloud pools!</source>
+        <translation>Нет связанных облачных пулов!</translation>
+    </message>
+    <message>
+        <source>Add cloud storage</source>
+        <translation>Добавить облачное хранилище</translation>
+    </message>
+    <message>
+        <source>Edit cloud storage</source>
+        <translation>Изменить облачное хранилище</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected cloud storages?</source>
+        <translation>Удалить выбранные облачные хранилища?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
     </message>
 </context>
 <context>
@@ -2519,12 +3143,108 @@ to check out our official documentation</source>
         <source>File system storage properties</source>
         <translation>Свойства файлового хранилища</translation>
     </message>
+    <message>
+        <source>Pool name is invalid!</source>
+        <translation>Неверное имя пула!</translation>
+    </message>
+    <message>
+        <source>Local storage path can&apos;t be empty!</source>
+        <translation>Путь к локальному хранилищу не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Local file storage</source>
+        <translation>Локальное файловое хранилище</translation>
+    </message>
+    <message>
+        <source>Pool: </source>
+        <translation>Пул: </translation>
+    </message>
+    <message>
+        <source>Path at media server: </source>
+        <translation>Путь на медиасервере: </translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
 </context>
 <context>
     <name>LocalFSTableView</name>
     <message>
         <source>File system storages</source>
         <translation>Файловые хранилища</translation>
+    </message>
+    <message>
+        <source>File system</source>
+        <translation>Файловая система</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Pool ID</source>
+        <translation>ID пула</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Total, GB</source>
+        <translation>Всего, ГБ</translation>
+    </message>
+    <message>
+        <source>Available, GB</source>
+        <translation>Доступно, ГБ</translation>
+    </message>
+    <message>
+        <source>Used, GB</source>
+        <translation>Занято, ГБ</translation>
+    </message>
+    <message>
+        <source>Used, %</source>
+        <translation>Занято, %</translation>
+    </message>
+    <message>
+        <source>No local file storages yet</source>
+        <translation>Локальных файловых хранилищ пока нет</translation>
+    </message>
+    <message>
+        <source>Add local file storage</source>
+        <translation>Добавить локальное файловое хранилище</translation>
+    </message>
+    <message>
+        <source>Edit local file storage</source>
+        <translation>Изменить локальное файловое хранилище</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected local storages?</source>
+        <translation>Удалить выбранные локальные хранилища?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +3631,34 @@ to check out our official documentation</source>
         <source>Modules for prepared resources</source>
         <translation>Модули для подготовленных ресурсов</translation>
     </message>
+    <message>
+        <source>Do you want to start a creation of a new prepared resources? It may take a long time!</source>
+        <translation>Начать создание новых подготовленных ресурсов? Это может занять много времени!</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>The chosen clients have no modules with resources to prepare</source>
+        <translation>У выбранных клиентов нет модулей с ресурсами для подготовки</translation>
+    </message>
 </context>
 <context>
     <name>MsAdConnectionSettings</name>
@@ -3074,6 +3822,66 @@ to check out our official documentation</source>
     <message>
         <source>Rules for several resources</source>
         <translation>Правила для нескольких ресурсов</translation>
+    </message>
+    <message>
+        <source>Multi strategy rule properties</source>
+        <translation>Свойства нескольких правил стратегии</translation>
+    </message>
+    <message>
+        <source>Resource type cannot be empty!</source>
+        <translation>Тип ресурса не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Wrong strategy ID</source>
+        <translation>Неверный ID стратегии</translation>
+    </message>
+    <message>
+        <source>Rules parameters</source>
+        <translation>Параметры правил</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Ресурсы</translation>
+    </message>
+    <message>
+        <source>Extra rule parameters</source>
+        <translation>Дополнительные параметры правила</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Normal script</source>
+        <translation>Сценарий при нормальном выполнении</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Путь...</translation>
+    </message>
+    <message>
+        <source>Exception script</source>
+        <translation>Сценарий при исключениях</translation>
+    </message>
+    <message>
+        <source>Restore script</source>
+        <translation>Сценарий восстановления</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Общие настройки модулей</translation>
     </message>
 </context>
 <context>
@@ -3318,6 +4126,46 @@ to check out our official documentation</source>
         <source>Policy administrators</source>
         <translation>Администраторы политики</translation>
     </message>
+    <message>
+        <source>Strategy administrators</source>
+        <translation>Администраторы стратегии</translation>
+    </message>
+    <message>
+        <source>Delete selected administrators?</source>
+        <translation>Удалить выбранных администраторов?</translation>
+    </message>
+    <message>
+        <source>No admin users available. View is closed.</source>
+        <translation>Нет доступных администраторов. Окно закрыто.</translation>
+    </message>
+    <message>
+        <source>Delete administrator</source>
+        <translation>Удалить администратора</translation>
+    </message>
+    <message>
+        <source>List of administrators: </source>
+        <translation>Список администраторов: </translation>
+    </message>
+    <message>
+        <source>Add administrator</source>
+        <translation>Добавить администратора</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Selected strategy&apos;s name</source>
+        <translation>Имя выбранной стратегии</translation>
+    </message>
+    <message>
+        <source>Administrator names</source>
+        <translation>Имена администраторов</translation>
+    </message>
+    <message>
+        <source>No administrators of this strategy yet</source>
+        <translation>У этой стратегии пока нет администраторов</translation>
+    </message>
 </context>
 <context>
     <name>PolicyPage</name>
@@ -3332,12 +4180,228 @@ to check out our official documentation</source>
         <source>Policy properties</source>
         <translation>Свойства политики</translation>
     </message>
+    <message>
+        <source>Strategy properties</source>
+        <translation>Свойства стратегии</translation>
+    </message>
+    <message>
+        <source>Start validity period value can&apos;t be later than end period value.</source>
+        <translation>Начало срока действия не может быть позже его окончания.</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size is invalid</source>
+        <translation>Неверный размер буфера передачи</translation>
+    </message>
+    <message>
+        <source>Name can`t be empty!</source>
+        <translation>Имя не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Strategy</source>
+        <translation>Стратегия</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Input name ..</source>
+        <translation>Введите имя ..</translation>
+    </message>
+    <message>
+        <source>Enable after creation</source>
+        <translation>Включить после создания</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Storage capacity</source>
+        <translation>Ёмкость хранилища</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Шифрование</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size</source>
+        <translation>Размер буфера передачи</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
+    <message>
+        <source>Validity and verification</source>
+        <translation>Срок действия и проверка</translation>
+    </message>
+    <message>
+        <source>Start period</source>
+        <translation>Начало срока</translation>
+    </message>
+    <message>
+        <source>End period</source>
+        <translation>Окончание срока</translation>
+    </message>
+    <message>
+        <source>Period of checking backup</source>
+        <translation>Период проверки копий</translation>
+    </message>
+    <message>
+        <source>Auto delete backup</source>
+        <translation>Автоудаление копий</translation>
+    </message>
+    <message>
+        <source>Inform about obsoleted copy</source>
+        <translation>Уведомлять об устаревших копиях</translation>
+    </message>
+    <message>
+        <source>Can client delete strategy&apos;s backups</source>
+        <translation>Клиент может удалять копии стратегии</translation>
+    </message>
+    <message>
+        <source>Full backup</source>
+        <translation>Полное резервное копирование</translation>
+    </message>
+    <message>
+        <source>No available pools to move the backup</source>
+        <translation>Нет доступных пулов для перемещения резервной копии</translation>
+    </message>
+    <message>
+        <source>Incremental backup</source>
+        <translation>Инкрементное резервное копирование</translation>
+    </message>
+    <message>
+        <source>Differential backup</source>
+        <translation>Дифференциальное резервное копирование</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Уведомления</translation>
+    </message>
+    <message>
+        <source>Normal notify</source>
+        <translation>Нормальное выполнение</translation>
+    </message>
+    <message>
+        <source>E-mail CC</source>
+        <translation>Копия e-mail</translation>
+    </message>
+    <message>
+        <source>Exception notify</source>
+        <translation>Выполнение с исключениями</translation>
+    </message>
+    <message>
+        <source>Verify copy</source>
+        <translation>Проверка копии</translation>
+    </message>
+    <message>
+        <source>Strategy validity notify</source>
+        <translation>Окончание действия стратегии</translation>
+    </message>
+    <message>
+        <source>End storage capacity notify</source>
+        <translation>Исчерпание ёмкости хранилища</translation>
+    </message>
 </context>
 <context>
     <name>PolicyRuleProperties</name>
     <message>
         <source>Policy rule properties</source>
         <translation>Свойства правила политики</translation>
+    </message>
+    <message>
+        <source>Strategy rule properties</source>
+        <translation>Свойства правила стратегии</translation>
+    </message>
+    <message>
+        <source>Resource can`t be empty!</source>
+        <translation>Ресурс не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Current client has no available modules.</source>
+        <translation>У текущего клиента нет доступных модулей.</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>Нет доступных клиентов. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>Current client is unavailable. Editing isn&apos;t allowed.</source>
+        <translation>Текущий клиент недоступен. Редактирование запрещено.</translation>
+    </message>
+    <message>
+        <source>Wrong strategy ID</source>
+        <translation>Неверный ID стратегии</translation>
+    </message>
+    <message>
+        <source>Rule parameters</source>
+        <translation>Параметры правила</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Add resource</source>
+        <translation>Добавить ресурс</translation>
+    </message>
+    <message>
+        <source>List of rules</source>
+        <translation>Список правил</translation>
+    </message>
+    <message>
+        <source>Extra rule parameters</source>
+        <translation>Дополнительные параметры правила</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Normal script</source>
+        <translation>Сценарий при нормальном выполнении</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Путь...</translation>
+    </message>
+    <message>
+        <source>Exception script</source>
+        <translation>Сценарий при исключениях</translation>
+    </message>
+    <message>
+        <source>Restore script</source>
+        <translation>Сценарий восстановления</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Общие настройки модулей</translation>
     </message>
 </context>
 <context>
@@ -3346,12 +4410,432 @@ to check out our official documentation</source>
         <source>Policies</source>
         <translation>Политики</translation>
     </message>
+    <message>
+        <source>Add strategy</source>
+        <translation>Добавить стратегию</translation>
+    </message>
+    <message>
+        <source>Clone strategy</source>
+        <translation>Клонировать стратегию</translation>
+    </message>
+    <message>
+        <source>Edit strategy</source>
+        <translation>Изменить стратегию</translation>
+    </message>
+    <message>
+        <source>Delete selected strategies with related archives?</source>
+        <translation>Удалить выбранные стратегии вместе со связанными архивами?</translation>
+    </message>
+    <message>
+        <source>Delete selected strategies?</source>
+        <translation>Удалить выбранные стратегии?</translation>
+    </message>
+    <message>
+        <source>List of strategy rules. Strategy ID: %1, Name: %2</source>
+        <translation>Правила стратегии. ID стратегии: %1, имя: %2</translation>
+    </message>
+    <message>
+        <source>Strategy administrators view</source>
+        <translation>Администраторы стратегии</translation>
+    </message>
+    <message>
+        <source>Pools list for replication of strategy: %1</source>
+        <translation>Пулы для репликации стратегии: %1</translation>
+    </message>
+    <message>
+        <source>Extra schedule of strategy: %1</source>
+        <translation>Дополнительное расписание стратегии: %1</translation>
+    </message>
+    <message>
+        <source>Repository list for strategy: %1</source>
+        <translation>Репозиторий стратегии: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for strategy: %1</source>
+        <translation>Задания стратегии: %1</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Репозиторий</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Очередь заданий</translation>
+    </message>
+    <message>
+        <source>Copy to pool</source>
+        <translation>Копировать в пул</translation>
+    </message>
+    <message>
+        <source>Administrators</source>
+        <translation>Администраторы</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Extra schedule</source>
+        <translation>Дополнительное расписание</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Работа</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Pool ID</source>
+        <translation>ID пула</translation>
+    </message>
+    <message>
+        <source>Storage capacity</source>
+        <translation>Ёмкость хранилища</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Шифрование</translation>
+    </message>
+    <message>
+        <source>Full backup</source>
+        <translation>Полное копирование</translation>
+    </message>
+    <message>
+        <source>Full storage duration</source>
+        <translation>Полное: срок хранения</translation>
+    </message>
+    <message>
+        <source>Full min</source>
+        <translation>Полное: мин</translation>
+    </message>
+    <message>
+        <source>Full hour</source>
+        <translation>Полное: час</translation>
+    </message>
+    <message>
+        <source>Full dom</source>
+        <translation>Полное: день</translation>
+    </message>
+    <message>
+        <source>Full mon</source>
+        <translation>Полное: месяц</translation>
+    </message>
+    <message>
+        <source>Full dow</source>
+        <translation>Полное: день недели</translation>
+    </message>
+    <message>
+        <source>Full archive will move</source>
+        <translation>Полное: перемещение архивов</translation>
+    </message>
+    <message>
+        <source>Full archive move to pool</source>
+        <translation>Полное: пул перемещения</translation>
+    </message>
+    <message>
+        <source>Full archive move while</source>
+        <translation>Полное: перемещать через</translation>
+    </message>
+    <message>
+        <source>Inc backup</source>
+        <translation>Инкр. копирование</translation>
+    </message>
+    <message>
+        <source>Inc storage duration</source>
+        <translation>Инкр.: срок хранения</translation>
+    </message>
+    <message>
+        <source>Inc min</source>
+        <translation>Инкр.: мин</translation>
+    </message>
+    <message>
+        <source>Inc hour</source>
+        <translation>Инкр.: час</translation>
+    </message>
+    <message>
+        <source>Inc dom</source>
+        <translation>Инкр.: день</translation>
+    </message>
+    <message>
+        <source>Inc mon</source>
+        <translation>Инкр.: месяц</translation>
+    </message>
+    <message>
+        <source>Inc dow</source>
+        <translation>Инкр.: день недели</translation>
+    </message>
+    <message>
+        <source>Inc archive will move</source>
+        <translation>Инкр.: перемещение архивов</translation>
+    </message>
+    <message>
+        <source>Inc archive move to pool</source>
+        <translation>Инкр.: пул перемещения</translation>
+    </message>
+    <message>
+        <source>Inc archive move while</source>
+        <translation>Инкр.: перемещать через</translation>
+    </message>
+    <message>
+        <source>Diff backup</source>
+        <translation>Дифф. копирование</translation>
+    </message>
+    <message>
+        <source>Diff storage duration</source>
+        <translation>Дифф.: срок хранения</translation>
+    </message>
+    <message>
+        <source>Diff min</source>
+        <translation>Дифф.: мин</translation>
+    </message>
+    <message>
+        <source>Diff hour</source>
+        <translation>Дифф.: час</translation>
+    </message>
+    <message>
+        <source>Diff dom</source>
+        <translation>Дифф.: день</translation>
+    </message>
+    <message>
+        <source>Diff mon</source>
+        <translation>Дифф.: месяц</translation>
+    </message>
+    <message>
+        <source>Diff dow</source>
+        <translation>Дифф.: день недели</translation>
+    </message>
+    <message>
+        <source>Diff archive will move</source>
+        <translation>Дифф.: перемещение архивов</translation>
+    </message>
+    <message>
+        <source>Diff archive move to pool</source>
+        <translation>Дифф.: пул перемещения</translation>
+    </message>
+    <message>
+        <source>Diff archive move while</source>
+        <translation>Дифф.: перемещать через</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Начало срока действия</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Окончание срока действия</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Verify interval</source>
+        <translation>Интервал проверки</translation>
+    </message>
+    <message>
+        <source>Auto delete obsoleted archives</source>
+        <translation>Автоудаление устаревших архивов</translation>
+    </message>
+    <message>
+        <source>Inform when archives obsoleted</source>
+        <translation>Уведомлять об устаревании архивов</translation>
+    </message>
+    <message>
+        <source>Client can delete</source>
+        <translation>Клиент может удалять</translation>
+    </message>
+    <message>
+        <source>Notify normal</source>
+        <translation>Уведомлять о нормальном выполнении</translation>
+    </message>
+    <message>
+        <source>Notify normal CC</source>
+        <translation>Копия: нормальное выполнение</translation>
+    </message>
+    <message>
+        <source>Notify exception</source>
+        <translation>Уведомлять об исключениях</translation>
+    </message>
+    <message>
+        <source>Notify exception CC</source>
+        <translation>Копия: исключения</translation>
+    </message>
+    <message>
+        <source>Notify verify</source>
+        <translation>Уведомлять о проверке</translation>
+    </message>
+    <message>
+        <source>Notify verify CC</source>
+        <translation>Копия: проверка</translation>
+    </message>
+    <message>
+        <source>Notify strategy validity</source>
+        <translation>Уведомлять об окончании действия</translation>
+    </message>
+    <message>
+        <source>Notify strategy validity CC</source>
+        <translation>Копия: окончание действия</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity</source>
+        <translation>Уведомлять об исчерпании ёмкости</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity CC</source>
+        <translation>Копия: исчерпание ёмкости</translation>
+    </message>
+    <message>
+        <source>Last end validity notification</source>
+        <translation>Последнее уведомление об окончании действия</translation>
+    </message>
+    <message>
+        <source>Last storage capacity notification</source>
+        <translation>Последнее уведомление о ёмкости</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Full periodic launch</source>
+        <translation>Полное: периодический запуск</translation>
+    </message>
+    <message>
+        <source>Full last run</source>
+        <translation>Полное: последний запуск</translation>
+    </message>
+    <message>
+        <source>Incremental periodic launch</source>
+        <translation>Инкр.: периодический запуск</translation>
+    </message>
+    <message>
+        <source>Incremental last run</source>
+        <translation>Инкр.: последний запуск</translation>
+    </message>
+    <message>
+        <source>Differential periodic launch</source>
+        <translation>Дифф.: периодический запуск</translation>
+    </message>
+    <message>
+        <source>Differential last run</source>
+        <translation>Дифф.: последний запуск</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
+    <message>
+        <source>No strategies yet</source>
+        <translation>Стратегий пока нет</translation>
+    </message>
 </context>
 <context>
     <name>PoolGroupsProperties</name>
     <message>
         <source>Pool group properties</source>
         <translation>Свойства группы пулов</translation>
+    </message>
+    <message>
+        <source>Pool group name can&apos;t be empty!</source>
+        <translation>Имя группы пулов не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Основные</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Pool selection policy</source>
+        <translation>Политика выбора пула</translation>
+    </message>
+    <message>
+        <source>By first match</source>
+        <translation>По первому совпадению</translation>
+    </message>
+    <message>
+        <source>By free space</source>
+        <translation>По свободному месту</translation>
+    </message>
+    <message>
+        <source>By net load</source>
+        <translation>По сетевой нагрузке</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Задания</translation>
+    </message>
+    <message>
+        <source>Maximum tasks in the pool in the moment</source>
+        <translation>Макс. одновременных заданий в пуле</translation>
+    </message>
+    <message>
+        <source>Maximum tasks at the media server in the moment</source>
+        <translation>Макс. одновременных заданий на медиасервере</translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation>Медиасервер</translation>
+    </message>
+    <message>
+        <source>Maximum CPU usage at the media server</source>
+        <translation>Макс. загрузка ЦП медиасервера</translation>
+    </message>
+    <message>
+        <source>Maximum IN operation at the media server</source>
+        <translation>Макс. операций ввода на медиасервере</translation>
+    </message>
+    <message>
+        <source>Maximum OUT operation at the media server</source>
+        <translation>Макс. операций вывода на медиасервере</translation>
+    </message>
+    <message>
+        <source>Calculation period</source>
+        <translation>Период расчёта</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
     </message>
 </context>
 <context>
@@ -3360,6 +4844,42 @@ to check out our official documentation</source>
         <source>Pool group member properties</source>
         <translation>Свойства члена группы пулов</translation>
     </message>
+    <message>
+        <source>There are no available pools.</source>
+        <translation>Нет доступных пулов.</translation>
+    </message>
+    <message>
+        <source>Pool name can&apos;t be empty!</source>
+        <translation>Имя пула не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Some data is corrupted!</source>
+        <translation>Часть данных повреждена!</translation>
+    </message>
+    <message>
+        <source>Pool in group</source>
+        <translation>Пул в группе</translation>
+    </message>
+    <message>
+        <source>Pool name: </source>
+        <translation>Имя пула: </translation>
+    </message>
+    <message>
+        <source>Pool type: </source>
+        <translation>Тип пула: </translation>
+    </message>
+    <message>
+        <source>Media server: </source>
+        <translation>Медиасервер: </translation>
+    </message>
+    <message>
+        <source>Pool status: </source>
+        <translation>Состояние пула: </translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
 </context>
 <context>
     <name>PoolGroupsRecordsTableView</name>
@@ -3367,12 +4887,160 @@ to check out our official documentation</source>
         <source>Pool group members</source>
         <translation>Члены группы пулов</translation>
     </message>
+    <message>
+        <source>Pools of the group</source>
+        <translation>Пулы группы</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Dynamic pool group</source>
+        <translation>Динамическая группа пулов</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Storage type</source>
+        <translation>Тип хранилища</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включён</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>No pools in this group yet</source>
+        <translation>В этой группе пока нет пулов</translation>
+    </message>
+    <message>
+        <source>Add pool in dynamic group: %1</source>
+        <translation>Добавить пул в динамическую группу: %1</translation>
+    </message>
+    <message>
+        <source>Edit pool in dynamic group: %1</source>
+        <translation>Изменение пула в динамической группе: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected pool from group?</source>
+        <translation>Удалить выбранный пул из группы?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
 </context>
 <context>
     <name>PoolGroupsTableView</name>
     <message>
         <source>Pool groups</source>
         <translation>Группы пулов</translation>
+    </message>
+    <message>
+        <source>Pools groups</source>
+        <translation>Группы пулов</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Название группы</translation>
+    </message>
+    <message>
+        <source>Max pool tasks</source>
+        <translation>Макс. заданий пула</translation>
+    </message>
+    <message>
+        <source>Max media server tasks</source>
+        <translation>Макс. заданий медиасервера</translation>
+    </message>
+    <message>
+        <source>Max CPU usage</source>
+        <translation>Макс. загрузка ЦП</translation>
+    </message>
+    <message>
+        <source>Max in block operations</source>
+        <translation>Макс. блочных операций ввода</translation>
+    </message>
+    <message>
+        <source>Max out block operations</source>
+        <translation>Макс. блочных операций вывода</translation>
+    </message>
+    <message>
+        <source>Calculation period</source>
+        <translation>Период расчёта</translation>
+    </message>
+    <message>
+        <source>Pool selection policy</source>
+        <translation>Политика выбора пула</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>No pool groups yet</source>
+        <translation>Групп пулов пока нет</translation>
+    </message>
+    <message>
+        <source>By first match</source>
+        <translation>По первому совпадению</translation>
+    </message>
+    <message>
+        <source>By free space</source>
+        <translation>По свободному месту</translation>
+    </message>
+    <message>
+        <source>By net load</source>
+        <translation>По сетевой нагрузке</translation>
+    </message>
+    <message>
+        <source>List records of pool group: %1</source>
+        <translation>Пулы группы: %1</translation>
+    </message>
+    <message>
+        <source>Add pool group</source>
+        <translation>Добавить группу пулов</translation>
+    </message>
+    <message>
+        <source>Edit pool group: %1</source>
+        <translation>Изменение группы пулов: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected pool groups?</source>
+        <translation>Удалить выбранные группы пулов?</translation>
+    </message>
+    <message>
+        <source>View pools</source>
+        <translation>Просмотр пулов</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
     </message>
 </context>
 <context>
@@ -3392,12 +5060,292 @@ to check out our official documentation</source>
         <source>Pool properties</source>
         <translation>Свойства пула</translation>
     </message>
+    <message>
+        <source>No available storage type. Please, try again.</source>
+        <translation>Нет доступных типов хранилищ. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>No filesystems found for metadata in %1</source>
+        <translation>Не найдены файловые системы для метаданных на %1</translation>
+    </message>
+    <message>
+        <source>There are no file storages associated with filesystem pool &apos;%1&apos;. </source>
+        <translation>С пулом файловой системы «%1» не связано ни одно файловое хранилище. </translation>
+    </message>
+    <message>
+        <source>The metadata will be stored in the emergency local storage directory. </source>
+        <translation>Метаданные будут сохранены в аварийный локальный каталог хранилища. </translation>
+    </message>
+    <message>
+        <source>Add a file storage to this pool or change your selection.</source>
+        <translation>Добавьте в этот пул файловое хранилище или измените выбор.</translation>
+    </message>
+    <message>
+        <source>Pool&apos;s name field can&apos;t be empty!</source>
+        <translation>Имя пула не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size is invalid</source>
+        <translation>Неверный размер буфера передачи</translation>
+    </message>
+    <message>
+        <source>Block size is invalid</source>
+        <translation>Неверный размер блока</translation>
+    </message>
+    <message>
+        <source>Pool settings</source>
+        <translation>Параметры пула</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Pool type</source>
+        <translation>Тип пула</translation>
+    </message>
+    <message>
+        <source>Block size, bytes</source>
+        <translation>Размер блока, байт</translation>
+    </message>
+    <message>
+        <source>Block size</source>
+        <translation>Размер блока</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size</source>
+        <translation>Размер буфера передачи</translation>
+    </message>
+    <message>
+        <source>Hash algorithms</source>
+        <translation>Алгоритм хеширования</translation>
+    </message>
+    <message>
+        <source>Hash length</source>
+        <translation>Длина хеша</translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation>Медиасервер</translation>
+    </message>
+    <message>
+        <source>File system pool for metadata</source>
+        <translation>Пул файловой системы для метаданных</translation>
+    </message>
+    <message>
+        <source>Move old metadata to new file system pool</source>
+        <translation>Переместить старые метаданные в новый пул файловой системы</translation>
+    </message>
+    <message>
+        <source>Compression type</source>
+        <translation>Тип сжатия</translation>
+    </message>
+    <message>
+        <source>Retention period</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Split into parts</source>
+        <translation>Разбивать на части</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>Free space check</source>
+        <translation>Проверка свободного места</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
+    <message>
+        <source>Cleaning window settings</source>
+        <translation>Параметры окна очистки</translation>
+    </message>
+    <message>
+        <source>Cleaning window enabled</source>
+        <translation>Окно очистки включено</translation>
+    </message>
+    <message>
+        <source>Window start</source>
+        <translation>Начало окна</translation>
+    </message>
+    <message>
+        <source>Window end</source>
+        <translation>Конец окна</translation>
+    </message>
+    <message>
+        <source>Blocks number per iteration</source>
+        <translation>Блоков за итерацию</translation>
+    </message>
+    <message>
+        <source>Pause between iterations</source>
+        <translation>Пауза между итерациями</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>Device waiting timeout</source>
+        <translation>Тайм-аут ожидания устройства</translation>
+    </message>
+    <message>
+        <source>Native pools settings</source>
+        <translation>Параметры пулов Native</translation>
+    </message>
+    <message>
+        <source>Backup recording to several cartridges</source>
+        <translation>Запись копии на несколько картриджей</translation>
+    </message>
+    <message>
+        <source>Number of cartridges for one backup</source>
+        <translation>Картриджей на одну копию</translation>
+    </message>
+    <message>
+        <source>Number of backups to one cartridge</source>
+        <translation>Копий на один картридж</translation>
+    </message>
+    <message>
+        <source>Tape drive buffer size</source>
+        <translation>Размер буфера ленточного привода</translation>
+    </message>
+    <message>
+        <source>Used tape drives limit</source>
+        <translation>Лимит используемых приводов</translation>
+    </message>
+    <message>
+        <source>Number of free tape drives</source>
+        <translation>Число свободных приводов</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
 </context>
 <context>
     <name>PoolTableView</name>
     <message>
         <source>Pools</source>
         <translation>Пулы</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Pool type</source>
+        <translation>Тип пула</translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation>Медиасервер</translation>
+    </message>
+    <message>
+        <source>Compression type</source>
+        <translation>Тип сжатия</translation>
+    </message>
+    <message>
+        <source>Retention period</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>No pools yet</source>
+        <translation>Пулов пока нет</translation>
+    </message>
+    <message>
+        <source>Add pool</source>
+        <translation>Добавить пул</translation>
+    </message>
+    <message>
+        <source>Clone pool</source>
+        <translation>Клонирование пула</translation>
+    </message>
+    <message>
+        <source>Edit pool: %1</source>
+        <translation>Изменение пула: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected pools?</source>
+        <translation>Удалить выбранные пулы?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
+    <message>
+        <source>Strategies</source>
+        <translation>Стратегии</translation>
+    </message>
+    <message>
+        <source>Strategies list for pool: %1</source>
+        <translation>Стратегии пула: %1</translation>
+    </message>
+    <message>
+        <source>Global schedule</source>
+        <translation>Глобальное расписание</translation>
+    </message>
+    <message>
+        <source>Rules list for pool: %1</source>
+        <translation>Правила пула: %1</translation>
+    </message>
+    <message>
+        <source>Remote replications</source>
+        <translation>Удалённые репликации</translation>
+    </message>
+    <message>
+        <source>Remote replication list for pool: %1</source>
+        <translation>Удалённая репликация пула: %1</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Репозиторий</translation>
+    </message>
+    <message>
+        <source>Repository list for pool: %1</source>
+        <translation>Репозиторий пула: %1</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Очередь заданий</translation>
+    </message>
+    <message>
+        <source>Tasks list for pool: %1</source>
+        <translation>Задания пула: %1</translation>
+    </message>
+    <message>
+        <source>To storages...</source>
+        <translation>К хранилищам...</translation>
     </message>
 </context>
 <context>
@@ -3406,12 +5354,152 @@ to check out our official documentation</source>
         <source>Replica pool properties</source>
         <translation>Свойства пула реплик</translation>
     </message>
+    <message>
+        <source>There are no available pools for current action.</source>
+        <translation>Нет доступных пулов для выбранного действия.</translation>
+    </message>
+    <message>
+        <source>Replication</source>
+        <translation>Репликация</translation>
+    </message>
+    <message>
+        <source>Action type: </source>
+        <translation>Действие: </translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Pools list: </source>
+        <translation>Пул назначения: </translation>
+    </message>
+    <message>
+        <source>Criteria of execution: </source>
+        <translation>Условие выполнения: </translation>
+    </message>
+    <message>
+        <source>After backup creation</source>
+        <translation>После создания копии</translation>
+    </message>
+    <message>
+        <source>Reaching the capacity percentage</source>
+        <translation>По достижении порога заполнения</translation>
+    </message>
+    <message>
+        <source>Periodically</source>
+        <translation>Периодически</translation>
+    </message>
+    <message>
+        <source>One of the criteries</source>
+        <translation>Любое из условий</translation>
+    </message>
+    <message>
+        <source>Source pool completion: </source>
+        <translation>Заполнение исходного пула: </translation>
+    </message>
+    <message>
+        <source>Execute every: </source>
+        <translation>Выполнять каждые: </translation>
+    </message>
+    <message>
+        <source>Window start: </source>
+        <translation>Начало окна: </translation>
+    </message>
+    <message>
+        <source>Window end: </source>
+        <translation>Конец окна: </translation>
+    </message>
 </context>
 <context>
     <name>PoolsForReplicsTableView</name>
     <message>
         <source>Pools for replicas</source>
         <translation>Пулы для реплик</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Action on backup</source>
+        <translation>Действие с копией</translation>
+    </message>
+    <message>
+        <source>Execution criteria enabled</source>
+        <translation>Условия включены</translation>
+    </message>
+    <message>
+        <source>Capacity criteria</source>
+        <translation>По заполнению</translation>
+    </message>
+    <message>
+        <source>Capacity percentage, %</source>
+        <translation>Порог заполнения, %</translation>
+    </message>
+    <message>
+        <source>Period criteria</source>
+        <translation>По периоду</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Work window start</source>
+        <translation>Начало рабочего окна</translation>
+    </message>
+    <message>
+        <source>Work window end</source>
+        <translation>Конец рабочего окна</translation>
+    </message>
+    <message>
+        <source>No replication pools yet</source>
+        <translation>Пулов для репликации пока нет</translation>
+    </message>
+    <message>
+        <source>strategy</source>
+        <translation>стратегии</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>правила</translation>
+    </message>
+    <message>
+        <source>Incorrect data id.</source>
+        <translation>Неверный id записи.</translation>
+    </message>
+    <message>
+        <source>Select destination pool for replications of %1: %2</source>
+        <translation>Выбор пула назначения для репликации %1: %2</translation>
+    </message>
+    <message>
+        <source>Edit replication properties of %1: %2</source>
+        <translation>Изменение параметров репликации %1: %2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected pools?</source>
+        <translation>Удалить выбранные пулы?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
     </message>
 </context>
 <context>
@@ -3420,6 +5508,18 @@ to check out our official documentation</source>
         <source>Pool substitution properties</source>
         <translation>Свойства замещения пула</translation>
     </message>
+    <message>
+        <source>Pools substitution</source>
+        <translation>Замещение пулов</translation>
+    </message>
+    <message>
+        <source>If this pool is unavailable: </source>
+        <translation>Если этот пул недоступен: </translation>
+    </message>
+    <message>
+        <source>Use this one instead: </source>
+        <translation>Использовать вместо него: </translation>
+    </message>
 </context>
 <context>
     <name>PoolsSubstitutionTableView</name>
@@ -3427,12 +5527,144 @@ to check out our official documentation</source>
         <source>Pool substitutions</source>
         <translation>Замещение пулов</translation>
     </message>
+    <message>
+        <source>Pools substitution</source>
+        <translation>Замещение пулов</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Substitution</source>
+        <translation>Замещающий пул</translation>
+    </message>
+    <message>
+        <source>No substitutions yet</source>
+        <translation>Замещений пока нет</translation>
+    </message>
+    <message>
+        <source>Add pools substitution</source>
+        <translation>Добавить замещение пулов</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected substitutions?</source>
+        <translation>Удалить выбранные замещения?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
 </context>
 <context>
     <name>PreparedResourcesTableView</name>
     <message>
         <source>Prepared resources</source>
         <translation>Подготовленные ресурсы</translation>
+    </message>
+    <message>
+        <source>Not protected</source>
+        <translation>Не защищён</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Chosen resources should have the same resource type. Please correct your choice.</source>
+        <translation>Выбранные ресурсы должны быть одного типа. Исправьте выбор.</translation>
+    </message>
+    <message>
+        <source>Add several prepared resources to strategy ID: %1</source>
+        <translation>Добавление подготовленных ресурсов в стратегию с ID: %1</translation>
+    </message>
+    <message>
+        <source>List of available clients</source>
+        <translation>Список доступных клиентов</translation>
+    </message>
+    <message>
+        <source>Do you want to start a creation of a new prepared resources? It may take a long time!</source>
+        <translation>Начать создание новых подготовленных ресурсов? Это может занять много времени!</translation>
+    </message>
+    <message>
+        <source>Delete all prepared resources?</source>
+        <translation>Удалить все подготовленные ресурсы?</translation>
+    </message>
+    <message>
+        <source>Add rules to strategy with...</source>
+        <translation>Добавить правила в стратегию с...</translation>
+    </message>
+    <message>
+        <source>Default settings</source>
+        <translation>Настройки по умолчанию</translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Свои настройки</translation>
+    </message>
+    <message>
+        <source>Manual selection</source>
+        <translation>Ручной выбор</translation>
+    </message>
+    <message>
+        <source>Automatic scanning</source>
+        <translation>Автоматическое сканирование</translation>
+    </message>
+    <message>
+        <source>Delete chosen</source>
+        <translation>Удалить выбранные</translation>
+    </message>
+    <message>
+        <source>Delete all</source>
+        <translation>Удалить все</translation>
+    </message>
+    <message>
+        <source>RPO</source>
+        <translation>RPO</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client hostname</source>
+        <translation>Имя хоста клиента</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Protected</source>
+        <translation>Защищён</translation>
+    </message>
+    <message>
+        <source>Last backup</source>
+        <translation>Последняя копия</translation>
+    </message>
+    <message>
+        <source>No prepared resources yet</source>
+        <translation>Подготовленных ресурсов пока нет</translation>
     </message>
 </context>
 <context>
@@ -4118,12 +6350,340 @@ Error details:</source>
         <source>Remote replication properties</source>
         <translation>Свойства удалённой репликации</translation>
     </message>
+    <message>
+        <source>Current client has no available modules.</source>
+        <translation>У текущего клиента нет доступных модулей.</translation>
+    </message>
+    <message>
+        <source>Destination client has no available modules.</source>
+        <translation>У клиента назначения нет доступных модулей.</translation>
+    </message>
+    <message>
+        <source>Resource&apos;s paths can`t be empty!</source>
+        <translation>Пути ресурса не могут быть пустыми!</translation>
+    </message>
+    <message>
+        <source>Start validity period value can&apos;t be later than end period value.</source>
+        <translation>Начало срока действия не может быть позже его окончания.</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>Нет доступных клиентов. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>There are no block devices for remote replication!</source>
+        <translation>Нет блочных устройств для удалённой репликации!</translation>
+    </message>
+    <message>
+        <source>There are no clients for remote replication!</source>
+        <translation>Нет клиентов для удалённой репликации!</translation>
+    </message>
+    <message>
+        <source>Destination client</source>
+        <translation>Клиент назначения</translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse restore parameters for current remote client.</source>
+        <translation>Не удалось разобрать параметры восстановления удалённого клиента.</translation>
+    </message>
+    <message>
+        <source>Current client is unavailable. Editing isn&apos;t allowed.</source>
+        <translation>Текущий клиент недоступен. Редактирование запрещено.</translation>
+    </message>
+    <message>
+        <source>Remote client is unavailable. Editing isn&apos;t allowed.</source>
+        <translation>Удалённый клиент недоступен. Редактирование запрещено.</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Назначение</translation>
+    </message>
+    <message>
+        <source>Directory of unpack</source>
+        <translation>Каталог распаковки</translation>
+    </message>
+    <message>
+        <source>Restore parameters of module:</source>
+        <translation>Параметры восстановления модуля:</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Run each</source>
+        <translation>Запускать каждые</translation>
+    </message>
+    <message>
+        <source>mins</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ч</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>дн.</translation>
+    </message>
+    <message>
+        <source>Keep replicas</source>
+        <translation>Хранимых реплик</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Начало срока действия</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Окончание срока действия</translation>
+    </message>
+    <message>
+        <source>Work windows start</source>
+        <translation>Начало рабочего окна</translation>
+    </message>
+    <message>
+        <source>Work windows end</source>
+        <translation>Конец рабочего окна</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Общие настройки модулей</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Уведомления</translation>
+    </message>
+    <message>
+        <source>Normal notify</source>
+        <translation>Нормальное выполнение</translation>
+    </message>
+    <message>
+        <source>E-mail CC</source>
+        <translation>Копия e-mail</translation>
+    </message>
+    <message>
+        <source>Exception notify</source>
+        <translation>Выполнение с исключениями</translation>
+    </message>
+    <message>
+        <source>Rule validity notify</source>
+        <translation>Окончание действия правила</translation>
+    </message>
+    <message>
+        <source>End storage capacity notify</source>
+        <translation>Исчерпание ёмкости хранилища</translation>
+    </message>
 </context>
 <context>
     <name>RemoteReplicationTableView</name>
     <message>
         <source>Remote replications</source>
         <translation>Удалённые репликации</translation>
+    </message>
+    <message>
+        <source>Remote replication</source>
+        <translation>Удалённая репликация</translation>
+    </message>
+    <message>
+        <source>Add remote replication</source>
+        <translation>Добавить удалённую репликацию</translation>
+    </message>
+    <message>
+        <source>Clone remote replication</source>
+        <translation>Клонировать удалённую репликацию</translation>
+    </message>
+    <message>
+        <source>Edit remote replication</source>
+        <translation>Изменить удалённую репликацию</translation>
+    </message>
+    <message>
+        <source>Delete selected remote replicas?</source>
+        <translation>Удалить выбранные удалённые репликации?</translation>
+    </message>
+    <message>
+        <source>Execute selected remote replicas?</source>
+        <translation>Выполнить выбранные удалённые репликации?</translation>
+    </message>
+    <message>
+        <source>Repository list for remote replication id: %1</source>
+        <translation>Репозиторий удалённой репликации с id: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for remote replication id: %1</source>
+        <translation>Задания удалённой репликации с id: %1</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Работа</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Remote client</source>
+        <translation>Удалённый клиент</translation>
+    </message>
+    <message>
+        <source>Destination resource</source>
+        <translation>Ресурс назначения</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Last run</source>
+        <translation>Последний запуск</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Начало срока действия</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Окончание срока действия</translation>
+    </message>
+    <message>
+        <source>Work window start</source>
+        <translation>Начало рабочего окна</translation>
+    </message>
+    <message>
+        <source>Work window end</source>
+        <translation>Конец рабочего окна</translation>
+    </message>
+    <message>
+        <source>Keep replicas</source>
+        <translation>Хранимых реплик</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создано</translation>
+    </message>
+    <message>
+        <source>Notify normal</source>
+        <translation>Уведомлять о нормальном выполнении</translation>
+    </message>
+    <message>
+        <source>Notify normal CC</source>
+        <translation>Копия: нормальное выполнение</translation>
+    </message>
+    <message>
+        <source>Notify exception</source>
+        <translation>Уведомлять об исключениях</translation>
+    </message>
+    <message>
+        <source>Notify exception CC</source>
+        <translation>Копия: исключения</translation>
+    </message>
+    <message>
+        <source>Notify rule validity</source>
+        <translation>Уведомлять об окончании действия</translation>
+    </message>
+    <message>
+        <source>Notify rule validity CC</source>
+        <translation>Копия: окончание действия</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity</source>
+        <translation>Уведомлять об исчерпании ёмкости</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity CC</source>
+        <translation>Копия: исчерпание ёмкости</translation>
+    </message>
+    <message>
+        <source>Last end validity notification</source>
+        <translation>Последнее уведомление об окончании действия</translation>
+    </message>
+    <message>
+        <source>Last storage capacity notification</source>
+        <translation>Последнее уведомление о ёмкости</translation>
+    </message>
+    <message>
+        <source>Argument</source>
+        <translation>Аргумент</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Выполнить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Репозиторий</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Очередь заданий</translation>
+    </message>
+    <message>
+        <source>No remote replication rules yet</source>
+        <translation>Правил удалённой репликации пока нет</translation>
     </message>
 </context>
 <context>
@@ -4691,6 +7251,110 @@ Error details:</source>
     <message>
         <source>Policy rules</source>
         <translation>Правила политики</translation>
+    </message>
+    <message>
+        <source>Strategy rules</source>
+        <translation>Правила стратегий</translation>
+    </message>
+    <message>
+        <source>Add strategy rule</source>
+        <translation>Добавить правило стратегии</translation>
+    </message>
+    <message>
+        <source>Clone strategy rule</source>
+        <translation>Клонировать правило стратегии</translation>
+    </message>
+    <message>
+        <source>Strategy rule properties</source>
+        <translation>Свойства правила стратегии</translation>
+    </message>
+    <message>
+        <source>Chosen resources should have the same resource type. Please correct your choice.</source>
+        <translation>Выбранные ресурсы должны быть одного типа. Исправьте выбор.</translation>
+    </message>
+    <message>
+        <source>Edit several rules of strategy ID: %1</source>
+        <translation>Изменение нескольких правил стратегии с ID: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected strategy rules with related archives?</source>
+        <translation>Удалить выбранные правила стратегии вместе со связанными архивами?</translation>
+    </message>
+    <message>
+        <source>Delete selected strategy rules?</source>
+        <translation>Удалить выбранные правила стратегии?</translation>
+    </message>
+    <message>
+        <source>List of early prepared resources. Strategy ID: %1, Name: %2</source>
+        <translation>Ранее подготовленные ресурсы. ID стратегии: %1, имя: %2</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Strategy ID</source>
+        <translation>ID стратегии</translation>
+    </message>
+    <message>
+        <source>Strategy</source>
+        <translation>Стратегия</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Normal execution script</source>
+        <translation>Сценарий при нормальном выполнении</translation>
+    </message>
+    <message>
+        <source>Exception execution script</source>
+        <translation>Сценарий при исключениях</translation>
+    </message>
+    <message>
+        <source>Restore script</source>
+        <translation>Сценарий восстановления</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>No strategy rules yet</source>
+        <translation>Правил стратегии пока нет</translation>
     </message>
 </context>
 <context>
@@ -6832,6 +9496,55 @@ You can use space or nothing instead of hyphen</source>
     <message>
         <source>Description</source>
         <translation>Описание</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyPattern</name>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Storage duration</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Move to pool</source>
+        <translation>Перемещать в пул</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>If older than</source>
+        <translation>Если старше</translation>
+    </message>
+</context>
+<context>
+    <name>StorageForm</name>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+</context>
+<context>
+    <name>StorageLogic</name>
+    <message>
+        <source>Local FS storages list for pool: %1</source>
+        <translation>Локальные файловые хранилища пула: %1</translation>
+    </message>
+    <message>
+        <source>Tape cartriges list for pool: %1</source>
+        <translation>Ленточные картриджи пула: %1</translation>
+    </message>
+    <message>
+        <source>Cloud storages list for pool: %1</source>
+        <translation>Облачные хранилища пула: %1</translation>
+    </message>
+    <message>
+        <source>Block device storages list for pool: %1</source>
+        <translation>Блочные устройства пула: %1</translation>
     </message>
 </context>
 </TS>
