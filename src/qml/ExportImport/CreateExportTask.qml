@@ -25,11 +25,15 @@ AdminPropertyPage {
         return r.ok && r.value ? r.value : []
     }
     function set(args) {
-        if (args && args.length >= 2) {
-            record = String(args[0])
-            pool = String(args[1])
+        if (!args || args.length !== 2 || String(args[0]) === "" || Number(args[0]) === 0) {
+            console.log("[Warn] CreateExportTask: unknown args:", JSON.stringify(args))
+            closed()
+            return
         }
-        var r = run(KSDb.GetExportRulesForAnyBackup, [])
+        record = String(args[0])
+        pool = String(args[1])
+        // A role that may not read the rules gets the same answer as when there are none.
+        var r = allowed(KSDb.GetExportRulesForAnyBackup) ? run(KSDb.GetExportRulesForAnyBackup, []) : { ok: false }
         rules = r.ok && r.value && r.value.names ? { names: r.value.names, delays: r.value.delays }
                                                  : { names: [], delays: [] }
         ruleBox.setModel(rules.names)

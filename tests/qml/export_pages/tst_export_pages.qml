@@ -22,6 +22,7 @@ Item {
     property var errors: []
     property var warnings: []
     property var lastList: null
+    property var pages: []
 
     Connections {
         target: Notifier
@@ -72,7 +73,10 @@ Item {
             if (screenshotDir === "")
                 return
             var done = false, ok = false
-            waitForRendering(item)
+            item.visible = true
+            item.z = 1
+            wait(200)
+            waitForRendering(top)
             top.Window.contentItem.grabToImage(function (result) {
                 ok = result.saveToFile(screenshotDir + "/" + name + ".png")
                 done = true
@@ -80,8 +84,16 @@ Item {
             tryVerify(function () { return done }, 5000)
             verify(ok, name)
         }
+        // Only the newest page is shown, as on the page stack.
+        function showOnly(page) {
+            for (var i = 0; i < top.pages.length; ++i)
+                if (top.pages[i])
+                    top.pages[i].visible = false
+            top.pages = top.pages.concat([page])
+        }
         function open(comp, args) {
             var page = createTemporaryObject(comp, top)
+            showOnly(page)
             var closed = createTemporaryObject(spyComp, top, { target: page, signalName: "closed" })
             page.set(args)
             return { page: page, closed: closed }
@@ -97,6 +109,7 @@ Item {
         function list(comp, filters, rows) {
             dropList()
             var page = comp.createObject(top)
+            showOnly(page)
             top.lastList = page
             page.set(filters)
             tryCompare(page.table, "rowCount", rows, 10000)
@@ -547,7 +560,10 @@ Item {
                 { tag: "report", comp: reportComp, args: ["edit", "undefined"] },
             ]
         }
-        function cleanup() { dropList() }
+        function cleanup() {
+            dropList()
+            top.pages = []
+        }
         function test_h_unknownArgumentsClose(d) {
             var e = open(d.comp, d.args)
             compare(e.closed.count, 1)
