@@ -59,9 +59,12 @@ Reply runExportRule(const std::string& request, const CatalogueAccess& catalogue
         return Reply{std::string("WRONG ARGUMENTS"), std::nullopt, 0};
     const auto queued = catalogue.execute(
         "INSERT INTO export_import_task_queue (repository_id, task_type, export_import_rule, pool, delay, "
-        "client_id) SELECT r.record_id, 1, e.id, r.pool, e.delay, c.client_id FROM export_rules e, repository r, "
-        "clients c WHERE e.id = $1::integer AND c.hwid = r.client_hwid AND ((e.global_schedule_rule IS NOT NULL "
-        "AND r.rule = e.global_schedule_rule AND COALESCE(r.strategy, 0) = 0) OR (e.strategy_rule IS NOT NULL "
+        "client_id) SELECT r.record_id, 1, e.id, r.pool, e.delay, c.client_id FROM export_rules e, "
+        "repository r, "
+        "clients c WHERE e.id = $1::integer AND c.hwid = r.client_hwid AND ((e.global_schedule_rule IS NOT "
+        "NULL "
+        "AND r.rule = e.global_schedule_rule AND COALESCE(r.strategy, 0) = 0) OR (e.strategy_rule IS NOT "
+        "NULL "
         "AND r.rule = e.strategy_rule AND COALESCE(r.strategy, 0) <> 0)) ORDER BY r.created DESC LIMIT 1 "
         "RETURNING id",
         {f[2]});

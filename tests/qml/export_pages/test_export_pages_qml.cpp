@@ -71,7 +71,10 @@ public slots:
         return query.exec(sql) ? QString() : query.lastError().text();
     }
     bool logIn(const QString& name, const QString& secret) { return loggedIn = logInAs(name, secret); }
-    void reply(const QString& prefix, const QString& keyword) { ksmtest::addScriptedReply(prefix, keyword, {}); }
+    void reply(const QString& prefix, const QString& keyword)
+    {
+        ksmtest::addScriptedReply(prefix, keyword, {});
+    }
     QStringList requests() const { return ksmtest::requestLogLines(); }
 
 private:
