@@ -1930,6 +1930,22 @@ Kestrova server version: %2.</translation>
         <source>New export task</source>
         <translation>New export task</translation>
     </message>
+    <message>
+        <source>Backup export</source>
+        <translation>Backup export</translation>
+    </message>
+    <message>
+        <source>No export rules for arbitrary backup</source>
+        <translation>No export rules for arbitrary backup</translation>
+    </message>
+    <message>
+        <source>Export rule</source>
+        <translation>Export rule</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
 </context>
 <context>
     <name>CronTemplate</name>
@@ -2296,12 +2312,88 @@ Kestrova server version: %2.</translation>
         <source>Export/import system properties</source>
         <translation>Export/import system properties</translation>
     </message>
+    <message>
+        <source>Remote system</source>
+        <translation>Remote system</translation>
+    </message>
+    <message>
+        <source>Operation type</source>
+        <translation>Operation type</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>FQDN</source>
+        <translation>FQDN</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
 </context>
 <context>
     <name>EISystemTableView</name>
     <message>
         <source>Export/import systems</source>
         <translation>Export/import systems</translation>
+    </message>
+    <message>
+        <source>No remote systems yet</source>
+        <translation>No remote systems yet</translation>
+    </message>
+    <message>
+        <source>Add system</source>
+        <translation>Add system</translation>
+    </message>
+    <message>
+        <source>Edit system: %1</source>
+        <translation>Edit system: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected systems?</source>
+        <translation>Delete selected systems?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>FQDN</source>
+        <translation>FQDN</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -2310,6 +2402,149 @@ Kestrova server version: %2.</translation>
         <source>Export/import tasks</source>
         <translation>Export/import tasks</translation>
     </message>
+    <message>
+        <source>No export or import tasks yet</source>
+        <translation>No export or import tasks yet</translation>
+    </message>
+    <message>
+        <source>DELETED</source>
+        <translation>DELETED</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Repository ID</source>
+        <translation>Repository ID</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Rule ID</source>
+        <translation>Rule ID</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Rule name</translation>
+    </message>
+    <message>
+        <source>Pool ID</source>
+        <translation>Pool ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Progress, %</source>
+        <translation>Progress, %</translation>
+    </message>
+    <message>
+        <source>Status changed</source>
+        <translation>Status changed</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with done status?</source>
+        <translation>Delete all tasks with done status?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with error status?</source>
+        <translation>Delete all tasks with error status?</translation>
+    </message>
+    <message>
+        <source>Killed</source>
+        <translation>Killed</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with killed status?</source>
+        <translation>Delete all tasks with killed status?</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>Delete all selected tasks?</source>
+        <translation>Delete all selected tasks?</translation>
+    </message>
+</context>
+<context>
+    <name>ExportImportLogic</name>
+    <message>
+        <source>FQDN field can't be empty!</source>
+        <translation>FQDN field can't be empty!</translation>
+    </message>
+    <message>
+        <source>HWID field can't be empty!</source>
+        <translation>HWID field can't be empty!</translation>
+    </message>
+    <message>
+        <source>Name field can't be empty!</source>
+        <translation>Name field can't be empty!</translation>
+    </message>
+    <message>
+        <source>No system available!</source>
+        <translation>No system available!</translation>
+    </message>
+    <message>
+        <source>No global schedule rule available!</source>
+        <translation>No global schedule rule available!</translation>
+    </message>
+    <message>
+        <source>No strategy rule available!</source>
+        <translation>No strategy rule available!</translation>
+    </message>
+    <message>
+        <source>No client available!</source>
+        <translation>No client available!</translation>
+    </message>
+    <message>
+        <source>No resource type available!</source>
+        <translation>No resource type available!</translation>
+    </message>
+    <message>
+        <source>No pool available!</source>
+        <translation>No pool available!</translation>
+    </message>
 </context>
 <context>
     <name>ExportRuleProperties</name>
@@ -2317,12 +2552,156 @@ Kestrova server version: %2.</translation>
         <source>Export rule properties</source>
         <translation>Export rule properties</translation>
     </message>
+    <message>
+        <source>Export rule</source>
+        <translation>Export rule</translation>
+    </message>
+    <message>
+        <source>No export systems in the system list</source>
+        <translation>No export systems in the system list</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Rule name</translation>
+    </message>
+    <message>
+        <source>Destination FQDN</source>
+        <translation>Destination FQDN</translation>
+    </message>
+    <message>
+        <source>Backup source</source>
+        <translation>Backup source</translation>
+    </message>
+    <message>
+        <source>Global schedule rule</source>
+        <translation>Global schedule rule</translation>
+    </message>
+    <message>
+        <source>Strategy rule</source>
+        <translation>Strategy rule</translation>
+    </message>
+    <message>
+        <source>Any backup copy</source>
+        <translation>Any backup copy</translation>
+    </message>
+    <message>
+        <source>Global schedule rule name</source>
+        <translation>Global schedule rule name</translation>
+    </message>
+    <message>
+        <source>Strategy name</source>
+        <translation>Strategy name</translation>
+    </message>
+    <message>
+        <source>Strategy rule id : resource : client HWID</source>
+        <translation>Strategy rule id : resource : client HWID</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Run after creation</source>
+        <translation>Run after creation</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
 </context>
 <context>
     <name>ExportRulesTableView</name>
     <message>
         <source>Export rules</source>
         <translation>Export rules</translation>
+    </message>
+    <message>
+        <source>No export rules yet</source>
+        <translation>No export rules yet</translation>
+    </message>
+    <message>
+        <source>Add export rule</source>
+        <translation>Add export rule</translation>
+    </message>
+    <message>
+        <source>Clone export rule</source>
+        <translation>Clone export rule</translation>
+    </message>
+    <message>
+        <source>Edit export rule: %1</source>
+        <translation>Edit export rule: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected rules?</source>
+        <translation>Delete selected rules?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>System id</source>
+        <translation>System id</translation>
+    </message>
+    <message>
+        <source>Destination FQDN</source>
+        <translation>Destination FQDN</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Global rule ID</source>
+        <translation>Global rule ID</translation>
+    </message>
+    <message>
+        <source>Global rule name</source>
+        <translation>Global rule name</translation>
+    </message>
+    <message>
+        <source>Global rule resource</source>
+        <translation>Global rule resource</translation>
+    </message>
+    <message>
+        <source>Strategy rule ID</source>
+        <translation>Strategy rule ID</translation>
+    </message>
+    <message>
+        <source>Strategy name</source>
+        <translation>Strategy name</translation>
+    </message>
+    <message>
+        <source>Strategy rule resource</source>
+        <translation>Strategy rule resource</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
     </message>
 </context>
 <context>
@@ -2899,12 +3278,148 @@ to get the support</translation>
         <source>Import rule properties</source>
         <translation>Import rule properties</translation>
     </message>
+    <message>
+        <source>Import rule</source>
+        <translation>Import rule</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Any</translation>
+    </message>
+    <message>
+        <source>No import systems in the system list</source>
+        <translation>No import systems in the system list</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Rule name</translation>
+    </message>
+    <message>
+        <source>Source FQDN</source>
+        <translation>Source FQDN</translation>
+    </message>
+    <message>
+        <source>Source client HWID</source>
+        <translation>Source client HWID</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Store period</source>
+        <translation>Store period</translation>
+    </message>
+    <message>
+        <source>Run after creation</source>
+        <translation>Run after creation</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
 </context>
 <context>
     <name>ImportRulesTableView</name>
     <message>
         <source>Import rules</source>
         <translation>Import rules</translation>
+    </message>
+    <message>
+        <source>No import rules yet</source>
+        <translation>No import rules yet</translation>
+    </message>
+    <message>
+        <source>Add import rule</source>
+        <translation>Add import rule</translation>
+    </message>
+    <message>
+        <source>Clone import rule</source>
+        <translation>Clone import rule</translation>
+    </message>
+    <message>
+        <source>Edit import rule: %1</source>
+        <translation>Edit import rule: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected rules?</source>
+        <translation>Delete selected rules?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>System id</source>
+        <translation>System id</translation>
+    </message>
+    <message>
+        <source>Source FQDN</source>
+        <translation>Source FQDN</translation>
+    </message>
+    <message>
+        <source>Source client HWID</source>
+        <translation>Source client HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Receiver ID</source>
+        <translation>Receiver ID</translation>
+    </message>
+    <message>
+        <source>Receiver name</source>
+        <translation>Receiver name</translation>
+    </message>
+    <message>
+        <source>Receiver's HWID</source>
+        <translation>Receiver's HWID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Store period</source>
+        <translation>Store period</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
     </message>
 </context>
 <context>
@@ -6499,10 +7014,61 @@ Error details:</translation>
     </message>
 </context>
 <context>
+    <name>ReportLogic</name>
+    <message>
+        <source>Report should be named!</source>
+        <translation>Report should be named!</translation>
+    </message>
+    <message>
+        <source>User name is invalid!</source>
+        <translation>User name is invalid!</translation>
+    </message>
+    <message>
+        <source>Start validity period value can't be later than end period value.</source>
+        <translation>Start validity period value can't be later than end period value.</translation>
+    </message>
+    <message>
+        <source>Report objects table can't be empty.</source>
+        <translation>Report objects table can't be empty.</translation>
+    </message>
+</context>
+<context>
     <name>ReportObjectsTableView</name>
     <message>
         <source>Report objects</source>
         <translation>Report objects</translation>
+    </message>
+    <message>
+        <source>No clients yet</source>
+        <translation>No clients yet</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Host name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
     </message>
 </context>
 <context>
@@ -6510,6 +7076,78 @@ Error details:</translation>
     <message>
         <source>Report properties</source>
         <translation>Report properties</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>There are no users to get a report!</source>
+        <translation>There are no users to get a report!</translation>
+    </message>
+    <message>
+        <source>Add object for report: %1</source>
+        <translation>Add object for report: %1</translation>
+    </message>
+    <message>
+        <source>Report name: </source>
+        <translation>Report name: </translation>
+    </message>
+    <message>
+        <source>Owner: </source>
+        <translation>Owner: </translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
+    <message>
+        <source>Perpetually: </source>
+        <translation>Perpetually: </translation>
+    </message>
+    <message>
+        <source>Start period: </source>
+        <translation>Start period: </translation>
+    </message>
+    <message>
+        <source>End period: </source>
+        <translation>End period: </translation>
+    </message>
+    <message>
+        <source>Notify: </source>
+        <translation>Notify: </translation>
+    </message>
+    <message>
+        <source>E-mail CC: </source>
+        <translation>E-mail CC: </translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>Delete selected objects?</source>
+        <translation>Delete selected objects?</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Host name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -6545,6 +7183,106 @@ Error details:</translation>
     <message>
         <source>Reports</source>
         <translation>Reports</translation>
+    </message>
+    <message>
+        <source>No reports yet</source>
+        <translation>No reports yet</translation>
+    </message>
+    <message>
+        <source>Add report</source>
+        <translation>Add report</translation>
+    </message>
+    <message>
+        <source>Edit report</source>
+        <translation>Edit report</translation>
+    </message>
+    <message>
+        <source>Delete selected reports?</source>
+        <translation>Delete selected reports?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Day of month</source>
+        <translation>Day of month</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation>Day of week</translation>
+    </message>
+    <message>
+        <source>Perpetually</source>
+        <translation>Perpetually</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Notify group</source>
+        <translation>Notify group</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Last report</source>
+        <translation>Last report</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -6646,10 +7384,69 @@ Error details:</translation>
     </message>
 </context>
 <context>
+    <name>SecretLogic</name>
+    <message>
+        <source>Secret storage name can't be empty!</source>
+        <translation>Secret storage name can't be empty!</translation>
+    </message>
+    <message>
+        <source>Secret method name can't be empty!</source>
+        <translation>Secret method name can't be empty!</translation>
+    </message>
+    <message>
+        <source>Token field can't be empty!</source>
+        <translation>Token field can't be empty!</translation>
+    </message>
+    <message>
+        <source>Method field can't be empty!</source>
+        <translation>Method field can't be empty!</translation>
+    </message>
+    <message>
+        <source>At least one user should be chosen!</source>
+        <translation>At least one user should be chosen!</translation>
+    </message>
+</context>
+<context>
     <name>SecretMethodProperties</name>
     <message>
         <source>Secret method properties</source>
         <translation>Secret method properties</translation>
+    </message>
+    <message>
+        <source>Secret method</source>
+        <translation>Secret method</translation>
+    </message>
+    <message>
+        <source>There are no secrets storages. View is closed.</source>
+        <translation>There are no secrets storages. View is closed.</translation>
+    </message>
+    <message>
+        <source>Secret method name</source>
+        <translation>Secret method name</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Secret storage name</source>
+        <translation>Secret storage name</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <source>Token data</source>
+        <translation>Token data</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Path...</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
     </message>
 </context>
 <context>
@@ -6658,6 +7455,78 @@ Error details:</translation>
         <source>Secret methods</source>
         <translation>Secret methods</translation>
     </message>
+    <message>
+        <source>No secret methods yet</source>
+        <translation>No secret methods yet</translation>
+    </message>
+    <message>
+        <source>Add secret method</source>
+        <translation>Add secret method</translation>
+    </message>
+    <message>
+        <source>Clone secret method</source>
+        <translation>Clone secret method</translation>
+    </message>
+    <message>
+        <source>Edit secret method: %1</source>
+        <translation>Edit secret method: %1</translation>
+    </message>
+    <message>
+        <source>Associate method with a user</source>
+        <translation>Associate method with a user</translation>
+    </message>
+    <message>
+        <source>Delete selected secret method(s)?</source>
+        <translation>Delete selected secret method(s)?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Method name</source>
+        <translation>Method name</translation>
+    </message>
+    <message>
+        <source>Storage ID</source>
+        <translation>Storage ID</translation>
+    </message>
+    <message>
+        <source>Storage name</source>
+        <translation>Storage name</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <source>Method path</source>
+        <translation>Method path</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>User link</source>
+        <translation>User link</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>SecretStorageProperties</name>
@@ -6665,12 +7534,96 @@ Error details:</translation>
         <source>Secret storage properties</source>
         <translation>Secret storage properties</translation>
     </message>
+    <message>
+        <source>Secret storage</source>
+        <translation>Secret storage</translation>
+    </message>
+    <message>
+        <source>Secret storage name</source>
+        <translation>Secret storage name</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Secret storage type</source>
+        <translation>Secret storage type</translation>
+    </message>
+    <message>
+        <source>CA certificate</source>
+        <translation>CA certificate</translation>
+    </message>
+    <message>
+        <source>Copy the contents of the CA certificate file if it is needed</source>
+        <translation>Copy the contents of the CA certificate file if it is needed</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
 </context>
 <context>
     <name>SecretStoragesTableView</name>
     <message>
         <source>Secret storages</source>
         <translation>Secret storages</translation>
+    </message>
+    <message>
+        <source>No secret storages yet</source>
+        <translation>No secret storages yet</translation>
+    </message>
+    <message>
+        <source>Methods list of secret strorage: %1</source>
+        <translation>Methods list of secret strorage: %1</translation>
+    </message>
+    <message>
+        <source>Add secret strorage</source>
+        <translation>Add secret strorage</translation>
+    </message>
+    <message>
+        <source>Edit secret strorage: %1</source>
+        <translation>Edit secret strorage: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected secret strorage(s)?</source>
+        <translation>Delete selected secret strorage(s)?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Storage name</source>
+        <translation>Storage name</translation>
+    </message>
+    <message>
+        <source>Storage type</source>
+        <translation>Storage type</translation>
+    </message>
+    <message>
+        <source>CA certificate</source>
+        <translation>CA certificate</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>View methods</source>
+        <translation>View methods</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -7505,12 +8458,92 @@ Error details:</translation>
         <source>Access to secrets properties</source>
         <translation>Access to secrets properties</translation>
     </message>
+    <message>
+        <source>Secret method</source>
+        <translation>Secret method</translation>
+    </message>
+    <message>
+        <source>No available secret storages. View is closed.</source>
+        <translation>No available secret storages. View is closed.</translation>
+    </message>
+    <message>
+        <source>No available secret methods. View is closed.</source>
+        <translation>No available secret methods. View is closed.</translation>
+    </message>
+    <message>
+        <source>No available users. View is closed.</source>
+        <translation>No available users. View is closed.</translation>
+    </message>
+    <message>
+        <source>Secret storage name</source>
+        <translation>Secret storage name</translation>
+    </message>
+    <message>
+        <source>Secret method name</source>
+        <translation>Secret method name</translation>
+    </message>
+    <message>
+        <source>Users list for chosen secret method</source>
+        <translation>Users list for chosen secret method</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>User ID</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>User group name</source>
+        <translation>User group name</translation>
+    </message>
 </context>
 <context>
     <name>UserAccessToSecretsTableView</name>
     <message>
         <source>Access to secrets</source>
         <translation>Access to secrets</translation>
+    </message>
+    <message>
+        <source>No users linked to secret methods yet</source>
+        <translation>No users linked to secret methods yet</translation>
+    </message>
+    <message>
+        <source>Associate method with a user</source>
+        <translation>Associate method with a user</translation>
+    </message>
+    <message>
+        <source>Delete selected links between users and secret methods?</source>
+        <translation>Delete selected links between users and secret methods?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Method ID</source>
+        <translation>Method ID</translation>
+    </message>
+    <message>
+        <source>Method name</source>
+        <translation>Method name</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>User ID</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>

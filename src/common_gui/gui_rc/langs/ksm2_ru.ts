@@ -1930,6 +1930,22 @@ Kestrova server version: %2.</source>
         <source>New export task</source>
         <translation>Новое задание экспорта</translation>
     </message>
+    <message>
+        <source>Backup export</source>
+        <translation>Экспорт резервной копии</translation>
+    </message>
+    <message>
+        <source>No export rules for arbitrary backup</source>
+        <translation>Нет правил экспорта для выбранных вручную копий</translation>
+    </message>
+    <message>
+        <source>Export rule</source>
+        <translation>Правило экспорта</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
 </context>
 <context>
     <name>CronTemplate</name>
@@ -2480,12 +2496,88 @@ Kestrova server version: %2.</source>
         <source>Export/import system properties</source>
         <translation>Свойства системы экспорта/импорта</translation>
     </message>
+    <message>
+        <source>Remote system</source>
+        <translation>Удалённая система</translation>
+    </message>
+    <message>
+        <source>Operation type</source>
+        <translation>Тип операции</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>FQDN</source>
+        <translation>FQDN</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
 </context>
 <context>
     <name>EISystemTableView</name>
     <message>
         <source>Export/import systems</source>
         <translation>Системы экспорта/импорта</translation>
+    </message>
+    <message>
+        <source>No remote systems yet</source>
+        <translation>Удалённых систем пока нет</translation>
+    </message>
+    <message>
+        <source>Add system</source>
+        <translation>Добавить систему</translation>
+    </message>
+    <message>
+        <source>Edit system: %1</source>
+        <translation>Система: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected systems?</source>
+        <translation>Удалить выбранные системы?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>FQDN</source>
+        <translation>FQDN</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -2494,6 +2586,149 @@ Kestrova server version: %2.</source>
         <source>Export/import tasks</source>
         <translation>Задания экспорта/импорта</translation>
     </message>
+    <message>
+        <source>No export or import tasks yet</source>
+        <translation>Задач экспорта и импорта пока нет</translation>
+    </message>
+    <message>
+        <source>DELETED</source>
+        <translation>УДАЛЕНО</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Repository ID</source>
+        <translation>ID копии</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Rule ID</source>
+        <translation>ID правила</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Имя правила</translation>
+    </message>
+    <message>
+        <source>Pool ID</source>
+        <translation>ID пула</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создана</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>Progress, %</source>
+        <translation>Выполнено, %</translation>
+    </message>
+    <message>
+        <source>Status changed</source>
+        <translation>Статус изменён</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Выполнено</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with done status?</source>
+        <translation>Удалить все завершённые задачи?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with error status?</source>
+        <translation>Удалить все задачи с ошибкой?</translation>
+    </message>
+    <message>
+        <source>Killed</source>
+        <translation>Прервано</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with killed status?</source>
+        <translation>Удалить все прерванные задачи?</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Выбранные</translation>
+    </message>
+    <message>
+        <source>Delete all selected tasks?</source>
+        <translation>Удалить все выбранные задачи?</translation>
+    </message>
+</context>
+<context>
+    <name>ExportImportLogic</name>
+    <message>
+        <source>FQDN field can't be empty!</source>
+        <translation>Поле FQDN не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>HWID field can't be empty!</source>
+        <translation>Поле HWID не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Name field can't be empty!</source>
+        <translation>Поле имени не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>No system available!</source>
+        <translation>Нет доступных систем!</translation>
+    </message>
+    <message>
+        <source>No global schedule rule available!</source>
+        <translation>Нет доступных правил расписания!</translation>
+    </message>
+    <message>
+        <source>No strategy rule available!</source>
+        <translation>Нет доступных правил стратегии!</translation>
+    </message>
+    <message>
+        <source>No client available!</source>
+        <translation>Нет доступных клиентов!</translation>
+    </message>
+    <message>
+        <source>No resource type available!</source>
+        <translation>Нет доступных типов ресурсов!</translation>
+    </message>
+    <message>
+        <source>No pool available!</source>
+        <translation>Нет доступных пулов!</translation>
+    </message>
 </context>
 <context>
     <name>ExportRuleProperties</name>
@@ -2501,12 +2736,156 @@ Kestrova server version: %2.</source>
         <source>Export rule properties</source>
         <translation>Свойства правила экспорта</translation>
     </message>
+    <message>
+        <source>Export rule</source>
+        <translation>Правило экспорта</translation>
+    </message>
+    <message>
+        <source>No export systems in the system list</source>
+        <translation>В списке нет систем для экспорта</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Имя правила</translation>
+    </message>
+    <message>
+        <source>Destination FQDN</source>
+        <translation>FQDN получателя</translation>
+    </message>
+    <message>
+        <source>Backup source</source>
+        <translation>Источник копий</translation>
+    </message>
+    <message>
+        <source>Global schedule rule</source>
+        <translation>Правило расписания</translation>
+    </message>
+    <message>
+        <source>Strategy rule</source>
+        <translation>Правило стратегии</translation>
+    </message>
+    <message>
+        <source>Any backup copy</source>
+        <translation>Любая резервная копия</translation>
+    </message>
+    <message>
+        <source>Global schedule rule name</source>
+        <translation>Имя правила расписания</translation>
+    </message>
+    <message>
+        <source>Strategy name</source>
+        <translation>Стратегия</translation>
+    </message>
+    <message>
+        <source>Strategy rule id : resource : client HWID</source>
+        <translation>ID правила : ресурс : HWID клиента</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>Run after creation</source>
+        <translation>Запустить после создания</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
 </context>
 <context>
     <name>ExportRulesTableView</name>
     <message>
         <source>Export rules</source>
         <translation>Правила экспорта</translation>
+    </message>
+    <message>
+        <source>No export rules yet</source>
+        <translation>Правил экспорта пока нет</translation>
+    </message>
+    <message>
+        <source>Add export rule</source>
+        <translation>Добавить правило экспорта</translation>
+    </message>
+    <message>
+        <source>Clone export rule</source>
+        <translation>Клонировать правило экспорта</translation>
+    </message>
+    <message>
+        <source>Edit export rule: %1</source>
+        <translation>Правило экспорта: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected rules?</source>
+        <translation>Удалить выбранные правила?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>System id</source>
+        <translation>ID системы</translation>
+    </message>
+    <message>
+        <source>Destination FQDN</source>
+        <translation>FQDN получателя</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Global rule ID</source>
+        <translation>ID правила</translation>
+    </message>
+    <message>
+        <source>Global rule name</source>
+        <translation>Имя правила</translation>
+    </message>
+    <message>
+        <source>Global rule resource</source>
+        <translation>Ресурс правила</translation>
+    </message>
+    <message>
+        <source>Strategy rule ID</source>
+        <translation>ID правила стратегии</translation>
+    </message>
+    <message>
+        <source>Strategy name</source>
+        <translation>Стратегия</translation>
+    </message>
+    <message>
+        <source>Strategy rule resource</source>
+        <translation>Ресурс правила стратегии</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Запуск</translation>
     </message>
 </context>
 <context>
@@ -3083,12 +3462,148 @@ to get the support</source>
         <source>Import rule properties</source>
         <translation>Свойства правила импорта</translation>
     </message>
+    <message>
+        <source>Import rule</source>
+        <translation>Правило импорта</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Любой</translation>
+    </message>
+    <message>
+        <source>No import systems in the system list</source>
+        <translation>В списке нет систем для импорта</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Имя правила</translation>
+    </message>
+    <message>
+        <source>Source FQDN</source>
+        <translation>FQDN источника</translation>
+    </message>
+    <message>
+        <source>Source client HWID</source>
+        <translation>HWID клиента источника</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Store period</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Run after creation</source>
+        <translation>Запустить после создания</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
 </context>
 <context>
     <name>ImportRulesTableView</name>
     <message>
         <source>Import rules</source>
         <translation>Правила импорта</translation>
+    </message>
+    <message>
+        <source>No import rules yet</source>
+        <translation>Правил импорта пока нет</translation>
+    </message>
+    <message>
+        <source>Add import rule</source>
+        <translation>Добавить правило импорта</translation>
+    </message>
+    <message>
+        <source>Clone import rule</source>
+        <translation>Клонировать правило импорта</translation>
+    </message>
+    <message>
+        <source>Edit import rule: %1</source>
+        <translation>Правило импорта: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected rules?</source>
+        <translation>Удалить выбранные правила?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>System id</source>
+        <translation>ID системы</translation>
+    </message>
+    <message>
+        <source>Source FQDN</source>
+        <translation>FQDN источника</translation>
+    </message>
+    <message>
+        <source>Source client HWID</source>
+        <translation>HWID клиента источника</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Receiver ID</source>
+        <translation>ID получателя</translation>
+    </message>
+    <message>
+        <source>Receiver name</source>
+        <translation>Получатель</translation>
+    </message>
+    <message>
+        <source>Receiver's HWID</source>
+        <translation>HWID получателя</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Store period</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Запуск</translation>
     </message>
 </context>
 <context>
@@ -6687,10 +7202,61 @@ Error details:</source>
     </message>
 </context>
 <context>
+    <name>ReportLogic</name>
+    <message>
+        <source>Report should be named!</source>
+        <translation>У отчёта должно быть имя!</translation>
+    </message>
+    <message>
+        <source>User name is invalid!</source>
+        <translation>Недопустимое имя пользователя!</translation>
+    </message>
+    <message>
+        <source>Start validity period value can't be later than end period value.</source>
+        <translation>Начало периода действия не может быть позже его конца.</translation>
+    </message>
+    <message>
+        <source>Report objects table can't be empty.</source>
+        <translation>Список объектов отчёта не может быть пустым.</translation>
+    </message>
+</context>
+<context>
     <name>ReportObjectsTableView</name>
     <message>
         <source>Report objects</source>
         <translation>Объекты отчёта</translation>
+    </message>
+    <message>
+        <source>No clients yet</source>
+        <translation>Клиентов пока нет</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Имя хоста</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
     </message>
 </context>
 <context>
@@ -6698,6 +7264,78 @@ Error details:</source>
     <message>
         <source>Report properties</source>
         <translation>Свойства отчёта</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>There are no users to get a report!</source>
+        <translation>Нет пользователей, которым можно отправить отчёт!</translation>
+    </message>
+    <message>
+        <source>Add object for report: %1</source>
+        <translation>Добавить объект в отчёт: %1</translation>
+    </message>
+    <message>
+        <source>Report name: </source>
+        <translation>Имя отчёта: </translation>
+    </message>
+    <message>
+        <source>Owner: </source>
+        <translation>Владелец: </translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
+    <message>
+        <source>Perpetually: </source>
+        <translation>Бессрочно: </translation>
+    </message>
+    <message>
+        <source>Start period: </source>
+        <translation>Начало периода: </translation>
+    </message>
+    <message>
+        <source>End period: </source>
+        <translation>Конец периода: </translation>
+    </message>
+    <message>
+        <source>Notify: </source>
+        <translation>Оповещать: </translation>
+    </message>
+    <message>
+        <source>E-mail CC: </source>
+        <translation>Копия на e-mail: </translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Объекты</translation>
+    </message>
+    <message>
+        <source>Delete selected objects?</source>
+        <translation>Удалить выбранные объекты?</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Имя хоста</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
     </message>
 </context>
 <context>
@@ -6733,6 +7371,106 @@ Error details:</source>
     <message>
         <source>Reports</source>
         <translation>Отчёты</translation>
+    </message>
+    <message>
+        <source>No reports yet</source>
+        <translation>Отчётов пока нет</translation>
+    </message>
+    <message>
+        <source>Add report</source>
+        <translation>Добавить отчёт</translation>
+    </message>
+    <message>
+        <source>Edit report</source>
+        <translation>Изменить отчёт</translation>
+    </message>
+    <message>
+        <source>Delete selected reports?</source>
+        <translation>Удалить выбранные отчёты?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Владелец</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Мин</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Day of month</source>
+        <translation>День месяца</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation>День недели</translation>
+    </message>
+    <message>
+        <source>Perpetually</source>
+        <translation>Бессрочно</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Конец</translation>
+    </message>
+    <message>
+        <source>Notify group</source>
+        <translation>Группа оповещения</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Last report</source>
+        <translation>Последний отчёт</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -6834,10 +7572,69 @@ Error details:</source>
     </message>
 </context>
 <context>
+    <name>SecretLogic</name>
+    <message>
+        <source>Secret storage name can't be empty!</source>
+        <translation>Имя хранилища секретов не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Secret method name can't be empty!</source>
+        <translation>Имя секретного метода не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Token field can't be empty!</source>
+        <translation>Поле токена не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Method field can't be empty!</source>
+        <translation>Поле метода не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>At least one user should be chosen!</source>
+        <translation>Нужно выбрать хотя бы одного пользователя!</translation>
+    </message>
+</context>
+<context>
     <name>SecretMethodProperties</name>
     <message>
         <source>Secret method properties</source>
         <translation>Свойства метода секретов</translation>
+    </message>
+    <message>
+        <source>Secret method</source>
+        <translation>Секретный метод</translation>
+    </message>
+    <message>
+        <source>There are no secrets storages. View is closed.</source>
+        <translation>Нет хранилищ секретов. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>Secret method name</source>
+        <translation>Имя секретного метода</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Secret storage name</source>
+        <translation>Имя хранилища секретов</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>Токен</translation>
+    </message>
+    <message>
+        <source>Token data</source>
+        <translation>Данные токена</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Путь...</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
     </message>
 </context>
 <context>
@@ -6846,6 +7643,78 @@ Error details:</source>
         <source>Secret methods</source>
         <translation>Методы секретов</translation>
     </message>
+    <message>
+        <source>No secret methods yet</source>
+        <translation>Секретных методов пока нет</translation>
+    </message>
+    <message>
+        <source>Add secret method</source>
+        <translation>Добавить секретный метод</translation>
+    </message>
+    <message>
+        <source>Clone secret method</source>
+        <translation>Клонировать секретный метод</translation>
+    </message>
+    <message>
+        <source>Edit secret method: %1</source>
+        <translation>Секретный метод: %1</translation>
+    </message>
+    <message>
+        <source>Associate method with a user</source>
+        <translation>Связать метод с пользователем</translation>
+    </message>
+    <message>
+        <source>Delete selected secret method(s)?</source>
+        <translation>Удалить выбранные секретные методы?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Method name</source>
+        <translation>Имя метода</translation>
+    </message>
+    <message>
+        <source>Storage ID</source>
+        <translation>ID хранилища</translation>
+    </message>
+    <message>
+        <source>Storage name</source>
+        <translation>Хранилище</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>Токен</translation>
+    </message>
+    <message>
+        <source>Method path</source>
+        <translation>Путь метода</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>User link</source>
+        <translation>Связать с пользователем</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
 </context>
 <context>
     <name>SecretStorageProperties</name>
@@ -6853,12 +7722,96 @@ Error details:</source>
         <source>Secret storage properties</source>
         <translation>Свойства хранилища секретов</translation>
     </message>
+    <message>
+        <source>Secret storage</source>
+        <translation>Хранилище секретов</translation>
+    </message>
+    <message>
+        <source>Secret storage name</source>
+        <translation>Имя хранилища секретов</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Secret storage type</source>
+        <translation>Тип хранилища секретов</translation>
+    </message>
+    <message>
+        <source>CA certificate</source>
+        <translation>Сертификат УЦ</translation>
+    </message>
+    <message>
+        <source>Copy the contents of the CA certificate file if it is needed</source>
+        <translation>Вставьте содержимое файла сертификата УЦ, если он нужен</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
 </context>
 <context>
     <name>SecretStoragesTableView</name>
     <message>
         <source>Secret storages</source>
         <translation>Хранилища секретов</translation>
+    </message>
+    <message>
+        <source>No secret storages yet</source>
+        <translation>Хранилищ секретов пока нет</translation>
+    </message>
+    <message>
+        <source>Methods list of secret strorage: %1</source>
+        <translation>Методы хранилища секретов: %1</translation>
+    </message>
+    <message>
+        <source>Add secret strorage</source>
+        <translation>Добавить хранилище секретов</translation>
+    </message>
+    <message>
+        <source>Edit secret strorage: %1</source>
+        <translation>Хранилище секретов: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected secret strorage(s)?</source>
+        <translation>Удалить выбранные хранилища секретов?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Storage name</source>
+        <translation>Хранилище</translation>
+    </message>
+    <message>
+        <source>Storage type</source>
+        <translation>Тип хранилища</translation>
+    </message>
+    <message>
+        <source>CA certificate</source>
+        <translation>Сертификат УЦ</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>View methods</source>
+        <translation>Методы</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -7709,12 +8662,92 @@ Error details:</source>
         <source>Access to secrets properties</source>
         <translation>Свойства доступа к секретам</translation>
     </message>
+    <message>
+        <source>Secret method</source>
+        <translation>Секретный метод</translation>
+    </message>
+    <message>
+        <source>No available secret storages. View is closed.</source>
+        <translation>Нет хранилищ секретов. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>No available secret methods. View is closed.</source>
+        <translation>Нет секретных методов. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>No available users. View is closed.</source>
+        <translation>Нет подходящих пользователей. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>Secret storage name</source>
+        <translation>Имя хранилища секретов</translation>
+    </message>
+    <message>
+        <source>Secret method name</source>
+        <translation>Имя секретного метода</translation>
+    </message>
+    <message>
+        <source>Users list for chosen secret method</source>
+        <translation>Пользователи выбранного секретного метода</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>ID пользователя</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>User group name</source>
+        <translation>Группа пользователя</translation>
+    </message>
 </context>
 <context>
     <name>UserAccessToSecretsTableView</name>
     <message>
         <source>Access to secrets</source>
         <translation>Доступ к секретам</translation>
+    </message>
+    <message>
+        <source>No users linked to secret methods yet</source>
+        <translation>Связей пользователей с секретными методами пока нет</translation>
+    </message>
+    <message>
+        <source>Associate method with a user</source>
+        <translation>Связать метод с пользователем</translation>
+    </message>
+    <message>
+        <source>Delete selected links between users and secret methods?</source>
+        <translation>Удалить выбранные связи пользователей с секретными методами?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Method ID</source>
+        <translation>ID метода</translation>
+    </message>
+    <message>
+        <source>Method name</source>
+        <translation>Имя метода</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>ID пользователя</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
