@@ -69,7 +69,7 @@ CustomPageInStackView {
             return
         var ids = table.getSelected(0).map(String)
         var what = ids.length > 1 ? String(ids.length) : String(table.getCurrent(7))
-        dialog.ask(qsTr("Delete"), qsTr("Delete %1 cartridge%2 from the collection?").arg(what).arg(ids.length > 1 ? "s" : ""),
+        dialog.ask(qsTr("Delete"), qsTr("Delete %1 cartridge%2 from the collection?").arg(what).arg(ids.length > 1 ? qsTr("s", "plural ending of cartridge") : ""),
                    function () {
                        KSServ.exec(KSServ.MSG_REMOVE_TAPE_CARTRIDGES, ids)
                        table.selection.clear()
