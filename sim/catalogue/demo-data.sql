@@ -264,6 +264,38 @@ INSERT INTO backup_strategies_replication (strategy, pool, action) VALUES (1, 5,
 INSERT INTO pool_substitution (pool, substitution) VALUES (2, 3);
 INSERT INTO client_defined_storages (pool, metadata_fs_pool, name, method, description) VALUES
   (6, 2, 'Client share', '{}', 'Default method');
+-- A block-device pool on the first media server with its metadata in the office pool and two devices,
+-- one of them cleaning; both media servers are registered clients with their MAC addresses.
+UPDATE media_servers SET mac = '08:00:27:3c:91:0a' WHERE id = 1;
+UPDATE clients SET mac = '08:00:27:3c:91:0a' WHERE client_id = 2;
+UPDATE media_servers SET mac = '08:00:27:5d:22:b7', available_s3_fuse_client = true WHERE id = 2;
+UPDATE clients SET mac = '08:00:27:5d:22:b7' WHERE client_id = 7;
+INSERT INTO pool_list (id, pool_name, pool_type, media_server, compression_type, description) VALUES
+  (8, 'Dedup store', 4, 1, 1, 'Deduplicated backups of the workstations');
+INSERT INTO pool_block_device_extention (pool, meta_data_pool, clean_enabled) VALUES (8, 2, true);
+INSERT INTO storage_block_devices (pool, media_server, device, signature, size, blocks, description,
+    parallel_workers, clean_in_progress, clean_speed) VALUES
+  (8, 1, '/dev/sdb', 'KSBD-1', 536870912000, 4096000, 'First array disk', 2, false, 0),
+  (8, 1, '/dev/sdc', 'KSBD-2', 1099511627776, 8388608, 'Second array disk', 4, true, 12000);
+
+-- Log collectors: a syslog server taking plain and CEF reports over TCP, a second one over UDP;
+-- the CEF target carries the audit events. A week of journal rows for the log pages.
+-- The report target page browses the primary server's files for a certificate.
+UPDATE clients SET description = 'Primary Kestrova server' WHERE client_id = 1;
+INSERT INTO report_servers (id, host, port, connection_type, description) VALUES
+  (1, 'siem.example.net', 514, 1, 'Security monitoring'), (2, 'logs.example.net', 514, 2, 'Central syslog');
+INSERT INTO report_targets (id, report_server, report_protocol, report_format, tls_used, tls_certificate,
+    is_enabled, description) VALUES
+  (1, 2, 1, 1, false, NULL, true, 'Machine logs'),
+  (2, 1, 2, 3, true, '/etc/kestrova/keys/siem.pem', true, 'Audit events');
+INSERT INTO cef_reporting (target) VALUES (2);
+INSERT INTO media_servers_log (hostname, dt, message) VALUES
+  ('kestrova-media', now() - interval '2 days', '[KSM2] Media server started'),
+  ('kestrova-media', now() - interval '1 hour', '[KSM2] Pool Local files checked');
+INSERT INTO global_schedule_log (hostname, dt, message) VALUES
+  ('ws-accounting', now() - interval '1 day', '[KSM2] Rule Daily home folders started');
+INSERT INTO repository_log (hostname, dt, message) VALUES
+  ('kestrova-media', now() - interval '3 hours', '[KSM2] Backup 1 verified');
 
 -- Remote replication: the main database cluster unpacked on the file server every night.
 INSERT INTO remote_replication (id, client, resource_type, resource, remote_client, destination_resource, pool, period,
@@ -275,6 +307,25 @@ INSERT INTO remote_replication (id, client, resource_type, resource, remote_clie
 INSERT INTO postgresql_remote_replication_extentions (rule, pg_port, wal_archiving) VALUES (1, 5432, true);
 INSERT INTO common_modules_remote_replication_extentions (rule, compression, threads) VALUES (1, true, 2);
 INSERT INTO postgresql_apply_replica_extentions (rule, target_port, recovery_target) VALUES (1, 5433, 'latest');
+
+-- Export/import between installations, a secret storage with one method, a weekly report.
+INSERT INTO export_import_system_list (id, fqdn, type, hwid, description) VALUES
+  (1, 'kestrova.branch.example.org', 1, '7c3e9a10-brn1', 'Branch office installation'),
+  (2, 'kestrova.archive.example.org', 2, '5b8d2f44-arc1', 'Archive installation');
+INSERT INTO export_rules (id, name, global_schedule_rule, strategy_rule, destination_system, delay, status, description) VALUES
+  (1, 'Accounting to the branch', 1, NULL, 1, '1 day', 2, 'Home folders of accounting'),
+  (2, 'Chosen backups to the branch', NULL, NULL, 1, NULL, 2, 'Any backup copy');
+INSERT INTO import_rules (id, name, destination_system, destination_client_hwid, resource_type, client_id, pool, status, store_period, description) VALUES
+  (1, 'From the archive', 2, NULL, NULL, 6, 2, 1, '1 year', 'Archived file server backups');
+INSERT INTO secret_storages (id, name, type, cacert, description) VALUES
+  (1, 'Office vault', 1, '', 'Secrets of the office servers');
+INSERT INTO secret_methods (id, name, storage, description, token, method) VALUES
+  (1, 'Database password', 1, 'Password of db-main', 'demo-token-not-secret', 'kv/data/db-main');
+INSERT INTO secret_methods_user_access_list (method, uid) VALUES (1, 2), (1, 4);
+INSERT INTO reports (id, name, owner, min, hour, dom, mon, dow, perpetually, start_period, end_period, status, notify, notify_cc, description) VALUES
+  (1, 'Weekly office report', 4, 0, 8, 999, 999, 1, true, date_trunc('day', now()), date_trunc('day', now()) + interval '1 year',
+   2, 4, 'office@example.org', 'Backups of the office workstations');
+INSERT INTO report_objects (report, client) VALUES (1, 3), (1, 4);
 
 CALL advance_key_sequences();
 RESET ROLE;

@@ -154,7 +154,8 @@ CREATE TABLE media_servers (
   created timestamp NOT NULL DEFAULT now(),
   description text,
   version text,
-  net_load_weight integer NOT NULL DEFAULT 1
+  net_load_weight integer NOT NULL DEFAULT 1,
+  available_s3_fuse_client boolean NOT NULL DEFAULT false
 );
 
 -- Pool types, compression kinds, deduplication hashes and tape kinds that pool rows refer to.
@@ -313,7 +314,11 @@ CREATE TABLE storage_block_devices (
   size bigint NOT NULL DEFAULT 0,
   state integer NOT NULL DEFAULT 0,
   description text,
-  parallel_workers integer NOT NULL DEFAULT 1
+  parallel_workers integer NOT NULL DEFAULT 1,
+  blocks bigint NOT NULL DEFAULT 0,
+  shared boolean NOT NULL DEFAULT false,
+  clean_in_progress boolean NOT NULL DEFAULT false,
+  clean_speed integer NOT NULL DEFAULT 0 -- blocks per minute
 );
 -- One S3 store per cloud pool; a pool is bound to one cloud at most.
 CREATE TABLE s3_clouds (
@@ -987,11 +992,30 @@ CREATE TABLE logging_types (id serial PRIMARY KEY, type_name text NOT NULL UNIQU
 INSERT INTO logging_types (id, type_name) VALUES
   (1, 'Local'), (2, 'Local SysLog'), (3, 'Remote SysLog'), (4, 'Standard output'), (5, 'Remote Server');
 
--- Log collectors that remote syslog logging can send to.
+-- Log collectors (report servers) and the targets that bind one to a protocol and a format.
+-- Only the backup server writes them; the manager asks it to.
+CREATE TABLE connection_types (id serial PRIMARY KEY, type_name text NOT NULL UNIQUE);
+INSERT INTO connection_types (id, type_name) VALUES (1, 'TCP'), (2, 'UDP');
+CREATE TABLE report_protocols (id serial PRIMARY KEY, protocol_name text NOT NULL UNIQUE, default_port integer NOT NULL);
+INSERT INTO report_protocols (id, protocol_name, default_port) VALUES (1, 'Syslog', 514), (2, 'Syslog over TLS', 6514);
+-- The format named "CEF" carries the audit events.
+CREATE TABLE report_formats (id serial PRIMARY KEY, report_name text NOT NULL UNIQUE);
+INSERT INTO report_formats (id, report_name) VALUES (1, 'RFC 5424'), (2, 'RFC 3164'), (3, 'CEF');
+CREATE TABLE report_servers (
+  id serial PRIMARY KEY, host text NOT NULL, port integer NOT NULL CHECK (port BETWEEN 1 AND 65535),
+  connection_type integer NOT NULL REFERENCES connection_types (id), description text
+);
 CREATE TABLE report_targets (
-  id serial PRIMARY KEY, report_server integer, report_protocol integer, report_format integer,
+  id serial PRIMARY KEY, report_server integer NOT NULL REFERENCES report_servers (id),
+  report_protocol integer NOT NULL REFERENCES report_protocols (id),
+  report_format integer NOT NULL REFERENCES report_formats (id),
   tls_used boolean NOT NULL DEFAULT false, tls_certificate text, is_enabled boolean NOT NULL DEFAULT true,
   description text
+);
+-- The one target that carries CEF audit reporting; no row when none does.
+CREATE TABLE cef_reporting (
+  target integer PRIMARY KEY REFERENCES report_targets (id) ON DELETE CASCADE,
+  single boolean NOT NULL DEFAULT true UNIQUE CHECK (single)
 );
 
 -- log_level is the 1-based position in logging_levels; log_file_max_size is in megabytes.
@@ -1024,34 +1048,63 @@ CREATE TABLE media_servers_logging_changes (id serial PRIMARY KEY, media_server_
 CREATE TABLE clients_logging_changes (id serial PRIMARY KEY, client_id integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE, message text NOT NULL, created timestamp NOT NULL DEFAULT now());
 
 -- ---------------------------------------------------------------- reports, export/import, secrets
+-- Scheduled reports: the owner and notified group are kept as keys and may be absent; the five
+-- schedule fields use 999 for "any".
 CREATE TABLE reports (
-  id serial PRIMARY KEY, name text NOT NULL UNIQUE, report_type integer NOT NULL DEFAULT 1,
-  target text, enabled boolean NOT NULL DEFAULT true,
-  minute integer NOT NULL DEFAULT 0, hour integer NOT NULL DEFAULT 0, day integer NOT NULL DEFAULT 999,
-  month integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999, description text
+  id serial PRIMARY KEY, name text NOT NULL UNIQUE, owner integer REFERENCES users (id),
+  min integer NOT NULL DEFAULT 999, hour integer NOT NULL DEFAULT 999, dom integer NOT NULL DEFAULT 999,
+  mon integer NOT NULL DEFAULT 999, dow integer NOT NULL DEFAULT 999,
+  perpetually boolean NOT NULL DEFAULT false, start_period timestamp, end_period timestamp,
+  status integer NOT NULL DEFAULT 1 REFERENCES status_of_rule (id), notify integer REFERENCES user_groups (id),
+  notify_cc text, description text, last_report timestamp
 );
-CREATE TABLE report_objects (id serial PRIMARY KEY, report integer NOT NULL REFERENCES reports (id) ON DELETE CASCADE, client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE);
+-- No cascade from reports: the manager deletes a report's clients with the report.
+CREATE TABLE report_objects (id serial PRIMARY KEY, report integer NOT NULL REFERENCES reports (id), client integer NOT NULL REFERENCES clients (client_id) ON DELETE CASCADE);
+CREATE VIEW report_objects_view AS
+  SELECT report_objects.report, clients.hostname, clients.hwid, client_groups.name AS group_name, clients.description
+  FROM report_objects JOIN clients ON clients.client_id = report_objects.client
+  LEFT JOIN client_groups ON client_groups.id = clients.group_id;
 
-CREATE TABLE export_import_system_list (id serial PRIMARY KEY, fqdn text NOT NULL UNIQUE, type integer NOT NULL DEFAULT 1, description text); -- type 1 export, 2 import
+CREATE TABLE export_import_task_types (id integer PRIMARY KEY, type text NOT NULL UNIQUE);
+INSERT INTO export_import_task_types (id, type) VALUES (1, 'Export'), (2, 'Import');
+CREATE TABLE export_import_task_statuses (id integer PRIMARY KEY, status text NOT NULL UNIQUE);
+INSERT INTO export_import_task_statuses (id, status) VALUES
+  (1, 'New'), (2, 'Check'), (3, 'Transferring'), (4, 'Receiving'), (5, 'Done'), (6, 'No connection'),
+  (7, 'No dependency'), (8, 'Error'), (9, 'Killed');
+CREATE TABLE export_import_system_list (
+  id serial PRIMARY KEY, fqdn text NOT NULL UNIQUE, type integer NOT NULL REFERENCES export_import_task_types (id),
+  hwid text NOT NULL, description text
+);
 CREATE TABLE export_rules (
-  id serial PRIMARY KEY, name text NOT NULL UNIQUE, system integer REFERENCES export_import_system_list (id) ON DELETE CASCADE,
-  rule integer REFERENCES global_schedule (id) ON DELETE SET NULL, strategy_rule integer REFERENCES strategy_rules (id) ON DELETE SET NULL,
-  status integer NOT NULL DEFAULT 1, delay integer NOT NULL DEFAULT 0, description text
+  id serial PRIMARY KEY, name text NOT NULL UNIQUE,
+  global_schedule_rule integer REFERENCES global_schedule (id) ON DELETE SET NULL,
+  strategy_rule integer REFERENCES strategy_rules (id) ON DELETE SET NULL,
+  destination_system integer NOT NULL REFERENCES export_import_system_list (id),
+  delay interval, status integer NOT NULL DEFAULT 1 REFERENCES status_of_rule (id), description text
 );
 CREATE TABLE import_rules (
-  id serial PRIMARY KEY, name text NOT NULL UNIQUE, system integer REFERENCES export_import_system_list (id) ON DELETE CASCADE,
-  pool integer REFERENCES pool_list (id), client integer REFERENCES clients (client_id) ON DELETE CASCADE,
-  status integer NOT NULL DEFAULT 1, description text
+  id serial PRIMARY KEY, name text NOT NULL UNIQUE,
+  destination_system integer NOT NULL REFERENCES export_import_system_list (id),
+  destination_client_hwid text, resource_type integer REFERENCES resource_types (id),
+  client_id integer NOT NULL REFERENCES clients (client_id), pool integer NOT NULL REFERENCES pool_list (id),
+  status integer NOT NULL DEFAULT 1 REFERENCES status_of_rule (id), store_period interval, description text
 );
+-- export_import_rule names an export or an import rule by task_type, so it has no foreign key;
+-- the server fills client_id, status, progress and the times.
 CREATE TABLE export_import_task_queue (
-  id serial PRIMARY KEY, export_rule integer REFERENCES export_rules (id) ON DELETE SET NULL,
-  import_rule integer REFERENCES import_rules (id) ON DELETE SET NULL, record_id integer,
-  status integer NOT NULL DEFAULT 1, created timestamp NOT NULL DEFAULT now(), message text
+  id serial PRIMARY KEY, repository_id integer REFERENCES repository (record_id) ON DELETE CASCADE,
+  task_type integer NOT NULL REFERENCES export_import_task_types (id), export_import_rule integer,
+  pool integer REFERENCES pool_list (id), delay interval, client_id integer REFERENCES clients (client_id) ON DELETE CASCADE,
+  status integer NOT NULL DEFAULT 1 REFERENCES export_import_task_statuses (id),
+  created timestamp NOT NULL DEFAULT now(), task_progress integer NOT NULL DEFAULT 0,
+  when_status_changed timestamp NOT NULL DEFAULT now()
 );
 
-CREATE TABLE secret_storages (id serial PRIMARY KEY, name text NOT NULL UNIQUE, address text, token text, description text);
-CREATE TABLE secret_methods (id serial PRIMARY KEY, storage integer NOT NULL REFERENCES secret_storages (id) ON DELETE CASCADE, name text NOT NULL, path text, description text, UNIQUE (storage, name));
-CREATE TABLE secret_methods_user_access_list (id serial PRIMARY KEY, method integer NOT NULL REFERENCES secret_methods (id) ON DELETE CASCADE, user_id integer NOT NULL REFERENCES users (id) ON DELETE CASCADE, UNIQUE (method, user_id));
+CREATE TABLE type_secret_storage (id integer PRIMARY KEY, description text NOT NULL UNIQUE);
+INSERT INTO type_secret_storage (id, description) VALUES (1, 'Key-value storage'), (2, 'Transit storage');
+CREATE TABLE secret_storages (id serial PRIMARY KEY, name text NOT NULL, type integer NOT NULL REFERENCES type_secret_storage (id), cacert text, description text);
+CREATE TABLE secret_methods (id serial PRIMARY KEY, name text NOT NULL, storage integer NOT NULL REFERENCES secret_storages (id), description text, token text NOT NULL, method text NOT NULL);
+CREATE TABLE secret_methods_user_access_list (id serial PRIMARY KEY, method integer NOT NULL REFERENCES secret_methods (id) ON DELETE CASCADE, uid integer NOT NULL REFERENCES users (id) ON DELETE CASCADE, UNIQUE (method, uid));
 
 -- ---------------------------------------------------------------- audit schema
 CREATE SCHEMA kestrova_audit;
@@ -1110,9 +1163,10 @@ CREATE TABLE kestrova_server_system_monitoring (
   max_resident bigint NOT NULL DEFAULT 0, -- KiB
   net_load bigint NOT NULL DEFAULT 0 -- bytes per second
 );
--- Capacity of a block device in KiB: k = 1 total, 2 available, 3 used.
-CREATE FUNCTION blockDevicesCalculations(k integer, device_id integer) RETURNS bigint LANGUAGE sql STABLE AS $$
-  SELECT CASE $1 WHEN 1 THEN size / 1024 WHEN 2 THEN size / 1024 WHEN 3 THEN 0 END
+-- Capacity of a block device in KiB: k = 1 total, 2 available, 3 used, 4 used percentage; k = 0 the
+-- deduplication coefficient (0 while nothing is stored). The substitute keeps no data on devices.
+CREATE FUNCTION blockDevicesCalculations(k integer, device_id integer) RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT CASE $1 WHEN 1 THEN size / 1024 WHEN 2 THEN size / 1024 WHEN 3 THEN 0 WHEN 4 THEN 0 WHEN 0 THEN 0 END
   FROM storage_block_devices WHERE storage_block_devices.id = $2
 $$;
 

@@ -5,6 +5,7 @@
 #include "ksfdhelper.h"
 #include "ksrequesttoserverenum.h"
 #include "moduleparametersparser.h"
+#include "poolsubstitutions.h"
 #include "treemodel.h"
 #include "utils.h"
 
@@ -18,6 +19,9 @@ void registerQmlTypes()
     qmlRegisterSingletonType<KSRequestToServerEnum>(
         "KSServ", 1, 0, "KSServ",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new KSRequestToServerEnum(); });
+    qmlRegisterSingletonType<PoolSubstitutions>(
+        "PoolSubstitutions", 1, 0, "PoolSubstitutions",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new PoolSubstitutions(); });
     qmlRegisterType<AuthorizerEnum>("AuthorizerEnum", 1, 0, "AuthorizerEnum");
     qmlRegisterType<CommonModuleExtentionType>("KsfdExtentionType", 1, 0, "KsfdExtentionType");
 }

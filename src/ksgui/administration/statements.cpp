@@ -1,9 +1,6 @@
 #include "statements.h"
 
-#include "dberrors.h"
 #include "exceptions.h"
-
-#include <QSqlError>
 
 namespace KSGUI {
 
@@ -19,17 +16,6 @@ void checkColumnValues(const QVariantList& values, const QStringList& columns, c
         else if (type == QMetaType::QString && textColumns.contains(columns.at(i)))
             KSGUI_CHECK(!value.toString().isEmpty(), QString(), columns.at(i));
     }
-}
-
-void execSecretStatement(QSqlQuery& query, const QString& statement, const QString& secret,
-                         const QString& message)
-{
-    if (query.exec(statement))
-        return;
-    QString error = query.lastError().text();
-    if (!secret.isEmpty())
-        error.replace(secret, QStringLiteral("******"));
-    throwDBException(message, error, QString());
 }
 
 } // namespace KSGUI

@@ -1,7 +1,8 @@
 #pragma once
 // Helpers shared by the administration classes: the value rules of their validateValues, and the
-// one way to run a statement that carries a password.
-#include <QSqlQuery>
+// one way to run a statement that carries a password (secretstatement.h).
+#include "secretstatement.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -12,11 +13,5 @@ namespace KSGUI {
 // in one of `textColumns` must not be empty. A broken rule throws KSGUI::Assert naming the column.
 void checkColumnValues(const QVariantList& values, const QStringList& columns,
                        const QStringList& textColumns);
-
-// Runs a statement that carries `secret`. A failure throws KSGUI::DBException with `message` and
-// the database's error text (the secret masked in it), never the statement itself; nothing is
-// logged.
-void execSecretStatement(QSqlQuery& query, const QString& statement, const QString& secret,
-                         const QString& message);
 
 } // namespace KSGUI

@@ -24,17 +24,6 @@ std::once_flag gFilled;
 
 enum FailureKind { AsWarning, AsError, AsAssert };
 
-// The handler of a command whose operation this build does not carry: a clear refusal
-// instead of a silent success.
-KSDbEnum::Handler unavailable(int command)
-{
-    return [command](QList<QVariant>) -> QVariant {
-        throw KSGUI::Critical(QStringLiteral("Command %1 [%2] is not available in this build")
-                                  .arg(command)
-                                  .arg(KSDbEnum::commandName(command)));
-    };
-}
-
 } // namespace
 
 namespace KSGUI {
@@ -142,7 +131,7 @@ void KSDbEnum::init()
         qDebug() << "init KSDbEnum";
         gCommands.resize(Count);
         for (int command = 0; command < Count; ++command)
-            gCommands[command] = unavailable(command);
+            gCommands[command] = unavailableHandler(command);
 
         gCommands[GetMonthsList] = [](QList<QVariant>) -> QVariant { return KSGUI::monthsList(); };
         gCommands[GetDaysOfWeekList] = [](QList<QVariant>) -> QVariant { return KSGUI::daysOfWeekList(); };
@@ -182,6 +171,16 @@ QString KSDbEnum::commandName(int command)
     if (command < 0 || command >= Count)
         return QString();
     return QString::fromLatin1(QMetaEnum::fromType<Command>().valueToKey(command));
+}
+
+// A clear refusal instead of a silent success.
+KSDbEnum::Handler KSDbEnum::unavailableHandler(int command)
+{
+    return [command](QList<QVariant>) -> QVariant {
+        throw KSGUI::Critical(QStringLiteral("Command %1 [%2] is not available in this build")
+                                  .arg(command)
+                                  .arg(KSDbEnum::commandName(command)));
+    };
 }
 
 KSDbEnum::Handler KSDbEnum::swapHandler(int command, Handler handler)

@@ -288,6 +288,9 @@ public:
     // Puts another handler in the command's place and returns the one it replaces: the way a
     // later module wires its commands, and the way tests put a probe behind a number.
     static Handler swapHandler(int command, Handler handler);
+    // The handler a command has until an area wires it: it refuses with "not available in this
+    // build".
+    static Handler unavailableHandler(int command);
 
 signals:
     void actionExecuted(int act);

@@ -1,7 +1,104 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import KSDb 1.0
+import KSServ 1.0
+import "../dialogs"
 import ".."
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// Attaches a block device of a media server to a block-device pool (the server does it), or
+// edits a device's description and parallel workers.
+CustomPageInStackView {
+    id: page
     pageName: "Block device properties"
-    title: qsTr("Block device properties")
+    property string mode: ""
+    property string deviceId: ""
+    readonly property alias pool: pool
+    readonly property alias path: path
+    readonly property alias overwrite: overwrite
+    readonly property alias workers: workers
+    readonly property alias description: description
+    readonly property alias dialog: dialog
+
+    function set(args) {
+        var kind = args && args.length > 0 ? String(args[0]) : ""
+        pools.load()
+        pool.setModel(pools.names)
+        if (kind === "add" && args.length === 1) {
+            mode = "Add"
+            pool.setCurrentIndex(0)
+        } else if (kind === "edit" && args.length === 2 && args[1] !== undefined && args[1] !== null) {
+            mode = "Edit"
+            deviceId = String(args[1])
+            var v = KSDb.exec(KSDb.GetBlockDeviceStorage, [deviceId])
+            if (v) {
+                pool.setModel([String(v[1])])
+                pool.setCurrentIndex(0)
+                path.text = String(v[0])
+                description.setText(v[2] === undefined || v[2] === null ? "" : String(v[2]))
+                workers.setValue(Number(v[3]))
+            }
+        } else {
+            console.warn("[Warn] BlockDevicesProperties: unknown args:", JSON.stringify(args))
+            Qt.callLater(page.closed)
+        }
+    }
+    function send() {
+        KSServ.exec(KSServ.MSG_ADD_BLOCK_DEVICE_AS_STORAGE_IN_POOL,
+                    [pool.currentText, path.text, overwrite.checked ? "OVERWRITE_FILESYSTEM" : "NO OVERWRITE FILESYSTEM", description.text])
+        closed()
+    }
+    function apply() {
+        if (pool.currentText === "") {
+            Notifier.showWarning(qsTr("Pool name is invalid!"))
+            return
+        }
+        if (path.text === "") {
+            Notifier.showWarning(qsTr("Block device storage path can't be empty!"))
+            return
+        }
+        if (mode === "Edit") {
+            if (KSDb.exec(KSDb.UpdateBlockDeviceStorage, [deviceId, description.text, workers.getValue()]))
+                closed()
+        } else if (overwrite.checked) {
+            dialog.ask(qsTr("Overwrite filesystem"), qsTr("Data of the selected block device will be overwritten. Continue?"), page.send)
+        } else {
+            send()
+        }
+    }
+    function directoryOf(p) {
+        var i = p.lastIndexOf("/")
+        return i <= 0 ? "/" : p.slice(0, i + 1)
+    }
+    StoragePoolChoice { id: pools; poolType: 4 }
+    TapeDialog { id: dialog }
+    FilesSelectorDialog {
+        id: selector
+        onAccepted: { var e = currentEntry(); if (e !== "") path.text = currentPath + e }
+    }
+    StorageForm {
+        id: form
+        headerText: qsTr("Block device")
+        applyEnabled: page.mode !== ""
+        onApply: page.apply()
+        CustomComboBoxWithLabel { id: pool; label: qsTr("Pool: "); enabled: page.mode === "Add"; onSelected: path.text = "/dev/"; Layout.fillWidth: true }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: GuiConfig.itemSpacing()
+            function getLabelLength() { return path.getLabelLength() }
+            function setLabelWidth(w) { path.setLabelWidth(w) }
+            CustomTextFieldWithLabel { id: path; label: qsTr("Path at media server: "); text: "/dev/"; isRequiredField: true; isReadOnly: page.mode !== "Add"; Layout.fillWidth: true }
+            ThreeDotButton {
+                visible: page.mode === "Add"
+                enabled: pool.currentText !== ""
+                onClicked: selector.showStorages(pools.hwidOf(pool.currentText), selector.blockDevice, page.directoryOf(path.text))
+            }
+        }
+        CustomSwitchWithLabel { id: overwrite; label: qsTr("Overwrite filesystem: "); visible: page.mode === "Add"; Layout.fillWidth: true }
+        CustomSpinBoxWithLabel { id: workers; label: qsTr("Parallel workers: "); min: 0; max: 10; value: 2; visible: page.mode === "Edit"; Layout.fillWidth: true }
+        CustomTextAreaWithLabel {
+            id: description; label: qsTr("Description"); Layout.fillWidth: true
+            Component.onCompleted: customTextArea.placeholder = qsTr("Enter description")
+        }
+    }
 }

@@ -1,7 +1,100 @@
-import ".."
+import QtQuick 2.15
+import customItems 1.0
+import KSDb 1.0
+import KSServ 1.0
+import "StorageLogic.js" as Logic
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// Block devices of block-device pools with their usage and cleaning; the server does the changes.
+StorageTablePage {
+    id: page
     pageName: "Block devices"
     title: qsTr("Block devices")
+    ownWhere: true
+    tableName: "BlockDevicesTableView"
+    query: "select storage_block_devices.id, device, pool_list.pool_name, blocks, shared, signature, parallel_workers, storage_block_devices.description, storage_block_devices.clean_in_progress, storage_block_devices.clean_speed, blockDevicesCalculations(1, storage_block_devices.id), blockDevicesCalculations(2, storage_block_devices.id), blockDevicesCalculations(3, storage_block_devices.id), blockDevicesCalculations(4, storage_block_devices.id), blockDevicesCalculations(0, storage_block_devices.id) from storage_block_devices, pool_block_device_extention, pool_list where storage_block_devices.pool = pool_block_device_extention.pool and pool_list.id = storage_block_devices.pool %1"
+    columns: [qsTr("ID"), qsTr("Device"), qsTr("Pool name"), qsTr("Blocks"), qsTr("Shared"), qsTr("Signature"),
+              qsTr("Parallel workers"), qsTr("Description"), qsTr("Device cleaning"), qsTr("Cleaning speed"), qsTr("Total"),
+              qsTr("Available"), qsTr("Used"), qsTr("Used %"), qsTr("Dedup.c.")]
+    rightAligned: [0, 3, 6, 9, 10, 11, 12, 13, 14]
+    emptyText: qsTr("No block devices yet")
+    cellText: function (role, value) {
+        var t = Logic.blockDeviceCell(role, value)
+        if (t === null)
+            return null
+        if (role === 8)
+            return t === "on" ? qsTr("on") : qsTr("off")
+        if (role === 14 && t === "Not used")
+            return qsTr("Not used")
+        if (role === 14 && t === "Not relevant")
+            return qsTr("Not relevant")
+        return t
+    }
+    property bool noteShown: false
+    readonly property bool permitted: KSDb.checkUsersPermissions(KSDb.Count, "storage_block_devices")
+    readonly property bool cleaningOn: one && table.rowCount > 0 && table.currentRow >= 0 && table.modelIsLoaded
+                                       && Logic.blockDeviceCell(8, table.modelApi.get(table.currentRow, 8)) === "on"
+
+    function add() {
+        if (!permitted)
+            return
+        var r = ResourceContainer.createSqlQueryResource("SELECT pool_name FROM pool_list where pool_type = 4")
+        var n = r ? r.get(["pool_name"]) : []
+        if (r)
+            ResourceContainer.remove(r.id())
+        if (!n || n.length === 0 || n[0] === "Error") {
+            Notifier.showWarning(qsTr("There are no associated block device pools!"))
+            return
+        }
+        seted(pageSources.blockDevicesProperties, qsTr("Add"), ["add"])
+    }
+    function increase() {
+        if (permitted && one)
+            KSServ.exec(KSServ.MSG_INCREASE_BLOCK_DEVICE_SIZE_TO_ACTUAL, [String(table.getCurrent(0))])
+        table.updateModel()
+    }
+    function edit() { if (permitted && one) seted(pageSources.blockDevicesProperties, qsTr("Edit"), ["edit", String(table.getCurrent(0))]) }
+    function stopCleaning() {
+        if (!permitted || !cleaningOn)
+            return
+        var id = String(table.getCurrent(0))
+        dialog.ask(qsTr("Stop cleaning"), qsTr("Stop chosen device cleaning process?"), function () {
+            if (page.cleaningOn)
+                KSServ.exec(KSServ.MSG_KILL_BLOCK_DEVICE_CLEANING, [id])
+            table.selection.clear()
+            table.updateModel()
+        })
+    }
+    function remove() {
+        if (!permitted || selected === 0)
+            return
+        var list = ids()
+        dialog.ask(qsTr("Delete"), qsTr("Delete selected block devices storages?"), function () {
+            list.forEach(function (id) { KSServ.exec(KSServ.MSG_DELETE_BLOCK_DEVICE_FROM_POOL, [id]) })
+            table.selection.clear()
+            table.updateModel()
+        })
+    }
+    function checkCoefficients() {
+        if (noteShown || !table.modelIsLoaded)
+            return
+        var values = []
+        for (var i = 0; i < table.rowCount; ++i)
+            values.push(table.modelApi.get(i, 14))
+        if (Logic.hasLowCoefficient(values)) {
+            noteShown = true
+            Notifier.showInfo(qsTr("It is impossible to calculate some deduplication coefficients for several block devices. It is worth checking it again after deduplication automatic cleanup work."))
+        }
+    }
+    Connections { target: page.table; function onModelIsLoadedChanged() { Qt.callLater(page.checkCoefficients) } }
+    Component.onCompleted: table.timerInterval = 10000
+    menu: [[qsTr("Add"), page.add, page.permitted], [qsTr("Increase size"), page.increase, page.permitted && page.one],
+           [qsTr("Edit"), page.edit, page.permitted && page.one], [qsTr("Delete"), page.remove, page.permitted && page.selected > 0],
+           [qsTr("Stop cleaning"), page.stopCleaning, page.permitted && page.cleaningOn]]
+    onDoubleClicked: edit()
+
+    CustomIconedButtonWithLabel { state: "AddButton"; enabled: page.permitted; onClicked: page.add() }
+    CustomIconedButtonWithLabel { state: "IncreaseButton"; enabled: page.permitted && page.one; onClicked: page.increase() }
+    CustomIconedButtonWithLabel { state: "EditButton"; enabled: page.permitted && page.one; onClicked: page.edit() }
+    CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: page.permitted && page.selected > 0; onClicked: page.remove() }
+    CustomIconedButtonWithLabel { state: "KillButton"; label: qsTr("Stop cleaning"); enabled: page.permitted && page.cleaningOn; onClicked: page.stopCleaning() }
 }

@@ -1,7 +1,65 @@
-import ".."
+import QtQuick 2.15
+import customItems 1.0
+import KSDb 1.0
 
-// Placeholder until the page is built.
-PagePlaceholder {
-    pageName: "Client-defined storages"
-    title: qsTr("Client-defined storages")
+// Storages of client-defined pools with their metadata pools.
+StorageTablePage {
+    id: page
+    pageName: "ClientDefinedStorages"
+    title: qsTr("Client defined storages")
+    tableName: "ClientDefinedStoragesTableView"
+    query: "SELECT id, name, pool, (SELECT pool_name FROM pool_list WHERE pool_list.id = client_defined_storages.pool), metadata_fs_pool, (SELECT pool_name FROM pool_list WHERE pool_list.id = client_defined_storages.metadata_fs_pool), method, description FROM client_defined_storages %1"
+    columns: [qsTr("ID"), qsTr("Storage name"), qsTr("Client defined pool ID"), qsTr("Client defined pool name"),
+              qsTr("Meta data pool ID"), qsTr("Meta data pool name"), qsTr("Method"), qsTr("Description")]
+    rightAligned: [0, 2, 4]
+    emptyText: qsTr("No client defined storages yet")
+    // The method may hold cloud keys: only its kind is shown.
+    cellText: function (role, value) {
+        if (role === 6 && value !== undefined && value !== null)
+            return String(value).indexOf("\"cloud\"") !== -1 ? qsTr("Cloud") : qsTr("Default")
+        return null
+    }
+    readonly property bool canAdd: KSDb.checkUsersPermissions(KSDb.AddClientDefinedStorage)
+    readonly property bool canEdit: KSDb.checkUsersPermissions(KSDb.UpdateClientDefinedStorage) && one
+    readonly property bool canDelete: KSDb.checkUsersPermissions(KSDb.RemoveClientDefinedStorage) && selected > 0
+
+    function add() {
+        if (!canAdd)
+            return
+        var r = ResourceContainer.createSqlQueryResource("SELECT EXISTS (SELECT pool_name FROM pool_list WHERE pool_type = 5) , (SELECT pool_name FROM pool_list WHERE pool_type IN (1) limit 1) availablePools")
+        var exists = r ? String(r.get("exists")) : "false"
+        var fs = r ? r.get("availablepools") : ""
+        if (r)
+            ResourceContainer.remove(r.id())
+        if (exists !== "true") {
+            Notifier.showWarning(qsTr("There are no available client defined pools"))
+            return
+        }
+        if (fs === undefined || fs === null || String(fs) === "") {
+            Notifier.showWarning(qsTr("There are no available pools to make meta data storage"))
+            return
+        }
+        seted(pageSources.clientDefinedStoragesProperties, qsTr("Add client defined storage"), ["add"])
+    }
+    function edit() {
+        if (canEdit)
+            seted(pageSources.clientDefinedStoragesProperties, qsTr("Edit client defined storage: %1").arg(table.getCurrent(1)),
+                  ["edit", String(table.getCurrent(0))])
+    }
+    function remove() {
+        if (!canDelete)
+            return
+        var list = ids()
+        dialog.ask(qsTr("Delete"), qsTr("Delete selected client defined storages?"), function () {
+            list.forEach(function (id) { KSDb.exec(KSDb.RemoveClientDefinedStorage, [id, false]) })
+            table.selection.clear()
+            table.updateModel()
+        })
+    }
+    menu: [[qsTr("Add"), page.add, page.canAdd], [qsTr("Edit"), page.edit, page.canEdit], [qsTr("Delete"), page.remove, page.canDelete]]
+    onDoubleClicked: edit()
+
+    CustomIconedButtonWithLabel { state: "AddButton"; enabled: page.canAdd; onClicked: page.add() }
+    CustomIconedButtonWithLabel { state: "EditButton"; enabled: page.canEdit; onClicked: page.edit() }
+    CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: page.canDelete; onClicked: page.remove() }
 }

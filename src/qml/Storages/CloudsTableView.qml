@@ -1,7 +1,66 @@
-import ".."
+import QtQuick 2.15
+import customItems 1.0
+import KSDb 1.0
+import "StorageLogic.js" as Logic
 
-// Placeholder until the page is built.
-PagePlaceholder {
-    pageName: "Cloud storages"
-    title: qsTr("Cloud storages")
+// S3 stores of the cloud pools; keys and proxy passwords are never shown.
+StorageTablePage {
+    id: page
+    pageName: "Clouds"
+    title: qsTr("Clouds")
+    tableName: "CloudsTableView"
+    query: "SELECT s3_clouds.id, name, (SELECT pool_name FROM pool_list WHERE id=s3_clouds.pool), access_key_id, secret_key_access, region, endpoint_override, proxy_host, proxy_port, proxy_username, proxy_password, bucket_name, allow_auto_bucket_creation, transfer_workers_number, use_internal_storage, (SELECT archive_part_size FROM pool_list WHERE id=s3_clouds.pool), COALESCE(CAST(current_size AS TEXT), '-'), COALESCE(CAST(total_size AS TEXT), '-') FROM s3_clouds LEFT JOIN s3_clouds_embedded ON s3_clouds.id = s3_clouds_embedded.cloud %1"
+    columns: [qsTr("ID"), qsTr("Name"), qsTr("Pool name"), qsTr("Access key id"), qsTr("Secret key access"), qsTr("Region"),
+              qsTr("Endpoint override"), qsTr("Proxy host"), qsTr("Proxy port"), qsTr("Proxy username"), qsTr("Proxy password"),
+              qsTr("Bucket name"), qsTr("Automatic bucket creation"), qsTr("Amount of transfer worker threads"),
+              qsTr("Temporary storage"), qsTr("Split into parts, Gb"), qsTr("Current size"), qsTr("Total size")]
+    rightAligned: [0, 13, 15, 16, 17]
+    emptyText: qsTr("No clouds yet")
+    cellText: function (role, value) {
+        if (role === 4 || role === 10)
+            return Logic.maskedSecret(value)
+        if (role === 14)
+            return value === true || String(value) === "true" ? qsTr("used") : qsTr("not used")
+        if (role === 15 && Number(value) === 0)
+            return "-"
+        if (role === 16 && value !== undefined && String(value) !== "-")
+            return Utils.convertForHumanFromBytes(Number(value))
+        if (role === 17 && value !== undefined && String(value) !== "-")
+            return String(value) + " TB"
+        return null
+    }
+    readonly property bool canAdd: KSDb.checkUsersPermissions(KSDb.AddCloudStorage)
+    readonly property bool canEdit: KSDb.checkUsersPermissions(KSDb.UpdateCloudStorage) && one
+    readonly property bool canDelete: KSDb.checkUsersPermissions(KSDb.RemoveCloudStorage) && selected > 0
+
+    function add() {
+        if (!canAdd)
+            return
+        var r = ResourceContainer.createSqlQueryResource("SELECT pool_name FROM pool_list where pool_type = 3 AND id not in (SELECT pool FROM s3_clouds) ORDER BY id ASC")
+        var n = r ? r.get(["pool_name"]) : []
+        if (r)
+            ResourceContainer.remove(r.id())
+        if (!n || n.length === 0 || n[0] === "Error") {
+            Notifier.showWarning(qsTr("There are no associated cloud pools!"))
+            return
+        }
+        seted(pageSources.cloudsProperties, qsTr("Add cloud storage"), ["add"])
+    }
+    function edit() { if (canEdit) seted(pageSources.cloudsProperties, qsTr("Edit cloud storage"), ["edit", String(table.getCurrent(0))]) }
+    function remove() {
+        if (!canDelete)
+            return
+        var list = ids()
+        dialog.ask(qsTr("Delete"), qsTr("Delete selected cloud storages?"), function () {
+            list.forEach(function (id) { KSDb.exec(KSDb.RemoveCloudStorage, [id, false]) })
+            table.selection.clear()
+            table.updateModel()
+        })
+    }
+    menu: [[qsTr("Add"), page.add, page.canAdd], [qsTr("Delete"), page.remove, page.canDelete]]
+    onDoubleClicked: edit()
+
+    CustomIconedButtonWithLabel { state: "AddButton"; enabled: page.canAdd; onClicked: page.add() }
+    CustomIconedButtonWithLabel { state: "EditButton"; enabled: page.canEdit; onClicked: page.edit() }
+    CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: page.canDelete; onClicked: page.remove() }
 }

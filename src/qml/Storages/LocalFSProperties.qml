@@ -1,7 +1,88 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import KSDb 1.0
+import KSServ 1.0
+import "../dialogs"
 import ".."
 
-// Placeholder until the page is built.
-PagePlaceholder {
-    pageName: "File system storage properties"
-    title: qsTr("File system storage properties")
+// A new directory of a file-system pool (the server sets it up) or the description of one.
+CustomPageInStackView {
+    id: page
+    pageName: "Local FS properties"
+    property string mode: ""
+    property string storageId: ""
+    readonly property bool permitted: mode === "Edit" ? KSDb.checkUsersPermissions(KSDb.UpdateLCStorage)
+                                                      : KSDb.checkUsersPermissions(KSDb.AddLCStorage)
+    readonly property alias pool: pool
+    readonly property alias path: path
+    readonly property alias description: description
+    readonly property alias selector: selector
+
+    function set(args) {
+        var kind = args && args.length > 0 ? String(args[0]) : ""
+        pools.load()
+        pool.setModel(pools.names)
+        if (kind === "add" && args.length === 1) {
+            mode = "Add"
+            pool.setCurrentIndex(0)
+        } else if (kind === "edit" && args.length === 2 && args[1] !== undefined && args[1] !== null) {
+            mode = "Edit"
+            storageId = String(args[1])
+            var v = KSDb.exec(KSDb.GetLCStorage, [storageId])
+            if (v) {
+                pool.setModel([String(v[1])])
+                pool.setCurrentIndex(0)
+                path.text = String(v[0])
+                description.setText(v[2] === undefined || v[2] === null ? "" : String(v[2]))
+            }
+        } else {
+            console.warn("[Warn] LocalFSProperties: unknown args:", JSON.stringify(args))
+            Qt.callLater(page.closed)
+        }
+    }
+    function apply() {
+        if (pool.currentText === "") {
+            Notifier.showWarning(qsTr("Pool name is invalid!"))
+            return
+        }
+        if (path.text === "") {
+            Notifier.showWarning(qsTr("Local storage path can't be empty!"))
+            return
+        }
+        if (mode === "Add") {
+            KSServ.exec(KSServ.MSG_ADD_LOCAL_FILESYSTEM_AS_STORAGE_IN_POOL, [pool.currentText, path.text, description.text])
+            closed()
+        } else if (KSDb.exec(KSDb.UpdateLCStorage, [storageId, [pool.currentText, path.text, description.text]])) {
+            closed()
+        }
+    }
+    StoragePoolChoice { id: pools; poolType: 1 }
+    FilesSelectorDialog {
+        id: selector
+        isDir: true
+        onAccepted: { var p = currentPath; if (p !== "") path.text = p }
+    }
+    StorageForm {
+        id: form
+        headerText: qsTr("Local file storage")
+        applyEnabled: page.permitted && page.mode !== ""
+        onApply: page.apply()
+        CustomComboBoxWithLabel { id: pool; label: qsTr("Pool: "); enabled: page.mode === "Add"; onSelected: path.text = "/"; Layout.fillWidth: true }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: GuiConfig.itemSpacing()
+            function getLabelLength() { return path.getLabelLength() }
+            function setLabelWidth(w) { path.setLabelWidth(w) }
+            CustomTextFieldWithLabel { id: path; label: qsTr("Path at media server: "); text: "/"; isRequiredField: true; isReadOnly: true; Layout.fillWidth: true }
+            ThreeDotButton {
+                enabled: page.mode === "Add" && pool.currentText !== ""
+                onClicked: selector.showStorages(pools.hwidOf(pool.currentText), selector.fileSystem, path.text)
+            }
+        }
+        CustomTextAreaWithLabel {
+            id: description; label: qsTr("Description"); Layout.fillWidth: true
+            Component.onCompleted: customTextArea.placeholder = qsTr("Enter description")
+        }
+    }
 }

@@ -1,7 +1,108 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import KSDb 1.0
 import ".."
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// A dynamic pool group: its name, selection policy and load limits.
+CustomPageInStackView {
+    id: page
     pageName: "Pool group properties"
-    title: qsTr("Pool group properties")
+    property string mode: ""
+    property string groupId: ""
+    readonly property bool permitted: mode === "Edit" ? KSDb.checkUsersPermissions(KSDb.UpdateDynamicPoolGroup)
+                                                      : KSDb.checkUsersPermissions(KSDb.AddDynamicPoolGroup)
+    readonly property alias name: name
+    readonly property alias policy: policy
+    readonly property alias poolTasks: poolTasks
+
+    function set(args) {
+        var kind = args && args.length > 0 ? String(args[0]) : ""
+        if (kind === "add" && args.length === 1) {
+            mode = "Add"
+        } else if (kind === "edit" && args.length === 2 && args[1] !== undefined && Number(args[1]) !== 0) {
+            mode = "Edit"
+            groupId = String(args[1])
+            var r = ResourceContainer.createSqlQueryResource("SELECT * FROM dynamic_pool_groups WHERE id=" + Number(groupId))
+            if (r) {
+                name.text = String(r.get("name"))
+                poolTasks.setValue(Number(r.get("max_pool_tasks")))
+                msTasks.setValue(Number(r.get("max_media_server_tasks")))
+                cpu.setValue(Number(r.get("max_cpu_usage")))
+                inOps.setValue(Number(r.get("max_in_block_operations")))
+                outOps.setValue(Number(r.get("max_out_block_operations")))
+                period.setValue(Number(r.get("calculation_period")))
+                var d = r.get("description")
+                description.setText(d === undefined || d === null ? "" : String(d))
+                policy.setCurrentIndex(Number(r.get("pool_selection_policy")) - 1)
+                ResourceContainer.remove(r.id())
+            }
+        } else {
+            console.warn("[Warn] PoolGroupsProperties: unknown args:", JSON.stringify(args))
+            Qt.callLater(page.closed)
+        }
+    }
+    function values() {
+        return [name.text, poolTasks.getValue(), msTasks.getValue(), cpu.getValue(), inOps.getValue(), outOps.getValue(),
+                period.getValue(), description.text, policy.getCurrentIndex() + 1]
+    }
+    function apply() {
+        if (name.text.trim() === "") {
+            Notifier.showWarning(qsTr("Pool group name can't be empty!"))
+            return
+        }
+        var ok = mode === "Edit" ? KSDb.exec(KSDb.UpdateDynamicPoolGroup, [groupId, values()])
+                                 : KSDb.exec(KSDb.AddDynamicPoolGroup, values())
+        if (ok)
+            closed()
+    }
+    CustomScrollView {
+        id: scroll
+        ColumnLayout {
+            width: Math.min(scroll.viewport.width, 1.3 * GuiConfig.widthOfPageGridColumn())
+            x: Math.max(0, (scroll.viewport.width - width) / 2)
+            spacing: GuiConfig.spacingOfPageBlock()
+            CustomGroup {
+                Layout.fillWidth: true
+                CustomColumnLayout {
+                    id: main
+                    headerText: qsTr("Main")
+                    CustomTextFieldWithLabel { id: name; label: qsTr("Name"); isRequiredField: true; Layout.fillWidth: true }
+                    CustomComboBoxWithLabel {
+                        id: policy; label: qsTr("Pool selection policy"); Layout.fillWidth: true
+                        model: [qsTr("By first match"), qsTr("By free space"), qsTr("By net load")]
+                        Component.onCompleted: setCurrentIndex(0)
+                    }
+                    CustomTextAreaWithLabel { id: description; label: qsTr("Description"); Layout.fillWidth: true }
+                }
+            }
+            CustomGroup {
+                Layout.fillWidth: true
+                CustomColumnLayout {
+                    id: tasks
+                    headerText: qsTr("Tasks")
+                    CustomSpinBoxWithLabel { id: poolTasks; label: qsTr("Maximum tasks in the pool in the moment"); min: 0; max: 100000; value: 10; Layout.fillWidth: true }
+                    CustomSpinBoxWithLabel { id: msTasks; label: qsTr("Maximum tasks at the media server in the moment"); min: 0; max: 100000; value: 10; Layout.fillWidth: true }
+                }
+            }
+            CustomGroup {
+                Layout.fillWidth: true
+                CustomColumnLayout {
+                    id: server
+                    headerText: qsTr("Media server")
+                    CustomSpinBoxWithLabel { id: cpu; label: qsTr("Maximum CPU usage at the media server"); mark: "%"; min: 0; max: 100; value: 80; Layout.fillWidth: true }
+                    CustomSpinBoxWithLabel { id: inOps; label: qsTr("Maximum IN operation at the media server"); mark: "*1000"; min: 0; max: 100000; value: 0; Layout.fillWidth: true }
+                    CustomSpinBoxWithLabel { id: outOps; label: qsTr("Maximum OUT operation at the media server"); mark: "*1000"; min: 0; max: 100000; value: 0; Layout.fillWidth: true }
+                    CustomSpinBoxWithLabel { id: period; label: qsTr("Calculation period"); mark: qsTr("min"); min: 0; max: 100000; value: 10; Layout.fillWidth: true }
+                }
+            }
+            DefButton {
+                Layout.alignment: Qt.AlignRight
+                buttonText: qsTr("Apply")
+                enabled: page.permitted && page.mode !== ""
+                onClicked: page.apply()
+            }
+        }
+    }
+    Component.onCompleted: { main.alignLabels(); tasks.alignLabels(); server.alignLabels() }
 }

@@ -1,7 +1,93 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import KSDb 1.0
 import ".."
 
-// Placeholder until the page is built.
-PagePlaceholder {
-    pageName: "Pool group member properties"
-    title: qsTr("Pool group member properties")
+// One pool of a pool group and whether it takes part; a membership's pool never changes.
+CustomPageInStackView {
+    id: page
+    property string mode: ""
+    property string groupId: ""
+    property string recordId: ""
+    readonly property alias pool: pool
+    readonly property alias status: status
+
+    function value(statement, column) {
+        var r = ResourceContainer.createSqlQueryResource(statement)
+        var v = r ? r.get(column) : ""
+        if (r)
+            ResourceContainer.remove(r.id())
+        return v === undefined || v === null || v === "Error" ? "" : String(v)
+    }
+    function set(args) {
+        var kind = args && args.length > 0 ? String(args[0]) : ""
+        var names = []
+        if (kind === "add" && args.length === 2 && args[1] !== undefined && Number(args[1]) !== 0) {
+            mode = "Add"
+        } else if (kind === "edit" && args.length === 4 && String(args[2]) !== "" && String(args[3]) !== "") {
+            mode = "Edit"
+            recordId = String(args[2])
+        } else {
+            console.warn("[Warn] PoolGroupsRecordsProperties: unknown args:", JSON.stringify(args))
+            Qt.callLater(page.closed)
+            return
+        }
+        groupId = String(args[1])
+        var r = ResourceContainer.createSqlQueryResource("SELECT pool_list.pool_name FROM pool_list WHERE pool_list.pool_type != 5 "
+                    + (mode === "Add" ? " EXCEPT ALL SELECT dynamic_pool_groups_records_view.pool_name FROM dynamic_pool_groups_records_view " : "")
+                    + " ORDER BY pool_name ASC")
+        names = r ? r.get(["pool_name"]) : []
+        if (r)
+            ResourceContainer.remove(r.id())
+        if (!names || names.length === 0 || names[0] === "Error") {
+            Notifier.showWarning(qsTr("There are no available pools."))
+            Qt.callLater(page.closed)
+            return
+        }
+        pool.setModel(names.map(String))
+        if (mode === "Edit")
+            pool.setCurrentText(String(args[3]))
+        else
+            pool.setCurrentIndex(0)
+        showPool()
+    }
+    function showPool() {
+        var name = pool.currentText
+        var quoted = Authorizer.sqlQuoted(name)
+        if (quoted === "")
+            return
+        poolType.text = value("SELECT storage_type FROM destination_storage_types WHERE id=(SELECT pool_type FROM pool_list WHERE pool_name=" + quoted + ")", "storage_type")
+        mediaServer.text = value("SELECT hostname FROM media_servers WHERE id=(SELECT media_server FROM pool_list WHERE pool_name=" + quoted + ")", "hostname")
+        description.setText(value("SELECT description FROM pool_list WHERE pool_name=" + quoted, "description"))
+        var id = name === "" ? 0 : Number(value("SELECT id FROM pool_list WHERE pool_name=" + quoted, "id"))
+        var on = value("SELECT enabled FROM dynamic_pool_groups_records WHERE pool=" + id + " AND dynamic_pool_group=" + Number(groupId), "enabled")
+        status.checked = on === "TRUE" || on === "true"
+    }
+    function apply() {
+        if (pool.currentText === "") {
+            Notifier.showWarning(qsTr("Pool name can't be empty!"))
+            return
+        }
+        if (Number(groupId) === 0) {
+            Notifier.showWarning(qsTr("Some data is corrupted!"))
+            return
+        }
+        var values = [Number(groupId), pool.currentText, status.checked]
+        var ok = mode === "Edit" ? KSDb.exec(KSDb.UpdatePoolInDynamicGroup, [recordId, values])
+                                 : KSDb.exec(KSDb.AddPoolInDynamicGroup, values)
+        if (ok)
+            closed()
+    }
+    StorageForm {
+        id: form
+        headerText: qsTr("Pool in group")
+        applyEnabled: page.mode !== ""
+        onApply: page.apply()
+        CustomComboBoxWithLabel { id: pool; label: qsTr("Pool name: "); enabled: page.mode === "Add"; onCurrentTextChanged: page.showPool(); Layout.fillWidth: true }
+        CustomTextFieldWithLabel { id: poolType; label: qsTr("Pool type: "); isReadOnly: true; Layout.fillWidth: true }
+        CustomTextFieldWithLabel { id: mediaServer; label: qsTr("Media server: "); isReadOnly: true; Layout.fillWidth: true }
+        CustomSwitchWithLabel { id: status; label: qsTr("Pool status: "); Layout.fillWidth: true }
+        CustomTextAreaWithLabel { id: description; label: qsTr("Description"); enabled: false; Layout.fillWidth: true }
+    }
 }

@@ -1,7 +1,53 @@
-import ".."
+import QtQuick 2.15
+import customItems 1.0
+import KSDb 1.0
 
-// Placeholder until the page is built.
-PagePlaceholder {
-    pageName: "Pool group members"
-    title: qsTr("Pool group members")
+// The pools of one pool group.
+StorageTablePage {
+    id: page
+    tableName: "PoolGroupsRecordsTableView"
+    title: qsTr("Pools of the group")
+    query: "SELECT id, (SELECT name FROM dynamic_pool_groups WHERE id=dynamic_pool_groups_records_view.dynamic_pool_group), pool_name, storage_type, enabled, description FROM dynamic_pool_groups_records_view %1"
+    columns: [qsTr("ID"), qsTr("Dynamic pool group"), qsTr("Pool name"), qsTr("Storage type"), qsTr("Enabled"), qsTr("Description")]
+    rightAligned: [0]
+    emptyText: qsTr("No pools in this group yet")
+    property string groupId: ""
+    property string groupName: ""
+    readonly property bool canAdd: KSDb.checkUsersPermissions(KSDb.AddPoolInDynamicGroup) && groupId !== ""
+    readonly property bool canEdit: KSDb.checkUsersPermissions(KSDb.UpdatePoolInDynamicGroup) && one
+    readonly property bool canDelete: KSDb.checkUsersPermissions(KSDb.DeletePoolInDynamicGroup) && selected > 0
+
+    function set(args) {
+        args = args || []
+        for (var i = 0; i < args.length; ++i) {
+            if (String(args[i][0]) === "dynamic_pool_group")
+                groupId = String(args[i][1])
+            else if (String(args[i][0]) === "group_name")
+                groupName = String(args[i][1])
+        }
+        table.tableFilterColumns = { "group_name": [1, ["dynamic_pool_group", "id", "dynamic_pool_groups", "name"]] }
+        table.setSQLFilter(args)
+    }
+    function add() { if (canAdd) seted(pageSources.poolGroupsRecordsProperties, qsTr("Add pool in dynamic group: %1").arg(groupName), ["add", groupId]) }
+    function edit() {
+        if (canEdit)
+            seted(pageSources.poolGroupsRecordsProperties, qsTr("Edit pool in dynamic group: %1").arg(groupName),
+                  ["edit", groupId, String(table.getCurrent(0)), String(table.getCurrent(2))])
+    }
+    function remove() {
+        if (!canDelete)
+            return
+        var list = ids()
+        dialog.ask(qsTr("Delete"), qsTr("Delete selected pool from group?"), function () {
+            list.forEach(function (id) { KSDb.exec(KSDb.DeletePoolInDynamicGroup, ["%1".arg(id), false]) })
+            table.selection.clear()
+            table.updateModel()
+        })
+    }
+    menu: [[qsTr("Add"), page.add, page.canAdd], [qsTr("Edit"), page.edit, page.canEdit], [qsTr("Delete"), page.remove, page.canDelete]]
+    onDoubleClicked: edit()
+
+    CustomIconedButtonWithLabel { state: "AddButton"; enabled: page.canAdd; onClicked: page.add() }
+    CustomIconedButtonWithLabel { state: "EditButton"; enabled: page.canEdit; onClicked: page.edit() }
+    CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: page.canDelete; onClicked: page.remove() }
 }

@@ -1,7 +1,80 @@
-import ".."
+import QtQuick 2.15
+import customItems 1.0
+import KSDb 1.0
+import "StorageLogic.js" as Logic
 
-// Placeholder until the page is built.
-PagePlaceholder {
-    pageName: "Pools for replicas"
-    title: qsTr("Pools for replicas")
+// The pools the backups of one rule or strategy are copied or moved to.
+StorageTablePage {
+    id: page
+    tableName: "PoolsForReplicsTableView"
+    property int kind: 0               // 0 rule, 1 strategy
+    property string ownerId: "0"
+    property string ownerName: ""
+    property string ownerPool: "0"
+    query: "SELECT id, (SELECT pool_name FROM pool_list WHERE pool_list.id=pool), (SELECT type FROM task_types WHERE task_types.tt_id=action), execution_criteria_enabled, capacity_enabled, capacity, period_enabled, period, work_window_start, work_window_end FROM "
+           + (kind === 1 ? "backup_strategies_replication" : "global_schedule_replication") + " %1"
+    columns: [qsTr("ID"), qsTr("Pool name"), qsTr("Action on backup"), qsTr("Execution criteria enabled"), qsTr("Capacity criteria"),
+              qsTr("Capacity percentage, %"), qsTr("Period criteria"), qsTr("Period"), qsTr("Work window start"), qsTr("Work window end")]
+    rightAligned: [0, 5]
+    emptyText: qsTr("No replication pools yet")
+    cellText: function (role, value) {
+        if (role === 7 && value !== undefined && value !== null && GuiConfig.lang() !== "En")
+            return Utils.translateInterval(String(value))
+        if ((role === 8 || role === 9) && value !== undefined && value !== null)
+            return Logic.timeText(value)
+        return null
+    }
+    readonly property bool canAdd: KSDb.checkUsersPermissions(KSDb.AddPoolOperation)
+    readonly property bool canEdit: KSDb.checkUsersPermissions(KSDb.UpdatePoolOperation) && one
+    readonly property bool canDelete: KSDb.checkUsersPermissions(KSDb.DeletePoolOperation) && selected > 0
+    readonly property string kindName: kind === 1 ? qsTr("strategy") : qsTr("rule")
+
+    function set(args) {
+        args = args || []
+        if (args.length === 0)
+            return
+        kind = String(args[0][0]) === "strategy" ? 1 : 0
+        ownerId = String(args[0][1])
+        var filter = args
+        if (args.length > 1 && String(args[1][0]) === "data_name") {
+            ownerName = String(args[1][1])
+            filter = [args[0]]
+        }
+        table.setSQLFilter(filter)
+        var r = ResourceContainer.createSqlQueryResource("SELECT pool_id FROM " + (kind === 1 ? "backup_strategies" : "global_schedule")
+                                                         + " WHERE " + (kind === 1 ? "strategy_id" : "id") + " = " + Number(ownerId))
+        ownerPool = r ? String(r.get("pool_id")) : "0"
+        if (r)
+            ResourceContainer.remove(r.id())
+        if (Number(ownerId) === 0) {
+            Notifier.showWarning(qsTr("Incorrect data id."))
+            Qt.callLater(page.closed)
+        }
+    }
+    function add() {
+        if (canAdd)
+            seted(pageSources.poolsForReplicsProperties, qsTr("Select destination pool for replications of %1: %2").arg(kindName).arg(ownerName),
+                  ["add", ownerId, ownerPool, kind])
+    }
+    function edit() {
+        if (canEdit)
+            seted(pageSources.poolsForReplicsProperties, qsTr("Edit replication properties of %1: %2").arg(kindName).arg(ownerName),
+                  ["edit", ownerId, ownerPool, kind, String(table.getCurrent(0))])
+    }
+    function remove() {
+        if (!canDelete)
+            return
+        var list = ids()
+        dialog.ask(qsTr("Delete"), qsTr("Delete selected pools?"), function () {
+            KSDb.exec(KSDb.DeletePoolOperation, [kind, list])
+            table.selection.clear()
+            table.updateModel()
+        })
+    }
+    menu: [[qsTr("Add"), page.add, page.canAdd], [qsTr("Edit"), page.edit, page.canEdit], [qsTr("Delete"), page.remove, page.canDelete]]
+    onDoubleClicked: edit()
+
+    CustomIconedButtonWithLabel { state: "AddButton"; enabled: page.canAdd; onClicked: page.add() }
+    CustomIconedButtonWithLabel { state: "EditButton"; enabled: page.canEdit; onClicked: page.edit() }
+    CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: page.canDelete; onClicked: page.remove() }
 }

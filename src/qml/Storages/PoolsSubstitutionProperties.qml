@@ -1,7 +1,53 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import PoolSubstitutions 1.0
 import ".."
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// One new substitution: the pool to replace and the one used instead.
+CustomPageInStackView {
+    id: page
     pageName: "Pool substitution properties"
-    title: qsTr("Pool substitution properties")
+    property var resource: null
+    property var ids: []
+    property var names: []
+    readonly property alias pool: pool
+    readonly property alias substitution: substitution
+
+    function set(args) {
+        if (!args || args.length !== 1 || String(args[0]) !== "add") {
+            console.warn("[Warn] PoolsSubstitutionProperties: unknown args:", JSON.stringify(args))
+            Qt.callLater(page.closed)
+        }
+    }
+    function idOf(name) {
+        var i = names.indexOf(name)
+        return i < 0 ? 0 : Number(ids[i])
+    }
+    function apply() {
+        if (PoolSubstitutions.add(idOf(pool.currentText), idOf(substitution.currentText)))
+            closed()
+    }
+    StorageForm {
+        id: form
+        headerText: qsTr("Pools substitution")
+        applyEnabled: PoolSubstitutions.permitted() && page.names.length > 0
+        onApply: page.apply()
+        CustomComboBoxWithLabel { id: pool; label: qsTr("If this pool is unavailable: "); Layout.fillWidth: true }
+        CustomComboBoxWithLabel { id: substitution; label: qsTr("Use this one instead: "); Layout.fillWidth: true }
+    }
+    Component.onCompleted: {
+        resource = ResourceContainer.createSqlQueryResource("SELECT id, pool_name FROM pool_list WHERE pool_type != 5 ORDER BY pool_name ASC")
+        var n = resource ? resource.get(["pool_name"]) : []
+        if (n && n.length > 0 && n[0] !== "Error") {
+            ids = resource.get(["id"])
+            names = n.map(String)
+        }
+        pool.setModel(names)
+        substitution.setModel(names)
+        pool.setCurrentIndex(0)
+        substitution.setCurrentIndex(Math.min(1, names.length - 1))
+        form.column.alignLabels()
+    }
+    Component.onDestruction: if (resource) ResourceContainer.remove(resource.id())
 }

@@ -4,7 +4,8 @@
 #include "test_paths.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -47,15 +48,33 @@ protected:
 };
 QString SchemaTest::dbName;
 
+// Runs an SQL file through psql, stopping at the first error: one exec() of a whole script
+// reports only the first statement's failure, so a later broken statement would pass unseen.
+QString runSqlFile(const QString& db, const QString& file)
+{
+    const CatalogueParams p = catalogueParams();
+    QProcess psql;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGPASSWORD"), p.password);
+    psql.setProcessEnvironment(env);
+    psql.setProcessChannelMode(QProcess::MergedChannels);
+    psql.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
+                                        QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"), p.host,
+                                        QStringLiteral("-p"), QString::number(p.port), QStringLiteral("-U"),
+                                        p.superuser, QStringLiteral("-d"), db, QStringLiteral("-f"), file});
+    if (!psql.waitForFinished(120000))
+        return QStringLiteral("psql did not finish");
+    const QString out = QString::fromUtf8(psql.readAll());
+    return psql.exitStatus() == QProcess::NormalExit && psql.exitCode() == 0 ? QString()
+                                                                              : out + QStringLiteral(" (failed)");
+}
+
 } // namespace
 
 TEST(SchemaLoad, LoadsOnAnEmptyDatabase)
 {
     if (!catalogueAvailable())
         GTEST_SKIP() << "catalogue fixture not running";
-    QFile file(sourceDir() + QStringLiteral("/sim/catalogue/schema.sql"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString schema = QString::fromUtf8(file.readAll());
     const QString name = QStringLiteral("ksm_schema_%1").arg(QCoreApplication::applicationPid());
     {
         QSqlDatabase admin = openDatabase(QStringLiteral("postgres"), QStringLiteral("schema_admin"));
@@ -67,8 +86,8 @@ TEST(SchemaLoad, LoadsOnAnEmptyDatabase)
     {
         QSqlDatabase db = openDatabase(name, QStringLiteral("schema_clean"));
         ASSERT_TRUE(db.isOpen());
+        EXPECT_EQ(runSqlFile(name, sourceDir() + QStringLiteral("/sim/catalogue/schema.sql")), QString());
         QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(schema)) << q.lastError().text().toStdString();
         ASSERT_TRUE(q.exec(QStringLiteral("SELECT count(*) FROM pg_tables WHERE tableowner <> 'kestrova' "
                                           "AND schemaname IN ('public', 'kestrova_audit')")));
         ASSERT_TRUE(q.next());
@@ -78,6 +97,16 @@ TEST(SchemaLoad, LoadsOnAnEmptyDatabase)
     QSqlDatabase::removeDatabase(QStringLiteral("schema_clean"));
     QSqlDatabase admin = QSqlDatabase::database(QStringLiteral("schema_admin"));
     QSqlQuery(admin).exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(name));
+}
+
+// The demo's rows load on the schema without a single refused statement.
+TEST(SchemaLoad, DemoDataLoadsOnAFreshCatalogue)
+{
+    if (!catalogueAvailable())
+        GTEST_SKIP() << "catalogue fixture not running";
+    const QString db = createFreshDatabase();
+    ASSERT_FALSE(db.isEmpty());
+    EXPECT_EQ(runSqlFile(db, sourceDir() + QStringLiteral("/sim/catalogue/demo-data.sql")), QString());
 }
 
 // The statements the login sends, each of which must find rows in a fresh catalogue.

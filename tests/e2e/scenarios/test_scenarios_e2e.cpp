@@ -2,14 +2,12 @@
 // this test's own, and the catalogue reset is checked with SQL afterwards.
 #include "catalogue_fixture.h"
 #include "private_sim_server.h"
-#include "sim_server_fixture.h"
 #include "test_paths.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -65,9 +63,8 @@ protected:
         ASSERT_FALSE(mDbName.isEmpty());
         mDb = ksmtest::openDatabase(mDbName, mDbName);
         ASSERT_TRUE(mDb.isOpen());
-        mPort = mServer.start(mDbName);
-        ASSERT_GT(mPort, 0) << "the private server did not come up";
-        ASSERT_TRUE(ksmtest::useSimServer()) << "the fixture's keys could not be installed";
+        ASSERT_GT(mServer.start(mDbName), 0) << "the private server did not come up";
+        ASSERT_TRUE(mServer.use()) << "the fixture's keys could not be installed";
         const QString lists = QString::fromLocal8Bit(qgetenv("KESTROVA_ROOT")) + "/rc/tests";
         QDir().mkpath(lists);
         QFile::remove(lists + "/testlists.json");
@@ -78,9 +75,6 @@ protected:
     KsmResult ksm(const QStringList& args)
     {
         QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("KESTROVA_KSM_PORT", QString::number(mPort));
-        process.setProcessEnvironment(env);
         process.setWorkingDirectory(ksmtest::tempDir());
         process.start(ksmtest::binaryDir() + "/src/ksm", args);
         KsmResult run;
@@ -139,7 +133,6 @@ protected:
     QString mDbName;
     QSqlDatabase mDb;
     ksmtest::PrivateSimServer mServer;
-    int mPort = 0;
 };
 
 TEST_F(ScenarioRun, ResetAfterLoginRemovesScenarioRowsAndTheirRolesOnly)

@@ -283,8 +283,12 @@ TEST_F(KSDbFrame, CatchChainPicksNotificationAndLogPrefix)
 TEST_F(KSDbFrame, UnbuiltCommandIsAClearError)
 {
     KSDbEnum frame;
+    // Every number is wired in a full build: put the form an unwired number has back behind one.
+    KSDbEnum::Handler wired =
+        KSDbEnum::swapHandler(KSDbEnum::AddEISystem, KSDbEnum::unavailableHandler(KSDbEnum::AddEISystem));
     Spies spies;
     EXPECT_FALSE(frame.exec(KSDbEnum::AddEISystem, {}).isValid());
+    KSDbEnum::swapHandler(KSDbEnum::AddEISystem, wired);
     ASSERT_EQ(spies.error.count(), 1);
     EXPECT_EQ(spies.error[0][0].toString(), QStringLiteral("Command: 207 [AddEISystem]"));
     EXPECT_TRUE(spies.error[0][1].toString().contains(QStringLiteral("AddEISystem")));

@@ -1,0 +1,158 @@
+#include "secretmethods.h"
+
+#include "dberrors.h"
+#include "domainusers.h"
+#include "exceptions.h"
+#include "multirow.h"
+#include "secretstatement.h"
+#include "secretstorages.h"
+#include "session.h"
+#include "valuechecks.h"
+
+#include <QObject>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace KSGUI {
+
+namespace {
+
+const QString methodsTable = QStringLiteral("secret_methods");
+const QString linksTable = QStringLiteral("secret_methods_user_access_list");
+const QString tokenColumn = QStringLiteral("token");
+
+const QStringList& methodColumns()
+{
+    static const QStringList columns{QStringLiteral("name"), QStringLiteral("storage"),
+                                     QStringLiteral("description"), tokenColumn, QStringLiteral("method")};
+    return columns;
+}
+
+const QHash<QString, ColumnReference>& methodReferences()
+{
+    static const QHash<QString, ColumnReference> map{
+        {QStringLiteral("storage"), ColumnReference(QStringLiteral("id"), QStringLiteral("name"),
+                                                    getSecretStoragesTableName(), methodsTable)}};
+    return map;
+}
+
+// A key as a number, so that it reaches SQL as one.
+uint checkedKey(const QVariant& value, const char* what)
+{
+    bool ok = false;
+    const uint key = value.toString().trimmed().toUInt(&ok);
+    if (!ok || key == 0)
+        throw Critical(QObject::tr("%1 is not a key: %2").arg(QLatin1String(what), value.toString()));
+    return key;
+}
+
+} // namespace
+
+QString getSecretMethodsTableName()
+{
+    return methodsTable;
+}
+
+QString getSecretMethodUsersTableName()
+{
+    return linksTable;
+}
+
+SecretMethodsManagement::SecretMethodsManagement()
+    : DBDataManagementAbstract(methodsTable, QStringLiteral("id"), methodColumns(), methodReferences())
+{
+    mSecretColumns << tokenColumn;
+}
+
+SqlPairs SecretMethodsManagement::pairs(const QVariantList& values)
+{
+    SqlPairs result;
+    for (int i = 0; i < mParamsList.size(); ++i)
+        result << qMakePair(mParamsList.at(i), valueExpression(mParamsList.at(i), values.value(i)));
+    return result;
+}
+
+int SecretMethodsManagement::create(const QVariantList& values)
+{
+    validateValues(values);
+    QSqlQuery query(getDataBase());
+    execSecretStatement(query, SqlText::simpleInsert(mTableName, pairs(values), mKeyColumn),
+                        values.at(mParamsList.indexOf(tokenColumn)).toString(),
+                        QObject::tr("Can`t exec ") + QStringLiteral("INSERT INTO %1").arg(mTableName));
+    query.first();
+    return query.value(0).toInt();
+}
+
+bool SecretMethodsManagement::update(const QString& key, const QVariantList& values)
+{
+    KSGUI_CHECK(!key.isEmpty(), QString(), QStringLiteral("key"));
+    validateValues(values);
+    QSqlQuery query(getDataBase());
+    execSecretStatement(query, SqlText::simpleUpdate(mTableName, pairs(values), mKeyColumn, key),
+                        values.at(mParamsList.indexOf(tokenColumn)).toString(),
+                        QObject::tr("Can't update the params for table: %1").arg(mTableName));
+    return true;
+}
+
+QVariantList SecretMethodsManagement::get(const QString& key)
+{
+    QVariantList values = DBDataManagementAbstract::get(key);
+    if (!isSessionSuperUser())
+        values[mParamsList.indexOf(tokenColumn)] = secretMask();
+    return values;
+}
+
+void SecretMethodsManagement::validateValues(const QVariantList& values)
+{
+    checkColumnValues(
+        values, mParamsList, [](const QString&) { return false; },
+        [](const QString& column) { return column == QLatin1String("description"); }, __FILE__);
+}
+
+int addUserMethodLink(const QString& storageName, const QString& methodName, const QVariantList& userIds)
+{
+    KSGUI_CHECK(!storageName.isEmpty() && !methodName.isEmpty() && !userIds.isEmpty(), QString(),
+                QStringLiteral("!storageName.isEmpty() && !methodName.isEmpty() && !userIds.isEmpty()"));
+    QSqlQuery query(getDataBase());
+    if (!query.exec(
+            QStringLiteral("SELECT id FROM %1 WHERE name=%2 AND storage = (SELECT id FROM %3 WHERE name=%4)")
+                .arg(methodsTable, sqlQuoted(methodName), getSecretStoragesTableName(),
+                     sqlQuoted(storageName))) ||
+        !query.first())
+        throwDBException(QObject::tr("Cannot get secret method from DB"), query.lastError().text(),
+                         query.lastQuery());
+    const uint method = query.value(0).toUInt();
+
+    if (!query.exec(QStringLiteral("SELECT uid FROM %1 WHERE method = %2").arg(linksTable).arg(method)))
+        throwDBException(QObject::tr("Cannot get users IDs from DB"), query.lastError().text(),
+                         query.lastQuery());
+    QSet<uint> linked;
+    while (query.next())
+        linked.insert(query.value(0).toUInt());
+
+    // A user given twice is linked once: the catalogue keeps one link per user and method.
+    QVariantList rows;
+    for (const QVariant& id : userIds) {
+        const uint user = checkedKey(id, "User id");
+        if (linked.contains(user))
+            continue;
+        linked.insert(user);
+        rows << QVariant(QVariantList{method, user});
+    }
+    if (rows.isEmpty())
+        return 0;
+    return multiInsert(linksTable, {QStringLiteral("method"), QStringLiteral("uid")}, rows, false)
+        .value(0)
+        .toInt();
+}
+
+void deleteUserMethodLink(const QVariantList& linkIds)
+{
+    QVariantList keys;
+    for (const QVariant& id : linkIds)
+        keys << checkedKey(id, "Link id");
+    multiRemoving(linksTable, keys, QStringLiteral("id"), {}, Equal);
+}
+
+} // namespace KSGUI

@@ -1,0 +1,86 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Controls 1.4 as C1
+import customItems 1.0
+import modelsView 1.0
+import "StorageLogic.js" as Logic
+import ".."
+
+// A table page of the storage section: the buttons above the table, the table of one statement
+// with its filter from the opener, the line an empty table shows and the page's confirmations.
+CustomPageInStackView {
+    id: page
+
+    property string query: ""
+    property string tableName: ""
+    property var columns: []
+    property var rightAligned: []
+    property string emptyText: ""
+    property var menu: []
+    property var restricted: []
+    // The statement has its own WHERE before the filter's place.
+    property bool ownWhere: false
+    // Text of a cell by column and value; null falls back to the plain rules.
+    property var cellText: null
+    default property alias buttons: header.buttons
+    readonly property alias table: table
+    readonly property alias dialog: dialog
+    readonly property int selected: table.selectionCount
+    readonly property bool one: table.selectionCount === 1
+    signal doubleClicked()
+
+    function set(args) {
+        table.setSQLFilter(args && args.length > 0 ? args : [])
+    }
+    function ids() { return table.getSelected(0).map(String) }
+    function shown(role, value) {
+        var t = typeof cellText === "function" ? cellText(role, value) : null
+        return t === null || t === undefined ? Logic.plainText(value) : t
+    }
+    // Headers keep their whole title once the rows have sized the columns.
+    TextMetrics { id: headerMetrics; font.family: GuiConfig.itemTextFont(); font.pixelSize: GuiConfig.itemTextSize() }
+    function fitHeaders() {
+        for (var i = 0; i < table.columnCount; ++i) {
+            var c = table.getColumn(i)
+            headerMetrics.text = c.title
+            c.width = Math.max(c.width, headerMetrics.width + 1.2 * GuiConfig.itemHeight())
+        }
+    }
+    PageSources { id: pageSources }
+    TapeDialog { id: dialog }
+    Component {
+        id: cell
+        ModelItemDelegate {
+            convertedText: page.shown(role, styleData.value)
+            rightAligned: page.rightAligned.indexOf(role) !== -1
+        }
+    }
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: GuiConfig.spacingOfPageBlock()
+        spacing: GuiConfig.itemSpacing()
+        TapeTableHeader {
+            id: header
+            Layout.fillWidth: true
+            table: table
+        }
+        CustomTableView {
+            id: table
+            property string query: page.query
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            modelApi: Model
+            name: page.tableName
+            selectionMode: C1.SelectionMode.MultiSelection
+            itemDelegate: cell
+            columns: page.columns
+            removingRestrictedElements: page.restricted
+            filterPresence: page.ownWhere
+            contextMenuList: page.menu
+            onModelIsLoadedChanged: Qt.callLater(page.fitHeaders)
+            onDoubleSelected: page.doubleClicked()
+            Component.onCompleted: setSQLFilter([])
+            TapeEmptyText { table: table; text: page.emptyText }
+        }
+    }
+}
