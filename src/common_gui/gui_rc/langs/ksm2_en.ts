@@ -4438,6 +4438,164 @@ isn&apos;t suitable for restoring to target resource.
         <source>Slot properties</source>
         <translation>Slot properties</translation>
     </message>
+    <message>
+        <source>Slots and loaded cartridges</source>
+        <translation>Slots and loaded cartridges</translation>
+    </message>
+    <message>
+        <source>Volume tags: </source>
+        <translation>Volume tags: </translation>
+    </message>
+    <message>
+        <source>Some of the chosen slots are empty or their cartrigdes have &quot;CLEAN&quot; type or have forbidden status for current operation. These slots are excluded from processing.</source>
+        <translation>Some of the chosen slots are empty or their cartrigdes have &quot;CLEAN&quot; type or have forbidden status for current operation. These slots are excluded from processing.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Move the cartridge into selected slot?</source>
+        <translation>Move the cartridge into selected slot?</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Format the cartridge(s)?</source>
+        <translation>Format the cartridge(s)?</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Check the cartridge(s)?</source>
+        <translation>Check the cartridge(s)?</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>Erase the cartridge(s)?</source>
+        <translation>Erase the cartridge(s)?</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Import the cartridge into slot:  </source>
+        <translation>Import the cartridge into slot:  </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Export the cartridge?</source>
+        <translation>Export the cartridge?</translation>
+    </message>
+    <message>
+        <source>Remove the cartridge from mail slot and press OK</source>
+        <translation>Remove the cartridge from mail slot and press OK</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventory</translation>
+    </message>
+    <message>
+        <source>Inventory the cartridge(s)?</source>
+        <translation>Inventory the cartridge(s)?</translation>
+    </message>
+    <message>
+        <source>An error has occurred during previous operation.</source>
+        <translation>An error has occurred during previous operation.</translation>
+    </message>
+    <message>
+        <source>Slot: </source>
+        <translation>Slot: </translation>
+    </message>
+    <message>
+        <source>Long erase: </source>
+        <translation>Long erase: </translation>
+    </message>
+    <message>
+        <source>Pool: </source>
+        <translation>Pool: </translation>
+    </message>
+    <message>
+        <source>Insert the cartridge into the mail slot and then press OK</source>
+        <translation>Insert the cartridge into the mail slot and then press OK</translation>
+    </message>
+    <message>
+        <source>Ignore non-critical errors</source>
+        <translation>Ignore non-critical errors</translation>
+    </message>
+    <message>
+        <source>Work with tape libraries is limited. 
+Please switch on service mode in global configuration to access all operations.</source>
+        <translation>Work with tape libraries is limited. 
+Please switch on service mode in global configuration to access all operations.</translation>
+    </message>
+    <message>
+        <source>Robot:</source>
+        <translation>Robot:</translation>
+    </message>
+    <message>
+        <source>Tape drive:</source>
+        <translation>Tape drive:</translation>
+    </message>
+    <message>
+        <source>Loaded tapes</source>
+        <translation>Loaded tapes</translation>
+    </message>
+    <message>
+        <source>Transfer element</source>
+        <translation>Transfer element</translation>
+    </message>
+    <message>
+        <source>Loaded from slot</source>
+        <translation>Loaded from slot</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartridge</translation>
+    </message>
+    <message>
+        <source>Cartridge type</source>
+        <translation>Cartridge type</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Current mount point</source>
+        <translation>Current mount point</translation>
+    </message>
+    <message>
+        <source>No cartridge in this drive</source>
+        <translation>No cartridge in this drive</translation>
+    </message>
+    <message>
+        <source>Library slots</source>
+        <translation>Library slots</translation>
+    </message>
+    <message>
+        <source>Slot number</source>
+        <translation>Slot number</translation>
+    </message>
+    <message>
+        <source>Slot type</source>
+        <translation>Slot type</translation>
+    </message>
+    <message>
+        <source>No slots in this changer</source>
+        <translation>No slots in this changer</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>

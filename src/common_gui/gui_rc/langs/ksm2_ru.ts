@@ -4638,6 +4638,164 @@ isn&apos;t suitable for restoring to target resource.
         <source>Slot properties</source>
         <translation>Свойства слота</translation>
     </message>
+    <message>
+        <source>Slots and loaded cartridges</source>
+        <translation>Слоты и загруженные картриджи</translation>
+    </message>
+    <message>
+        <source>Volume tags: </source>
+        <translation>Метки томов: </translation>
+    </message>
+    <message>
+        <source>Some of the chosen slots are empty or their cartrigdes have &quot;CLEAN&quot; type or have forbidden status for current operation. These slots are excluded from processing.</source>
+        <translation>Часть выбранных слотов пуста, или в них чистящие картриджи (CLEAN), или состояние картриджа не допускает эту операцию. Такие слоты пропущены.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Move the cartridge into selected slot?</source>
+        <translation>Переместить картридж в выбранный слот?</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Форматировать</translation>
+    </message>
+    <message>
+        <source>Format the cartridge(s)?</source>
+        <translation>Форматировать картриджи?</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Check the cartridge(s)?</source>
+        <translation>Проверить картриджи?</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Стереть</translation>
+    </message>
+    <message>
+        <source>Erase the cartridge(s)?</source>
+        <translation>Стереть картриджи?</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импортировать</translation>
+    </message>
+    <message>
+        <source>Import the cartridge into slot:  </source>
+        <translation>Импортировать картридж в слот:  </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспортировать</translation>
+    </message>
+    <message>
+        <source>Export the cartridge?</source>
+        <translation>Экспортировать картридж?</translation>
+    </message>
+    <message>
+        <source>Remove the cartridge from mail slot and press OK</source>
+        <translation>Извлеките картридж из почтового слота и нажмите OK</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Инвентаризация</translation>
+    </message>
+    <message>
+        <source>Inventory the cartridge(s)?</source>
+        <translation>Провести инвентаризацию картриджей?</translation>
+    </message>
+    <message>
+        <source>An error has occurred during previous operation.</source>
+        <translation>При выполнении предыдущей операции произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Slot: </source>
+        <translation>Слот: </translation>
+    </message>
+    <message>
+        <source>Long erase: </source>
+        <translation>Полное стирание: </translation>
+    </message>
+    <message>
+        <source>Pool: </source>
+        <translation>Пул: </translation>
+    </message>
+    <message>
+        <source>Insert the cartridge into the mail slot and then press OK</source>
+        <translation>Вставьте картридж в почтовый слот и нажмите OK</translation>
+    </message>
+    <message>
+        <source>Ignore non-critical errors</source>
+        <translation>Не учитывать некритичные ошибки</translation>
+    </message>
+    <message>
+        <source>Work with tape libraries is limited. 
+Please switch on service mode in global configuration to access all operations.</source>
+        <translation>Работа с ленточными библиотеками ограничена. 
+Чтобы получить доступ ко всем операциям, включите сервисный режим в глобальной конфигурации.</translation>
+    </message>
+    <message>
+        <source>Robot:</source>
+        <translation>Робот:</translation>
+    </message>
+    <message>
+        <source>Tape drive:</source>
+        <translation>Ленточный привод:</translation>
+    </message>
+    <message>
+        <source>Loaded tapes</source>
+        <translation>Загруженные ленты</translation>
+    </message>
+    <message>
+        <source>Transfer element</source>
+        <translation>Элемент привода</translation>
+    </message>
+    <message>
+        <source>Loaded from slot</source>
+        <translation>Загружен из слота</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Картридж</translation>
+    </message>
+    <message>
+        <source>Cartridge type</source>
+        <translation>Тип картриджа</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Current mount point</source>
+        <translation>Текущая точка монтирования</translation>
+    </message>
+    <message>
+        <source>No cartridge in this drive</source>
+        <translation>В приводе нет картриджа</translation>
+    </message>
+    <message>
+        <source>Library slots</source>
+        <translation>Слоты библиотеки</translation>
+    </message>
+    <message>
+        <source>Slot number</source>
+        <translation>Номер слота</translation>
+    </message>
+    <message>
+        <source>Slot type</source>
+        <translation>Тип слота</translation>
+    </message>
+    <message>
+        <source>No slots in this changer</source>
+        <translation>У этого робота нет слотов</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
