@@ -2717,6 +2717,30 @@ Kestrova server version: %2.</translation>
         <source>Granular restore</source>
         <translation>Granular restore</translation>
     </message>
+    <message>
+        <source>Filename</source>
+        <translation>Filename</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Permissions</translation>
+    </message>
 </context>
 <context>
     <name>GranularRestoreVMFiles</name>
@@ -2724,12 +2748,116 @@ Kestrova server version: %2.</translation>
         <source>Virtual machine files</source>
         <translation>Virtual machine files</translation>
     </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>File path</source>
+        <translation>File path</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Repository ID</source>
+        <translation>Repository ID</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Updated</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>Received list has more records than it was requested.</source>
+        <translation>Received list has more records than it was requested.</translation>
+    </message>
+    <message>
+        <source>Granular VM restore</source>
+        <translation>Granular VM restore</translation>
+    </message>
+    <message>
+        <source>File path filter</source>
+        <translation>File path filter</translation>
+    </message>
+    <message>
+        <source>Enter part of the file name, like *home*</source>
+        <translation>Enter part of the file name, like *home*</translation>
+    </message>
+    <message>
+        <source>Window start: </source>
+        <translation>Window start: </translation>
+    </message>
+    <message>
+        <source>Window end: </source>
+        <translation>Window end: </translation>
+    </message>
+    <message>
+        <source>Show additional settings</source>
+        <translation>Show additional settings</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Records per page: </source>
+        <translation>Records per page: </translation>
+    </message>
+    <message>
+        <source>Sort by column: </source>
+        <translation>Sort by column: </translation>
+    </message>
+    <message>
+        <source>Sorting direction: </source>
+        <translation>Sorting direction: </translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Ascending</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Descending</translation>
+    </message>
 </context>
 <context>
     <name>GranularRestoreVMResources</name>
     <message>
         <source>Virtual machine resources</source>
         <translation>Virtual machine resources</translation>
+    </message>
+    <message>
+        <source>Granular restoration files list for resource: %1</source>
+        <translation>Granular restoration files list for resource: %1</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
     </message>
 </context>
 <context>
@@ -7291,12 +7419,108 @@ Error details:</translation>
         <source>Restore</source>
         <translation>Restore</translation>
     </message>
+    <message>
+        <source>Restore backup</source>
+        <translation>Restore backup</translation>
+    </message>
+    <message>
+        <source>Chain is undefined</source>
+        <translation>Chain is undefined</translation>
+    </message>
+    <message>
+        <source>No available clients to restore data. View is closed.</source>
+        <translation>No available clients to restore data. View is closed.</translation>
+    </message>
+    <message>
+        <source>Restore is possible only for an online client with centralized restore or a client in a shared group which also includes at least one online client with centralized restore.</source>
+        <translation>Restore is possible only for an online client with centralized restore or a client in a shared group which also includes at least one online client with centralized restore.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse restore parameters for current backup.</source>
+        <translation>Can&apos;t parse restore parameters for current backup.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;
+isn&apos;t suitable for restoring to target resource.
+
+</source>
+        <translation>&apos;%1&apos;
+isn&apos;t suitable for restoring to target resource.
+
+</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it with
+&apos;%1&apos;?</source>
+        <translation>Do you want to replace it with
+&apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>Restore task can&apos;t be created</source>
+        <translation>Restore task can&apos;t be created</translation>
+    </message>
+    <message>
+        <source>It is not recommended to use %1 as a destination to restore the archive!</source>
+        <translation>It is not recommended to use %1 as a destination to restore the archive!</translation>
+    </message>
+    <message>
+        <source>If you use / as a destination, you may have problems with folders %1</source>
+        <translation>If you use / as a destination, you may have problems with folders %1</translation>
+    </message>
+    <message>
+        <source>Directory of unpack can&apos;t be empty!</source>
+        <translation>Directory of unpack can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Restoration chain data is corrupted!</source>
+        <translation>Restoration chain data is corrupted!</translation>
+    </message>
+    <message>
+        <source>Restoring the module with the selected module settings will replace the data. Continue?</source>
+        <translation>Restoring the module with the selected module settings will replace the data. Continue?</translation>
+    </message>
+    <message>
+        <source>Restore destination</source>
+        <translation>Restore destination</translation>
+    </message>
+    <message>
+        <source>Restore to the client:</source>
+        <translation>Restore to the client:</translation>
+    </message>
+    <message>
+        <source>Directory of unpack:</source>
+        <translation>Directory of unpack:</translation>
+    </message>
+    <message>
+        <source>Restore parameters of module:</source>
+        <translation>Restore parameters of module:</translation>
+    </message>
+    <message>
+        <source>Restore script:</source>
+        <translation>Restore script:</translation>
+    </message>
+    <message>
+        <source>Restore to target resource:</source>
+        <translation>Restore to target resource:</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Common module settings</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
 </context>
 <context>
     <name>RepositoryPage</name>
     <message>
         <source>Repository</source>
         <translation>Repository</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Backups</translation>
     </message>
 </context>
 <context>
@@ -7305,12 +7529,64 @@ Error details:</translation>
         <source>Backup pool management</source>
         <translation>Backup pool management</translation>
     </message>
+    <message>
+        <source>No available pools. View is closed.</source>
+        <translation>No available pools. View is closed.</translation>
+    </message>
+    <message>
+        <source>No available meta data pools. View is closed.</source>
+        <translation>No available meta data pools. View is closed.</translation>
+    </message>
+    <message>
+        <source>There are no file storages associated with filesystem pool &apos;%1&apos;. </source>
+        <translation>There are no file storages associated with filesystem pool &apos;%1&apos;. </translation>
+    </message>
+    <message>
+        <source>The metadata will be stored in the emergency local storage directory. </source>
+        <translation>The metadata will be stored in the emergency local storage directory. </translation>
+    </message>
+    <message>
+        <source>Add a file storage to this pool or change your selection.</source>
+        <translation>Add a file storage to this pool or change your selection.</translation>
+    </message>
+    <message>
+        <source>Destination metadata pool name can&apos;t be empty!</source>
+        <translation>Destination metadata pool name can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Destination pool name can&apos;t be empty!</source>
+        <translation>Destination pool name can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Metadata pool</source>
+        <translation>Metadata pool</translation>
+    </message>
+    <message>
+        <source>Destination pool</source>
+        <translation>Destination pool</translation>
+    </message>
+    <message>
+        <source>Choose destination pool:</source>
+        <translation>Choose destination pool:</translation>
+    </message>
+    <message>
+        <source>Move metadata to file pool associated with selected pool</source>
+        <translation>Move metadata to file pool associated with selected pool</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
 </context>
 <context>
     <name>RepositoryRecordDetailsTableView</name>
     <message>
         <source>Backup details</source>
         <translation>Backup details</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>record</translation>
     </message>
 </context>
 <context>
@@ -7319,12 +7595,330 @@ Error details:</translation>
         <source>Backup properties</source>
         <translation>Backup properties</translation>
     </message>
+    <message>
+        <source>Resource backup properties</source>
+        <translation>Resource backup properties</translation>
+    </message>
+    <message>
+        <source>Repository backup properties</source>
+        <translation>Repository backup properties</translation>
+    </message>
+    <message>
+        <source>Granular restore list</source>
+        <translation>Granular restore list</translation>
+    </message>
+    <message>
+        <source>Granular files list</source>
+        <translation>Granular files list</translation>
+    </message>
 </context>
 <context>
     <name>RepositoryTableView</name>
     <message>
         <source>Backups</source>
         <translation>Backups</translation>
+    </message>
+    <message>
+        <source>Centralized restore</source>
+        <translation>Centralized restore</translation>
+    </message>
+    <message>
+        <source>Verify selected archives?</source>
+        <translation>Verify selected archives?</translation>
+    </message>
+    <message>
+        <source>There is(are) %1 groups of repository(ies) which can&apos;t be removed because of live tasks in task queue.</source>
+        <translation>There is(are) %1 groups of repository(ies) which can&apos;t be removed because of live tasks in task queue.</translation>
+    </message>
+    <message>
+        <source>Detailed list of repositories IDs and their tasks:
+
+</source>
+        <translation>Detailed list of repositories IDs and their tasks:
+
+</translation>
+    </message>
+    <message>
+        <source>Repository ID: %1 Tasks ID: %2
+</source>
+        <translation>Repository ID: %1 Tasks ID: %2
+</translation>
+    </message>
+    <message>
+        <source>Delete selected archives?</source>
+        <translation>Delete selected archives?</translation>
+    </message>
+    <message>
+        <source> ids</source>
+        <translation> ids</translation>
+    </message>
+    <message>
+        <source>Selected archives have external dependencies</source>
+        <translation>Selected archives have external dependencies</translation>
+    </message>
+    <message>
+        <source>Selected ids: </source>
+        <translation>Selected ids: </translation>
+    </message>
+    <message>
+        <source>Selected ids and their dependencies: </source>
+        <translation>Selected ids and their dependencies: </translation>
+    </message>
+    <message>
+        <source>Delete selected archives with dependencies?</source>
+        <translation>Delete selected archives with dependencies?</translation>
+    </message>
+    <message>
+        <source>Backup export</source>
+        <translation>Backup export</translation>
+    </message>
+    <message>
+        <source>Task for repository id: %1</source>
+        <translation>Task for repository id: %1</translation>
+    </message>
+    <message>
+        <source>Rule for repository id: %1</source>
+        <translation>Rule for repository id: %1</translation>
+    </message>
+    <message>
+        <source>Strategy rule for repository id: %1</source>
+        <translation>Strategy rule for repository id: %1</translation>
+    </message>
+    <message>
+        <source>Tape cartridges for backups with records IDs: %1</source>
+        <translation>Tape cartridges for backups with records IDs: %1</translation>
+    </message>
+    <message>
+        <source>Detailed properties of record: %1</source>
+        <translation>Detailed properties of record: %1</translation>
+    </message>
+    <message>
+        <source>Granular restoration for resources with type: %1</source>
+        <translation>Granular restoration for resources with type: %1</translation>
+    </message>
+    <message>
+        <source>Extra info of %1 backups</source>
+        <translation>Extra info of %1 backups</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copy archives</source>
+        <translation>Copy archives</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Move archives</source>
+        <translation>Move archives</translation>
+    </message>
+    <message>
+        <source>Move metadata</source>
+        <translation>Move metadata</translation>
+    </message>
+    <message>
+        <source>Move meta data</source>
+        <translation>Move meta data</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Store until</source>
+        <translation>Store until</translation>
+    </message>
+    <message>
+        <source>Export backup</source>
+        <translation>Export backup</translation>
+    </message>
+    <message>
+        <source>Tasks priorities</source>
+        <translation>Tasks priorities</translation>
+    </message>
+    <message>
+        <source>Service tasks priorities setting</source>
+        <translation>Service tasks priorities setting</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Reference record</source>
+        <translation>Reference record</translation>
+    </message>
+    <message>
+        <source>Task ID</source>
+        <translation>Task ID</translation>
+    </message>
+    <message>
+        <source>Task type</source>
+        <translation>Task type</translation>
+    </message>
+    <message>
+        <source>Verification status</source>
+        <translation>Verification status</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Host name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Rule ID</source>
+        <translation>Rule ID</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Rule name</translation>
+    </message>
+    <message>
+        <source>Strategy ID</source>
+        <translation>Strategy ID</translation>
+    </message>
+    <message>
+        <source>Strategy name</source>
+        <translation>Strategy name</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Backup type</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Info file</source>
+        <translation>Info file</translation>
+    </message>
+    <message>
+        <source>Info file size</source>
+        <translation>Info file size</translation>
+    </message>
+    <message>
+        <source>Archive file</source>
+        <translation>Archive file</translation>
+    </message>
+    <message>
+        <source>Archive size</source>
+        <translation>Archive size</translation>
+    </message>
+    <message>
+        <source>Snapshot file</source>
+        <translation>Snapshot file</translation>
+    </message>
+    <message>
+        <source>Snapshot size</source>
+        <translation>Snapshot size</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Changed</translation>
+    </message>
+    <message>
+        <source>Creation duration</source>
+        <translation>Creation duration</translation>
+    </message>
+    <message>
+        <source>Transmission duration</source>
+        <translation>Transmission duration</translation>
+    </message>
+    <message>
+        <source>Server compress duration</source>
+        <translation>Server compress duration</translation>
+    </message>
+    <message>
+        <source>Crypt duration</source>
+        <translation>Crypt duration</translation>
+    </message>
+    <message>
+        <source>Last obsoleted notification</source>
+        <translation>Last obsoleted notification</translation>
+    </message>
+    <message>
+        <source>Last verification</source>
+        <translation>Last verification</translation>
+    </message>
+    <message>
+        <source>Digitally signed</source>
+        <translation>Digitally signed</translation>
+    </message>
+    <message>
+        <source>Compression type</source>
+        <translation>Compression type</translation>
+    </message>
+    <message>
+        <source>Split into parts, Gb</source>
+        <translation>Split into parts, Gb</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Management</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Task queue</translation>
+    </message>
+    <message>
+        <source>Global schedule</source>
+        <translation>Global schedule</translation>
+    </message>
+    <message>
+        <source>Strategy rule</source>
+        <translation>Strategy rule</translation>
+    </message>
+    <message>
+        <source>Tape cartridges</source>
+        <translation>Tape cartridges</translation>
+    </message>
+    <message>
+        <source>Record properties</source>
+        <translation>Record properties</translation>
+    </message>
+    <message>
+        <source>No backups yet</source>
+        <translation>No backups yet</translation>
     </message>
 </context>
 <context>
@@ -7949,6 +8543,164 @@ Error details:</translation>
         <source>Slot properties</source>
         <translation>Slot properties</translation>
     </message>
+    <message>
+        <source>Slots and loaded cartridges</source>
+        <translation>Slots and loaded cartridges</translation>
+    </message>
+    <message>
+        <source>Volume tags: </source>
+        <translation>Volume tags: </translation>
+    </message>
+    <message>
+        <source>Some of the chosen slots are empty or their cartrigdes have &quot;CLEAN&quot; type or have forbidden status for current operation. These slots are excluded from processing.</source>
+        <translation>Some of the chosen slots are empty or their cartrigdes have &quot;CLEAN&quot; type or have forbidden status for current operation. These slots are excluded from processing.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Move the cartridge into selected slot?</source>
+        <translation>Move the cartridge into selected slot?</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Format the cartridge(s)?</source>
+        <translation>Format the cartridge(s)?</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Check the cartridge(s)?</source>
+        <translation>Check the cartridge(s)?</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>Erase the cartridge(s)?</source>
+        <translation>Erase the cartridge(s)?</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Import the cartridge into slot:  </source>
+        <translation>Import the cartridge into slot:  </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Export the cartridge?</source>
+        <translation>Export the cartridge?</translation>
+    </message>
+    <message>
+        <source>Remove the cartridge from mail slot and press OK</source>
+        <translation>Remove the cartridge from mail slot and press OK</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventory</translation>
+    </message>
+    <message>
+        <source>Inventory the cartridge(s)?</source>
+        <translation>Inventory the cartridge(s)?</translation>
+    </message>
+    <message>
+        <source>An error has occurred during previous operation.</source>
+        <translation>An error has occurred during previous operation.</translation>
+    </message>
+    <message>
+        <source>Slot: </source>
+        <translation>Slot: </translation>
+    </message>
+    <message>
+        <source>Long erase: </source>
+        <translation>Long erase: </translation>
+    </message>
+    <message>
+        <source>Pool: </source>
+        <translation>Pool: </translation>
+    </message>
+    <message>
+        <source>Insert the cartridge into the mail slot and then press OK</source>
+        <translation>Insert the cartridge into the mail slot and then press OK</translation>
+    </message>
+    <message>
+        <source>Ignore non-critical errors</source>
+        <translation>Ignore non-critical errors</translation>
+    </message>
+    <message>
+        <source>Work with tape libraries is limited. 
+Please switch on service mode in global configuration to access all operations.</source>
+        <translation>Work with tape libraries is limited. 
+Please switch on service mode in global configuration to access all operations.</translation>
+    </message>
+    <message>
+        <source>Robot:</source>
+        <translation>Robot:</translation>
+    </message>
+    <message>
+        <source>Tape drive:</source>
+        <translation>Tape drive:</translation>
+    </message>
+    <message>
+        <source>Loaded tapes</source>
+        <translation>Loaded tapes</translation>
+    </message>
+    <message>
+        <source>Transfer element</source>
+        <translation>Transfer element</translation>
+    </message>
+    <message>
+        <source>Loaded from slot</source>
+        <translation>Loaded from slot</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartridge</translation>
+    </message>
+    <message>
+        <source>Cartridge type</source>
+        <translation>Cartridge type</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Current mount point</source>
+        <translation>Current mount point</translation>
+    </message>
+    <message>
+        <source>No cartridge in this drive</source>
+        <translation>No cartridge in this drive</translation>
+    </message>
+    <message>
+        <source>Library slots</source>
+        <translation>Library slots</translation>
+    </message>
+    <message>
+        <source>Slot number</source>
+        <translation>Slot number</translation>
+    </message>
+    <message>
+        <source>Slot type</source>
+        <translation>Slot type</translation>
+    </message>
+    <message>
+        <source>No slots in this changer</source>
+        <translation>No slots in this changer</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
@@ -8247,12 +8999,211 @@ Error details:</translation>
         <source>Tape cartridge properties</source>
         <translation>Tape cartridge properties</translation>
     </message>
+    <message>
+        <source>Volume tag name can&apos;t be empty!</source>
+        <translation>Volume tag name can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Pool is invalid!</source>
+        <translation>Pool is invalid!</translation>
+    </message>
+    <message>
+        <source>The created cartridge could be added to the tape libraries with following IDs: %1</source>
+        <translation>The created cartridge could be added to the tape libraries with following IDs: %1</translation>
+    </message>
+    <message>
+        <source>Add tape cartridges</source>
+        <translation>Add tape cartridges</translation>
+    </message>
+    <message>
+        <source>The cartridge that will be created is not suitable to the tape libraries of the selected media server. The cartridge has %1 type, and the existing tape libraries have %2 type.</source>
+        <translation>The cartridge that will be created is not suitable to the tape libraries of the selected media server. The cartridge has %1 type, and the existing tape libraries have %2 type.</translation>
+    </message>
+    <message>
+        <source>The created cartridge belongs to a media server that currently does not have tape libraries. This cartridge can only be used in the %1 type tape library.</source>
+        <translation>The created cartridge belongs to a media server that currently does not have tape libraries. This cartridge can only be used in the %1 type tape library.</translation>
+    </message>
+    <message>
+        <source>Service mode is OFF. Current view is closed.</source>
+        <translation>Service mode is OFF. Current view is closed.</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartridge</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Volume tag</source>
+        <translation>Volume tag</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
 </context>
 <context>
     <name>TapeCartridgesTableView</name>
     <message>
         <source>Tape cartridges</source>
         <translation>Tape cartridges</translation>
+    </message>
+    <message>
+        <source>Please switch on service mode in global configuration to continue working with tape cartridges.</source>
+        <translation>Please switch on service mode in global configuration to continue working with tape cartridges.</translation>
+    </message>
+    <message>
+        <source>There are no associated tape libraries pools!</source>
+        <translation>There are no associated tape libraries pools!</translation>
+    </message>
+    <message>
+        <source>Add tape cartridges</source>
+        <translation>Add tape cartridges</translation>
+    </message>
+    <message>
+        <source>Edit tape cartridges</source>
+        <translation>Edit tape cartridges</translation>
+    </message>
+    <message>
+        <source>Clone tape cartridges</source>
+        <translation>Clone tape cartridges</translation>
+    </message>
+    <message>
+        <source>%1 selected cartridges?</source>
+        <translation>%1 selected cartridges?</translation>
+    </message>
+    <message>
+        <source>
+
+Warning
+ After unfreezing the cartridge(s), the expiration date of backups will continue. Some backups could be deleted.</source>
+        <translation>
+
+Warning
+ After unfreezing the cartridge(s), the expiration date of backups will continue. Some backups could be deleted.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete %1 cartridge%2 from the collection?</source>
+        <translation>Delete %1 cartridge%2 from the collection?</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>plural ending of cartridge</comment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Repositories for tape cartridges with IDs: %1</source>
+        <translation>Repositories for tape cartridges with IDs: %1</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>Freeze</translation>
+    </message>
+    <message>
+        <source>Unfreeze</source>
+        <translation>Unfreeze</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <translation>Suspend</translation>
+    </message>
+    <message>
+        <source>Unsuspend</source>
+        <translation>Unsuspend</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Non-critical errors</source>
+        <translation>Non-critical errors</translation>
+    </message>
+    <message>
+        <source>Free capacity, GB</source>
+        <translation>Free capacity, GB</translation>
+    </message>
+    <message>
+        <source>Used memory amount, GB</source>
+        <translation>Used memory amount, GB</translation>
+    </message>
+    <message>
+        <source>Volume tag</source>
+        <translation>Volume tag</translation>
+    </message>
+    <message>
+        <source>Backups count</source>
+        <translation>Backups count</translation>
+    </message>
+    <message>
+        <source>Unexpired backups count</source>
+        <translation>Unexpired backups count</translation>
+    </message>
+    <message>
+        <source>Backup size</source>
+        <translation>Backup size</translation>
+    </message>
+    <message>
+        <source>Cartridge mounts</source>
+        <translation>Cartridge mounts</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
+    <message>
+        <source>Repositories</source>
+        <translation>Repositories</translation>
+    </message>
+    <message>
+        <source>No tape cartridges yet</source>
+        <translation>No tape cartridges yet</translation>
     </message>
 </context>
 <context>
@@ -8261,6 +9212,54 @@ Error details:</translation>
         <source>Tape drive properties</source>
         <translation>Tape drive properties</translation>
     </message>
+    <message>
+        <source>Service mode is OFF. Current view is closed.</source>
+        <translation>Service mode is OFF. Current view is closed.</translation>
+    </message>
+    <message>
+        <source>Tape drives not yet in the library</source>
+        <translation>Tape drives not yet in the library</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>SCSI path</source>
+        <translation>SCSI path</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Device type</translation>
+    </message>
+    <message>
+        <source>Vendor ID</source>
+        <translation>Vendor ID</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Product ID</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>NST device path</source>
+        <translation>NST device path</translation>
+    </message>
+    <message>
+        <source>SG Device path</source>
+        <translation>SG Device path</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Transfer element number</source>
+        <translation>Transfer element number</translation>
+    </message>
 </context>
 <context>
     <name>TapeLibrariesProperties</name>
@@ -8268,12 +9267,298 @@ Error details:</translation>
         <source>Tape library properties</source>
         <translation>Tape library properties</translation>
     </message>
+    <message>
+        <source>Media server name is invalid!</source>
+        <translation>Media server name is invalid!</translation>
+    </message>
+    <message>
+        <source>Pool name is invalid!</source>
+        <translation>Pool name is invalid!</translation>
+    </message>
+    <message>
+        <source>Vendor name or product name can&apos;t be empty!</source>
+        <translation>Vendor name or product name can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Please choose available medium changer from the table!</source>
+        <translation>Please choose available medium changer from the table!</translation>
+    </message>
+    <message>
+        <source>Service mode is OFF. Current view is closed.</source>
+        <translation>Service mode is OFF. Current view is closed.</translation>
+    </message>
+    <message>
+        <source>Tape library</source>
+        <translation>Tape library</translation>
+    </message>
+    <message>
+        <source>Choose media server:</source>
+        <translation>Choose media server:</translation>
+    </message>
+    <message>
+        <source>Import loaded cartridges to the pool:</source>
+        <translation>Import loaded cartridges to the pool:</translation>
+    </message>
+    <message>
+        <source>Vendor Id:</source>
+        <translation>Vendor Id:</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Number of slots:</source>
+        <translation>Number of slots:</translation>
+    </message>
+    <message>
+        <source>Numbers of import/export slots:</source>
+        <translation>Numbers of import/export slots:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Medium changers</source>
+        <translation>Medium changers</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>SCSI path</source>
+        <translation>SCSI path</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Device type</translation>
+    </message>
+    <message>
+        <source>Vendor ID</source>
+        <translation>Vendor ID</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Product ID</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Device path</source>
+        <translation>Device path</translation>
+    </message>
+    <message>
+        <source>SG Device path</source>
+        <translation>SG Device path</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Choose a media server to list its medium changers</source>
+        <translation>Choose a media server to list its medium changers</translation>
+    </message>
+    <message>
+        <source>Tape drives</source>
+        <translation>Tape drives</translation>
+    </message>
+    <message>
+        <source>Transfer element number</source>
+        <translation>Transfer element number</translation>
+    </message>
+    <message>
+        <source>Choose a medium changer to list its tape drives</source>
+        <translation>Choose a medium changer to list its tape drives</translation>
+    </message>
 </context>
 <context>
     <name>TapeLibrariesTableView</name>
     <message>
         <source>Tape libraries</source>
         <translation>Tape libraries</translation>
+    </message>
+    <message>
+        <source>Work with tape libraries is limited. 
+Please switch on service mode in global configuration to access all operations.</source>
+        <translation>Work with tape libraries is limited. 
+Please switch on service mode in global configuration to access all operations.</translation>
+    </message>
+    <message>
+        <source>There are no associated tape libraries pools!</source>
+        <translation>There are no associated tape libraries pools!</translation>
+    </message>
+    <message>
+        <source>Add tape library</source>
+        <translation>Add tape library</translation>
+    </message>
+    <message>
+        <source>Delete lib</source>
+        <translation>Delete lib</translation>
+    </message>
+    <message>
+        <source>Delete current lib?
+
+After removing the tape library:
+
+1) to continue working with cartridges, you need to import them into another library;
+
+2) data about backups, cartridges, pools, strategies and schedules will be saved in the backup system.</source>
+        <translation>Delete current lib?
+
+After removing the tape library:
+
+1) to continue working with cartridges, you need to import them into another library;
+
+2) data about backups, cartridges, pools, strategies and schedules will be saved in the backup system.</translation>
+    </message>
+    <message>
+        <source>Slots and loaded cartridges</source>
+        <translation>Slots and loaded cartridges</translation>
+    </message>
+    <message>
+        <source>All tape drives for current robot were added already.</source>
+        <translation>All tape drives for current robot were added already.</translation>
+    </message>
+    <message>
+        <source>Add tape drive</source>
+        <translation>Add tape drive</translation>
+    </message>
+    <message>
+        <source>Delete drive</source>
+        <translation>Delete drive</translation>
+    </message>
+    <message>
+        <source>Delete current tape drive?</source>
+        <translation>Delete current tape drive?</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Clean</translation>
+    </message>
+    <message>
+        <source>Do you want to clean selected tape drive?</source>
+        <translation>Do you want to clean selected tape drive?</translation>
+    </message>
+    <message>
+        <source>Robots properties</source>
+        <translation>Robots properties</translation>
+    </message>
+    <message>
+        <source>SCSI path: </source>
+        <translation>SCSI path: </translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>Device: </translation>
+    </message>
+    <message>
+        <source>Tape drives properties</source>
+        <translation>Tape drives properties</translation>
+    </message>
+    <message>
+        <source>NST device path: </source>
+        <translation>NST device path: </translation>
+    </message>
+    <message>
+        <source>Element number: </source>
+        <translation>Element number: </translation>
+    </message>
+    <message>
+        <source>Tape library addition mode: </source>
+        <translation>Tape library addition mode: </translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>All libraries</source>
+        <translation>All libraries</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Vendor ID</source>
+        <translation>Vendor ID</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation>Media server</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>No tape libraries yet</source>
+        <translation>No tape libraries yet</translation>
+    </message>
+    <message>
+        <source>Medium changers at selected library</source>
+        <translation>Medium changers at selected library</translation>
+    </message>
+    <message>
+        <source>SCSI path</source>
+        <translation>SCSI path</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Product ID</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>No medium changers in this library</source>
+        <translation>No medium changers in this library</translation>
+    </message>
+    <message>
+        <source>Tape drives at selected library</source>
+        <translation>Tape drives at selected library</translation>
+    </message>
+    <message>
+        <source>NST device path</source>
+        <translation>NST device path</translation>
+    </message>
+    <message>
+        <source>Transfer element number</source>
+        <translation>Transfer element number</translation>
+    </message>
+    <message>
+        <source>No tape drives in this library</source>
+        <translation>No tape drives in this library</translation>
     </message>
 </context>
 <context>
@@ -8450,6 +9735,90 @@ Error details:</translation>
     <message>
         <source>Urgent backup</source>
         <translation>Urgent backup</translation>
+    </message>
+    <message>
+        <source>Current client is unavailable. View is closed.</source>
+        <translation>Current client is unavailable. View is closed.</translation>
+    </message>
+    <message>
+        <source>There are no available pools.</source>
+        <translation>There are no available pools.</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>There are no available clients. View is closed.</translation>
+    </message>
+    <message>
+        <source>Resource can`t be empty!</source>
+        <translation>Resource can`t be empty!</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size is invalid</source>
+        <translation>Transfer buffer size is invalid</translation>
+    </message>
+    <message>
+        <source>Current client has no available modules.</source>
+        <translation>Current client has no available modules.</translation>
+    </message>
+    <message>
+        <source>List of backup types is empty.</source>
+        <translation>List of backup types is empty.</translation>
+    </message>
+    <message>
+        <source>There are no data about algorithms for current client.</source>
+        <translation>There are no data about algorithms for current client.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to archive the resource: %1? It will be deleted from the host after the archiving task is completed.</source>
+        <translation>Are you sure you want to archive the resource: %1? It will be deleted from the host after the archiving task is completed.</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Archiving</source>
+        <translation>Archiving</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Backup type</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Storage duration</source>
+        <translation>Storage duration</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size</source>
+        <translation>Transfer buffer size</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Common module settings</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>
@@ -9747,6 +11116,279 @@ You can use space or nothing instead of hyphen</translation>
     <message>
         <source>Delete</source>
         <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>EmailSelectionPage</name>
+    <message>
+        <source>Mailboxes</source>
+        <translation>Mailboxes</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Folders %1</source>
+        <translation>Folders %1</translation>
+    </message>
+</context>
+<context>
+    <name>FilesSelectorDialog</name>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>This folder is empty</translation>
+    </message>
+    <message>
+        <source>No resources</source>
+        <translation>No resources</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Chosen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FoldersSelectionPage</name>
+    <message>
+        <source>Folders</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Messages of %1 in folder %2</source>
+        <translation>Messages of %1 in folder %2</translation>
+    </message>
+</context>
+<context>
+    <name>GranularChosenDataBlock</name>
+    <message>
+        <source>Granular restore</source>
+        <translation>Granular restore</translation>
+    </message>
+    <message>
+        <source>The server has no mailbox list of record %1.</source>
+        <translation>The server has no mailbox list of record %1.</translation>
+    </message>
+    <message>
+        <source>Granular restoration mailboxes list</source>
+        <translation>Granular restoration mailboxes list</translation>
+    </message>
+    <message>
+        <source>Granular restoration entities list</source>
+        <translation>Granular restoration entities list</translation>
+    </message>
+    <message>
+        <source>Granular restoration files list</source>
+        <translation>Granular restoration files list</translation>
+    </message>
+    <message>
+        <source>The server has no file list of record %1.</source>
+        <translation>The server has no file list of record %1.</translation>
+    </message>
+    <message>
+        <source>Granular restoration is currently disabled.
+In order to enable granular restoration, add the necessary </source>
+        <translation>Granular restoration is currently disabled.
+In order to enable granular restoration, add the necessary </translation>
+    </message>
+    <message>
+        <source>objects</source>
+        <translation>objects</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>files</translation>
+    </message>
+    <message>
+        <source> from this backup by clicking on the &quot;Add items&quot; button.</source>
+        <translation> from this backup by clicking on the &quot;Add items&quot; button.</translation>
+    </message>
+    <message>
+        <source>Add items</source>
+        <translation>Add items</translation>
+    </message>
+    <message>
+        <source>Exclude items</source>
+        <translation>Exclude items</translation>
+    </message>
+    <message>
+        <source>Selected items</source>
+        <translation>Selected items</translation>
+    </message>
+</context>
+<context>
+    <name>GranularMailRestoreTable</name>
+    <message>
+        <source>The server has no such list in record %1.</source>
+        <translation>The server has no such list in record %1.</translation>
+    </message>
+    <message>
+        <source>Select folders</source>
+        <translation>Select folders</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Select messages</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>The list is empty</source>
+        <translation>The list is empty</translation>
+    </message>
+</context>
+<context>
+    <name>GranularRestoreTableBase</name>
+    <message>
+        <source>file</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>Unknown type</source>
+        <translation>Unknown type</translation>
+    </message>
+    <message>
+        <source>There are files from different backups in chosen files list. Restoration is restricted!</source>
+        <translation>There are files from different backups in chosen files list. Restoration is restricted!</translation>
+    </message>
+    <message>
+        <source>Chosen files number: </source>
+        <translation>Chosen files number: </translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>No files</source>
+        <translation>No files</translation>
+    </message>
+</context>
+<context>
+    <name>GranularTree</name>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Theme of letter</source>
+        <translation>Theme of letter</translation>
+    </message>
+</context>
+<context>
+    <name>KsfdSettings</name>
+    <message>
+        <source>Common module settings: </source>
+        <translation>Common module settings: </translation>
+    </message>
+    <message>
+        <source>There are no common module parameters of this kind.</source>
+        <translation>There are no common module parameters of this kind.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSelectionPage</name>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleParameterRow</name>
+    <message>
+        <source>Recovery time manual setting</source>
+        <translation>Recovery time manual setting</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleSettings</name>
+    <message>
+        <source>The client did not describe this module&apos;s parameters: the catalogue defaults are shown.</source>
+        <translation>The client did not describe this module&apos;s parameters: the catalogue defaults are shown.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t retrieve module parameters</source>
+        <translation>Couldn&apos;t retrieve module parameters</translation>
+    </message>
+    <message>
+        <source>Parameter &apos;%1&apos; is not present in database</source>
+        <translation>Parameter &apos;%1&apos; is not present in database</translation>
+    </message>
+    <message>
+        <source>Value of parameter &apos;%1&apos; changed from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Value of parameter &apos;%1&apos; changed from &apos;%2&apos; to &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>These restore parameters could not be read and are not shown:</source>
+        <translation>These restore parameters could not be read and are not shown:</translation>
+    </message>
+    <message>
+        <source>See warning</source>
+        <translation>See warning</translation>
+    </message>
+    <message>
+        <source>Use the default settings</source>
+        <translation>Use the default settings</translation>
+    </message>
+    <message>
+        <source>This module has no parameters.</source>
+        <translation>This module has no parameters.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDetailsBlock</name>
+    <message>
+        <source>Archive information</source>
+        <translation>Archive information</translation>
+    </message>
+    <message>
+        <source>Restore chain</source>
+        <translation>Restore chain</translation>
+    </message>
+</context>
+<context>
+    <name>RepositoryGranularRestorationTree</name>
+    <message>
+        <source>Granular restoration entities list</source>
+        <translation>Granular restoration entities list</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>

@@ -2901,6 +2901,30 @@ Kestrova server version: %2.</source>
         <source>Granular restore</source>
         <translation>Гранулярное восстановление</translation>
     </message>
+    <message>
+        <source>Filename</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Владелец</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Права доступа</translation>
+    </message>
 </context>
 <context>
     <name>GranularRestoreVMFiles</name>
@@ -2908,12 +2932,116 @@ Kestrova server version: %2.</source>
         <source>Virtual machine files</source>
         <translation>Файлы виртуальной машины</translation>
     </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>File path</source>
+        <translation>Путь к файлу</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Repository ID</source>
+        <translation>ID записи</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Владелец</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создан</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Изменён</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Права доступа</translation>
+    </message>
+    <message>
+        <source>Received list has more records than it was requested.</source>
+        <translation>Полученный список содержит больше записей, чем было запрошено.</translation>
+    </message>
+    <message>
+        <source>Granular VM restore</source>
+        <translation>Гранулярное восстановление ВМ</translation>
+    </message>
+    <message>
+        <source>File path filter</source>
+        <translation>Фильтр по пути к файлу</translation>
+    </message>
+    <message>
+        <source>Enter part of the file name, like *home*</source>
+        <translation>Введите часть имени файла, например *home*</translation>
+    </message>
+    <message>
+        <source>Window start: </source>
+        <translation>Начало периода: </translation>
+    </message>
+    <message>
+        <source>Window end: </source>
+        <translation>Конец периода: </translation>
+    </message>
+    <message>
+        <source>Show additional settings</source>
+        <translation>Дополнительные настройки</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Records per page: </source>
+        <translation>Записей на странице: </translation>
+    </message>
+    <message>
+        <source>Sort by column: </source>
+        <translation>Сортировать по столбцу: </translation>
+    </message>
+    <message>
+        <source>Sorting direction: </source>
+        <translation>Порядок сортировки: </translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>По возрастанию</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>По убыванию</translation>
+    </message>
 </context>
 <context>
     <name>GranularRestoreVMResources</name>
     <message>
         <source>Virtual machine resources</source>
         <translation>Ресурсы виртуальной машины</translation>
+    </message>
+    <message>
+        <source>Granular restoration files list for resource: %1</source>
+        <translation>Файлы ресурса %1 для гранулярного восстановления</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
     </message>
 </context>
 <context>
@@ -7479,12 +7607,108 @@ Error details:</source>
         <source>Restore</source>
         <translation>Восстановление</translation>
     </message>
+    <message>
+        <source>Restore backup</source>
+        <translation>Восстановление резервной копии</translation>
+    </message>
+    <message>
+        <source>Chain is undefined</source>
+        <translation>Цепочка не определена</translation>
+    </message>
+    <message>
+        <source>No available clients to restore data. View is closed.</source>
+        <translation>Нет клиентов, на которые можно восстановить данные. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>Restore is possible only for an online client with centralized restore or a client in a shared group which also includes at least one online client with centralized restore.</source>
+        <translation>Восстановить данные можно только на клиент в сети с разрешённым централизованным восстановлением или на клиент общей группы, в которой есть хотя бы один такой клиент.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse restore parameters for current backup.</source>
+        <translation>Не удалось разобрать параметры восстановления этой резервной копии.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;
+isn&apos;t suitable for restoring to target resource.
+
+</source>
+        <translation>&apos;%1&apos;
+не подходит для восстановления в целевой ресурс.
+
+</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it with
+&apos;%1&apos;?</source>
+        <translation>Заменить на
+&apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>Restore task can&apos;t be created</source>
+        <translation>Не удалось создать задание восстановления</translation>
+    </message>
+    <message>
+        <source>It is not recommended to use %1 as a destination to restore the archive!</source>
+        <translation>Не рекомендуется восстанавливать архив в %1!</translation>
+    </message>
+    <message>
+        <source>If you use / as a destination, you may have problems with folders %1</source>
+        <translation>При восстановлении в / возможны проблемы с папками %1</translation>
+    </message>
+    <message>
+        <source>Directory of unpack can&apos;t be empty!</source>
+        <translation>Укажите каталог распаковки!</translation>
+    </message>
+    <message>
+        <source>Restoration chain data is corrupted!</source>
+        <translation>Данные цепочки восстановления повреждены!</translation>
+    </message>
+    <message>
+        <source>Restoring the module with the selected module settings will replace the data. Continue?</source>
+        <translation>Восстановление с выбранными настройками модуля заменит данные. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Restore destination</source>
+        <translation>Куда восстановить</translation>
+    </message>
+    <message>
+        <source>Restore to the client:</source>
+        <translation>Восстановить на клиент:</translation>
+    </message>
+    <message>
+        <source>Directory of unpack:</source>
+        <translation>Каталог распаковки:</translation>
+    </message>
+    <message>
+        <source>Restore parameters of module:</source>
+        <translation>Параметры восстановления модуля:</translation>
+    </message>
+    <message>
+        <source>Restore script:</source>
+        <translation>Сценарий восстановления:</translation>
+    </message>
+    <message>
+        <source>Restore to target resource:</source>
+        <translation>Восстановить в исходный ресурс:</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Общие настройки модуля</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
 </context>
 <context>
     <name>RepositoryPage</name>
     <message>
         <source>Repository</source>
         <translation>Репозиторий</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Резервные копии</translation>
     </message>
 </context>
 <context>
@@ -7493,12 +7717,64 @@ Error details:</source>
         <source>Backup pool management</source>
         <translation>Управление пулом копий</translation>
     </message>
+    <message>
+        <source>No available pools. View is closed.</source>
+        <translation>Нет доступных пулов. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>No available meta data pools. View is closed.</source>
+        <translation>Нет доступных пулов для метаданных. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>There are no file storages associated with filesystem pool &apos;%1&apos;. </source>
+        <translation>С пулом файловой системы &apos;%1&apos; не связано ни одного файлового хранилища. </translation>
+    </message>
+    <message>
+        <source>The metadata will be stored in the emergency local storage directory. </source>
+        <translation>Метаданные будут сохранены в аварийный локальный каталог хранилища. </translation>
+    </message>
+    <message>
+        <source>Add a file storage to this pool or change your selection.</source>
+        <translation>Добавьте в этот пул файловое хранилище или выберите другой пул.</translation>
+    </message>
+    <message>
+        <source>Destination metadata pool name can&apos;t be empty!</source>
+        <translation>Выберите пул для метаданных!</translation>
+    </message>
+    <message>
+        <source>Destination pool name can&apos;t be empty!</source>
+        <translation>Выберите пул назначения!</translation>
+    </message>
+    <message>
+        <source>Metadata pool</source>
+        <translation>Пул метаданных</translation>
+    </message>
+    <message>
+        <source>Destination pool</source>
+        <translation>Пул назначения</translation>
+    </message>
+    <message>
+        <source>Choose destination pool:</source>
+        <translation>Пул назначения:</translation>
+    </message>
+    <message>
+        <source>Move metadata to file pool associated with selected pool</source>
+        <translation>Переместить метаданные в файловый пул, связанный с выбранным пулом</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
 </context>
 <context>
     <name>RepositoryRecordDetailsTableView</name>
     <message>
         <source>Backup details</source>
         <translation>Подробности резервной копии</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>запись</translation>
     </message>
 </context>
 <context>
@@ -7507,12 +7783,330 @@ Error details:</source>
         <source>Backup properties</source>
         <translation>Свойства резервной копии</translation>
     </message>
+    <message>
+        <source>Resource backup properties</source>
+        <translation>Свойства резервной копии ресурса</translation>
+    </message>
+    <message>
+        <source>Repository backup properties</source>
+        <translation>Свойства записи репозитория</translation>
+    </message>
+    <message>
+        <source>Granular restore list</source>
+        <translation>Список гранулярного восстановления</translation>
+    </message>
+    <message>
+        <source>Granular files list</source>
+        <translation>Список файлов для гранулярного восстановления</translation>
+    </message>
 </context>
 <context>
     <name>RepositoryTableView</name>
     <message>
         <source>Backups</source>
         <translation>Резервные копии</translation>
+    </message>
+    <message>
+        <source>Centralized restore</source>
+        <translation>Централизованное восстановление</translation>
+    </message>
+    <message>
+        <source>Verify selected archives?</source>
+        <translation>Проверить выбранные архивы?</translation>
+    </message>
+    <message>
+        <source>There is(are) %1 groups of repository(ies) which can&apos;t be removed because of live tasks in task queue.</source>
+        <translation>Групп записей, которые нельзя удалить из-за выполняющихся заданий в очереди: %1.</translation>
+    </message>
+    <message>
+        <source>Detailed list of repositories IDs and their tasks:
+
+</source>
+        <translation>ID записей и их задания:
+
+</translation>
+    </message>
+    <message>
+        <source>Repository ID: %1 Tasks ID: %2
+</source>
+        <translation>ID записи: %1 ID заданий: %2
+</translation>
+    </message>
+    <message>
+        <source>Delete selected archives?</source>
+        <translation>Удалить выбранные архивы?</translation>
+    </message>
+    <message>
+        <source> ids</source>
+        <translation> шт.</translation>
+    </message>
+    <message>
+        <source>Selected archives have external dependencies</source>
+        <translation>От выбранных архивов зависят другие архивы</translation>
+    </message>
+    <message>
+        <source>Selected ids: </source>
+        <translation>Выбранные ID: </translation>
+    </message>
+    <message>
+        <source>Selected ids and their dependencies: </source>
+        <translation>Выбранные ID и зависимые от них: </translation>
+    </message>
+    <message>
+        <source>Delete selected archives with dependencies?</source>
+        <translation>Удалить выбранные архивы вместе с зависимыми?</translation>
+    </message>
+    <message>
+        <source>Backup export</source>
+        <translation>Экспорт резервной копии</translation>
+    </message>
+    <message>
+        <source>Task for repository id: %1</source>
+        <translation>Задание записи %1</translation>
+    </message>
+    <message>
+        <source>Rule for repository id: %1</source>
+        <translation>Правило записи %1</translation>
+    </message>
+    <message>
+        <source>Strategy rule for repository id: %1</source>
+        <translation>Правило стратегии записи %1</translation>
+    </message>
+    <message>
+        <source>Tape cartridges for backups with records IDs: %1</source>
+        <translation>Картриджи резервных копий с ID записей: %1</translation>
+    </message>
+    <message>
+        <source>Detailed properties of record: %1</source>
+        <translation>Подробные свойства записи %1</translation>
+    </message>
+    <message>
+        <source>Granular restoration for resources with type: %1</source>
+        <translation>Гранулярное восстановление ресурсов типа %1</translation>
+    </message>
+    <message>
+        <source>Extra info of %1 backups</source>
+        <translation>Дополнительные сведения о копиях %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copy archives</source>
+        <translation>Копирование архивов</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Move archives</source>
+        <translation>Перемещение архивов</translation>
+    </message>
+    <message>
+        <source>Move metadata</source>
+        <translation>Переместить метаданные</translation>
+    </message>
+    <message>
+        <source>Move meta data</source>
+        <translation>Перемещение метаданных</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Store until</source>
+        <translation>Хранить до</translation>
+    </message>
+    <message>
+        <source>Export backup</source>
+        <translation>Экспортировать копию</translation>
+    </message>
+    <message>
+        <source>Tasks priorities</source>
+        <translation>Приоритеты заданий</translation>
+    </message>
+    <message>
+        <source>Service tasks priorities setting</source>
+        <translation>Приоритеты служебных заданий</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Reference record</source>
+        <translation>Опорная запись</translation>
+    </message>
+    <message>
+        <source>Task ID</source>
+        <translation>ID задания</translation>
+    </message>
+    <message>
+        <source>Task type</source>
+        <translation>Тип задания</translation>
+    </message>
+    <message>
+        <source>Verification status</source>
+        <translation>Статус проверки</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Имя хоста</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Rule ID</source>
+        <translation>ID правила</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Правило</translation>
+    </message>
+    <message>
+        <source>Strategy ID</source>
+        <translation>ID стратегии</translation>
+    </message>
+    <message>
+        <source>Strategy name</source>
+        <translation>Стратегия</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Тип копии</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Шифрование</translation>
+    </message>
+    <message>
+        <source>Info file</source>
+        <translation>Файл сведений</translation>
+    </message>
+    <message>
+        <source>Info file size</source>
+        <translation>Размер файла сведений</translation>
+    </message>
+    <message>
+        <source>Archive file</source>
+        <translation>Файл архива</translation>
+    </message>
+    <message>
+        <source>Archive size</source>
+        <translation>Размер архива</translation>
+    </message>
+    <message>
+        <source>Snapshot file</source>
+        <translation>Файл снимка</translation>
+    </message>
+    <message>
+        <source>Snapshot size</source>
+        <translation>Размер снимка</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создана</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Изменена</translation>
+    </message>
+    <message>
+        <source>Creation duration</source>
+        <translation>Время создания</translation>
+    </message>
+    <message>
+        <source>Transmission duration</source>
+        <translation>Время передачи</translation>
+    </message>
+    <message>
+        <source>Server compress duration</source>
+        <translation>Время сжатия на сервере</translation>
+    </message>
+    <message>
+        <source>Crypt duration</source>
+        <translation>Время шифрования</translation>
+    </message>
+    <message>
+        <source>Last obsoleted notification</source>
+        <translation>Последнее уведомление об устаревании</translation>
+    </message>
+    <message>
+        <source>Last verification</source>
+        <translation>Последняя проверка</translation>
+    </message>
+    <message>
+        <source>Digitally signed</source>
+        <translation>Цифровая подпись</translation>
+    </message>
+    <message>
+        <source>Compression type</source>
+        <translation>Сжатие</translation>
+    </message>
+    <message>
+        <source>Split into parts, Gb</source>
+        <translation>Размер части, ГБ</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Операции</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Управление</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Очередь заданий</translation>
+    </message>
+    <message>
+        <source>Global schedule</source>
+        <translation>Правило расписания</translation>
+    </message>
+    <message>
+        <source>Strategy rule</source>
+        <translation>Правило стратегии</translation>
+    </message>
+    <message>
+        <source>Tape cartridges</source>
+        <translation>Ленточные картриджи</translation>
+    </message>
+    <message>
+        <source>Record properties</source>
+        <translation>Свойства записи</translation>
+    </message>
+    <message>
+        <source>No backups yet</source>
+        <translation>Резервных копий пока нет</translation>
     </message>
 </context>
 <context>
@@ -8149,6 +8743,164 @@ Error details:</source>
         <source>Slot properties</source>
         <translation>Свойства слота</translation>
     </message>
+    <message>
+        <source>Slots and loaded cartridges</source>
+        <translation>Слоты и загруженные картриджи</translation>
+    </message>
+    <message>
+        <source>Volume tags: </source>
+        <translation>Метки томов: </translation>
+    </message>
+    <message>
+        <source>Some of the chosen slots are empty or their cartrigdes have &quot;CLEAN&quot; type or have forbidden status for current operation. These slots are excluded from processing.</source>
+        <translation>Часть выбранных слотов пуста, или в них чистящие картриджи (CLEAN), или состояние картриджа не допускает эту операцию. Такие слоты пропущены.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Move the cartridge into selected slot?</source>
+        <translation>Переместить картридж в выбранный слот?</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Форматировать</translation>
+    </message>
+    <message>
+        <source>Format the cartridge(s)?</source>
+        <translation>Форматировать картриджи?</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Check the cartridge(s)?</source>
+        <translation>Проверить картриджи?</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Стереть</translation>
+    </message>
+    <message>
+        <source>Erase the cartridge(s)?</source>
+        <translation>Стереть картриджи?</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импортировать</translation>
+    </message>
+    <message>
+        <source>Import the cartridge into slot:  </source>
+        <translation>Импортировать картридж в слот:  </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспортировать</translation>
+    </message>
+    <message>
+        <source>Export the cartridge?</source>
+        <translation>Экспортировать картридж?</translation>
+    </message>
+    <message>
+        <source>Remove the cartridge from mail slot and press OK</source>
+        <translation>Извлеките картридж из почтового слота и нажмите OK</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Инвентаризация</translation>
+    </message>
+    <message>
+        <source>Inventory the cartridge(s)?</source>
+        <translation>Провести инвентаризацию картриджей?</translation>
+    </message>
+    <message>
+        <source>An error has occurred during previous operation.</source>
+        <translation>При выполнении предыдущей операции произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Slot: </source>
+        <translation>Слот: </translation>
+    </message>
+    <message>
+        <source>Long erase: </source>
+        <translation>Полное стирание: </translation>
+    </message>
+    <message>
+        <source>Pool: </source>
+        <translation>Пул: </translation>
+    </message>
+    <message>
+        <source>Insert the cartridge into the mail slot and then press OK</source>
+        <translation>Вставьте картридж в почтовый слот и нажмите OK</translation>
+    </message>
+    <message>
+        <source>Ignore non-critical errors</source>
+        <translation>Не учитывать некритичные ошибки</translation>
+    </message>
+    <message>
+        <source>Work with tape libraries is limited. 
+Please switch on service mode in global configuration to access all operations.</source>
+        <translation>Работа с ленточными библиотеками ограничена. 
+Чтобы получить доступ ко всем операциям, включите сервисный режим в глобальной конфигурации.</translation>
+    </message>
+    <message>
+        <source>Robot:</source>
+        <translation>Робот:</translation>
+    </message>
+    <message>
+        <source>Tape drive:</source>
+        <translation>Ленточный привод:</translation>
+    </message>
+    <message>
+        <source>Loaded tapes</source>
+        <translation>Загруженные ленты</translation>
+    </message>
+    <message>
+        <source>Transfer element</source>
+        <translation>Элемент привода</translation>
+    </message>
+    <message>
+        <source>Loaded from slot</source>
+        <translation>Загружен из слота</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Картридж</translation>
+    </message>
+    <message>
+        <source>Cartridge type</source>
+        <translation>Тип картриджа</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Current mount point</source>
+        <translation>Текущая точка монтирования</translation>
+    </message>
+    <message>
+        <source>No cartridge in this drive</source>
+        <translation>В приводе нет картриджа</translation>
+    </message>
+    <message>
+        <source>Library slots</source>
+        <translation>Слоты библиотеки</translation>
+    </message>
+    <message>
+        <source>Slot number</source>
+        <translation>Номер слота</translation>
+    </message>
+    <message>
+        <source>Slot type</source>
+        <translation>Тип слота</translation>
+    </message>
+    <message>
+        <source>No slots in this changer</source>
+        <translation>У этого робота нет слотов</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
@@ -8451,12 +9203,211 @@ Error details:</source>
         <source>Tape cartridge properties</source>
         <translation>Свойства картриджа</translation>
     </message>
+    <message>
+        <source>Volume tag name can&apos;t be empty!</source>
+        <translation>Укажите метку тома!</translation>
+    </message>
+    <message>
+        <source>Pool is invalid!</source>
+        <translation>Неверный пул!</translation>
+    </message>
+    <message>
+        <source>The created cartridge could be added to the tape libraries with following IDs: %1</source>
+        <translation>Созданный картридж можно добавить в ленточные библиотеки с ID: %1</translation>
+    </message>
+    <message>
+        <source>Add tape cartridges</source>
+        <translation>Добавление картриджей</translation>
+    </message>
+    <message>
+        <source>The cartridge that will be created is not suitable to the tape libraries of the selected media server. The cartridge has %1 type, and the existing tape libraries have %2 type.</source>
+        <translation>Создаваемый картридж не подходит ленточным библиотекам выбранного медиасервера: тип картриджа — %1, тип библиотек — %2.</translation>
+    </message>
+    <message>
+        <source>The created cartridge belongs to a media server that currently does not have tape libraries. This cartridge can only be used in the %1 type tape library.</source>
+        <translation>Картридж относится к медиасерверу, у которого сейчас нет ленточных библиотек. Его можно использовать только в ленточной библиотеке типа %1.</translation>
+    </message>
+    <message>
+        <source>Service mode is OFF. Current view is closed.</source>
+        <translation>Сервисный режим выключен. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Картридж</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Volume tag</source>
+        <translation>Метка тома</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
 </context>
 <context>
     <name>TapeCartridgesTableView</name>
     <message>
         <source>Tape cartridges</source>
         <translation>Картриджи</translation>
+    </message>
+    <message>
+        <source>Please switch on service mode in global configuration to continue working with tape cartridges.</source>
+        <translation>Чтобы продолжить работу с картриджами, включите сервисный режим в глобальной конфигурации.</translation>
+    </message>
+    <message>
+        <source>There are no associated tape libraries pools!</source>
+        <translation>Нет пулов ленточных библиотек!</translation>
+    </message>
+    <message>
+        <source>Add tape cartridges</source>
+        <translation>Добавление картриджей</translation>
+    </message>
+    <message>
+        <source>Edit tape cartridges</source>
+        <translation>Изменение картриджей</translation>
+    </message>
+    <message>
+        <source>Clone tape cartridges</source>
+        <translation>Клонирование картриджей</translation>
+    </message>
+    <message>
+        <source>%1 selected cartridges?</source>
+        <translation>%1 выбранные картриджи?</translation>
+    </message>
+    <message>
+        <source>
+
+Warning
+ After unfreezing the cartridge(s), the expiration date of backups will continue. Some backups could be deleted.</source>
+        <translation>
+
+Внимание
+ После разморозки картриджей срок хранения резервных копий снова пойдёт. Часть копий может быть удалена.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete %1 cartridge%2 from the collection?</source>
+        <translation>Удалить из коллекции картридж%2 (%1)?</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>plural ending of cartridge</comment>
+        <translation>и</translation>
+    </message>
+    <message>
+        <source>Repositories for tape cartridges with IDs: %1</source>
+        <translation>Резервные копии на картриджах с ID: %1</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестно</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>Заморозить</translation>
+    </message>
+    <message>
+        <source>Unfreeze</source>
+        <translation>Разморозить</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <translation>Приостановить</translation>
+    </message>
+    <message>
+        <source>Unsuspend</source>
+        <translation>Возобновить</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Non-critical errors</source>
+        <translation>Некритичные ошибки</translation>
+    </message>
+    <message>
+        <source>Free capacity, GB</source>
+        <translation>Свободно, ГБ</translation>
+    </message>
+    <message>
+        <source>Used memory amount, GB</source>
+        <translation>Занято, ГБ</translation>
+    </message>
+    <message>
+        <source>Volume tag</source>
+        <translation>Метка тома</translation>
+    </message>
+    <message>
+        <source>Backups count</source>
+        <translation>Резервных копий</translation>
+    </message>
+    <message>
+        <source>Unexpired backups count</source>
+        <translation>Действующих копий</translation>
+    </message>
+    <message>
+        <source>Backup size</source>
+        <translation>Объём копий</translation>
+    </message>
+    <message>
+        <source>Cartridge mounts</source>
+        <translation>Загрузок в привод</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
+    <message>
+        <source>Repositories</source>
+        <translation>Резервные копии</translation>
+    </message>
+    <message>
+        <source>No tape cartridges yet</source>
+        <translation>Картриджей пока нет</translation>
     </message>
 </context>
 <context>
@@ -8465,6 +9416,54 @@ Error details:</source>
         <source>Tape drive properties</source>
         <translation>Свойства ленточного привода</translation>
     </message>
+    <message>
+        <source>Service mode is OFF. Current view is closed.</source>
+        <translation>Сервисный режим выключен. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>Tape drives not yet in the library</source>
+        <translation>Приводы, ещё не добавленные в библиотеку</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>SCSI path</source>
+        <translation>Путь SCSI</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Тип устройства</translation>
+    </message>
+    <message>
+        <source>Vendor ID</source>
+        <translation>Производитель</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Ревизия</translation>
+    </message>
+    <message>
+        <source>NST device path</source>
+        <translation>Устройство nst</translation>
+    </message>
+    <message>
+        <source>SG Device path</source>
+        <translation>Устройство sg</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Transfer element number</source>
+        <translation>Номер элемента привода</translation>
+    </message>
 </context>
 <context>
     <name>TapeLibrariesProperties</name>
@@ -8472,12 +9471,298 @@ Error details:</source>
         <source>Tape library properties</source>
         <translation>Свойства ленточной библиотеки</translation>
     </message>
+    <message>
+        <source>Media server name is invalid!</source>
+        <translation>Неверный медиасервер!</translation>
+    </message>
+    <message>
+        <source>Pool name is invalid!</source>
+        <translation>Неверный пул!</translation>
+    </message>
+    <message>
+        <source>Vendor name or product name can&apos;t be empty!</source>
+        <translation>Укажите производителя и модель!</translation>
+    </message>
+    <message>
+        <source>Please choose available medium changer from the table!</source>
+        <translation>Выберите в таблице доступный робот!</translation>
+    </message>
+    <message>
+        <source>Service mode is OFF. Current view is closed.</source>
+        <translation>Сервисный режим выключен. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>Tape library</source>
+        <translation>Ленточная библиотека</translation>
+    </message>
+    <message>
+        <source>Choose media server:</source>
+        <translation>Медиасервер:</translation>
+    </message>
+    <message>
+        <source>Import loaded cartridges to the pool:</source>
+        <translation>Импортировать загруженные картриджи в пул:</translation>
+    </message>
+    <message>
+        <source>Vendor Id:</source>
+        <translation>Производитель:</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Модель:</translation>
+    </message>
+    <message>
+        <source>Number of slots:</source>
+        <translation>Число слотов:</translation>
+    </message>
+    <message>
+        <source>Numbers of import/export slots:</source>
+        <translation>Число слотов импорта/экспорта:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Medium changers</source>
+        <translation>Роботы</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>SCSI path</source>
+        <translation>Путь SCSI</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Тип устройства</translation>
+    </message>
+    <message>
+        <source>Vendor ID</source>
+        <translation>Производитель</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Ревизия</translation>
+    </message>
+    <message>
+        <source>Device path</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>SG Device path</source>
+        <translation>Устройство sg</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Choose a media server to list its medium changers</source>
+        <translation>Выберите медиасервер, чтобы увидеть его роботы</translation>
+    </message>
+    <message>
+        <source>Tape drives</source>
+        <translation>Ленточные приводы</translation>
+    </message>
+    <message>
+        <source>Transfer element number</source>
+        <translation>Номер элемента привода</translation>
+    </message>
+    <message>
+        <source>Choose a medium changer to list its tape drives</source>
+        <translation>Выберите робот, чтобы увидеть его приводы</translation>
+    </message>
 </context>
 <context>
     <name>TapeLibrariesTableView</name>
     <message>
         <source>Tape libraries</source>
         <translation>Ленточные библиотеки</translation>
+    </message>
+    <message>
+        <source>Work with tape libraries is limited. 
+Please switch on service mode in global configuration to access all operations.</source>
+        <translation>Работа с ленточными библиотеками ограничена. 
+Чтобы получить доступ ко всем операциям, включите сервисный режим в глобальной конфигурации.</translation>
+    </message>
+    <message>
+        <source>There are no associated tape libraries pools!</source>
+        <translation>Нет пулов ленточных библиотек!</translation>
+    </message>
+    <message>
+        <source>Add tape library</source>
+        <translation>Добавление ленточной библиотеки</translation>
+    </message>
+    <message>
+        <source>Delete lib</source>
+        <translation>Удалить библиотеку</translation>
+    </message>
+    <message>
+        <source>Delete current lib?
+
+After removing the tape library:
+
+1) to continue working with cartridges, you need to import them into another library;
+
+2) data about backups, cartridges, pools, strategies and schedules will be saved in the backup system.</source>
+        <translation>Удалить текущую библиотеку?
+
+После удаления ленточной библиотеки:
+
+1) чтобы продолжить работу с картриджами, импортируйте их в другую библиотеку;
+
+2) сведения о резервных копиях, картриджах, пулах, стратегиях и расписаниях останутся в системе резервного копирования.</translation>
+    </message>
+    <message>
+        <source>Slots and loaded cartridges</source>
+        <translation>Слоты и загруженные картриджи</translation>
+    </message>
+    <message>
+        <source>All tape drives for current robot were added already.</source>
+        <translation>Все приводы этого робота уже добавлены.</translation>
+    </message>
+    <message>
+        <source>Add tape drive</source>
+        <translation>Добавить привод</translation>
+    </message>
+    <message>
+        <source>Delete drive</source>
+        <translation>Удалить привод</translation>
+    </message>
+    <message>
+        <source>Delete current tape drive?</source>
+        <translation>Удалить текущий ленточный привод?</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Do you want to clean selected tape drive?</source>
+        <translation>Запустить очистку выбранного ленточного привода?</translation>
+    </message>
+    <message>
+        <source>Robots properties</source>
+        <translation>Свойства робота</translation>
+    </message>
+    <message>
+        <source>SCSI path: </source>
+        <translation>Путь SCSI: </translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>Устройство: </translation>
+    </message>
+    <message>
+        <source>Tape drives properties</source>
+        <translation>Свойства ленточного привода</translation>
+    </message>
+    <message>
+        <source>NST device path: </source>
+        <translation>Устройство nst: </translation>
+    </message>
+    <message>
+        <source>Element number: </source>
+        <translation>Номер элемента: </translation>
+    </message>
+    <message>
+        <source>Tape library addition mode: </source>
+        <translation>Режим добавления библиотеки: </translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматический</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Ручной</translation>
+    </message>
+    <message>
+        <source>All libraries</source>
+        <translation>Все библиотеки</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Vendor ID</source>
+        <translation>Производитель</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation>Медиасервер</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>No tape libraries yet</source>
+        <translation>Ленточных библиотек пока нет</translation>
+    </message>
+    <message>
+        <source>Medium changers at selected library</source>
+        <translation>Роботы выбранной библиотеки</translation>
+    </message>
+    <message>
+        <source>SCSI path</source>
+        <translation>Путь SCSI</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Библиотека</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>No medium changers in this library</source>
+        <translation>В этой библиотеке нет роботов</translation>
+    </message>
+    <message>
+        <source>Tape drives at selected library</source>
+        <translation>Приводы выбранной библиотеки</translation>
+    </message>
+    <message>
+        <source>NST device path</source>
+        <translation>Устройство nst</translation>
+    </message>
+    <message>
+        <source>Transfer element number</source>
+        <translation>Номер элемента привода</translation>
+    </message>
+    <message>
+        <source>No tape drives in this library</source>
+        <translation>В этой библиотеке нет приводов</translation>
     </message>
 </context>
 <context>
@@ -8654,6 +9939,90 @@ Error details:</source>
     <message>
         <source>Urgent backup</source>
         <translation>Срочное резервное копирование</translation>
+    </message>
+    <message>
+        <source>Current client is unavailable. View is closed.</source>
+        <translation>Клиент недоступен. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>There are no available pools.</source>
+        <translation>Нет доступных пулов.</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>Нет доступных клиентов. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>Resource can`t be empty!</source>
+        <translation>Укажите ресурс!</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size is invalid</source>
+        <translation>Неверный размер буфера передачи</translation>
+    </message>
+    <message>
+        <source>Current client has no available modules.</source>
+        <translation>У клиента нет доступных модулей.</translation>
+    </message>
+    <message>
+        <source>List of backup types is empty.</source>
+        <translation>Список типов резервного копирования пуст.</translation>
+    </message>
+    <message>
+        <source>There are no data about algorithms for current client.</source>
+        <translation>Нет данных об алгоритмах шифрования клиента.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to archive the resource: %1? It will be deleted from the host after the archiving task is completed.</source>
+        <translation>Архивировать ресурс %1? После выполнения задания архивирования он будет удалён с хоста.</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Archiving</source>
+        <translation>Архивирование</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Тип копирования</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Шифрование</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Storage duration</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size</source>
+        <translation>Размер буфера передачи</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Общие настройки модуля</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
     </message>
 </context>
 <context>
@@ -10212,6 +11581,279 @@ You can use space or nothing instead of hyphen</source>
     <message>
         <source>Permission denied</source>
         <translation>Отказано в доступе</translation>
+    </message>
+</context>
+<context>
+    <name>EmailSelectionPage</name>
+    <message>
+        <source>Mailboxes</source>
+        <translation>Почтовые ящики</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Адрес почты</translation>
+    </message>
+    <message>
+        <source>Folders %1</source>
+        <translation>Папки %1</translation>
+    </message>
+</context>
+<context>
+    <name>FilesSelectorDialog</name>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>Эта папка пуста</translation>
+    </message>
+    <message>
+        <source>No resources</source>
+        <translation>Нет ресурсов</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Выбрано: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FoldersSelectionPage</name>
+    <message>
+        <source>Folders</source>
+        <translation>Папки</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Messages of %1 in folder %2</source>
+        <translation>Письма %1 в папке %2</translation>
+    </message>
+</context>
+<context>
+    <name>GranularChosenDataBlock</name>
+    <message>
+        <source>Granular restore</source>
+        <translation>Гранулярное восстановление</translation>
+    </message>
+    <message>
+        <source>The server has no mailbox list of record %1.</source>
+        <translation>У сервера нет списка почтовых ящиков записи %1.</translation>
+    </message>
+    <message>
+        <source>Granular restoration mailboxes list</source>
+        <translation>Почтовые ящики для гранулярного восстановления</translation>
+    </message>
+    <message>
+        <source>Granular restoration entities list</source>
+        <translation>Объекты для гранулярного восстановления</translation>
+    </message>
+    <message>
+        <source>Granular restoration files list</source>
+        <translation>Файлы для гранулярного восстановления</translation>
+    </message>
+    <message>
+        <source>The server has no file list of record %1.</source>
+        <translation>У сервера нет списка файлов записи %1.</translation>
+    </message>
+    <message>
+        <source>Granular restoration is currently disabled.
+In order to enable granular restoration, add the necessary </source>
+        <translation>Гранулярное восстановление сейчас не используется.
+Чтобы восстановить только часть копии, добавьте нужные </translation>
+    </message>
+    <message>
+        <source>objects</source>
+        <translation>объекты</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>файлы</translation>
+    </message>
+    <message>
+        <source> from this backup by clicking on the &quot;Add items&quot; button.</source>
+        <translation> из этой резервной копии кнопкой «Добавить элементы».</translation>
+    </message>
+    <message>
+        <source>Add items</source>
+        <translation>Добавить элементы</translation>
+    </message>
+    <message>
+        <source>Exclude items</source>
+        <translation>Исключить элементы</translation>
+    </message>
+    <message>
+        <source>Selected items</source>
+        <translation>Выбранные элементы</translation>
+    </message>
+</context>
+<context>
+    <name>GranularMailRestoreTable</name>
+    <message>
+        <source>The server has no such list in record %1.</source>
+        <translation>У сервера нет такого списка в записи %1.</translation>
+    </message>
+    <message>
+        <source>Select folders</source>
+        <translation>Выбрать папки</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Выбрать письма</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>The list is empty</source>
+        <translation>Список пуст</translation>
+    </message>
+</context>
+<context>
+    <name>GranularRestoreTableBase</name>
+    <message>
+        <source>file</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>Unknown type</source>
+        <translation>Неизвестный тип</translation>
+    </message>
+    <message>
+        <source>There are files from different backups in chosen files list. Restoration is restricted!</source>
+        <translation>Среди выбранных файлов есть файлы из разных резервных копий. Восстановление невозможно!</translation>
+    </message>
+    <message>
+        <source>Chosen files number: </source>
+        <translation>Выбрано файлов: </translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>No files</source>
+        <translation>Нет файлов</translation>
+    </message>
+</context>
+<context>
+    <name>GranularTree</name>
+    <message>
+        <source>Email</source>
+        <translation>Адрес почты</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>От</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Имя группы</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Кому</translation>
+    </message>
+    <message>
+        <source>Theme of letter</source>
+        <translation>Тема письма</translation>
+    </message>
+</context>
+<context>
+    <name>KsfdSettings</name>
+    <message>
+        <source>Common module settings: </source>
+        <translation>Общие настройки модуля: </translation>
+    </message>
+    <message>
+        <source>There are no common module parameters of this kind.</source>
+        <translation>Общих параметров модуля такого вида нет.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSelectionPage</name>
+    <message>
+        <source>Messages</source>
+        <translation>Письма</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Письмо</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleParameterRow</name>
+    <message>
+        <source>Recovery time manual setting</source>
+        <translation>Ручная настройка времени восстановления</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleSettings</name>
+    <message>
+        <source>The client did not describe this module&apos;s parameters: the catalogue defaults are shown.</source>
+        <translation>Клиент не передал описание параметров модуля: показаны значения по умолчанию из каталога.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t retrieve module parameters</source>
+        <translation>Не удалось получить параметры модуля</translation>
+    </message>
+    <message>
+        <source>Parameter &apos;%1&apos; is not present in database</source>
+        <translation>Параметра &apos;%1&apos; нет в базе данных</translation>
+    </message>
+    <message>
+        <source>Value of parameter &apos;%1&apos; changed from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Значение параметра &apos;%1&apos; изменено с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>These restore parameters could not be read and are not shown:</source>
+        <translation>Эти параметры восстановления не удалось прочитать, они не показаны:</translation>
+    </message>
+    <message>
+        <source>See warning</source>
+        <translation>См. предупреждение</translation>
+    </message>
+    <message>
+        <source>Use the default settings</source>
+        <translation>Использовать настройки по умолчанию</translation>
+    </message>
+    <message>
+        <source>This module has no parameters.</source>
+        <translation>У этого модуля нет параметров.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDetailsBlock</name>
+    <message>
+        <source>Archive information</source>
+        <translation>Сведения об архиве</translation>
+    </message>
+    <message>
+        <source>Restore chain</source>
+        <translation>Цепочка восстановления</translation>
+    </message>
+</context>
+<context>
+    <name>RepositoryGranularRestorationTree</name>
+    <message>
+        <source>Granular restoration entities list</source>
+        <translation>Объекты для гранулярного восстановления</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
     </message>
 </context>
 <context>
