@@ -207,6 +207,41 @@ BEGIN
   END LOOP;
 END $$;
 
+-- The administrator's table group (clients, rules, tasks, the repository and their logs), as the
+-- manager grants it to an administrator: a restore or a deletion queues tasks as ivanova.
+DO $$
+DECLARE
+  g record;
+BEGIN
+  FOR g IN SELECT * FROM (VALUES
+      ('clients', 'SELECT, UPDATE', '_client_id_seq'), ('clients_log', 'SELECT, INSERT', '_record_id_seq'),
+      ('disaster_recovery_plan_clients_autocheck_settings', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
+      ('client_bandwidth', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
+      ('global_schedule', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
+      ('global_schedule_log', 'SELECT, INSERT, UPDATE, DELETE', '_record_id_seq'),
+      ('granular_restore_list', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
+      ('task_queue', 'SELECT, INSERT, UPDATE, DELETE', '_task_id_seq'),
+      ('task_log', 'SELECT, INSERT, UPDATE, DELETE', '_record_id_seq'),
+      ('global_schedule_replication', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
+      ('rule_bandwidth', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
+      ('repository', 'SELECT, INSERT, UPDATE, DELETE', '_record_id_seq'),
+      ('repository_log', 'SELECT, INSERT, UPDATE, DELETE', '_record_id_seq'),
+      ('remote_replication', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
+      ('backup_strategies', 'SELECT, UPDATE', '_strategy_id_seq'),
+      ('strategy_rules', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
+      ('backup_strategies_replication', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
+      ('disaster_recovery_plan', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
+      ('global_schedule_multiple_extensions', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq')) AS t (tab, rights, seq)
+  LOOP
+    IF to_regclass('public.' || g.tab) IS NOT NULL THEN
+      EXECUTE format('GRANT %s ON %I TO %I', g.rights, g.tab, 'ivanova');
+    END IF;
+    IF to_regclass('public.' || g.tab || g.seq) IS NOT NULL THEN
+      EXECUTE format('GRANT SELECT, UPDATE, USAGE ON SEQUENCE %I TO %I', g.tab || g.seq, 'ivanova');
+    END IF;
+  END LOOP;
+END $$;
+
 -- Keys continue after the rows above.
 -- Storages: a cloud pool with its S3 store, a pool group of the two file-system pools, a copy of the
 -- database rule's backups to the datacenter pool at night, a substitution and a client-defined storage.
@@ -242,6 +277,25 @@ INSERT INTO storage_block_devices (pool, media_server, device, signature, size, 
     parallel_workers, clean_in_progress, clean_speed) VALUES
   (8, 1, '/dev/sdb', 'KSBD-1', 536870912000, 4096000, 'First array disk', 2, false, 0),
   (8, 1, '/dev/sdc', 'KSBD-2', 1099511627776, 8388608, 'Second array disk', 4, true, 12000);
+
+-- Log collectors: a syslog server taking plain and CEF reports over TCP, a second one over UDP;
+-- the CEF target carries the audit events. A week of journal rows for the log pages.
+-- The report target page browses the primary server's files for a certificate.
+UPDATE clients SET description = 'Primary Kestrova server' WHERE client_id = 1;
+INSERT INTO report_servers (id, host, port, connection_type, description) VALUES
+  (1, 'siem.example.net', 514, 1, 'Security monitoring'), (2, 'logs.example.net', 514, 2, 'Central syslog');
+INSERT INTO report_targets (id, report_server, report_protocol, report_format, tls_used, tls_certificate,
+    is_enabled, description) VALUES
+  (1, 2, 1, 1, false, NULL, true, 'Machine logs'),
+  (2, 1, 2, 3, true, '/etc/kestrova/keys/siem.pem', true, 'Audit events');
+INSERT INTO cef_reporting (target) VALUES (2);
+INSERT INTO media_servers_log (hostname, dt, message) VALUES
+  ('kestrova-media', now() - interval '2 days', '[KSM2] Media server started'),
+  ('kestrova-media', now() - interval '1 hour', '[KSM2] Pool Local files checked');
+INSERT INTO global_schedule_log (hostname, dt, message) VALUES
+  ('ws-accounting', now() - interval '1 day', '[KSM2] Rule Daily home folders started');
+INSERT INTO repository_log (hostname, dt, message) VALUES
+  ('kestrova-media', now() - interval '3 hours', '[KSM2] Backup 1 verified');
 
 -- Remote replication: the main database cluster unpacked on the file server every night.
 INSERT INTO remote_replication (id, client, resource_type, resource, remote_client, destination_resource, pool, period,
