@@ -8,7 +8,9 @@ import "qrc:/qml/ShellLogic.js" as ShellLogic
 //   -tour <this file> <folder> <En|Ru> <theme> <width> <height> <host> <user> <password>
 // It logs in, opens the login page, the sections, the hub, the settings pages and every registry
 // page the role reaches, saves a screenshot of each into <folder>, and quits. Lines starting with
-// "TOUR " on the console report what it did; "TOUR FAILED" names a page that did not load.
+// "TOUR " on the console report what it did; "TOUR FAILED" names a page that did not load,
+// "TOUR NOT LOADED" a shot taken before its tables filled, "TOUR CLOSED" an editor that refused
+// to open, "TOUR DIALOG" a notification closed before a shot.
 Item {
     id: tour
     readonly property var args: {
@@ -37,7 +39,12 @@ Item {
         clientProperties: [["add"], "Clients", "Add client"],
         clientsGroupProperties: [["add"], "ClientsGroup", "Add client group"],
         cloudsProperties: [["add"], "CloudsTableView", "Add cloud storage"],
+        eiSystemProperties: [["add"], "EISystemTableView", "Add system"],
+        exportRuleProperties: [["add"], "ExportRulesTableView", "Add export rule"],
+        groupRuleProperties: [["add"], "GroupRulesTableView", "Add group rule"],
+        importRuleProperties: [["add"], "ImportRulesTableView", "Add import rule"],
         localFSProperties: [["add"], "LocalFSTableView", "Add local file storage"],
+        logsLocalSettingsProperties: [["add", 0], "LogsLocalSettingsTableView", "Add local log setting for a media server"],
         maintainersProperties: [[], "Maintainers", "Add maintainer"],
         mediaServerProperties: [["add"], "MediaServers", "Add media server"],
         msAdGroupAssociationProperties: [["add"], "MsAdGroupAssociationTableView", "Add group associations"],
@@ -46,9 +53,14 @@ Item {
         poolProperties: [["add"], "PoolTableView", "Add pool"],
         poolsSubstitutionProperties: [["add"], "PoolsSubstitutionTableView", "Add pools substitution"],
         remoteReplicationProperties: [["add", []], "RemoteReplicationTableView", "Add remote replication"],
+        reportProperties: [["add"], "ReportsTableView", "Add report"],
+        reportServerProperties: [[], "ReportServersTableView", "Add report server"],
+        reportTargetProperties: [[], "ReportTargetsTableView", "Add report target"],
         ruleProperties: [["add", []], "RulesTableView", "Add global schedule"],
+        secretStorageProperties: [["add"], "SecretStoragesTableView", "Add secret strorage"],
         supervisorsProperties: [[], "Supervisors", "Add supervisor"],
         tapeCartridgesProperties: [["add"], "TapeCartridgesTableView", "Add tape cartridges"],
+        userAccessToSecretsProperties: [[], "UserAccessToSecretsTableView", "Associate method with a user"],
         userProperties: [["add"], "Users", "Add user"],
         usersGroupProperties: [["add"], "UsersGroups", "Add notification group"]
     })
