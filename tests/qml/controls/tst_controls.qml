@@ -14,6 +14,10 @@ Item {
         CustomTextField { id: field; width: 300 }
         CustomTextArea { id: area; width: 300 }
         CustomSpinBoxWithLabel { id: spin; width: 500; label: "Count"; min: 1; max: 10 }
+        CustomSpinBoxWithLabel {
+            id: longSpin; width: 300; labelWidth: 120; min: 0; max: 9
+            label: "Notification period of a very long parameter name"
+        }
         CustomSizeWithLabel { id: size; width: 500; label: "Size"; maxInBytes: Math.pow(2, 50) }
         CustomSizeWithLabel { id: smallSize; width: 500; label: "Small size" }
         CustomPeriodWithLabel { id: period; width: 500; label: "Period" }
@@ -109,6 +113,43 @@ Item {
             compare(spin.value, 8)
             spin.setValue(50)
             compare(spin.value, 8)
+        }
+
+        // The label's text item: the one child that elides.
+        function labelText(item) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var c = item.children[i]
+                if (c.elide !== undefined && c.text !== undefined)
+                    return c
+                var inner = labelText(c)
+                if (inner)
+                    return inner
+            }
+            return null
+        }
+        function tipOf(text) {
+            for (var i = 0; i < text.data.length; ++i)
+                if (text.data[i].toolTipOpacityTimer !== undefined)
+                    return text.data[i]
+            return null
+        }
+        function test_spinLabelNeverCoversField() {
+            var t = labelText(longSpin)
+            verify(t.truncated)
+            verify(t.mapToItem(longSpin, t.width, 0).x <= longSpin.input.x)
+            var tip = tipOf(t)
+            compare(tip.text, longSpin.label)
+            verify(!tip.visible)
+            mouseMove(t, t.width / 2, t.height / 2)
+            tryVerify(function () { return tip.visible })
+            mouseMove(longSpin.input, 5, 5)
+            tryVerify(function () { return !tip.visible })
+            // A label that fits keeps its whole text and shows no tooltip.
+            var fits = labelText(spin)
+            verify(!fits.truncated)
+            compare(fits.width, fits.implicitWidth)
+            mouseMove(fits, 2, fits.height / 2)
+            verify(!tipOf(fits).visible)
         }
 
         function test_sizeRoundTrip_data() {
