@@ -18,6 +18,10 @@ Item {
             id: longSpin; width: 300; labelWidth: 120; min: 0; max: 9
             label: "Notification period of a very long parameter name"
         }
+        CustomTextFieldWithLabel { id: longField; width: 300; labelWidth: 120; label: longSpin.label }
+        CustomComboBoxWithLabel { id: longCombo; width: 300; labelWidth: 120; label: longSpin.label }
+        CustomDateTextField { id: longDate; width: 300; labelWidth: 120; label: longSpin.label }
+        CustomSwitchWithLabel { id: longSwitch; width: 200; label: longSpin.label }
         CustomSizeWithLabel { id: size; width: 500; label: "Size"; maxInBytes: Math.pow(2, 50) }
         CustomSizeWithLabel { id: smallSize; width: 500; label: "Small size" }
         CustomPeriodWithLabel { id: period; width: 500; label: "Period" }
@@ -133,17 +137,30 @@ Item {
                     return text.data[i]
             return null
         }
-        function test_spinLabelNeverCoversField() {
-            var t = labelText(longSpin)
+        function test_labelNeverCoversField_data() {
+            return [
+                { tag: "spin box", control: longSpin },
+                { tag: "text field", control: longField },
+                { tag: "combo box", control: longCombo },
+                { tag: "date field", control: longDate },
+                { tag: "switch", control: longSwitch }
+            ]
+        }
+        function test_labelNeverCoversField(d) {
+            var c = d.control
+            var t = labelText(c)
             verify(t.truncated)
-            verify(t.mapToItem(longSpin, t.width, 0).x <= longSpin.input.x)
+            var fieldStart = c.indicator ? c.indicator.x : c.labelWidth
+            verify(t.mapToItem(c, t.width, 0).x <= fieldStart)
             var tip = tipOf(t)
-            compare(tip.text, longSpin.label)
+            compare(tip.text, c.label)
             verify(!tip.visible)
             mouseMove(t, t.width / 2, t.height / 2)
             tryVerify(function () { return tip.visible })
-            mouseMove(longSpin.input, 5, 5)
+            mouseMove(page, 850, 5)
             tryVerify(function () { return !tip.visible })
+        }
+        function test_fittingLabelIsWhole() {
             // A label that fits keeps its whole text and shows no tooltip.
             var fits = labelText(spin)
             verify(!fits.truncated)

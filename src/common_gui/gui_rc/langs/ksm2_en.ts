@@ -6631,6 +6631,38 @@ You can use space or nothing instead of hyphen</translation>
         <source>Kestrova key</source>
         <translation>Kestrova key</translation>
     </message>
+    <message>
+        <source>sequentially</source>
+        <translation>Sequentially</translation>
+    </message>
+    <message>
+        <source>simultaneously</source>
+        <translation>Simultaneously</translation>
+    </message>
+    <message>
+        <source>client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>high_priority_first</source>
+        <translation>High priority first</translation>
+    </message>
+    <message>
+        <source>mixed</source>
+        <translation>Mixed</translation>
+    </message>
 </context>
 <context>
     <name>LogsLogic</name>

@@ -7096,6 +7096,38 @@ You can use space or nothing instead of hyphen</source>
         <source>Kestrova key</source>
         <translation>Ключ Kestrova</translation>
     </message>
+    <message>
+        <source>sequentially</source>
+        <translation>Последовательно</translation>
+    </message>
+    <message>
+        <source>simultaneously</source>
+        <translation>Одновременно</translation>
+    </message>
+    <message>
+        <source>client</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>Правило</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>Минимум</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>Максимум</translation>
+    </message>
+    <message>
+        <source>high_priority_first</source>
+        <translation>Сначала приоритетные</translation>
+    </message>
+    <message>
+        <source>mixed</source>
+        <translation>Смешанный</translation>
+    </message>
 </context>
 <context>
     <name>LogsLogic</name>
