@@ -2284,6 +2284,30 @@ Kestrova server version: %2.</translation>
         <source>Diagnostics</source>
         <translation>Diagnostics</translation>
     </message>
+    <message>
+        <source>Availability of modules extentions tables</source>
+        <translation>Availability of modules extentions tables</translation>
+    </message>
+    <message>
+        <source> (brief output)</source>
+        <translation> (brief output)</translation>
+    </message>
+    <message>
+        <source> (detailed output)</source>
+        <translation> (detailed output)</translation>
+    </message>
+    <message>
+        <source>Parameters matching in modules extentions tables</source>
+        <translation>Parameters matching in modules extentions tables</translation>
+    </message>
+    <message>
+        <source>Database integrity tests</source>
+        <translation>Database integrity tests</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
 </context>
 <context>
     <name>DisasterRecoveryPlanPage</name>
@@ -2709,6 +2733,40 @@ Kestrova server version: %2.</translation>
     <message>
         <source>Global configuration</source>
         <translation>Global configuration</translation>
+    </message>
+    <message>
+        <source>Kestrova key password mismatch</source>
+        <translation>Kestrova key password mismatch</translation>
+    </message>
+    <message>
+        <source>Some values are out of range or malformed; they are marked on their fields.</source>
+        <translation>Some values are out of range or malformed; they are marked on their fields.</translation>
+    </message>
+    <message>
+        <source>Clean tape drives period</source>
+        <translation>Clean tape drives period</translation>
+    </message>
+    <message>
+        <source>If field stays empty,
+we will not change password</source>
+        <translation>If field stays empty,
+we will not change password</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>new password</source>
+        <translation>new password</translation>
+    </message>
+    <message>
+        <source>Repeate password</source>
+        <translation>Repeate password</translation>
+    </message>
+    <message>
+        <source>repeate new password</source>
+        <translation>repeate new password</translation>
     </message>
 </context>
 <context>
@@ -3798,12 +3856,118 @@ to check out our official documentation</translation>
         <source>Local log settings properties</source>
         <translation>Local log settings properties</translation>
     </message>
+    <message>
+        <source>clients</source>
+        <translation>clients</translation>
+    </message>
+    <message>
+        <source>media servers</source>
+        <translation>media servers</translation>
+    </message>
+    <message>
+        <source>There are no available %1.
+Possibly all %1 have local settings already.</source>
+        <translation>There are no available %1.
+Possibly all %1 have local settings already.</translation>
+    </message>
+    <message>
+        <source>&apos;Remote Server&apos; type can&apos;t be set for primary or secondary server</source>
+        <translation>&apos;Remote Server&apos; type can&apos;t be set for primary or secondary server</translation>
+    </message>
 </context>
 <context>
     <name>LogsLocalSettingsTableView</name>
     <message>
         <source>Local log settings</source>
         <translation>Local log settings</translation>
+    </message>
+    <message>
+        <source>No local log settings yet</source>
+        <translation>No local log settings yet</translation>
+    </message>
+    <message>
+        <source>Logs level</source>
+        <translation>Logs level</translation>
+    </message>
+    <message>
+        <source>Log file size</source>
+        <translation>Log file size</translation>
+    </message>
+    <message>
+        <source>Log files number</source>
+        <translation>Log files number</translation>
+    </message>
+    <message>
+        <source>Logging type</source>
+        <translation>Logging type</translation>
+    </message>
+    <message>
+        <source>Report target</source>
+        <translation>Report target</translation>
+    </message>
+    <message>
+        <source>Log locally</source>
+        <translation>Log locally</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client Id</source>
+        <translation>Client Id</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Media server id</source>
+        <translation>Media server id</translation>
+    </message>
+    <message>
+        <source>Media server name</source>
+        <translation>Media server name</translation>
+    </message>
+    <message>
+        <source>Add local log setting for a client</source>
+        <translation>Add local log setting for a client</translation>
+    </message>
+    <message>
+        <source>Add local log setting for a media server</source>
+        <translation>Add local log setting for a media server</translation>
+    </message>
+    <message>
+        <source>Edit local log setting for the %1: %2</source>
+        <translation>Edit local log setting for the %1: %2</translation>
+    </message>
+    <message>
+        <source>client</source>
+        <translation>client</translation>
+    </message>
+    <message>
+        <source>media server</source>
+        <translation>media server</translation>
+    </message>
+    <message>
+        <source>Delete selected local settings?</source>
+        <translation>Delete selected local settings?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -3819,12 +3983,124 @@ to check out our official documentation</translation>
         <source>Log purge</source>
         <translation>Log purge</translation>
     </message>
+    <message>
+        <source>Purge</source>
+        <translation>Purge</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to purge selected logs older than </source>
+        <translation>Are you sure you want to purge selected logs older than </translation>
+    </message>
+    <message>
+        <source>Logs are purged</source>
+        <translation>Logs are purged</translation>
+    </message>
+    <message>
+        <source>Deleted events:
+</source>
+        <translation>Deleted events:
+</translation>
+    </message>
+    <message>
+        <source>events</source>
+        <translation>events</translation>
+    </message>
+    <message>
+        <source>Remove events older than</source>
+        <translation>Remove events older than</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Total capacity</source>
+        <translation>Total capacity</translation>
+    </message>
+    <message>
+        <source>Mb</source>
+        <translation>Mb</translation>
+    </message>
+    <message>
+        <source>Client operations</source>
+        <translation>Client operations</translation>
+    </message>
+    <message>
+        <source>Media server operations</source>
+        <translation>Media server operations</translation>
+    </message>
+    <message>
+        <source>Global schedule operations</source>
+        <translation>Global schedule operations</translation>
+    </message>
+    <message>
+        <source>Task queue operations</source>
+        <translation>Task queue operations</translation>
+    </message>
+    <message>
+        <source>Repository operations</source>
+        <translation>Repository operations</translation>
+    </message>
+    <message>
+        <source>Authentication operations</source>
+        <translation>Authentication operations</translation>
+    </message>
 </context>
 <context>
     <name>LogsView</name>
     <message>
         <source>Log view</source>
         <translation>Log view</translation>
+    </message>
+    <message>
+        <source>No records yet</source>
+        <translation>No records yet</translation>
+    </message>
+    <message>
+        <source>Client&apos;s name:   </source>
+        <translation>Client&apos;s name:   </translation>
+    </message>
+    <message>
+        <source>Log&apos;s date:   </source>
+        <translation>Log&apos;s date:   </translation>
+    </message>
+    <message>
+        <source>Message: </source>
+        <translation>Message: </translation>
+    </message>
+    <message>
+        <source> action </source>
+        <translation> action </translation>
+    </message>
+    <message>
+        <source>on </source>
+        <translation>on </translation>
+    </message>
+    <message>
+        <source> table
+</source>
+        <translation> table
+</translation>
+    </message>
+    <message>
+        <source>at </source>
+        <translation>at </translation>
+    </message>
+    <message>
+        <source>by user </source>
+        <translation>by user </translation>
+    </message>
+    <message>
+        <source>With query: </source>
+        <translation>With query: </translation>
+    </message>
+    <message>
+        <source>Delete selected records?</source>
+        <translation>Delete selected records?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -7284,12 +7560,68 @@ Error details:</translation>
         <source>Report server properties</source>
         <translation>Report server properties</translation>
     </message>
+    <message>
+        <source>Hostname:</source>
+        <translation>Hostname:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Connection type:</source>
+        <translation>Connection type:</translation>
+    </message>
+    <message>
+        <source>Enter description...</source>
+        <translation>Enter description...</translation>
+    </message>
 </context>
 <context>
     <name>ReportServersTableView</name>
     <message>
         <source>Report servers</source>
         <translation>Report servers</translation>
+    </message>
+    <message>
+        <source>No report servers yet</source>
+        <translation>No report servers yet</translation>
+    </message>
+    <message>
+        <source>Add report server</source>
+        <translation>Add report server</translation>
+    </message>
+    <message>
+        <source>Remove selected servers?</source>
+        <translation>Remove selected servers?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Connection type</source>
+        <translation>Connection type</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -7298,12 +7630,136 @@ Error details:</translation>
         <source>Report recipient properties</source>
         <translation>Report recipient properties</translation>
     </message>
+    <message>
+        <source>No report servers are set</source>
+        <translation>No report servers are set</translation>
+    </message>
+    <message>
+        <source>Report protocols are absent</source>
+        <translation>Report protocols are absent</translation>
+    </message>
+    <message>
+        <source>Report formats are absent</source>
+        <translation>Report formats are absent</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t get primary server HWID</source>
+        <translation>Couldn&apos;t get primary server HWID</translation>
+    </message>
+    <message>
+        <source>Report server:</source>
+        <translation>Report server:</translation>
+    </message>
+    <message>
+        <source>Report protocol:</source>
+        <translation>Report protocol:</translation>
+    </message>
+    <message>
+        <source>Report format:</source>
+        <translation>Report format:</translation>
+    </message>
+    <message>
+        <source>Use TLS</source>
+        <translation>Use TLS</translation>
+    </message>
+    <message>
+        <source>TLS client certificate path:</source>
+        <translation>TLS client certificate path:</translation>
+    </message>
+    <message>
+        <source>Enable reporting</source>
+        <translation>Enable reporting</translation>
+    </message>
+    <message>
+        <source>Enter description...</source>
+        <translation>Enter description...</translation>
+    </message>
 </context>
 <context>
     <name>ReportTargetsTableView</name>
     <message>
         <source>Report recipients</source>
         <translation>Report recipients</translation>
+    </message>
+    <message>
+        <source>No report targets yet</source>
+        <translation>No report targets yet</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Add report target</source>
+        <translation>Add report target</translation>
+    </message>
+    <message>
+        <source>Remove selected targets?</source>
+        <translation>Remove selected targets?</translation>
+    </message>
+    <message>
+        <source>Switch on audit logs for chosen report target?</source>
+        <translation>Switch on audit logs for chosen report target?</translation>
+    </message>
+    <message>
+        <source>Switch off audit logs for chosen report target?</source>
+        <translation>Switch off audit logs for chosen report target?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>TLS enabled</source>
+        <translation>TLS enabled</translation>
+    </message>
+    <message>
+        <source>TLS certificate</source>
+        <translation>TLS certificate</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>CEF enabled</source>
+        <translation>CEF enabled</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Enable CEF</source>
+        <translation>Enable CEF</translation>
     </message>
 </context>
 <context>
@@ -8535,6 +8991,90 @@ isn&apos;t suitable for restoring to target resource.
     <message>
         <source>Secret storages settings</source>
         <translation>Secret storages settings</translation>
+    </message>
+    <message>
+        <source>Client logs</source>
+        <translation>Client logs</translation>
+    </message>
+    <message>
+        <source>Media server logs</source>
+        <translation>Media server logs</translation>
+    </message>
+    <message>
+        <source>Global schedule logs</source>
+        <translation>Global schedule logs</translation>
+    </message>
+    <message>
+        <source>Task queue logs</source>
+        <translation>Task queue logs</translation>
+    </message>
+    <message>
+        <source>Repository logs</source>
+        <translation>Repository logs</translation>
+    </message>
+    <message>
+        <source>Authentication logs</source>
+        <translation>Authentication logs</translation>
+    </message>
+    <message>
+        <source>Security audit logs</source>
+        <translation>Security audit logs</translation>
+    </message>
+    <message>
+        <source>General media servers settings</source>
+        <translation>General media servers settings</translation>
+    </message>
+    <message>
+        <source>General logs settings for all media servers</source>
+        <translation>General logs settings for all media servers</translation>
+    </message>
+    <message>
+        <source>General clients settings</source>
+        <translation>General clients settings</translation>
+    </message>
+    <message>
+        <source>General logs settings for all clients</source>
+        <translation>General logs settings for all clients</translation>
+    </message>
+    <message>
+        <source>Log purge</source>
+        <translation>Log purge</translation>
+    </message>
+    <message>
+        <source>Local media servers settings</source>
+        <translation>Local media servers settings</translation>
+    </message>
+    <message>
+        <source>Local logs settings for media servers</source>
+        <translation>Local logs settings for media servers</translation>
+    </message>
+    <message>
+        <source>Local clients settings</source>
+        <translation>Local clients settings</translation>
+    </message>
+    <message>
+        <source>Local logs settings for clients</source>
+        <translation>Local logs settings for clients</translation>
+    </message>
+    <message>
+        <source>Report servers</source>
+        <translation>Report servers</translation>
+    </message>
+    <message>
+        <source>Report targets</source>
+        <translation>Report targets</translation>
+    </message>
+    <message>
+        <source>General log settings</source>
+        <translation>General log settings</translation>
+    </message>
+    <message>
+        <source>Local log settings</source>
+        <translation>Local log settings</translation>
+    </message>
+    <message>
+        <source>Remote log settings</source>
+        <translation>Remote log settings</translation>
     </message>
 </context>
 <context>
@@ -11755,6 +12295,498 @@ In order to enable granular restoration, add the necessary </translation>
     <message>
         <source>Block device storages list for pool: %1</source>
         <translation>Block device storages list for pool: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalSettingsLogic</name>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Service mode</source>
+        <translation>Service mode</translation>
+    </message>
+    <message>
+        <source>File transfer block size, Bytes</source>
+        <translation>File transfer block size, Bytes</translation>
+    </message>
+    <message>
+        <source>Data spread into pools</source>
+        <translation>Data spread into pools</translation>
+    </message>
+    <message>
+        <source>Emergency local storage catalog</source>
+        <translation>Emergency local storage catalog</translation>
+    </message>
+    <message>
+        <source>Done tasks removal period</source>
+        <translation>Done tasks removal period</translation>
+    </message>
+    <message>
+        <source>Error tasks removal period</source>
+        <translation>Error tasks removal period</translation>
+    </message>
+    <message>
+        <source>Broken tasks removal period</source>
+        <translation>Broken tasks removal period</translation>
+    </message>
+    <message>
+        <source>Killed tasks removal period</source>
+        <translation>Killed tasks removal period</translation>
+    </message>
+    <message>
+        <source>Obsoleted backups notification period</source>
+        <translation>Obsoleted backups notification period</translation>
+    </message>
+    <message>
+        <source>Notification of rule validity end</source>
+        <translation>Notification of rule validity end</translation>
+    </message>
+    <message>
+        <source>Notification of strategy validity end</source>
+        <translation>Notification of strategy validity end</translation>
+    </message>
+    <message>
+        <source>Notification of low rule storage capacity</source>
+        <translation>Notification of low rule storage capacity</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>MBytes</translation>
+    </message>
+    <message>
+        <source>Notification of low strategy storage capacity</source>
+        <translation>Notification of low strategy storage capacity</translation>
+    </message>
+    <message>
+        <source>Rule storage capacity notification period</source>
+        <translation>Rule storage capacity notification period</translation>
+    </message>
+    <message>
+        <source>Strategy storage capacity notification period</source>
+        <translation>Strategy storage capacity notification period</translation>
+    </message>
+    <message>
+        <source>Service window start</source>
+        <translation>Service window start</translation>
+    </message>
+    <message>
+        <source>Service window end</source>
+        <translation>Service window end</translation>
+    </message>
+    <message>
+        <source>Notification of low pool storage capacity</source>
+        <translation>Notification of low pool storage capacity</translation>
+    </message>
+    <message>
+        <source>GBytes</source>
+        <translation>GBytes</translation>
+    </message>
+    <message>
+        <source>Tape library mount point</source>
+        <translation>Tape library mount point</translation>
+    </message>
+    <message>
+        <source>Restart period for suspended tasks</source>
+        <translation>Restart period for suspended tasks</translation>
+    </message>
+    <message>
+        <source>Unload tape cartridges during start</source>
+        <translation>Unload tape cartridges during start</translation>
+    </message>
+    <message>
+        <source>LTFS umount timeout</source>
+        <translation>LTFS umount timeout</translation>
+    </message>
+    <message>
+        <source>Max system monitoring records</source>
+        <translation>Max system monitoring records</translation>
+    </message>
+    <message>
+        <source>Monitoring period</source>
+        <translation>Monitoring period</translation>
+    </message>
+    <message>
+        <source>Frequency of digital signature key exchange</source>
+        <translation>Frequency of digital signature key exchange</translation>
+    </message>
+    <message>
+        <source>Verify each backup after creation</source>
+        <translation>Verify each backup after creation</translation>
+    </message>
+    <message>
+        <source>Kill task of offline client</source>
+        <translation>Kill task of offline client</translation>
+    </message>
+    <message>
+        <source>Create new task if client is offline</source>
+        <translation>Create new task if client is offline</translation>
+    </message>
+    <message>
+        <source>Auto delete backups from broken chains</source>
+        <translation>Auto delete backups from broken chains</translation>
+    </message>
+    <message>
+        <source>Consolidate tasks</source>
+        <translation>Consolidate tasks</translation>
+    </message>
+    <message>
+        <source>Last clean time:</source>
+        <translation>Last clean time:</translation>
+    </message>
+    <message>
+        <source>Run each</source>
+        <translation>Run each</translation>
+    </message>
+    <message>
+        <source>Provide a common hash table for a client</source>
+        <translation>Provide a common hash table for a client</translation>
+    </message>
+    <message>
+        <source>Provide a common hash table of all clients</source>
+        <translation>Provide a common hash table of all clients</translation>
+    </message>
+    <message>
+        <source>Verify tasks check only meta-data</source>
+        <translation>Verify tasks check only meta-data</translation>
+    </message>
+    <message>
+        <source>Mandatory storage time</source>
+        <translation>Mandatory storage time</translation>
+    </message>
+    <message>
+        <source>Clients capacity limits</source>
+        <translation>Clients capacity limits</translation>
+    </message>
+    <message>
+        <source>Global schedule capacity limits</source>
+        <translation>Global schedule capacity limits</translation>
+    </message>
+    <message>
+        <source>Backup strategies capacity limits</source>
+        <translation>Backup strategies capacity limits</translation>
+    </message>
+    <message>
+        <source>Immutable backups</source>
+        <translation>Immutable backups</translation>
+    </message>
+    <message>
+        <source>Delete backups with zeroing </source>
+        <translation>Delete backups with zeroing </translation>
+    </message>
+    <message>
+        <source>Prevent of removing of the last backup of rule</source>
+        <translation>Prevent of removing of the last backup of rule</translation>
+    </message>
+    <message>
+        <source>Prevent of removing of the last backup of strategy</source>
+        <translation>Prevent of removing of the last backup of strategy</translation>
+    </message>
+    <message>
+        <source>Maximum number of authentication attempts</source>
+        <translation>Maximum number of authentication attempts</translation>
+    </message>
+    <message>
+        <source>Duration of authorization block</source>
+        <translation>Duration of authorization block</translation>
+    </message>
+    <message>
+        <source>Show previous login attempts</source>
+        <translation>Show previous login attempts</translation>
+    </message>
+    <message>
+        <source>Repository remove chain</source>
+        <translation>Repository remove chain</translation>
+    </message>
+    <message>
+        <source>File system last cleaning date</source>
+        <translation>File system last cleaning date</translation>
+    </message>
+    <message>
+        <source>File system cleaning period</source>
+        <translation>File system cleaning period</translation>
+    </message>
+    <message>
+        <source>Bandwidth limitation advantage</source>
+        <translation>Bandwidth limitation advantage</translation>
+    </message>
+    <message>
+        <source>Bandwidth client limitation</source>
+        <translation>Bandwidth client limitation</translation>
+    </message>
+    <message>
+        <source>Bandwidth rule limitation</source>
+        <translation>Bandwidth rule limitation</translation>
+    </message>
+    <message>
+        <source>Search backup in cluster group</source>
+        <translation>Search backup in cluster group</translation>
+    </message>
+    <message>
+        <source>Notification of replicas validity end</source>
+        <translation>Notification of replicas validity end</translation>
+    </message>
+    <message>
+        <source>Automatic file pools cleanup</source>
+        <translation>Automatic file pools cleanup</translation>
+    </message>
+    <message>
+        <source>Create a verify task on restore error</source>
+        <translation>Create a verify task on restore error</translation>
+    </message>
+    <message>
+        <source>Cartridge unloading timeout for native tapes</source>
+        <translation>Cartridge unloading timeout for native tapes</translation>
+    </message>
+    <message>
+        <source>Non-critical errors limit</source>
+        <translation>Non-critical errors limit</translation>
+    </message>
+    <message>
+        <source>Service tasks threads number</source>
+        <translation>Service tasks threads number</translation>
+    </message>
+    <message>
+        <source>Service tasks policy</source>
+        <translation>Service tasks policy</translation>
+    </message>
+    <message>
+        <source>Log out timeout</source>
+        <translation>Log out timeout</translation>
+    </message>
+    <message>
+        <source>Removing backups without mounting the cartridge</source>
+        <translation>Removing backups without mounting the cartridge</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Common</translation>
+    </message>
+    <message>
+        <source>Authentification settings</source>
+        <translation>Authentification settings</translation>
+    </message>
+    <message>
+        <source>Strategies</source>
+        <translation>Strategies</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Remote replications</source>
+        <translation>Remote replications</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Tape Libraries</source>
+        <translation>Tape Libraries</translation>
+    </message>
+    <message>
+        <source>Pools</source>
+        <translation>Pools</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>Deduplication</source>
+        <translation>Deduplication</translation>
+    </message>
+    <message>
+        <source>Kestrova key</source>
+        <translation>Kestrova key</translation>
+    </message>
+    <message>
+        <source>sequentially</source>
+        <translation>Sequentially</translation>
+    </message>
+    <message>
+        <source>simultaneously</source>
+        <translation>Simultaneously</translation>
+    </message>
+    <message>
+        <source>client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>high_priority_first</source>
+        <translation>High priority first</translation>
+    </message>
+    <message>
+        <source>mixed</source>
+        <translation>Mixed</translation>
+    </message>
+</context>
+<context>
+    <name>LogsLogic</name>
+    <message>
+        <source>Str</source>
+        <translation>Str</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>Remote IP</source>
+        <translation>Remote IP</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Date/Time</translation>
+    </message>
+    <message>
+        <source>Schema name</source>
+        <translation>Schema name</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>Table name</translation>
+    </message>
+    <message>
+        <source>Inet client address</source>
+        <translation>Inet client address</translation>
+    </message>
+    <message>
+        <source>Inet server address</source>
+        <translation>Inet server address</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Query</translation>
+    </message>
+    <message>
+        <source>Hostname</source>
+        <translation>Hostname</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Report targets are absent!</source>
+        <translation>Report targets are absent!</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Local SysLog</source>
+        <translation>Local SysLog</translation>
+    </message>
+    <message>
+        <source>Remote SysLog</source>
+        <translation>Remote SysLog</translation>
+    </message>
+    <message>
+        <source>Remote Server</source>
+        <translation>Remote Server</translation>
+    </message>
+</context>
+<context>
+    <name>LogsSettingsPage</name>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>Media server name</source>
+        <translation>Media server name</translation>
+    </message>
+    <message>
+        <source>Maximum log file size</source>
+        <translation>Maximum log file size</translation>
+    </message>
+    <message>
+        <source>Mb</source>
+        <translation>Mb</translation>
+    </message>
+    <message>
+        <source>Maximum number of log files in rotation</source>
+        <translation>Maximum number of log files in rotation</translation>
+    </message>
+    <message>
+        <source>Logs level</source>
+        <translation>Logs level</translation>
+    </message>
+    <message>
+        <source>Logging type</source>
+        <translation>Logging type</translation>
+    </message>
+    <message>
+        <source>Log locally</source>
+        <translation>Log locally</translation>
+    </message>
+    <message>
+        <source>Report target</source>
+        <translation>Report target</translation>
+    </message>
+    <message>
+        <source>Apply logs settings to all clients</source>
+        <translation>Apply logs settings to all clients</translation>
+    </message>
+    <message>
+        <source>Apply logs settings to all media servers</source>
+        <translation>Apply logs settings to all media servers</translation>
+    </message>
+    <message>
+        <source>When this option is selected, all local log settings will be deleted and replaced with the current global settings</source>
+        <translation>When this option is selected, all local log settings will be deleted and replaced with the current global settings</translation>
+    </message>
+    <message>
+        <source>Set default values</source>
+        <translation>Set default values</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTargetsLogic</name>
+    <message>
+        <source>Hostname can&apos;t be empty!</source>
+        <translation>Hostname can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Port can&apos;t be empty!</source>
+        <translation>Port can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>TLS client key path can&apos;t be empty!</source>
+        <translation>TLS client key path can&apos;t be empty!</translation>
     </message>
 </context>
 </TS>

@@ -2468,6 +2468,30 @@ Kestrova server version: %2.</source>
         <source>Diagnostics</source>
         <translation>Диагностика</translation>
     </message>
+    <message>
+        <source>Availability of modules extentions tables</source>
+        <translation>Наличие таблиц расширений модулей</translation>
+    </message>
+    <message>
+        <source> (brief output)</source>
+        <translation> (краткий вывод)</translation>
+    </message>
+    <message>
+        <source> (detailed output)</source>
+        <translation> (подробный вывод)</translation>
+    </message>
+    <message>
+        <source>Parameters matching in modules extentions tables</source>
+        <translation>Совпадение параметров в таблицах расширений модулей</translation>
+    </message>
+    <message>
+        <source>Database integrity tests</source>
+        <translation>Проверки целостности базы данных</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
 </context>
 <context>
     <name>DisasterRecoveryPlanPage</name>
@@ -2893,6 +2917,40 @@ Kestrova server version: %2.</source>
     <message>
         <source>Global configuration</source>
         <translation>Глобальная конфигурация</translation>
+    </message>
+    <message>
+        <source>Kestrova key password mismatch</source>
+        <translation>Пароли ключа Kestrova не совпадают</translation>
+    </message>
+    <message>
+        <source>Some values are out of range or malformed; they are marked on their fields.</source>
+        <translation>Некоторые значения вне допустимого диапазона или введены неверно; такие поля отмечены.</translation>
+    </message>
+    <message>
+        <source>Clean tape drives period</source>
+        <translation>Период очистки ленточных приводов</translation>
+    </message>
+    <message>
+        <source>If field stays empty,
+we will not change password</source>
+        <translation>Если оставить поле пустым,
+пароль не изменится</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>new password</source>
+        <translation>новый пароль</translation>
+    </message>
+    <message>
+        <source>Repeate password</source>
+        <translation>Повтор пароля</translation>
+    </message>
+    <message>
+        <source>repeate new password</source>
+        <translation>повторите новый пароль</translation>
     </message>
 </context>
 <context>
@@ -3982,12 +4040,118 @@ to check out our official documentation</source>
         <source>Local log settings properties</source>
         <translation>Свойства локальных настроек журналов</translation>
     </message>
+    <message>
+        <source>clients</source>
+        <translation>клиентов</translation>
+    </message>
+    <message>
+        <source>media servers</source>
+        <translation>медиасерверов</translation>
+    </message>
+    <message>
+        <source>There are no available %1.
+Possibly all %1 have local settings already.</source>
+        <translation>Нет доступных %1.
+Возможно, у всех %1 уже есть локальные настройки.</translation>
+    </message>
+    <message>
+        <source>&apos;Remote Server&apos; type can&apos;t be set for primary or secondary server</source>
+        <translation>Тип «Удалённый сервер» нельзя задать для основного или резервного сервера</translation>
+    </message>
 </context>
 <context>
     <name>LogsLocalSettingsTableView</name>
     <message>
         <source>Local log settings</source>
         <translation>Локальные настройки журналов</translation>
+    </message>
+    <message>
+        <source>No local log settings yet</source>
+        <translation>Локальных настроек журналов пока нет</translation>
+    </message>
+    <message>
+        <source>Logs level</source>
+        <translation>Уровень журналирования</translation>
+    </message>
+    <message>
+        <source>Log file size</source>
+        <translation>Размер файла журнала</translation>
+    </message>
+    <message>
+        <source>Log files number</source>
+        <translation>Число файлов журнала</translation>
+    </message>
+    <message>
+        <source>Logging type</source>
+        <translation>Тип журналирования</translation>
+    </message>
+    <message>
+        <source>Report target</source>
+        <translation>Получатель отчётов</translation>
+    </message>
+    <message>
+        <source>Log locally</source>
+        <translation>Вести журнал локально</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client Id</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Media server id</source>
+        <translation>ID медиасервера</translation>
+    </message>
+    <message>
+        <source>Media server name</source>
+        <translation>Имя медиасервера</translation>
+    </message>
+    <message>
+        <source>Add local log setting for a client</source>
+        <translation>Добавить локальные настройки журналов для клиента</translation>
+    </message>
+    <message>
+        <source>Add local log setting for a media server</source>
+        <translation>Добавить локальные настройки журналов для медиасервера</translation>
+    </message>
+    <message>
+        <source>Edit local log setting for the %1: %2</source>
+        <translation>Изменение локальных настроек журналов (%1: %2)</translation>
+    </message>
+    <message>
+        <source>client</source>
+        <translation>клиент</translation>
+    </message>
+    <message>
+        <source>media server</source>
+        <translation>медиасервер</translation>
+    </message>
+    <message>
+        <source>Delete selected local settings?</source>
+        <translation>Удалить выбранные локальные настройки?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -4003,12 +4167,124 @@ to check out our official documentation</source>
         <source>Log purge</source>
         <translation>Очистка журналов</translation>
     </message>
+    <message>
+        <source>Purge</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to purge selected logs older than </source>
+        <translation>Удалить из выбранных журналов события старше </translation>
+    </message>
+    <message>
+        <source>Logs are purged</source>
+        <translation>Журналы очищены</translation>
+    </message>
+    <message>
+        <source>Deleted events:
+</source>
+        <translation>Удалено событий:
+</translation>
+    </message>
+    <message>
+        <source>events</source>
+        <translation>событий</translation>
+    </message>
+    <message>
+        <source>Remove events older than</source>
+        <translation>Удалить события старше</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Анализ</translation>
+    </message>
+    <message>
+        <source>Total capacity</source>
+        <translation>Общий объём</translation>
+    </message>
+    <message>
+        <source>Mb</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>Client operations</source>
+        <translation>Операции клиентов</translation>
+    </message>
+    <message>
+        <source>Media server operations</source>
+        <translation>Операции медиасерверов</translation>
+    </message>
+    <message>
+        <source>Global schedule operations</source>
+        <translation>Операции глобального расписания</translation>
+    </message>
+    <message>
+        <source>Task queue operations</source>
+        <translation>Операции очереди заданий</translation>
+    </message>
+    <message>
+        <source>Repository operations</source>
+        <translation>Операции репозитория</translation>
+    </message>
+    <message>
+        <source>Authentication operations</source>
+        <translation>Операции аутентификации</translation>
+    </message>
 </context>
 <context>
     <name>LogsView</name>
     <message>
         <source>Log view</source>
         <translation>Просмотр журнала</translation>
+    </message>
+    <message>
+        <source>No records yet</source>
+        <translation>Записей пока нет</translation>
+    </message>
+    <message>
+        <source>Client&apos;s name:   </source>
+        <translation>Имя клиента:   </translation>
+    </message>
+    <message>
+        <source>Log&apos;s date:   </source>
+        <translation>Дата записи:   </translation>
+    </message>
+    <message>
+        <source>Message: </source>
+        <translation>Сообщение: </translation>
+    </message>
+    <message>
+        <source> action </source>
+        <translation> — действие </translation>
+    </message>
+    <message>
+        <source>on </source>
+        <translation>над таблицей </translation>
+    </message>
+    <message>
+        <source> table
+</source>
+        <translation>
+</translation>
+    </message>
+    <message>
+        <source>at </source>
+        <translation>Время: </translation>
+    </message>
+    <message>
+        <source>by user </source>
+        <translation>— пользователь </translation>
+    </message>
+    <message>
+        <source>With query: </source>
+        <translation>Запрос: </translation>
+    </message>
+    <message>
+        <source>Delete selected records?</source>
+        <translation>Удалить выбранные записи?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -7472,12 +7748,68 @@ Error details:</source>
         <source>Report server properties</source>
         <translation>Свойства сервера отчётов</translation>
     </message>
+    <message>
+        <source>Hostname:</source>
+        <translation>Имя узла:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>Connection type:</source>
+        <translation>Тип подключения:</translation>
+    </message>
+    <message>
+        <source>Enter description...</source>
+        <translation>Введите описание...</translation>
+    </message>
 </context>
 <context>
     <name>ReportServersTableView</name>
     <message>
         <source>Report servers</source>
         <translation>Серверы отчётов</translation>
+    </message>
+    <message>
+        <source>No report servers yet</source>
+        <translation>Серверов отчётов пока нет</translation>
+    </message>
+    <message>
+        <source>Add report server</source>
+        <translation>Добавить сервер отчётов</translation>
+    </message>
+    <message>
+        <source>Remove selected servers?</source>
+        <translation>Удалить выбранные серверы?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Узел</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Connection type</source>
+        <translation>Тип подключения</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -7486,12 +7818,136 @@ Error details:</source>
         <source>Report recipient properties</source>
         <translation>Свойства получателя отчётов</translation>
     </message>
+    <message>
+        <source>No report servers are set</source>
+        <translation>Серверы отчётов не заданы</translation>
+    </message>
+    <message>
+        <source>Report protocols are absent</source>
+        <translation>Нет протоколов отчётов</translation>
+    </message>
+    <message>
+        <source>Report formats are absent</source>
+        <translation>Нет форматов отчётов</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t get primary server HWID</source>
+        <translation>Не удалось получить HWID основного сервера</translation>
+    </message>
+    <message>
+        <source>Report server:</source>
+        <translation>Сервер отчётов:</translation>
+    </message>
+    <message>
+        <source>Report protocol:</source>
+        <translation>Протокол:</translation>
+    </message>
+    <message>
+        <source>Report format:</source>
+        <translation>Формат:</translation>
+    </message>
+    <message>
+        <source>Use TLS</source>
+        <translation>Использовать TLS</translation>
+    </message>
+    <message>
+        <source>TLS client certificate path:</source>
+        <translation>Путь к клиентскому сертификату TLS:</translation>
+    </message>
+    <message>
+        <source>Enable reporting</source>
+        <translation>Отправлять отчёты</translation>
+    </message>
+    <message>
+        <source>Enter description...</source>
+        <translation>Введите описание...</translation>
+    </message>
 </context>
 <context>
     <name>ReportTargetsTableView</name>
     <message>
         <source>Report recipients</source>
         <translation>Получатели отчётов</translation>
+    </message>
+    <message>
+        <source>No report targets yet</source>
+        <translation>Получателей отчётов пока нет</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>вкл.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>выкл.</translation>
+    </message>
+    <message>
+        <source>Add report target</source>
+        <translation>Добавить получателя отчётов</translation>
+    </message>
+    <message>
+        <source>Remove selected targets?</source>
+        <translation>Удалить выбранных получателей?</translation>
+    </message>
+    <message>
+        <source>Switch on audit logs for chosen report target?</source>
+        <translation>Включить отправку журналов аудита выбранному получателю?</translation>
+    </message>
+    <message>
+        <source>Switch off audit logs for chosen report target?</source>
+        <translation>Выключить отправку журналов аудита выбранному получателю?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Протокол</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>TLS enabled</source>
+        <translation>TLS включён</translation>
+    </message>
+    <message>
+        <source>TLS certificate</source>
+        <translation>Сертификат TLS</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включён</translation>
+    </message>
+    <message>
+        <source>CEF enabled</source>
+        <translation>CEF включён</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Enable CEF</source>
+        <translation>Включить CEF</translation>
     </message>
 </context>
 <context>
@@ -8735,6 +9191,90 @@ isn&apos;t suitable for restoring to target resource.
     <message>
         <source>Secret storages settings</source>
         <translation>Настройки хранилищ секретов</translation>
+    </message>
+    <message>
+        <source>Client logs</source>
+        <translation>Журналы клиентов</translation>
+    </message>
+    <message>
+        <source>Media server logs</source>
+        <translation>Журналы медиасерверов</translation>
+    </message>
+    <message>
+        <source>Global schedule logs</source>
+        <translation>Журналы глобального расписания</translation>
+    </message>
+    <message>
+        <source>Task queue logs</source>
+        <translation>Журналы очереди заданий</translation>
+    </message>
+    <message>
+        <source>Repository logs</source>
+        <translation>Журналы репозитория</translation>
+    </message>
+    <message>
+        <source>Authentication logs</source>
+        <translation>Журналы аутентификации</translation>
+    </message>
+    <message>
+        <source>Security audit logs</source>
+        <translation>Журналы аудита безопасности</translation>
+    </message>
+    <message>
+        <source>General media servers settings</source>
+        <translation>Общие настройки медиасерверов</translation>
+    </message>
+    <message>
+        <source>General logs settings for all media servers</source>
+        <translation>Общие настройки журналов для всех медиасерверов</translation>
+    </message>
+    <message>
+        <source>General clients settings</source>
+        <translation>Общие настройки клиентов</translation>
+    </message>
+    <message>
+        <source>General logs settings for all clients</source>
+        <translation>Общие настройки журналов для всех клиентов</translation>
+    </message>
+    <message>
+        <source>Log purge</source>
+        <translation>Очистка журналов</translation>
+    </message>
+    <message>
+        <source>Local media servers settings</source>
+        <translation>Локальные настройки медиасерверов</translation>
+    </message>
+    <message>
+        <source>Local logs settings for media servers</source>
+        <translation>Локальные настройки журналов медиасерверов</translation>
+    </message>
+    <message>
+        <source>Local clients settings</source>
+        <translation>Локальные настройки клиентов</translation>
+    </message>
+    <message>
+        <source>Local logs settings for clients</source>
+        <translation>Локальные настройки журналов клиентов</translation>
+    </message>
+    <message>
+        <source>Report servers</source>
+        <translation>Серверы отчётов</translation>
+    </message>
+    <message>
+        <source>Report targets</source>
+        <translation>Получатели отчётов</translation>
+    </message>
+    <message>
+        <source>General log settings</source>
+        <translation>Общие настройки журналов</translation>
+    </message>
+    <message>
+        <source>Local log settings</source>
+        <translation>Локальные настройки журналов</translation>
+    </message>
+    <message>
+        <source>Remote log settings</source>
+        <translation>Удалённая отправка журналов</translation>
     </message>
 </context>
 <context>
@@ -12220,6 +12760,498 @@ In order to enable granular restoration, add the necessary </source>
     <message>
         <source>Block device storages list for pool: %1</source>
         <translation>Блочные устройства пула: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalSettingsLogic</name>
+    <message>
+        <source>Minutes</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>сек</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>дн.</translation>
+    </message>
+    <message>
+        <source>Service mode</source>
+        <translation>Сервисный режим</translation>
+    </message>
+    <message>
+        <source>File transfer block size, Bytes</source>
+        <translation>Размер блока передачи файлов, байт</translation>
+    </message>
+    <message>
+        <source>Data spread into pools</source>
+        <translation>Распределение данных по пулам</translation>
+    </message>
+    <message>
+        <source>Emergency local storage catalog</source>
+        <translation>Каталог аварийного локального хранилища</translation>
+    </message>
+    <message>
+        <source>Done tasks removal period</source>
+        <translation>Срок удаления выполненных заданий</translation>
+    </message>
+    <message>
+        <source>Error tasks removal period</source>
+        <translation>Срок удаления заданий с ошибками</translation>
+    </message>
+    <message>
+        <source>Broken tasks removal period</source>
+        <translation>Срок удаления сбойных заданий</translation>
+    </message>
+    <message>
+        <source>Killed tasks removal period</source>
+        <translation>Срок удаления прерванных заданий</translation>
+    </message>
+    <message>
+        <source>Obsoleted backups notification period</source>
+        <translation>Период уведомлений об устаревших резервных копиях</translation>
+    </message>
+    <message>
+        <source>Notification of rule validity end</source>
+        <translation>Уведомление об окончании срока действия правила</translation>
+    </message>
+    <message>
+        <source>Notification of strategy validity end</source>
+        <translation>Уведомление об окончании срока действия стратегии</translation>
+    </message>
+    <message>
+        <source>Notification of low rule storage capacity</source>
+        <translation>Уведомление о нехватке места для правила</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>Notification of low strategy storage capacity</source>
+        <translation>Уведомление о нехватке места для стратегии</translation>
+    </message>
+    <message>
+        <source>Rule storage capacity notification period</source>
+        <translation>Период уведомлений о месте для правил</translation>
+    </message>
+    <message>
+        <source>Strategy storage capacity notification period</source>
+        <translation>Период уведомлений о месте для стратегий</translation>
+    </message>
+    <message>
+        <source>Service window start</source>
+        <translation>Начало сервисного окна</translation>
+    </message>
+    <message>
+        <source>Service window end</source>
+        <translation>Конец сервисного окна</translation>
+    </message>
+    <message>
+        <source>Notification of low pool storage capacity</source>
+        <translation>Уведомление о нехватке места в пуле</translation>
+    </message>
+    <message>
+        <source>GBytes</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>Tape library mount point</source>
+        <translation>Точка монтирования ленточной библиотеки</translation>
+    </message>
+    <message>
+        <source>Restart period for suspended tasks</source>
+        <translation>Период перезапуска приостановленных заданий</translation>
+    </message>
+    <message>
+        <source>Unload tape cartridges during start</source>
+        <translation>Выгружать картриджи при запуске</translation>
+    </message>
+    <message>
+        <source>LTFS umount timeout</source>
+        <translation>Тайм-аут размонтирования LTFS</translation>
+    </message>
+    <message>
+        <source>Max system monitoring records</source>
+        <translation>Макс. число записей мониторинга системы</translation>
+    </message>
+    <message>
+        <source>Monitoring period</source>
+        <translation>Период мониторинга</translation>
+    </message>
+    <message>
+        <source>Frequency of digital signature key exchange</source>
+        <translation>Период смены ключа цифровой подписи</translation>
+    </message>
+    <message>
+        <source>Verify each backup after creation</source>
+        <translation>Проверять каждую резервную копию после создания</translation>
+    </message>
+    <message>
+        <source>Kill task of offline client</source>
+        <translation>Прерывать задание клиента, вышедшего из сети</translation>
+    </message>
+    <message>
+        <source>Create new task if client is offline</source>
+        <translation>Создавать новое задание, если клиент не в сети</translation>
+    </message>
+    <message>
+        <source>Auto delete backups from broken chains</source>
+        <translation>Автоматически удалять резервные копии из разорванных цепочек</translation>
+    </message>
+    <message>
+        <source>Consolidate tasks</source>
+        <translation>Объединять задания</translation>
+    </message>
+    <message>
+        <source>Last clean time:</source>
+        <translation>Последняя очистка:</translation>
+    </message>
+    <message>
+        <source>Run each</source>
+        <translation>Запускать каждые</translation>
+    </message>
+    <message>
+        <source>Provide a common hash table for a client</source>
+        <translation>Общая хеш-таблица для всех заданий клиента</translation>
+    </message>
+    <message>
+        <source>Provide a common hash table of all clients</source>
+        <translation>Общая хеш-таблица для всех клиентов</translation>
+    </message>
+    <message>
+        <source>Verify tasks check only meta-data</source>
+        <translation>Задания проверки сверяют только метаданные</translation>
+    </message>
+    <message>
+        <source>Mandatory storage time</source>
+        <translation>Обязательный срок хранения</translation>
+    </message>
+    <message>
+        <source>Clients capacity limits</source>
+        <translation>Ограничения объёма для клиентов</translation>
+    </message>
+    <message>
+        <source>Global schedule capacity limits</source>
+        <translation>Ограничения объёма для глобального расписания</translation>
+    </message>
+    <message>
+        <source>Backup strategies capacity limits</source>
+        <translation>Ограничения объёма для стратегий резервного копирования</translation>
+    </message>
+    <message>
+        <source>Immutable backups</source>
+        <translation>Неизменяемые резервные копии</translation>
+    </message>
+    <message>
+        <source>Delete backups with zeroing </source>
+        <translation>Удалять резервные копии с обнулением</translation>
+    </message>
+    <message>
+        <source>Prevent of removing of the last backup of rule</source>
+        <translation>Запретить удаление последней резервной копии правила</translation>
+    </message>
+    <message>
+        <source>Prevent of removing of the last backup of strategy</source>
+        <translation>Запретить удаление последней резервной копии стратегии</translation>
+    </message>
+    <message>
+        <source>Maximum number of authentication attempts</source>
+        <translation>Максимальное число попыток входа</translation>
+    </message>
+    <message>
+        <source>Duration of authorization block</source>
+        <translation>Длительность блокировки входа</translation>
+    </message>
+    <message>
+        <source>Show previous login attempts</source>
+        <translation>Показывать предыдущие попытки входа</translation>
+    </message>
+    <message>
+        <source>Repository remove chain</source>
+        <translation>Удалять цепочку в репозитории целиком</translation>
+    </message>
+    <message>
+        <source>File system last cleaning date</source>
+        <translation>Дата последней очистки файловых систем</translation>
+    </message>
+    <message>
+        <source>File system cleaning period</source>
+        <translation>Период очистки файловых систем</translation>
+    </message>
+    <message>
+        <source>Bandwidth limitation advantage</source>
+        <translation>Приоритет ограничения пропускной способности</translation>
+    </message>
+    <message>
+        <source>Bandwidth client limitation</source>
+        <translation>Ограничение пропускной способности клиента</translation>
+    </message>
+    <message>
+        <source>Bandwidth rule limitation</source>
+        <translation>Ограничение пропускной способности правила</translation>
+    </message>
+    <message>
+        <source>Search backup in cluster group</source>
+        <translation>Искать резервную копию в кластерной группе</translation>
+    </message>
+    <message>
+        <source>Notification of replicas validity end</source>
+        <translation>Уведомление об окончании срока действия реплик</translation>
+    </message>
+    <message>
+        <source>Automatic file pools cleanup</source>
+        <translation>Автоматическая очистка файловых пулов</translation>
+    </message>
+    <message>
+        <source>Create a verify task on restore error</source>
+        <translation>Создавать задание проверки при ошибке восстановления</translation>
+    </message>
+    <message>
+        <source>Cartridge unloading timeout for native tapes</source>
+        <translation>Тайм-аут выгрузки картриджей собственного формата</translation>
+    </message>
+    <message>
+        <source>Non-critical errors limit</source>
+        <translation>Предел некритичных ошибок</translation>
+    </message>
+    <message>
+        <source>Service tasks threads number</source>
+        <translation>Число потоков служебных заданий</translation>
+    </message>
+    <message>
+        <source>Service tasks policy</source>
+        <translation>Порядок выполнения служебных заданий</translation>
+    </message>
+    <message>
+        <source>Log out timeout</source>
+        <translation>Выход из сеанса при бездействии через</translation>
+    </message>
+    <message>
+        <source>Removing backups without mounting the cartridge</source>
+        <translation>Удалять резервные копии без монтирования картриджа</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Authentification settings</source>
+        <translation>Аутентификация</translation>
+    </message>
+    <message>
+        <source>Strategies</source>
+        <translation>Стратегии</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Remote replications</source>
+        <translation>Удалённые репликации</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Задания</translation>
+    </message>
+    <message>
+        <source>Tape Libraries</source>
+        <translation>Ленточные библиотеки</translation>
+    </message>
+    <message>
+        <source>Pools</source>
+        <translation>Пулы</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Мониторинг</translation>
+    </message>
+    <message>
+        <source>Deduplication</source>
+        <translation>Дедупликация</translation>
+    </message>
+    <message>
+        <source>Kestrova key</source>
+        <translation>Ключ Kestrova</translation>
+    </message>
+    <message>
+        <source>sequentially</source>
+        <translation>Последовательно</translation>
+    </message>
+    <message>
+        <source>simultaneously</source>
+        <translation>Одновременно</translation>
+    </message>
+    <message>
+        <source>client</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>Правило</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>Минимум</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>Максимум</translation>
+    </message>
+    <message>
+        <source>high_priority_first</source>
+        <translation>Сначала приоритетные</translation>
+    </message>
+    <message>
+        <source>mixed</source>
+        <translation>Смешанный</translation>
+    </message>
+</context>
+<context>
+    <name>LogsLogic</name>
+    <message>
+        <source>Str</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Успех</translation>
+    </message>
+    <message>
+        <source>Remote IP</source>
+        <translation>Удалённый IP</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Дата/время</translation>
+    </message>
+    <message>
+        <source>Schema name</source>
+        <translation>Схема</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>Inet client address</source>
+        <translation>Адрес клиента</translation>
+    </message>
+    <message>
+        <source>Inet server address</source>
+        <translation>Адрес сервера</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Запрос</translation>
+    </message>
+    <message>
+        <source>Hostname</source>
+        <translation>Имя узла</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>Report targets are absent!</source>
+        <translation>Нет получателей отчётов!</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Локальный</translation>
+    </message>
+    <message>
+        <source>Local SysLog</source>
+        <translation>Локальный SysLog</translation>
+    </message>
+    <message>
+        <source>Remote SysLog</source>
+        <translation>Удалённый SysLog</translation>
+    </message>
+    <message>
+        <source>Remote Server</source>
+        <translation>Удалённый сервер</translation>
+    </message>
+</context>
+<context>
+    <name>LogsSettingsPage</name>
+    <message>
+        <source>Client name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>Media server name</source>
+        <translation>Имя медиасервера</translation>
+    </message>
+    <message>
+        <source>Maximum log file size</source>
+        <translation>Макс. размер файла журнала</translation>
+    </message>
+    <message>
+        <source>Mb</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>Maximum number of log files in rotation</source>
+        <translation>Макс. число файлов журнала в ротации</translation>
+    </message>
+    <message>
+        <source>Logs level</source>
+        <translation>Уровень журналирования</translation>
+    </message>
+    <message>
+        <source>Logging type</source>
+        <translation>Тип журналирования</translation>
+    </message>
+    <message>
+        <source>Log locally</source>
+        <translation>Вести журнал локально</translation>
+    </message>
+    <message>
+        <source>Report target</source>
+        <translation>Получатель отчётов</translation>
+    </message>
+    <message>
+        <source>Apply logs settings to all clients</source>
+        <translation>Применить настройки журналов ко всем клиентам</translation>
+    </message>
+    <message>
+        <source>Apply logs settings to all media servers</source>
+        <translation>Применить настройки журналов ко всем медиасерверам</translation>
+    </message>
+    <message>
+        <source>When this option is selected, all local log settings will be deleted and replaced with the current global settings</source>
+        <translation>При включении все локальные настройки журналов будут удалены и заменены текущими общими настройками</translation>
+    </message>
+    <message>
+        <source>Set default values</source>
+        <translation>Значения по умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTargetsLogic</name>
+    <message>
+        <source>Hostname can&apos;t be empty!</source>
+        <translation>Имя узла не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Port can&apos;t be empty!</source>
+        <translation>Порт не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>TLS client key path can&apos;t be empty!</source>
+        <translation>Путь к клиентскому ключу TLS не может быть пустым!</translation>
     </message>
 </context>
 </TS>
