@@ -605,13 +605,6 @@ Kestrova server version: %2.</translation>
     </message>
 </context>
 <context>
-    <name>CloudTasksQueue</name>
-    <message>
-        <source>Cloud task queue</source>
-        <translation>Cloud task queue</translation>
-    </message>
-</context>
-<context>
     <name>CloudsProperties</name>
     <message>
         <source>Cloud storage properties</source>
@@ -907,13 +900,6 @@ Kestrova server version: %2.</translation>
     </message>
 </context>
 <context>
-    <name>DRPSettingsProperties</name>
-    <message>
-        <source>Recovery plan settings</source>
-        <translation>Recovery plan settings</translation>
-    </message>
-</context>
-<context>
     <name>DashboardPage</name>
     <message>
         <source>Dashboard</source>
@@ -975,27 +961,6 @@ Kestrova server version: %2.</translation>
     <message>
         <source>Diagnostics</source>
         <translation>Diagnostics</translation>
-    </message>
-</context>
-<context>
-    <name>DisasterRecoveryPlanPage</name>
-    <message>
-        <source>Disaster recovery plans</source>
-        <translation>Disaster recovery plans</translation>
-    </message>
-</context>
-<context>
-    <name>DisasterRecoveryPlanProperties</name>
-    <message>
-        <source>Disaster recovery plan properties</source>
-        <translation>Disaster recovery plan properties</translation>
-    </message>
-</context>
-<context>
-    <name>DisasterRecoveryPlanTableView</name>
-    <message>
-        <source>Disaster recovery plans</source>
-        <translation>Disaster recovery plans</translation>
     </message>
 </context>
 <context>
@@ -1430,13 +1395,6 @@ to check out our official documentation</translation>
     <message>
         <source>Rules for several resources</source>
         <translation>Rules for several resources</translation>
-    </message>
-</context>
-<context>
-    <name>NotificationsQueue</name>
-    <message>
-        <source>Notification queue</source>
-        <translation>Notification queue</translation>
     </message>
 </context>
 <context>
@@ -2418,62 +2376,6 @@ Error details:</translation>
     </message>
 </context>
 <context>
-    <name>RoutMaintPlanAllClientGroupsTableView</name>
-    <message>
-        <source>Maintenance plan: all client groups</source>
-        <translation>Maintenance plan: all client groups</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanAllClientsTableView</name>
-    <message>
-        <source>Maintenance plan: all clients</source>
-        <translation>Maintenance plan: all clients</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanAllResourceTypesTableView</name>
-    <message>
-        <source>Maintenance plan: all resource types</source>
-        <translation>Maintenance plan: all resource types</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanClientGroupsTableView</name>
-    <message>
-        <source>Maintenance plan: client groups</source>
-        <translation>Maintenance plan: client groups</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanClientsTableView</name>
-    <message>
-        <source>Maintenance plan: clients</source>
-        <translation>Maintenance plan: clients</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanProperties</name>
-    <message>
-        <source>Maintenance plan properties</source>
-        <translation>Maintenance plan properties</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanResourceTypesTableView</name>
-    <message>
-        <source>Maintenance plan: resource types</source>
-        <translation>Maintenance plan: resource types</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanTableView</name>
-    <message>
-        <source>Maintenance plans</source>
-        <translation>Maintenance plans</translation>
-    </message>
-</context>
-<context>
     <name>SecretMethodProperties</name>
     <message>
         <source>Secret method properties</source>
@@ -2892,13 +2794,6 @@ Error details:</translation>
     </message>
 </context>
 <context>
-    <name>TLTasksQueue</name>
-    <message>
-        <source>Tape library task queue</source>
-        <translation>Tape library task queue</translation>
-    </message>
-</context>
-<context>
     <name>TableExportDialog</name>
     <message>
         <source>Export table to file</source>
@@ -2985,34 +2880,6 @@ Error details:</translation>
     <message>
         <source>Tape libraries</source>
         <translation>Tape libraries</translation>
-    </message>
-</context>
-<context>
-    <name>TaskLogsView</name>
-    <message>
-        <source>Task log</source>
-        <translation>Task log</translation>
-    </message>
-</context>
-<context>
-    <name>TasksPage</name>
-    <message>
-        <source>Tasks</source>
-        <translation>Tasks</translation>
-    </message>
-</context>
-<context>
-    <name>TasksPrioritiesSetting</name>
-    <message>
-        <source>Task priorities</source>
-        <translation>Task priorities</translation>
-    </message>
-</context>
-<context>
-    <name>TasksTableView</name>
-    <message>
-        <source>Tasks</source>
-        <translation>Tasks</translation>
     </message>
 </context>
 <context>
@@ -4044,6 +3911,1189 @@ Error details:</translation>
     <message>
         <source>Delete</source>
         <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>TaskLogsView</name>
+    <message>
+        <source>Task log</source>
+        <translation>Task log</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>of </source>
+        <translation>of </translation>
+    </message>
+</context>
+<context>
+    <name>TasksPage</name>
+    <message>
+        <source>Tasks</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Tape libraries</source>
+        <translation>Tape libraries</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Clouds</translation>
+    </message>
+    <message>
+        <source>Export/Import</source>
+        <translation>Export/Import</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+</context>
+<context>
+    <name>TasksTableView</name>
+    <message>
+        <source>Tasks</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Kill selected tasks?</source>
+        <translation>Kill selected tasks?</translation>
+    </message>
+    <message>
+        <source>Restart selected tasks?</source>
+        <translation>Restart selected tasks?</translation>
+    </message>
+    <message>
+        <source>All tasks with status "%1" were deleted from the queue. Number of deleted tasks: %2</source>
+        <translation>All tasks with status "%1" were deleted from the queue. Number of deleted tasks: %2</translation>
+    </message>
+    <message>
+        <source>There are no select tasks.</source>
+        <translation>There are no select tasks.</translation>
+    </message>
+    <message>
+        <source>Delete selected tasks?</source>
+        <translation>Delete selected tasks?</translation>
+    </message>
+    <message>
+        <source>Only finished tasks can be deleted from the queue</source>
+        <translation>Only finished tasks can be deleted from the queue</translation>
+    </message>
+    <message>
+        <source>Kept in the queue: %1</source>
+        <translation>Kept in the queue: %1</translation>
+    </message>
+    <message>
+        <source>Client logs by task: %1</source>
+        <translation>Client logs by task: %1</translation>
+    </message>
+    <message>
+        <source>Server logs by task: %1</source>
+        <translation>Server logs by task: %1</translation>
+    </message>
+    <message>
+        <source>Rule for task id: %1</source>
+        <translation>Rule for task id: %1</translation>
+    </message>
+    <message>
+        <source>Strategy for task id: %1</source>
+        <translation>Strategy for task id: %1</translation>
+    </message>
+    <message>
+        <source>Replication rule for task id: %1</source>
+        <translation>Replication rule for task id: %1</translation>
+    </message>
+    <message>
+        <source>Repository record for task id: %1</source>
+        <translation>Repository record for task id: %1</translation>
+    </message>
+    <message>
+        <source>Client log</source>
+        <translation>Client log</translation>
+    </message>
+    <message>
+        <source>Server log</source>
+        <translation>Server log</translation>
+    </message>
+    <message>
+        <source>Global schedule</source>
+        <translation>Global schedule</translation>
+    </message>
+    <message>
+        <source>Strategy</source>
+        <translation>Strategy</translation>
+    </message>
+    <message>
+        <source>Remote replication rule</source>
+        <translation>Remote replication rule</translation>
+    </message>
+    <message>
+        <source>Repository record</source>
+        <translation>Repository record</translation>
+    </message>
+    <message>
+        <source>Obsoleted</source>
+        <translation>Obsoleted</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Delete all obsoleted tasks?</source>
+        <translation>Delete all obsoleted tasks?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with error status?</source>
+        <translation>Delete all tasks with error status?</translation>
+    </message>
+    <message>
+        <source>Killed</source>
+        <translation>Killed</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with killed status?</source>
+        <translation>Delete all tasks with killed status?</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>Client logs</source>
+        <translation>Client logs</translation>
+    </message>
+    <message>
+        <source>Server logs</source>
+        <translation>Server logs</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Rule ID</source>
+        <translation>Rule ID</translation>
+    </message>
+    <message>
+        <source>Strategy ID</source>
+        <translation>Strategy ID</translation>
+    </message>
+    <message>
+        <source>Replication ID</source>
+        <translation>Replication ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Backup type</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Status changed</source>
+        <translation>Status changed</translation>
+    </message>
+    <message>
+        <source>Status approved</source>
+        <translation>Status approved</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Notify normal</source>
+        <translation>Notify normal</translation>
+    </message>
+    <message>
+        <source>Notify normal CC</source>
+        <translation>Notify normal CC</translation>
+    </message>
+    <message>
+        <source>Normal execution script</source>
+        <translation>Normal execution script</translation>
+    </message>
+    <message>
+        <source>Notify exception</source>
+        <translation>Notify exception</translation>
+    </message>
+    <message>
+        <source>Notify exception CC</source>
+        <translation>Notify exception CC</translation>
+    </message>
+    <message>
+        <source>Exception execution script</source>
+        <translation>Exception execution script</translation>
+    </message>
+    <message>
+        <source>Repository ID</source>
+        <translation>Repository ID</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>Arguments</translation>
+    </message>
+    <message>
+        <source>Traffic</source>
+        <translation>Traffic</translation>
+    </message>
+    <message>
+        <source>Kill</source>
+        <translation>Kill</translation>
+    </message>
+    <message>
+        <source>Pause task</source>
+        <translation>Pause task</translation>
+    </message>
+    <message>
+        <source>Continue task</source>
+        <translation>Continue task</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
+    <message>
+        <source>No tasks in the queue</source>
+        <translation>No tasks in the queue</translation>
+    </message>
+</context>
+<context>
+    <name>TasksPrioritiesSetting</name>
+    <message>
+        <source>Task priorities</source>
+        <translation>Task priorities</translation>
+    </message>
+    <message>
+        <source>Service tasks priorities</source>
+        <translation>Service tasks priorities</translation>
+    </message>
+    <message>
+        <source>Increase the priority of the chosen task type</source>
+        <translation>Increase the priority of the chosen task type</translation>
+    </message>
+    <message>
+        <source>Lower the priority of the chosen task type</source>
+        <translation>Lower the priority of the chosen task type</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Move metadata</source>
+        <translation>Move metadata</translation>
+    </message>
+    <message>
+        <source>Export/Import</source>
+        <translation>Export/Import</translation>
+    </message>
+</context>
+<context>
+    <name>CloudTasksQueue</name>
+    <message>
+        <source>Cloud task queue</source>
+        <translation>Cloud task queue</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Cloud name</source>
+        <translation>Cloud name</translation>
+    </message>
+    <message>
+        <source>Record ID</source>
+        <translation>Record ID</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Delete clouds tasks with errors?</source>
+        <translation>Delete clouds tasks with errors?</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationsQueue</name>
+    <message>
+        <source>Notification queue</source>
+        <translation>Notification queue</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Notification group</source>
+        <translation>Notification group</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Task</translation>
+    </message>
+</context>
+<context>
+    <name>TLTasksQueue</name>
+    <message>
+        <source>Tape library task queue</source>
+        <translation>Tape library task queue</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartridge</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Argument</source>
+        <translation>Argument</translation>
+    </message>
+</context>
+<context>
+    <name>QueueTablePage</name>
+    <message>
+        <source>The queue is empty</source>
+        <translation>The queue is empty</translation>
+    </message>
+</context>
+<context>
+    <name>DisasterRecoveryPlanProperties</name>
+    <message>
+        <source>Disaster recovery plan properties</source>
+        <translation>Disaster recovery plan properties</translation>
+    </message>
+    <message>
+        <source>Disaster recovery plan</source>
+        <translation>Disaster recovery plan</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>There are no available clients. View is closed.</translation>
+    </message>
+    <message>
+        <source>Current client is unavailable. Editing isn't allowed.</source>
+        <translation>Current client is unavailable. Editing isn't allowed.</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Resource to destination</source>
+        <translation>Resource to destination</translation>
+    </message>
+    <message>
+        <source>Autorun</source>
+        <translation>Autorun</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Current client has no available modules.</source>
+        <translation>Current client has no available modules.</translation>
+    </message>
+    <message>
+        <source>Resource's paths can`t be empty!</source>
+        <translation>Resource's paths can`t be empty!</translation>
+    </message>
+</context>
+<context>
+    <name>DisasterRecoveryPlanPage</name>
+    <message>
+        <source>Disaster recovery plans</source>
+        <translation>Disaster recovery plans</translation>
+    </message>
+</context>
+<context>
+    <name>DisasterRecoveryPlanTableView</name>
+    <message>
+        <source>Disaster recovery plans</source>
+        <translation>Disaster recovery plans</translation>
+    </message>
+    <message>
+        <source>Add disaster recovery plan</source>
+        <translation>Add disaster recovery plan</translation>
+    </message>
+    <message>
+        <source>Clone disaster recovery plan</source>
+        <translation>Clone disaster recovery plan</translation>
+    </message>
+    <message>
+        <source>Edit disaster recovery plan</source>
+        <translation>Edit disaster recovery plan</translation>
+    </message>
+    <message>
+        <source>Delete selected disaster recovery plans?</source>
+        <translation>Delete selected disaster recovery plans?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Restore destination</source>
+        <translation>Restore destination</translation>
+    </message>
+    <message>
+        <source>Check status</source>
+        <translation>Check status</translation>
+    </message>
+    <message>
+        <source>Autorun</source>
+        <translation>Autorun</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Check plan</source>
+        <translation>Check plan</translation>
+    </message>
+    <message>
+        <source>No disaster recovery plans yet</source>
+        <translation>No disaster recovery plans yet</translation>
+    </message>
+</context>
+<context>
+    <name>DRPSettingsProperties</name>
+    <message>
+        <source>Recovery plan settings</source>
+        <translation>Recovery plan settings</translation>
+    </message>
+    <message>
+        <source>Autocheck of disaster recovery plans</source>
+        <translation>Autocheck of disaster recovery plans</translation>
+    </message>
+    <message>
+        <source>Autocheck settings for client was added</source>
+        <translation>Autocheck settings for client was added</translation>
+    </message>
+    <message>
+        <source>The check period "%1" can't be shown here; choose a period first.</source>
+        <translation>The check period "%1" can't be shown here; choose a period first.</translation>
+    </message>
+    <message>
+        <source>Autocheck</source>
+        <translation>Autocheck</translation>
+    </message>
+    <message>
+        <source>Check runtime</source>
+        <translation>Check runtime</translation>
+    </message>
+    <message>
+        <source>Check period</source>
+        <translation>Check period</translation>
+    </message>
+    <message>
+        <source>Notify</source>
+        <translation>Notify</translation>
+    </message>
+    <message>
+        <source>Notify CC</source>
+        <translation>Notify CC</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>email</translation>
+    </message>
+</context>
+<context>
+    <name>RmpTargetList</name>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanResourceTypesTableView</name>
+    <message>
+        <source>Maintenance plan: resource types</source>
+        <translation>Maintenance plan: resource types</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan ID</translation>
+    </message>
+    <message>
+        <source>Plan's name</source>
+        <translation>Plan's name</translation>
+    </message>
+    <message>
+        <source>Resource type ID</source>
+        <translation>Resource type ID</translation>
+    </message>
+    <message>
+        <source>Resource type name</source>
+        <translation>Resource type name</translation>
+    </message>
+    <message>
+        <source>Add resource types to maintenance plan: %1</source>
+        <translation>Add resource types to maintenance plan: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected resource types from maintenance plan?</source>
+        <translation>Delete selected resource types from maintenance plan?</translation>
+    </message>
+    <message>
+        <source>No resource types in this plan yet</source>
+        <translation>No resource types in this plan yet</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanAllResourceTypesTableView</name>
+    <message>
+        <source>Maintenance plan: all resource types</source>
+        <translation>Maintenance plan: all resource types</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource alias</source>
+        <translation>Resource alias</translation>
+    </message>
+    <message>
+        <source>Browsable</source>
+        <translation>Browsable</translation>
+    </message>
+    <message>
+        <source>Default path</source>
+        <translation>Default path</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Incremental</source>
+        <translation>Incremental</translation>
+    </message>
+    <message>
+        <source>Differential</source>
+        <translation>Differential</translation>
+    </message>
+    <message>
+        <source>Replication</source>
+        <translation>Replication</translation>
+    </message>
+    <message>
+        <source>No resource types</source>
+        <translation>No resource types</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanAllClientGroupsTableView</name>
+    <message>
+        <source>Maintenance plan: all client groups</source>
+        <translation>Maintenance plan: all client groups</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Shared group</source>
+        <translation>Shared group</translation>
+    </message>
+    <message>
+        <source>Clustered</source>
+        <translation>Clustered</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>No client groups yet</source>
+        <translation>No client groups yet</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanClientsTableView</name>
+    <message>
+        <source>Maintenance plan: clients</source>
+        <translation>Maintenance plan: clients</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan ID</translation>
+    </message>
+    <message>
+        <source>Plan's name</source>
+        <translation>Plan's name</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>Client HWID</source>
+        <translation>Client HWID</translation>
+    </message>
+    <message>
+        <source>Add clients to maintenance plan: %1</source>
+        <translation>Add clients to maintenance plan: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected clients from maintenance plan?</source>
+        <translation>Delete selected clients from maintenance plan?</translation>
+    </message>
+    <message>
+        <source>No clients in this plan yet</source>
+        <translation>No clients in this plan yet</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanAllClientsTableView</name>
+    <message>
+        <source>Maintenance plan: all clients</source>
+        <translation>Maintenance plan: all clients</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Group ID</source>
+        <translation>Group ID</translation>
+    </message>
+    <message>
+        <source>OS Type</source>
+        <translation>OS Type</translation>
+    </message>
+    <message>
+        <source>OS distributor</source>
+        <translation>OS distributor</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Local schedule</source>
+        <translation>Local schedule</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Restriction list</source>
+        <translation>Restriction list</translation>
+    </message>
+    <message>
+        <source>Storage Capacity</source>
+        <translation>Storage Capacity</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Last Online</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Centrilized restore</source>
+        <translation>Centrilized restore</translation>
+    </message>
+    <message>
+        <source>Client-side backup</source>
+        <translation>Client-side backup</translation>
+    </message>
+    <message>
+        <source>Client-side restore</source>
+        <translation>Client-side restore</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>No clients yet</source>
+        <translation>No clients yet</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanProperties</name>
+    <message>
+        <source>Plan's name field can't be empty!</source>
+        <translation>Plan's name field can't be empty!</translation>
+    </message>
+    <message>
+        <source>The duration "%1" can't be shown here unchanged; choose a duration.</source>
+        <translation>The duration "%1" can't be shown here unchanged; choose a duration.</translation>
+    </message>
+    <message>
+        <source>Start validity period value can't be later than end period value.</source>
+        <translation>Start validity period value can't be later than end period value.</translation>
+    </message>
+    <message>
+        <source>Maintenance plan properties</source>
+        <translation>Maintenance plan properties</translation>
+    </message>
+    <message>
+        <source>Maintenance plan</source>
+        <translation>Maintenance plan</translation>
+    </message>
+    <message>
+        <source>Plan schedule</source>
+        <translation>Plan schedule</translation>
+    </message>
+    <message>
+        <source>Minute: </source>
+        <translation>Minute: </translation>
+    </message>
+    <message>
+        <source>Hour: </source>
+        <translation>Hour: </translation>
+    </message>
+    <message>
+        <source>Day of month: </source>
+        <translation>Day of month: </translation>
+    </message>
+    <message>
+        <source>Month: </source>
+        <translation>Month: </translation>
+    </message>
+    <message>
+        <source>Day of week: </source>
+        <translation>Day of week: </translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Duration:</translation>
+    </message>
+    <message>
+        <source>Plan properties</source>
+        <translation>Plan properties</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Input name ..</source>
+        <translation>Input name ..</translation>
+    </message>
+    <message>
+        <source>Enable after creation: </source>
+        <translation>Enable after creation: </translation>
+    </message>
+    <message>
+        <source>Plan frequency</source>
+        <translation>Plan frequency</translation>
+    </message>
+    <message>
+        <source>Perpetually: </source>
+        <translation>Perpetually: </translation>
+    </message>
+    <message>
+        <source>Start period: </source>
+        <translation>Start period: </translation>
+    </message>
+    <message>
+        <source>End period: </source>
+        <translation>End period: </translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanTableView</name>
+    <message>
+        <source>Maintenance plans</source>
+        <translation>Maintenance plans</translation>
+    </message>
+    <message>
+        <source>Add maintenance plan</source>
+        <translation>Add maintenance plan</translation>
+    </message>
+    <message>
+        <source>Clone maintenance plan: %1</source>
+        <translation>Clone maintenance plan: %1</translation>
+    </message>
+    <message>
+        <source>Edit maintenance plan: %1</source>
+        <translation>Edit maintenance plan: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected maintenance plans?</source>
+        <translation>Delete selected maintenance plans?</translation>
+    </message>
+    <message>
+        <source>Clients of maintenance plan: %1</source>
+        <translation>Clients of maintenance plan: %1</translation>
+    </message>
+    <message>
+        <source>Client groups of maintenance plan: %1</source>
+        <translation>Client groups of maintenance plan: %1</translation>
+    </message>
+    <message>
+        <source>Resource types of maintenance plan: %1</source>
+        <translation>Resource types of maintenance plan: %1</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>Client groups</source>
+        <translation>Client groups</translation>
+    </message>
+    <message>
+        <source>Resource types</source>
+        <translation>Resource types</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Dom</source>
+        <translation>Dom</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>Dow</source>
+        <translation>Dow</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Perpetually</source>
+        <translation>Perpetually</translation>
+    </message>
+    <message>
+        <source>Start period</source>
+        <translation>Start period</translation>
+    </message>
+    <message>
+        <source>End period</source>
+        <translation>End period</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
+    <message>
+        <source>No maintenance plans yet</source>
+        <translation>No maintenance plans yet</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanClientGroupsTableView</name>
+    <message>
+        <source>Maintenance plan: client groups</source>
+        <translation>Maintenance plan: client groups</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan ID</translation>
+    </message>
+    <message>
+        <source>Plan's name</source>
+        <translation>Plan's name</translation>
+    </message>
+    <message>
+        <source>Client group ID</source>
+        <translation>Client group ID</translation>
+    </message>
+    <message>
+        <source>Client group name</source>
+        <translation>Client group name</translation>
+    </message>
+    <message>
+        <source>Add client groups to maintenance plan: %1</source>
+        <translation>Add client groups to maintenance plan: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected client groups from maintenance plan?</source>
+        <translation>Delete selected client groups from maintenance plan?</translation>
+    </message>
+    <message>
+        <source>No client groups in this plan yet</source>
+        <translation>No client groups in this plan yet</translation>
     </message>
 </context>
 </TS>
