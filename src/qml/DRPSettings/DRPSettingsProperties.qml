@@ -43,7 +43,8 @@ AdminPropertyPage {
             return
         var v = r.value
         autocheck.checked = v[1] === true || v[1] === "true"
-        calendar.setTime(String(v[2]))
+        // A time arrives as a date of its own day.
+        calendar.setTime(v[2] instanceof Date ? Qt.formatTime(v[2], "hh:mm:ss") : String(v[2]))
         runtime.text = calendar.getTimeWithOutZ()
         loadedPeriod = String(v[3])
         if (InputLogic.parsePeriod(loadedPeriod) !== null)
@@ -81,6 +82,9 @@ AdminPropertyPage {
     RowLayout {
         Layout.fillWidth: true
         spacing: GuiConfig.itemSpacing()
+        // The form aligns this row's label with the others.
+        function getLabelLength() { return runtime.getLabelLength() }
+        function setLabelWidth(width) { runtime.setLabelWidth(width) }
         CustomTextFieldWithLabel {
             id: runtime
             Layout.fillWidth: true

@@ -147,6 +147,9 @@ AdminPropertyPage {
         signal pick()
         Layout.fillWidth: true
         spacing: GuiConfig.itemSpacing()
+        // The form aligns this row's label with the others.
+        function getLabelLength() { return pathField.getLabelLength() }
+        function setLabelWidth(width) { pathField.setLabelWidth(width) }
         CustomTextFieldWithLabel {
             id: pathField
             Layout.fillWidth: true

@@ -126,7 +126,12 @@ AdminPropertyPage {
         default property alias content: holder.data
         Layout.fillWidth: true
         spacing: GuiConfig.itemSpacing()
-        CustomSwitchWithLabel { id: sw; Layout.preferredWidth: 7 * GuiConfig.itemHeight() }
+        // The switch keeps one width in every row so the fields line up after it.
+        CustomSwitchWithLabel {
+            id: sw
+            Layout.fillWidth: false
+            Layout.preferredWidth: Math.max(implicitWidth, 8 * GuiConfig.itemHeight())
+        }
         RowLayout { id: holder; Layout.fillWidth: true; enabled: sw.checked }
     }
 
@@ -147,16 +152,20 @@ AdminPropertyPage {
         CustomSpinBoxWithLabel { id: domSpin; Layout.fillWidth: true; min: 1
             max: monOn.checked ? Utils.getMaxDom(Math.max(monBox.getCurrentIndex(), 0) + 1) : 31; value: 1 } }
     CronRow { id: monOn; label: qsTr("Month: ")
-        CustomComboBoxWithLabel { id: monBox; Layout.fillWidth: true } }
+        CustomComboBoxWithLabel { id: monBox; Layout.fillWidth: true; labelWidth: 0 } }
     CronRow { id: dowOn; label: qsTr("Day of week: ")
-        CustomComboBoxWithLabel { id: dowBox; Layout.fillWidth: true } }
+        CustomComboBoxWithLabel { id: dowBox; Layout.fillWidth: true; labelWidth: 0 } }
     RowLayout {
         Layout.fillWidth: true
         spacing: GuiConfig.itemSpacing()
+        CustomItemLabel {
+            Layout.preferredWidth: Math.max(textWidth, 8 * GuiConfig.itemHeight())
+            Layout.preferredHeight: GuiConfig.itemHeight()
+            text: qsTr("Duration:")
+        }
         CustomSpinBoxWithLabel {
             id: durationSpin
             Layout.fillWidth: true
-            label: qsTr("Duration:")
             min: 1
             max: 100000
             value: 3
@@ -165,6 +174,7 @@ AdminPropertyPage {
         CustomComboBoxWithLabel {
             id: durationUnit
             Layout.preferredWidth: 5 * GuiConfig.itemHeight()
+            labelWidth: 0
             onSelected: root.durationKnown = true
         }
     }
@@ -194,7 +204,10 @@ AdminPropertyPage {
     RowLayout {
         Layout.fillWidth: true
         enabled: !perpetually.checked
+        function getLabelLength() { return startField.getLabelLength() }
+        function setLabelWidth(width) { startField.setLabelWidth(width) }
         CustomTextFieldWithLabel {
+            id: startField
             Layout.fillWidth: true
             Layout.preferredWidth: GuiConfig.itemHeight()
             label: qsTr("Start period: ")
@@ -209,7 +222,10 @@ AdminPropertyPage {
     RowLayout {
         Layout.fillWidth: true
         enabled: !perpetually.checked
+        function getLabelLength() { return endField.getLabelLength() }
+        function setLabelWidth(width) { endField.setLabelWidth(width) }
         CustomTextFieldWithLabel {
+            id: endField
             Layout.fillWidth: true
             Layout.preferredWidth: GuiConfig.itemHeight()
             label: qsTr("End period: ")
