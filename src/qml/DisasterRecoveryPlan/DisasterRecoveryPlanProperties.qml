@@ -190,6 +190,5 @@ AdminPropertyPage {
     CustomTextAreaWithLabel {
         id: description
         Layout.fillWidth: true
-        Layout.preferredHeight: 3 * GuiConfig.itemHeight()
     }
 }

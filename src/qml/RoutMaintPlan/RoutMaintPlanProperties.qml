@@ -159,13 +159,14 @@ AdminPropertyPage {
         Layout.fillWidth: true
         spacing: GuiConfig.itemSpacing()
         CustomItemLabel {
-            Layout.preferredWidth: Math.max(textWidth, 8 * GuiConfig.itemHeight())
+            Layout.preferredWidth: Math.max(textWidth + GuiConfig.itemSpacing(), 8 * GuiConfig.itemHeight())
             Layout.preferredHeight: GuiConfig.itemHeight()
             text: qsTr("Duration:")
         }
         CustomSpinBoxWithLabel {
             id: durationSpin
             Layout.fillWidth: true
+            Layout.minimumWidth: 4 * GuiConfig.itemHeight()
             min: 1
             max: 100000
             value: 3
@@ -173,7 +174,7 @@ AdminPropertyPage {
         }
         CustomComboBoxWithLabel {
             id: durationUnit
-            Layout.preferredWidth: 5 * GuiConfig.itemHeight()
+            Layout.preferredWidth: 4 * GuiConfig.itemHeight()
             labelWidth: 0
             onSelected: root.durationKnown = true
         }
@@ -194,7 +195,6 @@ AdminPropertyPage {
     CustomTextAreaWithLabel {
         id: description
         Layout.fillWidth: true
-        Layout.preferredHeight: 3 * GuiConfig.itemHeight()
     }
     CustomGroupLabel { text: qsTr("Plan frequency") }
     CustomSwitchWithLabel {

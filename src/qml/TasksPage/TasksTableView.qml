@@ -312,14 +312,6 @@ CustomPageInStackView {
         return "transparent"
     }
     Component.onCompleted: {
-        // Room for the header's sort and filter marks beside short titles, and for a traffic figure.
-        for (var i = 0; i < view.columnCount; ++i) {
-            var c = view.getColumn(i)
-            c.width = Math.max(c.width, String(c.title).length * GuiConfig.itemTextSize() * 0.6 + 2.5 * GuiConfig.itemHeight())
-        }
-        var traffic = view.__columnOfRole(Logic.COL.traffic)
-        if (traffic)
-            traffic.width = Math.max(traffic.width, 6 * GuiConfig.itemHeight())
         if (typeof ResourceContainer === "undefined")
             return
         var res = ResourceContainer.createSqlQueryResource("SELECT status FROM task_status")
