@@ -124,7 +124,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     GuiConfig::init(GuiConfig::ksm);
     GuiConfig* config = GuiConfig::getInstance();
-    QApplication::setWindowIcon(QIcon(windowIconFile(config->authImagePath())));
 
     const bool softwareScene = chooseSceneGraphBackend();
     MyQuickView view;
@@ -202,6 +201,17 @@ int main(int argc, char** argv)
         view.setGeometry(config->mainWindowGeometry());
     }
 
+    // The SVG icon loads the icon-engine plugin and the SVG module: set it once the first frame is
+    // out, which does not need it. Queued, so it runs on this thread whichever thread draws.
+    QObject::connect(
+        &view, &QQuickWindow::frameSwapped, &app,
+        [config, iconSet = false]() mutable {
+            if (iconSet)
+                return;
+            iconSet = true;
+            QApplication::setWindowIcon(QIcon(windowIconFile(config->authImagePath())));
+        },
+        Qt::QueuedConnection);
     view.show();
     QObject::connect(engine, &QQmlEngine::quit, &app, &QCoreApplication::quit);
     return app.exec();

@@ -25,12 +25,88 @@
         <source>Administrators</source>
         <translation>Administrators</translation>
     </message>
+    <message>
+        <source>No client group administrators yet</source>
+        <translation>No client group administrators yet</translation>
+    </message>
+    <message>
+        <source>Add client group administrators</source>
+        <translation>Add client group administrators</translation>
+    </message>
+    <message>
+        <source>Delete selected administrators?</source>
+        <translation>Delete selected administrators?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client group</source>
+        <translation>Client group</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>AdministratorsProperties</name>
     <message>
         <source>Administrator properties</source>
         <translation>Administrator properties</translation>
+    </message>
+    <message>
+        <source>No available users. View is closed.</source>
+        <translation>No available users. View is closed.</translation>
+    </message>
+    <message>
+        <source>No available client groups. View is closed.</source>
+        <translation>No available client groups. View is closed.</translation>
+    </message>
+    <message>
+        <source>User name or client group&apos;s name fields can&apos;t be empty!</source>
+        <translation>User name or client group&apos;s name fields can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>This user for such client group is in administrators list already!</source>
+        <translation>This user for such client group is in administrators list already!</translation>
+    </message>
+    <message>
+        <source>Client group: </source>
+        <translation>Client group: </translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <translation>User name: </translation>
     </message>
 </context>
 <context>
@@ -46,12 +122,72 @@
         <source>Auditor properties</source>
         <translation>Auditor properties</translation>
     </message>
+    <message>
+        <source>No available users. View is closed.</source>
+        <translation>No available users. View is closed.</translation>
+    </message>
+    <message>
+        <source>User name field can&apos;t be empty!</source>
+        <translation>User name field can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <translation>User name: </translation>
+    </message>
 </context>
 <context>
     <name>AuditorsTableView</name>
     <message>
         <source>Auditors</source>
         <translation>Auditors</translation>
+    </message>
+    <message>
+        <source>No auditors yet</source>
+        <translation>No auditors yet</translation>
+    </message>
+    <message>
+        <source>Add auditor</source>
+        <translation>Add auditor</translation>
+    </message>
+    <message>
+        <source>Delete selected auditors?</source>
+        <translation>Delete selected auditors?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -540,6 +676,54 @@ Kestrova server version: %2.</translation>
         <source>Client bandwidth</source>
         <translation>Client bandwidth</translation>
     </message>
+    <message>
+        <source>Add client bandwidth</source>
+        <translation>Add client bandwidth</translation>
+    </message>
+    <message>
+        <source>Clone client bandwidth</source>
+        <translation>Clone client bandwidth</translation>
+    </message>
+    <message>
+        <source>Edit client bandwidth</source>
+        <translation>Edit client bandwidth</translation>
+    </message>
+    <message>
+        <source>Delete selected client&apos;s bandwidths?</source>
+        <translation>Delete selected client&apos;s bandwidths?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Backup bandwidth</source>
+        <translation>Backup bandwidth</translation>
+    </message>
+    <message>
+        <source>Restore bandwidth</source>
+        <translation>Restore bandwidth</translation>
+    </message>
+    <message>
+        <source>Work window start</source>
+        <translation>Work window start</translation>
+    </message>
+    <message>
+        <source>Work window end</source>
+        <translation>Work window end</translation>
+    </message>
 </context>
 <context>
     <name>ClientDefinedStoragesProperties</name>
@@ -560,6 +744,58 @@ Kestrova server version: %2.</translation>
     <message>
         <source>Client properties</source>
         <translation>Client properties</translation>
+    </message>
+    <message>
+        <source>Host and HWID fields can&apos;t be empty!</source>
+        <translation>Host and HWID fields can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Storage capacity can&apos;t be empty!</source>
+        <translation>Storage capacity can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>HWID:</source>
+        <translation>HWID:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>LS pools:</source>
+        <translation>LS pools:</translation>
+    </message>
+    <message>
+        <source>Local schedule:</source>
+        <translation>Local schedule:</translation>
+    </message>
+    <message>
+        <source>Restriction list:</source>
+        <translation>Restriction list:</translation>
+    </message>
+    <message>
+        <source>Client-side backup:</source>
+        <translation>Client-side backup:</translation>
+    </message>
+    <message>
+        <source>Client-side restore:</source>
+        <translation>Client-side restore:</translation>
+    </message>
+    <message>
+        <source>Storage capacity:</source>
+        <translation>Storage capacity:</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Gb</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
     </message>
 </context>
 <context>
@@ -582,6 +818,178 @@ Kestrova server version: %2.</translation>
         <source>Clients</source>
         <translation>Clients</translation>
     </message>
+    <message>
+        <source>No clients yet</source>
+        <translation>No clients yet</translation>
+    </message>
+    <message>
+        <source>Add client</source>
+        <translation>Add client</translation>
+    </message>
+    <message>
+        <source>Unauthorised clients</source>
+        <translation>Unauthorised clients</translation>
+    </message>
+    <message>
+        <source>Client settings: %1</source>
+        <translation>Client settings: %1</translation>
+    </message>
+    <message>
+        <source>Reset password for selected clients?</source>
+        <translation>Reset password for selected clients?</translation>
+    </message>
+    <message>
+        <source>Current client can&apos;t be set separate from related media server. Please choose the media server with the same name and apply logs setting for it.</source>
+        <translation>Current client can&apos;t be set separate from related media server. Please choose the media server with the same name and apply logs setting for it.</translation>
+    </message>
+    <message>
+        <source>Edit local log setting for the client: %1</source>
+        <translation>Edit local log setting for the client: %1</translation>
+    </message>
+    <message>
+        <source>Add local log setting for the client: %1</source>
+        <translation>Add local log setting for the client: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected clients with related archives?</source>
+        <translation>Delete selected clients with related archives?</translation>
+    </message>
+    <message>
+        <source>Delete selected clients?</source>
+        <translation>Delete selected clients?</translation>
+    </message>
+    <message>
+        <source>Global schedule</source>
+        <translation>Global schedule</translation>
+    </message>
+    <message>
+        <source>Strategy rules</source>
+        <translation>Strategy rules</translation>
+    </message>
+    <message>
+        <source>Remote replications</source>
+        <translation>Remote replications</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Repository</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Task queue</translation>
+    </message>
+    <message>
+        <source>Client logs</source>
+        <translation>Client logs</translation>
+    </message>
+    <message>
+        <source>Recovery plans</source>
+        <translation>Recovery plans</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Group ID</source>
+        <translation>Group ID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>OS Type</source>
+        <translation>OS Type</translation>
+    </message>
+    <message>
+        <source>OS distributor</source>
+        <translation>OS distributor</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Local schedule</source>
+        <translation>Local schedule</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Restriction list</source>
+        <translation>Restriction list</translation>
+    </message>
+    <message>
+        <source>Storage Capacity</source>
+        <translation>Storage Capacity</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Last Online</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Centralized restore</source>
+        <translation>Centralized restore</translation>
+    </message>
+    <message>
+        <source>Client-side backup</source>
+        <translation>Client-side backup</translation>
+    </message>
+    <message>
+        <source>Client-side restore</source>
+        <translation>Client-side restore</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Client settings</source>
+        <translation>Client settings</translation>
+    </message>
+    <message>
+        <source>Logs settings</source>
+        <translation>Logs settings</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
 </context>
 <context>
     <name>ClientsForPreparedResources</name>
@@ -596,12 +1004,140 @@ Kestrova server version: %2.</translation>
         <source>Client groups</source>
         <translation>Client groups</translation>
     </message>
+    <message>
+        <source>No client groups yet</source>
+        <translation>No client groups yet</translation>
+    </message>
+    <message>
+        <source>Add client group</source>
+        <translation>Add client group</translation>
+    </message>
+    <message>
+        <source>Edit client group: %1</source>
+        <translation>Edit client group: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete client groups</source>
+        <translation>Can&apos;t delete client groups</translation>
+    </message>
+    <message>
+        <source>Groups %1 have clients</source>
+        <translation>Groups %1 have clients</translation>
+    </message>
+    <message>
+        <source>Delete selected client groups?</source>
+        <translation>Delete selected client groups?</translation>
+    </message>
+    <message>
+        <source>Global schedule</source>
+        <translation>Global schedule</translation>
+    </message>
+    <message>
+        <source>Strategy rules</source>
+        <translation>Strategy rules</translation>
+    </message>
+    <message>
+        <source>Remote replications</source>
+        <translation>Remote replications</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Repository</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Task queue</translation>
+    </message>
+    <message>
+        <source>Client logs</source>
+        <translation>Client logs</translation>
+    </message>
+    <message>
+        <source>Recovery plans</source>
+        <translation>Recovery plans</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Shared group</source>
+        <translation>Shared group</translation>
+    </message>
+    <message>
+        <source>Clustered</source>
+        <translation>Clustered</translation>
+    </message>
+    <message>
+        <source>Client count</source>
+        <translation>Client count</translation>
+    </message>
+    <message>
+        <source>Task relaunch attempts number</source>
+        <translation>Task relaunch attempts number</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
 </context>
 <context>
     <name>ClientsGroupProperties</name>
     <message>
         <source>Client group properties</source>
         <translation>Client group properties</translation>
+    </message>
+    <message>
+        <source>Client group name field can&apos;t be empty!</source>
+        <translation>Client group name field can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Client group&apos;s name:</source>
+        <translation>Client group&apos;s name:</translation>
+    </message>
+    <message>
+        <source>Shared group:</source>
+        <translation>Shared group:</translation>
+    </message>
+    <message>
+        <source>Clustered group:</source>
+        <translation>Clustered group:</translation>
+    </message>
+    <message>
+        <source>Task relaunch attempts number in case of errors:</source>
+        <translation>Task relaunch attempts number in case of errors:</translation>
+    </message>
+    <message>
+        <source>Font color:</source>
+        <translation>Font color:</translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation>Background color:</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
     </message>
 </context>
 <context>
@@ -1307,12 +1843,88 @@ to check out our official documentation</translation>
         <source>Maintainers</source>
         <translation>Maintainers</translation>
     </message>
+    <message>
+        <source>No maintainers yet</source>
+        <translation>No maintainers yet</translation>
+    </message>
+    <message>
+        <source>Add maintainer</source>
+        <translation>Add maintainer</translation>
+    </message>
+    <message>
+        <source>Delete selected maintainers?</source>
+        <translation>Delete selected maintainers?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation>Media server</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>MaintainersProperties</name>
     <message>
         <source>Maintainer properties</source>
         <translation>Maintainer properties</translation>
+    </message>
+    <message>
+        <source>No available users. View is closed.</source>
+        <translation>No available users. View is closed.</translation>
+    </message>
+    <message>
+        <source>No available media servers. View is closed.</source>
+        <translation>No available media servers. View is closed.</translation>
+    </message>
+    <message>
+        <source>User name or media server&apos;s name fields can&apos;t be empty!</source>
+        <translation>User name or media server&apos;s name fields can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>This user for such media_server is in maintainers list already!</source>
+        <translation>This user for such media_server is in maintainers list already!</translation>
+    </message>
+    <message>
+        <source>Media server: </source>
+        <translation>Media server: </translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <translation>User name: </translation>
     </message>
 </context>
 <context>
@@ -1321,12 +1933,132 @@ to check out our official documentation</translation>
         <source>Media server properties</source>
         <translation>Media server properties</translation>
     </message>
+    <message>
+        <source>Host name:</source>
+        <translation>Host name:</translation>
+    </message>
+    <message>
+        <source>Net load weight:</source>
+        <translation>Net load weight:</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
 </context>
 <context>
     <name>MediaServers</name>
     <message>
         <source>Media servers</source>
         <translation>Media servers</translation>
+    </message>
+    <message>
+        <source>No media servers yet</source>
+        <translation>No media servers yet</translation>
+    </message>
+    <message>
+        <source>Add media server</source>
+        <translation>Add media server</translation>
+    </message>
+    <message>
+        <source>Unauthorised media servers</source>
+        <translation>Unauthorised media servers</translation>
+    </message>
+    <message>
+        <source>Edit media server: %1</source>
+        <translation>Edit media server: %1</translation>
+    </message>
+    <message>
+        <source>Edit local log setting for the media server: %1</source>
+        <translation>Edit local log setting for the media server: %1</translation>
+    </message>
+    <message>
+        <source>Add local log setting for the media server: %1</source>
+        <translation>Add local log setting for the media server: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected media servers?</source>
+        <translation>Delete selected media servers?</translation>
+    </message>
+    <message>
+        <source>Logs list for media server: %1</source>
+        <translation>Logs list for media server: %1</translation>
+    </message>
+    <message>
+        <source>Pools list for media server: %1</source>
+        <translation>Pools list for media server: %1</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Host name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Last Online</translation>
+    </message>
+    <message>
+        <source>Net load weight</source>
+        <translation>Net load weight</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Logs settings</source>
+        <translation>Logs settings</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
+    <message>
+        <source>Media server logs</source>
+        <translation>Media server logs</translation>
+    </message>
+    <message>
+        <source>Media server pools</source>
+        <translation>Media server pools</translation>
     </message>
 </context>
 <context>
@@ -1375,6 +2107,78 @@ to check out our official documentation</translation>
         <source>Domain controller connection</source>
         <translation>Domain controller connection</translation>
     </message>
+    <message>
+        <source>Domain controller</source>
+        <translation>Domain controller</translation>
+    </message>
+    <message>
+        <source>Attention! The new established connection to the domain controller removes the previous connection</source>
+        <translation>Attention! The new established connection to the domain controller removes the previous connection</translation>
+    </message>
+    <message>
+        <source>Please switch on the service mode to change domain controller connection settings</source>
+        <translation>Please switch on the service mode to change domain controller connection settings</translation>
+    </message>
+    <message>
+        <source>Incorrect format of parameters</source>
+        <translation>Incorrect format of parameters</translation>
+    </message>
+    <message>
+        <source>Domain controller groups and Kestrova roles association</source>
+        <translation>Domain controller groups and Kestrova roles association</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Path to client certificate</source>
+        <translation>Path to client certificate</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Path...</translation>
+    </message>
+    <message>
+        <source>Path to root certificate</source>
+        <translation>Path to root certificate</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Server address</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>&quot;Bind User&quot; username</source>
+        <translation>&quot;Bind User&quot; username</translation>
+    </message>
+    <message>
+        <source>&quot;Bind User&quot; password</source>
+        <translation>&quot;Bind User&quot; password</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Show password</translation>
+    </message>
+    <message>
+        <source>User search base</source>
+        <translation>User search base</translation>
+    </message>
+    <message>
+        <source>Group search base</source>
+        <translation>Group search base</translation>
+    </message>
+    <message>
+        <source>Connected to server</source>
+        <translation>Connected to server</translation>
+    </message>
+    <message>
+        <source>Connect to server</source>
+        <translation>Connect to server</translation>
+    </message>
 </context>
 <context>
     <name>MsAdGroupAssociationProperties</name>
@@ -1382,12 +2186,76 @@ to check out our official documentation</translation>
         <source>Domain group association properties</source>
         <translation>Domain group association properties</translation>
     </message>
+    <message>
+        <source>Can`t get Kestrova roles</source>
+        <translation>Can`t get Kestrova roles</translation>
+    </message>
+    <message>
+        <source>LDAP group name must be unique in group associations</source>
+        <translation>LDAP group name must be unique in group associations</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Kestrova role</source>
+        <translation>Kestrova role</translation>
+    </message>
+    <message>
+        <source>Add group association</source>
+        <translation>Add group association</translation>
+    </message>
+    <message>
+        <source>List of associations</source>
+        <translation>List of associations</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
 </context>
 <context>
     <name>MsAdGroupAssociationTableView</name>
     <message>
         <source>Domain group associations</source>
         <translation>Domain group associations</translation>
+    </message>
+    <message>
+        <source>No group associations yet</source>
+        <translation>No group associations yet</translation>
+    </message>
+    <message>
+        <source>Please switch on the service mode to change domain controller group associations</source>
+        <translation>Please switch on the service mode to change domain controller group associations</translation>
+    </message>
+    <message>
+        <source>Add group associations</source>
+        <translation>Add group associations</translation>
+    </message>
+    <message>
+        <source>Delete selected groups?</source>
+        <translation>Delete selected groups?</translation>
+    </message>
+    <message>
+        <source>Delete selected group?</source>
+        <translation>Delete selected group?</translation>
+    </message>
+    <message>
+        <source>Domain controller group</source>
+        <translation>Domain controller group</translation>
+    </message>
+    <message>
+        <source>Kestrova role</source>
+        <translation>Kestrova role</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +2278,10 @@ to check out our official documentation</translation>
         <source>Objects</source>
         <translation>Objects</translation>
     </message>
+    <message>
+        <source>Properties: </source>
+        <translation>Properties: </translation>
+    </message>
 </context>
 <context>
     <name>ObjectProperties</name>
@@ -1417,12 +2289,160 @@ to check out our official documentation</translation>
         <source>Object properties</source>
         <translation>Object properties</translation>
     </message>
+    <message>
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Hostname</source>
+        <translation>Hostname</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Last online</source>
+        <translation>Last online</translation>
+    </message>
+    <message>
+        <source>Used storage capacity, Gb</source>
+        <translation>Used storage capacity, Gb</translation>
+    </message>
+    <message>
+        <source>Storage capacity, Gb</source>
+        <translation>Storage capacity, Gb</translation>
+    </message>
+    <message>
+        <source>Inf</source>
+        <translation>Inf</translation>
+    </message>
+    <message>
+        <source>Centralized restore</source>
+        <translation>Centralized restore</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>OS type</source>
+        <translation>OS type</translation>
+    </message>
+    <message>
+        <source>OS distributor</source>
+        <translation>OS distributor</translation>
+    </message>
+    <message>
+        <source>Storage capacity can&apos;t be empty!</source>
+        <translation>Storage capacity can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Bandwidth of client: %1</source>
+        <translation>Bandwidth of client: %1</translation>
+    </message>
+    <message>
+        <source>DRP Settings: </source>
+        <translation>DRP Settings: </translation>
+    </message>
+    <message>
+        <source>DRP settings</source>
+        <translation>DRP settings</translation>
+    </message>
+    <message>
+        <source>Tune</source>
+        <translation>Tune</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Pool for local schedule</source>
+        <translation>Pool for local schedule</translation>
+    </message>
+    <message>
+        <source>Local schedule enable</source>
+        <translation>Local schedule enable</translation>
+    </message>
+    <message>
+        <source>Restriction list enable</source>
+        <translation>Restriction list enable</translation>
+    </message>
+    <message>
+        <source>Client-side backup</source>
+        <translation>Client-side backup</translation>
+    </message>
+    <message>
+        <source>Client-side restore</source>
+        <translation>Client-side restore</translation>
+    </message>
+    <message>
+        <source>Storage capacity</source>
+        <translation>Storage capacity</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Gb</translation>
+    </message>
 </context>
 <context>
     <name>ObjectTables</name>
     <message>
         <source>Object tables</source>
         <translation>Object tables</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Strategy rules</source>
+        <translation>Strategy rules</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Repository</translation>
+    </message>
+    <message>
+        <source>Remote replication</source>
+        <translation>Remote replication</translation>
+    </message>
+    <message>
+        <source>Recovery plan</source>
+        <translation>Recovery plan</translation>
     </message>
 </context>
 <context>
@@ -2785,12 +3805,72 @@ Error details:</translation>
         <source>Supervisors</source>
         <translation>Supervisors</translation>
     </message>
+    <message>
+        <source>No supervisors yet</source>
+        <translation>No supervisors yet</translation>
+    </message>
+    <message>
+        <source>Add supervisor</source>
+        <translation>Add supervisor</translation>
+    </message>
+    <message>
+        <source>Delete selected supervisors?</source>
+        <translation>Delete selected supervisors?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>SupervisorsProperties</name>
     <message>
         <source>Supervisor properties</source>
         <translation>Supervisor properties</translation>
+    </message>
+    <message>
+        <source>No available users. View is closed.</source>
+        <translation>No available users. View is closed.</translation>
+    </message>
+    <message>
+        <source>User name field can&apos;t be empty!</source>
+        <translation>User name field can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <translation>User name: </translation>
     </message>
 </context>
 <context>
@@ -2899,12 +3979,128 @@ Error details:</translation>
         <source>Unauthorised clients</source>
         <translation>Unauthorised clients</translation>
     </message>
+    <message>
+        <source>No unauthorised clients</source>
+        <translation>No unauthorised clients</translation>
+    </message>
+    <message>
+        <source>Authorise selected clients?</source>
+        <translation>Authorise selected clients?</translation>
+    </message>
+    <message>
+        <source>Delete selected unauthorised clients?</source>
+        <translation>Delete selected unauthorised clients?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>OS type</source>
+        <translation>OS type</translation>
+    </message>
+    <message>
+        <source>OS distributor</source>
+        <translation>OS distributor</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Last online</source>
+        <translation>Last online</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Authorise</source>
+        <translation>Authorise</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>UnauthorisedMediaServers</name>
     <message>
         <source>Unauthorised media servers</source>
         <translation>Unauthorised media servers</translation>
+    </message>
+    <message>
+        <source>No unauthorised media servers</source>
+        <translation>No unauthorised media servers</translation>
+    </message>
+    <message>
+        <source>Authorise media servers?</source>
+        <translation>Authorise media servers?</translation>
+    </message>
+    <message>
+        <source>Delete selected unauthorised media servers?</source>
+        <translation>Delete selected unauthorised media servers?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Host name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Last online</source>
+        <translation>Last online</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Authorise</source>
+        <translation>Authorise</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -2965,12 +4161,158 @@ Error details:</translation>
         <source>User properties</source>
         <translation>User properties</translation>
     </message>
+    <message>
+        <source>User name:</source>
+        <translation>User name:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Check password:</source>
+        <translation>Check password:</translation>
+    </message>
+    <message>
+        <source>Show password:</source>
+        <translation>Show password:</translation>
+    </message>
+    <message>
+        <source>Notification group:</source>
+        <translation>Notification group:</translation>
+    </message>
+    <message>
+        <source>Full name:</source>
+        <translation>Full name:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Telephone#:</source>
+        <translation>Telephone#:</translation>
+    </message>
+    <message>
+        <source>+XX-XXXX-XXXX-XXXX-XXXX, symbol + is optional
+You can use space or nothing instead of hyphen</source>
+        <translation>+XX-XXXX-XXXX-XXXX-XXXX, symbol + is optional
+You can use space or nothing instead of hyphen</translation>
+    </message>
+    <message>
+        <source>Office:</source>
+        <translation>Office:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message>
+        <source>Use letters, numbers and symbols -+.</source>
+        <translation>Use letters, numbers and symbols -+.</translation>
+    </message>
 </context>
 <context>
     <name>Users</name>
     <message>
         <source>Users</source>
         <translation>Users</translation>
+    </message>
+    <message>
+        <source>No users yet</source>
+        <translation>No users yet</translation>
+    </message>
+    <message>
+        <source>Add user</source>
+        <translation>Add user</translation>
+    </message>
+    <message>
+        <source>Edit user: %1</source>
+        <translation>Edit user: %1</translation>
+    </message>
+    <message>
+        <source>Change user password: %1</source>
+        <translation>Change user password: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected users?</source>
+        <translation>Delete selected users?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Group ID</source>
+        <translation>Group ID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Tel</source>
+        <translation>Tel</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Maintainer</source>
+        <translation>Maintainer</translation>
+    </message>
+    <message>
+        <source>Supervisor</source>
+        <translation>Supervisor</translation>
+    </message>
+    <message>
+        <source>Auditor</source>
+        <translation>Auditor</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -2979,12 +4321,84 @@ Error details:</translation>
         <source>User group properties</source>
         <translation>User group properties</translation>
     </message>
+    <message>
+        <source>Notification group name field can&apos;t be empty!</source>
+        <translation>Notification group name field can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Notification group&apos;s name:</source>
+        <translation>Notification group&apos;s name:</translation>
+    </message>
+    <message>
+        <source>Font color:</source>
+        <translation>Font color:</translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation>Background color:</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
 </context>
 <context>
     <name>UsersGroups</name>
     <message>
         <source>User groups</source>
         <translation>User groups</translation>
+    </message>
+    <message>
+        <source>No notification groups yet</source>
+        <translation>No notification groups yet</translation>
+    </message>
+    <message>
+        <source>Add notification group</source>
+        <translation>Add notification group</translation>
+    </message>
+    <message>
+        <source>Edit notification group: %1</source>
+        <translation>Edit notification group: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete notification groups</source>
+        <translation>Can&apos;t delete notification groups</translation>
+    </message>
+    <message>
+        <source>Groups %1 have users</source>
+        <translation>Groups %1 have users</translation>
+    </message>
+    <message>
+        <source>Delete selected notification groups?</source>
+        <translation>Delete selected notification groups?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>User count</source>
+        <translation>User count</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -5094,6 +6508,323 @@ Error details:</translation>
     <message>
         <source>No client groups in this plan yet</source>
         <translation>No client groups in this plan yet</translation>
+    </message>
+</context>
+<context>
+    <name>AdminPagesLogic</name>
+    <message>
+        <source>User name &quot;%1&quot; is restricted!</source>
+        <translation>User name &quot;%1&quot; is restricted!</translation>
+    </message>
+    <message>
+        <source>E-mail or password fields can&apos;t be empty!</source>
+        <translation>E-mail or password fields can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>E-mail can&apos;t be empty!</source>
+        <translation>E-mail can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>E-mail isn&apos;t correct!</source>
+        <translation>E-mail isn&apos;t correct!</translation>
+    </message>
+    <message>
+        <source>Telephone number isn&apos;t correct!</source>
+        <translation>Telephone number isn&apos;t correct!</translation>
+    </message>
+    <message>
+        <source>Password can&apos;t be empty or it doesn&apos;t match in fields!</source>
+        <translation>Password can&apos;t be empty or it doesn&apos;t match in fields!</translation>
+    </message>
+    <message>
+        <source>Host name field can&apos;t be empty!</source>
+        <translation>Host name field can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Net load weight can&apos;t be lower than %1 and higher %2!</source>
+        <translation>Net load weight can&apos;t be lower than %1 and higher %2!</translation>
+    </message>
+    <message>
+        <source>Please switch on the service mode to change domain controller connection settings</source>
+        <translation>Please switch on the service mode to change domain controller connection settings</translation>
+    </message>
+    <message>
+        <source>Please fill the pathes to client and root certificates</source>
+        <translation>Please fill the pathes to client and root certificates</translation>
+    </message>
+    <message>
+        <source>Domain controller address and port can&apos;t be empty!</source>
+        <translation>Domain controller address and port can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Username and password can&apos;t be empty!</source>
+        <translation>Username and password can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Incorrect format of username field: use pattern &apos;domain\user&apos;</source>
+        <translation>Incorrect format of username field: use pattern &apos;domain\user&apos;</translation>
+    </message>
+    <message>
+        <source>User search base and group search base can&apos;t be empty!</source>
+        <translation>User search base and group search base can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Group name can`t be empty</source>
+        <translation>Group name can`t be empty</translation>
+    </message>
+    <message>
+        <source>This group is already in the list</source>
+        <translation>This group is already in the list</translation>
+    </message>
+</context>
+<context>
+    <name>AdminPropertyPage</name>
+    <message>
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+</context>
+<context>
+    <name>AdminTablePage</name>
+    <message>
+        <source>No rows yet</source>
+        <translation>No rows yet</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>online</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>offline</translation>
+    </message>
+</context>
+<context>
+    <name>AdminTransitions</name>
+    <message>
+        <source>Rules list for client: %1</source>
+        <translation>Rules list for client: %1</translation>
+    </message>
+    <message>
+        <source>Strategy rules list for client: %1</source>
+        <translation>Strategy rules list for client: %1</translation>
+    </message>
+    <message>
+        <source>Remote replication list for client: %1</source>
+        <translation>Remote replication list for client: %1</translation>
+    </message>
+    <message>
+        <source>Repository list for client: %1</source>
+        <translation>Repository list for client: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for client: %1</source>
+        <translation>Tasks list for client: %1</translation>
+    </message>
+    <message>
+        <source>Client logs list for client: %1</source>
+        <translation>Client logs list for client: %1</translation>
+    </message>
+    <message>
+        <source>Disaster recovery plans list for client: %1</source>
+        <translation>Disaster recovery plans list for client: %1</translation>
+    </message>
+    <message>
+        <source>Rules list for client group: %1</source>
+        <translation>Rules list for client group: %1</translation>
+    </message>
+    <message>
+        <source>Strategy rules list for client group: %1</source>
+        <translation>Strategy rules list for client group: %1</translation>
+    </message>
+    <message>
+        <source>Remote replication list for client group: %1</source>
+        <translation>Remote replication list for client group: %1</translation>
+    </message>
+    <message>
+        <source>Repository list for client group: %1</source>
+        <translation>Repository list for client group: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for client group: %1</source>
+        <translation>Tasks list for client group: %1</translation>
+    </message>
+    <message>
+        <source>Client logs list for client group: %1</source>
+        <translation>Client logs list for client group: %1</translation>
+    </message>
+    <message>
+        <source>Disaster recovery plans list for client group: %1</source>
+        <translation>Disaster recovery plans list for client group: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BandwidthWindowProperties</name>
+    <message>
+        <source>Backup bandwidth</source>
+        <translation>Backup bandwidth</translation>
+    </message>
+    <message>
+        <source>MB/sec</source>
+        <translation>MB/sec</translation>
+    </message>
+    <message>
+        <source>Restore bandwidth</source>
+        <translation>Restore bandwidth</translation>
+    </message>
+    <message>
+        <source>Window start</source>
+        <translation>Window start</translation>
+    </message>
+    <message>
+        <source>Window end</source>
+        <translation>Window end</translation>
+    </message>
+</context>
+<context>
+    <name>BandwidthWindowTableView</name>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectTreeView</name>
+    <message>
+        <source>Urgent backup</source>
+        <translation>Urgent backup</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete client group %1</source>
+        <translation>Can&apos;t delete client group %1</translation>
+    </message>
+    <message>
+        <source>Group %1 have clients</source>
+        <translation>Group %1 have clients</translation>
+    </message>
+    <message>
+        <source>Delete selected client group %1?</source>
+        <translation>Delete selected client group %1?</translation>
+    </message>
+    <message>
+        <source>Reset password for selected client %1?</source>
+        <translation>Reset password for selected client %1?</translation>
+    </message>
+    <message>
+        <source>Delete selected client %1 with related archives?</source>
+        <translation>Delete selected client %1 with related archives?</translation>
+    </message>
+    <message>
+        <source>Delete selected client %1?</source>
+        <translation>Delete selected client %1?</translation>
+    </message>
+    <message>
+        <source>client</source>
+        <translation>client</translation>
+    </message>
+    <message>
+        <source>media server</source>
+        <translation>media server</translation>
+    </message>
+    <message>
+        <source>Edit local log setting for the %1: %2</source>
+        <translation>Edit local log setting for the %1: %2</translation>
+    </message>
+    <message>
+        <source>Add local log setting for the %1: %2</source>
+        <translation>Add local log setting for the %1: %2</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Update tree</source>
+        <translation>Update tree</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Edit client group: %1</source>
+        <translation>Edit client group: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Reset password</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Client settings</source>
+        <translation>Client settings</translation>
+    </message>
+    <message>
+        <source>Client settings: </source>
+        <translation>Client settings: </translation>
+    </message>
+    <message>
+        <source>Bandwidth settings</source>
+        <translation>Bandwidth settings</translation>
+    </message>
+    <message>
+        <source>Bandwidth of client: </source>
+        <translation>Bandwidth of client: </translation>
+    </message>
+    <message>
+        <source>DRP settings</source>
+        <translation>DRP settings</translation>
+    </message>
+    <message>
+        <source>DRP Settings: </source>
+        <translation>DRP Settings: </translation>
+    </message>
+    <message>
+        <source>Logs settings</source>
+        <translation>Logs settings</translation>
+    </message>
+    <message>
+        <source>HWID: </source>
+        <translation>HWID: </translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
     </message>
 </context>
 </TS>

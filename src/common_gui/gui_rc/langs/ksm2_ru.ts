@@ -25,12 +25,88 @@
         <source>Administrators</source>
         <translation>Администраторы</translation>
     </message>
+    <message>
+        <source>No client group administrators yet</source>
+        <translation>Администраторов групп клиентов пока нет</translation>
+    </message>
+    <message>
+        <source>Add client group administrators</source>
+        <translation>Добавить администраторов группы клиентов</translation>
+    </message>
+    <message>
+        <source>Delete selected administrators?</source>
+        <translation>Удалить выбранных администраторов?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client group</source>
+        <translation>Группа клиентов</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Полное имя</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Офис</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
 </context>
 <context>
     <name>AdministratorsProperties</name>
     <message>
         <source>Administrator properties</source>
         <translation>Свойства администратора</translation>
+    </message>
+    <message>
+        <source>No available users. View is closed.</source>
+        <translation>Нет доступных пользователей. Окно закрыто.</translation>
+    </message>
+    <message>
+        <source>No available client groups. View is closed.</source>
+        <translation>Нет доступных групп клиентов. Окно закрыто.</translation>
+    </message>
+    <message>
+        <source>User name or client group&apos;s name fields can&apos;t be empty!</source>
+        <translation>Имя пользователя и название группы клиентов не могут быть пустыми!</translation>
+    </message>
+    <message>
+        <source>This user for such client group is in administrators list already!</source>
+        <translation>Этот пользователь уже администрирует эту группу клиентов!</translation>
+    </message>
+    <message>
+        <source>Client group: </source>
+        <translation>Группа клиентов: </translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <translation>Имя пользователя: </translation>
     </message>
 </context>
 <context>
@@ -46,12 +122,72 @@
         <source>Auditor properties</source>
         <translation>Свойства аудитора</translation>
     </message>
+    <message>
+        <source>No available users. View is closed.</source>
+        <translation>Нет доступных пользователей. Окно закрыто.</translation>
+    </message>
+    <message>
+        <source>User name field can&apos;t be empty!</source>
+        <translation>Имя пользователя не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <translation>Имя пользователя: </translation>
+    </message>
 </context>
 <context>
     <name>AuditorsTableView</name>
     <message>
         <source>Auditors</source>
         <translation>Аудиторы</translation>
+    </message>
+    <message>
+        <source>No auditors yet</source>
+        <translation>Аудиторов пока нет</translation>
+    </message>
+    <message>
+        <source>Add auditor</source>
+        <translation>Добавить аудитора</translation>
+    </message>
+    <message>
+        <source>Delete selected auditors?</source>
+        <translation>Удалить выбранных аудиторов?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Полное имя</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Офис</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -540,6 +676,54 @@ Kestrova server version: %2.</source>
         <source>Client bandwidth</source>
         <translation>Пропускная способность клиентов</translation>
     </message>
+    <message>
+        <source>Add client bandwidth</source>
+        <translation>Добавить ограничение полосы клиента</translation>
+    </message>
+    <message>
+        <source>Clone client bandwidth</source>
+        <translation>Клонировать ограничение полосы клиента</translation>
+    </message>
+    <message>
+        <source>Edit client bandwidth</source>
+        <translation>Изменить ограничение полосы клиента</translation>
+    </message>
+    <message>
+        <source>Delete selected client&apos;s bandwidths?</source>
+        <translation>Удалить выбранные ограничения полосы клиента?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Backup bandwidth</source>
+        <translation>Полоса резервного копирования</translation>
+    </message>
+    <message>
+        <source>Restore bandwidth</source>
+        <translation>Полоса восстановления</translation>
+    </message>
+    <message>
+        <source>Work window start</source>
+        <translation>Начало рабочего окна</translation>
+    </message>
+    <message>
+        <source>Work window end</source>
+        <translation>Конец рабочего окна</translation>
+    </message>
 </context>
 <context>
     <name>ClientDefinedStoragesProperties</name>
@@ -560,6 +744,58 @@ Kestrova server version: %2.</source>
     <message>
         <source>Client properties</source>
         <translation>Свойства клиента</translation>
+    </message>
+    <message>
+        <source>Host and HWID fields can&apos;t be empty!</source>
+        <translation>Имя узла и HWID не могут быть пустыми!</translation>
+    </message>
+    <message>
+        <source>Storage capacity can&apos;t be empty!</source>
+        <translation>Квота хранилища не может быть пустой!</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Узел:</translation>
+    </message>
+    <message>
+        <source>HWID:</source>
+        <translation>HWID:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Группа:</translation>
+    </message>
+    <message>
+        <source>LS pools:</source>
+        <translation>Пул локального расписания:</translation>
+    </message>
+    <message>
+        <source>Local schedule:</source>
+        <translation>Локальное расписание:</translation>
+    </message>
+    <message>
+        <source>Restriction list:</source>
+        <translation>Список ограничений:</translation>
+    </message>
+    <message>
+        <source>Client-side backup:</source>
+        <translation>Резервное копирование по запросу клиента:</translation>
+    </message>
+    <message>
+        <source>Client-side restore:</source>
+        <translation>Восстановление по запросу клиента:</translation>
+    </message>
+    <message>
+        <source>Storage capacity:</source>
+        <translation>Ёмкость хранилища:</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Гб</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
     </message>
 </context>
 <context>
@@ -582,6 +818,178 @@ Kestrova server version: %2.</source>
         <source>Clients</source>
         <translation>Клиенты</translation>
     </message>
+    <message>
+        <source>No clients yet</source>
+        <translation>Клиентов пока нет</translation>
+    </message>
+    <message>
+        <source>Add client</source>
+        <translation>Добавить клиента</translation>
+    </message>
+    <message>
+        <source>Unauthorised clients</source>
+        <translation>Неавторизованные клиенты</translation>
+    </message>
+    <message>
+        <source>Client settings: %1</source>
+        <translation>Настройки клиента: %1</translation>
+    </message>
+    <message>
+        <source>Reset password for selected clients?</source>
+        <translation>Сбросить пароли выбранных клиентов?</translation>
+    </message>
+    <message>
+        <source>Current client can&apos;t be set separate from related media server. Please choose the media server with the same name and apply logs setting for it.</source>
+        <translation>Этот клиент нельзя настроить отдельно от связанного медиасервера. Выберите медиасервер с тем же именем и задайте настройки журналов для него.</translation>
+    </message>
+    <message>
+        <source>Edit local log setting for the client: %1</source>
+        <translation>Изменить локальные настройки журнала для клиента: %1</translation>
+    </message>
+    <message>
+        <source>Add local log setting for the client: %1</source>
+        <translation>Добавить локальные настройки журнала для клиента: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected clients with related archives?</source>
+        <translation>Удалить выбранных клиентов вместе с их архивами?</translation>
+    </message>
+    <message>
+        <source>Delete selected clients?</source>
+        <translation>Удалить выбранных клиентов?</translation>
+    </message>
+    <message>
+        <source>Global schedule</source>
+        <translation>Глобальное расписание</translation>
+    </message>
+    <message>
+        <source>Strategy rules</source>
+        <translation>Правила стратегий</translation>
+    </message>
+    <message>
+        <source>Remote replications</source>
+        <translation>Удалённые репликации</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Репозиторий</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Очередь заданий</translation>
+    </message>
+    <message>
+        <source>Client logs</source>
+        <translation>Журналы клиента</translation>
+    </message>
+    <message>
+        <source>Recovery plans</source>
+        <translation>Планы восстановления</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Group ID</source>
+        <translation>ID группы</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Название группы</translation>
+    </message>
+    <message>
+        <source>OS Type</source>
+        <translation>Тип ОС</translation>
+    </message>
+    <message>
+        <source>OS distributor</source>
+        <translation>Дистрибутив ОС</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Local schedule</source>
+        <translation>Локальное расписание</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Restriction list</source>
+        <translation>Список ограничений</translation>
+    </message>
+    <message>
+        <source>Storage Capacity</source>
+        <translation>Квота хранилища</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Последний раз в сети</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Centralized restore</source>
+        <translation>Централизованное восстановление</translation>
+    </message>
+    <message>
+        <source>Client-side backup</source>
+        <translation>Резервное копирование по запросу клиента</translation>
+    </message>
+    <message>
+        <source>Client-side restore</source>
+        <translation>Восстановление по запросу клиента</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Client settings</source>
+        <translation>Настройки клиента</translation>
+    </message>
+    <message>
+        <source>Logs settings</source>
+        <translation>Настройки журналов</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
 </context>
 <context>
     <name>ClientsForPreparedResources</name>
@@ -596,12 +1004,140 @@ Kestrova server version: %2.</source>
         <source>Client groups</source>
         <translation>Группы клиентов</translation>
     </message>
+    <message>
+        <source>No client groups yet</source>
+        <translation>Групп клиентов пока нет</translation>
+    </message>
+    <message>
+        <source>Add client group</source>
+        <translation>Добавить группу клиентов</translation>
+    </message>
+    <message>
+        <source>Edit client group: %1</source>
+        <translation>Изменить группу клиентов: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete client groups</source>
+        <translation>Невозможно удалить группы клиентов</translation>
+    </message>
+    <message>
+        <source>Groups %1 have clients</source>
+        <translation>В группах %1 есть клиенты</translation>
+    </message>
+    <message>
+        <source>Delete selected client groups?</source>
+        <translation>Удалить выбранные группы клиентов?</translation>
+    </message>
+    <message>
+        <source>Global schedule</source>
+        <translation>Глобальное расписание</translation>
+    </message>
+    <message>
+        <source>Strategy rules</source>
+        <translation>Правила стратегий</translation>
+    </message>
+    <message>
+        <source>Remote replications</source>
+        <translation>Удалённые репликации</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Репозиторий</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Очередь заданий</translation>
+    </message>
+    <message>
+        <source>Client logs</source>
+        <translation>Журналы клиента</translation>
+    </message>
+    <message>
+        <source>Recovery plans</source>
+        <translation>Планы восстановления</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Shared group</source>
+        <translation>Общая группа</translation>
+    </message>
+    <message>
+        <source>Clustered</source>
+        <translation>Кластерная</translation>
+    </message>
+    <message>
+        <source>Client count</source>
+        <translation>Число клиентов</translation>
+    </message>
+    <message>
+        <source>Task relaunch attempts number</source>
+        <translation>Число повторных запусков задания</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
 </context>
 <context>
     <name>ClientsGroupProperties</name>
     <message>
         <source>Client group properties</source>
         <translation>Свойства группы клиентов</translation>
+    </message>
+    <message>
+        <source>Client group name field can&apos;t be empty!</source>
+        <translation>Название группы клиентов не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Client group&apos;s name:</source>
+        <translation>Название группы клиентов:</translation>
+    </message>
+    <message>
+        <source>Shared group:</source>
+        <translation>Общая группа:</translation>
+    </message>
+    <message>
+        <source>Clustered group:</source>
+        <translation>Кластерная группа:</translation>
+    </message>
+    <message>
+        <source>Task relaunch attempts number in case of errors:</source>
+        <translation>Число повторных запусков задания при ошибках:</translation>
+    </message>
+    <message>
+        <source>Font color:</source>
+        <translation>Цвет шрифта:</translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation>Цвет фона:</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
     </message>
 </context>
 <context>
@@ -1491,12 +2027,88 @@ to check out our official documentation</source>
         <source>Maintainers</source>
         <translation>Сопровождающие</translation>
     </message>
+    <message>
+        <source>No maintainers yet</source>
+        <translation>Сопровождающих пока нет</translation>
+    </message>
+    <message>
+        <source>Add maintainer</source>
+        <translation>Добавить сопровождающего</translation>
+    </message>
+    <message>
+        <source>Delete selected maintainers?</source>
+        <translation>Удалить выбранных сопровождающих?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation>Медиасервер</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Полное имя</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Офис</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
 </context>
 <context>
     <name>MaintainersProperties</name>
     <message>
         <source>Maintainer properties</source>
         <translation>Свойства сопровождающего</translation>
+    </message>
+    <message>
+        <source>No available users. View is closed.</source>
+        <translation>Нет доступных пользователей. Окно закрыто.</translation>
+    </message>
+    <message>
+        <source>No available media servers. View is closed.</source>
+        <translation>Нет доступных медиасерверов. Окно закрыто.</translation>
+    </message>
+    <message>
+        <source>User name or media server&apos;s name fields can&apos;t be empty!</source>
+        <translation>Имя пользователя и имя медиасервера не могут быть пустыми!</translation>
+    </message>
+    <message>
+        <source>This user for such media_server is in maintainers list already!</source>
+        <translation>Этот пользователь уже сопровождает этот медиасервер!</translation>
+    </message>
+    <message>
+        <source>Media server: </source>
+        <translation>Медиасервер: </translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <translation>Имя пользователя: </translation>
     </message>
 </context>
 <context>
@@ -1505,12 +2117,132 @@ to check out our official documentation</source>
         <source>Media server properties</source>
         <translation>Свойства медиасервера</translation>
     </message>
+    <message>
+        <source>Host name:</source>
+        <translation>Имя узла:</translation>
+    </message>
+    <message>
+        <source>Net load weight:</source>
+        <translation>Вес сетевой нагрузки:</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
 </context>
 <context>
     <name>MediaServers</name>
     <message>
         <source>Media servers</source>
         <translation>Медиасерверы</translation>
+    </message>
+    <message>
+        <source>No media servers yet</source>
+        <translation>Медиасерверов пока нет</translation>
+    </message>
+    <message>
+        <source>Add media server</source>
+        <translation>Добавить медиасервер</translation>
+    </message>
+    <message>
+        <source>Unauthorised media servers</source>
+        <translation>Неавторизованные медиасерверы</translation>
+    </message>
+    <message>
+        <source>Edit media server: %1</source>
+        <translation>Изменить медиасервер: %1</translation>
+    </message>
+    <message>
+        <source>Edit local log setting for the media server: %1</source>
+        <translation>Изменение локальных настроек журналирования медиасервера: %1</translation>
+    </message>
+    <message>
+        <source>Add local log setting for the media server: %1</source>
+        <translation>Добавление локальных настроек журналирования медиасервера: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected media servers?</source>
+        <translation>Удалить выбранные медиасерверы?</translation>
+    </message>
+    <message>
+        <source>Logs list for media server: %1</source>
+        <translation>Журналы медиасервера: %1</translation>
+    </message>
+    <message>
+        <source>Pools list for media server: %1</source>
+        <translation>Пулы медиасервера: %1</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Имя узла</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Последний раз в сети</translation>
+    </message>
+    <message>
+        <source>Net load weight</source>
+        <translation>Вес сетевой нагрузки</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создано</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Logs settings</source>
+        <translation>Настройки журналов</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
+    <message>
+        <source>Media server logs</source>
+        <translation>Журналы медиасервера</translation>
+    </message>
+    <message>
+        <source>Media server pools</source>
+        <translation>Пулы медиасервера</translation>
     </message>
 </context>
 <context>
@@ -1559,6 +2291,78 @@ to check out our official documentation</source>
         <source>Domain controller connection</source>
         <translation>Подключение к контроллеру домена</translation>
     </message>
+    <message>
+        <source>Domain controller</source>
+        <translation>Контроллер домена</translation>
+    </message>
+    <message>
+        <source>Attention! The new established connection to the domain controller removes the previous connection</source>
+        <translation>Внимание! Новое подключение к контроллеру домена заменяет предыдущее</translation>
+    </message>
+    <message>
+        <source>Please switch on the service mode to change domain controller connection settings</source>
+        <translation>Чтобы изменить подключение к контроллеру домена, включите сервисный режим</translation>
+    </message>
+    <message>
+        <source>Incorrect format of parameters</source>
+        <translation>Неверный формат параметров</translation>
+    </message>
+    <message>
+        <source>Domain controller groups and Kestrova roles association</source>
+        <translation>Сопоставление групп контроллера домена и ролей Kestrova</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Протокол</translation>
+    </message>
+    <message>
+        <source>Path to client certificate</source>
+        <translation>Путь к сертификату клиента</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Путь...</translation>
+    </message>
+    <message>
+        <source>Path to root certificate</source>
+        <translation>Путь к корневому сертификату</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Адрес сервера</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>&quot;Bind User&quot; username</source>
+        <translation>Имя учётной записи для привязки (Bind User)</translation>
+    </message>
+    <message>
+        <source>&quot;Bind User&quot; password</source>
+        <translation>Пароль учётной записи для привязки (Bind User)</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Показать пароль</translation>
+    </message>
+    <message>
+        <source>User search base</source>
+        <translation>База поиска пользователей</translation>
+    </message>
+    <message>
+        <source>Group search base</source>
+        <translation>База поиска групп</translation>
+    </message>
+    <message>
+        <source>Connected to server</source>
+        <translation>Подключено к серверу</translation>
+    </message>
+    <message>
+        <source>Connect to server</source>
+        <translation>Подключиться к серверу</translation>
+    </message>
 </context>
 <context>
     <name>MsAdGroupAssociationProperties</name>
@@ -1566,12 +2370,76 @@ to check out our official documentation</source>
         <source>Domain group association properties</source>
         <translation>Свойства сопоставления доменной группы</translation>
     </message>
+    <message>
+        <source>Can`t get Kestrova roles</source>
+        <translation>Не удалось получить роли Kestrova</translation>
+    </message>
+    <message>
+        <source>LDAP group name must be unique in group associations</source>
+        <translation>Группа LDAP может встречаться в сопоставлениях только один раз</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Kestrova role</source>
+        <translation>Роль Kestrova</translation>
+    </message>
+    <message>
+        <source>Add group association</source>
+        <translation>Добавить сопоставление группы</translation>
+    </message>
+    <message>
+        <source>List of associations</source>
+        <translation>Список сопоставлений</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Название группы</translation>
+    </message>
 </context>
 <context>
     <name>MsAdGroupAssociationTableView</name>
     <message>
         <source>Domain group associations</source>
         <translation>Сопоставления доменных групп</translation>
+    </message>
+    <message>
+        <source>No group associations yet</source>
+        <translation>Сопоставлений групп пока нет</translation>
+    </message>
+    <message>
+        <source>Please switch on the service mode to change domain controller group associations</source>
+        <translation>Чтобы изменить сопоставления групп контроллера домена, включите сервисный режим</translation>
+    </message>
+    <message>
+        <source>Add group associations</source>
+        <translation>Добавить сопоставления групп</translation>
+    </message>
+    <message>
+        <source>Delete selected groups?</source>
+        <translation>Удалить выбранные группы?</translation>
+    </message>
+    <message>
+        <source>Delete selected group?</source>
+        <translation>Удалить выбранную группу?</translation>
+    </message>
+    <message>
+        <source>Domain controller group</source>
+        <translation>Группа контроллера домена</translation>
+    </message>
+    <message>
+        <source>Kestrova role</source>
+        <translation>Роль Kestrova</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +2462,10 @@ to check out our official documentation</source>
         <source>Objects</source>
         <translation>Объекты</translation>
     </message>
+    <message>
+        <source>Properties: </source>
+        <translation>Свойства: </translation>
+    </message>
 </context>
 <context>
     <name>ObjectProperties</name>
@@ -1601,12 +2473,160 @@ to check out our official documentation</source>
         <source>Object properties</source>
         <translation>Свойства объекта</translation>
     </message>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Hostname</source>
+        <translation>Имя узла</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Last online</source>
+        <translation>Последний раз в сети</translation>
+    </message>
+    <message>
+        <source>Used storage capacity, Gb</source>
+        <translation>Занято в хранилище, ГБ</translation>
+    </message>
+    <message>
+        <source>Storage capacity, Gb</source>
+        <translation>Квота хранилища, ГБ</translation>
+    </message>
+    <message>
+        <source>Inf</source>
+        <translation>Без ограничений</translation>
+    </message>
+    <message>
+        <source>Centralized restore</source>
+        <translation>Централизованное восстановление</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>OS type</source>
+        <translation>Тип ОС</translation>
+    </message>
+    <message>
+        <source>OS distributor</source>
+        <translation>Дистрибутив ОС</translation>
+    </message>
+    <message>
+        <source>Storage capacity can&apos;t be empty!</source>
+        <translation>Квота хранилища не может быть пустой!</translation>
+    </message>
+    <message>
+        <source>Bandwidth of client: %1</source>
+        <translation>Ограничения полосы клиента: %1</translation>
+    </message>
+    <message>
+        <source>DRP Settings: </source>
+        <translation>Настройки плана аварийного восстановления: </translation>
+    </message>
+    <message>
+        <source>DRP settings</source>
+        <translation>Настройки плана аварийного восстановления</translation>
+    </message>
+    <message>
+        <source>Tune</source>
+        <translation>Настройка</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Pool for local schedule</source>
+        <translation>Пул локального расписания</translation>
+    </message>
+    <message>
+        <source>Local schedule enable</source>
+        <translation>Локальное расписание включено</translation>
+    </message>
+    <message>
+        <source>Restriction list enable</source>
+        <translation>Список ограничений включён</translation>
+    </message>
+    <message>
+        <source>Client-side backup</source>
+        <translation>Резервное копирование по запросу клиента</translation>
+    </message>
+    <message>
+        <source>Client-side restore</source>
+        <translation>Восстановление по запросу клиента</translation>
+    </message>
+    <message>
+        <source>Storage capacity</source>
+        <translation>Ёмкость хранилища</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Гб</translation>
+    </message>
 </context>
 <context>
     <name>ObjectTables</name>
     <message>
         <source>Object tables</source>
         <translation>Таблицы объектов</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Задания</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Strategy rules</source>
+        <translation>Правила стратегий</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Репозиторий</translation>
+    </message>
+    <message>
+        <source>Remote replication</source>
+        <translation>Удалённая репликация</translation>
+    </message>
+    <message>
+        <source>Recovery plan</source>
+        <translation>План восстановления</translation>
     </message>
 </context>
 <context>
@@ -2989,12 +4009,72 @@ Error details:</source>
         <source>Supervisors</source>
         <translation>Супервизоры</translation>
     </message>
+    <message>
+        <source>No supervisors yet</source>
+        <translation>Супервизоров пока нет</translation>
+    </message>
+    <message>
+        <source>Add supervisor</source>
+        <translation>Добавить супервизора</translation>
+    </message>
+    <message>
+        <source>Delete selected supervisors?</source>
+        <translation>Удалить выбранных супервизоров?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Полное имя</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Офис</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
 </context>
 <context>
     <name>SupervisorsProperties</name>
     <message>
         <source>Supervisor properties</source>
         <translation>Свойства супервизора</translation>
+    </message>
+    <message>
+        <source>No available users. View is closed.</source>
+        <translation>Нет доступных пользователей. Окно закрыто.</translation>
+    </message>
+    <message>
+        <source>User name field can&apos;t be empty!</source>
+        <translation>Имя пользователя не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <translation>Имя пользователя: </translation>
     </message>
 </context>
 <context>
@@ -3103,12 +4183,128 @@ Error details:</source>
         <source>Unauthorised clients</source>
         <translation>Неавторизованные клиенты</translation>
     </message>
+    <message>
+        <source>No unauthorised clients</source>
+        <translation>Неавторизованных клиентов нет</translation>
+    </message>
+    <message>
+        <source>Authorise selected clients?</source>
+        <translation>Авторизовать выбранных клиентов?</translation>
+    </message>
+    <message>
+        <source>Delete selected unauthorised clients?</source>
+        <translation>Удалить выбранных неавторизованных клиентов?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>OS type</source>
+        <translation>Тип ОС</translation>
+    </message>
+    <message>
+        <source>OS distributor</source>
+        <translation>Дистрибутив ОС</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Last online</source>
+        <translation>Последний раз в сети</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Authorise</source>
+        <translation>Авторизовать</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
 </context>
 <context>
     <name>UnauthorisedMediaServers</name>
     <message>
         <source>Unauthorised media servers</source>
         <translation>Неавторизованные медиасерверы</translation>
+    </message>
+    <message>
+        <source>No unauthorised media servers</source>
+        <translation>Неавторизованных медиасерверов нет</translation>
+    </message>
+    <message>
+        <source>Authorise media servers?</source>
+        <translation>Авторизовать медиасерверы?</translation>
+    </message>
+    <message>
+        <source>Delete selected unauthorised media servers?</source>
+        <translation>Удалить выбранные неавторизованные медиасерверы?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Имя узла</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Last online</source>
+        <translation>Последний раз в сети</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Authorise</source>
+        <translation>Авторизовать</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -3169,12 +4365,158 @@ Error details:</source>
         <source>User properties</source>
         <translation>Свойства пользователя</translation>
     </message>
+    <message>
+        <source>User name:</source>
+        <translation>Имя пользователя:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Check password:</source>
+        <translation>Повтор пароля:</translation>
+    </message>
+    <message>
+        <source>Show password:</source>
+        <translation>Показать пароль:</translation>
+    </message>
+    <message>
+        <source>Notification group:</source>
+        <translation>Группа уведомлений:</translation>
+    </message>
+    <message>
+        <source>Full name:</source>
+        <translation>Полное имя:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Адрес:</translation>
+    </message>
+    <message>
+        <source>Telephone#:</source>
+        <translation>Телефон:</translation>
+    </message>
+    <message>
+        <source>+XX-XXXX-XXXX-XXXX-XXXX, symbol + is optional
+You can use space or nothing instead of hyphen</source>
+        <translation>+XX-XXXX-XXXX-XXXX-XXXX, знак + необязателен
+Вместо дефиса можно ставить пробел или ничего</translation>
+    </message>
+    <message>
+        <source>Office:</source>
+        <translation>Офис:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>Эл. почта:</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message>
+        <source>Use letters, numbers and symbols -+.</source>
+        <translation>Допустимы буквы, цифры и символы -+.</translation>
+    </message>
 </context>
 <context>
     <name>Users</name>
     <message>
         <source>Users</source>
         <translation>Пользователи</translation>
+    </message>
+    <message>
+        <source>No users yet</source>
+        <translation>Пользователей пока нет</translation>
+    </message>
+    <message>
+        <source>Add user</source>
+        <translation>Добавить пользователя</translation>
+    </message>
+    <message>
+        <source>Edit user: %1</source>
+        <translation>Изменить пользователя: %1</translation>
+    </message>
+    <message>
+        <source>Change user password: %1</source>
+        <translation>Смена пароля пользователя: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected users?</source>
+        <translation>Удалить выбранных пользователей?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Group ID</source>
+        <translation>ID группы</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Название группы</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Полное имя</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Tel</source>
+        <translation>Тел.</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Офис</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Администратор</translation>
+    </message>
+    <message>
+        <source>Maintainer</source>
+        <translation>Сопровождающий</translation>
+    </message>
+    <message>
+        <source>Supervisor</source>
+        <translation>Супервизор</translation>
+    </message>
+    <message>
+        <source>Auditor</source>
+        <translation>Аудитор</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Сменить пароль</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -3183,12 +4525,84 @@ Error details:</source>
         <source>User group properties</source>
         <translation>Свойства группы пользователей</translation>
     </message>
+    <message>
+        <source>Notification group name field can&apos;t be empty!</source>
+        <translation>Название группы уведомлений не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Notification group&apos;s name:</source>
+        <translation>Название группы уведомлений:</translation>
+    </message>
+    <message>
+        <source>Font color:</source>
+        <translation>Цвет шрифта:</translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation>Цвет фона:</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
 </context>
 <context>
     <name>UsersGroups</name>
     <message>
         <source>User groups</source>
         <translation>Группы пользователей</translation>
+    </message>
+    <message>
+        <source>No notification groups yet</source>
+        <translation>Групп уведомлений пока нет</translation>
+    </message>
+    <message>
+        <source>Add notification group</source>
+        <translation>Добавить группу уведомлений</translation>
+    </message>
+    <message>
+        <source>Edit notification group: %1</source>
+        <translation>Изменить группу уведомлений: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete notification groups</source>
+        <translation>Невозможно удалить группы уведомлений</translation>
+    </message>
+    <message>
+        <source>Groups %1 have users</source>
+        <translation>В группах %1 есть пользователи</translation>
+    </message>
+    <message>
+        <source>Delete selected notification groups?</source>
+        <translation>Удалить выбранные группы уведомлений?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Название группы</translation>
+    </message>
+    <message>
+        <source>User count</source>
+        <translation>Число пользователей</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -5559,6 +6973,323 @@ Error details:</source>
     <message>
         <source>No client groups in this plan yet</source>
         <translation>В плане пока нет групп клиентов</translation>
+    </message>
+</context>
+<context>
+    <name>AdminPagesLogic</name>
+    <message>
+        <source>User name &quot;%1&quot; is restricted!</source>
+        <translation>Имя пользователя «%1» запрещено!</translation>
+    </message>
+    <message>
+        <source>E-mail or password fields can&apos;t be empty!</source>
+        <translation>Адрес эл. почты и пароль не могут быть пустыми!</translation>
+    </message>
+    <message>
+        <source>E-mail can&apos;t be empty!</source>
+        <translation>Адрес эл. почты не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>E-mail isn&apos;t correct!</source>
+        <translation>Неверный адрес эл. почты!</translation>
+    </message>
+    <message>
+        <source>Telephone number isn&apos;t correct!</source>
+        <translation>Неверный номер телефона!</translation>
+    </message>
+    <message>
+        <source>Password can&apos;t be empty or it doesn&apos;t match in fields!</source>
+        <translation>Пароль пуст или не совпадает в двух полях!</translation>
+    </message>
+    <message>
+        <source>Host name field can&apos;t be empty!</source>
+        <translation>Имя узла не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Net load weight can&apos;t be lower than %1 and higher %2!</source>
+        <translation>Вес сетевой нагрузки должен быть в пределах от %1 до %2!</translation>
+    </message>
+    <message>
+        <source>Please switch on the service mode to change domain controller connection settings</source>
+        <translation>Чтобы изменить подключение к контроллеру домена, включите сервисный режим</translation>
+    </message>
+    <message>
+        <source>Please fill the pathes to client and root certificates</source>
+        <translation>Укажите пути к сертификату клиента и корневому сертификату</translation>
+    </message>
+    <message>
+        <source>Domain controller address and port can&apos;t be empty!</source>
+        <translation>Адрес и порт контроллера домена не могут быть пустыми!</translation>
+    </message>
+    <message>
+        <source>Username and password can&apos;t be empty!</source>
+        <translation>Имя пользователя и пароль не могут быть пустыми!</translation>
+    </message>
+    <message>
+        <source>Incorrect format of username field: use pattern &apos;domain\user&apos;</source>
+        <translation>Неверный формат имени пользователя: используйте вид «домен\пользователь»</translation>
+    </message>
+    <message>
+        <source>User search base and group search base can&apos;t be empty!</source>
+        <translation>Базы поиска пользователей и групп не могут быть пустыми!</translation>
+    </message>
+    <message>
+        <source>Group name can`t be empty</source>
+        <translation>Название группы не может быть пустым</translation>
+    </message>
+    <message>
+        <source>This group is already in the list</source>
+        <translation>Эта группа уже есть в списке</translation>
+    </message>
+</context>
+<context>
+    <name>AdminPropertyPage</name>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+</context>
+<context>
+    <name>AdminTablePage</name>
+    <message>
+        <source>No rows yet</source>
+        <translation>Записей пока нет</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>в сети</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>не в сети</translation>
+    </message>
+</context>
+<context>
+    <name>AdminTransitions</name>
+    <message>
+        <source>Rules list for client: %1</source>
+        <translation>Правила клиента: %1</translation>
+    </message>
+    <message>
+        <source>Strategy rules list for client: %1</source>
+        <translation>Правила стратегий клиента: %1</translation>
+    </message>
+    <message>
+        <source>Remote replication list for client: %1</source>
+        <translation>Удалённая репликация клиента: %1</translation>
+    </message>
+    <message>
+        <source>Repository list for client: %1</source>
+        <translation>Репозиторий клиента: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for client: %1</source>
+        <translation>Задания клиента: %1</translation>
+    </message>
+    <message>
+        <source>Client logs list for client: %1</source>
+        <translation>Журналы клиента: %1</translation>
+    </message>
+    <message>
+        <source>Disaster recovery plans list for client: %1</source>
+        <translation>Планы аварийного восстановления клиента: %1</translation>
+    </message>
+    <message>
+        <source>Rules list for client group: %1</source>
+        <translation>Правила группы клиентов: %1</translation>
+    </message>
+    <message>
+        <source>Strategy rules list for client group: %1</source>
+        <translation>Правила стратегий группы клиентов: %1</translation>
+    </message>
+    <message>
+        <source>Remote replication list for client group: %1</source>
+        <translation>Удалённая репликация группы клиентов: %1</translation>
+    </message>
+    <message>
+        <source>Repository list for client group: %1</source>
+        <translation>Репозиторий группы клиентов: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for client group: %1</source>
+        <translation>Задания группы клиентов: %1</translation>
+    </message>
+    <message>
+        <source>Client logs list for client group: %1</source>
+        <translation>Журналы клиентов группы: %1</translation>
+    </message>
+    <message>
+        <source>Disaster recovery plans list for client group: %1</source>
+        <translation>Планы аварийного восстановления группы клиентов: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BandwidthWindowProperties</name>
+    <message>
+        <source>Backup bandwidth</source>
+        <translation>Полоса резервного копирования</translation>
+    </message>
+    <message>
+        <source>MB/sec</source>
+        <translation>МБ/с</translation>
+    </message>
+    <message>
+        <source>Restore bandwidth</source>
+        <translation>Полоса восстановления</translation>
+    </message>
+    <message>
+        <source>Window start</source>
+        <translation>Начало окна</translation>
+    </message>
+    <message>
+        <source>Window end</source>
+        <translation>Конец окна</translation>
+    </message>
+</context>
+<context>
+    <name>BandwidthWindowTableView</name>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectTreeView</name>
+    <message>
+        <source>Urgent backup</source>
+        <translation>Срочное резервное копирование</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete client group %1</source>
+        <translation>Невозможно удалить группу клиентов %1</translation>
+    </message>
+    <message>
+        <source>Group %1 have clients</source>
+        <translation>В группе %1 есть клиенты</translation>
+    </message>
+    <message>
+        <source>Delete selected client group %1?</source>
+        <translation>Удалить выбранную группу клиентов %1?</translation>
+    </message>
+    <message>
+        <source>Reset password for selected client %1?</source>
+        <translation>Сбросить пароль выбранного клиента %1?</translation>
+    </message>
+    <message>
+        <source>Delete selected client %1 with related archives?</source>
+        <translation>Удалить выбранного клиента %1 вместе с его архивами?</translation>
+    </message>
+    <message>
+        <source>Delete selected client %1?</source>
+        <translation>Удалить выбранного клиента %1?</translation>
+    </message>
+    <message>
+        <source>client</source>
+        <translation>клиент</translation>
+    </message>
+    <message>
+        <source>media server</source>
+        <translation>медиасервер</translation>
+    </message>
+    <message>
+        <source>Edit local log setting for the %1: %2</source>
+        <translation>Изменить локальные настройки журнала для объекта «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Add local log setting for the %1: %2</source>
+        <translation>Добавить локальные настройки журнала для объекта «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Update tree</source>
+        <translation>Обновить дерево</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Edit client group: %1</source>
+        <translation>Изменить группу клиентов: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Действия</translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Сбросить пароль</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Client settings</source>
+        <translation>Настройки клиента</translation>
+    </message>
+    <message>
+        <source>Client settings: </source>
+        <translation>Настройки клиента: </translation>
+    </message>
+    <message>
+        <source>Bandwidth settings</source>
+        <translation>Ограничения полосы</translation>
+    </message>
+    <message>
+        <source>Bandwidth of client: </source>
+        <translation>Ограничения полосы клиента: </translation>
+    </message>
+    <message>
+        <source>DRP settings</source>
+        <translation>Настройки плана аварийного восстановления</translation>
+    </message>
+    <message>
+        <source>DRP Settings: </source>
+        <translation>Настройки плана аварийного восстановления: </translation>
+    </message>
+    <message>
+        <source>Logs settings</source>
+        <translation>Настройки журналов</translation>
+    </message>
+    <message>
+        <source>HWID: </source>
+        <translation>HWID: </translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Объект</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
     </message>
 </context>
 </TS>
