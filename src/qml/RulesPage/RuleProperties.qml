@@ -163,7 +163,10 @@ CustomPageInStackView {
             readRuleCapacitySwitch()
             loadRule(ruleId)
         } else {
-            if (!loadClients(-1) || !checkLookUps())
+            // A client's request names its client by id (host names need not be unique), and the
+            // client need not be online to have its request approved.
+            var requester = s === "client" && args.length > 2 && String(args[2]) !== "" ? Number(args[2]) : -1
+            if (!loadClients(requester) || !checkLookUps())
                 return
             readRuleCapacitySwitch()
             if (s === "add") {

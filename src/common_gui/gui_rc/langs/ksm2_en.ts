@@ -801,15 +801,147 @@ Kestrova server version: %2.</translation>
 <context>
     <name>ClientRequestsToAddTableView</name>
     <message>
-        <source>Client requests to add rule</source>
-        <translation>Client requests to add rule</translation>
+        <source>No requests to add rules</source>
+        <translation>No requests to add rules</translation>
+    </message>
+    <message>
+        <source>Approve adding of selected rule?</source>
+        <translation>Approve adding of selected rule?</translation>
+    </message>
+    <message>
+        <source>Add client rule to global schedule</source>
+        <translation>Add client rule to global schedule</translation>
+    </message>
+    <message>
+        <source>Decline adding of selected rules?</source>
+        <translation>Decline adding of selected rules?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client host name</source>
+        <translation>Client host name</translation>
+    </message>
+    <message>
+        <source>Client HWID</source>
+        <translation>Client HWID</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Rule name</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Backup type</translation>
+    </message>
+    <message>
+        <source>Crypto algorithm</source>
+        <translation>Crypto algorithm</translation>
+    </message>
+    <message>
+        <source>Desired backup period</source>
+        <translation>Desired backup period</translation>
+    </message>
+    <message>
+        <source>Desired backup time</source>
+        <translation>Desired backup time</translation>
+    </message>
+    <message>
+        <source>Desired start period</source>
+        <translation>Desired start period</translation>
+    </message>
+    <message>
+        <source>Desired end period</source>
+        <translation>Desired end period</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Approve</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Decline</translation>
     </message>
 </context>
 <context>
     <name>ClientRequestsToDeleteTableView</name>
     <message>
-        <source>Client requests to delete rule</source>
-        <translation>Client requests to delete rule</translation>
+        <source>No requests to delete rules</source>
+        <translation>No requests to delete rules</translation>
+    </message>
+    <message>
+        <source>Approve removing of selected rules?</source>
+        <translation>Approve removing of selected rules?</translation>
+    </message>
+    <message>
+        <source>Decline removing of selected rules?</source>
+        <translation>Decline removing of selected rules?</translation>
+    </message>
+    <message>
+        <source>Rule ID</source>
+        <translation>Rule ID</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client host name</source>
+        <translation>Client host name</translation>
+    </message>
+    <message>
+        <source>Client HWID</source>
+        <translation>Client HWID</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Rule name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Approve</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Decline</translation>
     </message>
 </context>
 <context>
@@ -1568,6 +1700,218 @@ Kestrova server version: %2.</translation>
         <source>Group rule properties</source>
         <translation>Group rule properties</translation>
     </message>
+    <message>
+        <source>List of backup types is empty.</source>
+        <translation>List of backup types is empty.</translation>
+    </message>
+    <message>
+        <source>There are no data about algorithms for current client.</source>
+        <translation>There are no data about algorithms for current client.</translation>
+    </message>
+    <message>
+        <source>Start validity period value can't be later than end period value.</source>
+        <translation>Start validity period value can't be later than end period value.</translation>
+    </message>
+    <message>
+        <source>Name can`t be empty!</source>
+        <translation>Name can`t be empty!</translation>
+    </message>
+    <message>
+        <source>Resource can`t be empty!</source>
+        <translation>Resource can`t be empty!</translation>
+    </message>
+    <message>
+        <source>Resource name can`t be empty, please fill the gap</source>
+        <translation>Resource name can`t be empty, please fill the gap</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size is invalid</source>
+        <translation>Transfer buffer size is invalid</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>There are no available clients. View is closed.</translation>
+    </message>
+    <message>
+        <source>There are no available pools.</source>
+        <translation>There are no available pools.</translation>
+    </message>
+    <message>
+        <source>There are no available client groups. View is closed.</source>
+        <translation>There are no available client groups. View is closed.</translation>
+    </message>
+    <message>
+        <source>One of the clients</source>
+        <translation>One of the clients</translation>
+    </message>
+    <message>
+        <source>No available pools to move the backup</source>
+        <translation>No available pools to move the backup</translation>
+    </message>
+    <message>
+        <source>Rule parameters</source>
+        <translation>Rule parameters</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Input name ..</source>
+        <translation>Input name ..</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Client group</source>
+        <translation>Client group</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Backup type</translation>
+    </message>
+    <message>
+        <source>Add resource</source>
+        <translation>Add resource</translation>
+    </message>
+    <message>
+        <source>List of group rules</source>
+        <translation>List of group rules</translation>
+    </message>
+    <message>
+        <source>Inf</source>
+        <translation>Inf</translation>
+    </message>
+    <message>
+        <source>Extra rule parameters</source>
+        <translation>Extra rule parameters</translation>
+    </message>
+    <message>
+        <source>Storage capacity</source>
+        <translation>Storage capacity</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Gb</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Normal script</source>
+        <translation>Normal script</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Path...</translation>
+    </message>
+    <message>
+        <source>Exception script</source>
+        <translation>Exception script</translation>
+    </message>
+    <message>
+        <source>Group rules template</source>
+        <translation>Group rules template</translation>
+    </message>
+    <message>
+        <source>Enable after creation</source>
+        <translation>Enable after creation</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Validity start period</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Validity end period</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size</source>
+        <translation>Transfer buffer size</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Common module settings</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Verifying</translation>
+    </message>
+    <message>
+        <source>Verify archives each</source>
+        <translation>Verify archives each</translation>
+    </message>
+    <message>
+        <source>Storage duration</source>
+        <translation>Storage duration</translation>
+    </message>
+    <message>
+        <source>Move to pool after</source>
+        <translation>Move to pool after</translation>
+    </message>
+    <message>
+        <source>Auto delete</source>
+        <translation>Auto delete</translation>
+    </message>
+    <message>
+        <source>Inform</source>
+        <translation>Inform</translation>
+    </message>
+    <message>
+        <source>Client can delete this rule archives</source>
+        <translation>Client can delete this rule archives</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>Notification</translation>
+    </message>
+    <message>
+        <source>Normal execution</source>
+        <translation>Normal execution</translation>
+    </message>
+    <message>
+        <source>E-mail CC</source>
+        <translation>E-mail CC</translation>
+    </message>
+    <message>
+        <source>Execution with exceptions</source>
+        <translation>Execution with exceptions</translation>
+    </message>
+    <message>
+        <source>Verify copy</source>
+        <translation>Verify copy</translation>
+    </message>
+    <message>
+        <source>Finish rule validity</source>
+        <translation>Finish rule validity</translation>
+    </message>
+    <message>
+        <source>Finish pool capacity</source>
+        <translation>Finish pool capacity</translation>
+    </message>
 </context>
 <context>
     <name>GroupRulesPage</name>
@@ -1581,6 +1925,254 @@ Kestrova server version: %2.</translation>
     <message>
         <source>Group rules</source>
         <translation>Group rules</translation>
+    </message>
+    <message>
+        <source>Add group rule</source>
+        <translation>Add group rule</translation>
+    </message>
+    <message>
+        <source>Group rule properties</source>
+        <translation>Group rule properties</translation>
+    </message>
+    <message>
+        <source>Execute selected group rules?</source>
+        <translation>Execute selected group rules?</translation>
+    </message>
+    <message>
+        <source>Delete selected group rules and related archives?</source>
+        <translation>Delete selected group rules and related archives?</translation>
+    </message>
+    <message>
+        <source>Delete selected group rules?</source>
+        <translation>Delete selected group rules?</translation>
+    </message>
+    <message>
+        <source>Repository list for group rule: %1</source>
+        <translation>Repository list for group rule: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for group rule: %1</source>
+        <translation>Tasks list for group rule: %1</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Group rule name</source>
+        <translation>Group rule name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Group ID</source>
+        <translation>Group ID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Storage capacity, GB</source>
+        <translation>Storage capacity, GB</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>hour</translation>
+    </message>
+    <message>
+        <source>dom</source>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>mon</source>
+        <translation>mon</translation>
+    </message>
+    <message>
+        <source>dow</source>
+        <translation>dow</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Validity start period</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Validity end period</translation>
+    </message>
+    <message>
+        <source>Storage duration</source>
+        <translation>Storage duration</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>Verify interval</source>
+        <translation>Verify interval</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Backup type</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Auto delete obsoleted archives</source>
+        <translation>Auto delete obsoleted archives</translation>
+    </message>
+    <message>
+        <source>Inform when archives obsoleted</source>
+        <translation>Inform when archives obsoleted</translation>
+    </message>
+    <message>
+        <source>Archives will move</source>
+        <translation>Archives will move</translation>
+    </message>
+    <message>
+        <source>Move archives to pool</source>
+        <translation>Move archives to pool</translation>
+    </message>
+    <message>
+        <source>Move archives while</source>
+        <translation>Move archives while</translation>
+    </message>
+    <message>
+        <source>Notify normal</source>
+        <translation>Notify normal</translation>
+    </message>
+    <message>
+        <source>Notify normal CC</source>
+        <translation>Notify normal CC</translation>
+    </message>
+    <message>
+        <source>Notify normal script</source>
+        <translation>Notify normal script</translation>
+    </message>
+    <message>
+        <source>Notify exception</source>
+        <translation>Notify exception</translation>
+    </message>
+    <message>
+        <source>Notify exception CC</source>
+        <translation>Notify exception CC</translation>
+    </message>
+    <message>
+        <source>Notify exception script</source>
+        <translation>Notify exception script</translation>
+    </message>
+    <message>
+        <source>Notify verify</source>
+        <translation>Notify verify</translation>
+    </message>
+    <message>
+        <source>Notify verify CC</source>
+        <translation>Notify verify CC</translation>
+    </message>
+    <message>
+        <source>Notify rule validity</source>
+        <translation>Notify rule validity</translation>
+    </message>
+    <message>
+        <source>Notify rule validity CC</source>
+        <translation>Notify rule validity CC</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity</source>
+        <translation>Notify end storage capacity</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity CC</source>
+        <translation>Notify end storage capacity CC</translation>
+    </message>
+    <message>
+        <source>Last end validity notification</source>
+        <translation>Last end validity notification</translation>
+    </message>
+    <message>
+        <source>Last storage capacity notification</source>
+        <translation>Last storage capacity notification</translation>
+    </message>
+    <message>
+        <source>Client can delete</source>
+        <translation>Client can delete</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Periodic launch</source>
+        <translation>Periodic launch</translation>
+    </message>
+    <message>
+        <source>Last run</source>
+        <translation>Last run</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Execute</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Repository</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Task queue</translation>
+    </message>
+    <message>
+        <source>No group rules yet</source>
+        <translation>No group rules yet</translation>
     </message>
 </context>
 <context>

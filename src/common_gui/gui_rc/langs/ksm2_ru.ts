@@ -801,15 +801,147 @@ Kestrova server version: %2.</source>
 <context>
     <name>ClientRequestsToAddTableView</name>
     <message>
-        <source>Client requests to add rule</source>
-        <translation>Запросы клиентов на добавление правила</translation>
+        <source>No requests to add rules</source>
+        <translation>Запросов на добавление правил нет</translation>
+    </message>
+    <message>
+        <source>Approve adding of selected rule?</source>
+        <translation>Одобрить добавление выбранного правила?</translation>
+    </message>
+    <message>
+        <source>Add client rule to global schedule</source>
+        <translation>Добавить правило клиента в расписание</translation>
+    </message>
+    <message>
+        <source>Decline adding of selected rules?</source>
+        <translation>Отклонить добавление выбранных правил?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client host name</source>
+        <translation>Имя узла клиента</translation>
+    </message>
+    <message>
+        <source>Client HWID</source>
+        <translation>HWID клиента</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Имя правила</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Тип резервного копирования</translation>
+    </message>
+    <message>
+        <source>Crypto algorithm</source>
+        <translation>Алгоритм шифрования</translation>
+    </message>
+    <message>
+        <source>Desired backup period</source>
+        <translation>Желаемая периодичность</translation>
+    </message>
+    <message>
+        <source>Desired backup time</source>
+        <translation>Желаемое время копирования</translation>
+    </message>
+    <message>
+        <source>Desired start period</source>
+        <translation>Желаемое начало периода</translation>
+    </message>
+    <message>
+        <source>Desired end period</source>
+        <translation>Желаемый конец периода</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Комментарии</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создано</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Одобрить</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Отклонить</translation>
     </message>
 </context>
 <context>
     <name>ClientRequestsToDeleteTableView</name>
     <message>
-        <source>Client requests to delete rule</source>
-        <translation>Запросы клиентов на удаление правила</translation>
+        <source>No requests to delete rules</source>
+        <translation>Запросов на удаление правил нет</translation>
+    </message>
+    <message>
+        <source>Approve removing of selected rules?</source>
+        <translation>Одобрить удаление выбранных правил?</translation>
+    </message>
+    <message>
+        <source>Decline removing of selected rules?</source>
+        <translation>Отклонить удаление выбранных правил?</translation>
+    </message>
+    <message>
+        <source>Rule ID</source>
+        <translation>ID правила</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client host name</source>
+        <translation>Имя узла клиента</translation>
+    </message>
+    <message>
+        <source>Client HWID</source>
+        <translation>HWID клиента</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Имя правила</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создано</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Одобрить</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Отклонить</translation>
     </message>
 </context>
 <context>
@@ -1752,6 +1884,218 @@ Kestrova server version: %2.</source>
         <source>Group rule properties</source>
         <translation>Свойства группового правила</translation>
     </message>
+    <message>
+        <source>List of backup types is empty.</source>
+        <translation>Список типов резервного копирования пуст.</translation>
+    </message>
+    <message>
+        <source>There are no data about algorithms for current client.</source>
+        <translation>Нет данных об алгоритмах текущего клиента.</translation>
+    </message>
+    <message>
+        <source>Start validity period value can't be later than end period value.</source>
+        <translation>Начало срока действия не может быть позже его окончания.</translation>
+    </message>
+    <message>
+        <source>Name can`t be empty!</source>
+        <translation>Имя не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Resource can`t be empty!</source>
+        <translation>Ресурс не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Resource name can`t be empty, please fill the gap</source>
+        <translation>Имя ресурса не может быть пустым, заполните его</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size is invalid</source>
+        <translation>Неверный размер буфера передачи</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>Нет доступных клиентов. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>There are no available pools.</source>
+        <translation>Нет доступных пулов.</translation>
+    </message>
+    <message>
+        <source>There are no available client groups. View is closed.</source>
+        <translation>Нет доступных групп клиентов. Окно закрыто.</translation>
+    </message>
+    <message>
+        <source>One of the clients</source>
+        <translation>Один из клиентов</translation>
+    </message>
+    <message>
+        <source>No available pools to move the backup</source>
+        <translation>Нет доступных пулов для перемещения резервной копии</translation>
+    </message>
+    <message>
+        <source>Rule parameters</source>
+        <translation>Параметры правила</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Input name ..</source>
+        <translation>Введите имя ..</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Client group</source>
+        <translation>Группа клиентов</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Тип резервного копирования</translation>
+    </message>
+    <message>
+        <source>Add resource</source>
+        <translation>Добавить ресурс</translation>
+    </message>
+    <message>
+        <source>List of group rules</source>
+        <translation>Список групповых правил</translation>
+    </message>
+    <message>
+        <source>Inf</source>
+        <translation>Без ограничений</translation>
+    </message>
+    <message>
+        <source>Extra rule parameters</source>
+        <translation>Дополнительные параметры правила</translation>
+    </message>
+    <message>
+        <source>Storage capacity</source>
+        <translation>Ёмкость хранилища</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Гб</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Шифрование</translation>
+    </message>
+    <message>
+        <source>Normal script</source>
+        <translation>Сценарий при нормальном выполнении</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Путь...</translation>
+    </message>
+    <message>
+        <source>Exception script</source>
+        <translation>Сценарий при исключениях</translation>
+    </message>
+    <message>
+        <source>Group rules template</source>
+        <translation>Шаблон групповых правил</translation>
+    </message>
+    <message>
+        <source>Enable after creation</source>
+        <translation>Включить после создания</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Начало срока действия</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Окончание срока действия</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size</source>
+        <translation>Размер буфера передачи</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Общие настройки модулей</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Verify archives each</source>
+        <translation>Проверять архивы каждые</translation>
+    </message>
+    <message>
+        <source>Storage duration</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Move to pool after</source>
+        <translation>Переместить в пул через</translation>
+    </message>
+    <message>
+        <source>Auto delete</source>
+        <translation>Автоудаление</translation>
+    </message>
+    <message>
+        <source>Inform</source>
+        <translation>Уведомлять</translation>
+    </message>
+    <message>
+        <source>Client can delete this rule archives</source>
+        <translation>Клиент может удалять архивы правила</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>Уведомления</translation>
+    </message>
+    <message>
+        <source>Normal execution</source>
+        <translation>Нормальное выполнение</translation>
+    </message>
+    <message>
+        <source>E-mail CC</source>
+        <translation>Копия e-mail</translation>
+    </message>
+    <message>
+        <source>Execution with exceptions</source>
+        <translation>Выполнение с исключениями</translation>
+    </message>
+    <message>
+        <source>Verify copy</source>
+        <translation>Проверка копии</translation>
+    </message>
+    <message>
+        <source>Finish rule validity</source>
+        <translation>Окончание действия правила</translation>
+    </message>
+    <message>
+        <source>Finish pool capacity</source>
+        <translation>Исчерпание ёмкости пула</translation>
+    </message>
 </context>
 <context>
     <name>GroupRulesPage</name>
@@ -1765,6 +2109,254 @@ Kestrova server version: %2.</source>
     <message>
         <source>Group rules</source>
         <translation>Групповые правила</translation>
+    </message>
+    <message>
+        <source>Add group rule</source>
+        <translation>Добавить групповое правило</translation>
+    </message>
+    <message>
+        <source>Group rule properties</source>
+        <translation>Свойства группового правила</translation>
+    </message>
+    <message>
+        <source>Execute selected group rules?</source>
+        <translation>Выполнить выбранные групповые правила?</translation>
+    </message>
+    <message>
+        <source>Delete selected group rules and related archives?</source>
+        <translation>Удалить выбранные групповые правила и связанные архивы?</translation>
+    </message>
+    <message>
+        <source>Delete selected group rules?</source>
+        <translation>Удалить выбранные групповые правила?</translation>
+    </message>
+    <message>
+        <source>Repository list for group rule: %1</source>
+        <translation>Репозиторий правила: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for group rule: %1</source>
+        <translation>Задачи правила: %1</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Работа</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Group rule name</source>
+        <translation>Имя группового правила</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Group ID</source>
+        <translation>ID группы</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Название группы</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Storage capacity, GB</source>
+        <translation>Ёмкость хранилища, ГБ</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>час</translation>
+    </message>
+    <message>
+        <source>dom</source>
+        <translation>день</translation>
+    </message>
+    <message>
+        <source>mon</source>
+        <translation>месяц</translation>
+    </message>
+    <message>
+        <source>dow</source>
+        <translation>день недели</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Начало срока действия</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Окончание срока действия</translation>
+    </message>
+    <message>
+        <source>Storage duration</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Verify interval</source>
+        <translation>Интервал проверки</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Тип резервного копирования</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Шифрование</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создано</translation>
+    </message>
+    <message>
+        <source>Auto delete obsoleted archives</source>
+        <translation>Автоудаление устаревших архивов</translation>
+    </message>
+    <message>
+        <source>Inform when archives obsoleted</source>
+        <translation>Уведомлять об устаревании архивов</translation>
+    </message>
+    <message>
+        <source>Archives will move</source>
+        <translation>Перемещение архивов</translation>
+    </message>
+    <message>
+        <source>Move archives to pool</source>
+        <translation>Пул перемещения архивов</translation>
+    </message>
+    <message>
+        <source>Move archives while</source>
+        <translation>Перемещать архивы через</translation>
+    </message>
+    <message>
+        <source>Notify normal</source>
+        <translation>Уведомлять о нормальном выполнении</translation>
+    </message>
+    <message>
+        <source>Notify normal CC</source>
+        <translation>Копия: нормальное выполнение</translation>
+    </message>
+    <message>
+        <source>Notify normal script</source>
+        <translation>Сценарий при нормальном выполнении</translation>
+    </message>
+    <message>
+        <source>Notify exception</source>
+        <translation>Уведомлять об исключениях</translation>
+    </message>
+    <message>
+        <source>Notify exception CC</source>
+        <translation>Копия: исключения</translation>
+    </message>
+    <message>
+        <source>Notify exception script</source>
+        <translation>Сценарий при исключениях</translation>
+    </message>
+    <message>
+        <source>Notify verify</source>
+        <translation>Уведомлять о проверке</translation>
+    </message>
+    <message>
+        <source>Notify verify CC</source>
+        <translation>Копия: проверка</translation>
+    </message>
+    <message>
+        <source>Notify rule validity</source>
+        <translation>Уведомлять об окончании действия</translation>
+    </message>
+    <message>
+        <source>Notify rule validity CC</source>
+        <translation>Копия: окончание действия</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity</source>
+        <translation>Уведомлять об исчерпании ёмкости</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity CC</source>
+        <translation>Копия: исчерпание ёмкости</translation>
+    </message>
+    <message>
+        <source>Last end validity notification</source>
+        <translation>Последнее уведомление об окончании действия</translation>
+    </message>
+    <message>
+        <source>Last storage capacity notification</source>
+        <translation>Последнее уведомление о ёмкости</translation>
+    </message>
+    <message>
+        <source>Client can delete</source>
+        <translation>Клиент может удалять</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Periodic launch</source>
+        <translation>Периодический запуск</translation>
+    </message>
+    <message>
+        <source>Last run</source>
+        <translation>Последний запуск</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Выполнить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Репозиторий</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Очередь заданий</translation>
+    </message>
+    <message>
+        <source>No group rules yet</source>
+        <translation>Групповых правил пока нет</translation>
     </message>
 </context>
 <context>
