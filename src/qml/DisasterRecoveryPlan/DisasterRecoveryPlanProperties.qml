@@ -4,6 +4,7 @@ import KSDb 1.0
 import customItems 1.0
 import "../AdminingPage"
 import "../dialogs"
+import "../RulesPage"
 import "PlanLogic.js" as PlanLogic
 
 // A disaster-recovery plan: an online client, one of its resources and where to restore it.
@@ -139,37 +140,16 @@ AdminPropertyPage {
         enabled: root.modules.length > 0 && root.editorState !== "edit"
         onSelected: root.moduleChosen()
     }
-    component PathRow: RowLayout {
-        id: pathRow
-        property alias label: pathField.label
-        property alias text: pathField.text
-        property alias field: pathField
-        signal pick()
-        Layout.fillWidth: true
-        spacing: GuiConfig.itemSpacing()
-        // The form aligns this row's label with the others.
-        function getLabelLength() { return pathField.getLabelLength() }
-        function setLabelWidth(width) { pathField.setLabelWidth(width) }
-        CustomTextFieldWithLabel {
-            id: pathField
-            Layout.fillWidth: true
-            Layout.preferredWidth: GuiConfig.itemHeight()
-            isRequiredField: true
-        }
-        ThreeDotButton {
-            enabled: pathRow.enabled
-            Layout.preferredWidth: GuiConfig.itemHeight() / 2
-            onClicked: pathRow.pick()
-        }
-    }
     PathRow {
         id: resourceRow
+        field.isRequiredField: true
         label: qsTr("Resource")
         enabled: root.editorState !== "edit"
         onPick: root.pick(0)
     }
     PathRow {
         id: destinationRow
+        field.isRequiredField: true
         label: qsTr("Resource to destination")
         enabled: root.editorState !== "edit"
         onPick: root.pick(1)
