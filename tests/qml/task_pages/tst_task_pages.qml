@@ -260,6 +260,8 @@ Item {
             verify(!page.actions.pause, "and not pause")
             page.togglePause()
             compare(statusOf(live), 4)
+            sql("UPDATE task_queue SET progress = 42 WHERE task_id = " + live + " RETURNING 1 AS v").get("v")
+            compare(KSServ.exec(KSServ.GET_TASKS_PROGRESS, [String(live)]), live + ":42")
             page.kill()
             page.confirm.acceptAction()
             compare(statusOf(live), 14)
