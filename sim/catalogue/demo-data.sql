@@ -207,6 +207,41 @@ BEGIN
   END LOOP;
 END $$;
 
+-- The administrator's table group (clients, rules, tasks, the repository and their logs), as the
+-- manager grants it to an administrator: a restore or a deletion queues tasks as ivanova.
+DO $$
+DECLARE
+  g record;
+BEGIN
+  FOR g IN SELECT * FROM (VALUES
+      ('clients', 'SELECT, UPDATE', '_client_id_seq'), ('clients_log', 'SELECT, INSERT', '_record_id_seq'),
+      ('disaster_recovery_plan_clients_autocheck_settings', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
+      ('client_bandwidth', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
+      ('global_schedule', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
+      ('global_schedule_log', 'SELECT, INSERT, UPDATE, DELETE', '_record_id_seq'),
+      ('granular_restore_list', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
+      ('task_queue', 'SELECT, INSERT, UPDATE, DELETE', '_task_id_seq'),
+      ('task_log', 'SELECT, INSERT, UPDATE, DELETE', '_record_id_seq'),
+      ('global_schedule_replication', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
+      ('rule_bandwidth', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
+      ('repository', 'SELECT, INSERT, UPDATE, DELETE', '_record_id_seq'),
+      ('repository_log', 'SELECT, INSERT, UPDATE, DELETE', '_record_id_seq'),
+      ('remote_replication', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
+      ('backup_strategies', 'SELECT, UPDATE', '_strategy_id_seq'),
+      ('strategy_rules', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
+      ('backup_strategies_replication', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
+      ('disaster_recovery_plan', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
+      ('global_schedule_multiple_extensions', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq')) AS t (tab, rights, seq)
+  LOOP
+    IF to_regclass('public.' || g.tab) IS NOT NULL THEN
+      EXECUTE format('GRANT %s ON %I TO %I', g.rights, g.tab, 'ivanova');
+    END IF;
+    IF to_regclass('public.' || g.tab || g.seq) IS NOT NULL THEN
+      EXECUTE format('GRANT SELECT, UPDATE, USAGE ON SEQUENCE %I TO %I', g.tab || g.seq, 'ivanova');
+    END IF;
+  END LOOP;
+END $$;
+
 -- Keys continue after the rows above.
 -- Storages: a cloud pool with its S3 store, a pool group of the two file-system pools, a copy of the
 -- database rule's backups to the datacenter pool at night, a substitution and a client-defined storage.

@@ -180,7 +180,7 @@ CustomPageInStackView {
             return "-"
         if (role === 17 || role === 19 || role === 21)
             return Utils.convertForHumanFromBytes(Number(value))
-        if (role >= 24 && role <= 27 && GuiConfig.getLanguage() !== "En")
+        if (role >= 24 && role <= 27 && GuiConfig.lang() !== "En")
             return Utils.translateInterval(String(value))
         return String(value).split("\n")[0]
     }

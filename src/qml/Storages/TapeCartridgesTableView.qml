@@ -69,7 +69,7 @@ CustomPageInStackView {
             return
         var ids = table.getSelected(0).map(String)
         var what = ids.length > 1 ? String(ids.length) : String(table.getCurrent(7))
-        dialog.ask(qsTr("Delete"), qsTr("Delete %1 cartridge%2 from the collection?").arg(what).arg(ids.length > 1 ? "s" : ""),
+        dialog.ask(qsTr("Delete"), qsTr("Delete %1 cartridge%2 from the collection?").arg(what).arg(ids.length > 1 ? qsTr("s", "plural ending of cartridge") : ""),
                    function () {
                        KSServ.exec(KSServ.MSG_REMOVE_TAPE_CARTRIDGES, ids)
                        table.selection.clear()
@@ -134,15 +134,6 @@ CustomPageInStackView {
         return String(value).split("\n")[0]
     }
 
-    // Headers keep their whole title once the rows have sized the columns.
-    TextMetrics { id: headerMetrics; font.family: GuiConfig.itemTextFont(); font.pixelSize: GuiConfig.itemTextSize() }
-    function fitHeaders(table) {
-        for (var i = 0; i < table.columnCount; ++i) {
-            var c = table.getColumn(i)
-            headerMetrics.text = c.title
-            c.width = Math.max(c.width, headerMetrics.width + 1.2 * GuiConfig.itemHeight())
-        }
-    }
     PageSources { id: pageSources }
     TapeDialog { id: dialog }
     Connections {
@@ -187,7 +178,6 @@ CustomPageInStackView {
         }
         CustomTableView {
             id: table
-            onModelIsLoadedChanged: Qt.callLater(page.fitHeaders, table)
             property string query: "SELECT tc_id, (SELECT type FROM tape_types WHERE tape_types.tt_id=tape_cartriges.type), (SELECT pool_name FROM pool_list WHERE pool_list.id=tape_cartriges.pool), status, warnings, round(free_capacity / (1024.*1024.*1024.), 3), round(((SELECT tape_types.total_space from tape_types WHERE tt_id=tape_cartriges.type) - free_capacity) / (1024.*1024.*1024.), 3), volume_tag, backups_count, unexpired_backups_count, used_capacity, cartridge_mounts, description, (SELECT pool_list.pool_type FROM pool_list WHERE pool_list.id=tape_cartriges.pool) FROM tape_cartriges %1"
             Layout.fillWidth: true
             Layout.fillHeight: true

@@ -193,15 +193,6 @@ CustomPageInStackView {
         startRefresh()
     }
 
-    // Headers keep their whole title once the rows have sized the columns.
-    TextMetrics { id: headerMetrics; font.family: GuiConfig.itemTextFont(); font.pixelSize: GuiConfig.itemTextSize() }
-    function fitHeaders(table) {
-        for (var i = 0; i < table.columnCount; ++i) {
-            var c = table.getColumn(i)
-            headerMetrics.text = c.title
-            c.width = Math.max(c.width, headerMetrics.width + 1.2 * GuiConfig.itemHeight())
-        }
-    }
     PageSources { id: pageSources }
     TapeDialog { id: dialog }
     TapeDialog {
@@ -301,7 +292,6 @@ CustomPageInStackView {
         }
         CustomTableView {
             id: libraries
-            onModelIsLoadedChanged: Qt.callLater(page.fitHeaders, libraries)
             property string query: "SELECT lib_id, vendor_id, model, (SELECT hostname FROM media_servers WHERE tape_libraries.media_server=media_servers.id), description FROM tape_libraries %1"
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -327,7 +317,6 @@ CustomPageInStackView {
         }
         CustomTableView {
             id: changers
-            onModelIsLoadedChanged: Qt.callLater(page.fitHeaders, changers)
             property string query: "SELECT changer_id, scsi_path, vendor_id, product_id, device, library, description, lun FROM medium_changers WHERE library = " + page.shownLibrary + " %1"
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -354,7 +343,6 @@ CustomPageInStackView {
         }
         CustomTableView {
             id: drives
-            onModelIsLoadedChanged: Qt.callLater(page.fitHeaders, drives)
             property string query: "SELECT lt_id, scsi_path, vendor_id, product_id, device, nst_path, library, sys_transfer_element, lun FROM library_tape_drives WHERE library = " + page.shownLibrary + " %1"
             Layout.fillWidth: true
             Layout.fillHeight: true

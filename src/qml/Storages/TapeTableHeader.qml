@@ -2,9 +2,11 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import customItems 1.0
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 
 // The row above a table of a tape page: the table's title, the page's buttons for it, and the
-// table's own controls (export, column settings). Buttons that do not fit scroll sideways.
+// table's own controls (export, column settings). When the labelled buttons do not fit they
+// show their icons only (the label becomes a tooltip), so the row never scrolls sideways.
 RowLayout {
     id: root
     property string title: ""
@@ -12,7 +14,16 @@ RowLayout {
     default property alias buttons: buttonRow.data
     spacing: GuiConfig.itemSpacing()
 
+    // The room the buttons get beside the title's least width and the table's controls.
+    readonly property real buttonRoom: width - controls.implicitWidth - titleText.Layout.minimumWidth - 2 * spacing
+    readonly property real labelledWidth: LayoutLogic.toolbarChildrenWidth(buttonRow.children, 0, 0, buttonRow.spacing)
+                                          - 3 * buttonRow.spacing
+    readonly property bool labelsDoNotFit: labelledWidth > buttonRoom
+    onLabelsDoNotFitChanged: LayoutLogic.setSmall(buttonRow.children, labelsDoNotFit)
+    Component.onCompleted: LayoutLogic.setSmall(buttonRow.children, labelsDoNotFit)
+
     Text {
+        id: titleText
         Layout.fillWidth: true
         Layout.preferredWidth: implicitWidth
         Layout.minimumWidth: Math.min(implicitWidth, 3 * GuiConfig.itemHeight())
@@ -38,9 +49,25 @@ RowLayout {
         Row {
             id: buttonRow
             spacing: GuiConfig.itemSpacing()
+            onChildrenChanged: LayoutLogic.setSmall(children, root.labelsDoNotFit)
         }
     }
+    // Headers keep their whole title once the rows have sized the columns.
+    TextMetrics { id: headerMetrics; font.family: GuiConfig.itemTextFont(); font.pixelSize: GuiConfig.itemTextSize() }
+    function fitHeaders() {
+        for (var i = 0; root.table && i < root.table.columnCount; ++i) {
+            var c = root.table.getColumn(i)
+            headerMetrics.text = c.title
+            c.width = Math.max(c.width, headerMetrics.width + 1.2 * GuiConfig.itemHeight())
+        }
+    }
+    Connections {
+        target: root.table
+        ignoreUnknownSignals: true
+        function onModelIsLoadedChanged() { Qt.callLater(root.fitHeaders) }
+    }
     CustomControlsAboveTable {
+        id: controls
         visible: root.table !== null
         table: root.table
         Layout.rightMargin: 0

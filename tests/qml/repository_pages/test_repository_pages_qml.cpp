@@ -11,6 +11,7 @@
 #include "qmlregistration.h"
 #include "shell_context.h"
 #include "sim_server_fixture.h"
+#include "treemodel.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -120,6 +121,7 @@ int main(int argc, char** argv)
             // The models the shell publishes at login.
             for (const char* name : {"Model"})
                 ctx->setContextProperty(QLatin1String(name), new Model(engine));
+            ctx->setContextProperty(QStringLiteral("TreeModel"), new TreeModel(engine));
             ctx->setContextProperty(QStringLiteral("imageSource"), ksmtest::makeFakeImageSources(engine));
             ctx->setContextProperty(QStringLiteral("SimServer"), &server);
             ksmtest::exposeScreenshotDir(ctx);

@@ -244,6 +244,76 @@ Item {
             verify(json[0].indexOf('"Invoice March":{"path":"/anna/INBOX/1.eml"}') !== -1, json[0])
         }
 
+        // The visible check boxes of a granular tree, top to bottom.
+        function statusBoxes(item, out) {
+            out = out || []
+            for (var i = 0; i < item.children.length; ++i) {
+                var c = item.children[i]
+                if (c.objectName === "statusBox" && c.visible)
+                    out.push(c)
+                statusBoxes(c, out)
+            }
+            return out
+        }
+        function boxesOf(tree) {
+            return statusBoxes(tree).sort(function (a, b) { return a.mapToItem(tree, 0, 0).y - b.mapToItem(tree, 0, 0).y })
+        }
+        function test_mailionTree() {
+            server()
+            var f = fixture()
+            var id = one("INSERT INTO repository (client_hostname, client_hwid, resource_type, resource, backup_type, pool) VALUES ('" + f.host + "', '" + f.hwid + "', 4, 'kestrova.example', 1, " + f.poolAId + ") RETURNING record_id")
+            var host = page("qrc:/qml/RepositoryPage/RepositoryCommonRestore/RepositoryManagementPage.qml", ["restore", id])
+            compare(host.granular.resourceType, "Mailion")
+            // Visiting the tree without ticking leaves a full restore.
+            host.granular.addItems()
+            tryVerify(function () { return stack.depth === 2 })
+            stack.pop(StackView.Immediate)
+            compare(host.granular.getGranularModelData(), [])
+            host.granular.addItems()
+            tryVerify(function () { return stack.depth === 2 })
+            var p = stack.currentItem
+            var tree = p.tree
+            tryVerify(function () { return tree.model && tree.model.rowCount() === 2 }, 10000)
+            verify(!p.applyButton.visible)
+            // anna, her inbox, its Projects folder and letter, boris.
+            var anna = tree.model.index(0, 0)
+            tree.expand(anna)
+            var inbox = tree.model.index(0, 0, anna)
+            tree.expand(inbox)
+            tryVerify(function () { return boxesOf(tree).length === 5 })
+            waitForRendering(tree)
+            var boxes = boxesOf(tree)
+            mouseClick(boxes[2])
+            // The boxes follow the statuses: the folder ticked, its ancestors partly.
+            tryCompare(boxes[2], "status", 2)
+            compare(boxes.map(function (b) { return b.status }), [1, 1, 2, 0, 0])
+            tryVerify(function () { return p.applyButton.visible })
+            shot("mailion_tree")
+            mouseClick(boxes[2])
+            tryCompare(boxes[0], "status", 0)
+            tryVerify(function () { return !p.applyButton.visible })
+            mouseClick(boxes[3])
+            tryCompare(boxes[1], "status", 1)
+            mouseClick(p.applyButton)
+            tryVerify(function () { return stack.currentItem === host }, 10000)
+            // The chosen rows: anna, her inbox and the letter, shown without boxes.
+            var path = host.granular.mailRestoreGranularPath
+            verify(path !== "")
+            compare(host.granular.getGranularModelData(), [path])
+            var chosen = host.granular.chosenTree
+            verify(chosen.visible)
+            compare(chosen.model.rowCount(), 1)
+            compare(chosen.model.rowCount(chosen.model.index(0, 0)), 1)
+            compare(boxesOf(chosen).length, 0)
+            var flick = host.scroll.flickableItem
+            flick.contentY = Math.max(0, flick.contentHeight - flick.height)
+            shot("mailion_chosen")
+            host.granular.clearAll()
+            compare(host.granular.getGranularModelData(), [])
+            verify(!chosen.visible)
+            tryVerify(function () { return TreeModel.getStatus(inbox) === 0 })
+        }
+
         function test_vmFiles() {
             server()
             var f = fixture()

@@ -325,12 +325,172 @@ Kestrova server version: %2.</translation>
         <source>Block device properties</source>
         <translation>Block device properties</translation>
     </message>
+    <message>
+        <source>Pool name is invalid!</source>
+        <translation>Pool name is invalid!</translation>
+    </message>
+    <message>
+        <source>Block device storage path can&apos;t be empty!</source>
+        <translation>Block device storage path can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Overwrite filesystem</source>
+        <translation>Overwrite filesystem</translation>
+    </message>
+    <message>
+        <source>Data of the selected block device will be overwritten. Continue?</source>
+        <translation>Data of the selected block device will be overwritten. Continue?</translation>
+    </message>
+    <message>
+        <source>Block device</source>
+        <translation>Block device</translation>
+    </message>
+    <message>
+        <source>Pool: </source>
+        <translation>Pool: </translation>
+    </message>
+    <message>
+        <source>Path at media server: </source>
+        <translation>Path at media server: </translation>
+    </message>
+    <message>
+        <source>Overwrite filesystem: </source>
+        <translation>Overwrite filesystem: </translation>
+    </message>
+    <message>
+        <source>Parallel workers: </source>
+        <translation>Parallel workers: </translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
 </context>
 <context>
     <name>BlockDevicesTableView</name>
     <message>
         <source>Block devices</source>
         <translation>Block devices</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Blocks</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Shared</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>Parallel workers</source>
+        <translation>Parallel workers</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Device cleaning</source>
+        <translation>Device cleaning</translation>
+    </message>
+    <message>
+        <source>Cleaning speed</source>
+        <translation>Cleaning speed</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>Used %</source>
+        <translation>Used %</translation>
+    </message>
+    <message>
+        <source>Dedup.c.</source>
+        <translation>Dedup.c.</translation>
+    </message>
+    <message>
+        <source>No block devices yet</source>
+        <translation>No block devices yet</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Not used</source>
+        <translation>Not used</translation>
+    </message>
+    <message>
+        <source>Not relevant</source>
+        <translation>Not relevant</translation>
+    </message>
+    <message>
+        <source>There are no associated block device pools!</source>
+        <translation>There are no associated block device pools!</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Stop cleaning</source>
+        <translation>Stop cleaning</translation>
+    </message>
+    <message>
+        <source>Stop chosen device cleaning process?</source>
+        <translation>Stop chosen device cleaning process?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected block devices storages?</source>
+        <translation>Delete selected block devices storages?</translation>
+    </message>
+    <message>
+        <source>It is impossible to calculate some deduplication coefficients for several block devices. It is worth checking it again after deduplication automatic cleanup work.</source>
+        <translation>It is impossible to calculate some deduplication coefficients for several block devices. It is worth checking it again after deduplication automatic cleanup work.</translation>
+    </message>
+    <message>
+        <source>Increase size</source>
+        <translation>Increase size</translation>
     </message>
 </context>
 <context>
@@ -731,12 +891,176 @@ Kestrova server version: %2.</translation>
         <source>Client-defined storage properties</source>
         <translation>Client-defined storage properties</translation>
     </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>There are no available client defined pools</source>
+        <translation>There are no available client defined pools</translation>
+    </message>
+    <message>
+        <source>There are no available file system pools for chosen client defined pool.</source>
+        <translation>There are no available file system pools for chosen client defined pool.</translation>
+    </message>
+    <message>
+        <source>Name field cannot be empty!</source>
+        <translation>Name field cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Meta data pool name cannot be empty!</source>
+        <translation>Meta data pool name cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Some fields for cloud settings are empty!</source>
+        <translation>Some fields for cloud settings are empty!</translation>
+    </message>
+    <message>
+        <source>Client defined storage</source>
+        <translation>Client defined storage</translation>
+    </message>
+    <message>
+        <source>Client defined pool name: </source>
+        <translation>Client defined pool name: </translation>
+    </message>
+    <message>
+        <source>Meta data pool name: </source>
+        <translation>Meta data pool name: </translation>
+    </message>
+    <message>
+        <source>Storage name: </source>
+        <translation>Storage name: </translation>
+    </message>
+    <message>
+        <source>Storage type: </source>
+        <translation>Storage type: </translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Cloud host: </source>
+        <translation>Cloud host: </translation>
+    </message>
+    <message>
+        <source>Cloud port: </source>
+        <translation>Cloud port: </translation>
+    </message>
+    <message>
+        <source>Cloud bucket: </source>
+        <translation>Cloud bucket: </translation>
+    </message>
+    <message>
+        <source>Cloud secure: </source>
+        <translation>Cloud secure: </translation>
+    </message>
+    <message>
+        <source>Access key ID: </source>
+        <translation>Access key ID: </translation>
+    </message>
+    <message>
+        <source>Secret key access: </source>
+        <translation>Secret key access: </translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
 </context>
 <context>
     <name>ClientDefinedStoragesTableView</name>
     <message>
         <source>Client-defined storages</source>
         <translation>Client-defined storages</translation>
+    </message>
+    <message>
+        <source>Client defined storages</source>
+        <translation>Client defined storages</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Storage name</source>
+        <translation>Storage name</translation>
+    </message>
+    <message>
+        <source>Client defined pool ID</source>
+        <translation>Client defined pool ID</translation>
+    </message>
+    <message>
+        <source>Client defined pool name</source>
+        <translation>Client defined pool name</translation>
+    </message>
+    <message>
+        <source>Meta data pool ID</source>
+        <translation>Meta data pool ID</translation>
+    </message>
+    <message>
+        <source>Meta data pool name</source>
+        <translation>Meta data pool name</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>No client defined storages yet</source>
+        <translation>No client defined storages yet</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>There are no available client defined pools</source>
+        <translation>There are no available client defined pools</translation>
+    </message>
+    <message>
+        <source>There are no available pools to make meta data storage</source>
+        <translation>There are no available pools to make meta data storage</translation>
+    </message>
+    <message>
+        <source>Add client defined storage</source>
+        <translation>Add client defined storage</translation>
+    </message>
+    <message>
+        <source>Edit client defined storage: %1</source>
+        <translation>Edit client defined storage: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected client defined storages?</source>
+        <translation>Delete selected client defined storages?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1453,98 @@ Kestrova server version: %2.</translation>
         <source>Clients for prepared resources</source>
         <translation>Clients for prepared resources</translation>
     </message>
+    <message>
+        <source>List of clients modules</source>
+        <translation>List of clients modules</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Group ID</source>
+        <translation>Group ID</translation>
+    </message>
+    <message>
+        <source>OS Type</source>
+        <translation>OS Type</translation>
+    </message>
+    <message>
+        <source>OS distributor</source>
+        <translation>OS distributor</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Local schedule</source>
+        <translation>Local schedule</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Restriction list</source>
+        <translation>Restriction list</translation>
+    </message>
+    <message>
+        <source>Storage Capacity</source>
+        <translation>Storage Capacity</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Last Online</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Centrilized restore</source>
+        <translation>Centrilized restore</translation>
+    </message>
+    <message>
+        <source>Client-side backup</source>
+        <translation>Client-side backup</translation>
+    </message>
+    <message>
+        <source>Client-side restore</source>
+        <translation>Client-side restore</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>No clients online</source>
+        <translation>No clients online</translation>
+    </message>
 </context>
 <context>
     <name>ClientsGroup</name>
@@ -1278,12 +1694,220 @@ Kestrova server version: %2.</translation>
         <source>Cloud storage properties</source>
         <translation>Cloud storage properties</translation>
     </message>
+    <message>
+        <source>Bucket list is unavailable.</source>
+        <translation>Bucket list is unavailable.</translation>
+    </message>
+    <message>
+        <source>Pool name is invalid!</source>
+        <translation>Pool name is invalid!</translation>
+    </message>
+    <message>
+        <source>Cloud name can&apos;t be empty!</source>
+        <translation>Cloud name can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Endpoint URL field can&apos;t be empty!</source>
+        <translation>Endpoint URL field can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Access key and secret key access fields can&apos;t be empty!</source>
+        <translation>Access key and secret key access fields can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Incorrect bucket name!</source>
+        <translation>Incorrect bucket name!</translation>
+    </message>
+    <message>
+        <source>Cloud parameters</source>
+        <translation>Cloud parameters</translation>
+    </message>
+    <message>
+        <source>Cloud name: </source>
+        <translation>Cloud name: </translation>
+    </message>
+    <message>
+        <source>Pool: </source>
+        <translation>Pool: </translation>
+    </message>
+    <message>
+        <source>Endpoint URL: </source>
+        <translation>Endpoint URL: </translation>
+    </message>
+    <message>
+        <source>Access key ID: </source>
+        <translation>Access key ID: </translation>
+    </message>
+    <message>
+        <source>Secret key access: </source>
+        <translation>Secret key access: </translation>
+    </message>
+    <message>
+        <source>Region: </source>
+        <translation>Region: </translation>
+    </message>
+    <message>
+        <source>Proxy host: </source>
+        <translation>Proxy host: </translation>
+    </message>
+    <message>
+        <source>Proxy port: </source>
+        <translation>Proxy port: </translation>
+    </message>
+    <message>
+        <source>Proxy username: </source>
+        <translation>Proxy username: </translation>
+    </message>
+    <message>
+        <source>Proxy password: </source>
+        <translation>Proxy password: </translation>
+    </message>
+    <message>
+        <source>Amount of transfer worker threads: </source>
+        <translation>Amount of transfer worker threads: </translation>
+    </message>
+    <message>
+        <source>Temporary storage using: </source>
+        <translation>Temporary storage using: </translation>
+    </message>
+    <message>
+        <source>Bucket parameters</source>
+        <translation>Bucket parameters</translation>
+    </message>
+    <message>
+        <source>Manual bucket selection: </source>
+        <translation>Manual bucket selection: </translation>
+    </message>
+    <message>
+        <source>Bucket name: </source>
+        <translation>Bucket name: </translation>
+    </message>
+    <message>
+        <source>Automatic bucket creation: </source>
+        <translation>Automatic bucket creation: </translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
 </context>
 <context>
     <name>CloudsTableView</name>
     <message>
         <source>Cloud storages</source>
         <translation>Cloud storages</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Clouds</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Access key id</source>
+        <translation>Access key id</translation>
+    </message>
+    <message>
+        <source>Secret key access</source>
+        <translation>Secret key access</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Endpoint override</source>
+        <translation>Endpoint override</translation>
+    </message>
+    <message>
+        <source>Proxy host</source>
+        <translation>Proxy host</translation>
+    </message>
+    <message>
+        <source>Proxy port</source>
+        <translation>Proxy port</translation>
+    </message>
+    <message>
+        <source>Proxy username</source>
+        <translation>Proxy username</translation>
+    </message>
+    <message>
+        <source>Proxy password</source>
+        <translation>Proxy password</translation>
+    </message>
+    <message>
+        <source>Bucket name</source>
+        <translation>Bucket name</translation>
+    </message>
+    <message>
+        <source>Automatic bucket creation</source>
+        <translation>Automatic bucket creation</translation>
+    </message>
+    <message>
+        <source>Amount of transfer worker threads</source>
+        <translation>Amount of transfer worker threads</translation>
+    </message>
+    <message>
+        <source>Temporary storage</source>
+        <translation>Temporary storage</translation>
+    </message>
+    <message>
+        <source>Split into parts, Gb</source>
+        <translation>Split into parts, Gb</translation>
+    </message>
+    <message>
+        <source>Current size</source>
+        <translation>Current size</translation>
+    </message>
+    <message>
+        <source>Total size</source>
+        <translation>Total size</translation>
+    </message>
+    <message>
+        <source>No clouds yet</source>
+        <translation>No clouds yet</translation>
+    </message>
+    <message>
+        <source>used</source>
+        <translation>used</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <translation>not used</translation>
+    </message>
+    <message>
+        <source>There are no associated cloud pools!</source>
+        <translation>There are no associated cloud pools!</translation>
+    </message>
+    <message>
+        <source>Add cloud storage</source>
+        <translation>Add cloud storage</translation>
+    </message>
+    <message>
+        <source>Edit cloud storage</source>
+        <translation>Edit cloud storage</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected cloud storages?</source>
+        <translation>Delete selected cloud storages?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1922,22 @@ Kestrova server version: %2.</translation>
     <message>
         <source>New export task</source>
         <translation>New export task</translation>
+    </message>
+    <message>
+        <source>Backup export</source>
+        <translation>Backup export</translation>
+    </message>
+    <message>
+        <source>No export rules for arbitrary backup</source>
+        <translation>No export rules for arbitrary backup</translation>
+    </message>
+    <message>
+        <source>Export rule</source>
+        <translation>Export rule</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
     </message>
 </context>
 <context>
@@ -1637,12 +2277,88 @@ Kestrova server version: %2.</translation>
         <source>Export/import system properties</source>
         <translation>Export/import system properties</translation>
     </message>
+    <message>
+        <source>Remote system</source>
+        <translation>Remote system</translation>
+    </message>
+    <message>
+        <source>Operation type</source>
+        <translation>Operation type</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>FQDN</source>
+        <translation>FQDN</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
 </context>
 <context>
     <name>EISystemTableView</name>
     <message>
         <source>Export/import systems</source>
         <translation>Export/import systems</translation>
+    </message>
+    <message>
+        <source>No remote systems yet</source>
+        <translation>No remote systems yet</translation>
+    </message>
+    <message>
+        <source>Add system</source>
+        <translation>Add system</translation>
+    </message>
+    <message>
+        <source>Edit system: %1</source>
+        <translation>Edit system: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected systems?</source>
+        <translation>Delete selected systems?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>FQDN</source>
+        <translation>FQDN</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -1651,6 +2367,110 @@ Kestrova server version: %2.</translation>
         <source>Export/import tasks</source>
         <translation>Export/import tasks</translation>
     </message>
+    <message>
+        <source>No export or import tasks yet</source>
+        <translation>No export or import tasks yet</translation>
+    </message>
+    <message>
+        <source>DELETED</source>
+        <translation>DELETED</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Repository ID</source>
+        <translation>Repository ID</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Rule ID</source>
+        <translation>Rule ID</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Rule name</translation>
+    </message>
+    <message>
+        <source>Pool ID</source>
+        <translation>Pool ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Progress, %</source>
+        <translation>Progress, %</translation>
+    </message>
+    <message>
+        <source>Status changed</source>
+        <translation>Status changed</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with done status?</source>
+        <translation>Delete all tasks with done status?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with error status?</source>
+        <translation>Delete all tasks with error status?</translation>
+    </message>
+    <message>
+        <source>Killed</source>
+        <translation>Killed</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with killed status?</source>
+        <translation>Delete all tasks with killed status?</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>Delete all selected tasks?</source>
+        <translation>Delete all selected tasks?</translation>
+    </message>
 </context>
 <context>
     <name>ExportRuleProperties</name>
@@ -1658,12 +2478,156 @@ Kestrova server version: %2.</translation>
         <source>Export rule properties</source>
         <translation>Export rule properties</translation>
     </message>
+    <message>
+        <source>Export rule</source>
+        <translation>Export rule</translation>
+    </message>
+    <message>
+        <source>No export systems in the system list</source>
+        <translation>No export systems in the system list</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Rule name</translation>
+    </message>
+    <message>
+        <source>Destination FQDN</source>
+        <translation>Destination FQDN</translation>
+    </message>
+    <message>
+        <source>Backup source</source>
+        <translation>Backup source</translation>
+    </message>
+    <message>
+        <source>Global schedule rule</source>
+        <translation>Global schedule rule</translation>
+    </message>
+    <message>
+        <source>Strategy rule</source>
+        <translation>Strategy rule</translation>
+    </message>
+    <message>
+        <source>Any backup copy</source>
+        <translation>Any backup copy</translation>
+    </message>
+    <message>
+        <source>Global schedule rule name</source>
+        <translation>Global schedule rule name</translation>
+    </message>
+    <message>
+        <source>Strategy name</source>
+        <translation>Strategy name</translation>
+    </message>
+    <message>
+        <source>Strategy rule id : resource : client HWID</source>
+        <translation>Strategy rule id : resource : client HWID</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Run after creation</source>
+        <translation>Run after creation</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
 </context>
 <context>
     <name>ExportRulesTableView</name>
     <message>
         <source>Export rules</source>
         <translation>Export rules</translation>
+    </message>
+    <message>
+        <source>No export rules yet</source>
+        <translation>No export rules yet</translation>
+    </message>
+    <message>
+        <source>Add export rule</source>
+        <translation>Add export rule</translation>
+    </message>
+    <message>
+        <source>Clone export rule</source>
+        <translation>Clone export rule</translation>
+    </message>
+    <message>
+        <source>Edit export rule: %1</source>
+        <translation>Edit export rule: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected rules?</source>
+        <translation>Delete selected rules?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>System id</source>
+        <translation>System id</translation>
+    </message>
+    <message>
+        <source>Destination FQDN</source>
+        <translation>Destination FQDN</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Global rule ID</source>
+        <translation>Global rule ID</translation>
+    </message>
+    <message>
+        <source>Global rule name</source>
+        <translation>Global rule name</translation>
+    </message>
+    <message>
+        <source>Global rule resource</source>
+        <translation>Global rule resource</translation>
+    </message>
+    <message>
+        <source>Strategy rule ID</source>
+        <translation>Strategy rule ID</translation>
+    </message>
+    <message>
+        <source>Strategy name</source>
+        <translation>Strategy name</translation>
+    </message>
+    <message>
+        <source>Strategy rule resource</source>
+        <translation>Strategy rule resource</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +2643,30 @@ Kestrova server version: %2.</translation>
         <source>Granular restore</source>
         <translation>Granular restore</translation>
     </message>
+    <message>
+        <source>Filename</source>
+        <translation>Filename</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Permissions</translation>
+    </message>
 </context>
 <context>
     <name>GranularRestoreVMFiles</name>
@@ -1686,12 +2674,116 @@ Kestrova server version: %2.</translation>
         <source>Virtual machine files</source>
         <translation>Virtual machine files</translation>
     </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>File path</source>
+        <translation>File path</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Repository ID</source>
+        <translation>Repository ID</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Updated</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>Received list has more records than it was requested.</source>
+        <translation>Received list has more records than it was requested.</translation>
+    </message>
+    <message>
+        <source>Granular VM restore</source>
+        <translation>Granular VM restore</translation>
+    </message>
+    <message>
+        <source>File path filter</source>
+        <translation>File path filter</translation>
+    </message>
+    <message>
+        <source>Enter part of the file name, like *home*</source>
+        <translation>Enter part of the file name, like *home*</translation>
+    </message>
+    <message>
+        <source>Window start: </source>
+        <translation>Window start: </translation>
+    </message>
+    <message>
+        <source>Window end: </source>
+        <translation>Window end: </translation>
+    </message>
+    <message>
+        <source>Show additional settings</source>
+        <translation>Show additional settings</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Records per page: </source>
+        <translation>Records per page: </translation>
+    </message>
+    <message>
+        <source>Sort by column: </source>
+        <translation>Sort by column: </translation>
+    </message>
+    <message>
+        <source>Sorting direction: </source>
+        <translation>Sorting direction: </translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Ascending</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Descending</translation>
+    </message>
 </context>
 <context>
     <name>GranularRestoreVMResources</name>
     <message>
         <source>Virtual machine resources</source>
         <translation>Virtual machine resources</translation>
+    </message>
+    <message>
+        <source>Granular restoration files list for resource: %1</source>
+        <translation>Granular restoration files list for resource: %1</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
     </message>
 </context>
 <context>
@@ -2240,12 +3332,148 @@ to get the support</translation>
         <source>Import rule properties</source>
         <translation>Import rule properties</translation>
     </message>
+    <message>
+        <source>Import rule</source>
+        <translation>Import rule</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Any</translation>
+    </message>
+    <message>
+        <source>No import systems in the system list</source>
+        <translation>No import systems in the system list</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Rule name</translation>
+    </message>
+    <message>
+        <source>Source FQDN</source>
+        <translation>Source FQDN</translation>
+    </message>
+    <message>
+        <source>Source client HWID</source>
+        <translation>Source client HWID</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Store period</source>
+        <translation>Store period</translation>
+    </message>
+    <message>
+        <source>Run after creation</source>
+        <translation>Run after creation</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
 </context>
 <context>
     <name>ImportRulesTableView</name>
     <message>
         <source>Import rules</source>
         <translation>Import rules</translation>
+    </message>
+    <message>
+        <source>No import rules yet</source>
+        <translation>No import rules yet</translation>
+    </message>
+    <message>
+        <source>Add import rule</source>
+        <translation>Add import rule</translation>
+    </message>
+    <message>
+        <source>Clone import rule</source>
+        <translation>Clone import rule</translation>
+    </message>
+    <message>
+        <source>Edit import rule: %1</source>
+        <translation>Edit import rule: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected rules?</source>
+        <translation>Delete selected rules?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>System id</source>
+        <translation>System id</translation>
+    </message>
+    <message>
+        <source>Source FQDN</source>
+        <translation>Source FQDN</translation>
+    </message>
+    <message>
+        <source>Source client HWID</source>
+        <translation>Source client HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Receiver ID</source>
+        <translation>Receiver ID</translation>
+    </message>
+    <message>
+        <source>Receiver name</source>
+        <translation>Receiver name</translation>
+    </message>
+    <message>
+        <source>Receiver's HWID</source>
+        <translation>Receiver's HWID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Store period</source>
+        <translation>Store period</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
     </message>
 </context>
 <context>
@@ -2300,12 +3528,108 @@ to check out our official documentation</translation>
         <source>File system storage properties</source>
         <translation>File system storage properties</translation>
     </message>
+    <message>
+        <source>Pool name is invalid!</source>
+        <translation>Pool name is invalid!</translation>
+    </message>
+    <message>
+        <source>Local storage path can&apos;t be empty!</source>
+        <translation>Local storage path can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Local file storage</source>
+        <translation>Local file storage</translation>
+    </message>
+    <message>
+        <source>Pool: </source>
+        <translation>Pool: </translation>
+    </message>
+    <message>
+        <source>Path at media server: </source>
+        <translation>Path at media server: </translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
 </context>
 <context>
     <name>LocalFSTableView</name>
     <message>
         <source>File system storages</source>
         <translation>File system storages</translation>
+    </message>
+    <message>
+        <source>File system</source>
+        <translation>File system</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Pool ID</source>
+        <translation>Pool ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Total, GB</source>
+        <translation>Total, GB</translation>
+    </message>
+    <message>
+        <source>Available, GB</source>
+        <translation>Available, GB</translation>
+    </message>
+    <message>
+        <source>Used, GB</source>
+        <translation>Used, GB</translation>
+    </message>
+    <message>
+        <source>Used, %</source>
+        <translation>Used, %</translation>
+    </message>
+    <message>
+        <source>No local file storages yet</source>
+        <translation>No local file storages yet</translation>
+    </message>
+    <message>
+        <source>Add local file storage</source>
+        <translation>Add local file storage</translation>
+    </message>
+    <message>
+        <source>Edit local file storage</source>
+        <translation>Edit local file storage</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected local storages?</source>
+        <translation>Delete selected local storages?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
     </message>
 </context>
 <context>
@@ -2692,6 +4016,34 @@ to check out our official documentation</translation>
         <source>Modules for prepared resources</source>
         <translation>Modules for prepared resources</translation>
     </message>
+    <message>
+        <source>Do you want to start a creation of a new prepared resources? It may take a long time!</source>
+        <translation>Do you want to start a creation of a new prepared resources? It may take a long time!</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>The chosen clients have no modules with resources to prepare</source>
+        <translation>The chosen clients have no modules with resources to prepare</translation>
+    </message>
 </context>
 <context>
     <name>MsAdConnectionSettings</name>
@@ -2855,6 +4207,66 @@ to check out our official documentation</translation>
     <message>
         <source>Rules for several resources</source>
         <translation>Rules for several resources</translation>
+    </message>
+    <message>
+        <source>Multi strategy rule properties</source>
+        <translation>Multi strategy rule properties</translation>
+    </message>
+    <message>
+        <source>Resource type cannot be empty!</source>
+        <translation>Resource type cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Wrong strategy ID</source>
+        <translation>Wrong strategy ID</translation>
+    </message>
+    <message>
+        <source>Rules parameters</source>
+        <translation>Rules parameters</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Resources</translation>
+    </message>
+    <message>
+        <source>Extra rule parameters</source>
+        <translation>Extra rule parameters</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Normal script</source>
+        <translation>Normal script</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Path...</translation>
+    </message>
+    <message>
+        <source>Exception script</source>
+        <translation>Exception script</translation>
+    </message>
+    <message>
+        <source>Restore script</source>
+        <translation>Restore script</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Common module settings</translation>
     </message>
 </context>
 <context>
@@ -3092,6 +4504,46 @@ to check out our official documentation</translation>
         <source>Policy administrators</source>
         <translation>Policy administrators</translation>
     </message>
+    <message>
+        <source>Strategy administrators</source>
+        <translation>Strategy administrators</translation>
+    </message>
+    <message>
+        <source>Delete selected administrators?</source>
+        <translation>Delete selected administrators?</translation>
+    </message>
+    <message>
+        <source>No admin users available. View is closed.</source>
+        <translation>No admin users available. View is closed.</translation>
+    </message>
+    <message>
+        <source>Delete administrator</source>
+        <translation>Delete administrator</translation>
+    </message>
+    <message>
+        <source>List of administrators: </source>
+        <translation>List of administrators: </translation>
+    </message>
+    <message>
+        <source>Add administrator</source>
+        <translation>Add administrator</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Selected strategy&apos;s name</source>
+        <translation>Selected strategy&apos;s name</translation>
+    </message>
+    <message>
+        <source>Administrator names</source>
+        <translation>Administrator names</translation>
+    </message>
+    <message>
+        <source>No administrators of this strategy yet</source>
+        <translation>No administrators of this strategy yet</translation>
+    </message>
 </context>
 <context>
     <name>PolicyPage</name>
@@ -3106,12 +4558,228 @@ to check out our official documentation</translation>
         <source>Policy properties</source>
         <translation>Policy properties</translation>
     </message>
+    <message>
+        <source>Strategy properties</source>
+        <translation>Strategy properties</translation>
+    </message>
+    <message>
+        <source>Start validity period value can&apos;t be later than end period value.</source>
+        <translation>Start validity period value can&apos;t be later than end period value.</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size is invalid</source>
+        <translation>Transfer buffer size is invalid</translation>
+    </message>
+    <message>
+        <source>Name can`t be empty!</source>
+        <translation>Name can`t be empty!</translation>
+    </message>
+    <message>
+        <source>Strategy</source>
+        <translation>Strategy</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Input name ..</source>
+        <translation>Input name ..</translation>
+    </message>
+    <message>
+        <source>Enable after creation</source>
+        <translation>Enable after creation</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Storage capacity</source>
+        <translation>Storage capacity</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Gb</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size</source>
+        <translation>Transfer buffer size</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
+    <message>
+        <source>Validity and verification</source>
+        <translation>Validity and verification</translation>
+    </message>
+    <message>
+        <source>Start period</source>
+        <translation>Start period</translation>
+    </message>
+    <message>
+        <source>End period</source>
+        <translation>End period</translation>
+    </message>
+    <message>
+        <source>Period of checking backup</source>
+        <translation>Period of checking backup</translation>
+    </message>
+    <message>
+        <source>Auto delete backup</source>
+        <translation>Auto delete backup</translation>
+    </message>
+    <message>
+        <source>Inform about obsoleted copy</source>
+        <translation>Inform about obsoleted copy</translation>
+    </message>
+    <message>
+        <source>Can client delete strategy&apos;s backups</source>
+        <translation>Can client delete strategy&apos;s backups</translation>
+    </message>
+    <message>
+        <source>Full backup</source>
+        <translation>Full backup</translation>
+    </message>
+    <message>
+        <source>No available pools to move the backup</source>
+        <translation>No available pools to move the backup</translation>
+    </message>
+    <message>
+        <source>Incremental backup</source>
+        <translation>Incremental backup</translation>
+    </message>
+    <message>
+        <source>Differential backup</source>
+        <translation>Differential backup</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Normal notify</source>
+        <translation>Normal notify</translation>
+    </message>
+    <message>
+        <source>E-mail CC</source>
+        <translation>E-mail CC</translation>
+    </message>
+    <message>
+        <source>Exception notify</source>
+        <translation>Exception notify</translation>
+    </message>
+    <message>
+        <source>Verify copy</source>
+        <translation>Verify copy</translation>
+    </message>
+    <message>
+        <source>Strategy validity notify</source>
+        <translation>Strategy validity notify</translation>
+    </message>
+    <message>
+        <source>End storage capacity notify</source>
+        <translation>End storage capacity notify</translation>
+    </message>
 </context>
 <context>
     <name>PolicyRuleProperties</name>
     <message>
         <source>Policy rule properties</source>
         <translation>Policy rule properties</translation>
+    </message>
+    <message>
+        <source>Strategy rule properties</source>
+        <translation>Strategy rule properties</translation>
+    </message>
+    <message>
+        <source>Resource can`t be empty!</source>
+        <translation>Resource can`t be empty!</translation>
+    </message>
+    <message>
+        <source>Current client has no available modules.</source>
+        <translation>Current client has no available modules.</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>There are no available clients. View is closed.</translation>
+    </message>
+    <message>
+        <source>Current client is unavailable. Editing isn&apos;t allowed.</source>
+        <translation>Current client is unavailable. Editing isn&apos;t allowed.</translation>
+    </message>
+    <message>
+        <source>Wrong strategy ID</source>
+        <translation>Wrong strategy ID</translation>
+    </message>
+    <message>
+        <source>Rule parameters</source>
+        <translation>Rule parameters</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Add resource</source>
+        <translation>Add resource</translation>
+    </message>
+    <message>
+        <source>List of rules</source>
+        <translation>List of rules</translation>
+    </message>
+    <message>
+        <source>Extra rule parameters</source>
+        <translation>Extra rule parameters</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Normal script</source>
+        <translation>Normal script</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Path...</translation>
+    </message>
+    <message>
+        <source>Exception script</source>
+        <translation>Exception script</translation>
+    </message>
+    <message>
+        <source>Restore script</source>
+        <translation>Restore script</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Common module settings</translation>
     </message>
 </context>
 <context>
@@ -3120,12 +4788,432 @@ to check out our official documentation</translation>
         <source>Policies</source>
         <translation>Policies</translation>
     </message>
+    <message>
+        <source>Add strategy</source>
+        <translation>Add strategy</translation>
+    </message>
+    <message>
+        <source>Clone strategy</source>
+        <translation>Clone strategy</translation>
+    </message>
+    <message>
+        <source>Edit strategy</source>
+        <translation>Edit strategy</translation>
+    </message>
+    <message>
+        <source>Delete selected strategies with related archives?</source>
+        <translation>Delete selected strategies with related archives?</translation>
+    </message>
+    <message>
+        <source>Delete selected strategies?</source>
+        <translation>Delete selected strategies?</translation>
+    </message>
+    <message>
+        <source>List of strategy rules. Strategy ID: %1, Name: %2</source>
+        <translation>List of strategy rules. Strategy ID: %1, Name: %2</translation>
+    </message>
+    <message>
+        <source>Strategy administrators view</source>
+        <translation>Strategy administrators view</translation>
+    </message>
+    <message>
+        <source>Pools list for replication of strategy: %1</source>
+        <translation>Pools list for replication of strategy: %1</translation>
+    </message>
+    <message>
+        <source>Extra schedule of strategy: %1</source>
+        <translation>Extra schedule of strategy: %1</translation>
+    </message>
+    <message>
+        <source>Repository list for strategy: %1</source>
+        <translation>Repository list for strategy: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for strategy: %1</source>
+        <translation>Tasks list for strategy: %1</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Repository</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Task queue</translation>
+    </message>
+    <message>
+        <source>Copy to pool</source>
+        <translation>Copy to pool</translation>
+    </message>
+    <message>
+        <source>Administrators</source>
+        <translation>Administrators</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Extra schedule</source>
+        <translation>Extra schedule</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Pool ID</source>
+        <translation>Pool ID</translation>
+    </message>
+    <message>
+        <source>Storage capacity</source>
+        <translation>Storage capacity</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Full backup</source>
+        <translation>Full backup</translation>
+    </message>
+    <message>
+        <source>Full storage duration</source>
+        <translation>Full storage duration</translation>
+    </message>
+    <message>
+        <source>Full min</source>
+        <translation>Full min</translation>
+    </message>
+    <message>
+        <source>Full hour</source>
+        <translation>Full hour</translation>
+    </message>
+    <message>
+        <source>Full dom</source>
+        <translation>Full dom</translation>
+    </message>
+    <message>
+        <source>Full mon</source>
+        <translation>Full mon</translation>
+    </message>
+    <message>
+        <source>Full dow</source>
+        <translation>Full dow</translation>
+    </message>
+    <message>
+        <source>Full archive will move</source>
+        <translation>Full archive will move</translation>
+    </message>
+    <message>
+        <source>Full archive move to pool</source>
+        <translation>Full archive move to pool</translation>
+    </message>
+    <message>
+        <source>Full archive move while</source>
+        <translation>Full archive move while</translation>
+    </message>
+    <message>
+        <source>Inc backup</source>
+        <translation>Inc backup</translation>
+    </message>
+    <message>
+        <source>Inc storage duration</source>
+        <translation>Inc storage duration</translation>
+    </message>
+    <message>
+        <source>Inc min</source>
+        <translation>Inc min</translation>
+    </message>
+    <message>
+        <source>Inc hour</source>
+        <translation>Inc hour</translation>
+    </message>
+    <message>
+        <source>Inc dom</source>
+        <translation>Inc dom</translation>
+    </message>
+    <message>
+        <source>Inc mon</source>
+        <translation>Inc mon</translation>
+    </message>
+    <message>
+        <source>Inc dow</source>
+        <translation>Inc dow</translation>
+    </message>
+    <message>
+        <source>Inc archive will move</source>
+        <translation>Inc archive will move</translation>
+    </message>
+    <message>
+        <source>Inc archive move to pool</source>
+        <translation>Inc archive move to pool</translation>
+    </message>
+    <message>
+        <source>Inc archive move while</source>
+        <translation>Inc archive move while</translation>
+    </message>
+    <message>
+        <source>Diff backup</source>
+        <translation>Diff backup</translation>
+    </message>
+    <message>
+        <source>Diff storage duration</source>
+        <translation>Diff storage duration</translation>
+    </message>
+    <message>
+        <source>Diff min</source>
+        <translation>Diff min</translation>
+    </message>
+    <message>
+        <source>Diff hour</source>
+        <translation>Diff hour</translation>
+    </message>
+    <message>
+        <source>Diff dom</source>
+        <translation>Diff dom</translation>
+    </message>
+    <message>
+        <source>Diff mon</source>
+        <translation>Diff mon</translation>
+    </message>
+    <message>
+        <source>Diff dow</source>
+        <translation>Diff dow</translation>
+    </message>
+    <message>
+        <source>Diff archive will move</source>
+        <translation>Diff archive will move</translation>
+    </message>
+    <message>
+        <source>Diff archive move to pool</source>
+        <translation>Diff archive move to pool</translation>
+    </message>
+    <message>
+        <source>Diff archive move while</source>
+        <translation>Diff archive move while</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Validity start period</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Validity end period</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>Verify interval</source>
+        <translation>Verify interval</translation>
+    </message>
+    <message>
+        <source>Auto delete obsoleted archives</source>
+        <translation>Auto delete obsoleted archives</translation>
+    </message>
+    <message>
+        <source>Inform when archives obsoleted</source>
+        <translation>Inform when archives obsoleted</translation>
+    </message>
+    <message>
+        <source>Client can delete</source>
+        <translation>Client can delete</translation>
+    </message>
+    <message>
+        <source>Notify normal</source>
+        <translation>Notify normal</translation>
+    </message>
+    <message>
+        <source>Notify normal CC</source>
+        <translation>Notify normal CC</translation>
+    </message>
+    <message>
+        <source>Notify exception</source>
+        <translation>Notify exception</translation>
+    </message>
+    <message>
+        <source>Notify exception CC</source>
+        <translation>Notify exception CC</translation>
+    </message>
+    <message>
+        <source>Notify verify</source>
+        <translation>Notify verify</translation>
+    </message>
+    <message>
+        <source>Notify verify CC</source>
+        <translation>Notify verify CC</translation>
+    </message>
+    <message>
+        <source>Notify strategy validity</source>
+        <translation>Notify strategy validity</translation>
+    </message>
+    <message>
+        <source>Notify strategy validity CC</source>
+        <translation>Notify strategy validity CC</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity</source>
+        <translation>Notify end storage capacity</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity CC</source>
+        <translation>Notify end storage capacity CC</translation>
+    </message>
+    <message>
+        <source>Last end validity notification</source>
+        <translation>Last end validity notification</translation>
+    </message>
+    <message>
+        <source>Last storage capacity notification</source>
+        <translation>Last storage capacity notification</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Full periodic launch</source>
+        <translation>Full periodic launch</translation>
+    </message>
+    <message>
+        <source>Full last run</source>
+        <translation>Full last run</translation>
+    </message>
+    <message>
+        <source>Incremental periodic launch</source>
+        <translation>Incremental periodic launch</translation>
+    </message>
+    <message>
+        <source>Incremental last run</source>
+        <translation>Incremental last run</translation>
+    </message>
+    <message>
+        <source>Differential periodic launch</source>
+        <translation>Differential periodic launch</translation>
+    </message>
+    <message>
+        <source>Differential last run</source>
+        <translation>Differential last run</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
+    <message>
+        <source>No strategies yet</source>
+        <translation>No strategies yet</translation>
+    </message>
 </context>
 <context>
     <name>PoolGroupsProperties</name>
     <message>
         <source>Pool group properties</source>
         <translation>Pool group properties</translation>
+    </message>
+    <message>
+        <source>Pool group name can&apos;t be empty!</source>
+        <translation>Pool group name can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Pool selection policy</source>
+        <translation>Pool selection policy</translation>
+    </message>
+    <message>
+        <source>By first match</source>
+        <translation>By first match</translation>
+    </message>
+    <message>
+        <source>By free space</source>
+        <translation>By free space</translation>
+    </message>
+    <message>
+        <source>By net load</source>
+        <translation>By net load</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Maximum tasks in the pool in the moment</source>
+        <translation>Maximum tasks in the pool in the moment</translation>
+    </message>
+    <message>
+        <source>Maximum tasks at the media server in the moment</source>
+        <translation>Maximum tasks at the media server in the moment</translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation>Media server</translation>
+    </message>
+    <message>
+        <source>Maximum CPU usage at the media server</source>
+        <translation>Maximum CPU usage at the media server</translation>
+    </message>
+    <message>
+        <source>Maximum IN operation at the media server</source>
+        <translation>Maximum IN operation at the media server</translation>
+    </message>
+    <message>
+        <source>Maximum OUT operation at the media server</source>
+        <translation>Maximum OUT operation at the media server</translation>
+    </message>
+    <message>
+        <source>Calculation period</source>
+        <translation>Calculation period</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>
@@ -3134,6 +5222,42 @@ to check out our official documentation</translation>
         <source>Pool group member properties</source>
         <translation>Pool group member properties</translation>
     </message>
+    <message>
+        <source>There are no available pools.</source>
+        <translation>There are no available pools.</translation>
+    </message>
+    <message>
+        <source>Pool name can&apos;t be empty!</source>
+        <translation>Pool name can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Some data is corrupted!</source>
+        <translation>Some data is corrupted!</translation>
+    </message>
+    <message>
+        <source>Pool in group</source>
+        <translation>Pool in group</translation>
+    </message>
+    <message>
+        <source>Pool name: </source>
+        <translation>Pool name: </translation>
+    </message>
+    <message>
+        <source>Pool type: </source>
+        <translation>Pool type: </translation>
+    </message>
+    <message>
+        <source>Media server: </source>
+        <translation>Media server: </translation>
+    </message>
+    <message>
+        <source>Pool status: </source>
+        <translation>Pool status: </translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
 </context>
 <context>
     <name>PoolGroupsRecordsTableView</name>
@@ -3141,12 +5265,160 @@ to check out our official documentation</translation>
         <source>Pool group members</source>
         <translation>Pool group members</translation>
     </message>
+    <message>
+        <source>Pools of the group</source>
+        <translation>Pools of the group</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Dynamic pool group</source>
+        <translation>Dynamic pool group</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Storage type</source>
+        <translation>Storage type</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>No pools in this group yet</source>
+        <translation>No pools in this group yet</translation>
+    </message>
+    <message>
+        <source>Add pool in dynamic group: %1</source>
+        <translation>Add pool in dynamic group: %1</translation>
+    </message>
+    <message>
+        <source>Edit pool in dynamic group: %1</source>
+        <translation>Edit pool in dynamic group: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected pool from group?</source>
+        <translation>Delete selected pool from group?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
 </context>
 <context>
     <name>PoolGroupsTableView</name>
     <message>
         <source>Pool groups</source>
         <translation>Pool groups</translation>
+    </message>
+    <message>
+        <source>Pools groups</source>
+        <translation>Pools groups</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Max pool tasks</source>
+        <translation>Max pool tasks</translation>
+    </message>
+    <message>
+        <source>Max media server tasks</source>
+        <translation>Max media server tasks</translation>
+    </message>
+    <message>
+        <source>Max CPU usage</source>
+        <translation>Max CPU usage</translation>
+    </message>
+    <message>
+        <source>Max in block operations</source>
+        <translation>Max in block operations</translation>
+    </message>
+    <message>
+        <source>Max out block operations</source>
+        <translation>Max out block operations</translation>
+    </message>
+    <message>
+        <source>Calculation period</source>
+        <translation>Calculation period</translation>
+    </message>
+    <message>
+        <source>Pool selection policy</source>
+        <translation>Pool selection policy</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>No pool groups yet</source>
+        <translation>No pool groups yet</translation>
+    </message>
+    <message>
+        <source>By first match</source>
+        <translation>By first match</translation>
+    </message>
+    <message>
+        <source>By free space</source>
+        <translation>By free space</translation>
+    </message>
+    <message>
+        <source>By net load</source>
+        <translation>By net load</translation>
+    </message>
+    <message>
+        <source>List records of pool group: %1</source>
+        <translation>List records of pool group: %1</translation>
+    </message>
+    <message>
+        <source>Add pool group</source>
+        <translation>Add pool group</translation>
+    </message>
+    <message>
+        <source>Edit pool group: %1</source>
+        <translation>Edit pool group: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected pool groups?</source>
+        <translation>Delete selected pool groups?</translation>
+    </message>
+    <message>
+        <source>View pools</source>
+        <translation>View pools</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
     </message>
 </context>
 <context>
@@ -3162,12 +5434,292 @@ to check out our official documentation</translation>
         <source>Pool properties</source>
         <translation>Pool properties</translation>
     </message>
+    <message>
+        <source>No available storage type. Please, try again.</source>
+        <translation>No available storage type. Please, try again.</translation>
+    </message>
+    <message>
+        <source>No filesystems found for metadata in %1</source>
+        <translation>No filesystems found for metadata in %1</translation>
+    </message>
+    <message>
+        <source>There are no file storages associated with filesystem pool &apos;%1&apos;. </source>
+        <translation>There are no file storages associated with filesystem pool &apos;%1&apos;. </translation>
+    </message>
+    <message>
+        <source>The metadata will be stored in the emergency local storage directory. </source>
+        <translation>The metadata will be stored in the emergency local storage directory. </translation>
+    </message>
+    <message>
+        <source>Add a file storage to this pool or change your selection.</source>
+        <translation>Add a file storage to this pool or change your selection.</translation>
+    </message>
+    <message>
+        <source>Pool&apos;s name field can&apos;t be empty!</source>
+        <translation>Pool&apos;s name field can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size is invalid</source>
+        <translation>Transfer buffer size is invalid</translation>
+    </message>
+    <message>
+        <source>Block size is invalid</source>
+        <translation>Block size is invalid</translation>
+    </message>
+    <message>
+        <source>Pool settings</source>
+        <translation>Pool settings</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Pool type</source>
+        <translation>Pool type</translation>
+    </message>
+    <message>
+        <source>Block size, bytes</source>
+        <translation>Block size, bytes</translation>
+    </message>
+    <message>
+        <source>Block size</source>
+        <translation>Block size</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size</source>
+        <translation>Transfer buffer size</translation>
+    </message>
+    <message>
+        <source>Hash algorithms</source>
+        <translation>Hash algorithms</translation>
+    </message>
+    <message>
+        <source>Hash length</source>
+        <translation>Hash length</translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation>Media server</translation>
+    </message>
+    <message>
+        <source>File system pool for metadata</source>
+        <translation>File system pool for metadata</translation>
+    </message>
+    <message>
+        <source>Move old metadata to new file system pool</source>
+        <translation>Move old metadata to new file system pool</translation>
+    </message>
+    <message>
+        <source>Compression type</source>
+        <translation>Compression type</translation>
+    </message>
+    <message>
+        <source>Retention period</source>
+        <translation>Retention period</translation>
+    </message>
+    <message>
+        <source>Split into parts</source>
+        <translation>Split into parts</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Gb</translation>
+    </message>
+    <message>
+        <source>Free space check</source>
+        <translation>Free space check</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
+    <message>
+        <source>Cleaning window settings</source>
+        <translation>Cleaning window settings</translation>
+    </message>
+    <message>
+        <source>Cleaning window enabled</source>
+        <translation>Cleaning window enabled</translation>
+    </message>
+    <message>
+        <source>Window start</source>
+        <translation>Window start</translation>
+    </message>
+    <message>
+        <source>Window end</source>
+        <translation>Window end</translation>
+    </message>
+    <message>
+        <source>Blocks number per iteration</source>
+        <translation>Blocks number per iteration</translation>
+    </message>
+    <message>
+        <source>Pause between iterations</source>
+        <translation>Pause between iterations</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Device waiting timeout</source>
+        <translation>Device waiting timeout</translation>
+    </message>
+    <message>
+        <source>Native pools settings</source>
+        <translation>Native pools settings</translation>
+    </message>
+    <message>
+        <source>Backup recording to several cartridges</source>
+        <translation>Backup recording to several cartridges</translation>
+    </message>
+    <message>
+        <source>Number of cartridges for one backup</source>
+        <translation>Number of cartridges for one backup</translation>
+    </message>
+    <message>
+        <source>Number of backups to one cartridge</source>
+        <translation>Number of backups to one cartridge</translation>
+    </message>
+    <message>
+        <source>Tape drive buffer size</source>
+        <translation>Tape drive buffer size</translation>
+    </message>
+    <message>
+        <source>Used tape drives limit</source>
+        <translation>Used tape drives limit</translation>
+    </message>
+    <message>
+        <source>Number of free tape drives</source>
+        <translation>Number of free tape drives</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
 </context>
 <context>
     <name>PoolTableView</name>
     <message>
         <source>Pools</source>
         <translation>Pools</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Pool type</source>
+        <translation>Pool type</translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation>Media server</translation>
+    </message>
+    <message>
+        <source>Compression type</source>
+        <translation>Compression type</translation>
+    </message>
+    <message>
+        <source>Retention period</source>
+        <translation>Retention period</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>No pools yet</source>
+        <translation>No pools yet</translation>
+    </message>
+    <message>
+        <source>Add pool</source>
+        <translation>Add pool</translation>
+    </message>
+    <message>
+        <source>Clone pool</source>
+        <translation>Clone pool</translation>
+    </message>
+    <message>
+        <source>Edit pool: %1</source>
+        <translation>Edit pool: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected pools?</source>
+        <translation>Delete selected pools?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
+    <message>
+        <source>Strategies</source>
+        <translation>Strategies</translation>
+    </message>
+    <message>
+        <source>Strategies list for pool: %1</source>
+        <translation>Strategies list for pool: %1</translation>
+    </message>
+    <message>
+        <source>Global schedule</source>
+        <translation>Global schedule</translation>
+    </message>
+    <message>
+        <source>Rules list for pool: %1</source>
+        <translation>Rules list for pool: %1</translation>
+    </message>
+    <message>
+        <source>Remote replications</source>
+        <translation>Remote replications</translation>
+    </message>
+    <message>
+        <source>Remote replication list for pool: %1</source>
+        <translation>Remote replication list for pool: %1</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Repository</translation>
+    </message>
+    <message>
+        <source>Repository list for pool: %1</source>
+        <translation>Repository list for pool: %1</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Task queue</translation>
+    </message>
+    <message>
+        <source>Tasks list for pool: %1</source>
+        <translation>Tasks list for pool: %1</translation>
+    </message>
+    <message>
+        <source>To storages...</source>
+        <translation>To storages...</translation>
     </message>
 </context>
 <context>
@@ -3176,12 +5728,152 @@ to check out our official documentation</translation>
         <source>Replica pool properties</source>
         <translation>Replica pool properties</translation>
     </message>
+    <message>
+        <source>There are no available pools for current action.</source>
+        <translation>There are no available pools for current action.</translation>
+    </message>
+    <message>
+        <source>Replication</source>
+        <translation>Replication</translation>
+    </message>
+    <message>
+        <source>Action type: </source>
+        <translation>Action type: </translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Pools list: </source>
+        <translation>Pools list: </translation>
+    </message>
+    <message>
+        <source>Criteria of execution: </source>
+        <translation>Criteria of execution: </translation>
+    </message>
+    <message>
+        <source>After backup creation</source>
+        <translation>After backup creation</translation>
+    </message>
+    <message>
+        <source>Reaching the capacity percentage</source>
+        <translation>Reaching the capacity percentage</translation>
+    </message>
+    <message>
+        <source>Periodically</source>
+        <translation>Periodically</translation>
+    </message>
+    <message>
+        <source>One of the criteries</source>
+        <translation>One of the criteries</translation>
+    </message>
+    <message>
+        <source>Source pool completion: </source>
+        <translation>Source pool completion: </translation>
+    </message>
+    <message>
+        <source>Execute every: </source>
+        <translation>Execute every: </translation>
+    </message>
+    <message>
+        <source>Window start: </source>
+        <translation>Window start: </translation>
+    </message>
+    <message>
+        <source>Window end: </source>
+        <translation>Window end: </translation>
+    </message>
 </context>
 <context>
     <name>PoolsForReplicsTableView</name>
     <message>
         <source>Pools for replicas</source>
         <translation>Pools for replicas</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Action on backup</source>
+        <translation>Action on backup</translation>
+    </message>
+    <message>
+        <source>Execution criteria enabled</source>
+        <translation>Execution criteria enabled</translation>
+    </message>
+    <message>
+        <source>Capacity criteria</source>
+        <translation>Capacity criteria</translation>
+    </message>
+    <message>
+        <source>Capacity percentage, %</source>
+        <translation>Capacity percentage, %</translation>
+    </message>
+    <message>
+        <source>Period criteria</source>
+        <translation>Period criteria</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Work window start</source>
+        <translation>Work window start</translation>
+    </message>
+    <message>
+        <source>Work window end</source>
+        <translation>Work window end</translation>
+    </message>
+    <message>
+        <source>No replication pools yet</source>
+        <translation>No replication pools yet</translation>
+    </message>
+    <message>
+        <source>strategy</source>
+        <translation>strategy</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>rule</translation>
+    </message>
+    <message>
+        <source>Incorrect data id.</source>
+        <translation>Incorrect data id.</translation>
+    </message>
+    <message>
+        <source>Select destination pool for replications of %1: %2</source>
+        <translation>Select destination pool for replications of %1: %2</translation>
+    </message>
+    <message>
+        <source>Edit replication properties of %1: %2</source>
+        <translation>Edit replication properties of %1: %2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected pools?</source>
+        <translation>Delete selected pools?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
     </message>
 </context>
 <context>
@@ -3190,6 +5882,18 @@ to check out our official documentation</translation>
         <source>Pool substitution properties</source>
         <translation>Pool substitution properties</translation>
     </message>
+    <message>
+        <source>Pools substitution</source>
+        <translation>Pools substitution</translation>
+    </message>
+    <message>
+        <source>If this pool is unavailable: </source>
+        <translation>If this pool is unavailable: </translation>
+    </message>
+    <message>
+        <source>Use this one instead: </source>
+        <translation>Use this one instead: </translation>
+    </message>
 </context>
 <context>
     <name>PoolsSubstitutionTableView</name>
@@ -3197,12 +5901,144 @@ to check out our official documentation</translation>
         <source>Pool substitutions</source>
         <translation>Pool substitutions</translation>
     </message>
+    <message>
+        <source>Pools substitution</source>
+        <translation>Pools substitution</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Substitution</source>
+        <translation>Substitution</translation>
+    </message>
+    <message>
+        <source>No substitutions yet</source>
+        <translation>No substitutions yet</translation>
+    </message>
+    <message>
+        <source>Add pools substitution</source>
+        <translation>Add pools substitution</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected substitutions?</source>
+        <translation>Delete selected substitutions?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
 </context>
 <context>
     <name>PreparedResourcesTableView</name>
     <message>
         <source>Prepared resources</source>
         <translation>Prepared resources</translation>
+    </message>
+    <message>
+        <source>Not protected</source>
+        <translation>Not protected</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Chosen resources should have the same resource type. Please correct your choice.</source>
+        <translation>Chosen resources should have the same resource type. Please correct your choice.</translation>
+    </message>
+    <message>
+        <source>Add several prepared resources to strategy ID: %1</source>
+        <translation>Add several prepared resources to strategy ID: %1</translation>
+    </message>
+    <message>
+        <source>List of available clients</source>
+        <translation>List of available clients</translation>
+    </message>
+    <message>
+        <source>Do you want to start a creation of a new prepared resources? It may take a long time!</source>
+        <translation>Do you want to start a creation of a new prepared resources? It may take a long time!</translation>
+    </message>
+    <message>
+        <source>Delete all prepared resources?</source>
+        <translation>Delete all prepared resources?</translation>
+    </message>
+    <message>
+        <source>Add rules to strategy with...</source>
+        <translation>Add rules to strategy with...</translation>
+    </message>
+    <message>
+        <source>Default settings</source>
+        <translation>Default settings</translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Custom settings</translation>
+    </message>
+    <message>
+        <source>Manual selection</source>
+        <translation>Manual selection</translation>
+    </message>
+    <message>
+        <source>Automatic scanning</source>
+        <translation>Automatic scanning</translation>
+    </message>
+    <message>
+        <source>Delete chosen</source>
+        <translation>Delete chosen</translation>
+    </message>
+    <message>
+        <source>Delete all</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>RPO</source>
+        <translation>RPO</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client hostname</source>
+        <translation>Client hostname</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Protected</source>
+        <translation>Protected</translation>
+    </message>
+    <message>
+        <source>Last backup</source>
+        <translation>Last backup</translation>
+    </message>
+    <message>
+        <source>No prepared resources yet</source>
+        <translation>No prepared resources yet</translation>
     </message>
 </context>
 <context>
@@ -3888,12 +6724,340 @@ Error details:</translation>
         <source>Remote replication properties</source>
         <translation>Remote replication properties</translation>
     </message>
+    <message>
+        <source>Current client has no available modules.</source>
+        <translation>Current client has no available modules.</translation>
+    </message>
+    <message>
+        <source>Destination client has no available modules.</source>
+        <translation>Destination client has no available modules.</translation>
+    </message>
+    <message>
+        <source>Resource&apos;s paths can`t be empty!</source>
+        <translation>Resource&apos;s paths can`t be empty!</translation>
+    </message>
+    <message>
+        <source>Start validity period value can&apos;t be later than end period value.</source>
+        <translation>Start validity period value can&apos;t be later than end period value.</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>There are no available clients. View is closed.</translation>
+    </message>
+    <message>
+        <source>There are no block devices for remote replication!</source>
+        <translation>There are no block devices for remote replication!</translation>
+    </message>
+    <message>
+        <source>There are no clients for remote replication!</source>
+        <translation>There are no clients for remote replication!</translation>
+    </message>
+    <message>
+        <source>Destination client</source>
+        <translation>Destination client</translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse restore parameters for current remote client.</source>
+        <translation>Can&apos;t parse restore parameters for current remote client.</translation>
+    </message>
+    <message>
+        <source>Current client is unavailable. Editing isn&apos;t allowed.</source>
+        <translation>Current client is unavailable. Editing isn&apos;t allowed.</translation>
+    </message>
+    <message>
+        <source>Remote client is unavailable. Editing isn&apos;t allowed.</source>
+        <translation>Remote client is unavailable. Editing isn&apos;t allowed.</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Directory of unpack</source>
+        <translation>Directory of unpack</translation>
+    </message>
+    <message>
+        <source>Restore parameters of module:</source>
+        <translation>Restore parameters of module:</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Run each</source>
+        <translation>Run each</translation>
+    </message>
+    <message>
+        <source>mins</source>
+        <translation>mins</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>Keep replicas</source>
+        <translation>Keep replicas</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Validity start period</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Validity end period</translation>
+    </message>
+    <message>
+        <source>Work windows start</source>
+        <translation>Work windows start</translation>
+    </message>
+    <message>
+        <source>Work windows end</source>
+        <translation>Work windows end</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Common module settings</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Normal notify</source>
+        <translation>Normal notify</translation>
+    </message>
+    <message>
+        <source>E-mail CC</source>
+        <translation>E-mail CC</translation>
+    </message>
+    <message>
+        <source>Exception notify</source>
+        <translation>Exception notify</translation>
+    </message>
+    <message>
+        <source>Rule validity notify</source>
+        <translation>Rule validity notify</translation>
+    </message>
+    <message>
+        <source>End storage capacity notify</source>
+        <translation>End storage capacity notify</translation>
+    </message>
 </context>
 <context>
     <name>RemoteReplicationTableView</name>
     <message>
         <source>Remote replications</source>
         <translation>Remote replications</translation>
+    </message>
+    <message>
+        <source>Remote replication</source>
+        <translation>Remote replication</translation>
+    </message>
+    <message>
+        <source>Add remote replication</source>
+        <translation>Add remote replication</translation>
+    </message>
+    <message>
+        <source>Clone remote replication</source>
+        <translation>Clone remote replication</translation>
+    </message>
+    <message>
+        <source>Edit remote replication</source>
+        <translation>Edit remote replication</translation>
+    </message>
+    <message>
+        <source>Delete selected remote replicas?</source>
+        <translation>Delete selected remote replicas?</translation>
+    </message>
+    <message>
+        <source>Execute selected remote replicas?</source>
+        <translation>Execute selected remote replicas?</translation>
+    </message>
+    <message>
+        <source>Repository list for remote replication id: %1</source>
+        <translation>Repository list for remote replication id: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for remote replication id: %1</source>
+        <translation>Tasks list for remote replication id: %1</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Remote client</source>
+        <translation>Remote client</translation>
+    </message>
+    <message>
+        <source>Destination resource</source>
+        <translation>Destination resource</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Last run</source>
+        <translation>Last run</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Validity start period</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Validity end period</translation>
+    </message>
+    <message>
+        <source>Work window start</source>
+        <translation>Work window start</translation>
+    </message>
+    <message>
+        <source>Work window end</source>
+        <translation>Work window end</translation>
+    </message>
+    <message>
+        <source>Keep replicas</source>
+        <translation>Keep replicas</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Notify normal</source>
+        <translation>Notify normal</translation>
+    </message>
+    <message>
+        <source>Notify normal CC</source>
+        <translation>Notify normal CC</translation>
+    </message>
+    <message>
+        <source>Notify exception</source>
+        <translation>Notify exception</translation>
+    </message>
+    <message>
+        <source>Notify exception CC</source>
+        <translation>Notify exception CC</translation>
+    </message>
+    <message>
+        <source>Notify rule validity</source>
+        <translation>Notify rule validity</translation>
+    </message>
+    <message>
+        <source>Notify rule validity CC</source>
+        <translation>Notify rule validity CC</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity</source>
+        <translation>Notify end storage capacity</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity CC</source>
+        <translation>Notify end storage capacity CC</translation>
+    </message>
+    <message>
+        <source>Last end validity notification</source>
+        <translation>Last end validity notification</translation>
+    </message>
+    <message>
+        <source>Last storage capacity notification</source>
+        <translation>Last storage capacity notification</translation>
+    </message>
+    <message>
+        <source>Argument</source>
+        <translation>Argument</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Execute</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Repository</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Task queue</translation>
+    </message>
+    <message>
+        <source>No remote replication rules yet</source>
+        <translation>No remote replication rules yet</translation>
     </message>
 </context>
 <context>
@@ -3902,12 +7066,116 @@ Error details:</translation>
         <source>Report objects</source>
         <translation>Report objects</translation>
     </message>
+    <message>
+        <source>No clients yet</source>
+        <translation>No clients yet</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Host name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
 </context>
 <context>
     <name>ReportProperties</name>
     <message>
         <source>Report properties</source>
         <translation>Report properties</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>There are no users to get a report!</source>
+        <translation>There are no users to get a report!</translation>
+    </message>
+    <message>
+        <source>Add object for report: %1</source>
+        <translation>Add object for report: %1</translation>
+    </message>
+    <message>
+        <source>Report name: </source>
+        <translation>Report name: </translation>
+    </message>
+    <message>
+        <source>Owner: </source>
+        <translation>Owner: </translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
+    <message>
+        <source>Perpetually: </source>
+        <translation>Perpetually: </translation>
+    </message>
+    <message>
+        <source>Start period: </source>
+        <translation>Start period: </translation>
+    </message>
+    <message>
+        <source>End period: </source>
+        <translation>End period: </translation>
+    </message>
+    <message>
+        <source>Notify: </source>
+        <translation>Notify: </translation>
+    </message>
+    <message>
+        <source>E-mail CC: </source>
+        <translation>E-mail CC: </translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>Delete selected objects?</source>
+        <translation>Delete selected objects?</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Host name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -3944,12 +7212,204 @@ Error details:</translation>
         <source>Reports</source>
         <translation>Reports</translation>
     </message>
+    <message>
+        <source>No reports yet</source>
+        <translation>No reports yet</translation>
+    </message>
+    <message>
+        <source>Add report</source>
+        <translation>Add report</translation>
+    </message>
+    <message>
+        <source>Edit report</source>
+        <translation>Edit report</translation>
+    </message>
+    <message>
+        <source>Delete selected reports?</source>
+        <translation>Delete selected reports?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Day of month</source>
+        <translation>Day of month</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation>Day of week</translation>
+    </message>
+    <message>
+        <source>Perpetually</source>
+        <translation>Perpetually</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Notify group</source>
+        <translation>Notify group</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Last report</source>
+        <translation>Last report</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>RepositoryManagementPage</name>
     <message>
         <source>Restore</source>
         <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Restore backup</source>
+        <translation>Restore backup</translation>
+    </message>
+    <message>
+        <source>Chain is undefined</source>
+        <translation>Chain is undefined</translation>
+    </message>
+    <message>
+        <source>No available clients to restore data. View is closed.</source>
+        <translation>No available clients to restore data. View is closed.</translation>
+    </message>
+    <message>
+        <source>Restore is possible only for an online client with centralized restore or a client in a shared group which also includes at least one online client with centralized restore.</source>
+        <translation>Restore is possible only for an online client with centralized restore or a client in a shared group which also includes at least one online client with centralized restore.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse restore parameters for current backup.</source>
+        <translation>Can&apos;t parse restore parameters for current backup.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;
+isn&apos;t suitable for restoring to target resource.
+
+</source>
+        <translation>&apos;%1&apos;
+isn&apos;t suitable for restoring to target resource.
+
+</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it with
+&apos;%1&apos;?</source>
+        <translation>Do you want to replace it with
+&apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>Restore task can&apos;t be created</source>
+        <translation>Restore task can&apos;t be created</translation>
+    </message>
+    <message>
+        <source>It is not recommended to use %1 as a destination to restore the archive!</source>
+        <translation>It is not recommended to use %1 as a destination to restore the archive!</translation>
+    </message>
+    <message>
+        <source>If you use / as a destination, you may have problems with folders %1</source>
+        <translation>If you use / as a destination, you may have problems with folders %1</translation>
+    </message>
+    <message>
+        <source>Directory of unpack can&apos;t be empty!</source>
+        <translation>Directory of unpack can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Restoration chain data is corrupted!</source>
+        <translation>Restoration chain data is corrupted!</translation>
+    </message>
+    <message>
+        <source>Restoring the module with the selected module settings will replace the data. Continue?</source>
+        <translation>Restoring the module with the selected module settings will replace the data. Continue?</translation>
+    </message>
+    <message>
+        <source>Restore destination</source>
+        <translation>Restore destination</translation>
+    </message>
+    <message>
+        <source>Restore to the client:</source>
+        <translation>Restore to the client:</translation>
+    </message>
+    <message>
+        <source>Directory of unpack:</source>
+        <translation>Directory of unpack:</translation>
+    </message>
+    <message>
+        <source>Restore parameters of module:</source>
+        <translation>Restore parameters of module:</translation>
+    </message>
+    <message>
+        <source>Restore script:</source>
+        <translation>Restore script:</translation>
+    </message>
+    <message>
+        <source>Restore to target resource:</source>
+        <translation>Restore to target resource:</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Common module settings</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>
@@ -3958,12 +7418,64 @@ Error details:</translation>
         <source>Repository</source>
         <translation>Repository</translation>
     </message>
+    <message>
+        <source>Backups</source>
+        <translation>Backups</translation>
+    </message>
 </context>
 <context>
     <name>RepositoryPoolManagement</name>
     <message>
         <source>Backup pool management</source>
         <translation>Backup pool management</translation>
+    </message>
+    <message>
+        <source>No available pools. View is closed.</source>
+        <translation>No available pools. View is closed.</translation>
+    </message>
+    <message>
+        <source>No available meta data pools. View is closed.</source>
+        <translation>No available meta data pools. View is closed.</translation>
+    </message>
+    <message>
+        <source>There are no file storages associated with filesystem pool &apos;%1&apos;. </source>
+        <translation>There are no file storages associated with filesystem pool &apos;%1&apos;. </translation>
+    </message>
+    <message>
+        <source>The metadata will be stored in the emergency local storage directory. </source>
+        <translation>The metadata will be stored in the emergency local storage directory. </translation>
+    </message>
+    <message>
+        <source>Add a file storage to this pool or change your selection.</source>
+        <translation>Add a file storage to this pool or change your selection.</translation>
+    </message>
+    <message>
+        <source>Destination metadata pool name can&apos;t be empty!</source>
+        <translation>Destination metadata pool name can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Destination pool name can&apos;t be empty!</source>
+        <translation>Destination pool name can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Metadata pool</source>
+        <translation>Metadata pool</translation>
+    </message>
+    <message>
+        <source>Destination pool</source>
+        <translation>Destination pool</translation>
+    </message>
+    <message>
+        <source>Choose destination pool:</source>
+        <translation>Choose destination pool:</translation>
+    </message>
+    <message>
+        <source>Move metadata to file pool associated with selected pool</source>
+        <translation>Move metadata to file pool associated with selected pool</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>
@@ -3972,12 +7484,32 @@ Error details:</translation>
         <source>Backup details</source>
         <translation>Backup details</translation>
     </message>
+    <message>
+        <source>record</source>
+        <translation>record</translation>
+    </message>
 </context>
 <context>
     <name>RepositoryRecordProperties</name>
     <message>
         <source>Backup properties</source>
         <translation>Backup properties</translation>
+    </message>
+    <message>
+        <source>Resource backup properties</source>
+        <translation>Resource backup properties</translation>
+    </message>
+    <message>
+        <source>Repository backup properties</source>
+        <translation>Repository backup properties</translation>
+    </message>
+    <message>
+        <source>Granular restore list</source>
+        <translation>Granular restore list</translation>
+    </message>
+    <message>
+        <source>Granular files list</source>
+        <translation>Granular files list</translation>
     </message>
 </context>
 <context>
@@ -3986,12 +7518,350 @@ Error details:</translation>
         <source>Backups</source>
         <translation>Backups</translation>
     </message>
+    <message>
+        <source>Centralized restore</source>
+        <translation>Centralized restore</translation>
+    </message>
+    <message>
+        <source>Verify selected archives?</source>
+        <translation>Verify selected archives?</translation>
+    </message>
+    <message>
+        <source>There is(are) %1 groups of repository(ies) which can&apos;t be removed because of live tasks in task queue.</source>
+        <translation>There is(are) %1 groups of repository(ies) which can&apos;t be removed because of live tasks in task queue.</translation>
+    </message>
+    <message>
+        <source>Detailed list of repositories IDs and their tasks:
+
+</source>
+        <translation>Detailed list of repositories IDs and their tasks:
+
+</translation>
+    </message>
+    <message>
+        <source>Repository ID: %1 Tasks ID: %2
+</source>
+        <translation>Repository ID: %1 Tasks ID: %2
+</translation>
+    </message>
+    <message>
+        <source>Delete selected archives?</source>
+        <translation>Delete selected archives?</translation>
+    </message>
+    <message>
+        <source> ids</source>
+        <translation> ids</translation>
+    </message>
+    <message>
+        <source>Selected archives have external dependencies</source>
+        <translation>Selected archives have external dependencies</translation>
+    </message>
+    <message>
+        <source>Selected ids: </source>
+        <translation>Selected ids: </translation>
+    </message>
+    <message>
+        <source>Selected ids and their dependencies: </source>
+        <translation>Selected ids and their dependencies: </translation>
+    </message>
+    <message>
+        <source>Delete selected archives with dependencies?</source>
+        <translation>Delete selected archives with dependencies?</translation>
+    </message>
+    <message>
+        <source>Backup export</source>
+        <translation>Backup export</translation>
+    </message>
+    <message>
+        <source>Task for repository id: %1</source>
+        <translation>Task for repository id: %1</translation>
+    </message>
+    <message>
+        <source>Rule for repository id: %1</source>
+        <translation>Rule for repository id: %1</translation>
+    </message>
+    <message>
+        <source>Strategy rule for repository id: %1</source>
+        <translation>Strategy rule for repository id: %1</translation>
+    </message>
+    <message>
+        <source>Tape cartridges for backups with records IDs: %1</source>
+        <translation>Tape cartridges for backups with records IDs: %1</translation>
+    </message>
+    <message>
+        <source>Detailed properties of record: %1</source>
+        <translation>Detailed properties of record: %1</translation>
+    </message>
+    <message>
+        <source>Granular restoration for resources with type: %1</source>
+        <translation>Granular restoration for resources with type: %1</translation>
+    </message>
+    <message>
+        <source>Extra info of %1 backups</source>
+        <translation>Extra info of %1 backups</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copy archives</source>
+        <translation>Copy archives</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Move archives</source>
+        <translation>Move archives</translation>
+    </message>
+    <message>
+        <source>Move metadata</source>
+        <translation>Move metadata</translation>
+    </message>
+    <message>
+        <source>Move meta data</source>
+        <translation>Move meta data</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Store until</source>
+        <translation>Store until</translation>
+    </message>
+    <message>
+        <source>Export backup</source>
+        <translation>Export backup</translation>
+    </message>
+    <message>
+        <source>Tasks priorities</source>
+        <translation>Tasks priorities</translation>
+    </message>
+    <message>
+        <source>Service tasks priorities setting</source>
+        <translation>Service tasks priorities setting</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Reference record</source>
+        <translation>Reference record</translation>
+    </message>
+    <message>
+        <source>Task ID</source>
+        <translation>Task ID</translation>
+    </message>
+    <message>
+        <source>Task type</source>
+        <translation>Task type</translation>
+    </message>
+    <message>
+        <source>Verification status</source>
+        <translation>Verification status</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Host name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Rule ID</source>
+        <translation>Rule ID</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Rule name</translation>
+    </message>
+    <message>
+        <source>Strategy ID</source>
+        <translation>Strategy ID</translation>
+    </message>
+    <message>
+        <source>Strategy name</source>
+        <translation>Strategy name</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Backup type</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Info file</source>
+        <translation>Info file</translation>
+    </message>
+    <message>
+        <source>Info file size</source>
+        <translation>Info file size</translation>
+    </message>
+    <message>
+        <source>Archive file</source>
+        <translation>Archive file</translation>
+    </message>
+    <message>
+        <source>Archive size</source>
+        <translation>Archive size</translation>
+    </message>
+    <message>
+        <source>Snapshot file</source>
+        <translation>Snapshot file</translation>
+    </message>
+    <message>
+        <source>Snapshot size</source>
+        <translation>Snapshot size</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Changed</translation>
+    </message>
+    <message>
+        <source>Creation duration</source>
+        <translation>Creation duration</translation>
+    </message>
+    <message>
+        <source>Transmission duration</source>
+        <translation>Transmission duration</translation>
+    </message>
+    <message>
+        <source>Server compress duration</source>
+        <translation>Server compress duration</translation>
+    </message>
+    <message>
+        <source>Crypt duration</source>
+        <translation>Crypt duration</translation>
+    </message>
+    <message>
+        <source>Last obsoleted notification</source>
+        <translation>Last obsoleted notification</translation>
+    </message>
+    <message>
+        <source>Last verification</source>
+        <translation>Last verification</translation>
+    </message>
+    <message>
+        <source>Digitally signed</source>
+        <translation>Digitally signed</translation>
+    </message>
+    <message>
+        <source>Compression type</source>
+        <translation>Compression type</translation>
+    </message>
+    <message>
+        <source>Split into parts, Gb</source>
+        <translation>Split into parts, Gb</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Management</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Task queue</translation>
+    </message>
+    <message>
+        <source>Global schedule</source>
+        <translation>Global schedule</translation>
+    </message>
+    <message>
+        <source>Strategy rule</source>
+        <translation>Strategy rule</translation>
+    </message>
+    <message>
+        <source>Tape cartridges</source>
+        <translation>Tape cartridges</translation>
+    </message>
+    <message>
+        <source>Record properties</source>
+        <translation>Record properties</translation>
+    </message>
+    <message>
+        <source>No backups yet</source>
+        <translation>No backups yet</translation>
+    </message>
 </context>
 <context>
     <name>SecretMethodProperties</name>
     <message>
         <source>Secret method properties</source>
         <translation>Secret method properties</translation>
+    </message>
+    <message>
+        <source>Secret method</source>
+        <translation>Secret method</translation>
+    </message>
+    <message>
+        <source>There are no secrets storages. View is closed.</source>
+        <translation>There are no secrets storages. View is closed.</translation>
+    </message>
+    <message>
+        <source>Secret method name</source>
+        <translation>Secret method name</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Secret storage name</source>
+        <translation>Secret storage name</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <source>Token data</source>
+        <translation>Token data</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Path...</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
     </message>
 </context>
 <context>
@@ -4000,6 +7870,78 @@ Error details:</translation>
         <source>Secret methods</source>
         <translation>Secret methods</translation>
     </message>
+    <message>
+        <source>No secret methods yet</source>
+        <translation>No secret methods yet</translation>
+    </message>
+    <message>
+        <source>Add secret method</source>
+        <translation>Add secret method</translation>
+    </message>
+    <message>
+        <source>Clone secret method</source>
+        <translation>Clone secret method</translation>
+    </message>
+    <message>
+        <source>Edit secret method: %1</source>
+        <translation>Edit secret method: %1</translation>
+    </message>
+    <message>
+        <source>Associate method with a user</source>
+        <translation>Associate method with a user</translation>
+    </message>
+    <message>
+        <source>Delete selected secret method(s)?</source>
+        <translation>Delete selected secret method(s)?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Method name</source>
+        <translation>Method name</translation>
+    </message>
+    <message>
+        <source>Storage ID</source>
+        <translation>Storage ID</translation>
+    </message>
+    <message>
+        <source>Storage name</source>
+        <translation>Storage name</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <source>Method path</source>
+        <translation>Method path</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>User link</source>
+        <translation>User link</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>SecretStorageProperties</name>
@@ -4007,12 +7949,96 @@ Error details:</translation>
         <source>Secret storage properties</source>
         <translation>Secret storage properties</translation>
     </message>
+    <message>
+        <source>Secret storage</source>
+        <translation>Secret storage</translation>
+    </message>
+    <message>
+        <source>Secret storage name</source>
+        <translation>Secret storage name</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Secret storage type</source>
+        <translation>Secret storage type</translation>
+    </message>
+    <message>
+        <source>CA certificate</source>
+        <translation>CA certificate</translation>
+    </message>
+    <message>
+        <source>Copy the contents of the CA certificate file if it is needed</source>
+        <translation>Copy the contents of the CA certificate file if it is needed</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
 </context>
 <context>
     <name>SecretStoragesTableView</name>
     <message>
         <source>Secret storages</source>
         <translation>Secret storages</translation>
+    </message>
+    <message>
+        <source>No secret storages yet</source>
+        <translation>No secret storages yet</translation>
+    </message>
+    <message>
+        <source>Methods list of secret strorage: %1</source>
+        <translation>Methods list of secret strorage: %1</translation>
+    </message>
+    <message>
+        <source>Add secret strorage</source>
+        <translation>Add secret strorage</translation>
+    </message>
+    <message>
+        <source>Edit secret strorage: %1</source>
+        <translation>Edit secret strorage: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected secret strorage(s)?</source>
+        <translation>Delete selected secret strorage(s)?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Storage name</source>
+        <translation>Storage name</translation>
+    </message>
+    <message>
+        <source>Storage type</source>
+        <translation>Storage type</translation>
+    </message>
+    <message>
+        <source>CA certificate</source>
+        <translation>CA certificate</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>View methods</source>
+        <translation>View methods</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -4338,6 +8364,164 @@ Error details:</translation>
         <source>Slot properties</source>
         <translation>Slot properties</translation>
     </message>
+    <message>
+        <source>Slots and loaded cartridges</source>
+        <translation>Slots and loaded cartridges</translation>
+    </message>
+    <message>
+        <source>Volume tags: </source>
+        <translation>Volume tags: </translation>
+    </message>
+    <message>
+        <source>Some of the chosen slots are empty or their cartrigdes have &quot;CLEAN&quot; type or have forbidden status for current operation. These slots are excluded from processing.</source>
+        <translation>Some of the chosen slots are empty or their cartrigdes have &quot;CLEAN&quot; type or have forbidden status for current operation. These slots are excluded from processing.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Move the cartridge into selected slot?</source>
+        <translation>Move the cartridge into selected slot?</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Format the cartridge(s)?</source>
+        <translation>Format the cartridge(s)?</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Check the cartridge(s)?</source>
+        <translation>Check the cartridge(s)?</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>Erase the cartridge(s)?</source>
+        <translation>Erase the cartridge(s)?</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Import the cartridge into slot:  </source>
+        <translation>Import the cartridge into slot:  </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Export the cartridge?</source>
+        <translation>Export the cartridge?</translation>
+    </message>
+    <message>
+        <source>Remove the cartridge from mail slot and press OK</source>
+        <translation>Remove the cartridge from mail slot and press OK</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventory</translation>
+    </message>
+    <message>
+        <source>Inventory the cartridge(s)?</source>
+        <translation>Inventory the cartridge(s)?</translation>
+    </message>
+    <message>
+        <source>An error has occurred during previous operation.</source>
+        <translation>An error has occurred during previous operation.</translation>
+    </message>
+    <message>
+        <source>Slot: </source>
+        <translation>Slot: </translation>
+    </message>
+    <message>
+        <source>Long erase: </source>
+        <translation>Long erase: </translation>
+    </message>
+    <message>
+        <source>Pool: </source>
+        <translation>Pool: </translation>
+    </message>
+    <message>
+        <source>Insert the cartridge into the mail slot and then press OK</source>
+        <translation>Insert the cartridge into the mail slot and then press OK</translation>
+    </message>
+    <message>
+        <source>Ignore non-critical errors</source>
+        <translation>Ignore non-critical errors</translation>
+    </message>
+    <message>
+        <source>Work with tape libraries is limited. 
+Please switch on service mode in global configuration to access all operations.</source>
+        <translation>Work with tape libraries is limited. 
+Please switch on service mode in global configuration to access all operations.</translation>
+    </message>
+    <message>
+        <source>Robot:</source>
+        <translation>Robot:</translation>
+    </message>
+    <message>
+        <source>Tape drive:</source>
+        <translation>Tape drive:</translation>
+    </message>
+    <message>
+        <source>Loaded tapes</source>
+        <translation>Loaded tapes</translation>
+    </message>
+    <message>
+        <source>Transfer element</source>
+        <translation>Transfer element</translation>
+    </message>
+    <message>
+        <source>Loaded from slot</source>
+        <translation>Loaded from slot</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartridge</translation>
+    </message>
+    <message>
+        <source>Cartridge type</source>
+        <translation>Cartridge type</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Current mount point</source>
+        <translation>Current mount point</translation>
+    </message>
+    <message>
+        <source>No cartridge in this drive</source>
+        <translation>No cartridge in this drive</translation>
+    </message>
+    <message>
+        <source>Library slots</source>
+        <translation>Library slots</translation>
+    </message>
+    <message>
+        <source>Slot number</source>
+        <translation>Slot number</translation>
+    </message>
+    <message>
+        <source>Slot type</source>
+        <translation>Slot type</translation>
+    </message>
+    <message>
+        <source>No slots in this changer</source>
+        <translation>No slots in this changer</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
@@ -4389,6 +8573,110 @@ Error details:</translation>
     <message>
         <source>Policy rules</source>
         <translation>Policy rules</translation>
+    </message>
+    <message>
+        <source>Strategy rules</source>
+        <translation>Strategy rules</translation>
+    </message>
+    <message>
+        <source>Add strategy rule</source>
+        <translation>Add strategy rule</translation>
+    </message>
+    <message>
+        <source>Clone strategy rule</source>
+        <translation>Clone strategy rule</translation>
+    </message>
+    <message>
+        <source>Strategy rule properties</source>
+        <translation>Strategy rule properties</translation>
+    </message>
+    <message>
+        <source>Chosen resources should have the same resource type. Please correct your choice.</source>
+        <translation>Chosen resources should have the same resource type. Please correct your choice.</translation>
+    </message>
+    <message>
+        <source>Edit several rules of strategy ID: %1</source>
+        <translation>Edit several rules of strategy ID: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected strategy rules with related archives?</source>
+        <translation>Delete selected strategy rules with related archives?</translation>
+    </message>
+    <message>
+        <source>Delete selected strategy rules?</source>
+        <translation>Delete selected strategy rules?</translation>
+    </message>
+    <message>
+        <source>List of early prepared resources. Strategy ID: %1, Name: %2</source>
+        <translation>List of early prepared resources. Strategy ID: %1, Name: %2</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Strategy ID</source>
+        <translation>Strategy ID</translation>
+    </message>
+    <message>
+        <source>Strategy</source>
+        <translation>Strategy</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Normal execution script</source>
+        <translation>Normal execution script</translation>
+    </message>
+    <message>
+        <source>Exception execution script</source>
+        <translation>Exception execution script</translation>
+    </message>
+    <message>
+        <source>Restore script</source>
+        <translation>Restore script</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>No strategy rules yet</source>
+        <translation>No strategy rules yet</translation>
     </message>
 </context>
 <context>
@@ -4525,12 +8813,211 @@ Error details:</translation>
         <source>Tape cartridge properties</source>
         <translation>Tape cartridge properties</translation>
     </message>
+    <message>
+        <source>Volume tag name can&apos;t be empty!</source>
+        <translation>Volume tag name can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Pool is invalid!</source>
+        <translation>Pool is invalid!</translation>
+    </message>
+    <message>
+        <source>The created cartridge could be added to the tape libraries with following IDs: %1</source>
+        <translation>The created cartridge could be added to the tape libraries with following IDs: %1</translation>
+    </message>
+    <message>
+        <source>Add tape cartridges</source>
+        <translation>Add tape cartridges</translation>
+    </message>
+    <message>
+        <source>The cartridge that will be created is not suitable to the tape libraries of the selected media server. The cartridge has %1 type, and the existing tape libraries have %2 type.</source>
+        <translation>The cartridge that will be created is not suitable to the tape libraries of the selected media server. The cartridge has %1 type, and the existing tape libraries have %2 type.</translation>
+    </message>
+    <message>
+        <source>The created cartridge belongs to a media server that currently does not have tape libraries. This cartridge can only be used in the %1 type tape library.</source>
+        <translation>The created cartridge belongs to a media server that currently does not have tape libraries. This cartridge can only be used in the %1 type tape library.</translation>
+    </message>
+    <message>
+        <source>Service mode is OFF. Current view is closed.</source>
+        <translation>Service mode is OFF. Current view is closed.</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartridge</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Volume tag</source>
+        <translation>Volume tag</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
 </context>
 <context>
     <name>TapeCartridgesTableView</name>
     <message>
         <source>Tape cartridges</source>
         <translation>Tape cartridges</translation>
+    </message>
+    <message>
+        <source>Please switch on service mode in global configuration to continue working with tape cartridges.</source>
+        <translation>Please switch on service mode in global configuration to continue working with tape cartridges.</translation>
+    </message>
+    <message>
+        <source>There are no associated tape libraries pools!</source>
+        <translation>There are no associated tape libraries pools!</translation>
+    </message>
+    <message>
+        <source>Add tape cartridges</source>
+        <translation>Add tape cartridges</translation>
+    </message>
+    <message>
+        <source>Edit tape cartridges</source>
+        <translation>Edit tape cartridges</translation>
+    </message>
+    <message>
+        <source>Clone tape cartridges</source>
+        <translation>Clone tape cartridges</translation>
+    </message>
+    <message>
+        <source>%1 selected cartridges?</source>
+        <translation>%1 selected cartridges?</translation>
+    </message>
+    <message>
+        <source>
+
+Warning
+ After unfreezing the cartridge(s), the expiration date of backups will continue. Some backups could be deleted.</source>
+        <translation>
+
+Warning
+ After unfreezing the cartridge(s), the expiration date of backups will continue. Some backups could be deleted.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete %1 cartridge%2 from the collection?</source>
+        <translation>Delete %1 cartridge%2 from the collection?</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>plural ending of cartridge</comment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Repositories for tape cartridges with IDs: %1</source>
+        <translation>Repositories for tape cartridges with IDs: %1</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>Freeze</translation>
+    </message>
+    <message>
+        <source>Unfreeze</source>
+        <translation>Unfreeze</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <translation>Suspend</translation>
+    </message>
+    <message>
+        <source>Unsuspend</source>
+        <translation>Unsuspend</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Non-critical errors</source>
+        <translation>Non-critical errors</translation>
+    </message>
+    <message>
+        <source>Free capacity, GB</source>
+        <translation>Free capacity, GB</translation>
+    </message>
+    <message>
+        <source>Used memory amount, GB</source>
+        <translation>Used memory amount, GB</translation>
+    </message>
+    <message>
+        <source>Volume tag</source>
+        <translation>Volume tag</translation>
+    </message>
+    <message>
+        <source>Backups count</source>
+        <translation>Backups count</translation>
+    </message>
+    <message>
+        <source>Unexpired backups count</source>
+        <translation>Unexpired backups count</translation>
+    </message>
+    <message>
+        <source>Backup size</source>
+        <translation>Backup size</translation>
+    </message>
+    <message>
+        <source>Cartridge mounts</source>
+        <translation>Cartridge mounts</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
+    <message>
+        <source>Repositories</source>
+        <translation>Repositories</translation>
+    </message>
+    <message>
+        <source>No tape cartridges yet</source>
+        <translation>No tape cartridges yet</translation>
     </message>
 </context>
 <context>
@@ -4539,6 +9026,54 @@ Error details:</translation>
         <source>Tape drive properties</source>
         <translation>Tape drive properties</translation>
     </message>
+    <message>
+        <source>Service mode is OFF. Current view is closed.</source>
+        <translation>Service mode is OFF. Current view is closed.</translation>
+    </message>
+    <message>
+        <source>Tape drives not yet in the library</source>
+        <translation>Tape drives not yet in the library</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>SCSI path</source>
+        <translation>SCSI path</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Device type</translation>
+    </message>
+    <message>
+        <source>Vendor ID</source>
+        <translation>Vendor ID</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Product ID</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>NST device path</source>
+        <translation>NST device path</translation>
+    </message>
+    <message>
+        <source>SG Device path</source>
+        <translation>SG Device path</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Transfer element number</source>
+        <translation>Transfer element number</translation>
+    </message>
 </context>
 <context>
     <name>TapeLibrariesProperties</name>
@@ -4546,12 +9081,298 @@ Error details:</translation>
         <source>Tape library properties</source>
         <translation>Tape library properties</translation>
     </message>
+    <message>
+        <source>Media server name is invalid!</source>
+        <translation>Media server name is invalid!</translation>
+    </message>
+    <message>
+        <source>Pool name is invalid!</source>
+        <translation>Pool name is invalid!</translation>
+    </message>
+    <message>
+        <source>Vendor name or product name can&apos;t be empty!</source>
+        <translation>Vendor name or product name can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Please choose available medium changer from the table!</source>
+        <translation>Please choose available medium changer from the table!</translation>
+    </message>
+    <message>
+        <source>Service mode is OFF. Current view is closed.</source>
+        <translation>Service mode is OFF. Current view is closed.</translation>
+    </message>
+    <message>
+        <source>Tape library</source>
+        <translation>Tape library</translation>
+    </message>
+    <message>
+        <source>Choose media server:</source>
+        <translation>Choose media server:</translation>
+    </message>
+    <message>
+        <source>Import loaded cartridges to the pool:</source>
+        <translation>Import loaded cartridges to the pool:</translation>
+    </message>
+    <message>
+        <source>Vendor Id:</source>
+        <translation>Vendor Id:</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Number of slots:</source>
+        <translation>Number of slots:</translation>
+    </message>
+    <message>
+        <source>Numbers of import/export slots:</source>
+        <translation>Numbers of import/export slots:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Medium changers</source>
+        <translation>Medium changers</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>SCSI path</source>
+        <translation>SCSI path</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Device type</translation>
+    </message>
+    <message>
+        <source>Vendor ID</source>
+        <translation>Vendor ID</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Product ID</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Device path</source>
+        <translation>Device path</translation>
+    </message>
+    <message>
+        <source>SG Device path</source>
+        <translation>SG Device path</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Choose a media server to list its medium changers</source>
+        <translation>Choose a media server to list its medium changers</translation>
+    </message>
+    <message>
+        <source>Tape drives</source>
+        <translation>Tape drives</translation>
+    </message>
+    <message>
+        <source>Transfer element number</source>
+        <translation>Transfer element number</translation>
+    </message>
+    <message>
+        <source>Choose a medium changer to list its tape drives</source>
+        <translation>Choose a medium changer to list its tape drives</translation>
+    </message>
 </context>
 <context>
     <name>TapeLibrariesTableView</name>
     <message>
         <source>Tape libraries</source>
         <translation>Tape libraries</translation>
+    </message>
+    <message>
+        <source>Work with tape libraries is limited. 
+Please switch on service mode in global configuration to access all operations.</source>
+        <translation>Work with tape libraries is limited. 
+Please switch on service mode in global configuration to access all operations.</translation>
+    </message>
+    <message>
+        <source>There are no associated tape libraries pools!</source>
+        <translation>There are no associated tape libraries pools!</translation>
+    </message>
+    <message>
+        <source>Add tape library</source>
+        <translation>Add tape library</translation>
+    </message>
+    <message>
+        <source>Delete lib</source>
+        <translation>Delete lib</translation>
+    </message>
+    <message>
+        <source>Delete current lib?
+
+After removing the tape library:
+
+1) to continue working with cartridges, you need to import them into another library;
+
+2) data about backups, cartridges, pools, strategies and schedules will be saved in the backup system.</source>
+        <translation>Delete current lib?
+
+After removing the tape library:
+
+1) to continue working with cartridges, you need to import them into another library;
+
+2) data about backups, cartridges, pools, strategies and schedules will be saved in the backup system.</translation>
+    </message>
+    <message>
+        <source>Slots and loaded cartridges</source>
+        <translation>Slots and loaded cartridges</translation>
+    </message>
+    <message>
+        <source>All tape drives for current robot were added already.</source>
+        <translation>All tape drives for current robot were added already.</translation>
+    </message>
+    <message>
+        <source>Add tape drive</source>
+        <translation>Add tape drive</translation>
+    </message>
+    <message>
+        <source>Delete drive</source>
+        <translation>Delete drive</translation>
+    </message>
+    <message>
+        <source>Delete current tape drive?</source>
+        <translation>Delete current tape drive?</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Clean</translation>
+    </message>
+    <message>
+        <source>Do you want to clean selected tape drive?</source>
+        <translation>Do you want to clean selected tape drive?</translation>
+    </message>
+    <message>
+        <source>Robots properties</source>
+        <translation>Robots properties</translation>
+    </message>
+    <message>
+        <source>SCSI path: </source>
+        <translation>SCSI path: </translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>Device: </translation>
+    </message>
+    <message>
+        <source>Tape drives properties</source>
+        <translation>Tape drives properties</translation>
+    </message>
+    <message>
+        <source>NST device path: </source>
+        <translation>NST device path: </translation>
+    </message>
+    <message>
+        <source>Element number: </source>
+        <translation>Element number: </translation>
+    </message>
+    <message>
+        <source>Tape library addition mode: </source>
+        <translation>Tape library addition mode: </translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>All libraries</source>
+        <translation>All libraries</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Vendor ID</source>
+        <translation>Vendor ID</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation>Media server</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>No tape libraries yet</source>
+        <translation>No tape libraries yet</translation>
+    </message>
+    <message>
+        <source>Medium changers at selected library</source>
+        <translation>Medium changers at selected library</translation>
+    </message>
+    <message>
+        <source>SCSI path</source>
+        <translation>SCSI path</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Product ID</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>No medium changers in this library</source>
+        <translation>No medium changers in this library</translation>
+    </message>
+    <message>
+        <source>Tape drives at selected library</source>
+        <translation>Tape drives at selected library</translation>
+    </message>
+    <message>
+        <source>NST device path</source>
+        <translation>NST device path</translation>
+    </message>
+    <message>
+        <source>Transfer element number</source>
+        <translation>Transfer element number</translation>
+    </message>
+    <message>
+        <source>No tape drives in this library</source>
+        <translation>No tape drives in this library</translation>
     </message>
 </context>
 <context>
@@ -4701,6 +9522,90 @@ Error details:</translation>
         <source>Urgent backup</source>
         <translation>Urgent backup</translation>
     </message>
+    <message>
+        <source>Current client is unavailable. View is closed.</source>
+        <translation>Current client is unavailable. View is closed.</translation>
+    </message>
+    <message>
+        <source>There are no available pools.</source>
+        <translation>There are no available pools.</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>There are no available clients. View is closed.</translation>
+    </message>
+    <message>
+        <source>Resource can`t be empty!</source>
+        <translation>Resource can`t be empty!</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size is invalid</source>
+        <translation>Transfer buffer size is invalid</translation>
+    </message>
+    <message>
+        <source>Current client has no available modules.</source>
+        <translation>Current client has no available modules.</translation>
+    </message>
+    <message>
+        <source>List of backup types is empty.</source>
+        <translation>List of backup types is empty.</translation>
+    </message>
+    <message>
+        <source>There are no data about algorithms for current client.</source>
+        <translation>There are no data about algorithms for current client.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to archive the resource: %1? It will be deleted from the host after the archiving task is completed.</source>
+        <translation>Are you sure you want to archive the resource: %1? It will be deleted from the host after the archiving task is completed.</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Archiving</source>
+        <translation>Archiving</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Backup type</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Storage duration</source>
+        <translation>Storage duration</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size</source>
+        <translation>Transfer buffer size</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Common module settings</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
 </context>
 <context>
     <name>UserAccessToSecretsProperties</name>
@@ -4708,12 +9613,92 @@ Error details:</translation>
         <source>Access to secrets properties</source>
         <translation>Access to secrets properties</translation>
     </message>
+    <message>
+        <source>Secret method</source>
+        <translation>Secret method</translation>
+    </message>
+    <message>
+        <source>No available secret storages. View is closed.</source>
+        <translation>No available secret storages. View is closed.</translation>
+    </message>
+    <message>
+        <source>No available secret methods. View is closed.</source>
+        <translation>No available secret methods. View is closed.</translation>
+    </message>
+    <message>
+        <source>No available users. View is closed.</source>
+        <translation>No available users. View is closed.</translation>
+    </message>
+    <message>
+        <source>Secret storage name</source>
+        <translation>Secret storage name</translation>
+    </message>
+    <message>
+        <source>Secret method name</source>
+        <translation>Secret method name</translation>
+    </message>
+    <message>
+        <source>Users list for chosen secret method</source>
+        <translation>Users list for chosen secret method</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>User ID</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>User group name</source>
+        <translation>User group name</translation>
+    </message>
 </context>
 <context>
     <name>UserAccessToSecretsTableView</name>
     <message>
         <source>Access to secrets</source>
         <translation>Access to secrets</translation>
+    </message>
+    <message>
+        <source>No users linked to secret methods yet</source>
+        <translation>No users linked to secret methods yet</translation>
+    </message>
+    <message>
+        <source>Associate method with a user</source>
+        <translation>Associate method with a user</translation>
+    </message>
+    <message>
+        <source>Delete selected links between users and secret methods?</source>
+        <translation>Delete selected links between users and secret methods?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Method ID</source>
+        <translation>Method ID</translation>
+    </message>
+    <message>
+        <source>Method name</source>
+        <translation>Method name</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>User ID</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -7417,6 +12402,409 @@ You can use space or nothing instead of hyphen</translation>
     <message>
         <source>Description</source>
         <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>ExportImportLogic</name>
+    <message>
+        <source>FQDN field can't be empty!</source>
+        <translation>FQDN field can't be empty!</translation>
+    </message>
+    <message>
+        <source>HWID field can't be empty!</source>
+        <translation>HWID field can't be empty!</translation>
+    </message>
+    <message>
+        <source>Name field can't be empty!</source>
+        <translation>Name field can't be empty!</translation>
+    </message>
+    <message>
+        <source>No system available!</source>
+        <translation>No system available!</translation>
+    </message>
+    <message>
+        <source>No global schedule rule available!</source>
+        <translation>No global schedule rule available!</translation>
+    </message>
+    <message>
+        <source>No strategy rule available!</source>
+        <translation>No strategy rule available!</translation>
+    </message>
+    <message>
+        <source>No client available!</source>
+        <translation>No client available!</translation>
+    </message>
+    <message>
+        <source>No resource type available!</source>
+        <translation>No resource type available!</translation>
+    </message>
+    <message>
+        <source>No pool available!</source>
+        <translation>No pool available!</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLogic</name>
+    <message>
+        <source>Report should be named!</source>
+        <translation>Report should be named!</translation>
+    </message>
+    <message>
+        <source>User name is invalid!</source>
+        <translation>User name is invalid!</translation>
+    </message>
+    <message>
+        <source>Start validity period value can't be later than end period value.</source>
+        <translation>Start validity period value can't be later than end period value.</translation>
+    </message>
+    <message>
+        <source>Report objects table can't be empty.</source>
+        <translation>Report objects table can't be empty.</translation>
+    </message>
+</context>
+<context>
+    <name>SecretLogic</name>
+    <message>
+        <source>Secret storage name can't be empty!</source>
+        <translation>Secret storage name can't be empty!</translation>
+    </message>
+    <message>
+        <source>Secret method name can't be empty!</source>
+        <translation>Secret method name can't be empty!</translation>
+    </message>
+    <message>
+        <source>Token field can't be empty!</source>
+        <translation>Token field can't be empty!</translation>
+    </message>
+    <message>
+        <source>Method field can't be empty!</source>
+        <translation>Method field can't be empty!</translation>
+    </message>
+    <message>
+        <source>At least one user should be chosen!</source>
+        <translation>At least one user should be chosen!</translation>
+    </message>
+</context>
+<context>
+    <name>EmailSelectionPage</name>
+    <message>
+        <source>Mailboxes</source>
+        <translation>Mailboxes</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Folders %1</source>
+        <translation>Folders %1</translation>
+    </message>
+</context>
+<context>
+    <name>FilesSelectorDialog</name>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>This folder is empty</translation>
+    </message>
+    <message>
+        <source>No resources</source>
+        <translation>No resources</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Chosen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FoldersSelectionPage</name>
+    <message>
+        <source>Folders</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Messages of %1 in folder %2</source>
+        <translation>Messages of %1 in folder %2</translation>
+    </message>
+</context>
+<context>
+    <name>GranularChosenDataBlock</name>
+    <message>
+        <source>Granular restore</source>
+        <translation>Granular restore</translation>
+    </message>
+    <message>
+        <source>The server has no mailbox list of record %1.</source>
+        <translation>The server has no mailbox list of record %1.</translation>
+    </message>
+    <message>
+        <source>Granular restoration mailboxes list</source>
+        <translation>Granular restoration mailboxes list</translation>
+    </message>
+    <message>
+        <source>Granular restoration entities list</source>
+        <translation>Granular restoration entities list</translation>
+    </message>
+    <message>
+        <source>Granular restoration files list</source>
+        <translation>Granular restoration files list</translation>
+    </message>
+    <message>
+        <source>The server has no file list of record %1.</source>
+        <translation>The server has no file list of record %1.</translation>
+    </message>
+    <message>
+        <source>Granular restoration is currently disabled.
+In order to enable granular restoration, add the necessary </source>
+        <translation>Granular restoration is currently disabled.
+In order to enable granular restoration, add the necessary </translation>
+    </message>
+    <message>
+        <source>objects</source>
+        <translation>objects</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>files</translation>
+    </message>
+    <message>
+        <source> from this backup by clicking on the &quot;Add items&quot; button.</source>
+        <translation> from this backup by clicking on the &quot;Add items&quot; button.</translation>
+    </message>
+    <message>
+        <source>Add items</source>
+        <translation>Add items</translation>
+    </message>
+    <message>
+        <source>Exclude items</source>
+        <translation>Exclude items</translation>
+    </message>
+    <message>
+        <source>Selected items</source>
+        <translation>Selected items</translation>
+    </message>
+</context>
+<context>
+    <name>GranularMailRestoreTable</name>
+    <message>
+        <source>The server has no such list in record %1.</source>
+        <translation>The server has no such list in record %1.</translation>
+    </message>
+    <message>
+        <source>Select folders</source>
+        <translation>Select folders</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Select messages</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>The list is empty</source>
+        <translation>The list is empty</translation>
+    </message>
+</context>
+<context>
+    <name>GranularRestoreTableBase</name>
+    <message>
+        <source>file</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>Unknown type</source>
+        <translation>Unknown type</translation>
+    </message>
+    <message>
+        <source>There are files from different backups in chosen files list. Restoration is restricted!</source>
+        <translation>There are files from different backups in chosen files list. Restoration is restricted!</translation>
+    </message>
+    <message>
+        <source>Chosen files number: </source>
+        <translation>Chosen files number: </translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>No files</source>
+        <translation>No files</translation>
+    </message>
+</context>
+<context>
+    <name>GranularTree</name>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Theme of letter</source>
+        <translation>Theme of letter</translation>
+    </message>
+</context>
+<context>
+    <name>KsfdSettings</name>
+    <message>
+        <source>Common module settings: </source>
+        <translation>Common module settings: </translation>
+    </message>
+    <message>
+        <source>There are no common module parameters of this kind.</source>
+        <translation>There are no common module parameters of this kind.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSelectionPage</name>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleParameterRow</name>
+    <message>
+        <source>Recovery time manual setting</source>
+        <translation>Recovery time manual setting</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleSettings</name>
+    <message>
+        <source>The client did not describe this module&apos;s parameters: the catalogue defaults are shown.</source>
+        <translation>The client did not describe this module&apos;s parameters: the catalogue defaults are shown.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t retrieve module parameters</source>
+        <translation>Couldn&apos;t retrieve module parameters</translation>
+    </message>
+    <message>
+        <source>Parameter &apos;%1&apos; is not present in database</source>
+        <translation>Parameter &apos;%1&apos; is not present in database</translation>
+    </message>
+    <message>
+        <source>Value of parameter &apos;%1&apos; changed from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Value of parameter &apos;%1&apos; changed from &apos;%2&apos; to &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>These restore parameters could not be read and are not shown:</source>
+        <translation>These restore parameters could not be read and are not shown:</translation>
+    </message>
+    <message>
+        <source>See warning</source>
+        <translation>See warning</translation>
+    </message>
+    <message>
+        <source>Use the default settings</source>
+        <translation>Use the default settings</translation>
+    </message>
+    <message>
+        <source>This module has no parameters.</source>
+        <translation>This module has no parameters.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDetailsBlock</name>
+    <message>
+        <source>Archive information</source>
+        <translation>Archive information</translation>
+    </message>
+    <message>
+        <source>Restore chain</source>
+        <translation>Restore chain</translation>
+    </message>
+</context>
+<context>
+    <name>RepositoryGranularRestorationTree</name>
+    <message>
+        <source>Granular restoration entities list</source>
+        <translation>Granular restoration entities list</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyPattern</name>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Storage duration</source>
+        <translation>Storage duration</translation>
+    </message>
+    <message>
+        <source>Move to pool</source>
+        <translation>Move to pool</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>If older than</source>
+        <translation>If older than</translation>
+    </message>
+</context>
+<context>
+    <name>StorageForm</name>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>StorageLogic</name>
+    <message>
+        <source>Local FS storages list for pool: %1</source>
+        <translation>Local FS storages list for pool: %1</translation>
+    </message>
+    <message>
+        <source>Tape cartriges list for pool: %1</source>
+        <translation>Tape cartriges list for pool: %1</translation>
+    </message>
+    <message>
+        <source>Cloud storages list for pool: %1</source>
+        <translation>Cloud storages list for pool: %1</translation>
+    </message>
+    <message>
+        <source>Block device storages list for pool: %1</source>
+        <translation>Block device storages list for pool: %1</translation>
     </message>
 </context>
 </TS>

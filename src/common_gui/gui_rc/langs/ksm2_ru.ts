@@ -325,12 +325,172 @@ Kestrova server version: %2.</source>
         <source>Block device properties</source>
         <translation>Свойства блочного устройства</translation>
     </message>
+    <message>
+        <source>Pool name is invalid!</source>
+        <translation>Неверное имя пула!</translation>
+    </message>
+    <message>
+        <source>Block device storage path can&apos;t be empty!</source>
+        <translation>Путь к блочному устройству не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Overwrite filesystem</source>
+        <translation>Перезапись файловой системы</translation>
+    </message>
+    <message>
+        <source>Data of the selected block device will be overwritten. Continue?</source>
+        <translation>Данные на выбранном блочном устройстве будут перезаписаны. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Block device</source>
+        <translation>Блочное устройство</translation>
+    </message>
+    <message>
+        <source>Pool: </source>
+        <translation>Пул: </translation>
+    </message>
+    <message>
+        <source>Path at media server: </source>
+        <translation>Путь на медиасервере: </translation>
+    </message>
+    <message>
+        <source>Overwrite filesystem: </source>
+        <translation>Перезаписать файловую систему: </translation>
+    </message>
+    <message>
+        <source>Parallel workers: </source>
+        <translation>Параллельных процессов: </translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
 </context>
 <context>
     <name>BlockDevicesTableView</name>
     <message>
         <source>Block devices</source>
         <translation>Блочные устройства</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Блоки</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Общее</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Сигнатура</translation>
+    </message>
+    <message>
+        <source>Parallel workers</source>
+        <translation>Параллельные процессы</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Device cleaning</source>
+        <translation>Очистка устройства</translation>
+    </message>
+    <message>
+        <source>Cleaning speed</source>
+        <translation>Скорость очистки</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Доступно</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Занято</translation>
+    </message>
+    <message>
+        <source>Used %</source>
+        <translation>Занято, %</translation>
+    </message>
+    <message>
+        <source>Dedup.c.</source>
+        <translation>Коэф. дедуп.</translation>
+    </message>
+    <message>
+        <source>No block devices yet</source>
+        <translation>Блочных устройств пока нет</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>вкл.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>выкл.</translation>
+    </message>
+    <message>
+        <source>Not used</source>
+        <translation>Не используется</translation>
+    </message>
+    <message>
+        <source>Not relevant</source>
+        <translation>Неприменимо</translation>
+    </message>
+    <message>
+        <source>There are no associated block device pools!</source>
+        <translation>Нет связанных пулов блочных устройств!</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Stop cleaning</source>
+        <translation>Остановить очистку</translation>
+    </message>
+    <message>
+        <source>Stop chosen device cleaning process?</source>
+        <translation>Остановить очистку выбранного устройства?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected block devices storages?</source>
+        <translation>Удалить выбранные хранилища на блочных устройствах?</translation>
+    </message>
+    <message>
+        <source>It is impossible to calculate some deduplication coefficients for several block devices. It is worth checking it again after deduplication automatic cleanup work.</source>
+        <translation>Для некоторых блочных устройств коэффициент дедупликации вычислить невозможно. Проверьте его снова после автоматической очистки дедупликации.</translation>
+    </message>
+    <message>
+        <source>Increase size</source>
+        <translation>Увеличить размер</translation>
     </message>
 </context>
 <context>
@@ -731,12 +891,176 @@ Kestrova server version: %2.</source>
         <source>Client-defined storage properties</source>
         <translation>Свойства хранилища клиента</translation>
     </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Облако</translation>
+    </message>
+    <message>
+        <source>There are no available client defined pools</source>
+        <translation>Нет доступных клиентских пулов</translation>
+    </message>
+    <message>
+        <source>There are no available file system pools for chosen client defined pool.</source>
+        <translation>Для выбранного клиентского пула нет доступных пулов файловой системы.</translation>
+    </message>
+    <message>
+        <source>Name field cannot be empty!</source>
+        <translation>Поле имени не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Meta data pool name cannot be empty!</source>
+        <translation>Имя пула метаданных не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Some fields for cloud settings are empty!</source>
+        <translation>Не заполнены некоторые поля настроек облака!</translation>
+    </message>
+    <message>
+        <source>Client defined storage</source>
+        <translation>Клиентское хранилище</translation>
+    </message>
+    <message>
+        <source>Client defined pool name: </source>
+        <translation>Имя клиентского пула: </translation>
+    </message>
+    <message>
+        <source>Meta data pool name: </source>
+        <translation>Имя пула метаданных: </translation>
+    </message>
+    <message>
+        <source>Storage name: </source>
+        <translation>Имя хранилища: </translation>
+    </message>
+    <message>
+        <source>Storage type: </source>
+        <translation>Тип хранилища: </translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Cloud host: </source>
+        <translation>Хост облака: </translation>
+    </message>
+    <message>
+        <source>Cloud port: </source>
+        <translation>Порт облака: </translation>
+    </message>
+    <message>
+        <source>Cloud bucket: </source>
+        <translation>Бакет облака: </translation>
+    </message>
+    <message>
+        <source>Cloud secure: </source>
+        <translation>Защищённое подключение: </translation>
+    </message>
+    <message>
+        <source>Access key ID: </source>
+        <translation>ID ключа доступа: </translation>
+    </message>
+    <message>
+        <source>Secret key access: </source>
+        <translation>Секретный ключ доступа: </translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
 </context>
 <context>
     <name>ClientDefinedStoragesTableView</name>
     <message>
         <source>Client-defined storages</source>
         <translation>Хранилища клиентов</translation>
+    </message>
+    <message>
+        <source>Client defined storages</source>
+        <translation>Клиентские хранилища</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Storage name</source>
+        <translation>Имя хранилища</translation>
+    </message>
+    <message>
+        <source>Client defined pool ID</source>
+        <translation>ID клиентского пула</translation>
+    </message>
+    <message>
+        <source>Client defined pool name</source>
+        <translation>Имя клиентского пула</translation>
+    </message>
+    <message>
+        <source>Meta data pool ID</source>
+        <translation>ID пула метаданных</translation>
+    </message>
+    <message>
+        <source>Meta data pool name</source>
+        <translation>Имя пула метаданных</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Метод</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>No client defined storages yet</source>
+        <translation>Клиентских хранилищ пока нет</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Облако</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>There are no available client defined pools</source>
+        <translation>Нет доступных клиентских пулов</translation>
+    </message>
+    <message>
+        <source>There are no available pools to make meta data storage</source>
+        <translation>Нет доступных пулов для хранения метаданных</translation>
+    </message>
+    <message>
+        <source>Add client defined storage</source>
+        <translation>Добавить клиентское хранилище</translation>
+    </message>
+    <message>
+        <source>Edit client defined storage: %1</source>
+        <translation>Изменение клиентского хранилища: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected client defined storages?</source>
+        <translation>Удалить выбранные клиентские хранилища?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1453,98 @@ Kestrova server version: %2.</source>
         <source>Clients for prepared resources</source>
         <translation>Клиенты для подготовленных ресурсов</translation>
     </message>
+    <message>
+        <source>List of clients modules</source>
+        <translation>Список модулей клиентов</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Group ID</source>
+        <translation>ID группы</translation>
+    </message>
+    <message>
+        <source>OS Type</source>
+        <translation>Тип ОС</translation>
+    </message>
+    <message>
+        <source>OS distributor</source>
+        <translation>Дистрибутив ОС</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Local schedule</source>
+        <translation>Локальное расписание</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Restriction list</source>
+        <translation>Список ограничений</translation>
+    </message>
+    <message>
+        <source>Storage Capacity</source>
+        <translation>Квота хранилища</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Последний раз в сети</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Хеш</translation>
+    </message>
+    <message>
+        <source>Centrilized restore</source>
+        <translation>Централизованное восстановление</translation>
+    </message>
+    <message>
+        <source>Client-side backup</source>
+        <translation>Резервное копирование по запросу клиента</translation>
+    </message>
+    <message>
+        <source>Client-side restore</source>
+        <translation>Восстановление по запросу клиента</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>No clients online</source>
+        <translation>Нет клиентов в сети</translation>
+    </message>
 </context>
 <context>
     <name>ClientsGroup</name>
@@ -1278,12 +1694,220 @@ Kestrova server version: %2.</source>
         <source>Cloud storage properties</source>
         <translation>Свойства облачного хранилища</translation>
     </message>
+    <message>
+        <source>Bucket list is unavailable.</source>
+        <translation>Список бакетов недоступен.</translation>
+    </message>
+    <message>
+        <source>Pool name is invalid!</source>
+        <translation>Неверное имя пула!</translation>
+    </message>
+    <message>
+        <source>Cloud name can&apos;t be empty!</source>
+        <translation>Имя облака не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Endpoint URL field can&apos;t be empty!</source>
+        <translation>URL конечной точки не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Access key and secret key access fields can&apos;t be empty!</source>
+        <translation>Ключ доступа и секретный ключ не могут быть пустыми!</translation>
+    </message>
+    <message>
+        <source>Incorrect bucket name!</source>
+        <translation>Неверное имя бакета!</translation>
+    </message>
+    <message>
+        <source>Cloud parameters</source>
+        <translation>Параметры облака</translation>
+    </message>
+    <message>
+        <source>Cloud name: </source>
+        <translation>Имя облака: </translation>
+    </message>
+    <message>
+        <source>Pool: </source>
+        <translation>Пул: </translation>
+    </message>
+    <message>
+        <source>Endpoint URL: </source>
+        <translation>URL конечной точки: </translation>
+    </message>
+    <message>
+        <source>Access key ID: </source>
+        <translation>ID ключа доступа: </translation>
+    </message>
+    <message>
+        <source>Secret key access: </source>
+        <translation>Секретный ключ доступа: </translation>
+    </message>
+    <message>
+        <source>Region: </source>
+        <translation>Регион: </translation>
+    </message>
+    <message>
+        <source>Proxy host: </source>
+        <translation>Хост прокси: </translation>
+    </message>
+    <message>
+        <source>Proxy port: </source>
+        <translation>Порт прокси: </translation>
+    </message>
+    <message>
+        <source>Proxy username: </source>
+        <translation>Пользователь прокси: </translation>
+    </message>
+    <message>
+        <source>Proxy password: </source>
+        <translation>Пароль прокси: </translation>
+    </message>
+    <message>
+        <source>Amount of transfer worker threads: </source>
+        <translation>Число потоков передачи: </translation>
+    </message>
+    <message>
+        <source>Temporary storage using: </source>
+        <translation>Использовать временное хранилище: </translation>
+    </message>
+    <message>
+        <source>Bucket parameters</source>
+        <translation>Параметры бакета</translation>
+    </message>
+    <message>
+        <source>Manual bucket selection: </source>
+        <translation>Выбор бакета вручную: </translation>
+    </message>
+    <message>
+        <source>Bucket name: </source>
+        <translation>Имя бакета: </translation>
+    </message>
+    <message>
+        <source>Automatic bucket creation: </source>
+        <translation>Автосоздание бакета: </translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
 </context>
 <context>
     <name>CloudsTableView</name>
     <message>
         <source>Cloud storages</source>
         <translation>Облачные хранилища</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Облака</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Access key id</source>
+        <translation>ID ключа доступа</translation>
+    </message>
+    <message>
+        <source>Secret key access</source>
+        <translation>Секретный ключ доступа</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Регион</translation>
+    </message>
+    <message>
+        <source>Endpoint override</source>
+        <translation>Конечная точка</translation>
+    </message>
+    <message>
+        <source>Proxy host</source>
+        <translation>Хост прокси</translation>
+    </message>
+    <message>
+        <source>Proxy port</source>
+        <translation>Порт прокси</translation>
+    </message>
+    <message>
+        <source>Proxy username</source>
+        <translation>Пользователь прокси</translation>
+    </message>
+    <message>
+        <source>Proxy password</source>
+        <translation>Пароль прокси</translation>
+    </message>
+    <message>
+        <source>Bucket name</source>
+        <translation>Имя бакета</translation>
+    </message>
+    <message>
+        <source>Automatic bucket creation</source>
+        <translation>Автосоздание бакета</translation>
+    </message>
+    <message>
+        <source>Amount of transfer worker threads</source>
+        <translation>Число потоков передачи</translation>
+    </message>
+    <message>
+        <source>Temporary storage</source>
+        <translation>Временное хранилище</translation>
+    </message>
+    <message>
+        <source>Split into parts, Gb</source>
+        <translation>Разбиение на части, ГБ</translation>
+    </message>
+    <message>
+        <source>Current size</source>
+        <translation>Текущий размер</translation>
+    </message>
+    <message>
+        <source>Total size</source>
+        <translation>Общий размер</translation>
+    </message>
+    <message>
+        <source>No clouds yet</source>
+        <translation>Облаков пока нет</translation>
+    </message>
+    <message>
+        <source>used</source>
+        <translation>используется</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <translation>не используется</translation>
+    </message>
+    <message>
+        <source>There are no associated cloud pools!</source>
+        <translation>Нет связанных облачных пулов!</translation>
+    </message>
+    <message>
+        <source>Add cloud storage</source>
+        <translation>Добавить облачное хранилище</translation>
+    </message>
+    <message>
+        <source>Edit cloud storage</source>
+        <translation>Изменить облачное хранилище</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected cloud storages?</source>
+        <translation>Удалить выбранные облачные хранилища?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1922,22 @@ Kestrova server version: %2.</source>
     <message>
         <source>New export task</source>
         <translation>Новое задание экспорта</translation>
+    </message>
+    <message>
+        <source>Backup export</source>
+        <translation>Экспорт резервной копии</translation>
+    </message>
+    <message>
+        <source>No export rules for arbitrary backup</source>
+        <translation>Нет правил экспорта для выбранных вручную копий</translation>
+    </message>
+    <message>
+        <source>Export rule</source>
+        <translation>Правило экспорта</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
     </message>
 </context>
 <context>
@@ -1821,12 +2461,88 @@ Kestrova server version: %2.</source>
         <source>Export/import system properties</source>
         <translation>Свойства системы экспорта/импорта</translation>
     </message>
+    <message>
+        <source>Remote system</source>
+        <translation>Удалённая система</translation>
+    </message>
+    <message>
+        <source>Operation type</source>
+        <translation>Тип операции</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>FQDN</source>
+        <translation>FQDN</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
 </context>
 <context>
     <name>EISystemTableView</name>
     <message>
         <source>Export/import systems</source>
         <translation>Системы экспорта/импорта</translation>
+    </message>
+    <message>
+        <source>No remote systems yet</source>
+        <translation>Удалённых систем пока нет</translation>
+    </message>
+    <message>
+        <source>Add system</source>
+        <translation>Добавить систему</translation>
+    </message>
+    <message>
+        <source>Edit system: %1</source>
+        <translation>Система: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected systems?</source>
+        <translation>Удалить выбранные системы?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>FQDN</source>
+        <translation>FQDN</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -1835,6 +2551,110 @@ Kestrova server version: %2.</source>
         <source>Export/import tasks</source>
         <translation>Задания экспорта/импорта</translation>
     </message>
+    <message>
+        <source>No export or import tasks yet</source>
+        <translation>Задач экспорта и импорта пока нет</translation>
+    </message>
+    <message>
+        <source>DELETED</source>
+        <translation>УДАЛЕНО</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Repository ID</source>
+        <translation>ID копии</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Rule ID</source>
+        <translation>ID правила</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Имя правила</translation>
+    </message>
+    <message>
+        <source>Pool ID</source>
+        <translation>ID пула</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создана</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>Progress, %</source>
+        <translation>Выполнено, %</translation>
+    </message>
+    <message>
+        <source>Status changed</source>
+        <translation>Статус изменён</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Выполнено</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with done status?</source>
+        <translation>Удалить все завершённые задачи?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with error status?</source>
+        <translation>Удалить все задачи с ошибкой?</translation>
+    </message>
+    <message>
+        <source>Killed</source>
+        <translation>Прервано</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with killed status?</source>
+        <translation>Удалить все прерванные задачи?</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Выбранные</translation>
+    </message>
+    <message>
+        <source>Delete all selected tasks?</source>
+        <translation>Удалить все выбранные задачи?</translation>
+    </message>
 </context>
 <context>
     <name>ExportRuleProperties</name>
@@ -1842,12 +2662,156 @@ Kestrova server version: %2.</source>
         <source>Export rule properties</source>
         <translation>Свойства правила экспорта</translation>
     </message>
+    <message>
+        <source>Export rule</source>
+        <translation>Правило экспорта</translation>
+    </message>
+    <message>
+        <source>No export systems in the system list</source>
+        <translation>В списке нет систем для экспорта</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Имя правила</translation>
+    </message>
+    <message>
+        <source>Destination FQDN</source>
+        <translation>FQDN получателя</translation>
+    </message>
+    <message>
+        <source>Backup source</source>
+        <translation>Источник копий</translation>
+    </message>
+    <message>
+        <source>Global schedule rule</source>
+        <translation>Правило расписания</translation>
+    </message>
+    <message>
+        <source>Strategy rule</source>
+        <translation>Правило стратегии</translation>
+    </message>
+    <message>
+        <source>Any backup copy</source>
+        <translation>Любая резервная копия</translation>
+    </message>
+    <message>
+        <source>Global schedule rule name</source>
+        <translation>Имя правила расписания</translation>
+    </message>
+    <message>
+        <source>Strategy name</source>
+        <translation>Стратегия</translation>
+    </message>
+    <message>
+        <source>Strategy rule id : resource : client HWID</source>
+        <translation>ID правила : ресурс : HWID клиента</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>Run after creation</source>
+        <translation>Запустить после создания</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
 </context>
 <context>
     <name>ExportRulesTableView</name>
     <message>
         <source>Export rules</source>
         <translation>Правила экспорта</translation>
+    </message>
+    <message>
+        <source>No export rules yet</source>
+        <translation>Правил экспорта пока нет</translation>
+    </message>
+    <message>
+        <source>Add export rule</source>
+        <translation>Добавить правило экспорта</translation>
+    </message>
+    <message>
+        <source>Clone export rule</source>
+        <translation>Клонировать правило экспорта</translation>
+    </message>
+    <message>
+        <source>Edit export rule: %1</source>
+        <translation>Правило экспорта: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected rules?</source>
+        <translation>Удалить выбранные правила?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>System id</source>
+        <translation>ID системы</translation>
+    </message>
+    <message>
+        <source>Destination FQDN</source>
+        <translation>FQDN получателя</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Global rule ID</source>
+        <translation>ID правила</translation>
+    </message>
+    <message>
+        <source>Global rule name</source>
+        <translation>Имя правила</translation>
+    </message>
+    <message>
+        <source>Global rule resource</source>
+        <translation>Ресурс правила</translation>
+    </message>
+    <message>
+        <source>Strategy rule ID</source>
+        <translation>ID правила стратегии</translation>
+    </message>
+    <message>
+        <source>Strategy name</source>
+        <translation>Стратегия</translation>
+    </message>
+    <message>
+        <source>Strategy rule resource</source>
+        <translation>Ресурс правила стратегии</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Запуск</translation>
     </message>
 </context>
 <context>
@@ -1863,6 +2827,30 @@ Kestrova server version: %2.</source>
         <source>Granular restore</source>
         <translation>Гранулярное восстановление</translation>
     </message>
+    <message>
+        <source>Filename</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Владелец</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Права доступа</translation>
+    </message>
 </context>
 <context>
     <name>GranularRestoreVMFiles</name>
@@ -1870,12 +2858,116 @@ Kestrova server version: %2.</source>
         <source>Virtual machine files</source>
         <translation>Файлы виртуальной машины</translation>
     </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>File path</source>
+        <translation>Путь к файлу</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Repository ID</source>
+        <translation>ID записи</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Владелец</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создан</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Изменён</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Права доступа</translation>
+    </message>
+    <message>
+        <source>Received list has more records than it was requested.</source>
+        <translation>Полученный список содержит больше записей, чем было запрошено.</translation>
+    </message>
+    <message>
+        <source>Granular VM restore</source>
+        <translation>Гранулярное восстановление ВМ</translation>
+    </message>
+    <message>
+        <source>File path filter</source>
+        <translation>Фильтр по пути к файлу</translation>
+    </message>
+    <message>
+        <source>Enter part of the file name, like *home*</source>
+        <translation>Введите часть имени файла, например *home*</translation>
+    </message>
+    <message>
+        <source>Window start: </source>
+        <translation>Начало периода: </translation>
+    </message>
+    <message>
+        <source>Window end: </source>
+        <translation>Конец периода: </translation>
+    </message>
+    <message>
+        <source>Show additional settings</source>
+        <translation>Дополнительные настройки</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Records per page: </source>
+        <translation>Записей на странице: </translation>
+    </message>
+    <message>
+        <source>Sort by column: </source>
+        <translation>Сортировать по столбцу: </translation>
+    </message>
+    <message>
+        <source>Sorting direction: </source>
+        <translation>Порядок сортировки: </translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>По возрастанию</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>По убыванию</translation>
+    </message>
 </context>
 <context>
     <name>GranularRestoreVMResources</name>
     <message>
         <source>Virtual machine resources</source>
         <translation>Ресурсы виртуальной машины</translation>
+    </message>
+    <message>
+        <source>Granular restoration files list for resource: %1</source>
+        <translation>Файлы ресурса %1 для гранулярного восстановления</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
     </message>
 </context>
 <context>
@@ -2424,12 +3516,148 @@ to get the support</source>
         <source>Import rule properties</source>
         <translation>Свойства правила импорта</translation>
     </message>
+    <message>
+        <source>Import rule</source>
+        <translation>Правило импорта</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Любой</translation>
+    </message>
+    <message>
+        <source>No import systems in the system list</source>
+        <translation>В списке нет систем для импорта</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Имя правила</translation>
+    </message>
+    <message>
+        <source>Source FQDN</source>
+        <translation>FQDN источника</translation>
+    </message>
+    <message>
+        <source>Source client HWID</source>
+        <translation>HWID клиента источника</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Store period</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Run after creation</source>
+        <translation>Запустить после создания</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
 </context>
 <context>
     <name>ImportRulesTableView</name>
     <message>
         <source>Import rules</source>
         <translation>Правила импорта</translation>
+    </message>
+    <message>
+        <source>No import rules yet</source>
+        <translation>Правил импорта пока нет</translation>
+    </message>
+    <message>
+        <source>Add import rule</source>
+        <translation>Добавить правило импорта</translation>
+    </message>
+    <message>
+        <source>Clone import rule</source>
+        <translation>Клонировать правило импорта</translation>
+    </message>
+    <message>
+        <source>Edit import rule: %1</source>
+        <translation>Правило импорта: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected rules?</source>
+        <translation>Удалить выбранные правила?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>System id</source>
+        <translation>ID системы</translation>
+    </message>
+    <message>
+        <source>Source FQDN</source>
+        <translation>FQDN источника</translation>
+    </message>
+    <message>
+        <source>Source client HWID</source>
+        <translation>HWID клиента источника</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Receiver ID</source>
+        <translation>ID получателя</translation>
+    </message>
+    <message>
+        <source>Receiver name</source>
+        <translation>Получатель</translation>
+    </message>
+    <message>
+        <source>Receiver's HWID</source>
+        <translation>HWID получателя</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Store period</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Запуск</translation>
     </message>
 </context>
 <context>
@@ -2484,12 +3712,108 @@ to check out our official documentation</source>
         <source>File system storage properties</source>
         <translation>Свойства файлового хранилища</translation>
     </message>
+    <message>
+        <source>Pool name is invalid!</source>
+        <translation>Неверное имя пула!</translation>
+    </message>
+    <message>
+        <source>Local storage path can&apos;t be empty!</source>
+        <translation>Путь к локальному хранилищу не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Local file storage</source>
+        <translation>Локальное файловое хранилище</translation>
+    </message>
+    <message>
+        <source>Pool: </source>
+        <translation>Пул: </translation>
+    </message>
+    <message>
+        <source>Path at media server: </source>
+        <translation>Путь на медиасервере: </translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
 </context>
 <context>
     <name>LocalFSTableView</name>
     <message>
         <source>File system storages</source>
         <translation>Файловые хранилища</translation>
+    </message>
+    <message>
+        <source>File system</source>
+        <translation>Файловая система</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Pool ID</source>
+        <translation>ID пула</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Total, GB</source>
+        <translation>Всего, ГБ</translation>
+    </message>
+    <message>
+        <source>Available, GB</source>
+        <translation>Доступно, ГБ</translation>
+    </message>
+    <message>
+        <source>Used, GB</source>
+        <translation>Занято, ГБ</translation>
+    </message>
+    <message>
+        <source>Used, %</source>
+        <translation>Занято, %</translation>
+    </message>
+    <message>
+        <source>No local file storages yet</source>
+        <translation>Локальных файловых хранилищ пока нет</translation>
+    </message>
+    <message>
+        <source>Add local file storage</source>
+        <translation>Добавить локальное файловое хранилище</translation>
+    </message>
+    <message>
+        <source>Edit local file storage</source>
+        <translation>Изменить локальное файловое хранилище</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected local storages?</source>
+        <translation>Удалить выбранные локальные хранилища?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
     </message>
 </context>
 <context>
@@ -2876,6 +4200,34 @@ to check out our official documentation</source>
         <source>Modules for prepared resources</source>
         <translation>Модули для подготовленных ресурсов</translation>
     </message>
+    <message>
+        <source>Do you want to start a creation of a new prepared resources? It may take a long time!</source>
+        <translation>Начать создание новых подготовленных ресурсов? Это может занять много времени!</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>The chosen clients have no modules with resources to prepare</source>
+        <translation>У выбранных клиентов нет модулей с ресурсами для подготовки</translation>
+    </message>
 </context>
 <context>
     <name>MsAdConnectionSettings</name>
@@ -3039,6 +4391,66 @@ to check out our official documentation</source>
     <message>
         <source>Rules for several resources</source>
         <translation>Правила для нескольких ресурсов</translation>
+    </message>
+    <message>
+        <source>Multi strategy rule properties</source>
+        <translation>Свойства нескольких правил стратегии</translation>
+    </message>
+    <message>
+        <source>Resource type cannot be empty!</source>
+        <translation>Тип ресурса не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Wrong strategy ID</source>
+        <translation>Неверный ID стратегии</translation>
+    </message>
+    <message>
+        <source>Rules parameters</source>
+        <translation>Параметры правил</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Ресурсы</translation>
+    </message>
+    <message>
+        <source>Extra rule parameters</source>
+        <translation>Дополнительные параметры правила</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Normal script</source>
+        <translation>Сценарий при нормальном выполнении</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Путь...</translation>
+    </message>
+    <message>
+        <source>Exception script</source>
+        <translation>Сценарий при исключениях</translation>
+    </message>
+    <message>
+        <source>Restore script</source>
+        <translation>Сценарий восстановления</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Общие настройки модулей</translation>
     </message>
 </context>
 <context>
@@ -3276,6 +4688,46 @@ to check out our official documentation</source>
         <source>Policy administrators</source>
         <translation>Администраторы политики</translation>
     </message>
+    <message>
+        <source>Strategy administrators</source>
+        <translation>Администраторы стратегии</translation>
+    </message>
+    <message>
+        <source>Delete selected administrators?</source>
+        <translation>Удалить выбранных администраторов?</translation>
+    </message>
+    <message>
+        <source>No admin users available. View is closed.</source>
+        <translation>Нет доступных администраторов. Окно закрыто.</translation>
+    </message>
+    <message>
+        <source>Delete administrator</source>
+        <translation>Удалить администратора</translation>
+    </message>
+    <message>
+        <source>List of administrators: </source>
+        <translation>Список администраторов: </translation>
+    </message>
+    <message>
+        <source>Add administrator</source>
+        <translation>Добавить администратора</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Selected strategy&apos;s name</source>
+        <translation>Имя выбранной стратегии</translation>
+    </message>
+    <message>
+        <source>Administrator names</source>
+        <translation>Имена администраторов</translation>
+    </message>
+    <message>
+        <source>No administrators of this strategy yet</source>
+        <translation>У этой стратегии пока нет администраторов</translation>
+    </message>
 </context>
 <context>
     <name>PolicyPage</name>
@@ -3290,12 +4742,228 @@ to check out our official documentation</source>
         <source>Policy properties</source>
         <translation>Свойства политики</translation>
     </message>
+    <message>
+        <source>Strategy properties</source>
+        <translation>Свойства стратегии</translation>
+    </message>
+    <message>
+        <source>Start validity period value can&apos;t be later than end period value.</source>
+        <translation>Начало срока действия не может быть позже его окончания.</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size is invalid</source>
+        <translation>Неверный размер буфера передачи</translation>
+    </message>
+    <message>
+        <source>Name can`t be empty!</source>
+        <translation>Имя не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Strategy</source>
+        <translation>Стратегия</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Input name ..</source>
+        <translation>Введите имя ..</translation>
+    </message>
+    <message>
+        <source>Enable after creation</source>
+        <translation>Включить после создания</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Storage capacity</source>
+        <translation>Ёмкость хранилища</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Шифрование</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size</source>
+        <translation>Размер буфера передачи</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
+    <message>
+        <source>Validity and verification</source>
+        <translation>Срок действия и проверка</translation>
+    </message>
+    <message>
+        <source>Start period</source>
+        <translation>Начало срока</translation>
+    </message>
+    <message>
+        <source>End period</source>
+        <translation>Окончание срока</translation>
+    </message>
+    <message>
+        <source>Period of checking backup</source>
+        <translation>Период проверки копий</translation>
+    </message>
+    <message>
+        <source>Auto delete backup</source>
+        <translation>Автоудаление копий</translation>
+    </message>
+    <message>
+        <source>Inform about obsoleted copy</source>
+        <translation>Уведомлять об устаревших копиях</translation>
+    </message>
+    <message>
+        <source>Can client delete strategy&apos;s backups</source>
+        <translation>Клиент может удалять копии стратегии</translation>
+    </message>
+    <message>
+        <source>Full backup</source>
+        <translation>Полное резервное копирование</translation>
+    </message>
+    <message>
+        <source>No available pools to move the backup</source>
+        <translation>Нет доступных пулов для перемещения резервной копии</translation>
+    </message>
+    <message>
+        <source>Incremental backup</source>
+        <translation>Инкрементное резервное копирование</translation>
+    </message>
+    <message>
+        <source>Differential backup</source>
+        <translation>Дифференциальное резервное копирование</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Уведомления</translation>
+    </message>
+    <message>
+        <source>Normal notify</source>
+        <translation>Нормальное выполнение</translation>
+    </message>
+    <message>
+        <source>E-mail CC</source>
+        <translation>Копия e-mail</translation>
+    </message>
+    <message>
+        <source>Exception notify</source>
+        <translation>Выполнение с исключениями</translation>
+    </message>
+    <message>
+        <source>Verify copy</source>
+        <translation>Проверка копии</translation>
+    </message>
+    <message>
+        <source>Strategy validity notify</source>
+        <translation>Окончание действия стратегии</translation>
+    </message>
+    <message>
+        <source>End storage capacity notify</source>
+        <translation>Исчерпание ёмкости хранилища</translation>
+    </message>
 </context>
 <context>
     <name>PolicyRuleProperties</name>
     <message>
         <source>Policy rule properties</source>
         <translation>Свойства правила политики</translation>
+    </message>
+    <message>
+        <source>Strategy rule properties</source>
+        <translation>Свойства правила стратегии</translation>
+    </message>
+    <message>
+        <source>Resource can`t be empty!</source>
+        <translation>Ресурс не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Current client has no available modules.</source>
+        <translation>У текущего клиента нет доступных модулей.</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>Нет доступных клиентов. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>Current client is unavailable. Editing isn&apos;t allowed.</source>
+        <translation>Текущий клиент недоступен. Редактирование запрещено.</translation>
+    </message>
+    <message>
+        <source>Wrong strategy ID</source>
+        <translation>Неверный ID стратегии</translation>
+    </message>
+    <message>
+        <source>Rule parameters</source>
+        <translation>Параметры правила</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Add resource</source>
+        <translation>Добавить ресурс</translation>
+    </message>
+    <message>
+        <source>List of rules</source>
+        <translation>Список правил</translation>
+    </message>
+    <message>
+        <source>Extra rule parameters</source>
+        <translation>Дополнительные параметры правила</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Normal script</source>
+        <translation>Сценарий при нормальном выполнении</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Путь...</translation>
+    </message>
+    <message>
+        <source>Exception script</source>
+        <translation>Сценарий при исключениях</translation>
+    </message>
+    <message>
+        <source>Restore script</source>
+        <translation>Сценарий восстановления</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Общие настройки модулей</translation>
     </message>
 </context>
 <context>
@@ -3304,12 +4972,432 @@ to check out our official documentation</source>
         <source>Policies</source>
         <translation>Политики</translation>
     </message>
+    <message>
+        <source>Add strategy</source>
+        <translation>Добавить стратегию</translation>
+    </message>
+    <message>
+        <source>Clone strategy</source>
+        <translation>Клонировать стратегию</translation>
+    </message>
+    <message>
+        <source>Edit strategy</source>
+        <translation>Изменить стратегию</translation>
+    </message>
+    <message>
+        <source>Delete selected strategies with related archives?</source>
+        <translation>Удалить выбранные стратегии вместе со связанными архивами?</translation>
+    </message>
+    <message>
+        <source>Delete selected strategies?</source>
+        <translation>Удалить выбранные стратегии?</translation>
+    </message>
+    <message>
+        <source>List of strategy rules. Strategy ID: %1, Name: %2</source>
+        <translation>Правила стратегии. ID стратегии: %1, имя: %2</translation>
+    </message>
+    <message>
+        <source>Strategy administrators view</source>
+        <translation>Администраторы стратегии</translation>
+    </message>
+    <message>
+        <source>Pools list for replication of strategy: %1</source>
+        <translation>Пулы для репликации стратегии: %1</translation>
+    </message>
+    <message>
+        <source>Extra schedule of strategy: %1</source>
+        <translation>Дополнительное расписание стратегии: %1</translation>
+    </message>
+    <message>
+        <source>Repository list for strategy: %1</source>
+        <translation>Репозиторий стратегии: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for strategy: %1</source>
+        <translation>Задания стратегии: %1</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Репозиторий</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Очередь заданий</translation>
+    </message>
+    <message>
+        <source>Copy to pool</source>
+        <translation>Копировать в пул</translation>
+    </message>
+    <message>
+        <source>Administrators</source>
+        <translation>Администраторы</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Extra schedule</source>
+        <translation>Дополнительное расписание</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Работа</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Pool ID</source>
+        <translation>ID пула</translation>
+    </message>
+    <message>
+        <source>Storage capacity</source>
+        <translation>Ёмкость хранилища</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Шифрование</translation>
+    </message>
+    <message>
+        <source>Full backup</source>
+        <translation>Полное копирование</translation>
+    </message>
+    <message>
+        <source>Full storage duration</source>
+        <translation>Полное: срок хранения</translation>
+    </message>
+    <message>
+        <source>Full min</source>
+        <translation>Полное: мин</translation>
+    </message>
+    <message>
+        <source>Full hour</source>
+        <translation>Полное: час</translation>
+    </message>
+    <message>
+        <source>Full dom</source>
+        <translation>Полное: день</translation>
+    </message>
+    <message>
+        <source>Full mon</source>
+        <translation>Полное: месяц</translation>
+    </message>
+    <message>
+        <source>Full dow</source>
+        <translation>Полное: день недели</translation>
+    </message>
+    <message>
+        <source>Full archive will move</source>
+        <translation>Полное: перемещение архивов</translation>
+    </message>
+    <message>
+        <source>Full archive move to pool</source>
+        <translation>Полное: пул перемещения</translation>
+    </message>
+    <message>
+        <source>Full archive move while</source>
+        <translation>Полное: перемещать через</translation>
+    </message>
+    <message>
+        <source>Inc backup</source>
+        <translation>Инкр. копирование</translation>
+    </message>
+    <message>
+        <source>Inc storage duration</source>
+        <translation>Инкр.: срок хранения</translation>
+    </message>
+    <message>
+        <source>Inc min</source>
+        <translation>Инкр.: мин</translation>
+    </message>
+    <message>
+        <source>Inc hour</source>
+        <translation>Инкр.: час</translation>
+    </message>
+    <message>
+        <source>Inc dom</source>
+        <translation>Инкр.: день</translation>
+    </message>
+    <message>
+        <source>Inc mon</source>
+        <translation>Инкр.: месяц</translation>
+    </message>
+    <message>
+        <source>Inc dow</source>
+        <translation>Инкр.: день недели</translation>
+    </message>
+    <message>
+        <source>Inc archive will move</source>
+        <translation>Инкр.: перемещение архивов</translation>
+    </message>
+    <message>
+        <source>Inc archive move to pool</source>
+        <translation>Инкр.: пул перемещения</translation>
+    </message>
+    <message>
+        <source>Inc archive move while</source>
+        <translation>Инкр.: перемещать через</translation>
+    </message>
+    <message>
+        <source>Diff backup</source>
+        <translation>Дифф. копирование</translation>
+    </message>
+    <message>
+        <source>Diff storage duration</source>
+        <translation>Дифф.: срок хранения</translation>
+    </message>
+    <message>
+        <source>Diff min</source>
+        <translation>Дифф.: мин</translation>
+    </message>
+    <message>
+        <source>Diff hour</source>
+        <translation>Дифф.: час</translation>
+    </message>
+    <message>
+        <source>Diff dom</source>
+        <translation>Дифф.: день</translation>
+    </message>
+    <message>
+        <source>Diff mon</source>
+        <translation>Дифф.: месяц</translation>
+    </message>
+    <message>
+        <source>Diff dow</source>
+        <translation>Дифф.: день недели</translation>
+    </message>
+    <message>
+        <source>Diff archive will move</source>
+        <translation>Дифф.: перемещение архивов</translation>
+    </message>
+    <message>
+        <source>Diff archive move to pool</source>
+        <translation>Дифф.: пул перемещения</translation>
+    </message>
+    <message>
+        <source>Diff archive move while</source>
+        <translation>Дифф.: перемещать через</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Начало срока действия</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Окончание срока действия</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Verify interval</source>
+        <translation>Интервал проверки</translation>
+    </message>
+    <message>
+        <source>Auto delete obsoleted archives</source>
+        <translation>Автоудаление устаревших архивов</translation>
+    </message>
+    <message>
+        <source>Inform when archives obsoleted</source>
+        <translation>Уведомлять об устаревании архивов</translation>
+    </message>
+    <message>
+        <source>Client can delete</source>
+        <translation>Клиент может удалять</translation>
+    </message>
+    <message>
+        <source>Notify normal</source>
+        <translation>Уведомлять о нормальном выполнении</translation>
+    </message>
+    <message>
+        <source>Notify normal CC</source>
+        <translation>Копия: нормальное выполнение</translation>
+    </message>
+    <message>
+        <source>Notify exception</source>
+        <translation>Уведомлять об исключениях</translation>
+    </message>
+    <message>
+        <source>Notify exception CC</source>
+        <translation>Копия: исключения</translation>
+    </message>
+    <message>
+        <source>Notify verify</source>
+        <translation>Уведомлять о проверке</translation>
+    </message>
+    <message>
+        <source>Notify verify CC</source>
+        <translation>Копия: проверка</translation>
+    </message>
+    <message>
+        <source>Notify strategy validity</source>
+        <translation>Уведомлять об окончании действия</translation>
+    </message>
+    <message>
+        <source>Notify strategy validity CC</source>
+        <translation>Копия: окончание действия</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity</source>
+        <translation>Уведомлять об исчерпании ёмкости</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity CC</source>
+        <translation>Копия: исчерпание ёмкости</translation>
+    </message>
+    <message>
+        <source>Last end validity notification</source>
+        <translation>Последнее уведомление об окончании действия</translation>
+    </message>
+    <message>
+        <source>Last storage capacity notification</source>
+        <translation>Последнее уведомление о ёмкости</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Full periodic launch</source>
+        <translation>Полное: периодический запуск</translation>
+    </message>
+    <message>
+        <source>Full last run</source>
+        <translation>Полное: последний запуск</translation>
+    </message>
+    <message>
+        <source>Incremental periodic launch</source>
+        <translation>Инкр.: периодический запуск</translation>
+    </message>
+    <message>
+        <source>Incremental last run</source>
+        <translation>Инкр.: последний запуск</translation>
+    </message>
+    <message>
+        <source>Differential periodic launch</source>
+        <translation>Дифф.: периодический запуск</translation>
+    </message>
+    <message>
+        <source>Differential last run</source>
+        <translation>Дифф.: последний запуск</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
+    <message>
+        <source>No strategies yet</source>
+        <translation>Стратегий пока нет</translation>
+    </message>
 </context>
 <context>
     <name>PoolGroupsProperties</name>
     <message>
         <source>Pool group properties</source>
         <translation>Свойства группы пулов</translation>
+    </message>
+    <message>
+        <source>Pool group name can&apos;t be empty!</source>
+        <translation>Имя группы пулов не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Основные</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Pool selection policy</source>
+        <translation>Политика выбора пула</translation>
+    </message>
+    <message>
+        <source>By first match</source>
+        <translation>По первому совпадению</translation>
+    </message>
+    <message>
+        <source>By free space</source>
+        <translation>По свободному месту</translation>
+    </message>
+    <message>
+        <source>By net load</source>
+        <translation>По сетевой нагрузке</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Задания</translation>
+    </message>
+    <message>
+        <source>Maximum tasks in the pool in the moment</source>
+        <translation>Макс. одновременных заданий в пуле</translation>
+    </message>
+    <message>
+        <source>Maximum tasks at the media server in the moment</source>
+        <translation>Макс. одновременных заданий на медиасервере</translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation>Медиасервер</translation>
+    </message>
+    <message>
+        <source>Maximum CPU usage at the media server</source>
+        <translation>Макс. загрузка ЦП медиасервера</translation>
+    </message>
+    <message>
+        <source>Maximum IN operation at the media server</source>
+        <translation>Макс. операций ввода на медиасервере</translation>
+    </message>
+    <message>
+        <source>Maximum OUT operation at the media server</source>
+        <translation>Макс. операций вывода на медиасервере</translation>
+    </message>
+    <message>
+        <source>Calculation period</source>
+        <translation>Период расчёта</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
     </message>
 </context>
 <context>
@@ -3318,6 +5406,42 @@ to check out our official documentation</source>
         <source>Pool group member properties</source>
         <translation>Свойства члена группы пулов</translation>
     </message>
+    <message>
+        <source>There are no available pools.</source>
+        <translation>Нет доступных пулов.</translation>
+    </message>
+    <message>
+        <source>Pool name can&apos;t be empty!</source>
+        <translation>Имя пула не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Some data is corrupted!</source>
+        <translation>Часть данных повреждена!</translation>
+    </message>
+    <message>
+        <source>Pool in group</source>
+        <translation>Пул в группе</translation>
+    </message>
+    <message>
+        <source>Pool name: </source>
+        <translation>Имя пула: </translation>
+    </message>
+    <message>
+        <source>Pool type: </source>
+        <translation>Тип пула: </translation>
+    </message>
+    <message>
+        <source>Media server: </source>
+        <translation>Медиасервер: </translation>
+    </message>
+    <message>
+        <source>Pool status: </source>
+        <translation>Состояние пула: </translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
 </context>
 <context>
     <name>PoolGroupsRecordsTableView</name>
@@ -3325,12 +5449,160 @@ to check out our official documentation</source>
         <source>Pool group members</source>
         <translation>Члены группы пулов</translation>
     </message>
+    <message>
+        <source>Pools of the group</source>
+        <translation>Пулы группы</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Dynamic pool group</source>
+        <translation>Динамическая группа пулов</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Storage type</source>
+        <translation>Тип хранилища</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включён</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>No pools in this group yet</source>
+        <translation>В этой группе пока нет пулов</translation>
+    </message>
+    <message>
+        <source>Add pool in dynamic group: %1</source>
+        <translation>Добавить пул в динамическую группу: %1</translation>
+    </message>
+    <message>
+        <source>Edit pool in dynamic group: %1</source>
+        <translation>Изменение пула в динамической группе: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected pool from group?</source>
+        <translation>Удалить выбранный пул из группы?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
 </context>
 <context>
     <name>PoolGroupsTableView</name>
     <message>
         <source>Pool groups</source>
         <translation>Группы пулов</translation>
+    </message>
+    <message>
+        <source>Pools groups</source>
+        <translation>Группы пулов</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Название группы</translation>
+    </message>
+    <message>
+        <source>Max pool tasks</source>
+        <translation>Макс. заданий пула</translation>
+    </message>
+    <message>
+        <source>Max media server tasks</source>
+        <translation>Макс. заданий медиасервера</translation>
+    </message>
+    <message>
+        <source>Max CPU usage</source>
+        <translation>Макс. загрузка ЦП</translation>
+    </message>
+    <message>
+        <source>Max in block operations</source>
+        <translation>Макс. блочных операций ввода</translation>
+    </message>
+    <message>
+        <source>Max out block operations</source>
+        <translation>Макс. блочных операций вывода</translation>
+    </message>
+    <message>
+        <source>Calculation period</source>
+        <translation>Период расчёта</translation>
+    </message>
+    <message>
+        <source>Pool selection policy</source>
+        <translation>Политика выбора пула</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>No pool groups yet</source>
+        <translation>Групп пулов пока нет</translation>
+    </message>
+    <message>
+        <source>By first match</source>
+        <translation>По первому совпадению</translation>
+    </message>
+    <message>
+        <source>By free space</source>
+        <translation>По свободному месту</translation>
+    </message>
+    <message>
+        <source>By net load</source>
+        <translation>По сетевой нагрузке</translation>
+    </message>
+    <message>
+        <source>List records of pool group: %1</source>
+        <translation>Пулы группы: %1</translation>
+    </message>
+    <message>
+        <source>Add pool group</source>
+        <translation>Добавить группу пулов</translation>
+    </message>
+    <message>
+        <source>Edit pool group: %1</source>
+        <translation>Изменение группы пулов: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected pool groups?</source>
+        <translation>Удалить выбранные группы пулов?</translation>
+    </message>
+    <message>
+        <source>View pools</source>
+        <translation>Просмотр пулов</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
     </message>
 </context>
 <context>
@@ -3350,12 +5622,292 @@ to check out our official documentation</source>
         <source>Pool properties</source>
         <translation>Свойства пула</translation>
     </message>
+    <message>
+        <source>No available storage type. Please, try again.</source>
+        <translation>Нет доступных типов хранилищ. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>No filesystems found for metadata in %1</source>
+        <translation>Не найдены файловые системы для метаданных на %1</translation>
+    </message>
+    <message>
+        <source>There are no file storages associated with filesystem pool &apos;%1&apos;. </source>
+        <translation>С пулом файловой системы «%1» не связано ни одно файловое хранилище. </translation>
+    </message>
+    <message>
+        <source>The metadata will be stored in the emergency local storage directory. </source>
+        <translation>Метаданные будут сохранены в аварийный локальный каталог хранилища. </translation>
+    </message>
+    <message>
+        <source>Add a file storage to this pool or change your selection.</source>
+        <translation>Добавьте в этот пул файловое хранилище или измените выбор.</translation>
+    </message>
+    <message>
+        <source>Pool&apos;s name field can&apos;t be empty!</source>
+        <translation>Имя пула не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size is invalid</source>
+        <translation>Неверный размер буфера передачи</translation>
+    </message>
+    <message>
+        <source>Block size is invalid</source>
+        <translation>Неверный размер блока</translation>
+    </message>
+    <message>
+        <source>Pool settings</source>
+        <translation>Параметры пула</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Pool type</source>
+        <translation>Тип пула</translation>
+    </message>
+    <message>
+        <source>Block size, bytes</source>
+        <translation>Размер блока, байт</translation>
+    </message>
+    <message>
+        <source>Block size</source>
+        <translation>Размер блока</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size</source>
+        <translation>Размер буфера передачи</translation>
+    </message>
+    <message>
+        <source>Hash algorithms</source>
+        <translation>Алгоритм хеширования</translation>
+    </message>
+    <message>
+        <source>Hash length</source>
+        <translation>Длина хеша</translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation>Медиасервер</translation>
+    </message>
+    <message>
+        <source>File system pool for metadata</source>
+        <translation>Пул файловой системы для метаданных</translation>
+    </message>
+    <message>
+        <source>Move old metadata to new file system pool</source>
+        <translation>Переместить старые метаданные в новый пул файловой системы</translation>
+    </message>
+    <message>
+        <source>Compression type</source>
+        <translation>Тип сжатия</translation>
+    </message>
+    <message>
+        <source>Retention period</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Split into parts</source>
+        <translation>Разбивать на части</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>Free space check</source>
+        <translation>Проверка свободного места</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
+    <message>
+        <source>Cleaning window settings</source>
+        <translation>Параметры окна очистки</translation>
+    </message>
+    <message>
+        <source>Cleaning window enabled</source>
+        <translation>Окно очистки включено</translation>
+    </message>
+    <message>
+        <source>Window start</source>
+        <translation>Начало окна</translation>
+    </message>
+    <message>
+        <source>Window end</source>
+        <translation>Конец окна</translation>
+    </message>
+    <message>
+        <source>Blocks number per iteration</source>
+        <translation>Блоков за итерацию</translation>
+    </message>
+    <message>
+        <source>Pause between iterations</source>
+        <translation>Пауза между итерациями</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>Device waiting timeout</source>
+        <translation>Тайм-аут ожидания устройства</translation>
+    </message>
+    <message>
+        <source>Native pools settings</source>
+        <translation>Параметры пулов Native</translation>
+    </message>
+    <message>
+        <source>Backup recording to several cartridges</source>
+        <translation>Запись копии на несколько картриджей</translation>
+    </message>
+    <message>
+        <source>Number of cartridges for one backup</source>
+        <translation>Картриджей на одну копию</translation>
+    </message>
+    <message>
+        <source>Number of backups to one cartridge</source>
+        <translation>Копий на один картридж</translation>
+    </message>
+    <message>
+        <source>Tape drive buffer size</source>
+        <translation>Размер буфера ленточного привода</translation>
+    </message>
+    <message>
+        <source>Used tape drives limit</source>
+        <translation>Лимит используемых приводов</translation>
+    </message>
+    <message>
+        <source>Number of free tape drives</source>
+        <translation>Число свободных приводов</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
 </context>
 <context>
     <name>PoolTableView</name>
     <message>
         <source>Pools</source>
         <translation>Пулы</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Pool type</source>
+        <translation>Тип пула</translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation>Медиасервер</translation>
+    </message>
+    <message>
+        <source>Compression type</source>
+        <translation>Тип сжатия</translation>
+    </message>
+    <message>
+        <source>Retention period</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>No pools yet</source>
+        <translation>Пулов пока нет</translation>
+    </message>
+    <message>
+        <source>Add pool</source>
+        <translation>Добавить пул</translation>
+    </message>
+    <message>
+        <source>Clone pool</source>
+        <translation>Клонирование пула</translation>
+    </message>
+    <message>
+        <source>Edit pool: %1</source>
+        <translation>Изменение пула: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected pools?</source>
+        <translation>Удалить выбранные пулы?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
+    <message>
+        <source>Strategies</source>
+        <translation>Стратегии</translation>
+    </message>
+    <message>
+        <source>Strategies list for pool: %1</source>
+        <translation>Стратегии пула: %1</translation>
+    </message>
+    <message>
+        <source>Global schedule</source>
+        <translation>Глобальное расписание</translation>
+    </message>
+    <message>
+        <source>Rules list for pool: %1</source>
+        <translation>Правила пула: %1</translation>
+    </message>
+    <message>
+        <source>Remote replications</source>
+        <translation>Удалённые репликации</translation>
+    </message>
+    <message>
+        <source>Remote replication list for pool: %1</source>
+        <translation>Удалённая репликация пула: %1</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Репозиторий</translation>
+    </message>
+    <message>
+        <source>Repository list for pool: %1</source>
+        <translation>Репозиторий пула: %1</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Очередь заданий</translation>
+    </message>
+    <message>
+        <source>Tasks list for pool: %1</source>
+        <translation>Задания пула: %1</translation>
+    </message>
+    <message>
+        <source>To storages...</source>
+        <translation>К хранилищам...</translation>
     </message>
 </context>
 <context>
@@ -3364,12 +5916,152 @@ to check out our official documentation</source>
         <source>Replica pool properties</source>
         <translation>Свойства пула реплик</translation>
     </message>
+    <message>
+        <source>There are no available pools for current action.</source>
+        <translation>Нет доступных пулов для выбранного действия.</translation>
+    </message>
+    <message>
+        <source>Replication</source>
+        <translation>Репликация</translation>
+    </message>
+    <message>
+        <source>Action type: </source>
+        <translation>Действие: </translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Pools list: </source>
+        <translation>Пул назначения: </translation>
+    </message>
+    <message>
+        <source>Criteria of execution: </source>
+        <translation>Условие выполнения: </translation>
+    </message>
+    <message>
+        <source>After backup creation</source>
+        <translation>После создания копии</translation>
+    </message>
+    <message>
+        <source>Reaching the capacity percentage</source>
+        <translation>По достижении порога заполнения</translation>
+    </message>
+    <message>
+        <source>Periodically</source>
+        <translation>Периодически</translation>
+    </message>
+    <message>
+        <source>One of the criteries</source>
+        <translation>Любое из условий</translation>
+    </message>
+    <message>
+        <source>Source pool completion: </source>
+        <translation>Заполнение исходного пула: </translation>
+    </message>
+    <message>
+        <source>Execute every: </source>
+        <translation>Выполнять каждые: </translation>
+    </message>
+    <message>
+        <source>Window start: </source>
+        <translation>Начало окна: </translation>
+    </message>
+    <message>
+        <source>Window end: </source>
+        <translation>Конец окна: </translation>
+    </message>
 </context>
 <context>
     <name>PoolsForReplicsTableView</name>
     <message>
         <source>Pools for replicas</source>
         <translation>Пулы для реплик</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Action on backup</source>
+        <translation>Действие с копией</translation>
+    </message>
+    <message>
+        <source>Execution criteria enabled</source>
+        <translation>Условия включены</translation>
+    </message>
+    <message>
+        <source>Capacity criteria</source>
+        <translation>По заполнению</translation>
+    </message>
+    <message>
+        <source>Capacity percentage, %</source>
+        <translation>Порог заполнения, %</translation>
+    </message>
+    <message>
+        <source>Period criteria</source>
+        <translation>По периоду</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Work window start</source>
+        <translation>Начало рабочего окна</translation>
+    </message>
+    <message>
+        <source>Work window end</source>
+        <translation>Конец рабочего окна</translation>
+    </message>
+    <message>
+        <source>No replication pools yet</source>
+        <translation>Пулов для репликации пока нет</translation>
+    </message>
+    <message>
+        <source>strategy</source>
+        <translation>стратегии</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>правила</translation>
+    </message>
+    <message>
+        <source>Incorrect data id.</source>
+        <translation>Неверный id записи.</translation>
+    </message>
+    <message>
+        <source>Select destination pool for replications of %1: %2</source>
+        <translation>Выбор пула назначения для репликации %1: %2</translation>
+    </message>
+    <message>
+        <source>Edit replication properties of %1: %2</source>
+        <translation>Изменение параметров репликации %1: %2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected pools?</source>
+        <translation>Удалить выбранные пулы?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
     </message>
 </context>
 <context>
@@ -3378,6 +6070,18 @@ to check out our official documentation</source>
         <source>Pool substitution properties</source>
         <translation>Свойства замещения пула</translation>
     </message>
+    <message>
+        <source>Pools substitution</source>
+        <translation>Замещение пулов</translation>
+    </message>
+    <message>
+        <source>If this pool is unavailable: </source>
+        <translation>Если этот пул недоступен: </translation>
+    </message>
+    <message>
+        <source>Use this one instead: </source>
+        <translation>Использовать вместо него: </translation>
+    </message>
 </context>
 <context>
     <name>PoolsSubstitutionTableView</name>
@@ -3385,12 +6089,144 @@ to check out our official documentation</source>
         <source>Pool substitutions</source>
         <translation>Замещение пулов</translation>
     </message>
+    <message>
+        <source>Pools substitution</source>
+        <translation>Замещение пулов</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Substitution</source>
+        <translation>Замещающий пул</translation>
+    </message>
+    <message>
+        <source>No substitutions yet</source>
+        <translation>Замещений пока нет</translation>
+    </message>
+    <message>
+        <source>Add pools substitution</source>
+        <translation>Добавить замещение пулов</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected substitutions?</source>
+        <translation>Удалить выбранные замещения?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
 </context>
 <context>
     <name>PreparedResourcesTableView</name>
     <message>
         <source>Prepared resources</source>
         <translation>Подготовленные ресурсы</translation>
+    </message>
+    <message>
+        <source>Not protected</source>
+        <translation>Не защищён</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Chosen resources should have the same resource type. Please correct your choice.</source>
+        <translation>Выбранные ресурсы должны быть одного типа. Исправьте выбор.</translation>
+    </message>
+    <message>
+        <source>Add several prepared resources to strategy ID: %1</source>
+        <translation>Добавление подготовленных ресурсов в стратегию с ID: %1</translation>
+    </message>
+    <message>
+        <source>List of available clients</source>
+        <translation>Список доступных клиентов</translation>
+    </message>
+    <message>
+        <source>Do you want to start a creation of a new prepared resources? It may take a long time!</source>
+        <translation>Начать создание новых подготовленных ресурсов? Это может занять много времени!</translation>
+    </message>
+    <message>
+        <source>Delete all prepared resources?</source>
+        <translation>Удалить все подготовленные ресурсы?</translation>
+    </message>
+    <message>
+        <source>Add rules to strategy with...</source>
+        <translation>Добавить правила в стратегию с...</translation>
+    </message>
+    <message>
+        <source>Default settings</source>
+        <translation>Настройки по умолчанию</translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Свои настройки</translation>
+    </message>
+    <message>
+        <source>Manual selection</source>
+        <translation>Ручной выбор</translation>
+    </message>
+    <message>
+        <source>Automatic scanning</source>
+        <translation>Автоматическое сканирование</translation>
+    </message>
+    <message>
+        <source>Delete chosen</source>
+        <translation>Удалить выбранные</translation>
+    </message>
+    <message>
+        <source>Delete all</source>
+        <translation>Удалить все</translation>
+    </message>
+    <message>
+        <source>RPO</source>
+        <translation>RPO</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client hostname</source>
+        <translation>Имя хоста клиента</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Protected</source>
+        <translation>Защищён</translation>
+    </message>
+    <message>
+        <source>Last backup</source>
+        <translation>Последняя копия</translation>
+    </message>
+    <message>
+        <source>No prepared resources yet</source>
+        <translation>Подготовленных ресурсов пока нет</translation>
     </message>
 </context>
 <context>
@@ -4076,12 +6912,340 @@ Error details:</source>
         <source>Remote replication properties</source>
         <translation>Свойства удалённой репликации</translation>
     </message>
+    <message>
+        <source>Current client has no available modules.</source>
+        <translation>У текущего клиента нет доступных модулей.</translation>
+    </message>
+    <message>
+        <source>Destination client has no available modules.</source>
+        <translation>У клиента назначения нет доступных модулей.</translation>
+    </message>
+    <message>
+        <source>Resource&apos;s paths can`t be empty!</source>
+        <translation>Пути ресурса не могут быть пустыми!</translation>
+    </message>
+    <message>
+        <source>Start validity period value can&apos;t be later than end period value.</source>
+        <translation>Начало срока действия не может быть позже его окончания.</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>Нет доступных клиентов. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>There are no block devices for remote replication!</source>
+        <translation>Нет блочных устройств для удалённой репликации!</translation>
+    </message>
+    <message>
+        <source>There are no clients for remote replication!</source>
+        <translation>Нет клиентов для удалённой репликации!</translation>
+    </message>
+    <message>
+        <source>Destination client</source>
+        <translation>Клиент назначения</translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse restore parameters for current remote client.</source>
+        <translation>Не удалось разобрать параметры восстановления удалённого клиента.</translation>
+    </message>
+    <message>
+        <source>Current client is unavailable. Editing isn&apos;t allowed.</source>
+        <translation>Текущий клиент недоступен. Редактирование запрещено.</translation>
+    </message>
+    <message>
+        <source>Remote client is unavailable. Editing isn&apos;t allowed.</source>
+        <translation>Удалённый клиент недоступен. Редактирование запрещено.</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Назначение</translation>
+    </message>
+    <message>
+        <source>Directory of unpack</source>
+        <translation>Каталог распаковки</translation>
+    </message>
+    <message>
+        <source>Restore parameters of module:</source>
+        <translation>Параметры восстановления модуля:</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Run each</source>
+        <translation>Запускать каждые</translation>
+    </message>
+    <message>
+        <source>mins</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ч</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>дн.</translation>
+    </message>
+    <message>
+        <source>Keep replicas</source>
+        <translation>Хранимых реплик</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Начало срока действия</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Окончание срока действия</translation>
+    </message>
+    <message>
+        <source>Work windows start</source>
+        <translation>Начало рабочего окна</translation>
+    </message>
+    <message>
+        <source>Work windows end</source>
+        <translation>Конец рабочего окна</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Общие настройки модулей</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Уведомления</translation>
+    </message>
+    <message>
+        <source>Normal notify</source>
+        <translation>Нормальное выполнение</translation>
+    </message>
+    <message>
+        <source>E-mail CC</source>
+        <translation>Копия e-mail</translation>
+    </message>
+    <message>
+        <source>Exception notify</source>
+        <translation>Выполнение с исключениями</translation>
+    </message>
+    <message>
+        <source>Rule validity notify</source>
+        <translation>Окончание действия правила</translation>
+    </message>
+    <message>
+        <source>End storage capacity notify</source>
+        <translation>Исчерпание ёмкости хранилища</translation>
+    </message>
 </context>
 <context>
     <name>RemoteReplicationTableView</name>
     <message>
         <source>Remote replications</source>
         <translation>Удалённые репликации</translation>
+    </message>
+    <message>
+        <source>Remote replication</source>
+        <translation>Удалённая репликация</translation>
+    </message>
+    <message>
+        <source>Add remote replication</source>
+        <translation>Добавить удалённую репликацию</translation>
+    </message>
+    <message>
+        <source>Clone remote replication</source>
+        <translation>Клонировать удалённую репликацию</translation>
+    </message>
+    <message>
+        <source>Edit remote replication</source>
+        <translation>Изменить удалённую репликацию</translation>
+    </message>
+    <message>
+        <source>Delete selected remote replicas?</source>
+        <translation>Удалить выбранные удалённые репликации?</translation>
+    </message>
+    <message>
+        <source>Execute selected remote replicas?</source>
+        <translation>Выполнить выбранные удалённые репликации?</translation>
+    </message>
+    <message>
+        <source>Repository list for remote replication id: %1</source>
+        <translation>Репозиторий удалённой репликации с id: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for remote replication id: %1</source>
+        <translation>Задания удалённой репликации с id: %1</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Работа</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Remote client</source>
+        <translation>Удалённый клиент</translation>
+    </message>
+    <message>
+        <source>Destination resource</source>
+        <translation>Ресурс назначения</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Last run</source>
+        <translation>Последний запуск</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Начало срока действия</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Окончание срока действия</translation>
+    </message>
+    <message>
+        <source>Work window start</source>
+        <translation>Начало рабочего окна</translation>
+    </message>
+    <message>
+        <source>Work window end</source>
+        <translation>Конец рабочего окна</translation>
+    </message>
+    <message>
+        <source>Keep replicas</source>
+        <translation>Хранимых реплик</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создано</translation>
+    </message>
+    <message>
+        <source>Notify normal</source>
+        <translation>Уведомлять о нормальном выполнении</translation>
+    </message>
+    <message>
+        <source>Notify normal CC</source>
+        <translation>Копия: нормальное выполнение</translation>
+    </message>
+    <message>
+        <source>Notify exception</source>
+        <translation>Уведомлять об исключениях</translation>
+    </message>
+    <message>
+        <source>Notify exception CC</source>
+        <translation>Копия: исключения</translation>
+    </message>
+    <message>
+        <source>Notify rule validity</source>
+        <translation>Уведомлять об окончании действия</translation>
+    </message>
+    <message>
+        <source>Notify rule validity CC</source>
+        <translation>Копия: окончание действия</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity</source>
+        <translation>Уведомлять об исчерпании ёмкости</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity CC</source>
+        <translation>Копия: исчерпание ёмкости</translation>
+    </message>
+    <message>
+        <source>Last end validity notification</source>
+        <translation>Последнее уведомление об окончании действия</translation>
+    </message>
+    <message>
+        <source>Last storage capacity notification</source>
+        <translation>Последнее уведомление о ёмкости</translation>
+    </message>
+    <message>
+        <source>Argument</source>
+        <translation>Аргумент</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Выполнить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Репозиторий</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Очередь заданий</translation>
+    </message>
+    <message>
+        <source>No remote replication rules yet</source>
+        <translation>Правил удалённой репликации пока нет</translation>
     </message>
 </context>
 <context>
@@ -4090,12 +7254,116 @@ Error details:</source>
         <source>Report objects</source>
         <translation>Объекты отчёта</translation>
     </message>
+    <message>
+        <source>No clients yet</source>
+        <translation>Клиентов пока нет</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Имя хоста</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
 </context>
 <context>
     <name>ReportProperties</name>
     <message>
         <source>Report properties</source>
         <translation>Свойства отчёта</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>There are no users to get a report!</source>
+        <translation>Нет пользователей, которым можно отправить отчёт!</translation>
+    </message>
+    <message>
+        <source>Add object for report: %1</source>
+        <translation>Добавить объект в отчёт: %1</translation>
+    </message>
+    <message>
+        <source>Report name: </source>
+        <translation>Имя отчёта: </translation>
+    </message>
+    <message>
+        <source>Owner: </source>
+        <translation>Владелец: </translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
+    <message>
+        <source>Perpetually: </source>
+        <translation>Бессрочно: </translation>
+    </message>
+    <message>
+        <source>Start period: </source>
+        <translation>Начало периода: </translation>
+    </message>
+    <message>
+        <source>End period: </source>
+        <translation>Конец периода: </translation>
+    </message>
+    <message>
+        <source>Notify: </source>
+        <translation>Оповещать: </translation>
+    </message>
+    <message>
+        <source>E-mail CC: </source>
+        <translation>Копия на e-mail: </translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Объекты</translation>
+    </message>
+    <message>
+        <source>Delete selected objects?</source>
+        <translation>Удалить выбранные объекты?</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Имя хоста</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
     </message>
 </context>
 <context>
@@ -4132,12 +7400,204 @@ Error details:</source>
         <source>Reports</source>
         <translation>Отчёты</translation>
     </message>
+    <message>
+        <source>No reports yet</source>
+        <translation>Отчётов пока нет</translation>
+    </message>
+    <message>
+        <source>Add report</source>
+        <translation>Добавить отчёт</translation>
+    </message>
+    <message>
+        <source>Edit report</source>
+        <translation>Изменить отчёт</translation>
+    </message>
+    <message>
+        <source>Delete selected reports?</source>
+        <translation>Удалить выбранные отчёты?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Владелец</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Мин</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Day of month</source>
+        <translation>День месяца</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation>День недели</translation>
+    </message>
+    <message>
+        <source>Perpetually</source>
+        <translation>Бессрочно</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Конец</translation>
+    </message>
+    <message>
+        <source>Notify group</source>
+        <translation>Группа оповещения</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Last report</source>
+        <translation>Последний отчёт</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
 </context>
 <context>
     <name>RepositoryManagementPage</name>
     <message>
         <source>Restore</source>
         <translation>Восстановление</translation>
+    </message>
+    <message>
+        <source>Restore backup</source>
+        <translation>Восстановление резервной копии</translation>
+    </message>
+    <message>
+        <source>Chain is undefined</source>
+        <translation>Цепочка не определена</translation>
+    </message>
+    <message>
+        <source>No available clients to restore data. View is closed.</source>
+        <translation>Нет клиентов, на которые можно восстановить данные. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>Restore is possible only for an online client with centralized restore or a client in a shared group which also includes at least one online client with centralized restore.</source>
+        <translation>Восстановить данные можно только на клиент в сети с разрешённым централизованным восстановлением или на клиент общей группы, в которой есть хотя бы один такой клиент.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse restore parameters for current backup.</source>
+        <translation>Не удалось разобрать параметры восстановления этой резервной копии.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;
+isn&apos;t suitable for restoring to target resource.
+
+</source>
+        <translation>&apos;%1&apos;
+не подходит для восстановления в целевой ресурс.
+
+</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it with
+&apos;%1&apos;?</source>
+        <translation>Заменить на
+&apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>Restore task can&apos;t be created</source>
+        <translation>Не удалось создать задание восстановления</translation>
+    </message>
+    <message>
+        <source>It is not recommended to use %1 as a destination to restore the archive!</source>
+        <translation>Не рекомендуется восстанавливать архив в %1!</translation>
+    </message>
+    <message>
+        <source>If you use / as a destination, you may have problems with folders %1</source>
+        <translation>При восстановлении в / возможны проблемы с папками %1</translation>
+    </message>
+    <message>
+        <source>Directory of unpack can&apos;t be empty!</source>
+        <translation>Укажите каталог распаковки!</translation>
+    </message>
+    <message>
+        <source>Restoration chain data is corrupted!</source>
+        <translation>Данные цепочки восстановления повреждены!</translation>
+    </message>
+    <message>
+        <source>Restoring the module with the selected module settings will replace the data. Continue?</source>
+        <translation>Восстановление с выбранными настройками модуля заменит данные. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Restore destination</source>
+        <translation>Куда восстановить</translation>
+    </message>
+    <message>
+        <source>Restore to the client:</source>
+        <translation>Восстановить на клиент:</translation>
+    </message>
+    <message>
+        <source>Directory of unpack:</source>
+        <translation>Каталог распаковки:</translation>
+    </message>
+    <message>
+        <source>Restore parameters of module:</source>
+        <translation>Параметры восстановления модуля:</translation>
+    </message>
+    <message>
+        <source>Restore script:</source>
+        <translation>Сценарий восстановления:</translation>
+    </message>
+    <message>
+        <source>Restore to target resource:</source>
+        <translation>Восстановить в исходный ресурс:</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Общие настройки модуля</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
     </message>
 </context>
 <context>
@@ -4146,12 +7606,64 @@ Error details:</source>
         <source>Repository</source>
         <translation>Репозиторий</translation>
     </message>
+    <message>
+        <source>Backups</source>
+        <translation>Резервные копии</translation>
+    </message>
 </context>
 <context>
     <name>RepositoryPoolManagement</name>
     <message>
         <source>Backup pool management</source>
         <translation>Управление пулом копий</translation>
+    </message>
+    <message>
+        <source>No available pools. View is closed.</source>
+        <translation>Нет доступных пулов. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>No available meta data pools. View is closed.</source>
+        <translation>Нет доступных пулов для метаданных. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>There are no file storages associated with filesystem pool &apos;%1&apos;. </source>
+        <translation>С пулом файловой системы &apos;%1&apos; не связано ни одного файлового хранилища. </translation>
+    </message>
+    <message>
+        <source>The metadata will be stored in the emergency local storage directory. </source>
+        <translation>Метаданные будут сохранены в аварийный локальный каталог хранилища. </translation>
+    </message>
+    <message>
+        <source>Add a file storage to this pool or change your selection.</source>
+        <translation>Добавьте в этот пул файловое хранилище или выберите другой пул.</translation>
+    </message>
+    <message>
+        <source>Destination metadata pool name can&apos;t be empty!</source>
+        <translation>Выберите пул для метаданных!</translation>
+    </message>
+    <message>
+        <source>Destination pool name can&apos;t be empty!</source>
+        <translation>Выберите пул назначения!</translation>
+    </message>
+    <message>
+        <source>Metadata pool</source>
+        <translation>Пул метаданных</translation>
+    </message>
+    <message>
+        <source>Destination pool</source>
+        <translation>Пул назначения</translation>
+    </message>
+    <message>
+        <source>Choose destination pool:</source>
+        <translation>Пул назначения:</translation>
+    </message>
+    <message>
+        <source>Move metadata to file pool associated with selected pool</source>
+        <translation>Переместить метаданные в файловый пул, связанный с выбранным пулом</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
     </message>
 </context>
 <context>
@@ -4160,12 +7672,32 @@ Error details:</source>
         <source>Backup details</source>
         <translation>Подробности резервной копии</translation>
     </message>
+    <message>
+        <source>record</source>
+        <translation>запись</translation>
+    </message>
 </context>
 <context>
     <name>RepositoryRecordProperties</name>
     <message>
         <source>Backup properties</source>
         <translation>Свойства резервной копии</translation>
+    </message>
+    <message>
+        <source>Resource backup properties</source>
+        <translation>Свойства резервной копии ресурса</translation>
+    </message>
+    <message>
+        <source>Repository backup properties</source>
+        <translation>Свойства записи репозитория</translation>
+    </message>
+    <message>
+        <source>Granular restore list</source>
+        <translation>Список гранулярного восстановления</translation>
+    </message>
+    <message>
+        <source>Granular files list</source>
+        <translation>Список файлов для гранулярного восстановления</translation>
     </message>
 </context>
 <context>
@@ -4174,12 +7706,350 @@ Error details:</source>
         <source>Backups</source>
         <translation>Резервные копии</translation>
     </message>
+    <message>
+        <source>Centralized restore</source>
+        <translation>Централизованное восстановление</translation>
+    </message>
+    <message>
+        <source>Verify selected archives?</source>
+        <translation>Проверить выбранные архивы?</translation>
+    </message>
+    <message>
+        <source>There is(are) %1 groups of repository(ies) which can&apos;t be removed because of live tasks in task queue.</source>
+        <translation>Групп записей, которые нельзя удалить из-за выполняющихся заданий в очереди: %1.</translation>
+    </message>
+    <message>
+        <source>Detailed list of repositories IDs and their tasks:
+
+</source>
+        <translation>ID записей и их задания:
+
+</translation>
+    </message>
+    <message>
+        <source>Repository ID: %1 Tasks ID: %2
+</source>
+        <translation>ID записи: %1 ID заданий: %2
+</translation>
+    </message>
+    <message>
+        <source>Delete selected archives?</source>
+        <translation>Удалить выбранные архивы?</translation>
+    </message>
+    <message>
+        <source> ids</source>
+        <translation> шт.</translation>
+    </message>
+    <message>
+        <source>Selected archives have external dependencies</source>
+        <translation>От выбранных архивов зависят другие архивы</translation>
+    </message>
+    <message>
+        <source>Selected ids: </source>
+        <translation>Выбранные ID: </translation>
+    </message>
+    <message>
+        <source>Selected ids and their dependencies: </source>
+        <translation>Выбранные ID и зависимые от них: </translation>
+    </message>
+    <message>
+        <source>Delete selected archives with dependencies?</source>
+        <translation>Удалить выбранные архивы вместе с зависимыми?</translation>
+    </message>
+    <message>
+        <source>Backup export</source>
+        <translation>Экспорт резервной копии</translation>
+    </message>
+    <message>
+        <source>Task for repository id: %1</source>
+        <translation>Задание записи %1</translation>
+    </message>
+    <message>
+        <source>Rule for repository id: %1</source>
+        <translation>Правило записи %1</translation>
+    </message>
+    <message>
+        <source>Strategy rule for repository id: %1</source>
+        <translation>Правило стратегии записи %1</translation>
+    </message>
+    <message>
+        <source>Tape cartridges for backups with records IDs: %1</source>
+        <translation>Картриджи резервных копий с ID записей: %1</translation>
+    </message>
+    <message>
+        <source>Detailed properties of record: %1</source>
+        <translation>Подробные свойства записи %1</translation>
+    </message>
+    <message>
+        <source>Granular restoration for resources with type: %1</source>
+        <translation>Гранулярное восстановление ресурсов типа %1</translation>
+    </message>
+    <message>
+        <source>Extra info of %1 backups</source>
+        <translation>Дополнительные сведения о копиях %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copy archives</source>
+        <translation>Копирование архивов</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Move archives</source>
+        <translation>Перемещение архивов</translation>
+    </message>
+    <message>
+        <source>Move metadata</source>
+        <translation>Переместить метаданные</translation>
+    </message>
+    <message>
+        <source>Move meta data</source>
+        <translation>Перемещение метаданных</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Store until</source>
+        <translation>Хранить до</translation>
+    </message>
+    <message>
+        <source>Export backup</source>
+        <translation>Экспортировать копию</translation>
+    </message>
+    <message>
+        <source>Tasks priorities</source>
+        <translation>Приоритеты заданий</translation>
+    </message>
+    <message>
+        <source>Service tasks priorities setting</source>
+        <translation>Приоритеты служебных заданий</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Reference record</source>
+        <translation>Опорная запись</translation>
+    </message>
+    <message>
+        <source>Task ID</source>
+        <translation>ID задания</translation>
+    </message>
+    <message>
+        <source>Task type</source>
+        <translation>Тип задания</translation>
+    </message>
+    <message>
+        <source>Verification status</source>
+        <translation>Статус проверки</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Имя хоста</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Rule ID</source>
+        <translation>ID правила</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Правило</translation>
+    </message>
+    <message>
+        <source>Strategy ID</source>
+        <translation>ID стратегии</translation>
+    </message>
+    <message>
+        <source>Strategy name</source>
+        <translation>Стратегия</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Тип копии</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Шифрование</translation>
+    </message>
+    <message>
+        <source>Info file</source>
+        <translation>Файл сведений</translation>
+    </message>
+    <message>
+        <source>Info file size</source>
+        <translation>Размер файла сведений</translation>
+    </message>
+    <message>
+        <source>Archive file</source>
+        <translation>Файл архива</translation>
+    </message>
+    <message>
+        <source>Archive size</source>
+        <translation>Размер архива</translation>
+    </message>
+    <message>
+        <source>Snapshot file</source>
+        <translation>Файл снимка</translation>
+    </message>
+    <message>
+        <source>Snapshot size</source>
+        <translation>Размер снимка</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создана</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Изменена</translation>
+    </message>
+    <message>
+        <source>Creation duration</source>
+        <translation>Время создания</translation>
+    </message>
+    <message>
+        <source>Transmission duration</source>
+        <translation>Время передачи</translation>
+    </message>
+    <message>
+        <source>Server compress duration</source>
+        <translation>Время сжатия на сервере</translation>
+    </message>
+    <message>
+        <source>Crypt duration</source>
+        <translation>Время шифрования</translation>
+    </message>
+    <message>
+        <source>Last obsoleted notification</source>
+        <translation>Последнее уведомление об устаревании</translation>
+    </message>
+    <message>
+        <source>Last verification</source>
+        <translation>Последняя проверка</translation>
+    </message>
+    <message>
+        <source>Digitally signed</source>
+        <translation>Цифровая подпись</translation>
+    </message>
+    <message>
+        <source>Compression type</source>
+        <translation>Сжатие</translation>
+    </message>
+    <message>
+        <source>Split into parts, Gb</source>
+        <translation>Размер части, ГБ</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Операции</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Управление</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Очередь заданий</translation>
+    </message>
+    <message>
+        <source>Global schedule</source>
+        <translation>Правило расписания</translation>
+    </message>
+    <message>
+        <source>Strategy rule</source>
+        <translation>Правило стратегии</translation>
+    </message>
+    <message>
+        <source>Tape cartridges</source>
+        <translation>Ленточные картриджи</translation>
+    </message>
+    <message>
+        <source>Record properties</source>
+        <translation>Свойства записи</translation>
+    </message>
+    <message>
+        <source>No backups yet</source>
+        <translation>Резервных копий пока нет</translation>
+    </message>
 </context>
 <context>
     <name>SecretMethodProperties</name>
     <message>
         <source>Secret method properties</source>
         <translation>Свойства метода секретов</translation>
+    </message>
+    <message>
+        <source>Secret method</source>
+        <translation>Секретный метод</translation>
+    </message>
+    <message>
+        <source>There are no secrets storages. View is closed.</source>
+        <translation>Нет хранилищ секретов. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>Secret method name</source>
+        <translation>Имя секретного метода</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Secret storage name</source>
+        <translation>Имя хранилища секретов</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>Токен</translation>
+    </message>
+    <message>
+        <source>Token data</source>
+        <translation>Данные токена</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Путь...</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
     </message>
 </context>
 <context>
@@ -4188,6 +8058,78 @@ Error details:</source>
         <source>Secret methods</source>
         <translation>Методы секретов</translation>
     </message>
+    <message>
+        <source>No secret methods yet</source>
+        <translation>Секретных методов пока нет</translation>
+    </message>
+    <message>
+        <source>Add secret method</source>
+        <translation>Добавить секретный метод</translation>
+    </message>
+    <message>
+        <source>Clone secret method</source>
+        <translation>Клонировать секретный метод</translation>
+    </message>
+    <message>
+        <source>Edit secret method: %1</source>
+        <translation>Секретный метод: %1</translation>
+    </message>
+    <message>
+        <source>Associate method with a user</source>
+        <translation>Связать метод с пользователем</translation>
+    </message>
+    <message>
+        <source>Delete selected secret method(s)?</source>
+        <translation>Удалить выбранные секретные методы?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Method name</source>
+        <translation>Имя метода</translation>
+    </message>
+    <message>
+        <source>Storage ID</source>
+        <translation>ID хранилища</translation>
+    </message>
+    <message>
+        <source>Storage name</source>
+        <translation>Хранилище</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>Токен</translation>
+    </message>
+    <message>
+        <source>Method path</source>
+        <translation>Путь метода</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>User link</source>
+        <translation>Связать с пользователем</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
 </context>
 <context>
     <name>SecretStorageProperties</name>
@@ -4195,12 +8137,96 @@ Error details:</source>
         <source>Secret storage properties</source>
         <translation>Свойства хранилища секретов</translation>
     </message>
+    <message>
+        <source>Secret storage</source>
+        <translation>Хранилище секретов</translation>
+    </message>
+    <message>
+        <source>Secret storage name</source>
+        <translation>Имя хранилища секретов</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Secret storage type</source>
+        <translation>Тип хранилища секретов</translation>
+    </message>
+    <message>
+        <source>CA certificate</source>
+        <translation>Сертификат УЦ</translation>
+    </message>
+    <message>
+        <source>Copy the contents of the CA certificate file if it is needed</source>
+        <translation>Вставьте содержимое файла сертификата УЦ, если он нужен</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
 </context>
 <context>
     <name>SecretStoragesTableView</name>
     <message>
         <source>Secret storages</source>
         <translation>Хранилища секретов</translation>
+    </message>
+    <message>
+        <source>No secret storages yet</source>
+        <translation>Хранилищ секретов пока нет</translation>
+    </message>
+    <message>
+        <source>Methods list of secret strorage: %1</source>
+        <translation>Методы хранилища секретов: %1</translation>
+    </message>
+    <message>
+        <source>Add secret strorage</source>
+        <translation>Добавить хранилище секретов</translation>
+    </message>
+    <message>
+        <source>Edit secret strorage: %1</source>
+        <translation>Хранилище секретов: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected secret strorage(s)?</source>
+        <translation>Удалить выбранные хранилища секретов?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Storage name</source>
+        <translation>Хранилище</translation>
+    </message>
+    <message>
+        <source>Storage type</source>
+        <translation>Тип хранилища</translation>
+    </message>
+    <message>
+        <source>CA certificate</source>
+        <translation>Сертификат УЦ</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>View methods</source>
+        <translation>Методы</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -4538,6 +8564,164 @@ Error details:</source>
         <source>Slot properties</source>
         <translation>Свойства слота</translation>
     </message>
+    <message>
+        <source>Slots and loaded cartridges</source>
+        <translation>Слоты и загруженные картриджи</translation>
+    </message>
+    <message>
+        <source>Volume tags: </source>
+        <translation>Метки томов: </translation>
+    </message>
+    <message>
+        <source>Some of the chosen slots are empty or their cartrigdes have &quot;CLEAN&quot; type or have forbidden status for current operation. These slots are excluded from processing.</source>
+        <translation>Часть выбранных слотов пуста, или в них чистящие картриджи (CLEAN), или состояние картриджа не допускает эту операцию. Такие слоты пропущены.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Move the cartridge into selected slot?</source>
+        <translation>Переместить картридж в выбранный слот?</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Форматировать</translation>
+    </message>
+    <message>
+        <source>Format the cartridge(s)?</source>
+        <translation>Форматировать картриджи?</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Check the cartridge(s)?</source>
+        <translation>Проверить картриджи?</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Стереть</translation>
+    </message>
+    <message>
+        <source>Erase the cartridge(s)?</source>
+        <translation>Стереть картриджи?</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импортировать</translation>
+    </message>
+    <message>
+        <source>Import the cartridge into slot:  </source>
+        <translation>Импортировать картридж в слот:  </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспортировать</translation>
+    </message>
+    <message>
+        <source>Export the cartridge?</source>
+        <translation>Экспортировать картридж?</translation>
+    </message>
+    <message>
+        <source>Remove the cartridge from mail slot and press OK</source>
+        <translation>Извлеките картридж из почтового слота и нажмите OK</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Инвентаризация</translation>
+    </message>
+    <message>
+        <source>Inventory the cartridge(s)?</source>
+        <translation>Провести инвентаризацию картриджей?</translation>
+    </message>
+    <message>
+        <source>An error has occurred during previous operation.</source>
+        <translation>При выполнении предыдущей операции произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Slot: </source>
+        <translation>Слот: </translation>
+    </message>
+    <message>
+        <source>Long erase: </source>
+        <translation>Полное стирание: </translation>
+    </message>
+    <message>
+        <source>Pool: </source>
+        <translation>Пул: </translation>
+    </message>
+    <message>
+        <source>Insert the cartridge into the mail slot and then press OK</source>
+        <translation>Вставьте картридж в почтовый слот и нажмите OK</translation>
+    </message>
+    <message>
+        <source>Ignore non-critical errors</source>
+        <translation>Не учитывать некритичные ошибки</translation>
+    </message>
+    <message>
+        <source>Work with tape libraries is limited. 
+Please switch on service mode in global configuration to access all operations.</source>
+        <translation>Работа с ленточными библиотеками ограничена. 
+Чтобы получить доступ ко всем операциям, включите сервисный режим в глобальной конфигурации.</translation>
+    </message>
+    <message>
+        <source>Robot:</source>
+        <translation>Робот:</translation>
+    </message>
+    <message>
+        <source>Tape drive:</source>
+        <translation>Ленточный привод:</translation>
+    </message>
+    <message>
+        <source>Loaded tapes</source>
+        <translation>Загруженные ленты</translation>
+    </message>
+    <message>
+        <source>Transfer element</source>
+        <translation>Элемент привода</translation>
+    </message>
+    <message>
+        <source>Loaded from slot</source>
+        <translation>Загружен из слота</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Картридж</translation>
+    </message>
+    <message>
+        <source>Cartridge type</source>
+        <translation>Тип картриджа</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Current mount point</source>
+        <translation>Текущая точка монтирования</translation>
+    </message>
+    <message>
+        <source>No cartridge in this drive</source>
+        <translation>В приводе нет картриджа</translation>
+    </message>
+    <message>
+        <source>Library slots</source>
+        <translation>Слоты библиотеки</translation>
+    </message>
+    <message>
+        <source>Slot number</source>
+        <translation>Номер слота</translation>
+    </message>
+    <message>
+        <source>Slot type</source>
+        <translation>Тип слота</translation>
+    </message>
+    <message>
+        <source>No slots in this changer</source>
+        <translation>У этого робота нет слотов</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>
@@ -4593,6 +8777,110 @@ Error details:</source>
     <message>
         <source>Policy rules</source>
         <translation>Правила политики</translation>
+    </message>
+    <message>
+        <source>Strategy rules</source>
+        <translation>Правила стратегий</translation>
+    </message>
+    <message>
+        <source>Add strategy rule</source>
+        <translation>Добавить правило стратегии</translation>
+    </message>
+    <message>
+        <source>Clone strategy rule</source>
+        <translation>Клонировать правило стратегии</translation>
+    </message>
+    <message>
+        <source>Strategy rule properties</source>
+        <translation>Свойства правила стратегии</translation>
+    </message>
+    <message>
+        <source>Chosen resources should have the same resource type. Please correct your choice.</source>
+        <translation>Выбранные ресурсы должны быть одного типа. Исправьте выбор.</translation>
+    </message>
+    <message>
+        <source>Edit several rules of strategy ID: %1</source>
+        <translation>Изменение нескольких правил стратегии с ID: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected strategy rules with related archives?</source>
+        <translation>Удалить выбранные правила стратегии вместе со связанными архивами?</translation>
+    </message>
+    <message>
+        <source>Delete selected strategy rules?</source>
+        <translation>Удалить выбранные правила стратегии?</translation>
+    </message>
+    <message>
+        <source>List of early prepared resources. Strategy ID: %1, Name: %2</source>
+        <translation>Ранее подготовленные ресурсы. ID стратегии: %1, имя: %2</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Strategy ID</source>
+        <translation>ID стратегии</translation>
+    </message>
+    <message>
+        <source>Strategy</source>
+        <translation>Стратегия</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Normal execution script</source>
+        <translation>Сценарий при нормальном выполнении</translation>
+    </message>
+    <message>
+        <source>Exception execution script</source>
+        <translation>Сценарий при исключениях</translation>
+    </message>
+    <message>
+        <source>Restore script</source>
+        <translation>Сценарий восстановления</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>No strategy rules yet</source>
+        <translation>Правил стратегии пока нет</translation>
     </message>
 </context>
 <context>
@@ -4729,12 +9017,211 @@ Error details:</source>
         <source>Tape cartridge properties</source>
         <translation>Свойства картриджа</translation>
     </message>
+    <message>
+        <source>Volume tag name can&apos;t be empty!</source>
+        <translation>Укажите метку тома!</translation>
+    </message>
+    <message>
+        <source>Pool is invalid!</source>
+        <translation>Неверный пул!</translation>
+    </message>
+    <message>
+        <source>The created cartridge could be added to the tape libraries with following IDs: %1</source>
+        <translation>Созданный картридж можно добавить в ленточные библиотеки с ID: %1</translation>
+    </message>
+    <message>
+        <source>Add tape cartridges</source>
+        <translation>Добавление картриджей</translation>
+    </message>
+    <message>
+        <source>The cartridge that will be created is not suitable to the tape libraries of the selected media server. The cartridge has %1 type, and the existing tape libraries have %2 type.</source>
+        <translation>Создаваемый картридж не подходит ленточным библиотекам выбранного медиасервера: тип картриджа — %1, тип библиотек — %2.</translation>
+    </message>
+    <message>
+        <source>The created cartridge belongs to a media server that currently does not have tape libraries. This cartridge can only be used in the %1 type tape library.</source>
+        <translation>Картридж относится к медиасерверу, у которого сейчас нет ленточных библиотек. Его можно использовать только в ленточной библиотеке типа %1.</translation>
+    </message>
+    <message>
+        <source>Service mode is OFF. Current view is closed.</source>
+        <translation>Сервисный режим выключен. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Картридж</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Volume tag</source>
+        <translation>Метка тома</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
 </context>
 <context>
     <name>TapeCartridgesTableView</name>
     <message>
         <source>Tape cartridges</source>
         <translation>Картриджи</translation>
+    </message>
+    <message>
+        <source>Please switch on service mode in global configuration to continue working with tape cartridges.</source>
+        <translation>Чтобы продолжить работу с картриджами, включите сервисный режим в глобальной конфигурации.</translation>
+    </message>
+    <message>
+        <source>There are no associated tape libraries pools!</source>
+        <translation>Нет пулов ленточных библиотек!</translation>
+    </message>
+    <message>
+        <source>Add tape cartridges</source>
+        <translation>Добавление картриджей</translation>
+    </message>
+    <message>
+        <source>Edit tape cartridges</source>
+        <translation>Изменение картриджей</translation>
+    </message>
+    <message>
+        <source>Clone tape cartridges</source>
+        <translation>Клонирование картриджей</translation>
+    </message>
+    <message>
+        <source>%1 selected cartridges?</source>
+        <translation>%1 выбранные картриджи?</translation>
+    </message>
+    <message>
+        <source>
+
+Warning
+ After unfreezing the cartridge(s), the expiration date of backups will continue. Some backups could be deleted.</source>
+        <translation>
+
+Внимание
+ После разморозки картриджей срок хранения резервных копий снова пойдёт. Часть копий может быть удалена.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete %1 cartridge%2 from the collection?</source>
+        <translation>Удалить из коллекции картридж%2 (%1)?</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>plural ending of cartridge</comment>
+        <translation>и</translation>
+    </message>
+    <message>
+        <source>Repositories for tape cartridges with IDs: %1</source>
+        <translation>Резервные копии на картриджах с ID: %1</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестно</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>Заморозить</translation>
+    </message>
+    <message>
+        <source>Unfreeze</source>
+        <translation>Разморозить</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <translation>Приостановить</translation>
+    </message>
+    <message>
+        <source>Unsuspend</source>
+        <translation>Возобновить</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Non-critical errors</source>
+        <translation>Некритичные ошибки</translation>
+    </message>
+    <message>
+        <source>Free capacity, GB</source>
+        <translation>Свободно, ГБ</translation>
+    </message>
+    <message>
+        <source>Used memory amount, GB</source>
+        <translation>Занято, ГБ</translation>
+    </message>
+    <message>
+        <source>Volume tag</source>
+        <translation>Метка тома</translation>
+    </message>
+    <message>
+        <source>Backups count</source>
+        <translation>Резервных копий</translation>
+    </message>
+    <message>
+        <source>Unexpired backups count</source>
+        <translation>Действующих копий</translation>
+    </message>
+    <message>
+        <source>Backup size</source>
+        <translation>Объём копий</translation>
+    </message>
+    <message>
+        <source>Cartridge mounts</source>
+        <translation>Загрузок в привод</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
+    <message>
+        <source>Repositories</source>
+        <translation>Резервные копии</translation>
+    </message>
+    <message>
+        <source>No tape cartridges yet</source>
+        <translation>Картриджей пока нет</translation>
     </message>
 </context>
 <context>
@@ -4743,6 +9230,54 @@ Error details:</source>
         <source>Tape drive properties</source>
         <translation>Свойства ленточного привода</translation>
     </message>
+    <message>
+        <source>Service mode is OFF. Current view is closed.</source>
+        <translation>Сервисный режим выключен. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>Tape drives not yet in the library</source>
+        <translation>Приводы, ещё не добавленные в библиотеку</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>SCSI path</source>
+        <translation>Путь SCSI</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Тип устройства</translation>
+    </message>
+    <message>
+        <source>Vendor ID</source>
+        <translation>Производитель</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Ревизия</translation>
+    </message>
+    <message>
+        <source>NST device path</source>
+        <translation>Устройство nst</translation>
+    </message>
+    <message>
+        <source>SG Device path</source>
+        <translation>Устройство sg</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Transfer element number</source>
+        <translation>Номер элемента привода</translation>
+    </message>
 </context>
 <context>
     <name>TapeLibrariesProperties</name>
@@ -4750,12 +9285,298 @@ Error details:</source>
         <source>Tape library properties</source>
         <translation>Свойства ленточной библиотеки</translation>
     </message>
+    <message>
+        <source>Media server name is invalid!</source>
+        <translation>Неверный медиасервер!</translation>
+    </message>
+    <message>
+        <source>Pool name is invalid!</source>
+        <translation>Неверный пул!</translation>
+    </message>
+    <message>
+        <source>Vendor name or product name can&apos;t be empty!</source>
+        <translation>Укажите производителя и модель!</translation>
+    </message>
+    <message>
+        <source>Please choose available medium changer from the table!</source>
+        <translation>Выберите в таблице доступный робот!</translation>
+    </message>
+    <message>
+        <source>Service mode is OFF. Current view is closed.</source>
+        <translation>Сервисный режим выключен. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>Tape library</source>
+        <translation>Ленточная библиотека</translation>
+    </message>
+    <message>
+        <source>Choose media server:</source>
+        <translation>Медиасервер:</translation>
+    </message>
+    <message>
+        <source>Import loaded cartridges to the pool:</source>
+        <translation>Импортировать загруженные картриджи в пул:</translation>
+    </message>
+    <message>
+        <source>Vendor Id:</source>
+        <translation>Производитель:</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Модель:</translation>
+    </message>
+    <message>
+        <source>Number of slots:</source>
+        <translation>Число слотов:</translation>
+    </message>
+    <message>
+        <source>Numbers of import/export slots:</source>
+        <translation>Число слотов импорта/экспорта:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Medium changers</source>
+        <translation>Роботы</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>SCSI path</source>
+        <translation>Путь SCSI</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Тип устройства</translation>
+    </message>
+    <message>
+        <source>Vendor ID</source>
+        <translation>Производитель</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Ревизия</translation>
+    </message>
+    <message>
+        <source>Device path</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>SG Device path</source>
+        <translation>Устройство sg</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Choose a media server to list its medium changers</source>
+        <translation>Выберите медиасервер, чтобы увидеть его роботы</translation>
+    </message>
+    <message>
+        <source>Tape drives</source>
+        <translation>Ленточные приводы</translation>
+    </message>
+    <message>
+        <source>Transfer element number</source>
+        <translation>Номер элемента привода</translation>
+    </message>
+    <message>
+        <source>Choose a medium changer to list its tape drives</source>
+        <translation>Выберите робот, чтобы увидеть его приводы</translation>
+    </message>
 </context>
 <context>
     <name>TapeLibrariesTableView</name>
     <message>
         <source>Tape libraries</source>
         <translation>Ленточные библиотеки</translation>
+    </message>
+    <message>
+        <source>Work with tape libraries is limited. 
+Please switch on service mode in global configuration to access all operations.</source>
+        <translation>Работа с ленточными библиотеками ограничена. 
+Чтобы получить доступ ко всем операциям, включите сервисный режим в глобальной конфигурации.</translation>
+    </message>
+    <message>
+        <source>There are no associated tape libraries pools!</source>
+        <translation>Нет пулов ленточных библиотек!</translation>
+    </message>
+    <message>
+        <source>Add tape library</source>
+        <translation>Добавление ленточной библиотеки</translation>
+    </message>
+    <message>
+        <source>Delete lib</source>
+        <translation>Удалить библиотеку</translation>
+    </message>
+    <message>
+        <source>Delete current lib?
+
+After removing the tape library:
+
+1) to continue working with cartridges, you need to import them into another library;
+
+2) data about backups, cartridges, pools, strategies and schedules will be saved in the backup system.</source>
+        <translation>Удалить текущую библиотеку?
+
+После удаления ленточной библиотеки:
+
+1) чтобы продолжить работу с картриджами, импортируйте их в другую библиотеку;
+
+2) сведения о резервных копиях, картриджах, пулах, стратегиях и расписаниях останутся в системе резервного копирования.</translation>
+    </message>
+    <message>
+        <source>Slots and loaded cartridges</source>
+        <translation>Слоты и загруженные картриджи</translation>
+    </message>
+    <message>
+        <source>All tape drives for current robot were added already.</source>
+        <translation>Все приводы этого робота уже добавлены.</translation>
+    </message>
+    <message>
+        <source>Add tape drive</source>
+        <translation>Добавить привод</translation>
+    </message>
+    <message>
+        <source>Delete drive</source>
+        <translation>Удалить привод</translation>
+    </message>
+    <message>
+        <source>Delete current tape drive?</source>
+        <translation>Удалить текущий ленточный привод?</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Do you want to clean selected tape drive?</source>
+        <translation>Запустить очистку выбранного ленточного привода?</translation>
+    </message>
+    <message>
+        <source>Robots properties</source>
+        <translation>Свойства робота</translation>
+    </message>
+    <message>
+        <source>SCSI path: </source>
+        <translation>Путь SCSI: </translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>Устройство: </translation>
+    </message>
+    <message>
+        <source>Tape drives properties</source>
+        <translation>Свойства ленточного привода</translation>
+    </message>
+    <message>
+        <source>NST device path: </source>
+        <translation>Устройство nst: </translation>
+    </message>
+    <message>
+        <source>Element number: </source>
+        <translation>Номер элемента: </translation>
+    </message>
+    <message>
+        <source>Tape library addition mode: </source>
+        <translation>Режим добавления библиотеки: </translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматический</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Ручной</translation>
+    </message>
+    <message>
+        <source>All libraries</source>
+        <translation>Все библиотеки</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Vendor ID</source>
+        <translation>Производитель</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation>Медиасервер</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>No tape libraries yet</source>
+        <translation>Ленточных библиотек пока нет</translation>
+    </message>
+    <message>
+        <source>Medium changers at selected library</source>
+        <translation>Роботы выбранной библиотеки</translation>
+    </message>
+    <message>
+        <source>SCSI path</source>
+        <translation>Путь SCSI</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Библиотека</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>No medium changers in this library</source>
+        <translation>В этой библиотеке нет роботов</translation>
+    </message>
+    <message>
+        <source>Tape drives at selected library</source>
+        <translation>Приводы выбранной библиотеки</translation>
+    </message>
+    <message>
+        <source>NST device path</source>
+        <translation>Устройство nst</translation>
+    </message>
+    <message>
+        <source>Transfer element number</source>
+        <translation>Номер элемента привода</translation>
+    </message>
+    <message>
+        <source>No tape drives in this library</source>
+        <translation>В этой библиотеке нет приводов</translation>
     </message>
 </context>
 <context>
@@ -4905,6 +9726,90 @@ Error details:</source>
         <source>Urgent backup</source>
         <translation>Срочное резервное копирование</translation>
     </message>
+    <message>
+        <source>Current client is unavailable. View is closed.</source>
+        <translation>Клиент недоступен. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>There are no available pools.</source>
+        <translation>Нет доступных пулов.</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>Нет доступных клиентов. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>Resource can`t be empty!</source>
+        <translation>Укажите ресурс!</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size is invalid</source>
+        <translation>Неверный размер буфера передачи</translation>
+    </message>
+    <message>
+        <source>Current client has no available modules.</source>
+        <translation>У клиента нет доступных модулей.</translation>
+    </message>
+    <message>
+        <source>List of backup types is empty.</source>
+        <translation>Список типов резервного копирования пуст.</translation>
+    </message>
+    <message>
+        <source>There are no data about algorithms for current client.</source>
+        <translation>Нет данных об алгоритмах шифрования клиента.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to archive the resource: %1? It will be deleted from the host after the archiving task is completed.</source>
+        <translation>Архивировать ресурс %1? После выполнения задания архивирования он будет удалён с хоста.</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Archiving</source>
+        <translation>Архивирование</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Тип копирования</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Шифрование</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Storage duration</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size</source>
+        <translation>Размер буфера передачи</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Общие настройки модуля</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
 </context>
 <context>
     <name>UserAccessToSecretsProperties</name>
@@ -4912,12 +9817,92 @@ Error details:</source>
         <source>Access to secrets properties</source>
         <translation>Свойства доступа к секретам</translation>
     </message>
+    <message>
+        <source>Secret method</source>
+        <translation>Секретный метод</translation>
+    </message>
+    <message>
+        <source>No available secret storages. View is closed.</source>
+        <translation>Нет хранилищ секретов. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>No available secret methods. View is closed.</source>
+        <translation>Нет секретных методов. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>No available users. View is closed.</source>
+        <translation>Нет подходящих пользователей. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>Secret storage name</source>
+        <translation>Имя хранилища секретов</translation>
+    </message>
+    <message>
+        <source>Secret method name</source>
+        <translation>Имя секретного метода</translation>
+    </message>
+    <message>
+        <source>Users list for chosen secret method</source>
+        <translation>Пользователи выбранного секретного метода</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>ID пользователя</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>User group name</source>
+        <translation>Группа пользователя</translation>
+    </message>
 </context>
 <context>
     <name>UserAccessToSecretsTableView</name>
     <message>
         <source>Access to secrets</source>
         <translation>Доступ к секретам</translation>
+    </message>
+    <message>
+        <source>No users linked to secret methods yet</source>
+        <translation>Связей пользователей с секретными методами пока нет</translation>
+    </message>
+    <message>
+        <source>Associate method with a user</source>
+        <translation>Связать метод с пользователем</translation>
+    </message>
+    <message>
+        <source>Delete selected links between users and secret methods?</source>
+        <translation>Удалить выбранные связи пользователей с секретными методами?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Method ID</source>
+        <translation>ID метода</translation>
+    </message>
+    <message>
+        <source>Method name</source>
+        <translation>Имя метода</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>ID пользователя</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -7882,6 +12867,409 @@ You can use space or nothing instead of hyphen</source>
     <message>
         <source>Description</source>
         <translation>Описание</translation>
+    </message>
+</context>
+<context>
+    <name>ExportImportLogic</name>
+    <message>
+        <source>FQDN field can't be empty!</source>
+        <translation>Поле FQDN не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>HWID field can't be empty!</source>
+        <translation>Поле HWID не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Name field can't be empty!</source>
+        <translation>Поле имени не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>No system available!</source>
+        <translation>Нет доступных систем!</translation>
+    </message>
+    <message>
+        <source>No global schedule rule available!</source>
+        <translation>Нет доступных правил расписания!</translation>
+    </message>
+    <message>
+        <source>No strategy rule available!</source>
+        <translation>Нет доступных правил стратегии!</translation>
+    </message>
+    <message>
+        <source>No client available!</source>
+        <translation>Нет доступных клиентов!</translation>
+    </message>
+    <message>
+        <source>No resource type available!</source>
+        <translation>Нет доступных типов ресурсов!</translation>
+    </message>
+    <message>
+        <source>No pool available!</source>
+        <translation>Нет доступных пулов!</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLogic</name>
+    <message>
+        <source>Report should be named!</source>
+        <translation>У отчёта должно быть имя!</translation>
+    </message>
+    <message>
+        <source>User name is invalid!</source>
+        <translation>Недопустимое имя пользователя!</translation>
+    </message>
+    <message>
+        <source>Start validity period value can't be later than end period value.</source>
+        <translation>Начало периода действия не может быть позже его конца.</translation>
+    </message>
+    <message>
+        <source>Report objects table can't be empty.</source>
+        <translation>Список объектов отчёта не может быть пустым.</translation>
+    </message>
+</context>
+<context>
+    <name>SecretLogic</name>
+    <message>
+        <source>Secret storage name can't be empty!</source>
+        <translation>Имя хранилища секретов не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Secret method name can't be empty!</source>
+        <translation>Имя секретного метода не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Token field can't be empty!</source>
+        <translation>Поле токена не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Method field can't be empty!</source>
+        <translation>Поле метода не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>At least one user should be chosen!</source>
+        <translation>Нужно выбрать хотя бы одного пользователя!</translation>
+    </message>
+</context>
+<context>
+    <name>EmailSelectionPage</name>
+    <message>
+        <source>Mailboxes</source>
+        <translation>Почтовые ящики</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Адрес почты</translation>
+    </message>
+    <message>
+        <source>Folders %1</source>
+        <translation>Папки %1</translation>
+    </message>
+</context>
+<context>
+    <name>FilesSelectorDialog</name>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>Эта папка пуста</translation>
+    </message>
+    <message>
+        <source>No resources</source>
+        <translation>Нет ресурсов</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Выбрано: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FoldersSelectionPage</name>
+    <message>
+        <source>Folders</source>
+        <translation>Папки</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Messages of %1 in folder %2</source>
+        <translation>Письма %1 в папке %2</translation>
+    </message>
+</context>
+<context>
+    <name>GranularChosenDataBlock</name>
+    <message>
+        <source>Granular restore</source>
+        <translation>Гранулярное восстановление</translation>
+    </message>
+    <message>
+        <source>The server has no mailbox list of record %1.</source>
+        <translation>У сервера нет списка почтовых ящиков записи %1.</translation>
+    </message>
+    <message>
+        <source>Granular restoration mailboxes list</source>
+        <translation>Почтовые ящики для гранулярного восстановления</translation>
+    </message>
+    <message>
+        <source>Granular restoration entities list</source>
+        <translation>Объекты для гранулярного восстановления</translation>
+    </message>
+    <message>
+        <source>Granular restoration files list</source>
+        <translation>Файлы для гранулярного восстановления</translation>
+    </message>
+    <message>
+        <source>The server has no file list of record %1.</source>
+        <translation>У сервера нет списка файлов записи %1.</translation>
+    </message>
+    <message>
+        <source>Granular restoration is currently disabled.
+In order to enable granular restoration, add the necessary </source>
+        <translation>Гранулярное восстановление сейчас не используется.
+Чтобы восстановить только часть копии, добавьте нужные </translation>
+    </message>
+    <message>
+        <source>objects</source>
+        <translation>объекты</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>файлы</translation>
+    </message>
+    <message>
+        <source> from this backup by clicking on the &quot;Add items&quot; button.</source>
+        <translation> из этой резервной копии кнопкой «Добавить элементы».</translation>
+    </message>
+    <message>
+        <source>Add items</source>
+        <translation>Добавить элементы</translation>
+    </message>
+    <message>
+        <source>Exclude items</source>
+        <translation>Исключить элементы</translation>
+    </message>
+    <message>
+        <source>Selected items</source>
+        <translation>Выбранные элементы</translation>
+    </message>
+</context>
+<context>
+    <name>GranularMailRestoreTable</name>
+    <message>
+        <source>The server has no such list in record %1.</source>
+        <translation>У сервера нет такого списка в записи %1.</translation>
+    </message>
+    <message>
+        <source>Select folders</source>
+        <translation>Выбрать папки</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Выбрать письма</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>The list is empty</source>
+        <translation>Список пуст</translation>
+    </message>
+</context>
+<context>
+    <name>GranularRestoreTableBase</name>
+    <message>
+        <source>file</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>Unknown type</source>
+        <translation>Неизвестный тип</translation>
+    </message>
+    <message>
+        <source>There are files from different backups in chosen files list. Restoration is restricted!</source>
+        <translation>Среди выбранных файлов есть файлы из разных резервных копий. Восстановление невозможно!</translation>
+    </message>
+    <message>
+        <source>Chosen files number: </source>
+        <translation>Выбрано файлов: </translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>No files</source>
+        <translation>Нет файлов</translation>
+    </message>
+</context>
+<context>
+    <name>GranularTree</name>
+    <message>
+        <source>Email</source>
+        <translation>Адрес почты</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>От</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Имя группы</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Кому</translation>
+    </message>
+    <message>
+        <source>Theme of letter</source>
+        <translation>Тема письма</translation>
+    </message>
+</context>
+<context>
+    <name>KsfdSettings</name>
+    <message>
+        <source>Common module settings: </source>
+        <translation>Общие настройки модуля: </translation>
+    </message>
+    <message>
+        <source>There are no common module parameters of this kind.</source>
+        <translation>Общих параметров модуля такого вида нет.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSelectionPage</name>
+    <message>
+        <source>Messages</source>
+        <translation>Письма</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Письмо</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleParameterRow</name>
+    <message>
+        <source>Recovery time manual setting</source>
+        <translation>Ручная настройка времени восстановления</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleSettings</name>
+    <message>
+        <source>The client did not describe this module&apos;s parameters: the catalogue defaults are shown.</source>
+        <translation>Клиент не передал описание параметров модуля: показаны значения по умолчанию из каталога.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t retrieve module parameters</source>
+        <translation>Не удалось получить параметры модуля</translation>
+    </message>
+    <message>
+        <source>Parameter &apos;%1&apos; is not present in database</source>
+        <translation>Параметра &apos;%1&apos; нет в базе данных</translation>
+    </message>
+    <message>
+        <source>Value of parameter &apos;%1&apos; changed from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Значение параметра &apos;%1&apos; изменено с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>These restore parameters could not be read and are not shown:</source>
+        <translation>Эти параметры восстановления не удалось прочитать, они не показаны:</translation>
+    </message>
+    <message>
+        <source>See warning</source>
+        <translation>См. предупреждение</translation>
+    </message>
+    <message>
+        <source>Use the default settings</source>
+        <translation>Использовать настройки по умолчанию</translation>
+    </message>
+    <message>
+        <source>This module has no parameters.</source>
+        <translation>У этого модуля нет параметров.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDetailsBlock</name>
+    <message>
+        <source>Archive information</source>
+        <translation>Сведения об архиве</translation>
+    </message>
+    <message>
+        <source>Restore chain</source>
+        <translation>Цепочка восстановления</translation>
+    </message>
+</context>
+<context>
+    <name>RepositoryGranularRestorationTree</name>
+    <message>
+        <source>Granular restoration entities list</source>
+        <translation>Объекты для гранулярного восстановления</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyPattern</name>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Storage duration</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Move to pool</source>
+        <translation>Перемещать в пул</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>If older than</source>
+        <translation>Если старше</translation>
+    </message>
+</context>
+<context>
+    <name>StorageForm</name>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+</context>
+<context>
+    <name>StorageLogic</name>
+    <message>
+        <source>Local FS storages list for pool: %1</source>
+        <translation>Локальные файловые хранилища пула: %1</translation>
+    </message>
+    <message>
+        <source>Tape cartriges list for pool: %1</source>
+        <translation>Ленточные картриджи пула: %1</translation>
+    </message>
+    <message>
+        <source>Cloud storages list for pool: %1</source>
+        <translation>Облачные хранилища пула: %1</translation>
+    </message>
+    <message>
+        <source>Block device storages list for pool: %1</source>
+        <translation>Блочные устройства пула: %1</translation>
     </message>
 </context>
 </TS>

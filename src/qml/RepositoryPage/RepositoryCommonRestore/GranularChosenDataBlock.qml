@@ -19,13 +19,14 @@ CustomColumnLayout {
     property int granularModelSize: -1
     property var granularList: []
     property var chosen: []
-    property bool treeChosen: false
+    property alias treeChosen: chosenTree.hasChosenElement
     property bool lastServerOk: false
     readonly property string workmailResourceType: Logic.workmailResourceType
     readonly property string routeName: Logic.route(resourceType)
     readonly property bool tableShown: routeName !== "tree" && (chosen.length > 0 || (Logic.isList(highLoadArgs) && highLoadArgs.length > 0))
     readonly property bool treeShown: routeName === "tree" && treeChosen
     readonly property alias chosenFilesTableViewAlias: table
+    readonly property alias chosenTree: chosenTree
     state: "Restore"
 
     function server(command, args) {
@@ -81,8 +82,10 @@ CustomColumnLayout {
         fillGranularRestoreFilesModel(Logic.selectionRows(args))
         highLoadArgs = args
     }
+    // The chosen rows are shown through a proxy over the tree page's model, which stays alive.
     function treeSelected(path) {
         mailRestoreGranularPath = path
+        chosenTree.model = TreeModel.getMailProxyModel()
         treeChosen = true
     }
     function excludeItems() {
@@ -158,13 +161,13 @@ CustomColumnLayout {
         model: root.chosen
         C1.TableViewColumn { title: qsTr("Selected items"); width: table.width - 2 }
     }
-    Text {
+    GranularTree {
+        id: chosenTree
+        name: "ChosenMailObjectsForGranularRestoration"
+        onlyForShowingChosenOnes: true
+        mailType: root.resourceType
         visible: root.treeShown
         Layout.fillWidth: true
-        text: qsTr("Chosen mail objects are kept in %1").arg(root.mailRestoreGranularPath)
-        wrapMode: Text.WrapAnywhere
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
-        color: GuiConfig.textColorOfEnabledItem2()
+        Layout.preferredHeight: 6 * GuiConfig.itemHeight()
     }
 }

@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Controls 2.15
-import QtQuick.Controls 1.4 as C1
 import customItems 1.0
 import "../.."
 
@@ -15,6 +14,8 @@ CustomPageInStackView {
     property string mailType: ""
     property var treeModel: null
     property bool hasChosenElement: false
+    readonly property alias tree: tree
+    readonly property alias applyButton: applyButton
     signal sendPathToSelectedObjects(string path)
 
     function set(args) {
@@ -45,6 +46,7 @@ CustomPageInStackView {
             return
         }
         hasChosenElement = TreeModel.hasChosenElement()
+        tree.hasChosenElement = hasChosenElement
     }
     Connections {
         target: page.treeModel
@@ -53,7 +55,6 @@ CustomPageInStackView {
             page.sendPathToSelectedObjects(path)
             page.closed()
         }
-        function onUpdateFinished() { page.hasChosenElement = TreeModel.hasChosenElement() }
     }
     ColumnLayout {
         anchors.fill: parent
@@ -61,38 +62,16 @@ CustomPageInStackView {
         spacing: GuiConfig.itemSpacing()
         RowLayout {
             Item { Layout.fillWidth: true }
-            DefButton { buttonText: qsTr("Apply"); visible: page.hasChosenElement; onClicked: TreeModel.collectChosenData() }
+            DefButton { id: applyButton; buttonText: qsTr("Apply"); visible: page.hasChosenElement; onClicked: TreeModel.collectChosenData() }
         }
-        // The controls' own tree view until the project's tree view is in place.
-        C1.TreeView {
+        GranularTree {
             id: tree
+            name: "GranularRestorationTree"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            mailType: page.mailType
             model: page.treeModel
-            onClicked: isExpanded(index) ? collapse(index) : expand(index)
-            C1.TableViewColumn { role: "col0"; title: qsTr("Email"); width: 16 * GuiConfig.itemHeight() }
-            C1.TableViewColumn { role: "col1"; title: page.mailType === "Mailion" ? qsTr("From") : qsTr("Group name"); visible: page.mailType !== "VK WorkMail" }
-            C1.TableViewColumn { role: "col2"; title: qsTr("To"); visible: page.mailType === "Mailion" }
-            C1.TableViewColumn { role: "col3"; title: qsTr("Theme of letter"); visible: page.mailType === "Mailion" }
-            itemDelegate: RowLayout {
-                spacing: GuiConfig.itemSpacing() / 2
-                C1.CheckBox {
-                    visible: styleData.column === 0
-                    checked: TreeModel.getStatus(styleData.index) === 2
-                    partiallyCheckedEnabled: true
-                    checkedState: TreeModel.getStatus(styleData.index) === 2 ? Qt.Checked
-                                  : TreeModel.getStatus(styleData.index) === 1 ? Qt.PartiallyChecked : Qt.Unchecked
-                    onClicked: TreeModel.updateStatus(styleData.index)
-                }
-                Text {
-                    Layout.fillWidth: true
-                    text: styleData.value && styleData.value.text !== undefined ? styleData.value.text : (styleData.value || "")
-                    elide: Text.ElideRight
-                    font.family: GuiConfig.itemTextFont()
-                    font.pixelSize: GuiConfig.itemTextSize()
-                    color: GuiConfig.textColorOfEnabledItem2()
-                }
-            }
+            onHasChosenElementChanged: page.hasChosenElement = hasChosenElement
         }
     }
 }

@@ -29,6 +29,7 @@ CustomPageInStackView {
     property bool lastDbOk: false
     readonly property alias details: details
     readonly property alias granular: granular
+    readonly property alias scroll: scroll
     readonly property alias clients: clients
     readonly property alias destination: destination
     readonly property alias targetSwitch: targetSwitch
@@ -254,9 +255,12 @@ CustomPageInStackView {
                         label: qsTr("Restore to the client:")
                         onSelected: page.clientChosen()
                     }
+                    // Rows of a field and its button line their label up with the column's.
                     RowLayout {
                         Layout.fillWidth: true
                         visible: page.needsDestination
+                        function getLabelLength() { return destination.getLabelLength() }
+                        function setLabelWidth(width) { destination.setLabelWidth(width) }
                         CustomTextFieldWithLabel {
                             id: destination
                             Layout.fillWidth: true
@@ -282,7 +286,10 @@ CustomPageInStackView {
                     }
                     RowLayout {
                         Layout.fillWidth: true
+                        function getLabelLength() { return moduleParams.getLabelLength() }
+                        function setLabelWidth(width) { moduleParams.setLabelWidth(width) }
                         CustomReadonlyParameter {
+                            id: moduleParams
                             Layout.fillWidth: true
                             label: qsTr("Restore parameters of module:")
                             text: page.resourceType
