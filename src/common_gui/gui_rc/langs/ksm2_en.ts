@@ -1689,13 +1689,6 @@ Kestrova server version: %2.</translation>
     </message>
 </context>
 <context>
-    <name>CloudTasksQueue</name>
-    <message>
-        <source>Cloud task queue</source>
-        <translation>Cloud task queue</translation>
-    </message>
-</context>
-<context>
     <name>CloudsProperties</name>
     <message>
         <source>Cloud storage properties</source>
@@ -2215,13 +2208,6 @@ Kestrova server version: %2.</translation>
     </message>
 </context>
 <context>
-    <name>DRPSettingsProperties</name>
-    <message>
-        <source>Recovery plan settings</source>
-        <translation>Recovery plan settings</translation>
-    </message>
-</context>
-<context>
     <name>DashboardPage</name>
     <message>
         <source>Dashboard</source>
@@ -2307,27 +2293,6 @@ Kestrova server version: %2.</translation>
     <message>
         <source>Check</source>
         <translation>Check</translation>
-    </message>
-</context>
-<context>
-    <name>DisasterRecoveryPlanPage</name>
-    <message>
-        <source>Disaster recovery plans</source>
-        <translation>Disaster recovery plans</translation>
-    </message>
-</context>
-<context>
-    <name>DisasterRecoveryPlanProperties</name>
-    <message>
-        <source>Disaster recovery plan properties</source>
-        <translation>Disaster recovery plan properties</translation>
-    </message>
-</context>
-<context>
-    <name>DisasterRecoveryPlanTableView</name>
-    <message>
-        <source>Disaster recovery plans</source>
-        <translation>Disaster recovery plans</translation>
     </message>
 </context>
 <context>
@@ -2529,45 +2494,6 @@ Kestrova server version: %2.</translation>
     <message>
         <source>Delete all selected tasks?</source>
         <translation>Delete all selected tasks?</translation>
-    </message>
-</context>
-<context>
-    <name>ExportImportLogic</name>
-    <message>
-        <source>FQDN field can't be empty!</source>
-        <translation>FQDN field can't be empty!</translation>
-    </message>
-    <message>
-        <source>HWID field can't be empty!</source>
-        <translation>HWID field can't be empty!</translation>
-    </message>
-    <message>
-        <source>Name field can't be empty!</source>
-        <translation>Name field can't be empty!</translation>
-    </message>
-    <message>
-        <source>No system available!</source>
-        <translation>No system available!</translation>
-    </message>
-    <message>
-        <source>No global schedule rule available!</source>
-        <translation>No global schedule rule available!</translation>
-    </message>
-    <message>
-        <source>No strategy rule available!</source>
-        <translation>No strategy rule available!</translation>
-    </message>
-    <message>
-        <source>No client available!</source>
-        <translation>No client available!</translation>
-    </message>
-    <message>
-        <source>No resource type available!</source>
-        <translation>No resource type available!</translation>
-    </message>
-    <message>
-        <source>No pool available!</source>
-        <translation>No pool available!</translation>
     </message>
 </context>
 <context>
@@ -4617,13 +4543,6 @@ Possibly all %1 have local settings already.</translation>
     <message>
         <source>Common module settings</source>
         <translation>Common module settings</translation>
-    </message>
-</context>
-<context>
-    <name>NotificationsQueue</name>
-    <message>
-        <source>Notification queue</source>
-        <translation>Notification queue</translation>
     </message>
 </context>
 <context>
@@ -7418,25 +7337,6 @@ Error details:</translation>
     </message>
 </context>
 <context>
-    <name>ReportLogic</name>
-    <message>
-        <source>Report should be named!</source>
-        <translation>Report should be named!</translation>
-    </message>
-    <message>
-        <source>User name is invalid!</source>
-        <translation>User name is invalid!</translation>
-    </message>
-    <message>
-        <source>Start validity period value can't be later than end period value.</source>
-        <translation>Start validity period value can't be later than end period value.</translation>
-    </message>
-    <message>
-        <source>Report objects table can't be empty.</source>
-        <translation>Report objects table can't be empty.</translation>
-    </message>
-</context>
-<context>
     <name>ReportObjectsTableView</name>
     <message>
         <source>Report objects</source>
@@ -8375,85 +8275,6 @@ isn&apos;t suitable for restoring to target resource.
     <message>
         <source>No backups yet</source>
         <translation>No backups yet</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanAllClientGroupsTableView</name>
-    <message>
-        <source>Maintenance plan: all client groups</source>
-        <translation>Maintenance plan: all client groups</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanAllClientsTableView</name>
-    <message>
-        <source>Maintenance plan: all clients</source>
-        <translation>Maintenance plan: all clients</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanAllResourceTypesTableView</name>
-    <message>
-        <source>Maintenance plan: all resource types</source>
-        <translation>Maintenance plan: all resource types</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanClientGroupsTableView</name>
-    <message>
-        <source>Maintenance plan: client groups</source>
-        <translation>Maintenance plan: client groups</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanClientsTableView</name>
-    <message>
-        <source>Maintenance plan: clients</source>
-        <translation>Maintenance plan: clients</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanProperties</name>
-    <message>
-        <source>Maintenance plan properties</source>
-        <translation>Maintenance plan properties</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanResourceTypesTableView</name>
-    <message>
-        <source>Maintenance plan: resource types</source>
-        <translation>Maintenance plan: resource types</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanTableView</name>
-    <message>
-        <source>Maintenance plans</source>
-        <translation>Maintenance plans</translation>
-    </message>
-</context>
-<context>
-    <name>SecretLogic</name>
-    <message>
-        <source>Secret storage name can't be empty!</source>
-        <translation>Secret storage name can't be empty!</translation>
-    </message>
-    <message>
-        <source>Secret method name can't be empty!</source>
-        <translation>Secret method name can't be empty!</translation>
-    </message>
-    <message>
-        <source>Token field can't be empty!</source>
-        <translation>Token field can't be empty!</translation>
-    </message>
-    <message>
-        <source>Method field can't be empty!</source>
-        <translation>Method field can't be empty!</translation>
-    </message>
-    <message>
-        <source>At least one user should be chosen!</source>
-        <translation>At least one user should be chosen!</translation>
     </message>
 </context>
 <context>
@@ -9473,13 +9294,6 @@ Please switch on service mode in global configuration to access all operations.<
     </message>
 </context>
 <context>
-    <name>TLTasksQueue</name>
-    <message>
-        <source>Tape library task queue</source>
-        <translation>Tape library task queue</translation>
-    </message>
-</context>
-<context>
     <name>TableExportDialog</name>
     <message>
         <source>Export table to file</source>
@@ -10099,34 +9913,6 @@ After removing the tape library:
     <message>
         <source>No tape drives in this library</source>
         <translation>No tape drives in this library</translation>
-    </message>
-</context>
-<context>
-    <name>TaskLogsView</name>
-    <message>
-        <source>Task log</source>
-        <translation>Task log</translation>
-    </message>
-</context>
-<context>
-    <name>TasksPage</name>
-    <message>
-        <source>Tasks</source>
-        <translation>Tasks</translation>
-    </message>
-</context>
-<context>
-    <name>TasksPrioritiesSetting</name>
-    <message>
-        <source>Task priorities</source>
-        <translation>Task priorities</translation>
-    </message>
-</context>
-<context>
-    <name>TasksTableView</name>
-    <message>
-        <source>Tasks</source>
-        <translation>Tasks</translation>
     </message>
 </context>
 <context>
@@ -11659,276 +11445,1186 @@ You can use space or nothing instead of hyphen</translation>
     </message>
 </context>
 <context>
-    <name>EmailSelectionPage</name>
+    <name>TaskLogsView</name>
     <message>
-        <source>Mailboxes</source>
-        <translation>Mailboxes</translation>
+        <source>Task log</source>
+        <translation>Task log</translation>
     </message>
     <message>
-        <source>Email</source>
-        <translation>Email</translation>
+        <source>Search</source>
+        <translation>Search</translation>
     </message>
     <message>
-        <source>Folders %1</source>
-        <translation>Folders %1</translation>
-    </message>
-</context>
-<context>
-    <name>FilesSelectorDialog</name>
-    <message>
-        <source>Select</source>
-        <translation>Select</translation>
+        <source>Page</source>
+        <translation>Page</translation>
     </message>
     <message>
-        <source>Up</source>
-        <translation>Up</translation>
-    </message>
-    <message>
-        <source>This folder is empty</source>
-        <translation>This folder is empty</translation>
-    </message>
-    <message>
-        <source>No resources</source>
-        <translation>No resources</translation>
-    </message>
-    <message>
-        <source>Chosen: %1</source>
-        <translation>Chosen: %1</translation>
+        <source>of </source>
+        <translation>of </translation>
     </message>
 </context>
 <context>
-    <name>FoldersSelectionPage</name>
+    <name>TasksPage</name>
     <message>
-        <source>Folders</source>
-        <translation>Folders</translation>
+        <source>Tasks</source>
+        <translation>Tasks</translation>
     </message>
     <message>
-        <source>Folder</source>
-        <translation>Folder</translation>
+        <source>Tape libraries</source>
+        <translation>Tape libraries</translation>
     </message>
     <message>
-        <source>Messages of %1 in folder %2</source>
-        <translation>Messages of %1 in folder %2</translation>
-    </message>
-</context>
-<context>
-    <name>GranularChosenDataBlock</name>
-    <message>
-        <source>Granular restore</source>
-        <translation>Granular restore</translation>
+        <source>Clouds</source>
+        <translation>Clouds</translation>
     </message>
     <message>
-        <source>The server has no mailbox list of record %1.</source>
-        <translation>The server has no mailbox list of record %1.</translation>
+        <source>Export/Import</source>
+        <translation>Export/Import</translation>
     </message>
     <message>
-        <source>Granular restoration mailboxes list</source>
-        <translation>Granular restoration mailboxes list</translation>
-    </message>
-    <message>
-        <source>Granular restoration entities list</source>
-        <translation>Granular restoration entities list</translation>
-    </message>
-    <message>
-        <source>Granular restoration files list</source>
-        <translation>Granular restoration files list</translation>
-    </message>
-    <message>
-        <source>The server has no file list of record %1.</source>
-        <translation>The server has no file list of record %1.</translation>
-    </message>
-    <message>
-        <source>Granular restoration is currently disabled.
-In order to enable granular restoration, add the necessary </source>
-        <translation>Granular restoration is currently disabled.
-In order to enable granular restoration, add the necessary </translation>
-    </message>
-    <message>
-        <source>objects</source>
-        <translation>objects</translation>
-    </message>
-    <message>
-        <source>files</source>
-        <translation>files</translation>
-    </message>
-    <message>
-        <source> from this backup by clicking on the &quot;Add items&quot; button.</source>
-        <translation> from this backup by clicking on the &quot;Add items&quot; button.</translation>
-    </message>
-    <message>
-        <source>Add items</source>
-        <translation>Add items</translation>
-    </message>
-    <message>
-        <source>Exclude items</source>
-        <translation>Exclude items</translation>
-    </message>
-    <message>
-        <source>Selected items</source>
-        <translation>Selected items</translation>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
     </message>
 </context>
 <context>
-    <name>GranularMailRestoreTable</name>
+    <name>TasksTableView</name>
     <message>
-        <source>The server has no such list in record %1.</source>
-        <translation>The server has no such list in record %1.</translation>
+        <source>Tasks</source>
+        <translation>Tasks</translation>
     </message>
     <message>
-        <source>Select folders</source>
-        <translation>Select folders</translation>
+        <source>Kill selected tasks?</source>
+        <translation>Kill selected tasks?</translation>
     </message>
     <message>
-        <source>Select messages</source>
-        <translation>Select messages</translation>
+        <source>Restart selected tasks?</source>
+        <translation>Restart selected tasks?</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Apply</translation>
+        <source>All tasks with status "%1" were deleted from the queue. Number of deleted tasks: %2</source>
+        <translation>All tasks with status "%1" were deleted from the queue. Number of deleted tasks: %2</translation>
     </message>
     <message>
-        <source>The list is empty</source>
-        <translation>The list is empty</translation>
+        <source>There are no select tasks.</source>
+        <translation>There are no select tasks.</translation>
+    </message>
+    <message>
+        <source>Delete selected tasks?</source>
+        <translation>Delete selected tasks?</translation>
+    </message>
+    <message>
+        <source>Only finished tasks can be deleted from the queue</source>
+        <translation>Only finished tasks can be deleted from the queue</translation>
+    </message>
+    <message>
+        <source>Kept in the queue: %1</source>
+        <translation>Kept in the queue: %1</translation>
+    </message>
+    <message>
+        <source>Client logs by task: %1</source>
+        <translation>Client logs by task: %1</translation>
+    </message>
+    <message>
+        <source>Server logs by task: %1</source>
+        <translation>Server logs by task: %1</translation>
+    </message>
+    <message>
+        <source>Rule for task id: %1</source>
+        <translation>Rule for task id: %1</translation>
+    </message>
+    <message>
+        <source>Strategy for task id: %1</source>
+        <translation>Strategy for task id: %1</translation>
+    </message>
+    <message>
+        <source>Replication rule for task id: %1</source>
+        <translation>Replication rule for task id: %1</translation>
+    </message>
+    <message>
+        <source>Repository record for task id: %1</source>
+        <translation>Repository record for task id: %1</translation>
+    </message>
+    <message>
+        <source>Client log</source>
+        <translation>Client log</translation>
+    </message>
+    <message>
+        <source>Server log</source>
+        <translation>Server log</translation>
+    </message>
+    <message>
+        <source>Global schedule</source>
+        <translation>Global schedule</translation>
+    </message>
+    <message>
+        <source>Strategy</source>
+        <translation>Strategy</translation>
+    </message>
+    <message>
+        <source>Remote replication rule</source>
+        <translation>Remote replication rule</translation>
+    </message>
+    <message>
+        <source>Repository record</source>
+        <translation>Repository record</translation>
+    </message>
+    <message>
+        <source>Obsoleted</source>
+        <translation>Obsoleted</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Delete all obsoleted tasks?</source>
+        <translation>Delete all obsoleted tasks?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with error status?</source>
+        <translation>Delete all tasks with error status?</translation>
+    </message>
+    <message>
+        <source>Killed</source>
+        <translation>Killed</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with killed status?</source>
+        <translation>Delete all tasks with killed status?</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>Client logs</source>
+        <translation>Client logs</translation>
+    </message>
+    <message>
+        <source>Server logs</source>
+        <translation>Server logs</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Rule ID</source>
+        <translation>Rule ID</translation>
+    </message>
+    <message>
+        <source>Strategy ID</source>
+        <translation>Strategy ID</translation>
+    </message>
+    <message>
+        <source>Replication ID</source>
+        <translation>Replication ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Backup type</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Status changed</source>
+        <translation>Status changed</translation>
+    </message>
+    <message>
+        <source>Status approved</source>
+        <translation>Status approved</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Notify normal</source>
+        <translation>Notify normal</translation>
+    </message>
+    <message>
+        <source>Notify normal CC</source>
+        <translation>Notify normal CC</translation>
+    </message>
+    <message>
+        <source>Normal execution script</source>
+        <translation>Normal execution script</translation>
+    </message>
+    <message>
+        <source>Notify exception</source>
+        <translation>Notify exception</translation>
+    </message>
+    <message>
+        <source>Notify exception CC</source>
+        <translation>Notify exception CC</translation>
+    </message>
+    <message>
+        <source>Exception execution script</source>
+        <translation>Exception execution script</translation>
+    </message>
+    <message>
+        <source>Repository ID</source>
+        <translation>Repository ID</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>Arguments</translation>
+    </message>
+    <message>
+        <source>Traffic</source>
+        <translation>Traffic</translation>
+    </message>
+    <message>
+        <source>Kill</source>
+        <translation>Kill</translation>
+    </message>
+    <message>
+        <source>Pause task</source>
+        <translation>Pause task</translation>
+    </message>
+    <message>
+        <source>Continue task</source>
+        <translation>Continue task</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
+    <message>
+        <source>No tasks in the queue</source>
+        <translation>No tasks in the queue</translation>
     </message>
 </context>
 <context>
-    <name>GranularRestoreTableBase</name>
+    <name>TasksPrioritiesSetting</name>
     <message>
-        <source>file</source>
-        <translation>file</translation>
+        <source>Task priorities</source>
+        <translation>Task priorities</translation>
     </message>
     <message>
-        <source>folder</source>
-        <translation>folder</translation>
+        <source>Service tasks priorities</source>
+        <translation>Service tasks priorities</translation>
     </message>
     <message>
-        <source>Unknown type</source>
-        <translation>Unknown type</translation>
+        <source>Increase the priority of the chosen task type</source>
+        <translation>Increase the priority of the chosen task type</translation>
     </message>
     <message>
-        <source>There are files from different backups in chosen files list. Restoration is restricted!</source>
-        <translation>There are files from different backups in chosen files list. Restoration is restricted!</translation>
+        <source>Lower the priority of the chosen task type</source>
+        <translation>Lower the priority of the chosen task type</translation>
     </message>
     <message>
-        <source>Chosen files number: </source>
-        <translation>Chosen files number: </translation>
+        <source>Priority</source>
+        <translation>Priority</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Apply</translation>
+        <source>Description</source>
+        <translation>Description</translation>
     </message>
     <message>
-        <source>No files</source>
-        <translation>No files</translation>
-    </message>
-</context>
-<context>
-    <name>GranularTree</name>
-    <message>
-        <source>Email</source>
-        <translation>Email</translation>
+        <source>Verify</source>
+        <translation>Verify</translation>
     </message>
     <message>
-        <source>From</source>
-        <translation>From</translation>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
     <message>
-        <source>Group name</source>
-        <translation>Group name</translation>
+        <source>Move</source>
+        <translation>Move</translation>
     </message>
     <message>
-        <source>To</source>
-        <translation>To</translation>
+        <source>Copy</source>
+        <translation>Copy</translation>
     </message>
     <message>
-        <source>Theme of letter</source>
-        <translation>Theme of letter</translation>
+        <source>Move metadata</source>
+        <translation>Move metadata</translation>
+    </message>
+    <message>
+        <source>Export/Import</source>
+        <translation>Export/Import</translation>
     </message>
 </context>
 <context>
-    <name>KsfdSettings</name>
+    <name>CloudTasksQueue</name>
     <message>
-        <source>Common module settings: </source>
-        <translation>Common module settings: </translation>
+        <source>Cloud task queue</source>
+        <translation>Cloud task queue</translation>
     </message>
     <message>
-        <source>There are no common module parameters of this kind.</source>
-        <translation>There are no common module parameters of this kind.</translation>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Cloud name</source>
+        <translation>Cloud name</translation>
+    </message>
+    <message>
+        <source>Record ID</source>
+        <translation>Record ID</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Delete clouds tasks with errors?</source>
+        <translation>Delete clouds tasks with errors?</translation>
     </message>
 </context>
 <context>
-    <name>MessageSelectionPage</name>
+    <name>NotificationsQueue</name>
     <message>
-        <source>Messages</source>
-        <translation>Messages</translation>
+        <source>Notification queue</source>
+        <translation>Notification queue</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Notification group</source>
+        <translation>Notification group</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
     </message>
     <message>
         <source>Message</source>
         <translation>Message</translation>
     </message>
-</context>
-<context>
-    <name>ModuleParameterRow</name>
     <message>
-        <source>Recovery time manual setting</source>
-        <translation>Recovery time manual setting</translation>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Task</translation>
     </message>
 </context>
 <context>
-    <name>ModuleSettings</name>
+    <name>TLTasksQueue</name>
     <message>
-        <source>The client did not describe this module&apos;s parameters: the catalogue defaults are shown.</source>
-        <translation>The client did not describe this module&apos;s parameters: the catalogue defaults are shown.</translation>
+        <source>Tape library task queue</source>
+        <translation>Tape library task queue</translation>
     </message>
     <message>
-        <source>Couldn&apos;t retrieve module parameters</source>
-        <translation>Couldn&apos;t retrieve module parameters</translation>
+        <source>ID</source>
+        <translation>ID</translation>
     </message>
     <message>
-        <source>Parameter &apos;%1&apos; is not present in database</source>
-        <translation>Parameter &apos;%1&apos; is not present in database</translation>
+        <source>Type</source>
+        <translation>Type</translation>
     </message>
     <message>
-        <source>Value of parameter &apos;%1&apos; changed from &apos;%2&apos; to &apos;%3&apos;</source>
-        <translation>Value of parameter &apos;%1&apos; changed from &apos;%2&apos; to &apos;%3&apos;</translation>
+        <source>Task</source>
+        <translation>Task</translation>
     </message>
     <message>
-        <source>These restore parameters could not be read and are not shown:</source>
-        <translation>These restore parameters could not be read and are not shown:</translation>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
     <message>
-        <source>See warning</source>
-        <translation>See warning</translation>
+        <source>Cartridge</source>
+        <translation>Cartridge</translation>
     </message>
     <message>
-        <source>Use the default settings</source>
-        <translation>Use the default settings</translation>
+        <source>Priority</source>
+        <translation>Priority</translation>
     </message>
     <message>
-        <source>This module has no parameters.</source>
-        <translation>This module has no parameters.</translation>
-    </message>
-</context>
-<context>
-    <name>RecordDetailsBlock</name>
-    <message>
-        <source>Archive information</source>
-        <translation>Archive information</translation>
-    </message>
-    <message>
-        <source>Restore chain</source>
-        <translation>Restore chain</translation>
+        <source>Argument</source>
+        <translation>Argument</translation>
     </message>
 </context>
 <context>
-    <name>RepositoryGranularRestorationTree</name>
+    <name>QueueTablePage</name>
     <message>
-        <source>Granular restoration entities list</source>
-        <translation>Granular restoration entities list</translation>
+        <source>The queue is empty</source>
+        <translation>The queue is empty</translation>
+    </message>
+</context>
+<context>
+    <name>DisasterRecoveryPlanProperties</name>
+    <message>
+        <source>Disaster recovery plan properties</source>
+        <translation>Disaster recovery plan properties</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Apply</translation>
+        <source>Disaster recovery plan</source>
+        <translation>Disaster recovery plan</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>There are no available clients. View is closed.</translation>
+    </message>
+    <message>
+        <source>Current client is unavailable. Editing isn't allowed.</source>
+        <translation>Current client is unavailable. Editing isn't allowed.</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Resource to destination</source>
+        <translation>Resource to destination</translation>
+    </message>
+    <message>
+        <source>Autorun</source>
+        <translation>Autorun</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Current client has no available modules.</source>
+        <translation>Current client has no available modules.</translation>
+    </message>
+    <message>
+        <source>Resource's paths can`t be empty!</source>
+        <translation>Resource's paths can`t be empty!</translation>
+    </message>
+</context>
+<context>
+    <name>DisasterRecoveryPlanPage</name>
+    <message>
+        <source>Disaster recovery plans</source>
+        <translation>Disaster recovery plans</translation>
+    </message>
+</context>
+<context>
+    <name>DisasterRecoveryPlanTableView</name>
+    <message>
+        <source>Disaster recovery plans</source>
+        <translation>Disaster recovery plans</translation>
+    </message>
+    <message>
+        <source>Add disaster recovery plan</source>
+        <translation>Add disaster recovery plan</translation>
+    </message>
+    <message>
+        <source>Clone disaster recovery plan</source>
+        <translation>Clone disaster recovery plan</translation>
+    </message>
+    <message>
+        <source>Edit disaster recovery plan</source>
+        <translation>Edit disaster recovery plan</translation>
+    </message>
+    <message>
+        <source>Delete selected disaster recovery plans?</source>
+        <translation>Delete selected disaster recovery plans?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Restore destination</source>
+        <translation>Restore destination</translation>
+    </message>
+    <message>
+        <source>Check status</source>
+        <translation>Check status</translation>
+    </message>
+    <message>
+        <source>Autorun</source>
+        <translation>Autorun</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Check plan</source>
+        <translation>Check plan</translation>
+    </message>
+    <message>
+        <source>No disaster recovery plans yet</source>
+        <translation>No disaster recovery plans yet</translation>
+    </message>
+</context>
+<context>
+    <name>DRPSettingsProperties</name>
+    <message>
+        <source>Recovery plan settings</source>
+        <translation>Recovery plan settings</translation>
+    </message>
+    <message>
+        <source>Autocheck of disaster recovery plans</source>
+        <translation>Autocheck of disaster recovery plans</translation>
+    </message>
+    <message>
+        <source>Autocheck settings for client was added</source>
+        <translation>Autocheck settings for client was added</translation>
+    </message>
+    <message>
+        <source>The check period "%1" can't be shown here; choose a period first.</source>
+        <translation>The check period "%1" can't be shown here; choose a period first.</translation>
+    </message>
+    <message>
+        <source>Autocheck</source>
+        <translation>Autocheck</translation>
+    </message>
+    <message>
+        <source>Check runtime</source>
+        <translation>Check runtime</translation>
+    </message>
+    <message>
+        <source>Check period</source>
+        <translation>Check period</translation>
+    </message>
+    <message>
+        <source>Notify</source>
+        <translation>Notify</translation>
+    </message>
+    <message>
+        <source>Notify CC</source>
+        <translation>Notify CC</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>email</translation>
+    </message>
+</context>
+<context>
+    <name>RmpTargetList</name>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanResourceTypesTableView</name>
+    <message>
+        <source>Maintenance plan: resource types</source>
+        <translation>Maintenance plan: resource types</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan ID</translation>
+    </message>
+    <message>
+        <source>Plan's name</source>
+        <translation>Plan's name</translation>
+    </message>
+    <message>
+        <source>Resource type ID</source>
+        <translation>Resource type ID</translation>
+    </message>
+    <message>
+        <source>Resource type name</source>
+        <translation>Resource type name</translation>
+    </message>
+    <message>
+        <source>Add resource types to maintenance plan: %1</source>
+        <translation>Add resource types to maintenance plan: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected resource types from maintenance plan?</source>
+        <translation>Delete selected resource types from maintenance plan?</translation>
+    </message>
+    <message>
+        <source>No resource types in this plan yet</source>
+        <translation>No resource types in this plan yet</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanAllResourceTypesTableView</name>
+    <message>
+        <source>Maintenance plan: all resource types</source>
+        <translation>Maintenance plan: all resource types</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource alias</source>
+        <translation>Resource alias</translation>
+    </message>
+    <message>
+        <source>Browsable</source>
+        <translation>Browsable</translation>
+    </message>
+    <message>
+        <source>Default path</source>
+        <translation>Default path</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Incremental</source>
+        <translation>Incremental</translation>
+    </message>
+    <message>
+        <source>Differential</source>
+        <translation>Differential</translation>
+    </message>
+    <message>
+        <source>Replication</source>
+        <translation>Replication</translation>
+    </message>
+    <message>
+        <source>No resource types</source>
+        <translation>No resource types</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanAllClientGroupsTableView</name>
+    <message>
+        <source>Maintenance plan: all client groups</source>
+        <translation>Maintenance plan: all client groups</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Shared group</source>
+        <translation>Shared group</translation>
+    </message>
+    <message>
+        <source>Clustered</source>
+        <translation>Clustered</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>No client groups yet</source>
+        <translation>No client groups yet</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanClientsTableView</name>
+    <message>
+        <source>Maintenance plan: clients</source>
+        <translation>Maintenance plan: clients</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan ID</translation>
+    </message>
+    <message>
+        <source>Plan's name</source>
+        <translation>Plan's name</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>Client HWID</source>
+        <translation>Client HWID</translation>
+    </message>
+    <message>
+        <source>Add clients to maintenance plan: %1</source>
+        <translation>Add clients to maintenance plan: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected clients from maintenance plan?</source>
+        <translation>Delete selected clients from maintenance plan?</translation>
+    </message>
+    <message>
+        <source>No clients in this plan yet</source>
+        <translation>No clients in this plan yet</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanAllClientsTableView</name>
+    <message>
+        <source>Maintenance plan: all clients</source>
+        <translation>Maintenance plan: all clients</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Group ID</source>
+        <translation>Group ID</translation>
+    </message>
+    <message>
+        <source>OS Type</source>
+        <translation>OS Type</translation>
+    </message>
+    <message>
+        <source>OS distributor</source>
+        <translation>OS distributor</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Local schedule</source>
+        <translation>Local schedule</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Restriction list</source>
+        <translation>Restriction list</translation>
+    </message>
+    <message>
+        <source>Storage Capacity</source>
+        <translation>Storage Capacity</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Last Online</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Centrilized restore</source>
+        <translation>Centrilized restore</translation>
+    </message>
+    <message>
+        <source>Client-side backup</source>
+        <translation>Client-side backup</translation>
+    </message>
+    <message>
+        <source>Client-side restore</source>
+        <translation>Client-side restore</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>No clients yet</source>
+        <translation>No clients yet</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanProperties</name>
+    <message>
+        <source>Plan's name field can't be empty!</source>
+        <translation>Plan's name field can't be empty!</translation>
+    </message>
+    <message>
+        <source>The duration "%1" can't be shown here unchanged; choose a duration.</source>
+        <translation>The duration "%1" can't be shown here unchanged; choose a duration.</translation>
+    </message>
+    <message>
+        <source>Start validity period value can't be later than end period value.</source>
+        <translation>Start validity period value can't be later than end period value.</translation>
+    </message>
+    <message>
+        <source>Maintenance plan properties</source>
+        <translation>Maintenance plan properties</translation>
+    </message>
+    <message>
+        <source>Maintenance plan</source>
+        <translation>Maintenance plan</translation>
+    </message>
+    <message>
+        <source>Plan schedule</source>
+        <translation>Plan schedule</translation>
+    </message>
+    <message>
+        <source>Minute: </source>
+        <translation>Minute: </translation>
+    </message>
+    <message>
+        <source>Hour: </source>
+        <translation>Hour: </translation>
+    </message>
+    <message>
+        <source>Day of month: </source>
+        <translation>Day of month: </translation>
+    </message>
+    <message>
+        <source>Month: </source>
+        <translation>Month: </translation>
+    </message>
+    <message>
+        <source>Day of week: </source>
+        <translation>Day of week: </translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Duration:</translation>
+    </message>
+    <message>
+        <source>Plan properties</source>
+        <translation>Plan properties</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Input name ..</source>
+        <translation>Input name ..</translation>
+    </message>
+    <message>
+        <source>Enable after creation: </source>
+        <translation>Enable after creation: </translation>
+    </message>
+    <message>
+        <source>Plan frequency</source>
+        <translation>Plan frequency</translation>
+    </message>
+    <message>
+        <source>Perpetually: </source>
+        <translation>Perpetually: </translation>
+    </message>
+    <message>
+        <source>Start period: </source>
+        <translation>Start period: </translation>
+    </message>
+    <message>
+        <source>End period: </source>
+        <translation>End period: </translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanTableView</name>
+    <message>
+        <source>Maintenance plans</source>
+        <translation>Maintenance plans</translation>
+    </message>
+    <message>
+        <source>Add maintenance plan</source>
+        <translation>Add maintenance plan</translation>
+    </message>
+    <message>
+        <source>Clone maintenance plan: %1</source>
+        <translation>Clone maintenance plan: %1</translation>
+    </message>
+    <message>
+        <source>Edit maintenance plan: %1</source>
+        <translation>Edit maintenance plan: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected maintenance plans?</source>
+        <translation>Delete selected maintenance plans?</translation>
+    </message>
+    <message>
+        <source>Clients of maintenance plan: %1</source>
+        <translation>Clients of maintenance plan: %1</translation>
+    </message>
+    <message>
+        <source>Client groups of maintenance plan: %1</source>
+        <translation>Client groups of maintenance plan: %1</translation>
+    </message>
+    <message>
+        <source>Resource types of maintenance plan: %1</source>
+        <translation>Resource types of maintenance plan: %1</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>Client groups</source>
+        <translation>Client groups</translation>
+    </message>
+    <message>
+        <source>Resource types</source>
+        <translation>Resource types</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Dom</source>
+        <translation>Dom</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>Dow</source>
+        <translation>Dow</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Perpetually</source>
+        <translation>Perpetually</translation>
+    </message>
+    <message>
+        <source>Start period</source>
+        <translation>Start period</translation>
+    </message>
+    <message>
+        <source>End period</source>
+        <translation>End period</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
+    <message>
+        <source>No maintenance plans yet</source>
+        <translation>No maintenance plans yet</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanClientGroupsTableView</name>
+    <message>
+        <source>Maintenance plan: client groups</source>
+        <translation>Maintenance plan: client groups</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan ID</translation>
+    </message>
+    <message>
+        <source>Plan's name</source>
+        <translation>Plan's name</translation>
+    </message>
+    <message>
+        <source>Client group ID</source>
+        <translation>Client group ID</translation>
+    </message>
+    <message>
+        <source>Client group name</source>
+        <translation>Client group name</translation>
+    </message>
+    <message>
+        <source>Add client groups to maintenance plan: %1</source>
+        <translation>Add client groups to maintenance plan: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected client groups from maintenance plan?</source>
+        <translation>Delete selected client groups from maintenance plan?</translation>
+    </message>
+    <message>
+        <source>No client groups in this plan yet</source>
+        <translation>No client groups in this plan yet</translation>
     </message>
 </context>
 <context>
@@ -12246,6 +12942,360 @@ In order to enable granular restoration, add the necessary </translation>
     <message>
         <source>Description</source>
         <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>ExportImportLogic</name>
+    <message>
+        <source>FQDN field can't be empty!</source>
+        <translation>FQDN field can't be empty!</translation>
+    </message>
+    <message>
+        <source>HWID field can't be empty!</source>
+        <translation>HWID field can't be empty!</translation>
+    </message>
+    <message>
+        <source>Name field can't be empty!</source>
+        <translation>Name field can't be empty!</translation>
+    </message>
+    <message>
+        <source>No system available!</source>
+        <translation>No system available!</translation>
+    </message>
+    <message>
+        <source>No global schedule rule available!</source>
+        <translation>No global schedule rule available!</translation>
+    </message>
+    <message>
+        <source>No strategy rule available!</source>
+        <translation>No strategy rule available!</translation>
+    </message>
+    <message>
+        <source>No client available!</source>
+        <translation>No client available!</translation>
+    </message>
+    <message>
+        <source>No resource type available!</source>
+        <translation>No resource type available!</translation>
+    </message>
+    <message>
+        <source>No pool available!</source>
+        <translation>No pool available!</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLogic</name>
+    <message>
+        <source>Report should be named!</source>
+        <translation>Report should be named!</translation>
+    </message>
+    <message>
+        <source>User name is invalid!</source>
+        <translation>User name is invalid!</translation>
+    </message>
+    <message>
+        <source>Start validity period value can't be later than end period value.</source>
+        <translation>Start validity period value can't be later than end period value.</translation>
+    </message>
+    <message>
+        <source>Report objects table can't be empty.</source>
+        <translation>Report objects table can't be empty.</translation>
+    </message>
+</context>
+<context>
+    <name>SecretLogic</name>
+    <message>
+        <source>Secret storage name can't be empty!</source>
+        <translation>Secret storage name can't be empty!</translation>
+    </message>
+    <message>
+        <source>Secret method name can't be empty!</source>
+        <translation>Secret method name can't be empty!</translation>
+    </message>
+    <message>
+        <source>Token field can't be empty!</source>
+        <translation>Token field can't be empty!</translation>
+    </message>
+    <message>
+        <source>Method field can't be empty!</source>
+        <translation>Method field can't be empty!</translation>
+    </message>
+    <message>
+        <source>At least one user should be chosen!</source>
+        <translation>At least one user should be chosen!</translation>
+    </message>
+</context>
+<context>
+    <name>EmailSelectionPage</name>
+    <message>
+        <source>Mailboxes</source>
+        <translation>Mailboxes</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Folders %1</source>
+        <translation>Folders %1</translation>
+    </message>
+</context>
+<context>
+    <name>FilesSelectorDialog</name>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>This folder is empty</translation>
+    </message>
+    <message>
+        <source>No resources</source>
+        <translation>No resources</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Chosen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FoldersSelectionPage</name>
+    <message>
+        <source>Folders</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Messages of %1 in folder %2</source>
+        <translation>Messages of %1 in folder %2</translation>
+    </message>
+</context>
+<context>
+    <name>GranularChosenDataBlock</name>
+    <message>
+        <source>Granular restore</source>
+        <translation>Granular restore</translation>
+    </message>
+    <message>
+        <source>The server has no mailbox list of record %1.</source>
+        <translation>The server has no mailbox list of record %1.</translation>
+    </message>
+    <message>
+        <source>Granular restoration mailboxes list</source>
+        <translation>Granular restoration mailboxes list</translation>
+    </message>
+    <message>
+        <source>Granular restoration entities list</source>
+        <translation>Granular restoration entities list</translation>
+    </message>
+    <message>
+        <source>Granular restoration files list</source>
+        <translation>Granular restoration files list</translation>
+    </message>
+    <message>
+        <source>The server has no file list of record %1.</source>
+        <translation>The server has no file list of record %1.</translation>
+    </message>
+    <message>
+        <source>Granular restoration is currently disabled.
+In order to enable granular restoration, add the necessary </source>
+        <translation>Granular restoration is currently disabled.
+In order to enable granular restoration, add the necessary </translation>
+    </message>
+    <message>
+        <source>objects</source>
+        <translation>objects</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>files</translation>
+    </message>
+    <message>
+        <source> from this backup by clicking on the &quot;Add items&quot; button.</source>
+        <translation> from this backup by clicking on the &quot;Add items&quot; button.</translation>
+    </message>
+    <message>
+        <source>Add items</source>
+        <translation>Add items</translation>
+    </message>
+    <message>
+        <source>Exclude items</source>
+        <translation>Exclude items</translation>
+    </message>
+    <message>
+        <source>Selected items</source>
+        <translation>Selected items</translation>
+    </message>
+</context>
+<context>
+    <name>GranularMailRestoreTable</name>
+    <message>
+        <source>The server has no such list in record %1.</source>
+        <translation>The server has no such list in record %1.</translation>
+    </message>
+    <message>
+        <source>Select folders</source>
+        <translation>Select folders</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Select messages</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>The list is empty</source>
+        <translation>The list is empty</translation>
+    </message>
+</context>
+<context>
+    <name>GranularRestoreTableBase</name>
+    <message>
+        <source>file</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>Unknown type</source>
+        <translation>Unknown type</translation>
+    </message>
+    <message>
+        <source>There are files from different backups in chosen files list. Restoration is restricted!</source>
+        <translation>There are files from different backups in chosen files list. Restoration is restricted!</translation>
+    </message>
+    <message>
+        <source>Chosen files number: </source>
+        <translation>Chosen files number: </translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>No files</source>
+        <translation>No files</translation>
+    </message>
+</context>
+<context>
+    <name>GranularTree</name>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Theme of letter</source>
+        <translation>Theme of letter</translation>
+    </message>
+</context>
+<context>
+    <name>KsfdSettings</name>
+    <message>
+        <source>Common module settings: </source>
+        <translation>Common module settings: </translation>
+    </message>
+    <message>
+        <source>There are no common module parameters of this kind.</source>
+        <translation>There are no common module parameters of this kind.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSelectionPage</name>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleParameterRow</name>
+    <message>
+        <source>Recovery time manual setting</source>
+        <translation>Recovery time manual setting</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleSettings</name>
+    <message>
+        <source>The client did not describe this module&apos;s parameters: the catalogue defaults are shown.</source>
+        <translation>The client did not describe this module&apos;s parameters: the catalogue defaults are shown.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t retrieve module parameters</source>
+        <translation>Couldn&apos;t retrieve module parameters</translation>
+    </message>
+    <message>
+        <source>Parameter &apos;%1&apos; is not present in database</source>
+        <translation>Parameter &apos;%1&apos; is not present in database</translation>
+    </message>
+    <message>
+        <source>Value of parameter &apos;%1&apos; changed from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Value of parameter &apos;%1&apos; changed from &apos;%2&apos; to &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>These restore parameters could not be read and are not shown:</source>
+        <translation>These restore parameters could not be read and are not shown:</translation>
+    </message>
+    <message>
+        <source>See warning</source>
+        <translation>See warning</translation>
+    </message>
+    <message>
+        <source>Use the default settings</source>
+        <translation>Use the default settings</translation>
+    </message>
+    <message>
+        <source>This module has no parameters.</source>
+        <translation>This module has no parameters.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDetailsBlock</name>
+    <message>
+        <source>Archive information</source>
+        <translation>Archive information</translation>
+    </message>
+    <message>
+        <source>Restore chain</source>
+        <translation>Restore chain</translation>
+    </message>
+</context>
+<context>
+    <name>RepositoryGranularRestorationTree</name>
+    <message>
+        <source>Granular restoration entities list</source>
+        <translation>Granular restoration entities list</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>

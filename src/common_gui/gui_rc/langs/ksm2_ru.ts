@@ -1689,13 +1689,6 @@ Kestrova server version: %2.</source>
     </message>
 </context>
 <context>
-    <name>CloudTasksQueue</name>
-    <message>
-        <source>Cloud task queue</source>
-        <translation>Очередь заданий облаков</translation>
-    </message>
-</context>
-<context>
     <name>CloudsProperties</name>
     <message>
         <source>Cloud storage properties</source>
@@ -2215,13 +2208,6 @@ Kestrova server version: %2.</source>
     </message>
 </context>
 <context>
-    <name>DRPSettingsProperties</name>
-    <message>
-        <source>Recovery plan settings</source>
-        <translation>Настройки плана восстановления</translation>
-    </message>
-</context>
-<context>
     <name>DashboardPage</name>
     <message>
         <source>Dashboard</source>
@@ -2494,27 +2480,6 @@ Kestrova server version: %2.</source>
     </message>
 </context>
 <context>
-    <name>DisasterRecoveryPlanPage</name>
-    <message>
-        <source>Disaster recovery plans</source>
-        <translation>Планы аварийного восстановления</translation>
-    </message>
-</context>
-<context>
-    <name>DisasterRecoveryPlanProperties</name>
-    <message>
-        <source>Disaster recovery plan properties</source>
-        <translation>Свойства плана аварийного восстановления</translation>
-    </message>
-</context>
-<context>
-    <name>DisasterRecoveryPlanTableView</name>
-    <message>
-        <source>Disaster recovery plans</source>
-        <translation>Планы аварийного восстановления</translation>
-    </message>
-</context>
-<context>
     <name>EISystemProperties</name>
     <message>
         <source>Export/import system properties</source>
@@ -2713,45 +2678,6 @@ Kestrova server version: %2.</source>
     <message>
         <source>Delete all selected tasks?</source>
         <translation>Удалить все выбранные задачи?</translation>
-    </message>
-</context>
-<context>
-    <name>ExportImportLogic</name>
-    <message>
-        <source>FQDN field can't be empty!</source>
-        <translation>Поле FQDN не может быть пустым!</translation>
-    </message>
-    <message>
-        <source>HWID field can't be empty!</source>
-        <translation>Поле HWID не может быть пустым!</translation>
-    </message>
-    <message>
-        <source>Name field can't be empty!</source>
-        <translation>Поле имени не может быть пустым!</translation>
-    </message>
-    <message>
-        <source>No system available!</source>
-        <translation>Нет доступных систем!</translation>
-    </message>
-    <message>
-        <source>No global schedule rule available!</source>
-        <translation>Нет доступных правил расписания!</translation>
-    </message>
-    <message>
-        <source>No strategy rule available!</source>
-        <translation>Нет доступных правил стратегии!</translation>
-    </message>
-    <message>
-        <source>No client available!</source>
-        <translation>Нет доступных клиентов!</translation>
-    </message>
-    <message>
-        <source>No resource type available!</source>
-        <translation>Нет доступных типов ресурсов!</translation>
-    </message>
-    <message>
-        <source>No pool available!</source>
-        <translation>Нет доступных пулов!</translation>
     </message>
 </context>
 <context>
@@ -4801,13 +4727,6 @@ Possibly all %1 have local settings already.</source>
     <message>
         <source>Common module settings</source>
         <translation>Общие настройки модулей</translation>
-    </message>
-</context>
-<context>
-    <name>NotificationsQueue</name>
-    <message>
-        <source>Notification queue</source>
-        <translation>Очередь уведомлений</translation>
     </message>
 </context>
 <context>
@@ -7606,25 +7525,6 @@ Error details:</source>
     </message>
 </context>
 <context>
-    <name>ReportLogic</name>
-    <message>
-        <source>Report should be named!</source>
-        <translation>У отчёта должно быть имя!</translation>
-    </message>
-    <message>
-        <source>User name is invalid!</source>
-        <translation>Недопустимое имя пользователя!</translation>
-    </message>
-    <message>
-        <source>Start validity period value can't be later than end period value.</source>
-        <translation>Начало периода действия не может быть позже его конца.</translation>
-    </message>
-    <message>
-        <source>Report objects table can't be empty.</source>
-        <translation>Список объектов отчёта не может быть пустым.</translation>
-    </message>
-</context>
-<context>
     <name>ReportObjectsTableView</name>
     <message>
         <source>Report objects</source>
@@ -8563,85 +8463,6 @@ isn&apos;t suitable for restoring to target resource.
     <message>
         <source>No backups yet</source>
         <translation>Резервных копий пока нет</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanAllClientGroupsTableView</name>
-    <message>
-        <source>Maintenance plan: all client groups</source>
-        <translation>План обслуживания: все группы клиентов</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanAllClientsTableView</name>
-    <message>
-        <source>Maintenance plan: all clients</source>
-        <translation>План обслуживания: все клиенты</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanAllResourceTypesTableView</name>
-    <message>
-        <source>Maintenance plan: all resource types</source>
-        <translation>План обслуживания: все типы ресурсов</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanClientGroupsTableView</name>
-    <message>
-        <source>Maintenance plan: client groups</source>
-        <translation>План обслуживания: группы клиентов</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanClientsTableView</name>
-    <message>
-        <source>Maintenance plan: clients</source>
-        <translation>План обслуживания: клиенты</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanProperties</name>
-    <message>
-        <source>Maintenance plan properties</source>
-        <translation>Свойства плана обслуживания</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanResourceTypesTableView</name>
-    <message>
-        <source>Maintenance plan: resource types</source>
-        <translation>План обслуживания: типы ресурсов</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanTableView</name>
-    <message>
-        <source>Maintenance plans</source>
-        <translation>Планы обслуживания</translation>
-    </message>
-</context>
-<context>
-    <name>SecretLogic</name>
-    <message>
-        <source>Secret storage name can't be empty!</source>
-        <translation>Имя хранилища секретов не может быть пустым!</translation>
-    </message>
-    <message>
-        <source>Secret method name can't be empty!</source>
-        <translation>Имя секретного метода не может быть пустым!</translation>
-    </message>
-    <message>
-        <source>Token field can't be empty!</source>
-        <translation>Поле токена не может быть пустым!</translation>
-    </message>
-    <message>
-        <source>Method field can't be empty!</source>
-        <translation>Поле метода не может быть пустым!</translation>
-    </message>
-    <message>
-        <source>At least one user should be chosen!</source>
-        <translation>Нужно выбрать хотя бы одного пользователя!</translation>
     </message>
 </context>
 <context>
@@ -9677,13 +9498,6 @@ Please switch on service mode in global configuration to access all operations.<
     </message>
 </context>
 <context>
-    <name>TLTasksQueue</name>
-    <message>
-        <source>Tape library task queue</source>
-        <translation>Очередь заданий ленточных библиотек</translation>
-    </message>
-</context>
-<context>
     <name>TableExportDialog</name>
     <message>
         <source>Export table to file</source>
@@ -10303,34 +10117,6 @@ After removing the tape library:
     <message>
         <source>No tape drives in this library</source>
         <translation>В этой библиотеке нет приводов</translation>
-    </message>
-</context>
-<context>
-    <name>TaskLogsView</name>
-    <message>
-        <source>Task log</source>
-        <translation>Журнал задания</translation>
-    </message>
-</context>
-<context>
-    <name>TasksPage</name>
-    <message>
-        <source>Tasks</source>
-        <translation>Задания</translation>
-    </message>
-</context>
-<context>
-    <name>TasksPrioritiesSetting</name>
-    <message>
-        <source>Task priorities</source>
-        <translation>Приоритеты заданий</translation>
-    </message>
-</context>
-<context>
-    <name>TasksTableView</name>
-    <message>
-        <source>Tasks</source>
-        <translation>Задания</translation>
     </message>
 </context>
 <context>
@@ -12124,276 +11910,1186 @@ You can use space or nothing instead of hyphen</source>
     </message>
 </context>
 <context>
-    <name>EmailSelectionPage</name>
+    <name>TaskLogsView</name>
     <message>
-        <source>Mailboxes</source>
-        <translation>Почтовые ящики</translation>
+        <source>Task log</source>
+        <translation>Журнал задания</translation>
     </message>
     <message>
-        <source>Email</source>
-        <translation>Адрес почты</translation>
+        <source>Search</source>
+        <translation>Поиск</translation>
     </message>
     <message>
-        <source>Folders %1</source>
-        <translation>Папки %1</translation>
-    </message>
-</context>
-<context>
-    <name>FilesSelectorDialog</name>
-    <message>
-        <source>Select</source>
-        <translation>Выбрать</translation>
+        <source>Page</source>
+        <translation>Страница</translation>
     </message>
     <message>
-        <source>Up</source>
-        <translation>Вверх</translation>
-    </message>
-    <message>
-        <source>This folder is empty</source>
-        <translation>Эта папка пуста</translation>
-    </message>
-    <message>
-        <source>No resources</source>
-        <translation>Нет ресурсов</translation>
-    </message>
-    <message>
-        <source>Chosen: %1</source>
-        <translation>Выбрано: %1</translation>
+        <source>of </source>
+        <translation>из </translation>
     </message>
 </context>
 <context>
-    <name>FoldersSelectionPage</name>
+    <name>TasksPage</name>
     <message>
-        <source>Folders</source>
-        <translation>Папки</translation>
+        <source>Tasks</source>
+        <translation>Задания</translation>
     </message>
     <message>
-        <source>Folder</source>
-        <translation>Папка</translation>
+        <source>Tape libraries</source>
+        <translation>Ленточные библиотеки</translation>
     </message>
     <message>
-        <source>Messages of %1 in folder %2</source>
-        <translation>Письма %1 в папке %2</translation>
-    </message>
-</context>
-<context>
-    <name>GranularChosenDataBlock</name>
-    <message>
-        <source>Granular restore</source>
-        <translation>Гранулярное восстановление</translation>
+        <source>Clouds</source>
+        <translation>Облака</translation>
     </message>
     <message>
-        <source>The server has no mailbox list of record %1.</source>
-        <translation>У сервера нет списка почтовых ящиков записи %1.</translation>
+        <source>Export/Import</source>
+        <translation>Экспорт/импорт</translation>
     </message>
     <message>
-        <source>Granular restoration mailboxes list</source>
-        <translation>Почтовые ящики для гранулярного восстановления</translation>
-    </message>
-    <message>
-        <source>Granular restoration entities list</source>
-        <translation>Объекты для гранулярного восстановления</translation>
-    </message>
-    <message>
-        <source>Granular restoration files list</source>
-        <translation>Файлы для гранулярного восстановления</translation>
-    </message>
-    <message>
-        <source>The server has no file list of record %1.</source>
-        <translation>У сервера нет списка файлов записи %1.</translation>
-    </message>
-    <message>
-        <source>Granular restoration is currently disabled.
-In order to enable granular restoration, add the necessary </source>
-        <translation>Гранулярное восстановление сейчас не используется.
-Чтобы восстановить только часть копии, добавьте нужные </translation>
-    </message>
-    <message>
-        <source>objects</source>
-        <translation>объекты</translation>
-    </message>
-    <message>
-        <source>files</source>
-        <translation>файлы</translation>
-    </message>
-    <message>
-        <source> from this backup by clicking on the &quot;Add items&quot; button.</source>
-        <translation> из этой резервной копии кнопкой «Добавить элементы».</translation>
-    </message>
-    <message>
-        <source>Add items</source>
-        <translation>Добавить элементы</translation>
-    </message>
-    <message>
-        <source>Exclude items</source>
-        <translation>Исключить элементы</translation>
-    </message>
-    <message>
-        <source>Selected items</source>
-        <translation>Выбранные элементы</translation>
+        <source>Notifications</source>
+        <translation>Уведомления</translation>
     </message>
 </context>
 <context>
-    <name>GranularMailRestoreTable</name>
+    <name>TasksTableView</name>
     <message>
-        <source>The server has no such list in record %1.</source>
-        <translation>У сервера нет такого списка в записи %1.</translation>
+        <source>Tasks</source>
+        <translation>Задания</translation>
     </message>
     <message>
-        <source>Select folders</source>
-        <translation>Выбрать папки</translation>
+        <source>Kill selected tasks?</source>
+        <translation>Прервать выбранные задания?</translation>
     </message>
     <message>
-        <source>Select messages</source>
-        <translation>Выбрать письма</translation>
+        <source>Restart selected tasks?</source>
+        <translation>Перезапустить выбранные задания?</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Применить</translation>
+        <source>All tasks with status "%1" were deleted from the queue. Number of deleted tasks: %2</source>
+        <translation>Все задания со статусом «%1» удалены из очереди. Удалено заданий: %2</translation>
     </message>
     <message>
-        <source>The list is empty</source>
-        <translation>Список пуст</translation>
+        <source>There are no select tasks.</source>
+        <translation>Задания не выбраны.</translation>
+    </message>
+    <message>
+        <source>Delete selected tasks?</source>
+        <translation>Удалить выбранные задания?</translation>
+    </message>
+    <message>
+        <source>Only finished tasks can be deleted from the queue</source>
+        <translation>Из очереди можно удалить только завершённые задания</translation>
+    </message>
+    <message>
+        <source>Kept in the queue: %1</source>
+        <translation>Оставлены в очереди: %1</translation>
+    </message>
+    <message>
+        <source>Client logs by task: %1</source>
+        <translation>Журналы клиента по заданию: %1</translation>
+    </message>
+    <message>
+        <source>Server logs by task: %1</source>
+        <translation>Журналы сервера по заданию: %1</translation>
+    </message>
+    <message>
+        <source>Rule for task id: %1</source>
+        <translation>Правило для задания: %1</translation>
+    </message>
+    <message>
+        <source>Strategy for task id: %1</source>
+        <translation>Политика для задания: %1</translation>
+    </message>
+    <message>
+        <source>Replication rule for task id: %1</source>
+        <translation>Правило репликации для задания: %1</translation>
+    </message>
+    <message>
+        <source>Repository record for task id: %1</source>
+        <translation>Запись репозитория для задания: %1</translation>
+    </message>
+    <message>
+        <source>Client log</source>
+        <translation>Журнал клиента</translation>
+    </message>
+    <message>
+        <source>Server log</source>
+        <translation>Журнал сервера</translation>
+    </message>
+    <message>
+        <source>Global schedule</source>
+        <translation>Правило</translation>
+    </message>
+    <message>
+        <source>Strategy</source>
+        <translation>Политика</translation>
+    </message>
+    <message>
+        <source>Remote replication rule</source>
+        <translation>Правило удалённой репликации</translation>
+    </message>
+    <message>
+        <source>Repository record</source>
+        <translation>Запись репозитория</translation>
+    </message>
+    <message>
+        <source>Obsoleted</source>
+        <translation>Устаревшие</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Выполнено</translation>
+    </message>
+    <message>
+        <source>Delete all obsoleted tasks?</source>
+        <translation>Удалить все устаревшие задания?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with error status?</source>
+        <translation>Удалить все задания со статусом ошибки?</translation>
+    </message>
+    <message>
+        <source>Killed</source>
+        <translation>Прервано</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with killed status?</source>
+        <translation>Удалить все прерванные задания?</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Выбранные</translation>
+    </message>
+    <message>
+        <source>Client logs</source>
+        <translation>Журналы клиента</translation>
+    </message>
+    <message>
+        <source>Server logs</source>
+        <translation>Журналы сервера</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Rule ID</source>
+        <translation>ID правила</translation>
+    </message>
+    <message>
+        <source>Strategy ID</source>
+        <translation>ID политики</translation>
+    </message>
+    <message>
+        <source>Replication ID</source>
+        <translation>ID репликации</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Тип копирования</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Шифрование</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создано</translation>
+    </message>
+    <message>
+        <source>Status changed</source>
+        <translation>Статус изменён</translation>
+    </message>
+    <message>
+        <source>Status approved</source>
+        <translation>Статус подтверждён</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Notify normal</source>
+        <translation>Уведомлять об успехе</translation>
+    </message>
+    <message>
+        <source>Notify normal CC</source>
+        <translation>Копия уведомления об успехе</translation>
+    </message>
+    <message>
+        <source>Normal execution script</source>
+        <translation>Сценарий при успехе</translation>
+    </message>
+    <message>
+        <source>Notify exception</source>
+        <translation>Уведомлять об ошибке</translation>
+    </message>
+    <message>
+        <source>Notify exception CC</source>
+        <translation>Копия уведомления об ошибке</translation>
+    </message>
+    <message>
+        <source>Exception execution script</source>
+        <translation>Сценарий при ошибке</translation>
+    </message>
+    <message>
+        <source>Repository ID</source>
+        <translation>ID в репозитории</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>Аргументы</translation>
+    </message>
+    <message>
+        <source>Traffic</source>
+        <translation>Трафик</translation>
+    </message>
+    <message>
+        <source>Kill</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>Pause task</source>
+        <translation>Приостановить задание</translation>
+    </message>
+    <message>
+        <source>Continue task</source>
+        <translation>Продолжить задание</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Перезапустить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
+    <message>
+        <source>No tasks in the queue</source>
+        <translation>В очереди нет заданий</translation>
     </message>
 </context>
 <context>
-    <name>GranularRestoreTableBase</name>
+    <name>TasksPrioritiesSetting</name>
     <message>
-        <source>file</source>
-        <translation>файл</translation>
+        <source>Task priorities</source>
+        <translation>Приоритеты заданий</translation>
     </message>
     <message>
-        <source>folder</source>
-        <translation>папка</translation>
+        <source>Service tasks priorities</source>
+        <translation>Приоритеты служебных заданий</translation>
     </message>
     <message>
-        <source>Unknown type</source>
-        <translation>Неизвестный тип</translation>
+        <source>Increase the priority of the chosen task type</source>
+        <translation>Повысить приоритет выбранного типа заданий</translation>
     </message>
     <message>
-        <source>There are files from different backups in chosen files list. Restoration is restricted!</source>
-        <translation>Среди выбранных файлов есть файлы из разных резервных копий. Восстановление невозможно!</translation>
+        <source>Lower the priority of the chosen task type</source>
+        <translation>Понизить приоритет выбранного типа заданий</translation>
     </message>
     <message>
-        <source>Chosen files number: </source>
-        <translation>Выбрано файлов: </translation>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Применить</translation>
+        <source>Description</source>
+        <translation>Описание</translation>
     </message>
     <message>
-        <source>No files</source>
-        <translation>Нет файлов</translation>
-    </message>
-</context>
-<context>
-    <name>GranularTree</name>
-    <message>
-        <source>Email</source>
-        <translation>Адрес почты</translation>
+        <source>Verify</source>
+        <translation>Проверка</translation>
     </message>
     <message>
-        <source>From</source>
-        <translation>От</translation>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
     <message>
-        <source>Group name</source>
-        <translation>Имя группы</translation>
+        <source>Move</source>
+        <translation>Перемещение</translation>
     </message>
     <message>
-        <source>To</source>
-        <translation>Кому</translation>
+        <source>Copy</source>
+        <translation>Копирование</translation>
     </message>
     <message>
-        <source>Theme of letter</source>
-        <translation>Тема письма</translation>
+        <source>Move metadata</source>
+        <translation>Перемещение метаданных</translation>
+    </message>
+    <message>
+        <source>Export/Import</source>
+        <translation>Экспорт/импорт</translation>
     </message>
 </context>
 <context>
-    <name>KsfdSettings</name>
+    <name>CloudTasksQueue</name>
     <message>
-        <source>Common module settings: </source>
-        <translation>Общие настройки модуля: </translation>
+        <source>Cloud task queue</source>
+        <translation>Очередь облачных заданий</translation>
     </message>
     <message>
-        <source>There are no common module parameters of this kind.</source>
-        <translation>Общих параметров модуля такого вида нет.</translation>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Cloud name</source>
+        <translation>Облако</translation>
+    </message>
+    <message>
+        <source>Record ID</source>
+        <translation>ID записи</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Задание</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Delete clouds tasks with errors?</source>
+        <translation>Удалить облачные задания с ошибками?</translation>
     </message>
 </context>
 <context>
-    <name>MessageSelectionPage</name>
+    <name>NotificationsQueue</name>
     <message>
-        <source>Messages</source>
-        <translation>Письма</translation>
+        <source>Notification queue</source>
+        <translation>Очередь уведомлений</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Notification group</source>
+        <translation>Группа уведомлений</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>Копия</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation>Письмо</translation>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создано</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Отправлено</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Задание</translation>
     </message>
 </context>
 <context>
-    <name>ModuleParameterRow</name>
+    <name>TLTasksQueue</name>
     <message>
-        <source>Recovery time manual setting</source>
-        <translation>Ручная настройка времени восстановления</translation>
+        <source>Tape library task queue</source>
+        <translation>Очередь заданий ленточных библиотек</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Задание</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Картридж</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Argument</source>
+        <translation>Аргумент</translation>
     </message>
 </context>
 <context>
-    <name>ModuleSettings</name>
+    <name>QueueTablePage</name>
     <message>
-        <source>The client did not describe this module&apos;s parameters: the catalogue defaults are shown.</source>
-        <translation>Клиент не передал описание параметров модуля: показаны значения по умолчанию из каталога.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t retrieve module parameters</source>
-        <translation>Не удалось получить параметры модуля</translation>
-    </message>
-    <message>
-        <source>Parameter &apos;%1&apos; is not present in database</source>
-        <translation>Параметра &apos;%1&apos; нет в базе данных</translation>
-    </message>
-    <message>
-        <source>Value of parameter &apos;%1&apos; changed from &apos;%2&apos; to &apos;%3&apos;</source>
-        <translation>Значение параметра &apos;%1&apos; изменено с &apos;%2&apos; на &apos;%3&apos;</translation>
-    </message>
-    <message>
-        <source>These restore parameters could not be read and are not shown:</source>
-        <translation>Эти параметры восстановления не удалось прочитать, они не показаны:</translation>
-    </message>
-    <message>
-        <source>See warning</source>
-        <translation>См. предупреждение</translation>
-    </message>
-    <message>
-        <source>Use the default settings</source>
-        <translation>Использовать настройки по умолчанию</translation>
-    </message>
-    <message>
-        <source>This module has no parameters.</source>
-        <translation>У этого модуля нет параметров.</translation>
+        <source>The queue is empty</source>
+        <translation>Очередь пуста</translation>
     </message>
 </context>
 <context>
-    <name>RecordDetailsBlock</name>
+    <name>DisasterRecoveryPlanProperties</name>
     <message>
-        <source>Archive information</source>
-        <translation>Сведения об архиве</translation>
+        <source>Disaster recovery plan properties</source>
+        <translation>Свойства плана аварийного восстановления</translation>
     </message>
     <message>
-        <source>Restore chain</source>
-        <translation>Цепочка восстановления</translation>
+        <source>Disaster recovery plan</source>
+        <translation>План аварийного восстановления</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>Нет доступных клиентов. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>Current client is unavailable. Editing isn't allowed.</source>
+        <translation>Клиент недоступен. Редактирование невозможно.</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Resource to destination</source>
+        <translation>Ресурс назначения</translation>
+    </message>
+    <message>
+        <source>Autorun</source>
+        <translation>Автозапуск</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Current client has no available modules.</source>
+        <translation>У выбранного клиента нет доступных модулей.</translation>
+    </message>
+    <message>
+        <source>Resource's paths can`t be empty!</source>
+        <translation>Пути ресурсов не могут быть пустыми!</translation>
     </message>
 </context>
 <context>
-    <name>RepositoryGranularRestorationTree</name>
+    <name>DisasterRecoveryPlanPage</name>
     <message>
-        <source>Granular restoration entities list</source>
-        <translation>Объекты для гранулярного восстановления</translation>
+        <source>Disaster recovery plans</source>
+        <translation>Планы аварийного восстановления</translation>
+    </message>
+</context>
+<context>
+    <name>DisasterRecoveryPlanTableView</name>
+    <message>
+        <source>Disaster recovery plans</source>
+        <translation>Планы аварийного восстановления</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Применить</translation>
+        <source>Add disaster recovery plan</source>
+        <translation>Добавить план аварийного восстановления</translation>
+    </message>
+    <message>
+        <source>Clone disaster recovery plan</source>
+        <translation>Клонировать план аварийного восстановления</translation>
+    </message>
+    <message>
+        <source>Edit disaster recovery plan</source>
+        <translation>Изменить план аварийного восстановления</translation>
+    </message>
+    <message>
+        <source>Delete selected disaster recovery plans?</source>
+        <translation>Удалить выбранные планы аварийного восстановления?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Restore destination</source>
+        <translation>Место восстановления</translation>
+    </message>
+    <message>
+        <source>Check status</source>
+        <translation>Статус проверки</translation>
+    </message>
+    <message>
+        <source>Autorun</source>
+        <translation>Автозапуск</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Check plan</source>
+        <translation>Проверить план</translation>
+    </message>
+    <message>
+        <source>No disaster recovery plans yet</source>
+        <translation>Планов аварийного восстановления пока нет</translation>
+    </message>
+</context>
+<context>
+    <name>DRPSettingsProperties</name>
+    <message>
+        <source>Recovery plan settings</source>
+        <translation>Настройки планов восстановления</translation>
+    </message>
+    <message>
+        <source>Autocheck of disaster recovery plans</source>
+        <translation>Автопроверка планов аварийного восстановления</translation>
+    </message>
+    <message>
+        <source>Autocheck settings for client was added</source>
+        <translation>Настройки автопроверки для клиента добавлены</translation>
+    </message>
+    <message>
+        <source>The check period "%1" can't be shown here; choose a period first.</source>
+        <translation>Период проверки «%1» нельзя показать здесь; сначала выберите период.</translation>
+    </message>
+    <message>
+        <source>Autocheck</source>
+        <translation>Автопроверка</translation>
+    </message>
+    <message>
+        <source>Check runtime</source>
+        <translation>Время проверки</translation>
+    </message>
+    <message>
+        <source>Check period</source>
+        <translation>Период проверки</translation>
+    </message>
+    <message>
+        <source>Notify</source>
+        <translation>Уведомлять</translation>
+    </message>
+    <message>
+        <source>Notify CC</source>
+        <translation>Копия уведомления</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>эл. почта</translation>
+    </message>
+</context>
+<context>
+    <name>RmpTargetList</name>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanResourceTypesTableView</name>
+    <message>
+        <source>Maintenance plan: resource types</source>
+        <translation>План обслуживания: типы ресурсов</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>ID плана</translation>
+    </message>
+    <message>
+        <source>Plan's name</source>
+        <translation>Имя плана</translation>
+    </message>
+    <message>
+        <source>Resource type ID</source>
+        <translation>ID типа ресурса</translation>
+    </message>
+    <message>
+        <source>Resource type name</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Add resource types to maintenance plan: %1</source>
+        <translation>Добавить типы ресурсов в план обслуживания: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected resource types from maintenance plan?</source>
+        <translation>Удалить выбранные типы ресурсов из плана обслуживания?</translation>
+    </message>
+    <message>
+        <source>No resource types in this plan yet</source>
+        <translation>В плане пока нет типов ресурсов</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanAllResourceTypesTableView</name>
+    <message>
+        <source>Maintenance plan: all resource types</source>
+        <translation>План обслуживания: все типы ресурсов</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource alias</source>
+        <translation>Псевдоним ресурса</translation>
+    </message>
+    <message>
+        <source>Browsable</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Default path</source>
+        <translation>Путь по умолчанию</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Полное</translation>
+    </message>
+    <message>
+        <source>Incremental</source>
+        <translation>Инкрементное</translation>
+    </message>
+    <message>
+        <source>Differential</source>
+        <translation>Разностное</translation>
+    </message>
+    <message>
+        <source>Replication</source>
+        <translation>Репликация</translation>
+    </message>
+    <message>
+        <source>No resource types</source>
+        <translation>Типов ресурсов нет</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanAllClientGroupsTableView</name>
+    <message>
+        <source>Maintenance plan: all client groups</source>
+        <translation>План обслуживания: все группы клиентов</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Shared group</source>
+        <translation>Общая группа</translation>
+    </message>
+    <message>
+        <source>Clustered</source>
+        <translation>Кластер</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>No client groups yet</source>
+        <translation>Групп клиентов пока нет</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanClientsTableView</name>
+    <message>
+        <source>Maintenance plan: clients</source>
+        <translation>План обслуживания: клиенты</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>ID плана</translation>
+    </message>
+    <message>
+        <source>Plan's name</source>
+        <translation>Имя плана</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>Client HWID</source>
+        <translation>HWID клиента</translation>
+    </message>
+    <message>
+        <source>Add clients to maintenance plan: %1</source>
+        <translation>Добавить клиентов в план обслуживания: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected clients from maintenance plan?</source>
+        <translation>Удалить выбранных клиентов из плана обслуживания?</translation>
+    </message>
+    <message>
+        <source>No clients in this plan yet</source>
+        <translation>В плане пока нет клиентов</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanAllClientsTableView</name>
+    <message>
+        <source>Maintenance plan: all clients</source>
+        <translation>План обслуживания: все клиенты</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Group ID</source>
+        <translation>ID группы</translation>
+    </message>
+    <message>
+        <source>OS Type</source>
+        <translation>Тип ОС</translation>
+    </message>
+    <message>
+        <source>OS distributor</source>
+        <translation>Дистрибутив ОС</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Local schedule</source>
+        <translation>Локальное расписание</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Restriction list</source>
+        <translation>Список ограничений</translation>
+    </message>
+    <message>
+        <source>Storage Capacity</source>
+        <translation>Объём хранения</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Последний раз в сети</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Хеш</translation>
+    </message>
+    <message>
+        <source>Centrilized restore</source>
+        <translation>Централизованное восстановление</translation>
+    </message>
+    <message>
+        <source>Client-side backup</source>
+        <translation>Копирование на клиенте</translation>
+    </message>
+    <message>
+        <source>Client-side restore</source>
+        <translation>Восстановление на клиенте</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>No clients yet</source>
+        <translation>Клиентов пока нет</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanProperties</name>
+    <message>
+        <source>Plan's name field can't be empty!</source>
+        <translation>Имя плана не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>The duration "%1" can't be shown here unchanged; choose a duration.</source>
+        <translation>Длительность «%1» нельзя показать здесь без изменений; выберите длительность.</translation>
+    </message>
+    <message>
+        <source>Start validity period value can't be later than end period value.</source>
+        <translation>Начало срока действия не может быть позже его конца.</translation>
+    </message>
+    <message>
+        <source>Maintenance plan properties</source>
+        <translation>Свойства плана обслуживания</translation>
+    </message>
+    <message>
+        <source>Maintenance plan</source>
+        <translation>План обслуживания</translation>
+    </message>
+    <message>
+        <source>Plan schedule</source>
+        <translation>Расписание плана</translation>
+    </message>
+    <message>
+        <source>Minute: </source>
+        <translation>Минута: </translation>
+    </message>
+    <message>
+        <source>Hour: </source>
+        <translation>Час: </translation>
+    </message>
+    <message>
+        <source>Day of month: </source>
+        <translation>День месяца: </translation>
+    </message>
+    <message>
+        <source>Month: </source>
+        <translation>Месяц: </translation>
+    </message>
+    <message>
+        <source>Day of week: </source>
+        <translation>День недели: </translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Длительность:</translation>
+    </message>
+    <message>
+        <source>Plan properties</source>
+        <translation>Свойства плана</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Имя: </translation>
+    </message>
+    <message>
+        <source>Input name ..</source>
+        <translation>Введите имя ..</translation>
+    </message>
+    <message>
+        <source>Enable after creation: </source>
+        <translation>Включить после создания: </translation>
+    </message>
+    <message>
+        <source>Plan frequency</source>
+        <translation>Срок действия плана</translation>
+    </message>
+    <message>
+        <source>Perpetually: </source>
+        <translation>Бессрочно: </translation>
+    </message>
+    <message>
+        <source>Start period: </source>
+        <translation>Начало периода: </translation>
+    </message>
+    <message>
+        <source>End period: </source>
+        <translation>Конец периода: </translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanTableView</name>
+    <message>
+        <source>Maintenance plans</source>
+        <translation>Планы обслуживания</translation>
+    </message>
+    <message>
+        <source>Add maintenance plan</source>
+        <translation>Добавить план обслуживания</translation>
+    </message>
+    <message>
+        <source>Clone maintenance plan: %1</source>
+        <translation>Клонировать план обслуживания: %1</translation>
+    </message>
+    <message>
+        <source>Edit maintenance plan: %1</source>
+        <translation>Изменить план обслуживания: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected maintenance plans?</source>
+        <translation>Удалить выбранные планы обслуживания?</translation>
+    </message>
+    <message>
+        <source>Clients of maintenance plan: %1</source>
+        <translation>Клиенты плана обслуживания: %1</translation>
+    </message>
+    <message>
+        <source>Client groups of maintenance plan: %1</source>
+        <translation>Группы клиентов плана обслуживания: %1</translation>
+    </message>
+    <message>
+        <source>Resource types of maintenance plan: %1</source>
+        <translation>Типы ресурсов плана обслуживания: %1</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation>Клиенты</translation>
+    </message>
+    <message>
+        <source>Client groups</source>
+        <translation>Группы клиентов</translation>
+    </message>
+    <message>
+        <source>Resource types</source>
+        <translation>Типы ресурсов</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Мин</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Dom</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>Dow</source>
+        <translation>День нед.</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>Perpetually</source>
+        <translation>Бессрочно</translation>
+    </message>
+    <message>
+        <source>Start period</source>
+        <translation>Начало периода</translation>
+    </message>
+    <message>
+        <source>End period</source>
+        <translation>Конец периода</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
+    <message>
+        <source>No maintenance plans yet</source>
+        <translation>Планов обслуживания пока нет</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanClientGroupsTableView</name>
+    <message>
+        <source>Maintenance plan: client groups</source>
+        <translation>План обслуживания: группы клиентов</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>ID плана</translation>
+    </message>
+    <message>
+        <source>Plan's name</source>
+        <translation>Имя плана</translation>
+    </message>
+    <message>
+        <source>Client group ID</source>
+        <translation>ID группы клиентов</translation>
+    </message>
+    <message>
+        <source>Client group name</source>
+        <translation>Группа клиентов</translation>
+    </message>
+    <message>
+        <source>Add client groups to maintenance plan: %1</source>
+        <translation>Добавить группы клиентов в план обслуживания: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected client groups from maintenance plan?</source>
+        <translation>Удалить выбранные группы клиентов из плана обслуживания?</translation>
+    </message>
+    <message>
+        <source>No client groups in this plan yet</source>
+        <translation>В плане пока нет групп клиентов</translation>
     </message>
 </context>
 <context>
@@ -12711,6 +13407,360 @@ In order to enable granular restoration, add the necessary </source>
     <message>
         <source>Description</source>
         <translation>Описание</translation>
+    </message>
+</context>
+<context>
+    <name>ExportImportLogic</name>
+    <message>
+        <source>FQDN field can't be empty!</source>
+        <translation>Поле FQDN не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>HWID field can't be empty!</source>
+        <translation>Поле HWID не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Name field can't be empty!</source>
+        <translation>Поле имени не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>No system available!</source>
+        <translation>Нет доступных систем!</translation>
+    </message>
+    <message>
+        <source>No global schedule rule available!</source>
+        <translation>Нет доступных правил расписания!</translation>
+    </message>
+    <message>
+        <source>No strategy rule available!</source>
+        <translation>Нет доступных правил стратегии!</translation>
+    </message>
+    <message>
+        <source>No client available!</source>
+        <translation>Нет доступных клиентов!</translation>
+    </message>
+    <message>
+        <source>No resource type available!</source>
+        <translation>Нет доступных типов ресурсов!</translation>
+    </message>
+    <message>
+        <source>No pool available!</source>
+        <translation>Нет доступных пулов!</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLogic</name>
+    <message>
+        <source>Report should be named!</source>
+        <translation>У отчёта должно быть имя!</translation>
+    </message>
+    <message>
+        <source>User name is invalid!</source>
+        <translation>Недопустимое имя пользователя!</translation>
+    </message>
+    <message>
+        <source>Start validity period value can't be later than end period value.</source>
+        <translation>Начало периода действия не может быть позже его конца.</translation>
+    </message>
+    <message>
+        <source>Report objects table can't be empty.</source>
+        <translation>Список объектов отчёта не может быть пустым.</translation>
+    </message>
+</context>
+<context>
+    <name>SecretLogic</name>
+    <message>
+        <source>Secret storage name can't be empty!</source>
+        <translation>Имя хранилища секретов не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Secret method name can't be empty!</source>
+        <translation>Имя секретного метода не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Token field can't be empty!</source>
+        <translation>Поле токена не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Method field can't be empty!</source>
+        <translation>Поле метода не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>At least one user should be chosen!</source>
+        <translation>Нужно выбрать хотя бы одного пользователя!</translation>
+    </message>
+</context>
+<context>
+    <name>EmailSelectionPage</name>
+    <message>
+        <source>Mailboxes</source>
+        <translation>Почтовые ящики</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Адрес почты</translation>
+    </message>
+    <message>
+        <source>Folders %1</source>
+        <translation>Папки %1</translation>
+    </message>
+</context>
+<context>
+    <name>FilesSelectorDialog</name>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>Эта папка пуста</translation>
+    </message>
+    <message>
+        <source>No resources</source>
+        <translation>Нет ресурсов</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Выбрано: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FoldersSelectionPage</name>
+    <message>
+        <source>Folders</source>
+        <translation>Папки</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Messages of %1 in folder %2</source>
+        <translation>Письма %1 в папке %2</translation>
+    </message>
+</context>
+<context>
+    <name>GranularChosenDataBlock</name>
+    <message>
+        <source>Granular restore</source>
+        <translation>Гранулярное восстановление</translation>
+    </message>
+    <message>
+        <source>The server has no mailbox list of record %1.</source>
+        <translation>У сервера нет списка почтовых ящиков записи %1.</translation>
+    </message>
+    <message>
+        <source>Granular restoration mailboxes list</source>
+        <translation>Почтовые ящики для гранулярного восстановления</translation>
+    </message>
+    <message>
+        <source>Granular restoration entities list</source>
+        <translation>Объекты для гранулярного восстановления</translation>
+    </message>
+    <message>
+        <source>Granular restoration files list</source>
+        <translation>Файлы для гранулярного восстановления</translation>
+    </message>
+    <message>
+        <source>The server has no file list of record %1.</source>
+        <translation>У сервера нет списка файлов записи %1.</translation>
+    </message>
+    <message>
+        <source>Granular restoration is currently disabled.
+In order to enable granular restoration, add the necessary </source>
+        <translation>Гранулярное восстановление сейчас не используется.
+Чтобы восстановить только часть копии, добавьте нужные </translation>
+    </message>
+    <message>
+        <source>objects</source>
+        <translation>объекты</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>файлы</translation>
+    </message>
+    <message>
+        <source> from this backup by clicking on the &quot;Add items&quot; button.</source>
+        <translation> из этой резервной копии кнопкой «Добавить элементы».</translation>
+    </message>
+    <message>
+        <source>Add items</source>
+        <translation>Добавить элементы</translation>
+    </message>
+    <message>
+        <source>Exclude items</source>
+        <translation>Исключить элементы</translation>
+    </message>
+    <message>
+        <source>Selected items</source>
+        <translation>Выбранные элементы</translation>
+    </message>
+</context>
+<context>
+    <name>GranularMailRestoreTable</name>
+    <message>
+        <source>The server has no such list in record %1.</source>
+        <translation>У сервера нет такого списка в записи %1.</translation>
+    </message>
+    <message>
+        <source>Select folders</source>
+        <translation>Выбрать папки</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Выбрать письма</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>The list is empty</source>
+        <translation>Список пуст</translation>
+    </message>
+</context>
+<context>
+    <name>GranularRestoreTableBase</name>
+    <message>
+        <source>file</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>Unknown type</source>
+        <translation>Неизвестный тип</translation>
+    </message>
+    <message>
+        <source>There are files from different backups in chosen files list. Restoration is restricted!</source>
+        <translation>Среди выбранных файлов есть файлы из разных резервных копий. Восстановление невозможно!</translation>
+    </message>
+    <message>
+        <source>Chosen files number: </source>
+        <translation>Выбрано файлов: </translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>No files</source>
+        <translation>Нет файлов</translation>
+    </message>
+</context>
+<context>
+    <name>GranularTree</name>
+    <message>
+        <source>Email</source>
+        <translation>Адрес почты</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>От</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Имя группы</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Кому</translation>
+    </message>
+    <message>
+        <source>Theme of letter</source>
+        <translation>Тема письма</translation>
+    </message>
+</context>
+<context>
+    <name>KsfdSettings</name>
+    <message>
+        <source>Common module settings: </source>
+        <translation>Общие настройки модуля: </translation>
+    </message>
+    <message>
+        <source>There are no common module parameters of this kind.</source>
+        <translation>Общих параметров модуля такого вида нет.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSelectionPage</name>
+    <message>
+        <source>Messages</source>
+        <translation>Письма</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Письмо</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleParameterRow</name>
+    <message>
+        <source>Recovery time manual setting</source>
+        <translation>Ручная настройка времени восстановления</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleSettings</name>
+    <message>
+        <source>The client did not describe this module&apos;s parameters: the catalogue defaults are shown.</source>
+        <translation>Клиент не передал описание параметров модуля: показаны значения по умолчанию из каталога.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t retrieve module parameters</source>
+        <translation>Не удалось получить параметры модуля</translation>
+    </message>
+    <message>
+        <source>Parameter &apos;%1&apos; is not present in database</source>
+        <translation>Параметра &apos;%1&apos; нет в базе данных</translation>
+    </message>
+    <message>
+        <source>Value of parameter &apos;%1&apos; changed from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Значение параметра &apos;%1&apos; изменено с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>These restore parameters could not be read and are not shown:</source>
+        <translation>Эти параметры восстановления не удалось прочитать, они не показаны:</translation>
+    </message>
+    <message>
+        <source>See warning</source>
+        <translation>См. предупреждение</translation>
+    </message>
+    <message>
+        <source>Use the default settings</source>
+        <translation>Использовать настройки по умолчанию</translation>
+    </message>
+    <message>
+        <source>This module has no parameters.</source>
+        <translation>У этого модуля нет параметров.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDetailsBlock</name>
+    <message>
+        <source>Archive information</source>
+        <translation>Сведения об архиве</translation>
+    </message>
+    <message>
+        <source>Restore chain</source>
+        <translation>Цепочка восстановления</translation>
+    </message>
+</context>
+<context>
+    <name>RepositoryGranularRestorationTree</name>
+    <message>
+        <source>Granular restoration entities list</source>
+        <translation>Объекты для гранулярного восстановления</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
     </message>
 </context>
 <context>
