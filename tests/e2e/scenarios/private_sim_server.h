@@ -35,18 +35,23 @@ public:
         QDir().mkpath(dir);
         const QString ready = dir + QStringLiteral("/port");
         QFile::remove(ready); // an earlier server's port
+        mReplyScript = dir + QStringLiteral("/replies.jsonl");
+        QFile replies(mReplyScript);
+        if (!replies.open(QIODevice::WriteOnly | QIODevice::Truncate)) // an earlier server's replies
+            return 0;
+        replies.close();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("KESTROVA_SIM_DB_PASSWORD"), catalogue.password);
         mProcess.setProcessEnvironment(env);
         mProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         mProcess.setStandardOutputFile(dir + QStringLiteral("/server.out"));
-        mProcess.start(binaryDir() + QStringLiteral("/sim/server/kestrova-sim-server"),
-                       {QStringLiteral("--root"), simServerParams().root, QStringLiteral("--port"),
-                        QStringLiteral("0"), QStringLiteral("--ready-file"), ready,
-                        QStringLiteral("--db-host"), catalogue.host, QStringLiteral("--db-port"),
-                        QString::number(catalogue.port), QStringLiteral("--db-name"), dbName,
-                        QStringLiteral("--db-superuser"), catalogue.superuser,
-                        QStringLiteral("--request-log"), dir + QStringLiteral("/requests.log")});
+        mProcess.start(
+            binaryDir() + QStringLiteral("/sim/server/kestrova-sim-server"),
+            {QStringLiteral("--root"), simServerParams().root, QStringLiteral("--port"), QStringLiteral("0"),
+             QStringLiteral("--ready-file"), ready, QStringLiteral("--db-host"), catalogue.host,
+             QStringLiteral("--db-port"), QString::number(catalogue.port), QStringLiteral("--db-name"),
+             dbName, QStringLiteral("--db-superuser"), catalogue.superuser, QStringLiteral("--request-log"),
+             dir + QStringLiteral("/requests.log"), QStringLiteral("--reply-script"), mReplyScript});
         for (int i = 0; i < 100 && mProcess.state() != QProcess::NotRunning; ++i) {
             QFile file(ready);
             if (file.open(QIODevice::ReadOnly)) {
@@ -59,8 +64,17 @@ public:
         return 0;
     }
 
+    // Appends one reply-script entry (a JSON object on one line); the server reads the file afresh
+    // for every request.
+    bool script(const QByteArray& jsonLine) const
+    {
+        QFile file(mReplyScript);
+        return file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(jsonLine + '\n') > 0;
+    }
+
 private:
     QProcess mProcess;
+    QString mReplyScript;
 };
 
 } // namespace ksmtest
