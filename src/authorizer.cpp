@@ -117,7 +117,7 @@ QString Authorizer::userGroup()
 
 void Authorizer::setIdleTimeout(uint minutes)
 {
-    mIdleTimer.setInterval(static_cast<int>(minutes * 60000));
+    mIdleTimer.setInterval(static_cast<int>(minutes) * mIdleMinuteMs);
     if (GuiConfig::getInstance()->sessionBlocking())
         qDebug() << QStringLiteral("Session blocking is %1.")
                         .arg(QStringLiteral("on. Idle timout is set to %1 min").arg(minutes));

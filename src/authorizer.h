@@ -57,6 +57,8 @@ public:
     static QString userGroup();
 
     void setIdleTimeout(uint minutes);
+    // Tests shorten the idle timeout's minute; 60000 ms otherwise.
+    void setIdleMinuteMs(int ms) { mIdleMinuteMs = ms; }
 
     // The exchange with the server of a login: fills the session record from the reply.
     AuthorizerEnum::ResultCode logIn(const QVariantList& params);
@@ -124,6 +126,7 @@ private:
     bool mLoginInProgress = false;
 
     QTimer mIdleTimer;
+    int mIdleMinuteMs = 60000;
     QString mDevPassword;
     // Written by the login's alive-timeout thread, read anywhere.
     std::atomic<quint32> mClientTimeout{0};

@@ -124,7 +124,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     GuiConfig::init(GuiConfig::ksm);
     GuiConfig* config = GuiConfig::getInstance();
-    QApplication::setWindowIcon(QIcon(windowIconFile(config->authImagePath())));
 
     const bool softwareScene = chooseSceneGraphBackend();
     MyQuickView view;
@@ -186,14 +185,7 @@ int main(int argc, char** argv)
         context->setContextProperty(QStringLiteral("SlotsModelApi"), new Model(nullptr));
     });
     QObject::connect(config, &GuiConfig::retranslated, &view, [engine](bool) { engine->retranslate(); });
-    QObject::connect(config, &GuiConfig::sessionBlockingChanged, &app, [&app](bool value) {
-        if (value)
-            app.installEventFilter(EventFilter::getInstance());
-        else
-            app.removeEventFilter(EventFilter::getInstance());
-    });
-    if (config->sessionBlocking())
-        app.installEventFilter(EventFilter::getInstance());
+    EventFilter::followSessionBlocking(&app);
 
     engine->addImportPath(QStringLiteral("qrc:/common_gui/qml"));
     view.setSource(QUrl(QStringLiteral("qrc:/qml/main.qml")));
@@ -209,6 +201,17 @@ int main(int argc, char** argv)
         view.setGeometry(config->mainWindowGeometry());
     }
 
+    // The SVG icon loads the icon-engine plugin and the SVG module: set it once the first frame is
+    // out, which does not need it. Queued, so it runs on this thread whichever thread draws.
+    QObject::connect(
+        &view, &QQuickWindow::frameSwapped, &app,
+        [config, iconSet = false]() mutable {
+            if (iconSet)
+                return;
+            iconSet = true;
+            QApplication::setWindowIcon(QIcon(windowIconFile(config->authImagePath())));
+        },
+        Qt::QueuedConnection);
     view.show();
     QObject::connect(engine, &QQmlEngine::quit, &app, &QCoreApplication::quit);
     return app.exec();

@@ -31,13 +31,23 @@ Item {
             s = "0" + s
         return folder + "/" + s + "-" + n + ".png"
     }
-    // Saves the whole window, popups included, then runs the next step.
+    // Saves the whole window, popups included, then runs the next step. A first render lays the
+    // new page out; what that starts (scroll bars that follow the content's size) runs before
+    // the second render, which is the one saved.
     function capture(n) {
         var path = name(n)
-        var ok = tour.Window.window.contentItem.grabToImage(function (result) {
-            if (!result.saveToFile(path))
-                fail(n, "could not save " + path)
-            next()
+        var item = tour.Window.window.contentItem
+        var ok = item.grabToImage(function () {
+            Qt.callLater(function () {
+                if (!item.grabToImage(function (result) {
+                    if (!result.saveToFile(path))
+                        fail(n, "could not save " + path)
+                    next()
+                })) {
+                    fail(n, "could not grab the window")
+                    next()
+                }
+            })
         })
         if (!ok) {
             fail(n, "could not grab the window")

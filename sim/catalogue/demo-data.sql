@@ -243,6 +243,25 @@ INSERT INTO storage_block_devices (pool, media_server, device, signature, size, 
   (8, 1, '/dev/sdb', 'KSBD-1', 536870912000, 4096000, 'First array disk', 2, false, 0),
   (8, 1, '/dev/sdc', 'KSBD-2', 1099511627776, 8388608, 'Second array disk', 4, true, 12000);
 
+-- Log collectors: a syslog server taking plain and CEF reports over TCP, a second one over UDP;
+-- the CEF target carries the audit events. A week of journal rows for the log pages.
+-- The report target page browses the primary server's files for a certificate.
+UPDATE clients SET description = 'Primary Kestrova server' WHERE client_id = 1;
+INSERT INTO report_servers (id, host, port, connection_type, description) VALUES
+  (1, 'siem.example.net', 514, 1, 'Security monitoring'), (2, 'logs.example.net', 514, 2, 'Central syslog');
+INSERT INTO report_targets (id, report_server, report_protocol, report_format, tls_used, tls_certificate,
+    is_enabled, description) VALUES
+  (1, 2, 1, 1, false, NULL, true, 'Machine logs'),
+  (2, 1, 2, 3, true, '/etc/kestrova/keys/siem.pem', true, 'Audit events');
+INSERT INTO cef_reporting (target) VALUES (2);
+INSERT INTO media_servers_log (hostname, dt, message) VALUES
+  ('kestrova-media', now() - interval '2 days', '[KSM2] Media server started'),
+  ('kestrova-media', now() - interval '1 hour', '[KSM2] Pool Local files checked');
+INSERT INTO global_schedule_log (hostname, dt, message) VALUES
+  ('ws-accounting', now() - interval '1 day', '[KSM2] Rule Daily home folders started');
+INSERT INTO repository_log (hostname, dt, message) VALUES
+  ('kestrova-media', now() - interval '3 hours', '[KSM2] Backup 1 verified');
+
 -- Remote replication: the main database cluster unpacked on the file server every night.
 INSERT INTO remote_replication (id, client, resource_type, resource, remote_client, destination_resource, pool, period,
   validity_start_period, validity_end_period, work_window_start, work_window_end, keep_replicas,

@@ -992,11 +992,30 @@ CREATE TABLE logging_types (id serial PRIMARY KEY, type_name text NOT NULL UNIQU
 INSERT INTO logging_types (id, type_name) VALUES
   (1, 'Local'), (2, 'Local SysLog'), (3, 'Remote SysLog'), (4, 'Standard output'), (5, 'Remote Server');
 
--- Log collectors that remote syslog logging can send to.
+-- Log collectors (report servers) and the targets that bind one to a protocol and a format.
+-- Only the backup server writes them; the manager asks it to.
+CREATE TABLE connection_types (id serial PRIMARY KEY, type_name text NOT NULL UNIQUE);
+INSERT INTO connection_types (id, type_name) VALUES (1, 'TCP'), (2, 'UDP');
+CREATE TABLE report_protocols (id serial PRIMARY KEY, protocol_name text NOT NULL UNIQUE, default_port integer NOT NULL);
+INSERT INTO report_protocols (id, protocol_name, default_port) VALUES (1, 'Syslog', 514), (2, 'Syslog over TLS', 6514);
+-- The format named "CEF" carries the audit events.
+CREATE TABLE report_formats (id serial PRIMARY KEY, report_name text NOT NULL UNIQUE);
+INSERT INTO report_formats (id, report_name) VALUES (1, 'RFC 5424'), (2, 'RFC 3164'), (3, 'CEF');
+CREATE TABLE report_servers (
+  id serial PRIMARY KEY, host text NOT NULL, port integer NOT NULL CHECK (port BETWEEN 1 AND 65535),
+  connection_type integer NOT NULL REFERENCES connection_types (id), description text
+);
 CREATE TABLE report_targets (
-  id serial PRIMARY KEY, report_server integer, report_protocol integer, report_format integer,
+  id serial PRIMARY KEY, report_server integer NOT NULL REFERENCES report_servers (id),
+  report_protocol integer NOT NULL REFERENCES report_protocols (id),
+  report_format integer NOT NULL REFERENCES report_formats (id),
   tls_used boolean NOT NULL DEFAULT false, tls_certificate text, is_enabled boolean NOT NULL DEFAULT true,
   description text
+);
+-- The one target that carries CEF audit reporting; no row when none does.
+CREATE TABLE cef_reporting (
+  target integer PRIMARY KEY REFERENCES report_targets (id) ON DELETE CASCADE,
+  single boolean NOT NULL DEFAULT true UNIQUE CHECK (single)
 );
 
 -- log_level is the 1-based position in logging_levels; log_file_max_size is in megabytes.

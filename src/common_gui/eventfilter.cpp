@@ -1,5 +1,8 @@
 #include "eventfilter.h"
 
+#include "guiconfig.h"
+
+#include <QCoreApplication>
 #include <QEvent>
 
 EventFilter* EventFilter::getInstance()
@@ -23,4 +26,16 @@ bool EventFilter::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void EventFilter::followSessionBlocking(QCoreApplication* app)
+{
+    QObject::connect(GuiConfig::getInstance(), &GuiConfig::sessionBlockingChanged, app, [app](bool value) {
+        if (value)
+            app->installEventFilter(getInstance());
+        else
+            app->removeEventFilter(getInstance());
+    });
+    if (GuiConfig::getInstance()->sessionBlocking())
+        app->installEventFilter(getInstance());
 }

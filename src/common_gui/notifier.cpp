@@ -1,9 +1,19 @@
 #include "notifier.h"
 
+#include <QCoreApplication>
+
 Notifier* Notifier::getInstance()
 {
-    static Notifier notifier;
-    return &notifier;
+    static Notifier* notifier = [] {
+        static Notifier instance;
+        // Whichever thread asks first, the notifier belongs to the application's thread, where
+        // the QML engine connects to it.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            if (instance.thread() != app->thread())
+                instance.moveToThread(app->thread());
+        return &instance;
+    }();
+    return notifier;
 }
 
 void Notifier::showError(QString msg, QString details, QVariantList context)

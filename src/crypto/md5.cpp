@@ -49,12 +49,18 @@ void md5::clear()
     zero_memory(buffer, sizeof(buffer));
 }
 
-#define F(x, y, z) ((((y) ^ (z)) & (x)) ^ (z))
-#define G(x, y, z) ((((x) ^ (y)) & (z)) ^ (y))
-#define H(x, y, z) ((x) ^ (y) ^ (z))
-#define I(x, y, z) ((y) ^ ((x) | ~(z)))
+// Each step adds the message word and constant first, off the chain through b; the part of the
+// round function that does not need b is formed before b arrives.
+#define F(a, b, c, d) a += (((c) ^ (d)) & (b)) ^ (d)
+// G as two disjoint halves added separately: only b & d waits for b.
+#define G(a, b, c, d)                                                                                        \
+    a += ~(d) & (c);                                                                                         \
+    a += (d) & (b)
+#define H(a, b, c, d) a += ((c) ^ (d)) ^ (b)
+#define I(a, b, c, d) a += ((b) | ~(d)) ^ (c)
 #define STEP(f, a, b, c, d, k, s, t)                                                                         \
-    a += f(b, c, d) + x[k] + t;                                                                              \
+    a += x[k] + t;                                                                                           \
+    f(a, b, c, d);                                                                                           \
     a = rotl32(a, s) + b
 
 void md5::transform(const void* blocks, size_t count)

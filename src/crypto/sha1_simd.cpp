@@ -25,6 +25,16 @@ T_SSSE3 inline __m128i rol32x4(__m128i x, int n)
     return _mm_or_si128(_mm_slli_epi32(x, n), _mm_srli_epi32(x, 32 - n));
 }
 
+// Stores four schedule words for the rounds to read back as memory operands of their additions.
+// The empty statement hides what was stored, so that the compiler does not lift the words out of
+// the vector register instead (a move and an extract per round, where the memory operand is free).
+T_SSSE3 inline void store_wk(uint32_t* at, __m128i v)
+{
+    __m128i* p = reinterpret_cast<__m128i*>(at);
+    _mm_store_si128(p, v);
+    asm("" : "+m"(*p));
+}
+
 // Computes words 4g..4g+3 of the schedule and stores them with the round constant added.
 template <int G> T_SSSE3 inline void sha1_step(__m128i* w, uint32_t* wk)
 {
@@ -41,7 +51,7 @@ template <int G> T_SSSE3 inline void sha1_step(__m128i* w, uint32_t* wk)
                                   _mm_xor_si128(w[G - 7], w[G - 8]));
         w[G] = rol32x4(t, 2);
     }
-    _mm_store_si128(reinterpret_cast<__m128i*>(wk + G * 4), _mm_add_epi32(w[G], _mm_load_si128(k + G / 5)));
+    store_wk(wk + G * 4, _mm_add_epi32(w[G], _mm_load_si128(k + G / 5)));
 }
 
 T_SSSE3 void sha1_ssse3_impl(uint32_t* state, const void* data, uint64_t blocks)
@@ -54,14 +64,12 @@ T_SSSE3 void sha1_ssse3_impl(uint32_t* state, const void* data, uint64_t blocks)
         __m128i w[20];
         for (int i = 0; i < 4; i++) {
             w[i] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i * 16)), mask);
-            _mm_store_si128(reinterpret_cast<__m128i*>(wk + i * 4), _mm_add_epi32(w[i], _mm_load_si128(k)));
+            store_wk(wk + i * 4, _mm_add_epi32(w[i], _mm_load_si128(k)));
         }
 
         uint32_t a = state[0], b = state[1], c = state[2], d = state[3], e = state[4];
-        // Read back from memory: lifting the words out of the vector registers costs more.
-        const volatile uint32_t* wkv = wk;
 #define R(a, b, c, d, e, f, i)                                                                               \
-    e += rotl32(a, 5) + (f) + wkv[i];                                                                        \
+    e += rotl32(a, 5) + (f) + wk[i];                                                                         \
     b = rotl32(b, 30)
 #define F1(b, c, d) ((((c) ^ (d)) & (b)) ^ (d))
 #define F2(b, c, d) ((b) ^ (c) ^ (d))

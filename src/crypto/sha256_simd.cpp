@@ -37,13 +37,17 @@ constexpr doubled_constants sha256_k2;
 
 #define S0(x) (rotr32(x, 2) ^ rotr32(x, 13) ^ rotr32(x, 22))
 #define S1(x) (rotr32(x, 6) ^ rotr32(x, 11) ^ rotr32(x, 25))
-// Maj(a, b, c) = ((a ^ b) & (b ^ c)) ^ b, and this round's a ^ b is the next round's b ^ c.
+// Each chain (e to the next e, a to the next a) waits only on its Sigma and two additions:
+// d + h + wk + Ch is summed while Sigma1(e) is formed, and Maj(a, b, c) is added as its disjoint
+// halves a & (b ^ c) and b & c, the latter ready early; this round's a ^ b is the next b ^ c.
 #define RND(a, b, c, d, e, f, g, h, wk)                                                                      \
     do {                                                                                                     \
-        uint32_t t1 = h + (wk) + (((f ^ g) & e) ^ g) + S1(e);                                                \
+        const uint32_t hk = h + (wk) + (((f ^ g) & e) ^ g);                                                  \
+        const uint32_t s1 = S1(e);                                                                           \
         const uint32_t ab = a ^ b;                                                                           \
-        d += t1;                                                                                             \
-        h = t1 + ((ab & bc) ^ b) + S0(a);                                                                    \
+        h = hk + (b & c) + s1;                                                                               \
+        d = (d + hk) + s1;                                                                                   \
+        h = (h + (a & bc)) + S0(a);                                                                          \
         bc = ab;                                                                                             \
     } while (0)
 #define RND_WK(a, b, c, d, e, f, g, h, i, WK) RND(a, b, c, d, e, f, g, h, WK(i))

@@ -48,6 +48,41 @@ T_SSSE3 inline __m128i next2(__m128i x0, __m128i x1, __m128i x4, __m128i x5, __m
     return _mm_add_epi64(_mm_add_epi64(x0, w7), _mm_add_epi64(s0, s1));
 }
 
+// One block's 80 rounds, from the first sixteen schedule words as pairs x0..x7 (already stored in
+// wk with the constants added). Two more words are scheduled between every two rounds. Inlined
+// into each routine, so it is compiled for that routine's instruction set (three-operand forms and
+// rotate-without-flags in the AVX2 one).
+T_SSSE3 __attribute__((always_inline)) inline void block_rounds(uint64_t* state, uint64_t* wk, __m128i x0,
+                                                                __m128i x1, __m128i x2, __m128i x3,
+                                                                __m128i x4, __m128i x5, __m128i x6,
+                                                                __m128i x7)
+{
+    const __m128i* k = reinterpret_cast<const __m128i*>(sha512_k);
+    LOAD_STATE();
+    // The eight pairs rotate through fixed names so that they stay in registers.
+#define STEP2(j, a, b, e, f, h)                                                                              \
+    a = next2(a, b, e, f, h);                                                                                \
+    _mm_store_si128(reinterpret_cast<__m128i*>(wk + (j)*2), _mm_add_epi64(a, _mm_load_si128(k + (j))))
+#define RND2S(i, a1, b1, c1, d1, e1, f1, g1, h1, a2, b2, c2, d2, e2, f2, g2, h2, j, xa, xb, xe, xf, xh)      \
+    RND(a1, b1, c1, d1, e1, f1, g1, h1, i);                                                                  \
+    STEP2(j, xa, xb, xe, xf, xh);                                                                            \
+    RND(a2, b2, c2, d2, e2, f2, g2, h2, i + 1)
+    for (int i = 0; i < 64; i += 16) {
+        const int j = i / 2 + 8;
+        RND2S(i, a, b, c, d, e, f, g, h, h, a, b, c, d, e, f, g, j, x0, x1, x4, x5, x7);
+        RND2S(i + 2, g, h, a, b, c, d, e, f, f, g, h, a, b, c, d, e, j + 1, x1, x2, x5, x6, x0);
+        RND2S(i + 4, e, f, g, h, a, b, c, d, d, e, f, g, h, a, b, c, j + 2, x2, x3, x6, x7, x1);
+        RND2S(i + 6, c, d, e, f, g, h, a, b, b, c, d, e, f, g, h, a, j + 3, x3, x4, x7, x0, x2);
+        RND2S(i + 8, a, b, c, d, e, f, g, h, h, a, b, c, d, e, f, g, j + 4, x4, x5, x0, x1, x3);
+        RND2S(i + 10, g, h, a, b, c, d, e, f, f, g, h, a, b, c, d, e, j + 5, x5, x6, x1, x2, x4);
+        RND2S(i + 12, e, f, g, h, a, b, c, d, d, e, f, g, h, a, b, c, j + 6, x6, x7, x2, x3, x5);
+        RND2S(i + 14, c, d, e, f, g, h, a, b, b, c, d, e, f, g, h, a, j + 7, x7, x0, x3, x4, x6);
+    }
+    RND8(64);
+    RND8(72);
+    SHA2_ADD_STATE();
+}
+
 } // namespace
 
 T_SSSE3 void sha512_transform_ssse3(const void* data, uint64_t* state, uint64_t blocks)
@@ -57,83 +92,21 @@ T_SSSE3 void sha512_transform_ssse3(const void* data, uint64_t* state, uint64_t 
     const __m128i* k = reinterpret_cast<const __m128i*>(sha512_k);
     alignas(16) uint64_t wk[80];
     for (; blocks; blocks--, p += 128) {
-        __m128i x0, x1, x2, x3, x4, x5, x6, x7;
-#define LOAD2(j, x)                                                                                          \
-    x = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + (j)*16)), mask);               \
-    _mm_store_si128(reinterpret_cast<__m128i*>(wk + (j)*2), _mm_add_epi64(x, _mm_load_si128(k + (j))))
-        LOAD2(0, x0);
-        LOAD2(1, x1);
-        LOAD2(2, x2);
-        LOAD2(3, x3);
-        LOAD2(4, x4);
-        LOAD2(5, x5);
-        LOAD2(6, x6);
-        LOAD2(7, x7);
-        LOAD_STATE();
-        // The eight pairs rotate through fixed names so that they stay in registers.
-#define STEP2(j, a, b, e, f, h)                                                                              \
-    a = next2(a, b, e, f, h);                                                                                \
-    _mm_store_si128(reinterpret_cast<__m128i*>(wk + (j)*2), _mm_add_epi64(a, _mm_load_si128(k + (j))))
-#define RND2S(i, a1, b1, c1, d1, e1, f1, g1, h1, a2, b2, c2, d2, e2, f2, g2, h2, j, xa, xb, xe, xf, xh)      \
-    RND(a1, b1, c1, d1, e1, f1, g1, h1, i);                                                                  \
-    STEP2(j, xa, xb, xe, xf, xh);                                                                            \
-    RND(a2, b2, c2, d2, e2, f2, g2, h2, i + 1)
-        for (int i = 0; i < 64; i += 16) {
-            const int j = i / 2 + 8;
-            RND2S(i, a, b, c, d, e, f, g, h, h, a, b, c, d, e, f, g, j, x0, x1, x4, x5, x7);
-            RND2S(i + 2, g, h, a, b, c, d, e, f, f, g, h, a, b, c, d, e, j + 1, x1, x2, x5, x6, x0);
-            RND2S(i + 4, e, f, g, h, a, b, c, d, d, e, f, g, h, a, b, c, j + 2, x2, x3, x6, x7, x1);
-            RND2S(i + 6, c, d, e, f, g, h, a, b, b, c, d, e, f, g, h, a, j + 3, x3, x4, x7, x0, x2);
-            RND2S(i + 8, a, b, c, d, e, f, g, h, h, a, b, c, d, e, f, g, j + 4, x4, x5, x0, x1, x3);
-            RND2S(i + 10, g, h, a, b, c, d, e, f, f, g, h, a, b, c, d, e, j + 5, x5, x6, x1, x2, x4);
-            RND2S(i + 12, e, f, g, h, a, b, c, d, d, e, f, g, h, a, b, c, j + 6, x6, x7, x2, x3, x5);
-            RND2S(i + 14, c, d, e, f, g, h, a, b, b, c, d, e, f, g, h, a, j + 7, x7, x0, x3, x4, x6);
+        __m128i x[8];
+        for (int j = 0; j < 8; j++) {
+            x[j] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + j * 16)), mask);
+            _mm_store_si128(reinterpret_cast<__m128i*>(wk + j * 2),
+                            _mm_add_epi64(x[j], _mm_load_si128(k + j)));
         }
-        RND8(64);
-        RND8(72);
-        SHA2_ADD_STATE();
+        block_rounds(state, wk, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7]);
     }
 }
 
-namespace {
-
-#define T_AVX2 __attribute__((target("avx2,bmi2")))
-
-T_AVX2 inline __m256i ror64x4(__m256i x, int n)
-{
-    return _mm256_or_si256(_mm256_srli_epi64(x, n), _mm256_slli_epi64(x, 64 - n));
-}
-
-// (a1, a2, a3, b0): the four words one position later than a.
-T_AVX2 inline __m256i shift1(__m256i a, __m256i b)
-{
-    return _mm256_alignr_epi8(_mm256_permute2x128_si256(a, b, 0x21), a, 8);
-}
-
-T_AVX2 inline __m256i sigma1x4(__m256i x)
-{
-    return _mm256_xor_si256(_mm256_xor_si256(ror64x4(x, 19), ror64x4(x, 61)), _mm256_srli_epi64(x, 6));
-}
-
-T_AVX2 inline __m256i next4(__m256i x0, __m256i x1, __m256i x2, __m256i x3)
-{
-    const __m256i r8 = _mm256_setr_epi8(1, 2, 3, 4, 5, 6, 7, 0, 9, 10, 11, 12, 13, 14, 15, 8, 1, 2, 3, 4, 5,
-                                        6, 7, 0, 9, 10, 11, 12, 13, 14, 15, 8);
-    const __m256i w15 = shift1(x0, x1);
-    const __m256i w7 = shift1(x2, x3);
-    const __m256i s0 = _mm256_xor_si256(_mm256_xor_si256(ror64x4(w15, 1), _mm256_shuffle_epi8(w15, r8)),
-                                        _mm256_srli_epi64(w15, 7));
-    __m256i t = _mm256_add_epi64(_mm256_add_epi64(x0, w7), s0);
-    // W[t-2], W[t-1] feed the two low words; the two new low words then feed the high ones.
-    __m256i s = sigma1x4(_mm256_permute4x64_epi64(x3, 0xEE));
-    t = _mm256_add_epi64(t, _mm256_blend_epi32(_mm256_setzero_si256(), s, 0x0F));
-    s = sigma1x4(_mm256_permute4x64_epi64(t, 0x44));
-    return _mm256_add_epi64(t, _mm256_blend_epi32(_mm256_setzero_si256(), s, 0xF0));
-}
-
-} // namespace
-
-T_AVX2 void sha512_transform_avx2(const void* data, uint64_t* state, uint64_t blocks)
+// The block is read, byte-swapped and given its constants four words at a time; the schedule then
+// runs in pairs: on this width the cross-lane moves that four-word steps need cost more than
+// they save.
+__attribute__((target("avx2,bmi2"))) void sha512_transform_avx2(const void* data, uint64_t* state,
+                                                                uint64_t blocks)
 {
     const __m256i mask = _mm256_set_epi8(8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
                                          12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6, 7);
@@ -141,36 +114,16 @@ T_AVX2 void sha512_transform_avx2(const void* data, uint64_t* state, uint64_t bl
     const __m256i* k = reinterpret_cast<const __m256i*>(sha512_k);
     alignas(32) uint64_t wk[80];
     for (; blocks; blocks--, p += 128) {
-        __m256i x0, x1, x2, x3;
-#define LOAD4(j, x)                                                                                          \
-    x = _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + (j)*32)), mask);         \
-    _mm256_store_si256(reinterpret_cast<__m256i*>(wk + (j)*4),                                               \
-                       _mm256_add_epi64(x, _mm256_load_si256(k + (j))))
-        LOAD4(0, x0);
-        LOAD4(1, x1);
-        LOAD4(2, x2);
-        LOAD4(3, x3);
-        LOAD_STATE();
-#define STEP4(j, x0, x1, x2, x3)                                                                             \
-    x0 = next4(x0, x1, x2, x3);                                                                              \
-    _mm256_store_si256(reinterpret_cast<__m256i*>(wk + (j)*4),                                               \
-                       _mm256_add_epi64(x0, _mm256_load_si256(k + (j))))
-#define RND4S(i, a, b, c, d, e, f, g, h, j, y0, y1, y2, y3)                                                  \
-    RND(a, b, c, d, e, f, g, h, i);                                                                          \
-    RND(h, a, b, c, d, e, f, g, i + 1);                                                                      \
-    STEP4(j, y0, y1, y2, y3);                                                                                \
-    RND(g, h, a, b, c, d, e, f, i + 2);                                                                      \
-    RND(f, g, h, a, b, c, d, e, i + 3)
-        for (int i = 0; i < 64; i += 16) {
-            const int j = i / 4 + 4;
-            RND4S(i, a, b, c, d, e, f, g, h, j, x0, x1, x2, x3);
-            RND4S(i + 4, e, f, g, h, a, b, c, d, j + 1, x1, x2, x3, x0);
-            RND4S(i + 8, a, b, c, d, e, f, g, h, j + 2, x2, x3, x0, x1);
-            RND4S(i + 12, e, f, g, h, a, b, c, d, j + 3, x3, x0, x1, x2);
+        __m128i x[8];
+        for (int j = 0; j < 4; j++) {
+            const __m256i v =
+                _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + j * 32)), mask);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(wk + j * 4),
+                               _mm256_add_epi64(v, _mm256_load_si256(k + j)));
+            x[2 * j] = _mm256_castsi256_si128(v);
+            x[2 * j + 1] = _mm256_extracti128_si256(v, 1);
         }
-        RND8(64);
-        RND8(72);
-        SHA2_ADD_STATE();
+        block_rounds(state, wk, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7]);
     }
 }
 

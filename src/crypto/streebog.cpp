@@ -175,9 +175,14 @@ void streebog::clear()
 
 void streebog::transform(bool final_stage)
 {
+    compress(buffer, final_stage);
+}
+
+void streebog::compress(const unsigned char* block, bool final_stage)
+{
     const uint64_t n = final_stage ? 0 : total;
     uint64_t m[8];
-    std::memcpy(m, buffer, 64);
+    std::memcpy(m, block, 64);
     const uint64_t(*t)[256] = streebog_lps();
     if (processor_features::has_sse41())
         streebog_transform_sse41(state, n, m, t, streebog_c);
@@ -199,13 +204,18 @@ void streebog::transform(bool final_stage)
 
 void streebog::update(const unsigned char* data, size_t len)
 {
-    while (pos + len >= 64) {
+    if (pos && pos + len >= 64) {
         std::memcpy(buffer + pos, data, 64 - pos);
         transform(false);
         total += 512;
         data += 64 - pos;
         len -= 64 - pos;
         pos = 0;
+    }
+    // Whole blocks are compressed from the caller's data, without a pass through the buffer.
+    for (; len >= 64; data += 64, len -= 64) {
+        compress(data, false);
+        total += 512;
     }
     std::memcpy(buffer + pos, data, len);
     pos += len;

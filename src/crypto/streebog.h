@@ -21,6 +21,9 @@ public:
     void transform(bool final_stage);
 
 private:
+    // The compression of one 64-byte block, wherever it is held.
+    void compress(const unsigned char* block, bool final_stage);
+
     uint64_t* state;
     uint64_t* sum;
     unsigned char* buffer;

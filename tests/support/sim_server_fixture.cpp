@@ -1,6 +1,7 @@
 #include "sim_server_fixture.h"
 
 #include "catalogue_fixture.h"
+#include "sim_server_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,10 +27,21 @@ SimServerParams simServerParams()
     return p;
 }
 
-void addScriptedEntry(const QJsonObject& entry)
+QJsonObject scriptedReplyEntry(const QString& prefix, const QString& keyword, const QJsonObject& payload,
+                               int delayMs)
+{
+    QJsonObject entry{{QStringLiteral("prefix"), prefix}, {QStringLiteral("keyword"), keyword}};
+    if (!payload.isEmpty())
+        entry.insert(QStringLiteral("payload"), payload);
+    if (delayMs > 0)
+        entry.insert(QStringLiteral("delay_ms"), delayMs);
+    return entry;
+}
+
+void appendScriptEntry(const QString& script, const QJsonObject& entry)
 {
     const QByteArray line = QJsonDocument(entry).toJson(QJsonDocument::Compact) + '\n';
-    const QByteArray path = QFile::encodeName(simServerParams().replyScript);
+    const QByteArray path = QFile::encodeName(script);
     if (path.isEmpty())
         return;
     // Tests of several processes append at once; the lock keeps lines whole.
@@ -48,19 +60,9 @@ void addScriptedEntry(const QJsonObject& entry)
     ::close(fd);
 }
 
-void addScriptedReply(const QString& prefix, const QString& keyword, const QJsonObject& payload, int delayMs)
+QStringList readLogLines(const QString& requestLog)
 {
-    QJsonObject entry{{QStringLiteral("prefix"), prefix}, {QStringLiteral("keyword"), keyword}};
-    if (!payload.isEmpty())
-        entry.insert(QStringLiteral("payload"), payload);
-    if (delayMs > 0)
-        entry.insert(QStringLiteral("delay_ms"), delayMs);
-    addScriptedEntry(entry);
-}
-
-QStringList requestLogLines()
-{
-    QFile f(simServerParams().requestLog);
+    QFile f(requestLog);
     QStringList lines;
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         return lines;
@@ -71,11 +73,10 @@ QStringList requestLogLines()
     return lines;
 }
 
-bool useSimServer()
+bool installManagerKeys(const QString& pkiRoot, int port)
 {
-    const SimServerParams p = simServerParams();
     const QString root = QString::fromLocal8Bit(qgetenv("KESTROVA_ROOT"));
-    if (p.port <= 0 || root.isEmpty())
+    if (port <= 0 || pkiRoot.isEmpty() || root.isEmpty())
         return false;
     const QStringList files{QStringLiteral("keys/rootCA/serverRootCACert.crt"),
                             QStringLiteral("keys/ksm/ksmCert.crt"), QStringLiteral("keys/ksm/ksmKey.key")};
@@ -83,11 +84,32 @@ bool useSimServer()
         const QString to = root + QLatin1Char('/') + f;
         QDir().mkpath(QFileInfo(to).absolutePath());
         QFile::remove(to);
-        if (!QFile::copy(p.root + QLatin1Char('/') + f, to))
+        if (!QFile::copy(pkiRoot + QLatin1Char('/') + f, to))
             return false;
     }
-    qputenv("KESTROVA_KSM_PORT", QByteArray::number(p.port));
+    qputenv("KESTROVA_KSM_PORT", QByteArray::number(port));
     return true;
+}
+
+void addScriptedEntry(const QJsonObject& entry)
+{
+    appendScriptEntry(simServerParams().replyScript, entry);
+}
+
+void addScriptedReply(const QString& prefix, const QString& keyword, const QJsonObject& payload, int delayMs)
+{
+    addScriptedEntry(scriptedReplyEntry(prefix, keyword, payload, delayMs));
+}
+
+QStringList requestLogLines()
+{
+    return readLogLines(simServerParams().requestLog);
+}
+
+bool useSimServer()
+{
+    const SimServerParams p = simServerParams();
+    return installManagerKeys(p.root, p.port);
 }
 
 } // namespace ksmtest

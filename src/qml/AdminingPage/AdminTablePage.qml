@@ -17,6 +17,10 @@ CustomPageInStackView {
     property int userNameColumn: -1
     // The column of the online status texts (-1: none).
     property int onlineColumn: -1
+    // Columns painted as statuses, and their two texts (by default the online column's).
+    property var statusColumns: onlineColumn >= 0 ? [onlineColumn] : []
+    property string statusOnText: onlineText
+    property string statusOffText: offlineText
     property string emptyText: qsTr("No rows yet")
     // Runs a catalogue command; a test may wrap it to see the arguments.
     property var exec: function (command, args) { return KSDb.exec(command, args) }
@@ -64,13 +68,13 @@ CustomPageInStackView {
         statusColumnNumber: page.onlineColumn
         statusMap: {
             var m = {}
-            if (page.onlineColumn >= 0)
-                m[page.onlineColumn] = [page.onlineText, page.offlineText]
+            for (var i = 0; i < page.statusColumns.length; ++i)
+                m[page.statusColumns[i]] = [page.statusOnText, page.statusOffText]
             return m
         }
         itemDelegate: ModelItemDelegate {
-            readonly property bool isStatus: role === page.onlineColumn
-                                             && (styleData.value === page.onlineText || styleData.value === page.offlineText)
+            readonly property bool isStatus: page.statusColumns.indexOf(role) >= 0
+                                             && (styleData.value === page.statusOnText || styleData.value === page.statusOffText)
             convertedText: role === page.userNameColumn && typeof styleData.value === "string"
                            && Authorizer.checkDomainUsers(styleData.value)
                            ? Authorizer.makeDomainUserName(styleData.value) : TableViewLogic.cellText(styleData.value)
@@ -79,7 +83,7 @@ CustomPageInStackView {
         }
     }
     function statusColours(kind, role, value) {
-        var online = value === onlineText
+        var online = value === statusOnText
         if (kind === 0)
             return online ? GuiConfig.borderColorOfSuccessStatus() : GuiConfig.borderColorOfErrorStatus()
         return online ? GuiConfig.colorOfSuccessStatus() : GuiConfig.colorOfErrorStatus()

@@ -1,7 +1,97 @@
+import QtQuick 2.15
+import KSDb 1.0
+import customItems 1.0
+import modelsView 1.0
+import dialogs 1.0
 import ".."
+import "ClientRequestsLogic.js" as Logic
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// Clients' requests for new rules: approving one opens the rule editor filled from it, declining
+// resolves the selected requests at once.
+AdminTablePage {
+    id: page
     pageName: "Client requests to add rule"
-    title: qsTr("Client requests to add rule")
+    emptyText: qsTr("No requests to add rules")
+    readonly property var actions: Logic.addActions(
+        { AddRule: allowed(KSDb.AddRule), RuleAddingClientRequest: allowed(KSDb.RuleAddingClientRequest) },
+        table.selectionCount > 0 && table.rowCount > 0 ? table.selectionCount : 0)
+    property alias confirm: confirm
+    property var onConfirmed: null
+
+    function cell(row) { return function (column) { return Model.get(row, column) } }
+    function ask(message, then) {
+        onConfirmed = then
+        confirm.showDialog(message)
+    }
+    function approve() {
+        ask(qsTr("Approve adding of selected rule?"), function () {
+            var row = selectedRows()[0]
+            seted(pageSources.ruleProperties, qsTr("Add client rule to global schedule"),
+                  Logic.approveAddArgs(cell(row)))
+        })
+    }
+    // Every selected request is tried; a refused one stays listed.
+    function decline() {
+        ask(qsTr("Decline adding of selected rules?"), function () {
+            selectedRows().map(function (row) { return Logic.declineAdd(cell(row)) }).forEach(function (args) {
+                run(KSDb.RuleAddingClientRequest, args)
+            })
+            table.selection.clear()
+            table.updateModel()
+        })
+    }
+
+    table.name: "ClientRequestsToAddTableView"
+    table.filterPresence: true
+    table.columns: [qsTr("ID"), qsTr("Client ID"), qsTr("Client host name"), qsTr("Client HWID"), qsTr("Rule name"),
+        qsTr("Resource type"), qsTr("Resource"), qsTr("Backup type"), qsTr("Crypto algorithm"),
+        qsTr("Desired backup period"), qsTr("Desired backup time"), qsTr("Desired start period"),
+        qsTr("Desired end period"), qsTr("Comments"), qsTr("Created")]
+    query: "SELECT new_rule_requests.id, new_rule_requests.client_id, "
+           + "(SELECT hostname FROM clients WHERE client_id=new_rule_requests.client_id), "
+           + "(SELECT hwid FROM clients WHERE client_id=new_rule_requests.client_id), new_rule_requests.rule_name, "
+           + "new_rule_requests.resource_type, new_rule_requests.resource, new_rule_requests.backup_type, "
+           + "new_rule_requests.crypto_algorithm, new_rule_requests.desired_period, "
+           + "new_rule_requests.desired_backup_time, new_rule_requests.desired_start_period, "
+           + "new_rule_requests.desired_end_period, new_rule_requests.comments, new_rule_requests.created "
+           + "FROM new_rule_requests %1"
+    // The desired time is a time of day and the desired period's ends are days.
+    table.itemDelegate: ModelItemDelegate {
+        convertedText: styleData.value instanceof Date && role === 10 ? Qt.formatTime(styleData.value, "hh:mm")
+                     : styleData.value instanceof Date && (role === 11 || role === 12)
+                       ? Qt.formatDate(styleData.value, "yyyy.MM.dd") : TableViewLogic.cellText(styleData.value)
+    }
+    table.contextMenuList: [
+        [qsTr("Approve"), approve, actions.approve],
+        [qsTr("Decline"), decline, actions.decline]
+    ]
+    table.onDoubleSelected: if (actions.approve) approve()
+
+    Component.onCompleted: {
+        Model.setModelType(2)
+        table.setSQLFilter([])
+    }
+
+    PageSources { id: pageSources }
+    CustomDialog {
+        id: confirm
+        onAccepted: {
+            var then = page.onConfirmed
+            page.onConfirmed = null
+            if (typeof then === "function")
+                then()
+        }
+        onRejected: page.onConfirmed = null
+    }
+
+    CustomIconedButtonWithLabel {
+        state: "ApproveButton"
+        enabled: page.actions.approve
+        onClicked: page.approve()
+    }
+    CustomIconedButtonWithLabel {
+        state: "DeclineButton"
+        enabled: page.actions.decline
+        onClicked: page.decline()
+    }
 }

@@ -1,7 +1,90 @@
-import ".."
+import QtQuick 2.15
+import KSDb 1.0
+import customItems 1.0
+import modelsView 1.0
+import dialogs 1.0
+import "ClientRequestsLogic.js" as Logic
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// Clients' requests to delete their rules. A rule that still has live tasks is not removed, and
+// its request stays listed with the reason shown by the command layer.
+AdminTablePage {
+    id: page
     pageName: "Client requests to delete rule"
-    title: qsTr("Client requests to delete rule")
+    emptyText: qsTr("No requests to delete rules")
+    readonly property var actions: Logic.deleteActions(
+        { RemoveRule: allowed(KSDb.RemoveRule), RuleRemovingClientRequest: allowed(KSDb.RuleRemovingClientRequest) },
+        table.selectionCount > 0 && table.rowCount > 0 ? table.selectionCount : 0)
+    property alias confirm: confirm
+    property var onConfirmed: null
+    readonly property string runText: "run"
+    readonly property string waitText: "wait"
+
+    function cell(row) { return function (column) { return Model.get(row, column) } }
+    function ask(message, then) {
+        onConfirmed = then
+        confirm.showDialog(message)
+    }
+    function resolve(approved) {
+        selectedRows().map(function (row) { return Logic.resolveDelete(approved, cell(row)) }).forEach(function (args) {
+            run(KSDb.RuleRemovingClientRequest, args)
+        })
+        table.selection.clear()
+        table.updateModel()
+    }
+    function approve() { ask(qsTr("Approve removing of selected rules?"), function () { resolve(true) }) }
+    function decline() { ask(qsTr("Decline removing of selected rules?"), function () { resolve(false) }) }
+
+    table.name: "ClientRequestsToDeleteTableView"
+    table.filterPresence: true
+    table.statusColumnNumber: 5
+    table.statusMap: ({ 5: [runText, waitText] })
+    table.columns: [qsTr("Rule ID"), qsTr("Client ID"), qsTr("Client host name"), qsTr("Client HWID"),
+        qsTr("Rule name"), qsTr("Status"), qsTr("Resource type"), qsTr("Resource"), qsTr("Created")]
+    query: "SELECT delete_rule_requests_view.id, delete_rule_requests_view.client_id, "
+           + "(SELECT hostname FROM clients WHERE client_id=delete_rule_requests_view.client_id), "
+           + "(SELECT hwid FROM clients WHERE client_id=delete_rule_requests_view.client_id), "
+           + "delete_rule_requests_view.name, "
+           + "(SELECT status_of_rule FROM status_of_rule WHERE id=delete_rule_requests_view.status), "
+           + "(SELECT resource_type FROM resource_types WHERE id=delete_rule_requests_view.resource_type), "
+           + "delete_rule_requests_view.resource, delete_rule_requests_view.created "
+           + "FROM delete_rule_requests_view %1"
+    table.itemDelegate: ModelItemDelegate {
+        convertedText: TableViewLogic.cellText(styleData.value)
+        paintedValues: ({
+            "5:run": { background: GuiConfig.colorOfSuccessStatus(), border: GuiConfig.borderColorOfSuccessStatus() },
+            "5:wait": { background: GuiConfig.colorOfOFFStatus(), border: GuiConfig.borderColorOfOFFStatus() }
+        })
+    }
+    table.contextMenuList: [
+        [qsTr("Approve"), approve, actions.approve],
+        [qsTr("Decline"), decline, actions.decline]
+    ]
+    table.onDoubleSelected: if (actions.approve) approve()
+
+    Component.onCompleted: {
+        Model.setModelType(2)
+        table.setSQLFilter([])
+    }
+
+    CustomDialog {
+        id: confirm
+        onAccepted: {
+            var then = page.onConfirmed
+            page.onConfirmed = null
+            if (typeof then === "function")
+                then()
+        }
+        onRejected: page.onConfirmed = null
+    }
+
+    CustomIconedButtonWithLabel {
+        state: "ApproveButton"
+        enabled: page.actions.approve
+        onClicked: page.approve()
+    }
+    CustomIconedButtonWithLabel {
+        state: "DeclineButton"
+        enabled: page.actions.decline
+        onClicked: page.decline()
+    }
 }

@@ -1,7 +1,366 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import KSDb 1.0
+import customItems 1.0
+import dialogs 1.0
 import ".."
+import "../dialogs" as Selectors
+import "GlobalSettingsLogic.js" as Logic
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// The backup server's global configuration: editable only while the server is in service mode.
+CustomPageInStackView {
+    id: page
     pageName: "Global configuration"
-    title: qsTr("Global configuration")
+    // The control value of each of the 67 parameters.
+    property var values: Logic.params.map(function (q) { return q.kind === "spin" ? q.init : (q.init === undefined ? (q.kind === "switch" || q.kind === "bool" ? false : "") : q.init) })
+    property var blockSizes: []
+    property var refused: []
+    property bool loaded: false
+    property string password: ""
+    property string passwordCheck: ""
+    readonly property bool editing: state === "Edit"
+    // Runs a catalogue command; a test may wrap it to see the arguments.
+    property var exec: function (command, args) { return KSDb.exec(command, args) }
+    property alias tabView: tabView
+    property alias serviceSwitch: serviceSwitch
+
+    states: [State { name: "Edit" }, State { name: "View" }]
+
+    function run(command, args) {
+        try {
+            return { ok: true, value: page.exec(command, args) }
+        } catch (e) {
+            console.log("GlobalSettings: command", command, "failed:", e)
+            return { ok: false }
+        }
+    }
+    function isList(v) { return v !== null && typeof v === "object" && typeof v.length === "number" }
+    function setValue(index, value) {
+        var v = values.slice()
+        v[index] = value
+        // Without killing, no new task either.
+        if (index === 27 && !value)
+            v[28] = false
+        values = v
+        if (refused.indexOf(index) >= 0)
+            refused = refused.filter(function (i) { return i !== index })
+    }
+    function load() {
+        var sizes = run(KSDb.GetBlockSizesList, [])
+        blockSizes = sizes.ok && isList(sizes.value) ? Array.prototype.map.call(sizes.value, String) : []
+        // Roles that may not read the configuration see its defaults, without an error.
+        if (!KSDb.checkUsersPermissions(KSDb.GetGlobalConf, ""))
+            return
+        var r = run(KSDb.GetGlobalConf, [])
+        if (!r.ok || !isList(r.value) || r.value.length !== Logic.params.length)
+            return
+        values = Array.prototype.map.call(r.value, function (text, i) { return Logic.shown(i, text) })
+        state = String(r.value[0]) === "no" ? "View" : "Edit"
+        loaded = true
+    }
+    function set(args) {
+        if (blockSizes.length === 0)
+            closed()
+    }
+    function apply() {
+        if (password !== passwordCheck) {
+            if (tabView.visible)
+                tabView.selectTab(Logic.keyGroup)
+            Notifier.showWarning(qsTr("Kestrova key password mismatch"), "", [])
+            return false
+        }
+        var v = values.slice()
+        v[25] = password
+        var out = Logic.assemble(v)
+        refused = out.refused
+        if (out.refused.length > 0) {
+            Notifier.showWarning(qsTr("Some values are out of range or malformed; they are marked on their fields."), "", [])
+            return false
+        }
+        if (!run(KSDb.UpdateGlobalConf, out.values).ok)
+            return false
+        var timeout = Number(out.values[64])
+        GuiConfig.setSessionBlocking(timeout !== 0)
+        GuiConfig.setIdleTimeout(timeout)
+        closed()
+        return true
+    }
+    Component.onCompleted: load()
+
+    ApplyButtonOfPropertyPage {
+        visible: page.editing
+        enabled: KSDb.checkUsersPermissions(KSDb.UpdateGlobalConf, "")
+        onClicked: page.apply()
+    }
+    Connections {
+        target: DataWatcher
+        ignoreUnknownSignals: true
+        function onServiceModeChanged(mode) {
+            serviceSwitch.setChecked(mode)
+            page.state = mode ? "Edit" : "View"
+        }
+    }
+    Selectors.FilesSelectorDialog {
+        id: folderDialog
+        isDir: true
+        property int target: 3
+        onAccepted: page.setValue(target, get())
+    }
+    function selectFolder(index) {
+        var hwid = ResourceContainer.createSqlQueryResource("select hwid from clients where client_id = 2")
+        if (!hwid)
+            return
+        var h = hwid.get("hwid")
+        ResourceContainer.remove(hwid.id())
+        folderDialog.target = index
+        folderDialog.show(String(h), index === 3 ? folderDialog.fileSystem : folderDialog.moduleName,
+                          String(values[index]))
+    }
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        spacing: 0
+        ColumnLayout {
+            visible: tabView.visible
+            Layout.fillHeight: true
+            Layout.preferredWidth: tabView.Layout.preferredWidth
+            Layout.maximumWidth: Layout.preferredWidth
+            CustomSwitchWithLabel {
+                id: serviceSwitch
+                Layout.fillWidth: true
+                Layout.leftMargin: GuiConfig.spacingOfPageBlock()
+                label: qsTranslate("GlobalSettingsLogic", Logic.params[0].label)
+                checked: DataWatcher.isServiceMode()
+                onClicked: DataWatcher.sendServiceMode(checked)
+            }
+            CustomVerticalTabView {
+                id: tabView
+                Layout.fillHeight: true
+                visible: !closedByUser && row.width > 2.2 * width + 18 * GuiConfig.itemHeight()
+                onVisibleChanged: updateDataVisibility()
+            }
+        }
+        CustomScrollView {
+            id: scroll
+            anchors.fill: undefined
+            anchors.margins: 0
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: GuiConfig.spacingOfPageBlock()
+            ColumnLayout {
+                id: column
+                x: Math.max(0, (scroll.viewport.width - width) / 2)
+                width: Math.min(scroll.viewport.width - 2 * GuiConfig.spacingOfPageBlock(), 24 * GuiConfig.itemHeight())
+                spacing: 2 * GuiConfig.itemSpacing()
+                CustomGroup {
+                    visible: !tabView.visible
+                    Layout.fillWidth: true
+                    CustomColumnLayout {
+                        width: parent.width
+                        CustomSwitchWithLabel {
+                            Layout.fillWidth: true
+                            label: qsTranslate("GlobalSettingsLogic", Logic.params[0].label)
+                            checked: serviceSwitch.checked
+                            onClicked: DataWatcher.sendServiceMode(checked)
+                        }
+                    }
+                }
+                Repeater {
+                    id: groupRepeater
+                    model: Logic.groups
+                    CustomGroup {
+                        id: groupBox
+                        readonly property string groupTitle: qsTranslate("GlobalSettingsLogic", modelData.title)
+                        Layout.fillWidth: true
+                        enabled: page.editing
+                        CustomColumnLayout {
+                            width: parent.width
+                            headerText: groupBox.groupTitle
+                            Repeater {
+                                model: modelData.fields
+                                Loader {
+                                    Layout.fillWidth: true
+                                    readonly property var field: modelData
+                                    sourceComponent: typeof modelData === "string" ? (modelData === "key" ? keyFields : cleanCaption)
+                                                     : ({ spin: spinField, "switch": switchField, bool: switchField, list: listField,
+                                                          path: pathField, time: timeField, text: readOnlyField, date: readOnlyField })
+                                                       [Logic.params[modelData].kind]
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    Timer {
+        // The tabs follow the groups once they exist.
+        interval: 0
+        running: true
+        onTriggered: {
+            var t = [], d = []
+            for (var i = 0; i < groupRepeater.count; ++i) {
+                t.push(groupRepeater.itemAt(i).groupTitle)
+                d.push(groupRepeater.itemAt(i))
+            }
+            tabView.tabs = t
+            tabView.marks = t
+            tabView.tabsData = d
+            tabView.updateDataVisibility()
+        }
+    }
+
+    // A field's frame turns red while the page refuses its value.
+    component Refusal: Rectangle {
+        property int index: -1
+        anchors.fill: parent
+        anchors.margins: -2
+        color: "transparent"
+        radius: GuiConfig.itemRadius()
+        border.width: 2
+        border.color: GuiConfig.colorOfErrorStatus()
+        visible: page.refused.indexOf(index) >= 0
+        z: 10
+    }
+    Component {
+        id: spinField
+        CustomSpinBoxWithLabel {
+            labelWidth: 0.5 * width
+            readonly property int index: parent.field
+            readonly property var q: Logic.params[index]
+            label: qsTranslate("GlobalSettingsLogic", q.label)
+            mark: q.unit ? qsTranslate("GlobalSettingsLogic", q.unit) : ""
+            promt: Logic.hint(index)
+            min: q.min
+            max: q.max
+            value: q.init
+            enabled: index !== 32 || page.values[33] === true
+            input.onTextChanged: if (String(page.values[index]) !== input.text) page.setValue(index, input.text)
+            Component.onCompleted: forceValue(page.values[index])
+            Connections {
+                target: page
+                function onLoadedChanged() { forceValue(page.values[index]) }
+            }
+            Refusal { index: parent.index }
+        }
+    }
+    Component {
+        id: switchField
+        CustomSwitchWithLabel {
+            readonly property int index: parent.field
+            label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
+            promt: Logic.hint(index)
+            checked: page.values[index] === true
+            enabled: index !== 28 || page.values[27] === true
+            onClicked: page.setValue(index, checked)
+        }
+    }
+    Component {
+        id: listField
+        CustomComboBoxWithLabel {
+            labelWidth: 0.5 * width
+            readonly property int index: parent.field
+            label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
+            promt: Logic.hint(index)
+            function fill() {
+                setModel(index === 1 ? page.blockSizes : Logic.params[index].choices)
+                setCurrentText(String(page.values[index]))
+            }
+            onSelected: page.setValue(index, currentText)
+            Component.onCompleted: fill()
+            Connections {
+                target: page
+                function onLoadedChanged() { fill() }
+            }
+        }
+    }
+    Component {
+        id: pathField
+        RowLayout {
+            readonly property int index: parent.field
+            spacing: GuiConfig.itemSpacing()
+            CustomTextFieldWithLabel {
+                Layout.fillWidth: true
+                labelWidth: 0.5 * width
+                label: qsTranslate("GlobalSettingsLogic", Logic.params[parent.index].label)
+                promt: Logic.hint(parent.index)
+                text: String(page.values[parent.index])
+                onChanged: page.setValue(parent.index, text)
+            }
+            DefButton {
+                buttonText: "..."
+                onClicked: page.selectFolder(parent.index)
+            }
+        }
+    }
+    Component {
+        id: timeField
+        CustomDateTextField {
+            id: time
+            labelWidth: 0.5 * width
+            readonly property int index: parent.field
+            label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
+            promt: Logic.hint(index)
+            text: String(page.values[index])
+            onButtonClicked: picker.open()
+            CustomCalendarDialog {
+                id: picker
+                isOnlyTime: true
+                onAccepted: page.setValue(time.index, getTime().substring(0, 5) + ":00")
+            }
+            Refusal { index: parent.index }
+        }
+    }
+    Component {
+        id: readOnlyField
+        CustomTextFieldWithLabel {
+            labelWidth: 0.5 * width
+            readonly property int index: parent.field
+            label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
+            promt: index === 31 ? "" : Logic.hint(index)
+            isReadOnly: true
+            text: String(page.values[index])
+        }
+    }
+    Component {
+        id: cleanCaption
+        Text {
+            text: qsTr("Clean tape drives period")
+            font.family: GuiConfig.itemTextFont()
+            font.pixelSize: GuiConfig.itemTextSize()
+            color: GuiConfig.textColorOfEnabledItem2()
+        }
+    }
+    Component {
+        id: keyFields
+        ColumnLayout {
+            spacing: GuiConfig.itemSpacing()
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("If field stays empty,\nwe will not change password")
+                wrapMode: Text.WordWrap
+                font.family: GuiConfig.itemTextFont()
+                font.pixelSize: GuiConfig.itemTextSize()
+                color: GuiConfig.textColorOfEnabledItem2()
+            }
+            CustomTextFieldWithLabel {
+                Layout.fillWidth: true
+                labelWidth: 0.5 * width
+                label: qsTr("Password")
+                placeholdertext: qsTr("new password")
+                isPassword: true
+                onChanged: page.password = text
+            }
+            CustomTextFieldWithLabel {
+                Layout.fillWidth: true
+                labelWidth: 0.5 * width
+                label: qsTr("Repeate password")
+                placeholdertext: qsTr("repeate new password")
+                isPassword: true
+                onChanged: page.passwordCheck = text
+            }
+        }
+    }
 }

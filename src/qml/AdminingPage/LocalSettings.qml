@@ -19,6 +19,7 @@ CustomPageInStackView {
     readonly property alias periodBox: periodBox
     readonly property alias logsBox: logsBox
     readonly property alias applyButtonItem: applyButtonItem
+    readonly property alias scrollView: scroll
 
     function apply() {
         applyButtonItem.forceActiveFocus()

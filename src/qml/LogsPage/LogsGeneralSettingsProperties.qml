@@ -1,7 +1,34 @@
-import ".."
+import QtQuick 2.15
+import KSDb 1.0
+import "LogsLogic.js" as Logic
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// The logging configuration of all media servers ([0]) or all clients ([1]).
+LogsSettingsPage {
+    id: page
     pageName: "General log settings"
-    title: qsTr("General log settings")
+    applyAllShown: true
+    applyEnabled: canEdit && typeAllowsApply
+
+    function set(args) {
+        kind = args && args.length > 0 && Number(args[0]) === 1 ? 1 : 0
+        if (!loadLists())
+            return
+        var table = Logic.generalTables[kind]
+        var res = ResourceContainer.createSqlQueryResource(
+                    "SELECT log_level, log_file_max_size, log_file_max_rotate, logging_type, report_target, log_locally FROM "
+                    + table + " ORDER BY id LIMIT 1")
+        if (!res)
+            return
+        var row = ["log_level", "log_file_max_size", "log_file_max_rotate", "logging_type", "report_target", "log_locally"]
+                  .map(function (c) { return res.get(c) })
+        ResourceContainer.remove(res.id())
+        if (row[0] !== "Error")
+            showValues(row)
+    }
+    function apply() {
+        // Applying to every machine drops the local settings in the same transaction as the update.
+        if (run(KSDb.UpdateLogSettings, ["1", Logic.generalValues(kind, currentValues()), applyAllSwitch.checked]).ok)
+            closed()
+    }
+    onApplyClicked: apply()
 }

@@ -1,7 +1,83 @@
-import ".."
+import QtQuick 2.15
+import KSDb 1.0
+import "LogsLogic.js" as Logic
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// The logging configuration of one media server or client: Add, AddSpecific or Edit.
+LogsSettingsPage {
+    id: page
     pageName: "Local log settings properties"
-    title: qsTr("Local log settings properties")
+    machineShown: true
+    states: [State { name: "Add" }, State { name: "AddSpecific" }, State { name: "Edit" }]
+    property var key: null
+    property var primaryHosts: []
+    property bool machineAllowsApply: true
+    applyEnabled: allowed(state === "Edit" ? KSDb.UpdateLogSettings : KSDb.AddLogSettings) && canEdit
+                  && typeAllowsApply && machineAllowsApply
+
+    function set(args) {
+        var first = args && args.length > 0 ? args[0] : ""
+        if (!((first === "add" && args.length >= 2) || ((first === "addSpecific" || first === "edit") && args.length >= 4))) {
+            console.log("[Warn] LogsLocalSettingsProperties.qml: unknown args:", JSON.stringify(args))
+            closed()
+            return
+        }
+        kind = (args[1] === true || Number(args[1]) === 1) ? 1 : 0
+        state = first === "add" ? "Add" : first === "addSpecific" ? "AddSpecific" : "Edit"
+        var machines = []
+        if (state === "Add") {
+            var r = run(kind === 1 ? KSDb.GetAvailableClientsForLogSettings : KSDb.GetAvailableMSForLogSettings, [])
+            machines = r.ok && r.value ? r.value : []
+        } else {
+            key = args[2]
+            machines = [String(args[3])]
+        }
+        var what = kind === 1 ? qsTr("clients") : qsTr("media servers")
+        if (machines.length === 0) {
+            stop(qsTr("There are no available %1.\nPossibly all %1 have local settings already.").arg(what), false)
+            return
+        }
+        machineField.setModel(machines)
+        machineField.enabled = state === "Add"
+        if (!loadLists())
+            return
+        primaryHosts = lookUp(Logic.primaryHostsQuery, "hostname")
+        if (state === "Edit")
+            loadRow()
+        checkMachine()
+    }
+    function loadRow() {
+        var table = Logic.localTables[kind]
+        var res = ResourceContainer.createSqlQueryResource(
+                    "SELECT log_level, log_file_max_size, log_file_max_rotate, logging_type, report_target, log_locally FROM "
+                    + table + " WHERE " + (kind === 1 ? "client_id" : "media_server_id") + " = " + Number(key))
+        if (!res)
+            return
+        var row = ["log_level", "log_file_max_size", "log_file_max_rotate", "logging_type", "report_target", "log_locally"]
+                  .map(function (c) { return res.get(c) })
+        ResourceContainer.remove(res.id())
+        if (row[0] !== "Error")
+            showValues(row)
+    }
+    // "Remote Server" cannot be the logging type of the primary or secondary server itself.
+    function checkMachine() {
+        var refused = typeName() === "Remote Server" && primaryHosts.indexOf(Logic.machineHost(machineField.field.text)) >= 0
+        machineAllowsApply = !refused
+        if (refused)
+            Notifier.showWarning(qsTr("'Remote Server' type can't be set for primary or secondary server"), "", [])
+    }
+    function apply() {
+        var values = Logic.localValues(kind, machineField.field.text, currentValues())
+        var r = state === "Edit" ? run(KSDb.UpdateLogSettings, [key, values]) : run(KSDb.AddLogSettings, values)
+        if (r.ok)
+            closed()
+    }
+    onApplyClicked: apply()
+    Connections {
+        target: page.typeField
+        function onSelected(text) { page.checkMachine() }
+    }
+    Connections {
+        target: page.machineField
+        function onSelected(text) { page.checkMachine() }
+    }
 }

@@ -1,7 +1,136 @@
-import ".."
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import QtCharts 2.15
+import KSDb 1.0
+import customItems 1.0
+import dialogs 1.0
+import "../AdminingPage"
+import "LogsLogic.js" as Logic
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// Deletes the events of the chosen journals older than a date.
+AdminPropertyPage {
+    id: page
     pageName: "Log purge"
-    title: qsTr("Log purge")
+    headerText: qsTr("Purge")
+    hasApply: false
+    // [name, purgeable, table] per journal, from the logs page.
+    property var journals: []
+    property var switchedOn: []
+    readonly property var tables: Logic.purgeTables(journals, switchedOn)
+    readonly property bool analysisShown: GuiConfig.experimentalLogic() || GuiConfig.isDeveloperMode()
+    // The six sizes in megabytes, "-" before they are read.
+    property var sizes: ["-", "-", "-", "-", "-", "-"]
+    property var total: "-"
+    property alias dateField: dateField
+    property alias purgeButton: purgeButton
+    property alias confirmDialog: confirmDialog
+
+    function set(args) {
+        if (!args || args.length === 0) {
+            console.log("[Warn] LogsPurgeProperties: unknown args:", JSON.stringify(args))
+            closed()
+            return
+        }
+        journals = args
+        switchedOn = args.map(function () { return false })
+        if (analysisShown)
+            readSizes()
+    }
+    function setSwitch(index, on) {
+        var s = switchedOn.slice()
+        s[index] = on
+        switchedOn = s
+    }
+    function readSizes() {
+        var res = ResourceContainer.createSqlQueryResource(Logic.sizesQuery)
+        if (!res)
+            return
+        var out = [], bytes = 0
+        for (var i = 0; i < 6; ++i) {
+            var b = res.get("size" + i)
+            if (b === "Error" || b === undefined) {
+                ResourceContainer.remove(res.id())
+                return
+            }
+            out.push(Logic.megabytes(b))
+            bytes += Number(b)
+        }
+        ResourceContainer.remove(res.id())
+        sizes = out
+        total = Logic.megabytes(bytes)
+    }
+    function askPurge() {
+        if (tables.length === 0)
+            return
+        confirmDialog.isMultiAction = false
+        confirmDialog.showDialog(qsTr("Are you sure you want to purge selected logs older than ") + dateField.text + "?", 0, [])
+    }
+    function purge() {
+        var r = run(KSDb.DeleteLogsOlderThan, [tables, dateField.text])
+        if (!r.ok)
+            return
+        var names = journals.map(function (j) { return [qsTranslate("ShellLogic", j[0]), j[1], j[2]] })
+        Notifier.showInfo(qsTr("Logs are purged"), Logic.purgeReport(r.value, names, qsTr("Deleted events:\n"), qsTr("events")), [])
+        closed()
+    }
+
+    Repeater {
+        model: page.journals
+        CustomSwitchWithLabel {
+            Layout.fillWidth: true
+            visible: modelData[1]
+            label: qsTranslate("ShellLogic", modelData[0])
+            checked: page.switchedOn[index] === true
+            onClicked: page.setSwitch(index, checked)
+        }
+    }
+    CustomDateTextField {
+        id: dateField
+        Layout.fillWidth: true
+        label: qsTr("Remove events older than")
+        text: Qt.formatDateTime(new Date(), "dd.MM.yyyy hh:mm")
+        onButtonClicked: calendar.open()
+    }
+    DefButton {
+        id: purgeButton
+        Layout.alignment: Qt.AlignRight
+        buttonText: qsTr("Purge")
+        enabled: page.tables.length > 0
+        onClicked: page.askPurge()
+    }
+    ChartView {
+        id: chart
+        visible: page.analysisShown
+        Layout.fillWidth: true
+        Layout.preferredHeight: 14 * GuiConfig.itemHeight()
+        title: qsTr("Analysis") + " — " + qsTr("Total capacity") + ": " + page.total + " " + qsTr("Mb")
+        antialiasing: true
+        legend.alignment: Qt.AlignRight
+        legend.labelColor: GuiConfig.textColorOfEnabledItem2()
+        legend.font.family: GuiConfig.itemTextFont()
+        legend.font.pixelSize: GuiConfig.itemTextSize()
+        backgroundColor: GuiConfig.backgroundColorOfPageBlock()
+        titleColor: GuiConfig.textColorOfEnabledItem2()
+        titleFont.family: GuiConfig.itemTextFont()
+        titleFont.pixelSize: GuiConfig.itemTextSize()
+        PieSeries {
+            id: pie
+            size: 0.8
+            PieSlice { label: qsTr("Client operations") + ": " + page.sizes[0] + " " + qsTr("Mb"); value: Number(page.sizes[0]) || 0 }
+            PieSlice { label: qsTr("Media server operations") + ": " + page.sizes[1] + " " + qsTr("Mb"); value: Number(page.sizes[1]) || 0 }
+            PieSlice { label: qsTr("Global schedule operations") + ": " + page.sizes[2] + " " + qsTr("Mb"); value: Number(page.sizes[2]) || 0 }
+            PieSlice { label: qsTr("Task queue operations") + ": " + page.sizes[3] + " " + qsTr("Mb"); value: Number(page.sizes[3]) || 0 }
+            PieSlice { label: qsTr("Repository operations") + ": " + page.sizes[4] + " " + qsTr("Mb"); value: Number(page.sizes[4]) || 0 }
+            PieSlice { label: qsTr("Authentication operations") + ": " + page.sizes[5] + " " + qsTr("Mb"); value: Number(page.sizes[5]) || 0 }
+        }
+    }
+    CustomCalendarDialog {
+        id: calendar
+        forPast: true
+        onAccepted: page.dateField.setText(getLocaleString())
+    }
+    CustomDialog {
+        id: confirmDialog
+        execAction: function (action, args) { page.purge() }
+    }
 }

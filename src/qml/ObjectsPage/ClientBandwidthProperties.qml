@@ -1,7 +1,14 @@
+import QtQuick 2.15
+import KSDb 1.0
 import ".."
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// One bandwidth window of a client; a clone is a new window of the cloned row's client.
+BandwidthWindowProperties {
     pageName: "Client bandwidth properties"
     title: qsTr("Client bandwidth properties")
+    logName: "ClientBandwidthProperties"
+    cloneAllowed: true
+    getCommand: KSDb.GetClientBandwidth
+    addCommand: KSDb.AddClientBandwidth
+    updateCommand: KSDb.UpdateClientBandwidth
 }

@@ -1,7 +1,185 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import KSDb 1.0
+import customItems 1.0
 import ".."
+import "../AdminingPage"
+import "../AdminingPage/AdminPagesLogic.js" as Logic
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// A client's properties as read from the catalogue, and the settings the administrator tunes.
+AdminPropertyPage {
+    id: page
     pageName: "Object properties"
-    title: qsTr("Object properties")
+    headerText: qsTr("Properties")
+    property var clientId: 0
+    property string clientName: ""
+    property string hostname: ""
+    property bool unlimited: false
+    // Label and value of each property, in the order shown.
+    property var properties: []
+    readonly property alias capacityField: capacityField
+    applyEnabled: allowed(KSDb.UpdateClientSettings)
+
+    function set(args) {
+        if (!args || args.length !== 3) {
+            console.log("Error args")
+            return
+        }
+        if (args[0] !== 2) {
+            console.log("Error, It's not client")
+            return
+        }
+        clientId = args[1]
+        clientName = args[2]
+        loadProperties()
+        loadSettings()
+    }
+    function text(v) { return v === undefined || v === null ? "" : String(v) }
+    // A client never seen online has no time: an empty text, not the null value's.
+    function dateText(v) {
+        return v && typeof v.getTime === "function" && !isNaN(v.getTime()) ? Qt.formatDateTime(v, "dd.MM.yyyy hh:mm") : ""
+    }
+    function loadProperties() {
+        var res = ResourceContainer.createSqlQueryResource("SELECT * FROM clients WHERE client_id = " + Number(clientId))
+        if (!res)
+            return
+        var row = {}
+        ;["client_id", "hostname", "hwid", "mac", "ipv4", "ipv6", "last_online", "storage_capacity", "centralized_restore",
+          "version", "os_type_id", "os_distributor"].forEach(function (c) { row[c] = res.get(c) })
+        ResourceContainer.remove(res.id())
+        hostname = text(row.hostname)
+        var osType = lookUpValue("SELECT os_type FROM os_types WHERE id = " + Number(row.os_type_id), "os_type")
+        var distributor = lookUpValue("SELECT distributor FROM os_distributors WHERE id = " + Number(row.os_distributor),
+                                      "distributor")
+        var used = lookUpValue("SELECT sum(archive_size + snapshot_size + info_file_size) AS used FROM repository"
+                               + " WHERE client_hwid = " + Authorizer.sqlQuoted(text(row.hwid)), "used")
+        var usedGb = Number(used) > 0 ? Number(used) / (1024 * 1024 * 1024) : 0
+        properties = [
+            [qsTr("Client ID"), text(row.client_id)],
+            [qsTr("Hostname"), hostname],
+            [qsTr("HWID"), text(row.hwid)],
+            [qsTr("MAC"), text(row.mac)],
+            [qsTr("IPv4"), text(row.ipv4)],
+            [qsTr("IPv6"), text(row.ipv6)],
+            [qsTr("Last online"), dateText(row.last_online)],
+            [qsTr("Used storage capacity, Gb"), String(Math.round(usedGb * 100) / 100)],
+            [qsTr("Storage capacity, Gb"), unlimited ? qsTr("Inf") : text(row.storage_capacity)],
+            [qsTr("Centralized restore"), row.centralized_restore === true ? qsTr("On") : qsTr("Off")],
+            [qsTr("Version"), text(row.version)],
+            [qsTr("OS type"), text(osType === "Error" ? "" : osType)],
+            [qsTr("OS distributor"), text(distributor === "Error" ? "" : distributor)]
+        ]
+    }
+    function loadSettings() {
+        var r = run(KSDb.GetClientSettings, [clientId])
+        if (!r.ok || !r.value)
+            return
+        var v = r.value
+        groupField.setCurrentText(String(v[0]))
+        descriptionField.setText(text(v[1]))
+        poolField.setCurrentText(String(v[2]))
+        localSchedule.checked = v[3] === true
+        restrictionList.checked = v[4] === true
+        clientSideBackup.checked = v[5] === true
+        clientSideRestore.checked = v[6] === true
+        capacityField.setValue(v[7])
+    }
+    function typed() {
+        return { group: groupField.currentText, description: descriptionField.text, pool: poolField.currentText,
+                 localSchedule: localSchedule.checked, restrictionList: restrictionList.checked,
+                 clientSideBackup: clientSideBackup.checked, clientSideRestore: clientSideRestore.checked,
+                 capacity: capacityField.getValue() }
+    }
+    function apply() {
+        if (!capacityField.isTextOk()) {
+            Notifier.showWarning(qsTr("Storage capacity can't be empty!"), "", [])
+            return
+        }
+        if (run(KSDb.UpdateClientSettings, Logic.clientSettingsArgs(clientId, typed(), unlimited)).ok)
+            closed()
+    }
+    function bandwidth() {
+        seted(pageSources.clientBandwidthTableView, qsTr("Bandwidth of client: %1").arg(hostname), [["client", clientId]])
+    }
+    function drpSettings() { seted(pageSources.dRPSettingsProperties, qsTr("DRP Settings: ") + clientName, [clientId]) }
+    onApplyClicked: apply()
+
+    Component.onCompleted: {
+        groupField.setModel(lookUp("SELECT name FROM client_groups ORDER BY name", "name"))
+        poolField.setModel(lookUp("SELECT pool_name FROM pool_list ORDER BY pool_name", "pool_name"))
+        unlimited = String(lookUpValue("select value from global_configuration where param = 'clients_capacity_limits'",
+                                       "value")) === "false"
+    }
+    PageSources { id: pageSources }
+
+    Repeater {
+        model: page.properties
+        CustomReadonlyParameter {
+            Layout.fillWidth: true
+            label: modelData[0]
+            text: modelData[1]
+        }
+    }
+    CustomRowLayout {
+        Layout.fillWidth: true
+        CustomIconedButtonWithLabel {
+            id: bandwidthButton
+            state: "BandwidthButton"
+            onClicked: page.bandwidth()
+        }
+        CustomIconedButtonWithLabel {
+            id: drpButton
+            state: "BandwidthButton"
+            icon: imageSource.drpSettingsSource
+            label: qsTr("DRP settings")
+            onClicked: page.drpSettings()
+        }
+    }
+    CustomGroupLabel {
+        text: qsTr("Tune")
+        Layout.topMargin: GuiConfig.itemSpacing()
+    }
+    CustomComboBoxWithLabel {
+        id: groupField
+        Layout.fillWidth: true
+        label: qsTr("Group")
+    }
+    CustomTextAreaWithLabel {
+        id: descriptionField
+        Layout.fillWidth: true
+        Layout.preferredHeight: 3 * GuiConfig.itemHeight()
+        label: qsTr("Description")
+    }
+    CustomComboBoxWithLabel {
+        id: poolField
+        Layout.fillWidth: true
+        label: qsTr("Pool for local schedule")
+    }
+    CustomSwitchWithLabel {
+        id: localSchedule
+        Layout.fillWidth: true
+        label: qsTr("Local schedule enable")
+    }
+    CustomSwitchWithLabel {
+        id: restrictionList
+        Layout.fillWidth: true
+        label: qsTr("Restriction list enable")
+    }
+    CustomSwitchWithLabel {
+        id: clientSideBackup
+        Layout.fillWidth: true
+        label: qsTr("Client-side backup")
+    }
+    CustomSwitchWithLabel {
+        id: clientSideRestore
+        Layout.fillWidth: true
+        label: qsTr("Client-side restore")
+    }
+    CustomSpinBoxWithLabel {
+        id: capacityField
+        Layout.fillWidth: true
+        label: qsTr("Storage capacity")
+        mark: qsTr("Gb")
+        min: 0
+    }
 }

@@ -1,7 +1,548 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import dialogs 1.0
+import KSDb 1.0
+import KSServ 1.0
+import KsfdExtentionType 1.0
 import ".."
+import "../dialogs"
+import "../RulesPage"
+import "ReplicationLogic.js" as Logic
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// The replication rule editor: what is replicated from which client, where it is unpacked, how
+// often and how many replicas are kept. A failed Apply keeps the page and everything typed in it.
+CustomPageInStackView {
+    id: root
     pageName: "Remote replication properties"
     title: qsTr("Remote replication properties")
+
+    property string editorState: ""
+    property var ruleId: 0
+    property var sourceIds: []
+    property var moduleAliases: []
+    property var destIds: []
+    property bool destHasModules: false
+    property bool opening: true
+    property string moduleFilter: ""
+    property var validityStart: new Date()
+    property var validityEnd: new Date(new Date().setFullYear(new Date().getFullYear() + 1))
+    property string windowStart: "09:00:00"
+    property string windowEnd: "18:00:00"
+    property var resources: []
+    // 0 the resource, 1 the destination directory.
+    property int selectorType: 0
+
+    readonly property string sourceHwid: Logic.hwidOf(sourceBox.currentText)
+    readonly property string destHwid: Logic.hwidOf(destBox.currentText)
+    readonly property alias sourceBox: sourceBox
+    readonly property alias moduleBox: moduleBox
+    readonly property alias resourceField: resourceRow
+    readonly property alias destBox: destBox
+    readonly property alias destinationField: destRow
+    readonly property alias restoreField: restoreField
+    readonly property alias periodCount: periodCount
+    readonly property alias periodUnit: periodUnit
+    readonly property alias keepField: keepField
+    readonly property alias poolBox: poolBox
+    readonly property alias notifications: notifications
+    readonly property alias moduleSettings: moduleSettings
+    readonly property alias restoreSettings: restoreSettings
+    readonly property alias ksfdSettings: ksfdSettings
+    readonly property alias applyButton: apply
+
+    readonly property var warningTexts: ({
+        "no modules": qsTr("Current client has no available modules."),
+        "no destination modules": qsTr("Destination client has no available modules."),
+        "empty paths": qsTr("Resource's paths can`t be empty!"),
+        "validity": qsTr("Start validity period value can't be later than end period value.")
+    })
+
+    function tryExec(command, args) {
+        try {
+            return { ok: true, value: KSDb.exec(command, args) }
+        } catch (e) {
+            console.warn("RemoteReplicationProperties:", e)
+            return { ok: false, value: undefined }
+        }
+    }
+    function lookUp(query) {
+        var r = ResourceContainer.createSqlQueryResource(query)
+        if (r)
+            resources.push(r.id())
+        return r
+    }
+    function column(resource, name) {
+        var v = resource ? resource.get([name]) : ["Error"]
+        return !v || (v.length === 1 && v[0] === "Error") ? [] : v
+    }
+    function online() { return "(now()-last_online)<'" + Authorizer.clientTimeout() + " sec'" }
+    function dateText(d) { return Qt.formatDateTime(d, "dd.MM.yyyy hh:mm") }
+
+    // ------------------------------------------------------------------ opening
+
+    function set(args) {
+        var s = Logic.stateOf(args)
+        if (s === "") {
+            console.warn("[Warn] RemoteReplicationProperties: unknown args:", JSON.stringify(args))
+            root.closed()
+            return
+        }
+        editorState = s
+        if (s === "edit") {
+            QmlAsserts.withStackPop(args[2] !== undefined, "RemoteReplicationProperties Edit args[2] !== undefined",
+                                    new Error().stack)
+            if (args[2] === undefined)
+                return
+        }
+        loadSources(s === "edit" ? Number(args[2]) : -1)
+        var pools = lookUp("SELECT id, pool_name FROM pool_list where pool_type = 4 ORDER BY pool_name ASC")
+        poolBox.setModel(column(pools, "pool_name"))
+        var groups = column(lookUp("SELECT groupname FROM user_groups ORDER BY groupname ASC"), "groupname")
+        notifications.setGroups(groups)
+        var enough = s === "edit" ? sourceIds.length >= 1 : sourceIds.length > 1
+        QmlAsserts.withStackPop(enough, qsTr("There are no available clients. View is closed."), new Error().stack)
+        if (!enough)
+            return
+        QmlAsserts.withStackPop(poolBox.model.length > 0, qsTr("There are no block devices for remote replication!"),
+                                new Error().stack)
+        if (poolBox.model.length === 0)
+            return
+        if (s === "add") {
+            applyFilters(args.length > 1 && args[1] ? args[1] : [])
+            sourceChosen(false)
+            dependent(false, false)
+        } else {
+            ruleId = args[1]
+            load()
+        }
+        opening = false
+    }
+    function loadSources(onlyId) {
+        var q = "SELECT client_id, hwid, hostname || ' (' || hwid || ')' AS cl_hw FROM clients WHERE "
+                + (onlyId >= 0 ? "client_id = " + (isFinite(onlyId) ? Math.floor(onlyId) : 0)
+                               : "client_id != 1 AND " + online() + " ORDER BY hostname")
+        var r = lookUp(q)
+        sourceIds = column(r, "client_id")
+        sourceBox.setModel(column(r, "cl_hw"))
+    }
+    function applyFilters(filters) {
+        for (var i = 0; i < filters.length; ++i) {
+            var v = Array.isArray(filters[i][1]) ? filters[i][1][0] : filters[i][1]
+            if (filters[i][0] === "client") {
+                var at = sourceIds.map(String).indexOf(String(v))
+                if (at !== -1)
+                    sourceBox.setCurrentIndex(at)
+            } else if (filters[i][0] === "resource_type") {
+                moduleFilter = String(v)
+            }
+        }
+    }
+
+    // ------------------------------------------------------------------ reactions
+
+    function sourceId() {
+        var at = sourceBox.getCurrentIndex()
+        return at < 0 ? 0 : Number(sourceIds[at])
+    }
+    function destId() {
+        var at = destBox.getCurrentIndex()
+        return at < 0 ? 0 : Number(destIds[at])
+    }
+    function moduleAlias() {
+        var at = moduleBox.getCurrentIndex()
+        return at < 0 ? "" : String(moduleAliases[at])
+    }
+    // The replicable modules of the source client; then its destinations.
+    function sourceChosen(byControl) {
+        var id = sourceId()
+        var r = id > 0 ? tryExec(KSDb.GetAvailableModulesByClientId, [id, ""]) : { ok: false }
+        var names = r.ok && r.value ? r.value : []
+        var all = lookUp("SELECT resource_type, alias FROM resource_types WHERE alias <> 'rescue_image' AND replication "
+                         + "= true ORDER BY id")
+        var allNames = column(all, "resource_type"), allAliases = column(all, "alias")
+        var shown = [], aliases = []
+        for (var i = 0; i < allNames.length; ++i) {
+            if (names.indexOf(allNames[i]) !== -1) {
+                shown.push(allNames[i])
+                aliases.push(allAliases[i])
+            }
+        }
+        moduleAliases = aliases
+        moduleBox.setModel(shown)
+        if (shown.length === 0) {
+            resourceRow.text = ""
+            destRow.text = ""
+            restoreField.text = ""
+            destBox.setModel([])
+            destIds = []
+            return
+        }
+        if (moduleFilter !== "") {
+            moduleBox.setCurrentText(moduleFilter)
+            moduleFilter = ""
+        }
+        reloadDestinations()
+        if (byControl)
+            dependent(true, false)
+    }
+    function moduleChosen() {
+        reloadDestinations()
+        dependent(true, false)
+    }
+    function destinationChosen() {
+        dependent(true, true)
+    }
+    // The clients that have the chosen module, but the server and the source.
+    function reloadDestinations() {
+        var alias = moduleAlias()
+        destIds = []
+        destBox.setModel([])
+        destHasModules = false
+        if (!/^[a-z0-9_]+$/.test(alias))
+            return
+        var r = lookUp("SELECT DISTINCT clients.client_id, clients.hwid, clients.hostname, clients.hostname || ' (' || "
+                       + "clients.hwid || ')' AS cl_hw FROM clients, " + alias + Utils.moduleClientListPostfix()
+                       + " list WHERE list.client = clients.client_id AND clients.client_id != 1 AND clients.client_id != "
+                       + sourceId() + (editorState === "edit" ? "" : " AND " + online()) + " ORDER BY clients.hostname")
+        destIds = column(r, "client_id")
+        destBox.setModel(column(r, "cl_hw"))
+        if (destIds.length === 0) {
+            Notifier.showWarning(qsTr("There are no clients for remote replication!"))
+            return
+        }
+        var m = tryExec(KSDb.GetAvailableModulesByClientId, [destId(), qsTr("Destination client")])
+        destHasModules = m.ok && !!m.value && m.value.length > 0
+    }
+    // What follows a module and a destination: the restore parameters, the module's defaults
+    // and the destination directory. `byControl` when a control triggered it.
+    function dependent(byControl, fromDestination) {
+        if (moduleBox.model.length === 0 || destIds.length === 0)
+            return
+        if (byControl) {
+            var m = tryExec(KSDb.GetAvailableModulesByClientId, [destId(), qsTr("Destination client")])
+            destHasModules = m.ok && !!m.value && m.value.length > 0
+        }
+        var module = moduleBox.currentText
+        restoreField.text = module
+        if (editorState !== "edit") {
+            var params = KSServ.exec(KSServ.MSG_GET_MODULE_RESTORE_PARAMETERS_LIST, [destHwid, module])
+            if (params !== undefined && params !== null && params.length > 0) {
+                if (!restoreSettings.setRestoreValues(module, params))
+                    Notifier.showWarning(qsTr("Can't parse restore parameters for current remote client."))
+            } else {
+                restoreSettings.modelClear()
+            }
+        }
+        if ((editorState === "add" && !byControl) || byControl) {
+            if (!fromDestination) {
+                moduleSettings.initDefault(module, sourceHwid)
+                resourceRow.text = ""
+                resourceRow.placeholder = fileSelector.getDefaultPath(module)
+            }
+            destRow.text = ""
+        }
+        destRow.placeholder = fileSelector.getDefaultPath(destFileSystem())
+    }
+    function destFileSystem() {
+        var fs = destId() > 0 ? fileSelector.clientFileSystemType(destId()) : false
+        return fs ? fs : fileSelector.fileSystem
+    }
+
+    // ------------------------------------------------------------------ loading and saving
+
+    function load() {
+        var r = tryExec(KSDb.GetRemoteReplics, [ruleId])
+        if (!r.ok || !r.value || r.value.length < 22)
+            return
+        var v = r.value
+        var at = sourceIds.map(String).indexOf(String(v[0]))
+        if (at === -1 && editorState === "edit") {
+            Notifier.showWarning(qsTr("Current client is unavailable. Editing isn't allowed."))
+            root.closed()
+            return
+        }
+        if (at !== -1)
+            sourceBox.setCurrentIndex(at)
+        moduleFilter = String(v[1])
+        sourceChosen(false)
+        resourceRow.text = v[2]
+        var d = destIds.map(String).indexOf(String(v[3]))
+        if (d === -1 && editorState === "edit") {
+            Notifier.showWarning(qsTr("Remote client is unavailable. Editing isn't allowed."))
+            root.closed()
+            return
+        }
+        if (d !== -1)
+            destBox.setCurrentIndex(d)
+        dependent(false, false)
+        destRow.text = v[4]
+        poolBox.setCurrentText(v[5])
+        var p = Logic.periodOf(v[6])
+        if (p !== null) {
+            periodCount.setValue(p.count)
+            periodUnit.setCurrentIndex(p.unit)
+        }
+        validityStart = v[7]
+        validityEnd = v[8]
+        windowStart = timeText(v[9])
+        windowEnd = timeText(v[10])
+        keepField.setValue(Number(v[11]))
+        notifications.load(v.slice(12, 20))
+        moduleSettings.setValues(moduleBox.currentText, v[20], sourceHwid)
+        ksfdSettings.setValues(v[21])
+    }
+    function timeText(t) { return t instanceof Date ? Qt.formatTime(t, "hh:mm:ss") : String(t) }
+    function form() {
+        return {
+            client: sourceId(), module: moduleBox.currentText, resource: resourceRow.text, remoteClient: destId(),
+            destination: destRow.text, pool: poolBox.currentText,
+            period: Logic.periodText(periodCount.getValue(), Math.max(0, periodUnit.getCurrentIndex())),
+            validityStart: validityStart, validityEnd: validityEnd, windowStart: windowStart, windowEnd: windowEnd,
+            keep: keepField.getValue(), notify: notifications.values(), moduleValues: moduleSettings.getValues() || [],
+            restoreNames: restoreSettings.modelCount() > 0 ? restoreSettings.getParamsNames() : [],
+            restoreValues: restoreSettings.modelCount() > 0 ? (restoreSettings.getValues() || []) : [],
+            ksfdValues: ksfdSettings.getValues() || [], moduleCount: moduleBox.model.length,
+            destinationHasModules: destHasModules
+        }
+    }
+    function save() {
+        var f = form()
+        var w = Logic.applyWarning(f)
+        if (w !== "") {
+            Notifier.showWarning(warningTexts[w])
+            return false
+        }
+        var values = Logic.values(f)
+        var r = editorState === "edit" ? tryExec(KSDb.UpdateRemoteReplics, [ruleId, values])
+                                       : tryExec(KSDb.AddRemoteReplics, values)
+        if (!r.ok)
+            return false
+        root.closed()
+        return true
+    }
+    function openSelector(type) {
+        selectorType = type
+        if (type === 0)
+            fileSelector.show(sourceHwid, moduleBox.currentText, fileSelector.convertToDirPath(resourceRow.text), true,
+                              moduleSettings.getSecretMethod())
+        else
+            fileSelector.show(destHwid, destFileSystem(), destRow.text)
+    }
+
+    Component.onDestruction: resources.forEach(function (id) { ResourceContainer.remove(id) })
+
+    ModuleSettings { id: moduleSettings }
+    ModuleSettings { id: restoreSettings; restoreMode: true }
+    KsfdSettings { id: ksfdSettings; extentionType: KsfdExtentionType.RemoteReplicationKsfdExtention }
+    FilesSelectorDialog {
+        id: fileSelector
+        onAccepted: (root.selectorType === 0 ? resourceRow : destRow).text = get()
+    }
+    CustomCalendarDialog { id: startCalendar; onAccepted: root.validityStart = getDateTime() }
+    CustomCalendarDialog { id: endCalendar; onAccepted: root.validityEnd = getDateTime() }
+    CustomCalendarDialog { id: windowStartCalendar; isOnlyTime: true; onAccepted: root.windowStart = getTime() }
+    CustomCalendarDialog { id: windowEndCalendar; isOnlyTime: true; onAccepted: root.windowEnd = getTime() }
+    ApplyButton {
+        id: apply
+        enabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdateRemoteReplics : KSDb.AddRemoteReplics)
+        onClicked: root.save()
+    }
+
+    CustomScrollView {
+        id: scroll
+        Item {
+            width: scroll.viewport.width
+            height: grid.height + 2 * GuiConfig.spacingOfPageBlock()
+            Flow {
+                id: grid
+                readonly property real itemWidth: Math.min(GuiConfig.widthOfPageGridColumn(), parent.width)
+                readonly property int columns: parent.width > 2 * GuiConfig.widthOfPageGridColumn() + spacing ? 2 : 1
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: columns * itemWidth + (columns - 1) * spacing
+                spacing: GuiConfig.spacingOfPageBlock()
+
+                CustomGroup {
+                    width: grid.itemWidth
+                    enabled: root.editorState !== "edit"
+                    CustomColumnLayout {
+                        headerText: qsTr("Source")
+                        CustomComboBoxWithLabel {
+                            id: sourceBox
+                            label: qsTr("Client")
+                            Layout.fillWidth: true
+                            onSelected: root.sourceChosen(true)
+                        }
+                        RowLayout {
+                            spacing: GuiConfig.itemSpacing()
+                            Layout.fillWidth: true
+                            function getLabelLength() { return moduleBox.getLabelLength() }
+                            function setLabelWidth(width) { moduleBox.setLabelWidth(width) }
+                            CustomComboBoxWithLabel {
+                                id: moduleBox
+                                label: qsTr("Resource type")
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: GuiConfig.itemHeight()
+                                onSelected: root.moduleChosen()
+                            }
+                            ThreeDotButton {
+                                enabled: moduleSettings.listModel.count > 0
+                                Layout.preferredWidth: GuiConfig.itemHeight() / 2
+                                onClicked: moduleSettings.open()
+                            }
+                        }
+                        PathRow {
+                            id: resourceRow
+                            label: qsTr("Resource")
+                            field.isRequiredField: true
+                            enabled: moduleBox.model.length > 0
+                            onPick: root.openSelector(0)
+                        }
+                    }
+                }
+
+                CustomGroup {
+                    width: grid.itemWidth
+                    enabled: root.editorState !== "edit"
+                    CustomColumnLayout {
+                        headerText: qsTr("Destination")
+                        CustomComboBoxWithLabel {
+                            id: destBox
+                            label: qsTr("Client")
+                            Layout.fillWidth: true
+                            onSelected: root.destinationChosen()
+                        }
+                        PathRow {
+                            id: destRow
+                            label: qsTr("Directory of unpack")
+                            field.isRequiredField: true
+                            enabled: root.destHasModules
+                            onPick: root.openSelector(1)
+                        }
+                        RowLayout {
+                            spacing: GuiConfig.itemSpacing()
+                            Layout.fillWidth: true
+                            function getLabelLength() { return restoreField.getLabelLength() }
+                            function setLabelWidth(width) { restoreField.setLabelWidth(width) }
+                            CustomTextFieldWithLabel {
+                                id: restoreField
+                                label: qsTr("Restore parameters of module:")
+                                isReadOnly: true
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: GuiConfig.itemHeight()
+                            }
+                            ThreeDotButton {
+                                enabled: root.editorState !== "edit" && restoreSettings.listModel.count > 0
+                                Layout.preferredWidth: GuiConfig.itemHeight() / 2
+                                onClicked: restoreSettings.open()
+                            }
+                        }
+                    }
+                }
+
+                CustomGroup {
+                    width: grid.itemWidth
+                    CustomColumnLayout {
+                        headerText: qsTr("Parameters")
+                        RowLayout {
+                            spacing: GuiConfig.itemSpacing()
+                            Layout.fillWidth: true
+                            function getLabelLength() { return periodCount.getLabelLength() }
+                            function setLabelWidth(width) { periodCount.setLabelWidth(width) }
+                            CustomSpinBoxWithLabel {
+                                id: periodCount
+                                label: qsTr("Run each")
+                                min: 1
+                                max: 99999
+                                value: 1
+                                Layout.fillWidth: true
+                            }
+                            CustomComboBox {
+                                id: periodUnit
+                                model: [qsTr("mins"), qsTr("hours"), qsTr("days")]
+                                Layout.preferredWidth: 4 * GuiConfig.itemHeight()
+                                function getCurrentIndex() { return currentIndex }
+                                function setCurrentIndex(i) { currentIndex = i }
+                            }
+                        }
+                        CustomSpinBoxWithLabel {
+                            id: keepField
+                            label: qsTr("Keep replicas")
+                            min: 1
+                            max: 99999
+                            value: 1
+                            Layout.fillWidth: true
+                        }
+                        CustomDateTextField {
+                            label: qsTr("Validity start period")
+                            text: root.dateText(root.validityStart)
+                            Layout.fillWidth: true
+                            onButtonClicked: { startCalendar.setDateTime(root.validityStart); startCalendar.open() }
+                        }
+                        CustomDateTextField {
+                            label: qsTr("Validity end period")
+                            text: root.dateText(root.validityEnd)
+                            Layout.fillWidth: true
+                            onButtonClicked: { endCalendar.setDateTime(root.validityEnd); endCalendar.open() }
+                        }
+                        CustomDateTextField {
+                            label: qsTr("Work windows start")
+                            text: root.windowStart.substring(0, 5)
+                            Layout.fillWidth: true
+                            onButtonClicked: { windowStartCalendar.setTime(root.windowStart); windowStartCalendar.open() }
+                        }
+                        CustomDateTextField {
+                            label: qsTr("Work windows end")
+                            text: root.windowEnd.substring(0, 5)
+                            Layout.fillWidth: true
+                            onButtonClicked: { windowEndCalendar.setTime(root.windowEnd); windowEndCalendar.open() }
+                        }
+                        CustomComboBoxWithLabel {
+                            id: poolBox
+                            label: qsTr("Pool")
+                            Layout.fillWidth: true
+                        }
+                        DefButton {
+                            buttonText: qsTr("Common module settings")
+                            enabled: ksfdSettings.listModel.count > 0
+                            Layout.alignment: Qt.AlignHCenter
+                            onClicked: ksfdSettings.open()
+                        }
+                    }
+                }
+
+                CustomGroup {
+                    width: grid.itemWidth
+                    CustomColumnLayout {
+                        id: notifications
+                        headerText: qsTr("Notifications")
+                        readonly property var boxes: [normalBox, exceptionBox, validityBox, capacityBox]
+                        readonly property var ccs: [normalCC, exceptionCC, validityCC, capacityCC]
+                        function setGroups(names) { boxes.forEach(function (b) { b.setModel(names) }) }
+                        function values() {
+                            var out = []
+                            for (var i = 0; i < boxes.length; ++i)
+                                out.push(boxes[i].currentText, ccs[i].text)
+                            return out
+                        }
+                        function load(v) {
+                            for (var i = 0; i < boxes.length; ++i) {
+                                boxes[i].setCurrentText(v[2 * i])
+                                ccs[i].text = v[2 * i + 1] === null || v[2 * i + 1] === undefined ? "" : v[2 * i + 1]
+                            }
+                        }
+                        CustomComboBoxWithLabel { id: normalBox; label: qsTr("Normal notify"); Layout.fillWidth: true }
+                        CustomTextFieldWithLabel { id: normalCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
+                        CustomComboBoxWithLabel { id: exceptionBox; label: qsTr("Exception notify"); Layout.fillWidth: true }
+                        CustomTextFieldWithLabel { id: exceptionCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
+                        CustomComboBoxWithLabel { id: validityBox; label: qsTr("Rule validity notify"); Layout.fillWidth: true }
+                        CustomTextFieldWithLabel { id: validityCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
+                        CustomComboBoxWithLabel { id: capacityBox; label: qsTr("End storage capacity notify"); Layout.fillWidth: true }
+                        CustomTextFieldWithLabel { id: capacityCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
+                    }
+                }
+            }
+        }
+    }
 }

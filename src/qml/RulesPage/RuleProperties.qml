@@ -163,7 +163,10 @@ CustomPageInStackView {
             readRuleCapacitySwitch()
             loadRule(ruleId)
         } else {
-            if (!loadClients(-1) || !checkLookUps())
+            // A client's request names its client by id (host names need not be unique), and the
+            // client need not be online to have its request approved.
+            var requester = s === "client" && args.length > 2 && String(args[2]) !== "" ? Number(args[2]) : -1
+            if (!loadClients(requester) || !checkLookUps())
                 return
             readRuleCapacitySwitch()
             if (s === "add") {
@@ -515,31 +518,6 @@ CustomPageInStackView {
         id: apply
         enabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdateRule : KSDb.AddRule)
         onClicked: root.save()
-    }
-
-    component PathRow: RowLayout {
-        id: pathRow
-        property alias label: pathField.label
-        property alias text: pathField.text
-        property alias placeholder: pathField.placeholdertext
-        property alias field: pathField
-        property bool buttonEnabled: true
-        signal pick()
-        spacing: GuiConfig.itemSpacing()
-        Layout.fillWidth: true
-        function getLabelLength() { return pathField.getLabelLength() }
-        function setLabelWidth(width) { pathField.setLabelWidth(width) }
-        // Inside a row the field takes what the button leaves, not its parent's width.
-        CustomTextFieldWithLabel {
-            id: pathField
-            Layout.fillWidth: true
-            Layout.preferredWidth: GuiConfig.itemHeight()
-        }
-        ThreeDotButton {
-            enabled: pathRow.buttonEnabled && pathRow.enabled
-            Layout.preferredWidth: GuiConfig.itemHeight() / 2
-            onClicked: pathRow.pick()
-        }
     }
 
     CustomScrollView {

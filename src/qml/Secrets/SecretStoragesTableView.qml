@@ -1,7 +1,68 @@
+import QtQuick 2.15
+import KSDb 1.0
+import customItems 1.0
+import "../AdminingPage"
 import ".."
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// The external secret storages, each with the CA certificate its connection trusts.
+AdminTablePage {
+    id: page
     pageName: "Secret storages"
-    title: qsTr("Secret storages")
+    emptyText: qsTr("No secret storages yet")
+    readonly property bool one: table.selectionCount === 1 && table.rowCount > 0
+    readonly property bool any: table.selectionCount > 0 && table.rowCount > 0
+
+    function viewMethods() {
+        seted(pageSources.secretMethodsTableView, qsTr("Methods list of secret strorage: %1").arg(table.getCurrent(1)),
+              [["storage", table.getCurrent(0), table.getCurrent(1)]])
+    }
+    function add() { seted(pageSources.secretStorageProperties, qsTr("Add secret strorage"), ["add"]) }
+    function edit() {
+        seted(pageSources.secretStorageProperties, qsTr("Edit secret strorage: %1").arg(table.getCurrent(1)),
+              ["edit", table.getCurrent(0)])
+    }
+    function remove() {
+        table.multiAction(qsTr("Delete selected secret strorage(s)?"), 0, KSDb.DeleteSecretStrorage, ["%1", false])
+    }
+
+    PageSources { id: pageSources }
+    table.name: "SecretStroragesTableView"
+    table.columns: [qsTr("ID"), qsTr("Storage name"), qsTr("Storage type"), qsTr("CA certificate"), qsTr("Description")]
+    query: "SELECT id, name, (SELECT description FROM type_secret_storage WHERE id = secret_storages.type), cacert, description FROM secret_storages %1"
+    table.contextMenuList: [
+        [qsTr("View methods"), viewMethods, page.one],
+        [qsTr("Add"), add, addButton.enabled],
+        [qsTr("Edit"), edit, editButton.enabled],
+        [qsTr("Delete"), remove, deleteButton.enabled]
+    ]
+    Connections {
+        target: page.table
+        function onDoubleSelected(row) { if (page.one) page.viewMethods() }
+    }
+
+    CustomIconedButtonWithLabel {
+        state: "ViewMethodsButton"
+        enabled: page.one
+        onClicked: page.viewMethods()
+    }
+    CustomSeparatorOfTableButtons {}
+    CustomIconedButtonWithLabel {
+        id: addButton
+        state: "AddButton"
+        enabled: page.allowed(KSDb.AddSecretStrorage)
+        onClicked: page.add()
+    }
+    CustomIconedButtonWithLabel {
+        id: editButton
+        state: "EditButton"
+        enabled: page.allowed(KSDb.UpdateSecretStrorage) && page.one
+        onClicked: page.edit()
+    }
+    CustomSeparatorOfTableButtons {}
+    CustomIconedButtonWithLabel {
+        id: deleteButton
+        state: "DeleteButton"
+        enabled: page.allowed(KSDb.DeleteSecretStrorage) && page.any
+        onClicked: page.remove()
+    }
 }

@@ -55,13 +55,13 @@ function poolValues(f) {
 // The "To storages..." target of a pool type, or null.
 function storagesOf(type) {
     if (type === FILE_SYSTEM)
-        return { key: "localFSTableView", title: "Local FS storages list for pool: %1", column: "storage_local_catalogs.pool" }
+        return { key: "localFSTableView", title: QT_TRANSLATE_NOOP("StorageLogic", "Local FS storages list for pool: %1"), column: "storage_local_catalogs.pool" }
     if (type === TAPE_LTFS || type === TAPE_NATIVE)
-        return { key: "tapeCartridgesTableView", title: "Tape cartriges list for pool: %1", column: "tape_cartriges.pool" }
+        return { key: "tapeCartridgesTableView", title: QT_TRANSLATE_NOOP("StorageLogic", "Tape cartriges list for pool: %1"), column: "tape_cartriges.pool" }
     if (type === CLOUD)
-        return { key: "cloudsTableView", title: "Cloud storages list for pool: %1", column: "s3_clouds.pool" }
+        return { key: "cloudsTableView", title: QT_TRANSLATE_NOOP("StorageLogic", "Cloud storages list for pool: %1"), column: "s3_clouds.pool" }
     if (type === BLOCK_DEVICE)
-        return { key: "blockDevicesTableView", title: "Block device storages list for pool: %1", column: "storage_block_devices.pool" }
+        return { key: "blockDevicesTableView", title: QT_TRANSLATE_NOOP("StorageLogic", "Block device storages list for pool: %1"), column: "storage_block_devices.pool" }
     return null
 }
 

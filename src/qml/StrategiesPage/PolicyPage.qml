@@ -1,7 +1,11 @@
+import QtQuick 2.15
 import ".."
 
-// Placeholder until the section is built.
-SectionPlaceholder {
-    title: qsTr("Policies")
-    firstPageName: "Policies"
+// The "Strategies" section: a page stack whose first page is the policy list.
+CustomStackView {
+    id: root
+    readonly property string title: qsTr("Policies")
+
+    PageSources { id: registry }
+    Component.onCompleted: push(registry.policyTableView, title, [])
 }

@@ -1,7 +1,389 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import dialogs 1.0
+import KSDb 1.0
 import ".."
+import "../RulesPage/RuleLogic.js" as RuleLogic
+import "PolicyLogic.js" as PolicyLogic
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// The policy editor: one policy with its three schedule blocks, validity, verification and
+// notifications. A failed Apply keeps the page and everything typed in it.
+CustomPageInStackView {
+    id: root
     pageName: "Policy properties"
-    title: qsTr("Policy properties")
+    title: qsTr("Strategy properties")
+
+    property string editorState: ""
+    property var policyId: 0
+    property var poolIds: []
+    property var poolBuffers: []
+    property bool capacityLimited: true
+    property var validityStart: new Date()
+    property var validityEnd: new Date(new Date().setFullYear(new Date().getFullYear() + 1))
+    property var resources: []
+
+    readonly property alias nameField: nameField
+    readonly property alias enableSwitch: enableSwitch
+    readonly property alias poolBox: poolBox
+    readonly property alias capacityField: capacityField
+    readonly property alias cryptoBox: cryptoBox
+    readonly property alias full: full
+    readonly property alias inc: inc
+    readonly property alias diff: diff
+    readonly property alias verifySwitch: verifySwitch
+    readonly property alias verifyPeriod: verifyPeriod
+    readonly property alias autoDeleteSwitch: autoDeleteSwitch
+    readonly property alias informBox: informBox
+    readonly property alias clientDeleteSwitch: clientDeleteSwitch
+    readonly property alias notifications: notifications
+    readonly property alias descriptionField: descriptionField
+    readonly property alias bufferField: bufferField
+    readonly property alias applyButton: apply
+
+    readonly property var warningTexts: ({
+        "validity": qsTr("Start validity period value can't be later than end period value."),
+        "buffer": qsTr("Transfer buffer size is invalid"),
+        "empty name": qsTr("Name can`t be empty!")
+    })
+
+    function tryExec(command, args) {
+        try {
+            return { ok: true, value: KSDb.exec(command, args) }
+        } catch (e) {
+            console.warn("PolicyProperties:", e)
+            return { ok: false, value: undefined }
+        }
+    }
+    function listOf(command, args) {
+        var r = tryExec(command, args)
+        return r.ok && r.value ? r.value : []
+    }
+    // A look-up kept for the editor's lifetime.
+    function lookUp(query) {
+        var r = ResourceContainer.createSqlQueryResource(query)
+        if (r)
+            resources.push(r.id())
+        return r
+    }
+    function column(resource, name) {
+        var v = resource ? resource.get([name]) : ["Error"]
+        return !v || (v.length === 1 && v[0] === "Error") ? [] : v
+    }
+    function dateText(d) { return Qt.formatDateTime(d, "dd.MM.yyyy hh:mm") }
+
+    function form() {
+        return {
+            name: nameField.text, enabled: enableSwitch.checked, pool: poolBox.currentText,
+            capacityLimited: capacityLimited, capacity: capacityField.getValue(), crypto: cryptoBox.currentText,
+            full: full.fields(), inc: inc.fields(), diff: diff.fields(),
+            validityStart: validityStart, validityEnd: validityEnd, verify: verifySwitch.checked,
+            verifyPeriod: verifyPeriod.getValue(), autoDelete: autoDeleteSwitch.checked,
+            informGroup: informBox.currentText, clientDelete: clientDeleteSwitch.checked,
+            notify: notifications.values(), description: descriptionField.text,
+            transferBuffer: bufferField.getValue(), bufferValid: bufferField.valid()
+        }
+    }
+
+    function set(args) {
+        var s = PolicyLogic.policyStateOf(args)
+        if (s === "") {
+            console.warn("[Warn] PolicyProperties: unknown args:", JSON.stringify(args))
+            root.closed()
+            return
+        }
+        editorState = s
+        loadLookUps()
+        if (s === "add") {
+            poolChosen()
+            return
+        }
+        policyId = args[1]
+        load(policyId)
+    }
+    function loadLookUps() {
+        var pools = lookUp(
+            "SELECT pool_list.id, pool_name, pool_file_system_extention.transfer_buffer_size AS fsBuffer, "
+            + "pool_block_device_extention.transfer_buffer_size AS bdBuffer, "
+            + "pool_cloud_extention.transfer_buffer_size AS clBuffer, "
+            + "pool_tape_library_ltfs_extention.transfer_buffer_size AS ltfsBuffer, "
+            + "pool_tape_library_native_extention.transfer_buffer_size AS nativeBuffer FROM pool_list "
+            + "LEFT JOIN pool_file_system_extention ON pool_file_system_extention.pool = pool_list.id "
+            + "LEFT JOIN pool_block_device_extention ON pool_block_device_extention.pool = pool_list.id "
+            + "LEFT JOIN pool_cloud_extention ON pool_cloud_extention.pool = pool_list.id "
+            + "LEFT JOIN pool_tape_library_ltfs_extention ON pool_tape_library_ltfs_extention.pool = pool_list.id "
+            + "LEFT JOIN pool_tape_library_native_extention ON pool_tape_library_native_extention.pool = pool_list.id "
+            + "ORDER BY pool_name ASC")
+        poolIds = column(pools, "id")
+        poolBuffers = Utils.transferBufferSizes([column(pools, "fsbuffer"), column(pools, "bdbuffer"),
+                                                 column(pools, "clbuffer"), column(pools, "ltfsbuffer"),
+                                                 column(pools, "nativebuffer")])
+        poolBox.setModel(column(pools, "pool_name"))
+        var groups = column(lookUp("SELECT groupname FROM user_groups ORDER BY groupname ASC"), "groupname")
+        informBox.setModel(groups)
+        notifications.setGroups(groups)
+        cryptoBox.setModel(column(lookUp("SELECT algorithm FROM crypto"), "algorithm"))
+        var limits = lookUp("select value from global_configuration where param = 'backup_strategies_capacity_limits'")
+        capacityLimited = !limits || String(limits.get("value")) !== "false"
+    }
+    // The transfer buffer and the move pools follow the chosen pool. Without any pool there is no
+    // pool to ask about, and the blocks offer no move pools.
+    function poolChosen() {
+        var at = poolBox.getCurrentIndex()
+        bufferField.setValue(RuleLogic.poolBuffer(poolBuffers, at, Utils.defaultTransferBufferSize()))
+        var pools = at < 0 ? [] : listOf(KSDb.GetAvailableDestinationPools, [poolIds[at], true])
+        full.setPools(pools)
+        inc.setPools(pools)
+        diff.setPools(pools)
+    }
+    function load(id) {
+        var r = tryExec(KSDb.GetPolicy, [id])
+        if (!r.ok || !r.value || r.value.length < 57)
+            return
+        var v = r.value
+        nameField.text = v[0]
+        enableSwitch.checked = Number(v[1]) === RuleLogic.RUN_STATUS
+        poolBox.setCurrentText(v[2])
+        if (capacityLimited)
+            capacityField.setValue(Number(v[3]))
+        cryptoBox.setCurrentText(v[4])
+        poolChosen()
+        full.load(PolicyLogic.blockOf(v.slice(5, 15), v[53]))
+        inc.load(PolicyLogic.blockOf(v.slice(15, 25), v[54]))
+        diff.load(PolicyLogic.blockOf(v.slice(25, 35), v[55]))
+        validityStart = v[35]
+        validityEnd = v[36]
+        verifySwitch.checked = !!v[37]
+        verifyPeriod.setValue(v[38])
+        autoDeleteSwitch.checked = !!v[39]
+        informBox.setCurrentText(v[40])
+        clientDeleteSwitch.checked = !!v[41]
+        notifications.load(v.slice(42, 52))
+        descriptionField.text = v[52] === null || v[52] === undefined ? "" : v[52]
+        bufferField.setValue(Number(v[56]))
+    }
+    function save() {
+        var f = form()
+        var w = PolicyLogic.policyWarning(f)
+        if (w !== "") {
+            Notifier.showWarning(warningTexts[w])
+            return false
+        }
+        var values = PolicyLogic.policyValues(f)
+        var r = editorState === "edit" ? tryExec(KSDb.UpdatePolicy, [policyId, values]) : tryExec(KSDb.AddPolicy, values)
+        if (!r.ok)
+            return false
+        root.closed()
+        return true
+    }
+
+    Component.onDestruction: resources.forEach(function (id) { ResourceContainer.remove(id) })
+
+    CustomCalendarDialog {
+        id: startCalendar
+        onAccepted: root.validityStart = getDateTime()
+    }
+    CustomCalendarDialog {
+        id: endCalendar
+        onAccepted: root.validityEnd = getDateTime()
+    }
+    ApplyButton {
+        id: apply
+        enabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdatePolicy : KSDb.AddPolicy)
+        onClicked: root.save()
+    }
+
+    CustomScrollView {
+        id: scroll
+        Item {
+            width: scroll.viewport.width
+            height: grid.height + 2 * GuiConfig.spacingOfPageBlock()
+            Flow {
+                id: grid
+                readonly property real itemWidth: Math.min(GuiConfig.widthOfPageGridColumn(), parent.width)
+                readonly property int columns: parent.width > 2 * GuiConfig.widthOfPageGridColumn() + spacing ? 2 : 1
+                readonly property var shownPeriods: root.listOf(KSDb.GetPeriodList, [true])
+                readonly property var sentPeriods: root.listOf(KSDb.GetPeriodList, [])
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: columns * itemWidth + (columns - 1) * spacing
+                spacing: GuiConfig.spacingOfPageBlock()
+
+                CustomGroup {
+                    width: grid.itemWidth
+                    CustomColumnLayout {
+                        headerText: qsTr("Strategy")
+                        CustomTextFieldWithLabel {
+                            id: nameField
+                            label: qsTr("Name")
+                            isRequiredField: true
+                            placeholdertext: qsTr("Input name ..")
+                            Layout.fillWidth: true
+                        }
+                        CustomSwitchWithLabel {
+                            id: enableSwitch
+                            label: qsTr("Enable after creation")
+                            checked: true
+                            visible: root.editorState !== "edit"
+                        }
+                        CustomComboBoxWithLabel {
+                            id: poolBox
+                            label: qsTr("Pool")
+                            Layout.fillWidth: true
+                            onSelected: root.poolChosen()
+                        }
+                        CustomSpinBoxWithLabel {
+                            id: capacityField
+                            label: qsTr("Storage capacity")
+                            mark: qsTr("Gb")
+                            min: 0
+                            max: 999999999
+                            value: 50
+                            isUnlim: !root.capacityLimited
+                            enabled: root.capacityLimited
+                            Layout.fillWidth: true
+                        }
+                        CustomComboBoxWithLabel {
+                            id: cryptoBox
+                            label: qsTr("Crypto")
+                            enabled: root.editorState !== "edit"
+                            Layout.fillWidth: true
+                        }
+                        CustomSizeWithLabel {
+                            id: bufferField
+                            label: qsTr("Transfer buffer size")
+                            defaultIndex: 2
+                            minInBytes: Utils.transferBufferSizeLimits()[0]
+                            maxInBytes: Utils.transferBufferSizeLimits()[1]
+                            Layout.fillWidth: true
+                            Component.onCompleted: {
+                                var units = root.listOf(KSDb.GetSizeUnitsList, [])
+                                setUnitList(units, units)
+                                setDefaultIndex()
+                                setValue(Utils.defaultTransferBufferSize())
+                            }
+                        }
+                        CustomTextAreaWithLabel {
+                            id: descriptionField
+                            label: qsTr("Description")
+                            customTextArea.placeholder: qsTr("Enter description")
+                            Layout.fillWidth: true
+                        }
+                    }
+                }
+
+                CustomGroup {
+                    width: grid.itemWidth
+                    CustomColumnLayout {
+                        headerText: qsTr("Validity and verification")
+                        CustomDateTextField {
+                            label: qsTr("Start period")
+                            text: root.dateText(root.validityStart)
+                            Layout.fillWidth: true
+                            onButtonClicked: { startCalendar.setDateTime(root.validityStart); startCalendar.open() }
+                        }
+                        CustomDateTextField {
+                            label: qsTr("End period")
+                            text: root.dateText(root.validityEnd)
+                            Layout.fillWidth: true
+                            onButtonClicked: { endCalendar.setDateTime(root.validityEnd); endCalendar.open() }
+                        }
+                        CustomSwitchWithLabel {
+                            id: verifySwitch
+                            label: qsTr("Period of checking backup")
+                            checked: true
+                        }
+                        CustomPeriodWithLabel {
+                            id: verifyPeriod
+                            defaultIndex: 2
+                            enabled: verifySwitch.checked
+                            periodList: grid.shownPeriods
+                            untranslatedPeriodList: grid.sentPeriods
+                            Layout.fillWidth: true
+                        }
+                        CustomSwitchWithLabel {
+                            id: autoDeleteSwitch
+                            label: qsTr("Auto delete backup")
+                            checked: false
+                        }
+                        CustomComboBoxWithLabel {
+                            id: informBox
+                            label: qsTr("Inform about obsoleted copy")
+                            Layout.fillWidth: true
+                        }
+                        CustomSwitchWithLabel {
+                            id: clientDeleteSwitch
+                            label: qsTr("Can client delete strategy's backups")
+                            checked: false
+                        }
+                    }
+                }
+
+                CustomGroup {
+                    width: grid.itemWidth
+                    PolicyPattern {
+                        id: full
+                        headerText: qsTr("Full backup")
+                        periodList: grid.shownPeriods
+                        untranslatedPeriodList: grid.sentPeriods
+                        onNoPoolsToMove: Notifier.showWarning(qsTr("No available pools to move the backup"))
+                    }
+                }
+                CustomGroup {
+                    width: grid.itemWidth
+                    PolicyPattern {
+                        id: inc
+                        headerText: qsTr("Incremental backup")
+                        periodList: grid.shownPeriods
+                        untranslatedPeriodList: grid.sentPeriods
+                        onNoPoolsToMove: Notifier.showWarning(qsTr("No available pools to move the backup"))
+                    }
+                }
+                CustomGroup {
+                    width: grid.itemWidth
+                    PolicyPattern {
+                        id: diff
+                        headerText: qsTr("Differential backup")
+                        periodList: grid.shownPeriods
+                        untranslatedPeriodList: grid.sentPeriods
+                        onNoPoolsToMove: Notifier.showWarning(qsTr("No available pools to move the backup"))
+                    }
+                }
+
+                CustomGroup {
+                    width: grid.itemWidth
+                    CustomColumnLayout {
+                        id: notifications
+                        headerText: qsTr("Notifications")
+                        readonly property var boxes: [normalBox, exceptionBox, verifyBox, validityBox, capacityBox]
+                        readonly property var ccs: [normalCC, exceptionCC, verifyCC, validityCC, capacityCC]
+                        function setGroups(names) { boxes.forEach(function (b) { b.setModel(names) }) }
+                        // Positions 42 to 51: each group followed by its CC text.
+                        function values() {
+                            var out = []
+                            for (var i = 0; i < boxes.length; ++i)
+                                out.push(boxes[i].currentText, ccs[i].text)
+                            return out
+                        }
+                        function load(v) {
+                            for (var i = 0; i < boxes.length; ++i) {
+                                boxes[i].setCurrentText(v[2 * i])
+                                ccs[i].text = v[2 * i + 1] === null || v[2 * i + 1] === undefined ? "" : v[2 * i + 1]
+                            }
+                        }
+                        CustomComboBoxWithLabel { id: normalBox; label: qsTr("Normal notify"); Layout.fillWidth: true }
+                        CustomTextFieldWithLabel { id: normalCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
+                        CustomComboBoxWithLabel { id: exceptionBox; label: qsTr("Exception notify"); Layout.fillWidth: true }
+                        CustomTextFieldWithLabel { id: exceptionCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
+                        CustomComboBoxWithLabel { id: verifyBox; label: qsTr("Verify copy"); Layout.fillWidth: true }
+                        CustomTextFieldWithLabel { id: verifyCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
+                        CustomComboBoxWithLabel { id: validityBox; label: qsTr("Strategy validity notify"); Layout.fillWidth: true }
+                        CustomTextFieldWithLabel { id: validityCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
+                        CustomComboBoxWithLabel { id: capacityBox; label: qsTr("End storage capacity notify"); Layout.fillWidth: true }
+                        CustomTextFieldWithLabel { id: capacityCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
+                    }
+                }
+            }
+        }
+    }
 }

@@ -1,7 +1,402 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import dialogs 1.0
+import KSDb 1.0
+import KsfdExtentionType 1.0
 import ".."
+import "../dialogs"
+import "../RulesPage"
+import "PolicyLogic.js" as PolicyLogic
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// The policy rule editor: adds one or several resources of online clients to a policy, clones a
+// rule or edits one. A failing command keeps the page; rules created before it remain.
+CustomPageInStackView {
+    id: root
     pageName: "Policy rule properties"
-    title: qsTr("Policy rule properties")
+    title: qsTr("Strategy rule properties")
+
+    property string editorState: ""
+    property var ruleId: 0
+    property var policyId: 0
+    property var clientIds: []
+    property var clientHwids: []
+    property int clientId: 0
+    property string hwid: ""
+    // 0 resource, 1 normal script, 2 exception script, 3 restore script.
+    property int selectorType: 0
+    property var lookUpId: null
+
+    readonly property alias rules: rulesModel
+    readonly property alias clientBox: clientBox
+    readonly property alias moduleBox: moduleBox
+    readonly property alias resourceField: resourceRow
+    readonly property alias priorityField: priorityField
+    readonly property alias normalScriptField: normalScriptRow
+    readonly property alias exceptionScriptField: exceptionScriptRow
+    readonly property alias restoreScriptField: restoreScriptRow
+    readonly property alias moduleSettings: moduleSettings
+    readonly property alias ksfdSettings: ksfdSettings
+    readonly property alias applyButton: apply
+
+    readonly property var warningTexts: ({
+        "empty resource": qsTr("Resource can`t be empty!"),
+        "no modules": qsTr("Current client has no available modules.")
+    })
+
+    function tryExec(command, args) {
+        try {
+            return { ok: true, value: KSDb.exec(command, args) }
+        } catch (e) {
+            console.warn("PolicyRuleProperties:", e)
+            return { ok: false, value: undefined }
+        }
+    }
+    function column(resource, name) {
+        var v = resource ? resource.get([name]) : ["Error"]
+        return !v || (v.length === 1 && v[0] === "Error") ? [] : v
+    }
+
+    function set(args) {
+        var s = PolicyLogic.ruleStateOf(args)
+        if (s === "") {
+            console.warn("[Warn] PolicyRuleProperties: unknown args:", JSON.stringify(args))
+            root.closed()
+            return
+        }
+        editorState = s
+        if (s === "edit") {
+            QmlAsserts.withStackPop(args[2] !== undefined, "PolicyRuleProperties Edit args[2] !== undefined",
+                                    new Error().stack)
+            if (args[2] === undefined)
+                return
+            ruleId = args[1]
+            loadClients(Number(args[2]))
+        } else {
+            if (s === "add")
+                policyId = args[1]
+            else
+                ruleId = args[1]
+            loadClients(-1)
+        }
+        QmlAsserts.withStackPop(clientIds.length > 0, qsTr("There are no available clients. View is closed."),
+                                new Error().stack)
+        if (clientIds.length === 0)
+            return
+        if (s === "add")
+            clientChosen(false)
+        else
+            load()
+    }
+    // Online clients but the server's own, or the edited rule's client.
+    function loadClients(onlyId) {
+        var q = onlyId >= 0
+            ? "select client_id, hostname, hwid, format('%s (%s)', hostname, hwid) AS cl_hw from clients where client_id = "
+              + (isFinite(onlyId) ? Math.floor(onlyId) : 0) + ";"
+            : "select client_id, hwid, format('%s (%s)', hostname, hwid) AS cl_hw from clients where client_id != 1 AND "
+              + "(now()-last_online)<'" + Authorizer.clientTimeout() + " sec' order by hostname;"
+        var r = ResourceContainer.createSqlQueryResource(q)
+        lookUpId = r ? r.id() : null
+        clientIds = column(r, "client_id")
+        clientHwids = column(r, "hwid")
+        clientBox.setModel(column(r, "cl_hw"))
+    }
+    function clientChosen(byHand) {
+        var at = clientBox.getCurrentIndex()
+        if (at < 0)
+            return
+        clientId = Number(clientIds[at])
+        hwid = String(clientHwids[at])
+        var r = tryExec(KSDb.GetAvailableModulesByClientId, [clientId])
+        moduleBox.setModel(r.ok && r.value ? r.value : [])
+        if (moduleBox.model.length > 0)
+            moduleChosen()
+        else
+            moduleSettings.modelClear()
+        if (byHand) {
+            normalScriptRow.text = ""
+            exceptionScriptRow.text = ""
+            restoreScriptRow.text = ""
+        }
+    }
+    function moduleChosen() {
+        var module = moduleBox.currentText
+        moduleSettings.initDefault(module, hwid)
+        resourceRow.text = ""
+        resourceRow.placeholder = fileSelector.getDefaultPath(module)
+    }
+    function load() {
+        var r = tryExec(KSDb.GetPolicyRule, [ruleId])
+        if (!r.ok || !r.value || r.value.length < 10)
+            return
+        var v = r.value
+        policyId = v[0]
+        var at = clientIds.map(String).indexOf(String(v[1]))
+        if (at === -1 && editorState === "edit") {
+            Notifier.showWarning(qsTr("Current client is unavailable. Editing isn't allowed."))
+            root.closed()
+            return
+        }
+        if (at !== -1)
+            clientBox.setCurrentIndex(at)
+        clientChosen(false)
+        moduleBox.setCurrentText(v[2])
+        resourceRow.text = v[3]
+        normalScriptRow.text = v[4] || ""
+        exceptionScriptRow.text = v[5] || ""
+        priorityField.setValue(Number(v[6]))
+        restoreScriptRow.text = v[7] || ""
+        moduleSettings.setValues(v[2], v[8], hwid)
+        ksfdSettings.setValues(v[9])
+        if (editorState === "edit")
+            rulesModel.append(currentEntry())
+    }
+
+    function currentEntry() {
+        return {
+            client_name: clientBox.currentText, client_hwid: hwid, client_id: clientId,
+            resource_type: moduleBox.currentText, resource: resourceRow.text, NES: normalScriptRow.text,
+            EES: exceptionScriptRow.text, RS: restoreScriptRow.text, priority: priorityField.getValue(),
+            module_args: (moduleSettings.getValues() || []).join(moduleSettings.separator)
+        }
+    }
+    // The checks of a rule before it is accepted; false after a warning or an error.
+    function check() {
+        var w = PolicyLogic.ruleWarning({ resource: resourceRow.text, moduleCount: moduleBox.model.length,
+                                          policyId: policyId })
+        if (w === "policy") {
+            Notifier.showError(qsTr("Wrong strategy ID"))
+            return false
+        }
+        if (w !== "") {
+            Notifier.showWarning(warningTexts[w])
+            return false
+        }
+        return true
+    }
+    function addToList() {
+        if (!check())
+            return false
+        rulesModel.append(currentEntry())
+        return true
+    }
+    function moduleValuesOf(entry) {
+        return moduleSettings.modelCount() === 0 || entry.module_args === ""
+               ? [] : String(entry.module_args).split(moduleSettings.separator)
+    }
+    function save() {
+        var ksfd = ksfdSettings.getValues() || []
+        if (editorState === "edit") {
+            if (!check())
+                return false
+            var e = currentEntry()
+            var at = clientBox.getCurrentIndex()
+            if (!tryExec(KSDb.UpdatePolicyRule, [ruleId, PolicyLogic.ruleValues(policyId, Number(clientIds[at]), e,
+                                                                                moduleSettings.getValues() || [], ksfd)]).ok)
+                return false
+            root.closed()
+            return true
+        }
+        if (rulesModel.count === 0 && !addToList())
+            return false
+        while (rulesModel.count > 0) {
+            var entry = rulesModel.get(0)
+            var plain = { resource_type: entry.resource_type, resource: entry.resource, NES: entry.NES,
+                          EES: entry.EES, RS: entry.RS, priority: entry.priority, module_args: entry.module_args }
+            var r = tryExec(KSDb.AddPolicyRule, PolicyLogic.ruleValues(policyId, entry.client_id, plain,
+                                                                      moduleValuesOf(plain), ksfd))
+            if (!r.ok)
+                return false
+            // A created rule leaves the list, so a second Apply does not create it twice.
+            rulesModel.remove(0)
+        }
+        root.closed()
+        return true
+    }
+    function openSelector(type) {
+        selectorType = type
+        if (type === 0) {
+            fileSelector.show(hwid, moduleBox.currentText, fileSelector.convertToDirPath(resourceRow.text), true,
+                              moduleSettings.getSecretMethod())
+        } else {
+            var fs = fileSelector.clientFileSystemType(clientId)
+            var field = [null, normalScriptRow, exceptionScriptRow, restoreScriptRow][type]
+            fileSelector.show(hwid, fs, fileSelector.getDefaultScriptPath(field.text, fs))
+        }
+    }
+
+    Component.onDestruction: if (lookUpId !== null) ResourceContainer.remove(lookUpId)
+
+    ListModel { id: rulesModel }
+    ModuleSettings { id: moduleSettings }
+    KsfdSettings { id: ksfdSettings; extentionType: KsfdExtentionType.StrategyKsfdExtention }
+    FilesSelectorDialog {
+        id: fileSelector
+        onAccepted: {
+            var field = [resourceRow, normalScriptRow, exceptionScriptRow, restoreScriptRow][root.selectorType]
+            field.text = get()
+        }
+    }
+    ApplyButton {
+        id: apply
+        enabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdatePolicyRule : KSDb.AddPolicyRule)
+        onClicked: root.save()
+    }
+
+    CustomScrollView {
+        id: scroll
+        Item {
+            width: scroll.viewport.width
+            height: grid.height + 2 * GuiConfig.spacingOfPageBlock()
+            Flow {
+                id: grid
+                readonly property real itemWidth: Math.min(GuiConfig.widthOfPageGridColumn(), parent.width)
+                readonly property int columns: parent.width > 2 * GuiConfig.widthOfPageGridColumn() + spacing ? 2 : 1
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: columns * itemWidth + (columns - 1) * spacing
+                spacing: GuiConfig.spacingOfPageBlock()
+
+                CustomGroup {
+                    width: grid.itemWidth
+                    CustomColumnLayout {
+                        headerText: qsTr("Rule parameters")
+                        CustomComboBoxWithLabel {
+                            id: clientBox
+                            label: qsTr("Client")
+                            enabled: root.editorState !== "edit"
+                            Layout.fillWidth: true
+                            onSelected: root.clientChosen(true)
+                        }
+                        CustomTextFieldWithLabel {
+                            label: qsTr("HWID")
+                            text: root.hwid
+                            isReadOnly: true
+                            visible: false
+                            Layout.fillWidth: true
+                        }
+                        RowLayout {
+                            spacing: GuiConfig.itemSpacing()
+                            Layout.fillWidth: true
+                            function getLabelLength() { return moduleBox.getLabelLength() }
+                            function setLabelWidth(width) { moduleBox.setLabelWidth(width) }
+                            CustomComboBoxWithLabel {
+                                id: moduleBox
+                                label: qsTr("Resource type")
+                                enabled: root.editorState !== "edit"
+                                specialModuleSorting: true
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: GuiConfig.itemHeight()
+                                onSelected: root.moduleChosen()
+                            }
+                            ThreeDotButton {
+                                enabled: moduleSettings.listModel.count > 0
+                                Layout.preferredWidth: GuiConfig.itemHeight() / 2
+                                onClicked: moduleSettings.open()
+                            }
+                        }
+                        PathRow {
+                            id: resourceRow
+                            label: qsTr("Resource")
+                            field.isRequiredField: true
+                            enabled: root.editorState !== "edit" && moduleBox.model.length > 0
+                            onPick: root.openSelector(0)
+                        }
+                        AddBigResourceButton {
+                            buttonText: qsTr("Add resource")
+                            visible: root.editorState !== "edit"
+                            enabled: moduleBox.model.length > 0
+                            opacity: enabled ? 1 : 0.4
+                            Layout.alignment: Qt.AlignHCenter
+                            onClicked: if (enabled) root.addToList()
+                        }
+                        Text {
+                            visible: rulesModel.count > 0
+                            text: qsTr("List of rules")
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
+                            font.family: GuiConfig.itemTextFont()
+                            font.pixelSize: GuiConfig.itemTextSize()
+                            color: GuiConfig.textColorOfBlockHeader()
+                        }
+                        ListView {
+                            id: rulesList
+                            visible: rulesModel.count > 0
+                            model: rulesModel
+                            clip: true
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: Math.min(count, 5) * GuiConfig.itemHeightWithSpacings()
+                            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                            delegate: RowLayout {
+                                width: rulesList.width
+                                height: GuiConfig.itemHeightWithSpacings()
+                                spacing: GuiConfig.itemSpacing()
+                                Text {
+                                    text: model.client_name + " · " + model.resource_type + " · " + model.resource
+                                    elide: Text.ElideMiddle
+                                    Layout.fillWidth: true
+                                    font.family: GuiConfig.itemTextFont()
+                                    font.pixelSize: GuiConfig.itemTextSize()
+                                    color: GuiConfig.textColorOfEnabledItem2()
+                                    CustomToolTip { text: parent.text; visible: tipArea.containsMouse }
+                                    MouseArea { id: tipArea; anchors.fill: parent; hoverEnabled: true }
+                                }
+                                CustomIconedButton {
+                                    state: "DeleteButton"
+                                    visible: root.editorState !== "edit"
+                                    onClicked: rulesModel.remove(index)
+                                }
+                            }
+                        }
+                    }
+                }
+
+                CustomGroup {
+                    width: grid.itemWidth
+                    CustomColumnLayout {
+                        headerText: qsTr("Extra rule parameters")
+                        CustomSpinBoxWithLabel {
+                            id: priorityField
+                            label: qsTr("Priority")
+                            min: 100
+                            max: 999999
+                            value: 100
+                            Layout.fillWidth: true
+                        }
+                        PathRow {
+                            id: normalScriptRow
+                            label: qsTr("Normal script")
+                            placeholder: qsTr("Path...")
+                            onPick: root.openSelector(1)
+                        }
+                        PathRow {
+                            id: exceptionScriptRow
+                            label: qsTr("Exception script")
+                            placeholder: qsTr("Path...")
+                            onPick: root.openSelector(2)
+                        }
+                        PathRow {
+                            id: restoreScriptRow
+                            label: qsTr("Restore script")
+                            placeholder: qsTr("Path...")
+                            onPick: root.openSelector(3)
+                        }
+                    }
+                }
+
+                CustomGroup {
+                    width: grid.itemWidth
+                    CustomColumnLayout {
+                        headerText: qsTr("Settings")
+                        DefButton {
+                            buttonText: qsTr("Common module settings")
+                            enabled: ksfdSettings.listModel.count > 0
+                            Layout.alignment: Qt.AlignHCenter
+                            onClicked: ksfdSettings.open()
+                        }
+                    }
+                }
+            }
+        }
+    }
 }

@@ -1,7 +1,16 @@
-import ".."
+import QtQuick 2.15
+import "TechPanelLogic.js" as Logic
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// Whether every module has every table of its family.
+ReportPage {
     pageName: "Extension check"
-    title: qsTr("Extension check")
+    test: function (sql) {
+        var aliases = sql(Logic.modulesQuery, "alias"), replications = sql(Logic.modulesQuery, "replication")
+        if (aliases.length === 1 && aliases[0] === "Error")
+            aliases = []
+        return Logic.existsReport(aliases, replications, function (table) {
+            var v = sql(Logic.existsQuery(table), "exists")
+            return v.length > 0 && Logic.isTrue(v[0])
+        })
+    }
 }

@@ -1,7 +1,20 @@
-import ".."
+import QtQuick 2.15
+import "TechPanelLogic.js" as Logic
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// Whether the extension tables of each module carry the same parameter columns.
+ReportPage {
     pageName: "Extension table comparison"
-    title: qsTr("Extension table comparison")
+    test: function (sql) {
+        var aliases = sql(Logic.modulesQuery, "alias"), replications = sql(Logic.modulesQuery, "replication")
+        if (aliases.length === 1 && aliases[0] === "Error")
+            aliases = []
+        return Logic.compareReport(aliases, replications, function (table) {
+            var q = Logic.columnsQuery(table)
+            var names = sql(q, "column_name")
+            // A failed look-up differs from every table, even another failed one.
+            if (names.length === 1 && names[0] === "Error")
+                return { names: [table + " Error"], types: [], defaults: [] }
+            return { names: names, types: sql(q, "data_type"), defaults: sql(q, "column_default") }
+        })
+    }
 }

@@ -1,7 +1,75 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import KSDb 1.0
+import customItems 1.0
 import ".."
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// The catalogue integrity tests of the technical panel.
+CustomPageInStackView {
+    id: page
     pageName: "Diagnostics"
-    title: qsTr("Diagnostics")
+    readonly property bool permitted: Authorizer.checkUserPermission(0x1c)
+    readonly property string tablesText: qsTr("Availability of modules extentions tables")
+    readonly property var rows: [
+        [tablesText + qsTr(" (brief output)"), function () { page.briefCheck() }],
+        [tablesText + qsTr(" (detailed output)"), function () { page.seted(pageSources.checkExtensionsExists, page.rows[1][0], []) }],
+        [qsTr("Parameters matching in modules extentions tables"),
+         function () { page.seted(pageSources.compareExtensionsTables, page.rows[2][0], []) }]
+    ]
+    property alias rowRepeater: repeater
+
+    function set(args) {}
+    function briefCheck() {
+        try {
+            KSDb.exec(KSDb.CheckBrokenModules, [])
+        } catch (e) {
+            console.log("Diagnostics: brief check failed:", e)
+        }
+    }
+
+    PageSources { id: pageSources }
+    CustomScrollView {
+        anchors.fill: parent
+        CustomGroup {
+            id: group
+            visible: page.permitted
+            x: Math.max(GuiConfig.itemSpacing(), (page.width - width) / 2)
+            y: GuiConfig.spacingOfPageBlock()
+            width: Math.min(page.width - 2 * GuiConfig.spacingOfPageBlock(), 24 * GuiConfig.itemHeight())
+            CustomColumnLayout {
+                width: parent.width
+                headerText: qsTr("Database integrity tests")
+                Repeater {
+                    id: repeater
+                    model: page.rows
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: GuiConfig.itemSpacing()
+                        Rectangle {
+                            visible: index > 0
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 1
+                            color: GuiConfig.tableViewRowBorderColor()
+                        }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: 2 * GuiConfig.itemSpacing()
+                            Text {
+                                Layout.fillWidth: true
+                                text: modelData[0]
+                                wrapMode: Text.WordWrap
+                                font.family: GuiConfig.itemTextFont()
+                                font.pixelSize: GuiConfig.itemTextSize()
+                                color: GuiConfig.textColorOfEnabledItem2()
+                            }
+                            DefButton {
+                                buttonText: qsTr("Check")
+                                onClicked: modelData[1]()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
 }

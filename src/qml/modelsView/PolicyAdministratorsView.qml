@@ -1,7 +1,126 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import modelsView 1.0
+import KSDb 1.0
 import ".."
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// The administrators of one policy: assign an administrator not yet assigned, remove assigned ones.
+CustomPageInStackView {
+    id: root
     pageName: "Policy administrators"
-    title: qsTr("Policy administrators")
+    title: qsTr("Strategy administrators")
+
+    property var policyId: 0
+    // The names as the command lists them, before the directory-user display form.
+    property var available: []
+    property bool closing: false
+    readonly property alias table: view
+    readonly property alias adminBox: adminBox
+    readonly property bool mayAdd: KSDb.checkUsersPermissions(KSDb.AddPolicyAdministrator) && available.length > 0
+    readonly property bool mayDelete: KSDb.checkUsersPermissions(KSDb.DeletePolicyAdministrator) && view.selectionCount > 0
+
+    function set(args) {
+        var list = args || []
+        for (var i = 0; i < list.length; ++i)
+            if (list[i] && list[i][0] === "strategy")
+                policyId = list[i][1]
+        view.setSQLFilter(list)
+        reload()
+    }
+    // Without a policy there is nobody to offer.
+    function reload() {
+        if (Number(policyId) === 0)
+            return
+        var names
+        try {
+            names = KSDb.exec(KSDb.GetAvailableAdministratorsList, [policyId])
+        } catch (e) {
+            console.warn("PolicyAdministratorsView:", e)
+        }
+        available = names ? names : []
+        adminBox.setModel(Authorizer.makeDomainUserNames(available))
+    }
+    function add() {
+        var at = adminBox.getCurrentIndex()
+        if (at < 0)
+            return false
+        try {
+            KSDb.exec(KSDb.AddPolicyAdministrator, [available[at], policyId])
+        } catch (e) {
+            console.warn("PolicyAdministratorsView:", e)
+            return false
+        }
+        reload()
+        view.updateModel()
+        return true
+    }
+    function remove() {
+        view.multiAction(qsTr("Delete selected administrators?"), 0, KSDb.DeletePolicyAdministrator, ["%1"])
+    }
+    // Nothing to show and nobody to add: the page has no use.
+    function checkEmpty() {
+        if (closing || !view.modelIsLoaded || view.rowCount > 0 || available.length > 0)
+            return
+        closing = true
+        Notifier.showWarning(qsTr("No admin users available. View is closed."))
+        root.closed()
+    }
+
+    Connections {
+        target: view.customTableDialog
+        function onActionDone() { root.reload() }
+    }
+
+    CustomContextMenuRowLayout {
+        id: buttons
+        table: view
+        CustomIconedButtonWithLabel {
+            state: "DeleteButton"
+            label: qsTr("Delete administrator")
+            enabled: root.mayDelete
+            onClicked: root.remove()
+        }
+        CustomSeparatorOfTableButtons {}
+        CustomComboBoxWithLabel {
+            id: adminBox
+            label: qsTr("List of administrators: ")
+            enabled: root.mayAdd
+            Layout.preferredWidth: 14 * GuiConfig.itemHeight()
+            labelWidth: getLabelLength() + GuiConfig.itemSpacing()
+        }
+        CustomIconedButtonWithLabel {
+            state: "AddButton"
+            label: qsTr("Add administrator")
+            enabled: root.mayAdd
+            onClicked: root.add()
+        }
+    }
+    CustomTableView {
+        id: view
+        property string query: "SELECT id, (SELECT name FROM backup_strategies WHERE strategy_id=strategy_administrators.strategy), (SELECT username FROM users WHERE id=strategy_administrators.administrator) FROM strategy_administrators %1"
+        anchors.top: buttons.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: GuiConfig.itemSpacing()
+        modelApi: Model
+        name: "PolicyAdministratorsTableView"
+        columns: [qsTr("ID"), qsTr("Selected strategy's name"), qsTr("Administrator names")]
+        itemDelegate: ModelItemDelegate {
+            rightAligned: role === 0
+            convertedText: role === 2 && typeof styleData.value === "string" && Authorizer.checkDomainUsers(styleData.value)
+                           ? Authorizer.makeDomainUserName(styleData.value) : TableViewLogic.cellText(styleData.value)
+        }
+        contextMenuList: [[qsTr("Delete administrator"), root.remove, root.mayDelete]]
+        onModelIsLoadedChanged: Qt.callLater(root.checkEmpty)
+    }
+    Text {
+        anchors.centerIn: view
+        visible: view.modelIsLoaded && view.rowCount === 0
+        text: qsTr("No administrators of this strategy yet")
+        font.family: GuiConfig.itemTextFont()
+        font.pixelSize: GuiConfig.itemTextSize()
+        color: GuiConfig.textColorOfEnabledItem2()
+    }
 }

@@ -1,7 +1,216 @@
+import QtQuick 2.15
+import customItems 1.0
+import modelsView 1.0
+import KSDb 1.0
 import ".."
+import "../RulesPage/RuleLogic.js" as RuleLogic
+import "../StrategiesPage/PolicyLogic.js" as PolicyLogic
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// The list of backup policies: add, clone, edit, switch on and off and delete policies, and move
+// on to a policy's rules, administrators, extra schedules, replication pools, backups and tasks.
+CustomPageInStackView {
+    id: root
     pageName: "Policies"
     title: qsTr("Policies")
+
+    readonly property alias table: view
+    readonly property alias runSwitch: runSwitch
+    readonly property var actions: PolicyLogic.policyActions(
+        { AddPolicy: KSDb.checkUsersPermissions(KSDb.AddPolicy), UpdatePolicy: KSDb.checkUsersPermissions(KSDb.UpdatePolicy),
+          RemovePolicy: KSDb.checkUsersPermissions(KSDb.RemovePolicy) },
+        Authorizer.checkUserPermission(RuleLogic.SWITCH_MASK), Authorizer.checkUserPermission(PolicyLogic.VIEW_MASK),
+        view.selectionCount, runSwitch.checked)
+    readonly property bool copyToPoolShown: KSDb.checkUsersPermissions(KSDb.Count, "backup_strategies_replication")
+    readonly property bool extraScheduleShown: GuiConfig.experimentalLogic()
+                                               && KSDb.checkUsersPermissions(KSDb.Count, "backup_strategies_multiple_schedule")
+
+    function set(args) {
+        view.setSQLFilter(args === undefined || args === null ? [] : args)
+    }
+    function selectedId() { return view.getCurrent(0) }
+    function selectedName() { return String(view.getCurrent(1)) }
+
+    function add() { root.seted(pageSources.policyProperties, qsTr("Add strategy"), ["add"]) }
+    function clone() { root.seted(pageSources.policyProperties, qsTr("Clone strategy"), ["clone", selectedId()]) }
+    function edit() { root.seted(pageSources.policyProperties, qsTr("Edit strategy"), ["edit", selectedId()]) }
+    // The switch has flipped already: every selected policy takes its state through one writer.
+    function switchStatus(on) {
+        var writer = ResourceContainer.createSqlQueryResource("")
+        var ids = view.getSelected(0)
+        for (var i = 0; i < ids.length; ++i)
+            writer.post(["backup_strategies", "status", String(RuleLogic.statusOfSwitch(on)), "strategy_id", String(ids[i])])
+        ResourceContainer.remove(writer.id())
+        view.updateModel()
+    }
+    function setStatus(on) {
+        runSwitch.checked = on
+        switchStatus(on)
+    }
+    function remove() {
+        var ids = view.getSelected(0).map(function (x) { return String(x) })
+        var hasBackups
+        try {
+            hasBackups = KSDb.exec(KSDb.CheckArchivesBeforeRemoving, [1, ids])
+        } catch (e) {
+            console.warn(e)
+            return
+        }
+        if (hasBackups === undefined || hasBackups === null)
+            return
+        if (hasBackups)
+            view.multiAction(qsTr("Delete selected strategies with related archives?"), 0, KSDb.RemovePolicy,
+                             ["%1", true], "Cascade")
+        else
+            view.multiAction(qsTr("Delete selected strategies?"), 0, KSDb.RemovePolicy, ["%1", true])
+    }
+    function rules() {
+        root.seted(pageSources.strategyRulesTableView,
+                   qsTr("List of strategy rules. Strategy ID: %1, Name: %2").arg(selectedId()).arg(selectedName()),
+                   [["strategy_id", selectedId()]])
+    }
+    function administrators() {
+        root.seted(pageSources.policyAdministratorsView, qsTr("Strategy administrators view"),
+                   [["strategy", selectedId()]])
+    }
+    function copyToPool() {
+        root.seted(pageSources.poolsForReplicsTableView,
+                   qsTr("Pools list for replication of strategy: %1").arg(selectedName()),
+                   [["strategy", selectedId()], ["data_name", selectedName()]])
+    }
+    function extraSchedule() {
+        root.seted(pageSources.policyExtraScheduleTableView, qsTr("Extra schedule of strategy: %1").arg(selectedName()),
+                   [[["strategy_id", selectedId()]], selectedName()])
+    }
+    function toRepository() {
+        root.seted(pageSources.repositoryTableView, qsTr("Repository list for strategy: %1").arg(selectedName()),
+                   [["strategy", selectedId()]])
+    }
+    function toTasks() {
+        root.seted(pageSources.tasksTableView, qsTr("Tasks list for strategy: %1").arg(selectedName()),
+                   [["strategy", selectedId()]])
+    }
+
+    readonly property var transitions: [
+        [qsTr("Repository"), "", root.toRepository, actions.single],
+        [qsTr("Task queue"), "", root.toTasks, actions.single]
+    ].concat(copyToPoolShown ? [[qsTr("Copy to pool"), "", root.copyToPool, actions.single]] : [])
+     .concat([[qsTr("Administrators"), "", root.administrators, actions.administrators],
+              [qsTr("Rules"), "", root.rules, actions.single]])
+     .concat(extraScheduleShown ? [[qsTr("Extra schedule"), "", root.extraSchedule, actions.single]] : [])
+
+    PageSources { id: pageSources }
+
+    CustomContextMenuRowLayout {
+        id: buttons
+        table: view
+        CustomIconedButtonWithLabel { state: "AddButton"; enabled: root.actions.add; onClicked: root.add() }
+        CustomIconedButtonWithLabel { state: "CloneButton"; enabled: root.actions.clone; onClicked: root.clone() }
+        CustomIconedButtonWithLabel { state: "EditButton"; enabled: root.actions.edit; onClicked: root.edit() }
+        CustomSeparatorOfTableButtons {}
+        CustomSwitchWithLabel {
+            id: runSwitch
+            label: qsTr("Run")
+            inTableHeader: true
+            enabled: root.actions.runSwitch
+            onClicked: root.switchStatus(checked)
+        }
+        CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: root.actions.remove; onClicked: root.remove() }
+        CustomSeparatorOfTableButtons {}
+        CustomIconedButtonWithLabel { state: "RulesButton"; enabled: root.actions.single; onClicked: root.rules() }
+        CustomIconedButtonWithLabel {
+            state: "AdminButton"
+            enabled: root.actions.administrators
+            onClicked: root.administrators()
+        }
+        CustomIconedButtonWithLabel {
+            state: "CopyToPoolButton"
+            visible: root.copyToPoolShown
+            enabled: root.actions.single
+            onClicked: root.copyToPool()
+        }
+        CustomIconedButtonWithLabel {
+            state: "ExtraScheduleButton"
+            visible: root.extraScheduleShown
+            enabled: root.actions.single
+            onClicked: root.extraSchedule()
+        }
+    }
+
+    CustomTableView {
+        id: view
+        property string query: "SELECT strategy_id, name, (SELECT status_of_rule FROM status_of_rule WHERE id=backup_strategies.status), "
+            + "pool_id, storage_capacity, (SELECT algorithm FROM crypto WHERE crypto.id=backup_strategies.crypto), "
+            + ["full", "inc", "diff"].map(function (k) {
+                return [k + "_archive_enabled", k + "_storage_duration", k + "_min", k + "_hour", k + "_dom", k + "_mon",
+                        k + "_dow", k + "_move_copy_flag", k + "_move_copy_pool", k + "_move_copy_while"].join(", ")
+            }).join(", ")
+            + ", validity_start_period, validity_end_period, verify_flag, verify_interval, auto_delete_obsoleted_copy_flag, "
+            + "inform_when_obsoleted_copy, client_delete_flag, notify_normal, notify_normal_cc, notify_exception, "
+            + "notify_exception_cc, notify_verify, notify_verify_cc, notify_strategy_validity, notify_strategy_validity_cc, "
+            + "notify_end_storage_capacity, notify_end_storage_capacity_cc, last_end_validity_notification, "
+            + "last_strategy_storage_capacity_notification, description, full_periodic_launch, full_last_run, "
+            + "inc_periodic_launch, inc_last_run, diff_periodic_launch, diff_last_run FROM backup_strategies %1"
+        anchors.top: buttons.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: GuiConfig.itemSpacing()
+        modelApi: Model
+        name: "PolicyTableView"
+        statusColumnNumber: 2
+        statusMap: ({ 2: ["run", "wait"] })
+        columns: [qsTr("ID"), qsTr("Name"), qsTr("Status"), qsTr("Pool ID"), qsTr("Storage capacity"), qsTr("Crypto"),
+            qsTr("Full backup"), qsTr("Full storage duration"), qsTr("Full min"), qsTr("Full hour"), qsTr("Full dom"),
+            qsTr("Full mon"), qsTr("Full dow"), qsTr("Full archive will move"), qsTr("Full archive move to pool"),
+            qsTr("Full archive move while"), qsTr("Inc backup"), qsTr("Inc storage duration"), qsTr("Inc min"),
+            qsTr("Inc hour"), qsTr("Inc dom"), qsTr("Inc mon"), qsTr("Inc dow"), qsTr("Inc archive will move"),
+            qsTr("Inc archive move to pool"), qsTr("Inc archive move while"), qsTr("Diff backup"),
+            qsTr("Diff storage duration"), qsTr("Diff min"), qsTr("Diff hour"), qsTr("Diff dom"), qsTr("Diff mon"),
+            qsTr("Diff dow"), qsTr("Diff archive will move"), qsTr("Diff archive move to pool"),
+            qsTr("Diff archive move while"), qsTr("Validity start period"), qsTr("Validity end period"), qsTr("Verify"),
+            qsTr("Verify interval"), qsTr("Auto delete obsoleted archives"), qsTr("Inform when archives obsoleted"),
+            qsTr("Client can delete"), qsTr("Notify normal"), qsTr("Notify normal CC"), qsTr("Notify exception"),
+            qsTr("Notify exception CC"), qsTr("Notify verify"), qsTr("Notify verify CC"),
+            qsTr("Notify strategy validity"), qsTr("Notify strategy validity CC"), qsTr("Notify end storage capacity"),
+            qsTr("Notify end storage capacity CC"), qsTr("Last end validity notification"),
+            qsTr("Last storage capacity notification"), qsTr("Description"), qsTr("Full periodic launch"),
+            qsTr("Full last run"), qsTr("Incremental periodic launch"), qsTr("Incremental last run"),
+            qsTr("Differential periodic launch"), qsTr("Differential last run")]
+        tableFilterColumns: ({
+            "id": [0, ["strategy_id"]],
+            "obsoleted": [2, ["validity_end_period < now()"]]
+        })
+        itemDelegate: ModelItemDelegate {
+            readonly property bool cron: (role >= 8 && role <= 12) || (role >= 18 && role <= 22) || (role >= 28 && role <= 32)
+            readonly property bool interval: [7, 15, 17, 25, 27, 35, 39, 56, 58, 60].indexOf(role) !== -1
+            rightAligned: role === 0 || role === 3 || role === 4 || cron
+            convertedText: cron && styleData.value === RuleLogic.ALWAYS ? "*"
+                         : interval && GuiConfig.lang() !== "En" && styleData.value
+                           ? Utils.translateInterval(String(styleData.value)).split("\n")[0]
+                           : TableViewLogic.cellText(styleData.value)
+            paintedValues: ({
+                "2:run": { background: GuiConfig.colorOfSuccessStatus(), border: GuiConfig.borderColorOfSuccessStatus() },
+                "2:wait": { background: GuiConfig.colorOfOFFStatus(), border: GuiConfig.borderColorOfOFFStatus() }
+            })
+        }
+        contextMenuList: [
+            [qsTr("Add"), root.add, root.actions.add],
+            [qsTr("Clone"), root.clone, root.actions.clone],
+            [qsTr("Edit"), root.edit, root.actions.edit],
+            [qsTr("Run"), function () { root.setStatus(true) }, root.actions.run],
+            [qsTr("Wait"), function () { root.setStatus(false) }, root.actions.wait],
+            [qsTr("Delete"), root.remove, root.actions.remove],
+            [qsTr("Transition to..."), openSubMenuAction, root.actions.single, root.transitions]
+        ]
+        onLeftClicked: runSwitch.checked = String(view.modelApi.get(row, 2)) === "run"
+        onDoubleSelected: if (root.actions.single) root.rules()
+    }
+    Text {
+        anchors.centerIn: view
+        visible: view.modelIsLoaded && view.rowCount === 0
+        text: qsTr("No strategies yet")
+        font.family: GuiConfig.itemTextFont()
+        font.pixelSize: GuiConfig.itemTextSize()
+        color: GuiConfig.textColorOfEnabledItem2()
+    }
 }

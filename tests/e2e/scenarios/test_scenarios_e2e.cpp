@@ -2,7 +2,6 @@
 // this test's own, and the catalogue reset is checked with SQL afterwards.
 #include "catalogue_fixture.h"
 #include "private_sim_server.h"
-#include "sim_server_fixture.h"
 #include "test_paths.h"
 
 #include <QCoreApplication>
@@ -12,7 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -88,7 +86,6 @@ const QStringList scenarioRows{
     "SELECT count(*) FROM disaster_recovery_plan",
     "SELECT count(*) FROM backup_strategies WHERE name='scenario policy'",
     "SELECT count(*) FROM strategy_rules",
-    "SELECT count(*) FROM remote_replication",
 };
 
 struct KsmResult
@@ -109,9 +106,8 @@ protected:
         mDb = ksmtest::openDatabase(mDbName, mDbName);
         ASSERT_TRUE(mDb.isOpen());
         dropScenarioRole(); // roles belong to the cluster: an earlier run's may be there
-        mPort = mServer.start(mDbName);
-        ASSERT_GT(mPort, 0) << "the private server did not come up";
-        ASSERT_TRUE(ksmtest::useSimServer()) << "the fixture's keys could not be installed";
+        ASSERT_GT(mServer.start(mDbName), 0) << "the private server did not come up";
+        ASSERT_TRUE(mServer.use()) << "the fixture's keys could not be installed";
         const QString lists = QString::fromLocal8Bit(qgetenv("KESTROVA_ROOT")) + "/rc/tests";
         QDir().mkpath(lists);
         QFile::remove(lists + "/testlists.json");
@@ -164,9 +160,6 @@ protected:
     KsmResult ksm(const QStringList& args)
     {
         QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("KESTROVA_KSM_PORT", QString::number(mPort));
-        process.setProcessEnvironment(env);
         process.setWorkingDirectory(ksmtest::tempDir());
         process.start(ksmtest::binaryDir() + "/src/ksm", args);
         KsmResult run;
@@ -223,11 +216,14 @@ protected:
     }
 
     // Rows above the baselines that wait for the server's work, which the substitute server leaves
-    // queued: a rule with its queued run, a record with its queued deletion and the pool holding it.
+    // queued: rules with their queued runs, a record with its queued deletion and the pool holding it.
     int waitingForServer()
     {
         return count("SELECT count(*) FROM global_schedule g WHERE EXISTS (SELECT 1 FROM task_queue t WHERE "
                      "t.rule=g.id AND t.status=1)") +
+               count(
+                   "SELECT count(*) FROM remote_replication g WHERE EXISTS (SELECT 1 FROM task_queue t WHERE "
+                   "t.replication_rule=g.id AND t.status=1)") +
                count("SELECT count(*) FROM repository r WHERE EXISTS (SELECT 1 FROM task_queue t WHERE "
                      "t.task_type=6 AND t.status=1 AND t.repository_id=r.record_id)") +
                count("SELECT count(*) FROM pool_list p WHERE p.id>1 AND EXISTS (SELECT 1 FROM repository r "
@@ -238,7 +234,6 @@ protected:
     QString mDbName;
     QSqlDatabase mDb;
     ksmtest::PrivateSimServer mServer;
-    int mPort = 0;
 };
 
 TEST_F(ScenarioRun, ResetAfterLoginRemovesScenarioRowsAndTheirRolesOnly)
@@ -303,8 +298,7 @@ TEST_F(ScenarioRun, ResetAfterLoginRemovesScenarioRowsAndTheirRolesOnly)
 TEST_F(ScenarioRun, FillKeepsTheScenarioRowsAndARefusedServerRequestFailsItsClassOnly)
 {
     // The server refuses to run global rules, with a reply of its own.
-    ASSERT_TRUE(mServer.script(
-        R"({"prefix": "EXEC GLOBAL SCHEDULE:", "keyword": "RULE IS LOCKED BY ANOTHER MANAGER"})"));
+    mServer.addScriptedReply("EXEC GLOBAL SCHEDULE:", "RULE IS LOCKED BY ANOTHER MANAGER");
 
     const KsmResult run = ksm(
         {"kstest", "host", "127.0.0.1", "path", "clear", "fill", "-p", ksmtest::catalogueParams().password});
@@ -326,6 +320,7 @@ TEST_F(ScenarioRun, FillKeepsTheScenarioRowsAndARefusedServerRequestFailsItsClas
     for (const QString& statement : scenarioRows)
         EXPECT_GE(count(statement), 1) << statement.toStdString();
     EXPECT_EQ(count("SELECT count(*) FROM global_schedule WHERE name='scenario rule changed'"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM remote_replication"), 1);
     EXPECT_EQ(count("SELECT count(*) FROM tape_libraries"), 0);
     EXPECT_EQ(count("SELECT count(*) FROM pool_list WHERE pool_name='scenario tape pool'"), 0);
     EXPECT_EQ(count("SELECT count(*) FROM export_import_system_list"), 0);

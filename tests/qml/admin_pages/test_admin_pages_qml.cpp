@@ -7,10 +7,13 @@
 #include "datawatcher.h"
 #include "guiconfig.h"
 #include "model.h"
+#include "notifier.h"
 #include "qml_test_setup.h"
 #include "qmlregistration.h"
+#include "session.h"
 #include "shell_context.h"
 #include "sim_server_fixture.h"
+#include "treemodel.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -69,6 +72,9 @@ public slots:
         return query.exec(sql) ? QString() : query.lastError().text();
     }
     void logIn(const QString& name, const QString& secret) { loggedIn = logInAs(name, secret); }
+    // The session's role flags: pages read them when they are made.
+    int roleFlags() const { return KSGUI::SessionState::instance().auth().role_flags; }
+    void setRoleFlags(int flags) { KSGUI::SessionState::instance().authRef().role_flags = uint8_t(flags); }
     QStringList requests() const { return ksmtest::requestLogLines(); }
 
 private:
@@ -105,6 +111,9 @@ bool Catalogue::logInAs(const QString& name, const QString& secret)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Made here, so it lives on the GUI thread and the documents can listen to its warnings;
+    // the login's workers would otherwise make it on theirs.
+    Notifier::getInstance();
     Catalogue catalogue;
     const bool serverRunning = ksmtest::useSimServer();
     ksmtest::installStagedGuiFiles({QStringLiteral("themes"), QStringLiteral("info")});
@@ -120,6 +129,7 @@ int main(int argc, char** argv)
             QQmlContext* ctx =
                 ksmtest::exposeShellObjects(engine, Authorizer::getInstance(), DataWatcher::getInstance());
             ctx->setContextProperty(QStringLiteral("Model"), new Model(engine));
+            ctx->setContextProperty(QStringLiteral("TreeModel"), new TreeModel(engine));
             ctx->setContextProperty(QStringLiteral("imageSource"), ksmtest::makeFakeImageSources(engine));
             ctx->setContextProperty(QStringLiteral("Catalogue"), &catalogue);
             ksmtest::exposeScreenshotDir(ctx);

@@ -15,10 +15,9 @@ Item {
 
     PageSources { id: pageSources }
 
-    SignalSpy {
-        id: warningSpy
+    Connections {
         target: Notifier
-        signalName: "hasWarning"
+        function onHasWarning(msg, details, context) { tc.warnings.push([msg, details]) }
     }
 
     TestCase {
@@ -29,6 +28,7 @@ Item {
         property var pages: []
         property var pushed: []
         property var sent: []
+        property var warnings: []
 
         function server() {
             if (!Catalogue.loggedIn)
@@ -43,15 +43,21 @@ Item {
             var p = c.createObject(top, { width: top.width, height: top.height })
             verify(p !== null)
             p.seted.connect(function (u, title, a) { tc.pushed.push({ url: u, title: title, args: a }) })
-            var real = p.exec
-            p.exec = function (command, a) { tc.sent.push([command, a]); return real(command, a) }
+            if (p.exec !== undefined) {
+                var real = p.exec
+                p.exec = function (command, a) { tc.sent.push([command, a]); return real(command, a) }
+            }
             pages.push(p)
             if (args !== undefined)
                 p.set(args)
             return p
         }
+        property int loginFlags: -1
         function cleanup() {
-            warningSpy.clear()
+            if (loginFlags >= 0)
+                Catalogue.setRoleFlags(loginFlags)
+            loginFlags = -1
+            warnings = []
             for (var i = 0; i < pages.length; ++i)
                 pages[i].destroy()
             pages = []
@@ -85,8 +91,60 @@ Item {
             p.table.currentRow = row
         }
         function lastWarning() {
-            var n = warningSpy.signalArguments.length
-            return n ? warningSpy.signalArguments[n - 1] : ["", ""]
+            return warnings.length ? warnings[warnings.length - 1] : ["", ""]
+        }
+
+        function asRole(flags) {
+            if (loginFlags < 0)
+                loginFlags = Catalogue.roleFlags()
+            Catalogue.setRoleFlags(flags)
+        }
+        // A button of a page's button row by its preset.
+        function button(p, preset) {
+            var kids = p.buttonRow.children
+            for (var i = 0; i < kids.length; ++i)
+                if (kids[i].state === preset)
+                    return kids[i]
+            return null
+        }
+        // The objects page with its tree loaded.
+        function openObjects() {
+            var c = Qt.createComponent(pageSources.objectPage)
+            verify(c.status === Component.Ready, c.errorString())
+            for (var i = 0; i < pages.length; ++i)
+                pages[i].visible = false
+            var stack = c.createObject(top, { width: top.width, height: top.height })
+            pages.push(stack)
+            tryVerify(function () { return stack.topPage && stack.topPage.treeView !== undefined }, 5000)
+            var objects = stack.topPage
+            objects.treeView.seted.connect(function (u, title, a) { tc.pushed.push({ url: u, title: title, args: a }) })
+            tryVerify(function () { return !objects.treeView.tree.busyIndicatorRunning }, 15000)
+            return objects
+        }
+        // The tree node whose first column is `text`: a group, a client or a module.
+        function nodeOf(tree, text) {
+            var m = tree.model
+            function walk(parent, depth) {
+                for (var r = 0; r < m.rowCount(parent); ++r) {
+                    var i = m.index(r, 0, parent)
+                    if (TreeModel.getText(i, 0) === text)
+                        return i
+                    if (depth < 2) {
+                        var found = walk(i, depth + 1)
+                        if (found)
+                            return found
+                    }
+                }
+                return null
+            }
+            return m ? walk(m.index(-1, -1), 0) : null
+        }
+        function seedClient(what, groupId) {
+            return Number(Catalogue.value("INSERT INTO clients (hostname, hwid, group_id) VALUES ('" + tag(what) + "', '"
+                                          + tag(what + "_hw") + "', " + groupId + ") RETURNING client_id"))
+        }
+        function seedGroup(what) {
+            return Number(Catalogue.value("INSERT INTO client_groups (name) VALUES ('" + tag(what) + "') RETURNING id"))
         }
         function passwordOk(p) { return p.length >= 3 ? [true, ""] : [false, "too short"] }
 
@@ -310,6 +368,13 @@ Item {
                 dialog.acceptAction()
                 compare(runs, [[KSDb.DeleteClient, [cid, false]]])
             }
+            // The object tree shows it under its group.
+            var objects = openObjects()
+            var node = nodeOf(objects.treeView.tree, host)
+            verify(node !== null)
+            compare(TreeModel.getType(node), 2)
+            compare(TreeModel.getId(node), Number(cid))
+            compare(TreeModel.getText(node, 1), hwid)
         }
 
         function test_mediaServerEditSendsStoredHost() {
@@ -351,6 +416,250 @@ Item {
             verify(row >= 0)
             selectRow(p, row)
             verify(p.table.isSelectedRestrictedElement)
+        }
+
+        // ---------------------------------------------------------------- who may use what
+        function test_enableRules_data() {
+            var auditor = 0x20, supervisor = 0x08, administrator = 0x04, superUser = 0x10
+            return [
+                { tag: "auditor may not add clients", flags: auditor, key: "clients", preset: "AddButton", on: false },
+                { tag: "supervisor adds clients", flags: supervisor, key: "clients", preset: "AddButton", on: true },
+                { tag: "auditor may not add client groups", flags: auditor, key: "clientsGroup", preset: "AddButton", on: false },
+                { tag: "super user adds client groups", flags: superUser, key: "clientsGroup", preset: "AddButton", on: true },
+                { tag: "auditor may not add media servers", flags: auditor, key: "mediaServers", preset: "AddButton", on: false },
+                { tag: "auditor may not add a bandwidth window", flags: auditor, key: "clientBandwidthTableView",
+                  preset: "AddButton", on: false },
+                { tag: "administrator adds a bandwidth window", flags: administrator, key: "clientBandwidthTableView",
+                  preset: "AddButton", on: true },
+                { tag: "auditor may not apply client settings", flags: auditor, key: "objectProperties", preset: "apply",
+                  on: false },
+                { tag: "supervisor applies client settings", flags: supervisor, key: "objectProperties", preset: "apply",
+                  on: true },
+                { tag: "supervisor in service mode adds associations", flags: supervisor, key: "msAdGroupAssociation",
+                  preset: "AddButton", mode: true, on: true },
+                { tag: "supervisor out of service mode", flags: supervisor, key: "msAdGroupAssociation",
+                  preset: "AddButton", mode: false, on: false },
+                { tag: "administrator in service mode", flags: administrator, key: "msAdGroupAssociation",
+                  preset: "AddButton", mode: true, on: false },
+                { tag: "auditor may not open a client from the tree", flags: auditor, key: "objectPage", on: false },
+                { tag: "administrator opens a client from the tree", flags: administrator, key: "objectPage", on: true },
+            ]
+        }
+        function test_enableRules(d) {
+            server()
+            asRole(d.flags)
+            if (d.key === "objectPage") {
+                var objects = openObjects()
+                compare(objects.treeView.propertiesButton.enabled, d.on)
+                compare(objects.treeView.urgentButton.enabled, d.on)
+                return
+            }
+            var p = open(pageSources[d.key])
+            if (d.mode !== undefined)
+                DataWatcher.serviceModeChanged(d.mode)
+            var b = d.preset === "apply" ? p.applyButtonItem : button(p, d.preset)
+            verify(b !== null, d.preset)
+            compare(b.enabled, d.on)
+            if (d.mode === false) {
+                p.set([])
+                compare(lastWarning()[0], "Please switch on the service mode to change domain controller group associations")
+            }
+        }
+
+        // ---------------------------------------------------------------- objects page
+        function test_objectTablesFilterByNode() {
+            server()
+            var objects = openObjects()
+            var tables = objects.tables
+            tables.tabs.currentIndex = 1
+            tryVerify(function () { return tables.loader.item && tables.loader.item.table !== undefined }, 5000)
+            var cases = [
+                [[1, 4, "g"], [["group", 4]]],
+                [[2, 7, "host"], [["client", 7]]],
+                [[0, 7, "File system"], [["client", 7], ["resource_type", "File system"]]],
+                [[5, 7, "x"], []],
+            ]
+            for (var i = 0; i < cases.length; ++i) {
+                tables.set(cases[i][0])
+                compare(tables.loader.item.table.appliedFilters, cases[i][1], JSON.stringify(cases[i][0]))
+            }
+            // A tab loaded later takes the selected node's filter.
+            tables.set([0, 7, "File system"])
+            tables.tabs.currentIndex = 0
+            tables.tabs.currentIndex = 1
+            tryVerify(function () { return tables.loader.item && tables.loader.item.table !== undefined }, 5000)
+            compare(tables.loader.item.table.appliedFilters, [["client", 7], ["resource_type", "File system"]])
+            // Anything but three values is refused and keeps the node.
+            tables.set([2, 7])
+            compare(tables.node, [0, 7, "File system"])
+        }
+
+        function test_objectTreeGroupsAndSearch() {
+            server()
+            var full = seedGroup("full"), empty = seedGroup("empty")
+            var cid = seedClient("treehost", full)
+            var objects = openObjects()
+            var view = objects.treeView, tree = view.tree
+            shot("objects-page")
+            verify(nodeOf(tree, tag("treehost")) !== null)
+
+            // Group 1 offers no "Delete"; a group with clients is refused by name.
+            for (var r = 0; r < tree.model.rowCount(); ++r) {
+                var gi = tree.model.index(r, 0)
+                if (TreeModel.getId(gi) === 1) {
+                    view.selectItem(gi)
+                    compare(tree.contextMenuZeroLevelList[1][2], false)
+                }
+            }
+            view.selectItem(nodeOf(tree, tag("full")))
+            compare(tree.contextMenuZeroLevelList[1][2], true)
+            view.deleteGroup()
+            compare(lastWarning()[0], "Can't delete client group " + tag("full"))
+            compare(lastWarning()[1], "Group " + tag("full") + " have clients")
+
+            var runs = []
+            tree.customTreeDialog.execAction = function (action, args) { runs.push([action, args]) }
+            view.selectItem(nodeOf(tree, tag("empty")))
+            view.deleteGroup()
+            tree.customTreeDialog.acceptAction()
+            compare(runs, [[KSDb.DeleteClientGroups, [empty, false]]])
+
+            // A client shows its buttons; a double click opens its properties.
+            var node = nodeOf(tree, tag("treehost"))
+            view.selectItem(node)
+            verify(view.propertiesButton.visible)
+            compare(tree.args.slice(0, 3), [2, cid, tag("treehost")])
+            var opened = []
+            view.doubleSelected.connect(function (t, id, name) { opened.push([t, id, name]) })
+            tree.doubleClicked(node)
+            compare(opened, [[2, cid, tag("treehost")]])
+            var stack = pages[pages.length - 1]
+            compare(stack.depth, 2)
+            compare(stack.titleText, "Properties: " + tag("treehost"))
+            compare(stack.topPage.pageName, "Object properties")
+            stack.pop()
+
+            // The search rebuilds the tree once the typing has stopped.
+            seedClient("other", full)
+            view.reload()
+            tryVerify(function () { return !tree.busyIndicatorRunning && nodeOf(tree, tag("other")) !== null }, 15000)
+            view.searchField.text = tag("tree")
+            verify(view.searchTimer.running)
+            verify(nodeOf(tree, tag("other")) !== null)
+            tryVerify(function () { return nodeOf(tree, tag("other")) === null }, 5000)
+            verify(nodeOf(tree, tag("treehost")) !== null)
+        }
+
+        function test_objectTreeClientActions() {
+            server()
+            var cid = seedClient("acthost", 1)
+            var host = tag("acthost"), hwid = tag("acthost_hw")
+            var objects = openObjects()
+            var view = objects.treeView, tree = view.tree
+            view.selectItem(nodeOf(tree, host))
+            var runs = []
+            tree.customTreeDialog.execAction = function (action, args) { runs.push([action, args]) }
+            view.resetPassword()
+            tree.customTreeDialog.acceptAction()
+            compare(runs, [[KSDb.ResetClientPassword, [cid]]])
+
+            // Log settings: the client's own while no media server shares its host, else the server's.
+            view.logsSettings()
+            compare(pushed[pushed.length - 1].title, "Add local log setting for the client: " + host)
+            compare(pushed[pushed.length - 1].args, ["addSpecific", 1, cid, host + " (" + hwid + ")"])
+            var ms = Number(Catalogue.value("INSERT INTO media_servers (hostname) VALUES ('" + host + "') RETURNING id"))
+            view.logsSettings()
+            compare(pushed[pushed.length - 1].title, "Add local log setting for the media server: " + host)
+            compare(pushed[pushed.length - 1].args, ["addSpecific", 0, ms, host + " (" + hwid + ")"])
+            Catalogue.run("DELETE FROM media_servers WHERE id = " + ms)
+
+            // Deleting a client asks about archives first.
+            var checks = []
+            view.exec = function (command, a) { checks.push([command, a]); return false }
+            view.deleteClient()
+            compare(checks, [[KSDb.CheckArchivesBeforeRemoving, [3, hwid]]])
+            compare(tree.customTreeDialog.state, "Common")
+            tree.customTreeDialog.acceptAction()
+            compare(runs[runs.length - 1], [KSDb.DeleteClient, [cid, false]])
+        }
+
+        function test_objectPropertiesApply() {
+            server()
+            var cid = seedClient("prophost", 1)
+            var p = open(pageSources.objectProperties, [2, cid, tag("prophost")])
+            shot("object-properties")
+            compare(p.properties[0][1], String(cid))
+            compare(p.properties[1][1], tag("prophost"))
+            compare(p.properties[2][1], tag("prophost_hw"))
+            compare(p.properties[6][1], "", "never online")
+            p.capacityField.setValue(250)
+            var rows = [[true, 10], [false, 250]]
+            for (var i = 0; i < rows.length; ++i) {
+                p.unlimited = rows[i][0]
+                p.apply()
+                var a = sent[sent.length - 1]
+                compare(a[0], KSDb.UpdateClientSettings)
+                compare(a[1][0], cid)
+                compare(a[1][1].length, 8)
+                compare(a[1][1][7], rows[i][1])
+            }
+            compare(Number(Catalogue.value("SELECT storage_capacity FROM clients WHERE client_id = " + cid)), 250)
+            var before = sent.length
+            p.capacityField.input.text = ""
+            p.apply()
+            compare(sent.length, before)
+            compare(lastWarning()[0], "Storage capacity can't be empty!")
+        }
+
+        function test_clientBandwidthWindows() {
+            server()
+            var cid = seedClient("bwhost", 1)
+            var editor = open(pageSources.clientBandwidthProperties, ["add", cid])
+            editor.backupField.setValue(40)
+            editor.startCalendar.setTime("22:00:00"); editor.startText = editor.startCalendar.getTime()
+            editor.endCalendar.setTime("06:00:00"); editor.endText = editor.endCalendar.getTime()
+            shot("client-bandwidth-properties")
+            verify(editor.save())
+            compare(sent[sent.length - 1][0], KSDb.AddClientBandwidth)
+            compare(sent[sent.length - 1][1].slice(0, 3), [cid, 40, 0])
+            var rows = "SELECT id FROM client_bandwidth WHERE client = " + cid
+            compare(Catalogue.rows(rows).length, 1)
+            var id = Number(Catalogue.value(rows))
+
+            var list = open(pageSources.clientBandwidthTableView, [["client", cid]])
+            tryCompare(list.table, "rowCount", 1, 10000)
+            shot("client-bandwidth")
+            selectRow(list, 0)
+            list.clone()
+            compare(pushed[pushed.length - 1].title, "Clone client bandwidth")
+            compare(pushed[pushed.length - 1].args, ["clone", id, cid])
+            // A clone belongs to the cloned row's client, whatever owner it was opened with.
+            var clone = open(pageSources.clientBandwidthProperties, ["clone", id, 1])
+            compare(clone.backupField.getValue(), 40)
+            verify(clone.save())
+            compare(Catalogue.rows(rows + " AND backup_bandwidth = 40 AND window_start = '22:00'").length, 2)
+
+            var edit = open(pageSources.clientBandwidthProperties, ["edit", id])
+            edit.restoreField.setValue(15)
+            verify(edit.save())
+            compare(sent[sent.length - 1][0], KSDb.UpdateClientBandwidth)
+            compare(sent[sent.length - 1][1][0], id)
+            compare(Catalogue.rows(rows + " AND restore_bandwidth = 15").length, 1)
+
+            for (var i = 0; i < pages.length; ++i)
+                pages[i].visible = pages[i] === list
+            list.table.updateModel()
+            tryCompare(list.table, "rowCount", 2, 10000)
+            list.table.selection.selectAll()
+            list.remove()
+            list.table.customTableDialog.acceptAction()
+            compare(Catalogue.rows(rows).length, 0)
+
+            var bad = open(pageSources.clientBandwidthProperties)
+            var closed = false
+            bad.closed.connect(function () { closed = true })
+            bad.set(["view", 1])
+            verify(closed)
         }
     }
 }

@@ -425,6 +425,44 @@ Item {
             compare(count(row), 0)
         }
 
+        // Execute asks the server once per selected rule; a real group rule stays off the list.
+        function test_h_executeAndGroupRules() {
+            server()
+            var rule = Number(scalar("SELECT max(id) FROM global_schedule WHERE client_id = " + top.clientId
+                                     + " AND name NOT LIKE '%[Group Rule][%'"))
+            var values = KSDb.exec(KSDb.GetRule, [rule])
+            values[0] = "[Group Rule][1]" + top.tag + " group"
+            KSDb.exec(KSDb.AddGroupRule, [1, values])
+            compare(count("SELECT id FROM global_schedule WHERE client_id = " + top.clientId + " AND name = '[Group Rule][1]"
+                          + top.tag + " group'"), 1, "the client is a member of the group rule")
+            sql("INSERT INTO global_schedule (name, client_id, pool_id, resource_type, resource) VALUES ('"
+                + top.tag + " second', " + top.clientId + ", 1, 1, '/second') RETURNING id").get("id")
+
+            var page = createTemporaryObject(listComp, top)
+            page.set([["client", top.clientId]])
+            var view = page.table
+            var plain = count("SELECT id FROM global_schedule WHERE client_id = " + top.clientId
+                              + " AND name NOT LIKE '%[Group Rule][%'")
+            verify(plain >= 2)
+            tryCompare(view, "rowCount", plain, 10000)
+            for (var r = 0; r < view.rowCount; ++r)
+                verify(!RL.isGroupRuleMember(Model.get(r, 1)), "a group rule member is listed")
+
+            view.selection.clear()
+            view.selection.select(0, 1)
+            var ids = [Model.get(0, 0), Model.get(1, 0)].map(String)
+            var before = SimServer.requests().length
+            page.execute()
+            view.customTableDialog.acceptAction()
+            var sent = SimServer.requests().slice(before).filter(function (l) {
+                return l.indexOf("EXEC GLOBAL SCHEDULE:") === 0
+            })
+            ids.forEach(function (id) {
+                compare(sent.filter(function (l) { return new RegExp("[^0-9]" + id + "$").test(l) }).length, 1,
+                        "one request for rule " + id)
+            })
+        }
+
         function test_g_unknownArgumentsClose() {
             var pages = [propsComp, extraComp, bwComp, policyExtraComp, extraListComp]
             for (var i = 0; i < pages.length; ++i) {

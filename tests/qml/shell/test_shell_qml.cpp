@@ -62,6 +62,14 @@ public slots:
     bool isSuperUser() const { return mSuperUser; }
     bool isMsAdUser() const { return mMsAdUser; }
     bool checkUserPermission(uchar mask) const { return (mRoleFlags & mask) != 0; }
+    QString sqlQuoted(QString value) const
+    {
+        try {
+            return KSGUI::sqlQuoted(value);
+        } catch (const std::exception&) {
+            return QString();
+        }
+    }
     bool checkDomainUsers(QString userName, QString = QString()) const
     {
         return userName.startsWith(QLatin1String("_ms_ad_")) || userName.startsWith(QLatin1String("_ald_"));
@@ -90,11 +98,14 @@ class FakeKSDb : public QObject
     Q_PROPERTY(QVariantList calls MEMBER mCalls)
     Q_PROPERTY(QStringList tables MEMBER mTables)
 public:
-    enum Command { Count = 253 };
+    enum Command { GetBlockSizesList = 140, Count = 253 };
     Q_ENUM(Command)
     Q_INVOKABLE QVariant exec(int command, const QVariantList& args)
     {
         mCalls.append(QVariant(QVariantList{command, QVariant(args)}));
+        // The global configuration page stays open only with a block size to offer.
+        if (command == GetBlockSizesList)
+            return QVariantList{65536};
         return true;
     }
     Q_INVOKABLE bool checkUsersPermissions(int, const QString& table) const

@@ -37,6 +37,14 @@ Item {
             tryVerify(function () { return String(root().loader.source).indexOf("Window.qml") >= 0 && win() && win().header !== undefined }, 2000)
             var menu = win().children.length
             tryVerify(function () { return menuView().count > 0 })
+            // The previous-login dialog follows the window on a timer and is modal: let it come
+            // and close it, so that a click of the case reaches the window.
+            tryVerify(function () { return !GuiConfig.showPrevLoginDialog() || !root().needShowPrevLoginDialog || dialog().visible }, 5000)
+            if (dialog().visible) {
+                dialog().close()
+                tryCompare(dialog(), "visible", false)
+            }
+            waitForRendering(win())
             return win()
         }
         function mainMenu() {
@@ -64,6 +72,12 @@ Item {
         function cleanup() {
             if (dialog().visible)
                 dialog().close()
+            top.width = 1400
+            top.height = 900
+            if (GuiConfig.oldMenu())
+                GuiConfig.setOldMenu(false)
+            if (GuiConfig.hideMainMenu())
+                GuiConfig.setHideMainMenu(false)
         }
 
         function test_menusByRole_data() {
@@ -317,6 +331,87 @@ Item {
             stack.pop()
             compare(stack.depth, 1)
             compare(stack.topPage.pageName, "Dashboard")
+        }
+
+        // A language change reloads the current view into its first state; a reload of the same
+        // language's texts leaves it as it is.
+        function test_retranslatedReloadsOnlyForANewLanguage() {
+            loginAs(0x11, [])
+            win().headerMenu.click(3)
+            tryCompare(win().loaderItem, "depth", 2)
+            var before = win()
+            GuiConfig.retranslated(false)
+            verify(win() === before)
+            compare(win().loaderItem.depth, 2)
+            GuiConfig.retranslated(true)
+            tryVerify(function () { return win() !== null && win() !== before && win().header !== undefined })
+            tryVerify(function () { return menuView().count > 0 })
+            tryVerify(function () { return win().loaderItem !== null && win().loaderItem.depth === 1 },
+                      5000, "the settings page is gone after the reload")
+        }
+
+        // Collapsing closes submenus and is remembered in the settings file at once; the old
+        // menu replaces the new one when the setting changes, and routes by section index.
+        function test_mainMenuState() {
+            loginAs(0x11, [])
+            var menu = mainMenu()
+            var backups = menuView().section(sectionNames().indexOf("Backups"))
+            menuView().clickSection(sectionNames().indexOf("Backups"))
+            tryCompare(backups, "expanded", true)
+
+            tryVerify(function () { return menu.collapseButton.visible && menu.collapseButton.width > 0 })
+            mouseClick(menu.collapseButton)
+            compare(menu.isMinimal, true)
+            compare(menu.statusPanel.isMinimal, true)
+            compare(menu.oldMenu.isMinimal, true)
+            compare(backups.expanded, false, "collapsing closes the submenu")
+            verify(GuiConfig.hideMainMenu())
+            verify(Catalogue.readFile(settingsFile).indexOf("HideMainMenuOnStart=true") >= 0)
+            // A collapsed section with a submenu opens its popup, never the submenu.
+            menuView().clickSection(sectionNames().indexOf("Backups"))
+            compare(backups.expanded, false)
+            menu.updateIsMinimal(false)
+            compare(menu.isMinimal, false)
+            verify(Catalogue.readFile(settingsFile).indexOf("HideMainMenuOnStart=false") >= 0)
+
+            GuiConfig.setOldMenu(true)
+            tryCompare(menu, "oldMenuShown", true)
+            verify(menu.oldMenu.visible)
+            verify(!menu.menuListView.visible)
+            verify(win().shows("qrc:/qml/" + win().urlArray[0]), "the old menu opens the dashboard")
+            menu.buttonClicked(10)
+            verify(win().shows("qrc:/qml/" + win().urlArray[10]))
+            ignoreWarning("Wrong main menu index")
+            win().openSection(win().urlArray.length)
+            compare(win().loaderItem, null)
+            ignoreWarning("Wrong main menu index")
+            win().openSection(-1)
+            compare(win().loaderItem, null)
+
+            GuiConfig.setOldMenu(false)
+            tryCompare(menu, "oldMenuShown", false)
+            verify(menu.menuListView.visible)
+            verify(win().shows(pageSources().dashboardPage) || win().shows("qrc:/qml/" + win().urlArray[0]),
+                   "the new menu opens the dashboard again")
+        }
+
+        // A settings page taller than a small window scrolls: the scroll view ends inside the
+        // window and shows its vertical bar.
+        function test_localSettingsScrollsInASmallWindow() {
+            top.width = 800
+            top.height = 700
+            loginAs(0x11, [])
+            win().headerMenu.click(1)
+            var stack = win().loaderItem
+            tryVerify(function () { return stack.topPage && stack.topPage.scrollView !== undefined })
+            var scroll = stack.topPage.scrollView
+            waitForRendering(stack)
+            verify(scroll.mapToItem(top, 0, scroll.height).y <= top.height, "the scroll view ends inside the window")
+            tryVerify(function () { return scroll.flickableItem.contentHeight > scroll.viewport.height },
+                      5000, "the page is taller than the window")
+            tryCompare(scroll.__verticalScrollBar, "visible", true)
+            // The bar narrows the view, and the page follows on the next layout pass.
+            tryCompare(scroll.__horizontalScrollBar, "visible", false, 5000, "never sideways")
         }
 
         function test_urgentBackupTwoClicksPushOnce() {

@@ -4,12 +4,13 @@
 #include "authorizer.h"
 #include "catalogue_fixture.h"
 #include "datawatcher.h"
+#include "eventfilter.h"
 #include "guiconfig.h"
+#include "private_sim_server.h"
 #include "qml_test_setup.h"
 #include "qmlregistration.h"
 #include "session.h"
 #include "shell_context.h"
-#include "sim_server_fixture.h"
 
 #include <QApplication>
 #include <QQmlContext>
@@ -30,13 +31,18 @@ class Catalogue : public QObject
     Q_PROPERTY(QString password READ password CONSTANT)
     Q_PROPERTY(QString superuser READ superuser CONSTANT)
     Q_PROPERTY(QString superPassword READ superPassword CONSTANT)
+    Q_PROPERTY(int idleRestarts MEMBER mIdleRestarts)
 public:
-    void open(bool serverRunning)
+    // The catalogue behind this run's own server (logins land in its database).
+    void open(const ksmtest::PrivateSimServer& server)
     {
-        if (!serverRunning || !ksmtest::catalogueAvailable())
+        mServer = &server;
+        if (server.port() <= 0)
             return;
-        mAdmin = ksmtest::openDatabase(ksmtest::simServerParams().dbName, QStringLiteral("h17_admin"));
+        mAdmin = ksmtest::openDatabase(server.dbName(), QStringLiteral("h17_admin"));
         mReady = mAdmin.isOpen();
+        connect(EventFilter::getInstance(), &EventFilter::restartIdleTimer, this,
+                [this] { ++mIdleRestarts; });
     }
     bool ready() const { return mReady; }
     QString password() const { return userPassword; }
@@ -64,6 +70,19 @@ public slots:
         const QString code = q.lastError().nativeErrorCode();
         return code.isEmpty() ? QStringLiteral("failed") : code;
     }
+    // The requests this run's server received (passwords masked).
+    QStringList requests() const { return mServer ? mServer->requestLogLines() : QStringList(); }
+    // The idle timeout, in minutes, that the next login reads.
+    bool setIdleTimeout(int minutes)
+    {
+        return run(QStringLiteral("UPDATE global_configuration SET value='%1' WHERE "
+                                  "param='session_idle_timeout'")
+                       .arg(minutes));
+    }
+    // A minute of the idle timer, shortened by the tests; it applies from the next timeout set.
+    void setIdleMinuteMs(int ms) { Authorizer::getInstance()->setIdleMinuteMs(ms); }
+    int idleTimerInterval() const { return Authorizer::getInstance()->idleTimer().interval(); }
+    bool idleTimerActive() const { return Authorizer::getInstance()->idleTimer().isActive(); }
     QString sessionUser()
     {
         QSqlQuery q(KSGUI::getDataBase());
@@ -89,6 +108,8 @@ private:
 
     bool mReady = false;
     QSqlDatabase mAdmin;
+    const ksmtest::PrivateSimServer* mServer = nullptr;
+    int mIdleRestarts = 0;
 };
 
 } // namespace
@@ -96,14 +117,18 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const bool serverRunning = ksmtest::useSimServer();
+    // A server and catalogue of this run's own: its request log holds only this run's requests.
+    ksmtest::PrivateSimServer server;
+    if (server.start() > 0)
+        server.use();
     // Themes and page hints from the build's staged folder. No translations: the texts stay as written.
     ksmtest::installStagedGuiFiles({QStringLiteral("themes"), QStringLiteral("info")});
     GuiConfig::init(GuiConfig::ksm);
     registerQmlTypes();
     registerQmlEnumTypes();
+    EventFilter::followSessionBlocking(&app);
     Catalogue catalogue;
-    catalogue.open(serverRunning);
+    catalogue.open(server);
     // The context the program gives its root document.
     const int rc = ksmtest::runQuickTests(
         argc, argv, "shell_login", QUICK_TEST_SOURCE_DIR, [&catalogue](QQmlEngine* engine) {

@@ -12,6 +12,7 @@ Item {
     // The developer dialog is made here, so it finds the icons by this id as it would under the
     // root document.
     ImageSources { id: imageSource }
+    SignalSpy { id: loggedOutSpy; target: Authorizer; signalName: "loggedOut" }
 
     Loader {
         id: rootLoader
@@ -108,6 +109,8 @@ Item {
         function cleanup() {
             if (!Catalogue.ready)
                 return
+            Catalogue.setIdleMinuteMs(60000)
+            Catalogue.setIdleTimeout(30)
             if (dialog().visible)
                 dialog().close()
             tryCompare(dialog(), "visible", false)
@@ -165,6 +168,60 @@ Item {
             compare(panel().ipText, serverHost)
             compare(panel().userText, user)
             compare(panel().passText, "")
+        }
+
+        function sessionClosedRequests(user) {
+            return Catalogue.requests().filter(function (line) {
+                return line.indexOf("KSM SESSION CLOSED:" + user + ":") === 0
+            }).length
+        }
+
+        // An idle session goes back to the login page and tells the server; input keeps it open;
+        // the login page never logs out; the value 0 takes the input filter away.
+        function test_idleSessionIsLoggedOut() {
+            requireCatalogue()
+            var user = Catalogue.createUser("idle")
+            verify(user !== "")
+            verify(Catalogue.setIdleTimeout(1))
+            var win = logIn(user, Catalogue.password)
+            verify(GuiConfig.sessionBlocking())
+            verify(Catalogue.idleTimerActive())
+            compare(Catalogue.idleTimerInterval(), 60000)
+            // Two minutes of 1.5 s each from now on: a busy machine's pauses between the inputs
+            // below stay well inside them.
+            Catalogue.setIdleMinuteMs(1500)
+            GuiConfig.setIdleTimeout(2)
+            compare(Catalogue.idleTimerInterval(), 3000)
+
+            var restarts = Catalogue.idleRestarts
+            for (var i = 0; i < 14; ++i) {
+                mouseMove(win, 200 + 10 * (i % 2), 200)
+                wait(300)
+                verify(onMainWindow(), "input keeps the session open")
+            }
+            verify(Catalogue.idleRestarts > restarts)
+            compare(sessionClosedRequests(user), 0)
+
+            tryVerify(onLoginPage, 20000, "the idle session returns to the login page")
+            verify(!Catalogue.idleTimerActive())
+            tryVerify(function () { return sessionClosedRequests(user) === 1 }, 5000, "the server is told once")
+
+            loggedOutSpy.clear()
+            for (var j = 0; j < 4; ++j) {
+                mouseMove(panel(), 10 + j, 10)
+                wait(1000)
+            }
+            compare(loggedOutSpy.count, 0, "the login page never logs out")
+            verify(onLoginPage())
+
+            verify(Catalogue.setIdleTimeout(0))
+            logIn(user, Catalogue.password)
+            verify(!GuiConfig.sessionBlocking())
+            verify(!Catalogue.idleTimerActive())
+            restarts = Catalogue.idleRestarts
+            mouseMove(page(), 150, 150)
+            mouseMove(page(), 160, 150)
+            compare(Catalogue.idleRestarts, restarts, "with 0 no input is watched")
         }
 
         // The table `users` belongs to super users and auditors: a plain user's menu and hub leave

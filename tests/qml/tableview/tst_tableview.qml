@@ -293,6 +293,117 @@ Item {
             verify(!v.contextMenu.opened)
         }
 
+        function rowItem(v, row) {
+            var item = v.__listView.itemAtIndex(row)
+            verify(item !== null, "row " + row + " is laid out")
+            return item
+        }
+        function clickRow(v, row) {
+            var item = rowItem(v, row)
+            mouseClick(item, 10, item.height / 2)
+        }
+        function fiveRows() {
+            var v = makeView(fieldView)
+            for (var i = 0; i < 5; ++i)
+                v.modelApi.rows.append({ col0: 10 + i, col1: "r" + i, col2: "ok" })
+            tryCompare(v, "rowCount", 5)
+            waitForRendering(v)
+            tryVerify(function () { return v.__listView.itemAtIndex(4) !== null })
+            v.forceActiveFocus()
+            return v
+        }
+        function selectedRows(v) {
+            var out = []
+            v.selection.forEach(function (row) { out.push(row) })
+            return out.sort()
+        }
+
+        // Ctrl adds rows while held, Shift selects the range from the last clicked row, Ctrl then
+        // A within half a second selects all, Ctrl+M toggles multi-selection.
+        function test_keyboard_selection() {
+            var v = fiveRows()
+            clickRow(v, 0)
+            compare(selectedRows(v), [0])
+            keyPress(Qt.Key_Control)
+            compare(v.selectionMode, C1.SelectionMode.MultiSelection)
+            clickRow(v, 2)
+            keyRelease(Qt.Key_Control)
+            compare(selectedRows(v), [0, 2])
+            compare(v.selectionMode, C1.SelectionMode.SingleSelection)
+            // The window for a late A has passed: A alone selects nothing more.
+            tryCompare(v, "__ctrlWindow", false, 2000)
+            keyClick(Qt.Key_A)
+            compare(selectedRows(v), [0, 2])
+
+            clickRow(v, 1)
+            compare(selectedRows(v), [1])
+            keyPress(Qt.Key_Shift)
+            clickRow(v, 3)
+            keyRelease(Qt.Key_Shift)
+            compare(selectedRows(v), [1, 2, 3])
+            compare(v.shiftSelectedRowStart, -1)
+
+            var all = 0
+            v.allRowsSelected.connect(function () { ++all })
+            clickRow(v, 4)
+            keyPress(Qt.Key_Control)
+            keyRelease(Qt.Key_Control)
+            keyClick(Qt.Key_A)
+            compare(selectedRows(v), [0, 1, 2, 3, 4])
+            compare(all, 1)
+
+            // Ctrl+M keeps multi-selection on after Ctrl is let go, and clears the selection.
+            keyClick(Qt.Key_M, Qt.ControlModifier)
+            compare(v.selectionMode, C1.SelectionMode.MultiSelection)
+            compare(v.selection.count, 0)
+            clickRow(v, 0)
+            clickRow(v, 3)
+            compare(selectedRows(v), [0, 3])
+            keyPress(Qt.Key_Control)
+            keyRelease(Qt.Key_Control)
+            compare(v.selectionMode, C1.SelectionMode.MultiSelection)
+            keyClick(Qt.Key_M, Qt.ControlModifier)
+            compare(v.selectionMode, C1.SelectionMode.SingleSelection)
+            compare(v.selection.count, 0)
+        }
+
+        function test_keyboard_selection_off_without_multi_selection() {
+            var v = fiveRows()
+            v.multiSelectionAllowed = false
+            clickRow(v, 0)
+            keyPress(Qt.Key_Control)
+            clickRow(v, 2)
+            keyRelease(Qt.Key_Control)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_M, Qt.ControlModifier)
+            compare(selectedRows(v), [2])
+            compare(v.selectionMode, C1.SelectionMode.SingleSelection)
+        }
+
+        // The refresh reloads only a shown view; a selection whose rows are gone is dropped, one
+        // whose rows remain is kept.
+        function test_refresh_skips_hidden_view_and_drops_vanished_selection() {
+            var shown = fiveRows()
+            var hidden = makeView(fieldView)
+            hidden.visible = false
+            var hiddenSelects = hidden.modelApi.selects
+            var start = shown.modelApi.selects
+            tryVerify(function () { return shown.modelApi.selects >= start + 2 }, 10000, "two refreshes of the shown view")
+            compare(hidden.modelApi.selects, hiddenSelects, "the hidden view is not reloaded")
+
+            shown.updateTable = false
+            shown.selectionMode = C1.SelectionMode.MultiSelection
+            shown.selection.select(0, 1)
+            shown.updateModel()
+            compare(selectedRows(shown), [0, 1], "rows still there keep their selection")
+            shown.selection.clear()
+            shown.selection.select(3, 4)
+            shown.modelApi.rows.remove(2, 3)
+            compare(shown.selection.count, 2, "the view itself still holds the vanished rows")
+            shown.updateModel()
+            compare(shown.selection.count, 0)
+        }
+
         function test_swap_only_while_visible() {
             var v = makeView(fieldView)
             v.modelApi.setSize(45)

@@ -2,8 +2,8 @@
 // the server), replies turned into values and notifications, and refusals that never leave.
 #include "ksrequesttoserverenum.h"
 #include "notifier.h"
+#include "private_sim_server.h"
 #include "session.h"
-#include "sim_server_fixture.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -23,8 +23,9 @@ class KSServAgainstServer : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!ksmtest::useSimServer())
-            GTEST_SKIP() << "the substitute server is not running";
+        // A server of this test's own: its log holds nothing of an earlier test or repeat.
+        ASSERT_GT(server.start(), 0) << "the private server did not come up";
+        ASSERT_TRUE(server.use());
     }
 
     static void loginAs(const QString& user, uint8_t roles = KSGUI::SuperUser | KSGUI::User)
@@ -38,15 +39,16 @@ protected:
         KSGUI::SessionState::instance().setAuth(auth);
     }
 
-    static QStringList recorded(const QString& user)
+    QStringList recorded(const QString& user) const
     {
         QStringList out;
-        for (const QString& line : ksmtest::requestLogLines())
+        for (const QString& line : server.requestLogLines())
             if (line.contains(user))
                 out << line;
         return out;
     }
 
+    ksmtest::PrivateSimServer server;
     KSRequestToServerEnum serv;
 };
 
@@ -98,9 +100,9 @@ TEST_F(KSServAgainstServer, ExactRequestBytes)
         loginAs(user);
         const QString expected = c.expected.arg(user);
         // The script matches the request's start, which the server sees unmasked; it ends after this
-        // case's own user, so no other test's request of the same kind gets the scripted reply.
-        ksmtest::addScriptedReply(expected.left(expected.indexOf(user) + user.size()),
-                                  QStringLiteral("TASK WAS KILLED"));
+        // case's own user, so an earlier case's entry never answers a later one.
+        server.addScriptedReply(expected.left(expected.indexOf(user) + user.size()),
+                                QStringLiteral("TASK WAS KILLED"));
         QSignalSpy executed(&serv, &C::actionExecuted);
         const QVariant value = serv.exec(c.command, c.args, c.extra);
         EXPECT_EQ(value.toString(), QStringLiteral("Task was killed")) << c.command;
@@ -141,8 +143,8 @@ TEST_F(KSServAgainstServer, InfoAndErrorReplies)
     QSignalSpy executed(&serv, &C::actionExecuted);
 
     loginAs(QStringLiteral("h11info"));
-    ksmtest::addScriptedReply(QStringLiteral("SYNC TAPE LIBRARY:h11info"),
-                              QStringLiteral("TAPE LIBRARY SYNC SUCCEEDED"));
+    server.addScriptedReply(QStringLiteral("SYNC TAPE LIBRARY:h11info"),
+                            QStringLiteral("TAPE LIBRARY SYNC SUCCEEDED"));
     const QVariant value = serv.exec(C::MSG_SYNC_TAPE_LIBRARY_INFO, {3});
     const QString text = QStringLiteral("Tape library synchronization was completed successfully");
     EXPECT_EQ(value.toString(), text);
@@ -152,7 +154,7 @@ TEST_F(KSServAgainstServer, InfoAndErrorReplies)
     EXPECT_EQ(executed.size(), 1);
 
     loginAs(QStringLiteral("h11error"));
-    ksmtest::addScriptedReply(QStringLiteral("KILL THE TASK:h11error"), QStringLiteral("WRONG TASK ID"));
+    server.addScriptedReply(QStringLiteral("KILL THE TASK:h11error"), QStringLiteral("WRONG TASK ID"));
     EXPECT_FALSE(serv.exec(C::KILL_TASK, {99}).isValid());
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_EQ(warnings.at(0).at(0).toString(), QStringLiteral("There is no task in the task queue"));
@@ -169,7 +171,7 @@ TEST_F(KSServAgainstServer, QmlRunsACommandThroughKSServ)
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new KSRequestToServerEnum(); });
     const QString user = QStringLiteral("h11qml");
     loginAs(user);
-    ksmtest::addScriptedReply(QStringLiteral("PUT TASK ON PAUSE:") + user, QStringLiteral("TASK PAUSED"));
+    server.addScriptedReply(QStringLiteral("PUT TASK ON PAUSE:") + user, QStringLiteral("TASK PAUSED"));
     QQmlEngine engine;
     QQmlComponent component(&engine);
     component.setData("import QtQml 2.12\nimport KSServ 1.0\nQtObject {\n"

@@ -8,7 +8,7 @@
 
 #include "ks_server_exchange.h"
 #include "ks_server_reply.h"
-#include "sim_server_fixture.h"
+#include "private_sim_server.h"
 
 using KSGUI::ServerReply;
 
@@ -21,9 +21,11 @@ class SimServerTransport : public testing::Test
 protected:
     void SetUp() override
     {
-        if (!ksmtest::useSimServer())
-            GTEST_SKIP() << "the sim_server fixture is not running";
+        ASSERT_GT(server.start(), 0) << "the private server did not come up";
+        ASSERT_TRUE(server.use());
     }
+
+    ksmtest::PrivateSimServer server;
 };
 
 TEST_F(SimServerTransport, VersionReply)
@@ -90,7 +92,7 @@ TEST_F(SimServerTransport, EveryPayloadTypeFromTheServer)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keyword);
         const QString request = QStringLiteral("H5 TRANSPORT PAYLOAD %1").arg(n++);
-        ksmtest::addScriptedReply(request, c.keyword, c.payload);
+        server.addScriptedReply(request, c.keyword, c.payload);
         const auto result = KSGUI::requestOfString(request.toStdString(), host);
         EXPECT_EQ(result.first, ServerReply::Ok);
         EXPECT_EQ(result.second, c.value);
@@ -99,12 +101,12 @@ TEST_F(SimServerTransport, EveryPayloadTypeFromTheServer)
 
 TEST_F(SimServerTransport, BrokenFrameFromTheServer)
 {
-    ksmtest::addScriptedReply("H5 TRANSPORT BROKEN", "SEND HEALTH CHECK RESULTS",
-                              payload("raw", "0000000zjunk"));
+    server.addScriptedReply("H5 TRANSPORT BROKEN", "SEND HEALTH CHECK RESULTS",
+                            payload("raw", "0000000zjunk"));
     const auto result = KSGUI::requestOfString("H5 TRANSPORT BROKEN", host);
     EXPECT_EQ(result.first, ServerReply::Error);
     EXPECT_EQ(result.second.toString(), "We don't know how to parse this server response:  _read_failed_");
-    EXPECT_TRUE(ksmtest::requestLogLines().contains("H5 TRANSPORT BROKEN"));
+    EXPECT_TRUE(server.requestLogLines().contains("H5 TRANSPORT BROKEN"));
 }
 
 } // namespace

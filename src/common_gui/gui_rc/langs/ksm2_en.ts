@@ -25,12 +25,88 @@
         <source>Administrators</source>
         <translation>Administrators</translation>
     </message>
+    <message>
+        <source>No client group administrators yet</source>
+        <translation>No client group administrators yet</translation>
+    </message>
+    <message>
+        <source>Add client group administrators</source>
+        <translation>Add client group administrators</translation>
+    </message>
+    <message>
+        <source>Delete selected administrators?</source>
+        <translation>Delete selected administrators?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client group</source>
+        <translation>Client group</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>AdministratorsProperties</name>
     <message>
         <source>Administrator properties</source>
         <translation>Administrator properties</translation>
+    </message>
+    <message>
+        <source>No available users. View is closed.</source>
+        <translation>No available users. View is closed.</translation>
+    </message>
+    <message>
+        <source>No available client groups. View is closed.</source>
+        <translation>No available client groups. View is closed.</translation>
+    </message>
+    <message>
+        <source>User name or client group&apos;s name fields can&apos;t be empty!</source>
+        <translation>User name or client group&apos;s name fields can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>This user for such client group is in administrators list already!</source>
+        <translation>This user for such client group is in administrators list already!</translation>
+    </message>
+    <message>
+        <source>Client group: </source>
+        <translation>Client group: </translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <translation>User name: </translation>
     </message>
 </context>
 <context>
@@ -46,12 +122,72 @@
         <source>Auditor properties</source>
         <translation>Auditor properties</translation>
     </message>
+    <message>
+        <source>No available users. View is closed.</source>
+        <translation>No available users. View is closed.</translation>
+    </message>
+    <message>
+        <source>User name field can&apos;t be empty!</source>
+        <translation>User name field can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <translation>User name: </translation>
+    </message>
 </context>
 <context>
     <name>AuditorsTableView</name>
     <message>
         <source>Auditors</source>
         <translation>Auditors</translation>
+    </message>
+    <message>
+        <source>No auditors yet</source>
+        <translation>No auditors yet</translation>
+    </message>
+    <message>
+        <source>Add auditor</source>
+        <translation>Add auditor</translation>
+    </message>
+    <message>
+        <source>Delete selected auditors?</source>
+        <translation>Delete selected auditors?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -189,12 +325,172 @@ Kestrova server version: %2.</translation>
         <source>Block device properties</source>
         <translation>Block device properties</translation>
     </message>
+    <message>
+        <source>Pool name is invalid!</source>
+        <translation>Pool name is invalid!</translation>
+    </message>
+    <message>
+        <source>Block device storage path can&apos;t be empty!</source>
+        <translation>Block device storage path can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Overwrite filesystem</source>
+        <translation>Overwrite filesystem</translation>
+    </message>
+    <message>
+        <source>Data of the selected block device will be overwritten. Continue?</source>
+        <translation>Data of the selected block device will be overwritten. Continue?</translation>
+    </message>
+    <message>
+        <source>Block device</source>
+        <translation>Block device</translation>
+    </message>
+    <message>
+        <source>Pool: </source>
+        <translation>Pool: </translation>
+    </message>
+    <message>
+        <source>Path at media server: </source>
+        <translation>Path at media server: </translation>
+    </message>
+    <message>
+        <source>Overwrite filesystem: </source>
+        <translation>Overwrite filesystem: </translation>
+    </message>
+    <message>
+        <source>Parallel workers: </source>
+        <translation>Parallel workers: </translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
 </context>
 <context>
     <name>BlockDevicesTableView</name>
     <message>
         <source>Block devices</source>
         <translation>Block devices</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Blocks</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Shared</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>Parallel workers</source>
+        <translation>Parallel workers</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Device cleaning</source>
+        <translation>Device cleaning</translation>
+    </message>
+    <message>
+        <source>Cleaning speed</source>
+        <translation>Cleaning speed</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>Used %</source>
+        <translation>Used %</translation>
+    </message>
+    <message>
+        <source>Dedup.c.</source>
+        <translation>Dedup.c.</translation>
+    </message>
+    <message>
+        <source>No block devices yet</source>
+        <translation>No block devices yet</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Not used</source>
+        <translation>Not used</translation>
+    </message>
+    <message>
+        <source>Not relevant</source>
+        <translation>Not relevant</translation>
+    </message>
+    <message>
+        <source>There are no associated block device pools!</source>
+        <translation>There are no associated block device pools!</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Stop cleaning</source>
+        <translation>Stop cleaning</translation>
+    </message>
+    <message>
+        <source>Stop chosen device cleaning process?</source>
+        <translation>Stop chosen device cleaning process?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected block devices storages?</source>
+        <translation>Delete selected block devices storages?</translation>
+    </message>
+    <message>
+        <source>It is impossible to calculate some deduplication coefficients for several block devices. It is worth checking it again after deduplication automatic cleanup work.</source>
+        <translation>It is impossible to calculate some deduplication coefficients for several block devices. It is worth checking it again after deduplication automatic cleanup work.</translation>
+    </message>
+    <message>
+        <source>Increase size</source>
+        <translation>Increase size</translation>
     </message>
 </context>
 <context>
@@ -540,12 +836,144 @@ Kestrova server version: %2.</translation>
         <source>Client bandwidth</source>
         <translation>Client bandwidth</translation>
     </message>
+    <message>
+        <source>Add client bandwidth</source>
+        <translation>Add client bandwidth</translation>
+    </message>
+    <message>
+        <source>Clone client bandwidth</source>
+        <translation>Clone client bandwidth</translation>
+    </message>
+    <message>
+        <source>Edit client bandwidth</source>
+        <translation>Edit client bandwidth</translation>
+    </message>
+    <message>
+        <source>Delete selected client&apos;s bandwidths?</source>
+        <translation>Delete selected client&apos;s bandwidths?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Backup bandwidth</source>
+        <translation>Backup bandwidth</translation>
+    </message>
+    <message>
+        <source>Restore bandwidth</source>
+        <translation>Restore bandwidth</translation>
+    </message>
+    <message>
+        <source>Work window start</source>
+        <translation>Work window start</translation>
+    </message>
+    <message>
+        <source>Work window end</source>
+        <translation>Work window end</translation>
+    </message>
 </context>
 <context>
     <name>ClientDefinedStoragesProperties</name>
     <message>
         <source>Client-defined storage properties</source>
         <translation>Client-defined storage properties</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>There are no available client defined pools</source>
+        <translation>There are no available client defined pools</translation>
+    </message>
+    <message>
+        <source>There are no available file system pools for chosen client defined pool.</source>
+        <translation>There are no available file system pools for chosen client defined pool.</translation>
+    </message>
+    <message>
+        <source>Name field cannot be empty!</source>
+        <translation>Name field cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Meta data pool name cannot be empty!</source>
+        <translation>Meta data pool name cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Some fields for cloud settings are empty!</source>
+        <translation>Some fields for cloud settings are empty!</translation>
+    </message>
+    <message>
+        <source>Client defined storage</source>
+        <translation>Client defined storage</translation>
+    </message>
+    <message>
+        <source>Client defined pool name: </source>
+        <translation>Client defined pool name: </translation>
+    </message>
+    <message>
+        <source>Meta data pool name: </source>
+        <translation>Meta data pool name: </translation>
+    </message>
+    <message>
+        <source>Storage name: </source>
+        <translation>Storage name: </translation>
+    </message>
+    <message>
+        <source>Storage type: </source>
+        <translation>Storage type: </translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Cloud host: </source>
+        <translation>Cloud host: </translation>
+    </message>
+    <message>
+        <source>Cloud port: </source>
+        <translation>Cloud port: </translation>
+    </message>
+    <message>
+        <source>Cloud bucket: </source>
+        <translation>Cloud bucket: </translation>
+    </message>
+    <message>
+        <source>Cloud secure: </source>
+        <translation>Cloud secure: </translation>
+    </message>
+    <message>
+        <source>Access key ID: </source>
+        <translation>Access key ID: </translation>
+    </message>
+    <message>
+        <source>Secret key access: </source>
+        <translation>Secret key access: </translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>
@@ -554,6 +982,86 @@ Kestrova server version: %2.</translation>
         <source>Client-defined storages</source>
         <translation>Client-defined storages</translation>
     </message>
+    <message>
+        <source>Client defined storages</source>
+        <translation>Client defined storages</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Storage name</source>
+        <translation>Storage name</translation>
+    </message>
+    <message>
+        <source>Client defined pool ID</source>
+        <translation>Client defined pool ID</translation>
+    </message>
+    <message>
+        <source>Client defined pool name</source>
+        <translation>Client defined pool name</translation>
+    </message>
+    <message>
+        <source>Meta data pool ID</source>
+        <translation>Meta data pool ID</translation>
+    </message>
+    <message>
+        <source>Meta data pool name</source>
+        <translation>Meta data pool name</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>No client defined storages yet</source>
+        <translation>No client defined storages yet</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>There are no available client defined pools</source>
+        <translation>There are no available client defined pools</translation>
+    </message>
+    <message>
+        <source>There are no available pools to make meta data storage</source>
+        <translation>There are no available pools to make meta data storage</translation>
+    </message>
+    <message>
+        <source>Add client defined storage</source>
+        <translation>Add client defined storage</translation>
+    </message>
+    <message>
+        <source>Edit client defined storage: %1</source>
+        <translation>Edit client defined storage: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected client defined storages?</source>
+        <translation>Delete selected client defined storages?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
 </context>
 <context>
     <name>ClientProperties</name>
@@ -561,19 +1069,203 @@ Kestrova server version: %2.</translation>
         <source>Client properties</source>
         <translation>Client properties</translation>
     </message>
+    <message>
+        <source>Host and HWID fields can&apos;t be empty!</source>
+        <translation>Host and HWID fields can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Storage capacity can&apos;t be empty!</source>
+        <translation>Storage capacity can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>HWID:</source>
+        <translation>HWID:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>LS pools:</source>
+        <translation>LS pools:</translation>
+    </message>
+    <message>
+        <source>Local schedule:</source>
+        <translation>Local schedule:</translation>
+    </message>
+    <message>
+        <source>Restriction list:</source>
+        <translation>Restriction list:</translation>
+    </message>
+    <message>
+        <source>Client-side backup:</source>
+        <translation>Client-side backup:</translation>
+    </message>
+    <message>
+        <source>Client-side restore:</source>
+        <translation>Client-side restore:</translation>
+    </message>
+    <message>
+        <source>Storage capacity:</source>
+        <translation>Storage capacity:</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Gb</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
 </context>
 <context>
     <name>ClientRequestsToAddTableView</name>
     <message>
-        <source>Client requests to add rule</source>
-        <translation>Client requests to add rule</translation>
+        <source>No requests to add rules</source>
+        <translation>No requests to add rules</translation>
+    </message>
+    <message>
+        <source>Approve adding of selected rule?</source>
+        <translation>Approve adding of selected rule?</translation>
+    </message>
+    <message>
+        <source>Add client rule to global schedule</source>
+        <translation>Add client rule to global schedule</translation>
+    </message>
+    <message>
+        <source>Decline adding of selected rules?</source>
+        <translation>Decline adding of selected rules?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client host name</source>
+        <translation>Client host name</translation>
+    </message>
+    <message>
+        <source>Client HWID</source>
+        <translation>Client HWID</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Rule name</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Backup type</translation>
+    </message>
+    <message>
+        <source>Crypto algorithm</source>
+        <translation>Crypto algorithm</translation>
+    </message>
+    <message>
+        <source>Desired backup period</source>
+        <translation>Desired backup period</translation>
+    </message>
+    <message>
+        <source>Desired backup time</source>
+        <translation>Desired backup time</translation>
+    </message>
+    <message>
+        <source>Desired start period</source>
+        <translation>Desired start period</translation>
+    </message>
+    <message>
+        <source>Desired end period</source>
+        <translation>Desired end period</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Approve</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Decline</translation>
     </message>
 </context>
 <context>
     <name>ClientRequestsToDeleteTableView</name>
     <message>
-        <source>Client requests to delete rule</source>
-        <translation>Client requests to delete rule</translation>
+        <source>No requests to delete rules</source>
+        <translation>No requests to delete rules</translation>
+    </message>
+    <message>
+        <source>Approve removing of selected rules?</source>
+        <translation>Approve removing of selected rules?</translation>
+    </message>
+    <message>
+        <source>Decline removing of selected rules?</source>
+        <translation>Decline removing of selected rules?</translation>
+    </message>
+    <message>
+        <source>Rule ID</source>
+        <translation>Rule ID</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client host name</source>
+        <translation>Client host name</translation>
+    </message>
+    <message>
+        <source>Client HWID</source>
+        <translation>Client HWID</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Rule name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Approve</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Decline</translation>
     </message>
 </context>
 <context>
@@ -582,12 +1274,276 @@ Kestrova server version: %2.</translation>
         <source>Clients</source>
         <translation>Clients</translation>
     </message>
+    <message>
+        <source>No clients yet</source>
+        <translation>No clients yet</translation>
+    </message>
+    <message>
+        <source>Add client</source>
+        <translation>Add client</translation>
+    </message>
+    <message>
+        <source>Unauthorised clients</source>
+        <translation>Unauthorised clients</translation>
+    </message>
+    <message>
+        <source>Client settings: %1</source>
+        <translation>Client settings: %1</translation>
+    </message>
+    <message>
+        <source>Reset password for selected clients?</source>
+        <translation>Reset password for selected clients?</translation>
+    </message>
+    <message>
+        <source>Current client can&apos;t be set separate from related media server. Please choose the media server with the same name and apply logs setting for it.</source>
+        <translation>Current client can&apos;t be set separate from related media server. Please choose the media server with the same name and apply logs setting for it.</translation>
+    </message>
+    <message>
+        <source>Edit local log setting for the client: %1</source>
+        <translation>Edit local log setting for the client: %1</translation>
+    </message>
+    <message>
+        <source>Add local log setting for the client: %1</source>
+        <translation>Add local log setting for the client: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected clients with related archives?</source>
+        <translation>Delete selected clients with related archives?</translation>
+    </message>
+    <message>
+        <source>Delete selected clients?</source>
+        <translation>Delete selected clients?</translation>
+    </message>
+    <message>
+        <source>Global schedule</source>
+        <translation>Global schedule</translation>
+    </message>
+    <message>
+        <source>Strategy rules</source>
+        <translation>Strategy rules</translation>
+    </message>
+    <message>
+        <source>Remote replications</source>
+        <translation>Remote replications</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Repository</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Task queue</translation>
+    </message>
+    <message>
+        <source>Client logs</source>
+        <translation>Client logs</translation>
+    </message>
+    <message>
+        <source>Recovery plans</source>
+        <translation>Recovery plans</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Group ID</source>
+        <translation>Group ID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>OS Type</source>
+        <translation>OS Type</translation>
+    </message>
+    <message>
+        <source>OS distributor</source>
+        <translation>OS distributor</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Local schedule</source>
+        <translation>Local schedule</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Restriction list</source>
+        <translation>Restriction list</translation>
+    </message>
+    <message>
+        <source>Storage Capacity</source>
+        <translation>Storage Capacity</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Last Online</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Centralized restore</source>
+        <translation>Centralized restore</translation>
+    </message>
+    <message>
+        <source>Client-side backup</source>
+        <translation>Client-side backup</translation>
+    </message>
+    <message>
+        <source>Client-side restore</source>
+        <translation>Client-side restore</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Client settings</source>
+        <translation>Client settings</translation>
+    </message>
+    <message>
+        <source>Logs settings</source>
+        <translation>Logs settings</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
 </context>
 <context>
     <name>ClientsForPreparedResources</name>
     <message>
         <source>Clients for prepared resources</source>
         <translation>Clients for prepared resources</translation>
+    </message>
+    <message>
+        <source>List of clients modules</source>
+        <translation>List of clients modules</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Group ID</source>
+        <translation>Group ID</translation>
+    </message>
+    <message>
+        <source>OS Type</source>
+        <translation>OS Type</translation>
+    </message>
+    <message>
+        <source>OS distributor</source>
+        <translation>OS distributor</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Local schedule</source>
+        <translation>Local schedule</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Restriction list</source>
+        <translation>Restriction list</translation>
+    </message>
+    <message>
+        <source>Storage Capacity</source>
+        <translation>Storage Capacity</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Last Online</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Centrilized restore</source>
+        <translation>Centrilized restore</translation>
+    </message>
+    <message>
+        <source>Client-side backup</source>
+        <translation>Client-side backup</translation>
+    </message>
+    <message>
+        <source>Client-side restore</source>
+        <translation>Client-side restore</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>No clients online</source>
+        <translation>No clients online</translation>
     </message>
 </context>
 <context>
@@ -596,12 +1552,140 @@ Kestrova server version: %2.</translation>
         <source>Client groups</source>
         <translation>Client groups</translation>
     </message>
+    <message>
+        <source>No client groups yet</source>
+        <translation>No client groups yet</translation>
+    </message>
+    <message>
+        <source>Add client group</source>
+        <translation>Add client group</translation>
+    </message>
+    <message>
+        <source>Edit client group: %1</source>
+        <translation>Edit client group: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete client groups</source>
+        <translation>Can&apos;t delete client groups</translation>
+    </message>
+    <message>
+        <source>Groups %1 have clients</source>
+        <translation>Groups %1 have clients</translation>
+    </message>
+    <message>
+        <source>Delete selected client groups?</source>
+        <translation>Delete selected client groups?</translation>
+    </message>
+    <message>
+        <source>Global schedule</source>
+        <translation>Global schedule</translation>
+    </message>
+    <message>
+        <source>Strategy rules</source>
+        <translation>Strategy rules</translation>
+    </message>
+    <message>
+        <source>Remote replications</source>
+        <translation>Remote replications</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Repository</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Task queue</translation>
+    </message>
+    <message>
+        <source>Client logs</source>
+        <translation>Client logs</translation>
+    </message>
+    <message>
+        <source>Recovery plans</source>
+        <translation>Recovery plans</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Shared group</source>
+        <translation>Shared group</translation>
+    </message>
+    <message>
+        <source>Clustered</source>
+        <translation>Clustered</translation>
+    </message>
+    <message>
+        <source>Client count</source>
+        <translation>Client count</translation>
+    </message>
+    <message>
+        <source>Task relaunch attempts number</source>
+        <translation>Task relaunch attempts number</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
 </context>
 <context>
     <name>ClientsGroupProperties</name>
     <message>
         <source>Client group properties</source>
         <translation>Client group properties</translation>
+    </message>
+    <message>
+        <source>Client group name field can&apos;t be empty!</source>
+        <translation>Client group name field can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Client group&apos;s name:</source>
+        <translation>Client group&apos;s name:</translation>
+    </message>
+    <message>
+        <source>Shared group:</source>
+        <translation>Shared group:</translation>
+    </message>
+    <message>
+        <source>Clustered group:</source>
+        <translation>Clustered group:</translation>
+    </message>
+    <message>
+        <source>Task relaunch attempts number in case of errors:</source>
+        <translation>Task relaunch attempts number in case of errors:</translation>
+    </message>
+    <message>
+        <source>Font color:</source>
+        <translation>Font color:</translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation>Background color:</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
     </message>
 </context>
 <context>
@@ -617,12 +1701,220 @@ Kestrova server version: %2.</translation>
         <source>Cloud storage properties</source>
         <translation>Cloud storage properties</translation>
     </message>
+    <message>
+        <source>Bucket list is unavailable.</source>
+        <translation>Bucket list is unavailable.</translation>
+    </message>
+    <message>
+        <source>Pool name is invalid!</source>
+        <translation>Pool name is invalid!</translation>
+    </message>
+    <message>
+        <source>Cloud name can&apos;t be empty!</source>
+        <translation>Cloud name can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Endpoint URL field can&apos;t be empty!</source>
+        <translation>Endpoint URL field can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Access key and secret key access fields can&apos;t be empty!</source>
+        <translation>Access key and secret key access fields can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Incorrect bucket name!</source>
+        <translation>Incorrect bucket name!</translation>
+    </message>
+    <message>
+        <source>Cloud parameters</source>
+        <translation>Cloud parameters</translation>
+    </message>
+    <message>
+        <source>Cloud name: </source>
+        <translation>Cloud name: </translation>
+    </message>
+    <message>
+        <source>Pool: </source>
+        <translation>Pool: </translation>
+    </message>
+    <message>
+        <source>Endpoint URL: </source>
+        <translation>Endpoint URL: </translation>
+    </message>
+    <message>
+        <source>Access key ID: </source>
+        <translation>Access key ID: </translation>
+    </message>
+    <message>
+        <source>Secret key access: </source>
+        <translation>Secret key access: </translation>
+    </message>
+    <message>
+        <source>Region: </source>
+        <translation>Region: </translation>
+    </message>
+    <message>
+        <source>Proxy host: </source>
+        <translation>Proxy host: </translation>
+    </message>
+    <message>
+        <source>Proxy port: </source>
+        <translation>Proxy port: </translation>
+    </message>
+    <message>
+        <source>Proxy username: </source>
+        <translation>Proxy username: </translation>
+    </message>
+    <message>
+        <source>Proxy password: </source>
+        <translation>Proxy password: </translation>
+    </message>
+    <message>
+        <source>Amount of transfer worker threads: </source>
+        <translation>Amount of transfer worker threads: </translation>
+    </message>
+    <message>
+        <source>Temporary storage using: </source>
+        <translation>Temporary storage using: </translation>
+    </message>
+    <message>
+        <source>Bucket parameters</source>
+        <translation>Bucket parameters</translation>
+    </message>
+    <message>
+        <source>Manual bucket selection: </source>
+        <translation>Manual bucket selection: </translation>
+    </message>
+    <message>
+        <source>Bucket name: </source>
+        <translation>Bucket name: </translation>
+    </message>
+    <message>
+        <source>Automatic bucket creation: </source>
+        <translation>Automatic bucket creation: </translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
 </context>
 <context>
     <name>CloudsTableView</name>
     <message>
         <source>Cloud storages</source>
         <translation>Cloud storages</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Clouds</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Access key id</source>
+        <translation>Access key id</translation>
+    </message>
+    <message>
+        <source>Secret key access</source>
+        <translation>Secret key access</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Endpoint override</source>
+        <translation>Endpoint override</translation>
+    </message>
+    <message>
+        <source>Proxy host</source>
+        <translation>Proxy host</translation>
+    </message>
+    <message>
+        <source>Proxy port</source>
+        <translation>Proxy port</translation>
+    </message>
+    <message>
+        <source>Proxy username</source>
+        <translation>Proxy username</translation>
+    </message>
+    <message>
+        <source>Proxy password</source>
+        <translation>Proxy password</translation>
+    </message>
+    <message>
+        <source>Bucket name</source>
+        <translation>Bucket name</translation>
+    </message>
+    <message>
+        <source>Automatic bucket creation</source>
+        <translation>Automatic bucket creation</translation>
+    </message>
+    <message>
+        <source>Amount of transfer worker threads</source>
+        <translation>Amount of transfer worker threads</translation>
+    </message>
+    <message>
+        <source>Temporary storage</source>
+        <translation>Temporary storage</translation>
+    </message>
+    <message>
+        <source>Split into parts, Gb</source>
+        <translation>Split into parts, Gb</translation>
+    </message>
+    <message>
+        <source>Current size</source>
+        <translation>Current size</translation>
+    </message>
+    <message>
+        <source>Total size</source>
+        <translation>Total size</translation>
+    </message>
+    <message>
+        <source>No clouds yet</source>
+        <translation>No clouds yet</translation>
+    </message>
+    <message>
+        <source>used</source>
+        <translation>used</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <translation>not used</translation>
+    </message>
+    <message>
+        <source>There are no associated cloud pools!</source>
+        <translation>There are no associated cloud pools!</translation>
+    </message>
+    <message>
+        <source>Add cloud storage</source>
+        <translation>Add cloud storage</translation>
+    </message>
+    <message>
+        <source>Edit cloud storage</source>
+        <translation>Edit cloud storage</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected cloud storages?</source>
+        <translation>Delete selected cloud storages?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
     </message>
 </context>
 <context>
@@ -637,6 +1929,22 @@ Kestrova server version: %2.</translation>
     <message>
         <source>New export task</source>
         <translation>New export task</translation>
+    </message>
+    <message>
+        <source>Backup export</source>
+        <translation>Backup export</translation>
+    </message>
+    <message>
+        <source>No export rules for arbitrary backup</source>
+        <translation>No export rules for arbitrary backup</translation>
+    </message>
+    <message>
+        <source>Export rule</source>
+        <translation>Export rule</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
     </message>
 </context>
 <context>
@@ -1004,12 +2312,88 @@ Kestrova server version: %2.</translation>
         <source>Export/import system properties</source>
         <translation>Export/import system properties</translation>
     </message>
+    <message>
+        <source>Remote system</source>
+        <translation>Remote system</translation>
+    </message>
+    <message>
+        <source>Operation type</source>
+        <translation>Operation type</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>FQDN</source>
+        <translation>FQDN</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
 </context>
 <context>
     <name>EISystemTableView</name>
     <message>
         <source>Export/import systems</source>
         <translation>Export/import systems</translation>
+    </message>
+    <message>
+        <source>No remote systems yet</source>
+        <translation>No remote systems yet</translation>
+    </message>
+    <message>
+        <source>Add system</source>
+        <translation>Add system</translation>
+    </message>
+    <message>
+        <source>Edit system: %1</source>
+        <translation>Edit system: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected systems?</source>
+        <translation>Delete selected systems?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>FQDN</source>
+        <translation>FQDN</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -1018,6 +2402,149 @@ Kestrova server version: %2.</translation>
         <source>Export/import tasks</source>
         <translation>Export/import tasks</translation>
     </message>
+    <message>
+        <source>No export or import tasks yet</source>
+        <translation>No export or import tasks yet</translation>
+    </message>
+    <message>
+        <source>DELETED</source>
+        <translation>DELETED</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Repository ID</source>
+        <translation>Repository ID</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Rule ID</source>
+        <translation>Rule ID</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Rule name</translation>
+    </message>
+    <message>
+        <source>Pool ID</source>
+        <translation>Pool ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Progress, %</source>
+        <translation>Progress, %</translation>
+    </message>
+    <message>
+        <source>Status changed</source>
+        <translation>Status changed</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with done status?</source>
+        <translation>Delete all tasks with done status?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with error status?</source>
+        <translation>Delete all tasks with error status?</translation>
+    </message>
+    <message>
+        <source>Killed</source>
+        <translation>Killed</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with killed status?</source>
+        <translation>Delete all tasks with killed status?</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>Delete all selected tasks?</source>
+        <translation>Delete all selected tasks?</translation>
+    </message>
+</context>
+<context>
+    <name>ExportImportLogic</name>
+    <message>
+        <source>FQDN field can't be empty!</source>
+        <translation>FQDN field can't be empty!</translation>
+    </message>
+    <message>
+        <source>HWID field can't be empty!</source>
+        <translation>HWID field can't be empty!</translation>
+    </message>
+    <message>
+        <source>Name field can't be empty!</source>
+        <translation>Name field can't be empty!</translation>
+    </message>
+    <message>
+        <source>No system available!</source>
+        <translation>No system available!</translation>
+    </message>
+    <message>
+        <source>No global schedule rule available!</source>
+        <translation>No global schedule rule available!</translation>
+    </message>
+    <message>
+        <source>No strategy rule available!</source>
+        <translation>No strategy rule available!</translation>
+    </message>
+    <message>
+        <source>No client available!</source>
+        <translation>No client available!</translation>
+    </message>
+    <message>
+        <source>No resource type available!</source>
+        <translation>No resource type available!</translation>
+    </message>
+    <message>
+        <source>No pool available!</source>
+        <translation>No pool available!</translation>
+    </message>
 </context>
 <context>
     <name>ExportRuleProperties</name>
@@ -1025,12 +2552,156 @@ Kestrova server version: %2.</translation>
         <source>Export rule properties</source>
         <translation>Export rule properties</translation>
     </message>
+    <message>
+        <source>Export rule</source>
+        <translation>Export rule</translation>
+    </message>
+    <message>
+        <source>No export systems in the system list</source>
+        <translation>No export systems in the system list</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Rule name</translation>
+    </message>
+    <message>
+        <source>Destination FQDN</source>
+        <translation>Destination FQDN</translation>
+    </message>
+    <message>
+        <source>Backup source</source>
+        <translation>Backup source</translation>
+    </message>
+    <message>
+        <source>Global schedule rule</source>
+        <translation>Global schedule rule</translation>
+    </message>
+    <message>
+        <source>Strategy rule</source>
+        <translation>Strategy rule</translation>
+    </message>
+    <message>
+        <source>Any backup copy</source>
+        <translation>Any backup copy</translation>
+    </message>
+    <message>
+        <source>Global schedule rule name</source>
+        <translation>Global schedule rule name</translation>
+    </message>
+    <message>
+        <source>Strategy name</source>
+        <translation>Strategy name</translation>
+    </message>
+    <message>
+        <source>Strategy rule id : resource : client HWID</source>
+        <translation>Strategy rule id : resource : client HWID</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Run after creation</source>
+        <translation>Run after creation</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
 </context>
 <context>
     <name>ExportRulesTableView</name>
     <message>
         <source>Export rules</source>
         <translation>Export rules</translation>
+    </message>
+    <message>
+        <source>No export rules yet</source>
+        <translation>No export rules yet</translation>
+    </message>
+    <message>
+        <source>Add export rule</source>
+        <translation>Add export rule</translation>
+    </message>
+    <message>
+        <source>Clone export rule</source>
+        <translation>Clone export rule</translation>
+    </message>
+    <message>
+        <source>Edit export rule: %1</source>
+        <translation>Edit export rule: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected rules?</source>
+        <translation>Delete selected rules?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>System id</source>
+        <translation>System id</translation>
+    </message>
+    <message>
+        <source>Destination FQDN</source>
+        <translation>Destination FQDN</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Global rule ID</source>
+        <translation>Global rule ID</translation>
+    </message>
+    <message>
+        <source>Global rule name</source>
+        <translation>Global rule name</translation>
+    </message>
+    <message>
+        <source>Global rule resource</source>
+        <translation>Global rule resource</translation>
+    </message>
+    <message>
+        <source>Strategy rule ID</source>
+        <translation>Strategy rule ID</translation>
+    </message>
+    <message>
+        <source>Strategy name</source>
+        <translation>Strategy name</translation>
+    </message>
+    <message>
+        <source>Strategy rule resource</source>
+        <translation>Strategy rule resource</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +2738,218 @@ Kestrova server version: %2.</translation>
         <source>Group rule properties</source>
         <translation>Group rule properties</translation>
     </message>
+    <message>
+        <source>List of backup types is empty.</source>
+        <translation>List of backup types is empty.</translation>
+    </message>
+    <message>
+        <source>There are no data about algorithms for current client.</source>
+        <translation>There are no data about algorithms for current client.</translation>
+    </message>
+    <message>
+        <source>Start validity period value can't be later than end period value.</source>
+        <translation>Start validity period value can't be later than end period value.</translation>
+    </message>
+    <message>
+        <source>Name can`t be empty!</source>
+        <translation>Name can`t be empty!</translation>
+    </message>
+    <message>
+        <source>Resource can`t be empty!</source>
+        <translation>Resource can`t be empty!</translation>
+    </message>
+    <message>
+        <source>Resource name can`t be empty, please fill the gap</source>
+        <translation>Resource name can`t be empty, please fill the gap</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size is invalid</source>
+        <translation>Transfer buffer size is invalid</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>There are no available clients. View is closed.</translation>
+    </message>
+    <message>
+        <source>There are no available pools.</source>
+        <translation>There are no available pools.</translation>
+    </message>
+    <message>
+        <source>There are no available client groups. View is closed.</source>
+        <translation>There are no available client groups. View is closed.</translation>
+    </message>
+    <message>
+        <source>One of the clients</source>
+        <translation>One of the clients</translation>
+    </message>
+    <message>
+        <source>No available pools to move the backup</source>
+        <translation>No available pools to move the backup</translation>
+    </message>
+    <message>
+        <source>Rule parameters</source>
+        <translation>Rule parameters</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Input name ..</source>
+        <translation>Input name ..</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Client group</source>
+        <translation>Client group</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Backup type</translation>
+    </message>
+    <message>
+        <source>Add resource</source>
+        <translation>Add resource</translation>
+    </message>
+    <message>
+        <source>List of group rules</source>
+        <translation>List of group rules</translation>
+    </message>
+    <message>
+        <source>Inf</source>
+        <translation>Inf</translation>
+    </message>
+    <message>
+        <source>Extra rule parameters</source>
+        <translation>Extra rule parameters</translation>
+    </message>
+    <message>
+        <source>Storage capacity</source>
+        <translation>Storage capacity</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Gb</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Normal script</source>
+        <translation>Normal script</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Path...</translation>
+    </message>
+    <message>
+        <source>Exception script</source>
+        <translation>Exception script</translation>
+    </message>
+    <message>
+        <source>Group rules template</source>
+        <translation>Group rules template</translation>
+    </message>
+    <message>
+        <source>Enable after creation</source>
+        <translation>Enable after creation</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Validity start period</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Validity end period</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size</source>
+        <translation>Transfer buffer size</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Common module settings</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Verifying</translation>
+    </message>
+    <message>
+        <source>Verify archives each</source>
+        <translation>Verify archives each</translation>
+    </message>
+    <message>
+        <source>Storage duration</source>
+        <translation>Storage duration</translation>
+    </message>
+    <message>
+        <source>Move to pool after</source>
+        <translation>Move to pool after</translation>
+    </message>
+    <message>
+        <source>Auto delete</source>
+        <translation>Auto delete</translation>
+    </message>
+    <message>
+        <source>Inform</source>
+        <translation>Inform</translation>
+    </message>
+    <message>
+        <source>Client can delete this rule archives</source>
+        <translation>Client can delete this rule archives</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>Notification</translation>
+    </message>
+    <message>
+        <source>Normal execution</source>
+        <translation>Normal execution</translation>
+    </message>
+    <message>
+        <source>E-mail CC</source>
+        <translation>E-mail CC</translation>
+    </message>
+    <message>
+        <source>Execution with exceptions</source>
+        <translation>Execution with exceptions</translation>
+    </message>
+    <message>
+        <source>Verify copy</source>
+        <translation>Verify copy</translation>
+    </message>
+    <message>
+        <source>Finish rule validity</source>
+        <translation>Finish rule validity</translation>
+    </message>
+    <message>
+        <source>Finish pool capacity</source>
+        <translation>Finish pool capacity</translation>
+    </message>
 </context>
 <context>
     <name>GroupRulesPage</name>
@@ -1080,6 +2963,254 @@ Kestrova server version: %2.</translation>
     <message>
         <source>Group rules</source>
         <translation>Group rules</translation>
+    </message>
+    <message>
+        <source>Add group rule</source>
+        <translation>Add group rule</translation>
+    </message>
+    <message>
+        <source>Group rule properties</source>
+        <translation>Group rule properties</translation>
+    </message>
+    <message>
+        <source>Execute selected group rules?</source>
+        <translation>Execute selected group rules?</translation>
+    </message>
+    <message>
+        <source>Delete selected group rules and related archives?</source>
+        <translation>Delete selected group rules and related archives?</translation>
+    </message>
+    <message>
+        <source>Delete selected group rules?</source>
+        <translation>Delete selected group rules?</translation>
+    </message>
+    <message>
+        <source>Repository list for group rule: %1</source>
+        <translation>Repository list for group rule: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for group rule: %1</source>
+        <translation>Tasks list for group rule: %1</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Group rule name</source>
+        <translation>Group rule name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Group ID</source>
+        <translation>Group ID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Storage capacity, GB</source>
+        <translation>Storage capacity, GB</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>hour</translation>
+    </message>
+    <message>
+        <source>dom</source>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>mon</source>
+        <translation>mon</translation>
+    </message>
+    <message>
+        <source>dow</source>
+        <translation>dow</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Validity start period</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Validity end period</translation>
+    </message>
+    <message>
+        <source>Storage duration</source>
+        <translation>Storage duration</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>Verify interval</source>
+        <translation>Verify interval</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Backup type</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Auto delete obsoleted archives</source>
+        <translation>Auto delete obsoleted archives</translation>
+    </message>
+    <message>
+        <source>Inform when archives obsoleted</source>
+        <translation>Inform when archives obsoleted</translation>
+    </message>
+    <message>
+        <source>Archives will move</source>
+        <translation>Archives will move</translation>
+    </message>
+    <message>
+        <source>Move archives to pool</source>
+        <translation>Move archives to pool</translation>
+    </message>
+    <message>
+        <source>Move archives while</source>
+        <translation>Move archives while</translation>
+    </message>
+    <message>
+        <source>Notify normal</source>
+        <translation>Notify normal</translation>
+    </message>
+    <message>
+        <source>Notify normal CC</source>
+        <translation>Notify normal CC</translation>
+    </message>
+    <message>
+        <source>Notify normal script</source>
+        <translation>Notify normal script</translation>
+    </message>
+    <message>
+        <source>Notify exception</source>
+        <translation>Notify exception</translation>
+    </message>
+    <message>
+        <source>Notify exception CC</source>
+        <translation>Notify exception CC</translation>
+    </message>
+    <message>
+        <source>Notify exception script</source>
+        <translation>Notify exception script</translation>
+    </message>
+    <message>
+        <source>Notify verify</source>
+        <translation>Notify verify</translation>
+    </message>
+    <message>
+        <source>Notify verify CC</source>
+        <translation>Notify verify CC</translation>
+    </message>
+    <message>
+        <source>Notify rule validity</source>
+        <translation>Notify rule validity</translation>
+    </message>
+    <message>
+        <source>Notify rule validity CC</source>
+        <translation>Notify rule validity CC</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity</source>
+        <translation>Notify end storage capacity</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity CC</source>
+        <translation>Notify end storage capacity CC</translation>
+    </message>
+    <message>
+        <source>Last end validity notification</source>
+        <translation>Last end validity notification</translation>
+    </message>
+    <message>
+        <source>Last storage capacity notification</source>
+        <translation>Last storage capacity notification</translation>
+    </message>
+    <message>
+        <source>Client can delete</source>
+        <translation>Client can delete</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Periodic launch</source>
+        <translation>Periodic launch</translation>
+    </message>
+    <message>
+        <source>Last run</source>
+        <translation>Last run</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Execute</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Repository</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Task queue</translation>
+    </message>
+    <message>
+        <source>No group rules yet</source>
+        <translation>No group rules yet</translation>
     </message>
 </context>
 <context>
@@ -1147,12 +3278,148 @@ to get the support</translation>
         <source>Import rule properties</source>
         <translation>Import rule properties</translation>
     </message>
+    <message>
+        <source>Import rule</source>
+        <translation>Import rule</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Any</translation>
+    </message>
+    <message>
+        <source>No import systems in the system list</source>
+        <translation>No import systems in the system list</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Rule name</translation>
+    </message>
+    <message>
+        <source>Source FQDN</source>
+        <translation>Source FQDN</translation>
+    </message>
+    <message>
+        <source>Source client HWID</source>
+        <translation>Source client HWID</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Store period</source>
+        <translation>Store period</translation>
+    </message>
+    <message>
+        <source>Run after creation</source>
+        <translation>Run after creation</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
 </context>
 <context>
     <name>ImportRulesTableView</name>
     <message>
         <source>Import rules</source>
         <translation>Import rules</translation>
+    </message>
+    <message>
+        <source>No import rules yet</source>
+        <translation>No import rules yet</translation>
+    </message>
+    <message>
+        <source>Add import rule</source>
+        <translation>Add import rule</translation>
+    </message>
+    <message>
+        <source>Clone import rule</source>
+        <translation>Clone import rule</translation>
+    </message>
+    <message>
+        <source>Edit import rule: %1</source>
+        <translation>Edit import rule: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected rules?</source>
+        <translation>Delete selected rules?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>System id</source>
+        <translation>System id</translation>
+    </message>
+    <message>
+        <source>Source FQDN</source>
+        <translation>Source FQDN</translation>
+    </message>
+    <message>
+        <source>Source client HWID</source>
+        <translation>Source client HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Receiver ID</source>
+        <translation>Receiver ID</translation>
+    </message>
+    <message>
+        <source>Receiver name</source>
+        <translation>Receiver name</translation>
+    </message>
+    <message>
+        <source>Receiver's HWID</source>
+        <translation>Receiver's HWID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Store period</source>
+        <translation>Store period</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
     </message>
 </context>
 <context>
@@ -1207,12 +3474,108 @@ to check out our official documentation</translation>
         <source>File system storage properties</source>
         <translation>File system storage properties</translation>
     </message>
+    <message>
+        <source>Pool name is invalid!</source>
+        <translation>Pool name is invalid!</translation>
+    </message>
+    <message>
+        <source>Local storage path can&apos;t be empty!</source>
+        <translation>Local storage path can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Local file storage</source>
+        <translation>Local file storage</translation>
+    </message>
+    <message>
+        <source>Pool: </source>
+        <translation>Pool: </translation>
+    </message>
+    <message>
+        <source>Path at media server: </source>
+        <translation>Path at media server: </translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
 </context>
 <context>
     <name>LocalFSTableView</name>
     <message>
         <source>File system storages</source>
         <translation>File system storages</translation>
+    </message>
+    <message>
+        <source>File system</source>
+        <translation>File system</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Pool ID</source>
+        <translation>Pool ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Total, GB</source>
+        <translation>Total, GB</translation>
+    </message>
+    <message>
+        <source>Available, GB</source>
+        <translation>Available, GB</translation>
+    </message>
+    <message>
+        <source>Used, GB</source>
+        <translation>Used, GB</translation>
+    </message>
+    <message>
+        <source>Used, %</source>
+        <translation>Used, %</translation>
+    </message>
+    <message>
+        <source>No local file storages yet</source>
+        <translation>No local file storages yet</translation>
+    </message>
+    <message>
+        <source>Add local file storage</source>
+        <translation>Add local file storage</translation>
+    </message>
+    <message>
+        <source>Edit local file storage</source>
+        <translation>Edit local file storage</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected local storages?</source>
+        <translation>Delete selected local storages?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
     </message>
 </context>
 <context>
@@ -1342,12 +3705,88 @@ to check out our official documentation</translation>
         <source>Maintainers</source>
         <translation>Maintainers</translation>
     </message>
+    <message>
+        <source>No maintainers yet</source>
+        <translation>No maintainers yet</translation>
+    </message>
+    <message>
+        <source>Add maintainer</source>
+        <translation>Add maintainer</translation>
+    </message>
+    <message>
+        <source>Delete selected maintainers?</source>
+        <translation>Delete selected maintainers?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation>Media server</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>MaintainersProperties</name>
     <message>
         <source>Maintainer properties</source>
         <translation>Maintainer properties</translation>
+    </message>
+    <message>
+        <source>No available users. View is closed.</source>
+        <translation>No available users. View is closed.</translation>
+    </message>
+    <message>
+        <source>No available media servers. View is closed.</source>
+        <translation>No available media servers. View is closed.</translation>
+    </message>
+    <message>
+        <source>User name or media server&apos;s name fields can&apos;t be empty!</source>
+        <translation>User name or media server&apos;s name fields can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>This user for such media_server is in maintainers list already!</source>
+        <translation>This user for such media_server is in maintainers list already!</translation>
+    </message>
+    <message>
+        <source>Media server: </source>
+        <translation>Media server: </translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <translation>User name: </translation>
     </message>
 </context>
 <context>
@@ -1356,12 +3795,132 @@ to check out our official documentation</translation>
         <source>Media server properties</source>
         <translation>Media server properties</translation>
     </message>
+    <message>
+        <source>Host name:</source>
+        <translation>Host name:</translation>
+    </message>
+    <message>
+        <source>Net load weight:</source>
+        <translation>Net load weight:</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
 </context>
 <context>
     <name>MediaServers</name>
     <message>
         <source>Media servers</source>
         <translation>Media servers</translation>
+    </message>
+    <message>
+        <source>No media servers yet</source>
+        <translation>No media servers yet</translation>
+    </message>
+    <message>
+        <source>Add media server</source>
+        <translation>Add media server</translation>
+    </message>
+    <message>
+        <source>Unauthorised media servers</source>
+        <translation>Unauthorised media servers</translation>
+    </message>
+    <message>
+        <source>Edit media server: %1</source>
+        <translation>Edit media server: %1</translation>
+    </message>
+    <message>
+        <source>Edit local log setting for the media server: %1</source>
+        <translation>Edit local log setting for the media server: %1</translation>
+    </message>
+    <message>
+        <source>Add local log setting for the media server: %1</source>
+        <translation>Add local log setting for the media server: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected media servers?</source>
+        <translation>Delete selected media servers?</translation>
+    </message>
+    <message>
+        <source>Logs list for media server: %1</source>
+        <translation>Logs list for media server: %1</translation>
+    </message>
+    <message>
+        <source>Pools list for media server: %1</source>
+        <translation>Pools list for media server: %1</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Host name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Last Online</translation>
+    </message>
+    <message>
+        <source>Net load weight</source>
+        <translation>Net load weight</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Logs settings</source>
+        <translation>Logs settings</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
+    <message>
+        <source>Media server logs</source>
+        <translation>Media server logs</translation>
+    </message>
+    <message>
+        <source>Media server pools</source>
+        <translation>Media server pools</translation>
     </message>
 </context>
 <context>
@@ -1403,12 +3962,112 @@ to check out our official documentation</translation>
         <source>Modules for prepared resources</source>
         <translation>Modules for prepared resources</translation>
     </message>
+    <message>
+        <source>Do you want to start a creation of a new prepared resources? It may take a long time!</source>
+        <translation>Do you want to start a creation of a new prepared resources? It may take a long time!</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>The chosen clients have no modules with resources to prepare</source>
+        <translation>The chosen clients have no modules with resources to prepare</translation>
+    </message>
 </context>
 <context>
     <name>MsAdConnectionSettings</name>
     <message>
         <source>Domain controller connection</source>
         <translation>Domain controller connection</translation>
+    </message>
+    <message>
+        <source>Domain controller</source>
+        <translation>Domain controller</translation>
+    </message>
+    <message>
+        <source>Attention! The new established connection to the domain controller removes the previous connection</source>
+        <translation>Attention! The new established connection to the domain controller removes the previous connection</translation>
+    </message>
+    <message>
+        <source>Please switch on the service mode to change domain controller connection settings</source>
+        <translation>Please switch on the service mode to change domain controller connection settings</translation>
+    </message>
+    <message>
+        <source>Incorrect format of parameters</source>
+        <translation>Incorrect format of parameters</translation>
+    </message>
+    <message>
+        <source>Domain controller groups and Kestrova roles association</source>
+        <translation>Domain controller groups and Kestrova roles association</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Path to client certificate</source>
+        <translation>Path to client certificate</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Path...</translation>
+    </message>
+    <message>
+        <source>Path to root certificate</source>
+        <translation>Path to root certificate</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Server address</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>&quot;Bind User&quot; username</source>
+        <translation>&quot;Bind User&quot; username</translation>
+    </message>
+    <message>
+        <source>&quot;Bind User&quot; password</source>
+        <translation>&quot;Bind User&quot; password</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Show password</translation>
+    </message>
+    <message>
+        <source>User search base</source>
+        <translation>User search base</translation>
+    </message>
+    <message>
+        <source>Group search base</source>
+        <translation>Group search base</translation>
+    </message>
+    <message>
+        <source>Connected to server</source>
+        <translation>Connected to server</translation>
+    </message>
+    <message>
+        <source>Connect to server</source>
+        <translation>Connect to server</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +4076,34 @@ to check out our official documentation</translation>
         <source>Domain group association properties</source>
         <translation>Domain group association properties</translation>
     </message>
+    <message>
+        <source>Can`t get Kestrova roles</source>
+        <translation>Can`t get Kestrova roles</translation>
+    </message>
+    <message>
+        <source>LDAP group name must be unique in group associations</source>
+        <translation>LDAP group name must be unique in group associations</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Kestrova role</source>
+        <translation>Kestrova role</translation>
+    </message>
+    <message>
+        <source>Add group association</source>
+        <translation>Add group association</translation>
+    </message>
+    <message>
+        <source>List of associations</source>
+        <translation>List of associations</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
 </context>
 <context>
     <name>MsAdGroupAssociationTableView</name>
@@ -1424,12 +4111,108 @@ to check out our official documentation</translation>
         <source>Domain group associations</source>
         <translation>Domain group associations</translation>
     </message>
+    <message>
+        <source>No group associations yet</source>
+        <translation>No group associations yet</translation>
+    </message>
+    <message>
+        <source>Please switch on the service mode to change domain controller group associations</source>
+        <translation>Please switch on the service mode to change domain controller group associations</translation>
+    </message>
+    <message>
+        <source>Add group associations</source>
+        <translation>Add group associations</translation>
+    </message>
+    <message>
+        <source>Delete selected groups?</source>
+        <translation>Delete selected groups?</translation>
+    </message>
+    <message>
+        <source>Delete selected group?</source>
+        <translation>Delete selected group?</translation>
+    </message>
+    <message>
+        <source>Domain controller group</source>
+        <translation>Domain controller group</translation>
+    </message>
+    <message>
+        <source>Kestrova role</source>
+        <translation>Kestrova role</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>MultiPolicyRuleProperties</name>
     <message>
         <source>Rules for several resources</source>
         <translation>Rules for several resources</translation>
+    </message>
+    <message>
+        <source>Multi strategy rule properties</source>
+        <translation>Multi strategy rule properties</translation>
+    </message>
+    <message>
+        <source>Resource type cannot be empty!</source>
+        <translation>Resource type cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Wrong strategy ID</source>
+        <translation>Wrong strategy ID</translation>
+    </message>
+    <message>
+        <source>Rules parameters</source>
+        <translation>Rules parameters</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Resources</translation>
+    </message>
+    <message>
+        <source>Extra rule parameters</source>
+        <translation>Extra rule parameters</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Normal script</source>
+        <translation>Normal script</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Path...</translation>
+    </message>
+    <message>
+        <source>Exception script</source>
+        <translation>Exception script</translation>
+    </message>
+    <message>
+        <source>Restore script</source>
+        <translation>Restore script</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Common module settings</translation>
     </message>
 </context>
 <context>
@@ -1452,6 +4235,10 @@ to check out our official documentation</translation>
         <source>Objects</source>
         <translation>Objects</translation>
     </message>
+    <message>
+        <source>Properties: </source>
+        <translation>Properties: </translation>
+    </message>
 </context>
 <context>
     <name>ObjectProperties</name>
@@ -1459,12 +4246,160 @@ to check out our official documentation</translation>
         <source>Object properties</source>
         <translation>Object properties</translation>
     </message>
+    <message>
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Hostname</source>
+        <translation>Hostname</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Last online</source>
+        <translation>Last online</translation>
+    </message>
+    <message>
+        <source>Used storage capacity, Gb</source>
+        <translation>Used storage capacity, Gb</translation>
+    </message>
+    <message>
+        <source>Storage capacity, Gb</source>
+        <translation>Storage capacity, Gb</translation>
+    </message>
+    <message>
+        <source>Inf</source>
+        <translation>Inf</translation>
+    </message>
+    <message>
+        <source>Centralized restore</source>
+        <translation>Centralized restore</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>OS type</source>
+        <translation>OS type</translation>
+    </message>
+    <message>
+        <source>OS distributor</source>
+        <translation>OS distributor</translation>
+    </message>
+    <message>
+        <source>Storage capacity can&apos;t be empty!</source>
+        <translation>Storage capacity can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Bandwidth of client: %1</source>
+        <translation>Bandwidth of client: %1</translation>
+    </message>
+    <message>
+        <source>DRP Settings: </source>
+        <translation>DRP Settings: </translation>
+    </message>
+    <message>
+        <source>DRP settings</source>
+        <translation>DRP settings</translation>
+    </message>
+    <message>
+        <source>Tune</source>
+        <translation>Tune</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Pool for local schedule</source>
+        <translation>Pool for local schedule</translation>
+    </message>
+    <message>
+        <source>Local schedule enable</source>
+        <translation>Local schedule enable</translation>
+    </message>
+    <message>
+        <source>Restriction list enable</source>
+        <translation>Restriction list enable</translation>
+    </message>
+    <message>
+        <source>Client-side backup</source>
+        <translation>Client-side backup</translation>
+    </message>
+    <message>
+        <source>Client-side restore</source>
+        <translation>Client-side restore</translation>
+    </message>
+    <message>
+        <source>Storage capacity</source>
+        <translation>Storage capacity</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Gb</translation>
+    </message>
 </context>
 <context>
     <name>ObjectTables</name>
     <message>
         <source>Object tables</source>
         <translation>Object tables</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Strategy rules</source>
+        <translation>Strategy rules</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Repository</translation>
+    </message>
+    <message>
+        <source>Remote replication</source>
+        <translation>Remote replication</translation>
+    </message>
+    <message>
+        <source>Recovery plan</source>
+        <translation>Recovery plan</translation>
     </message>
 </context>
 <context>
@@ -1522,6 +4457,46 @@ to check out our official documentation</translation>
         <source>Policy administrators</source>
         <translation>Policy administrators</translation>
     </message>
+    <message>
+        <source>Strategy administrators</source>
+        <translation>Strategy administrators</translation>
+    </message>
+    <message>
+        <source>Delete selected administrators?</source>
+        <translation>Delete selected administrators?</translation>
+    </message>
+    <message>
+        <source>No admin users available. View is closed.</source>
+        <translation>No admin users available. View is closed.</translation>
+    </message>
+    <message>
+        <source>Delete administrator</source>
+        <translation>Delete administrator</translation>
+    </message>
+    <message>
+        <source>List of administrators: </source>
+        <translation>List of administrators: </translation>
+    </message>
+    <message>
+        <source>Add administrator</source>
+        <translation>Add administrator</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Selected strategy&apos;s name</source>
+        <translation>Selected strategy&apos;s name</translation>
+    </message>
+    <message>
+        <source>Administrator names</source>
+        <translation>Administrator names</translation>
+    </message>
+    <message>
+        <source>No administrators of this strategy yet</source>
+        <translation>No administrators of this strategy yet</translation>
+    </message>
 </context>
 <context>
     <name>PolicyPage</name>
@@ -1536,12 +4511,228 @@ to check out our official documentation</translation>
         <source>Policy properties</source>
         <translation>Policy properties</translation>
     </message>
+    <message>
+        <source>Strategy properties</source>
+        <translation>Strategy properties</translation>
+    </message>
+    <message>
+        <source>Start validity period value can&apos;t be later than end period value.</source>
+        <translation>Start validity period value can&apos;t be later than end period value.</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size is invalid</source>
+        <translation>Transfer buffer size is invalid</translation>
+    </message>
+    <message>
+        <source>Name can`t be empty!</source>
+        <translation>Name can`t be empty!</translation>
+    </message>
+    <message>
+        <source>Strategy</source>
+        <translation>Strategy</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Input name ..</source>
+        <translation>Input name ..</translation>
+    </message>
+    <message>
+        <source>Enable after creation</source>
+        <translation>Enable after creation</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Storage capacity</source>
+        <translation>Storage capacity</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Gb</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size</source>
+        <translation>Transfer buffer size</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
+    <message>
+        <source>Validity and verification</source>
+        <translation>Validity and verification</translation>
+    </message>
+    <message>
+        <source>Start period</source>
+        <translation>Start period</translation>
+    </message>
+    <message>
+        <source>End period</source>
+        <translation>End period</translation>
+    </message>
+    <message>
+        <source>Period of checking backup</source>
+        <translation>Period of checking backup</translation>
+    </message>
+    <message>
+        <source>Auto delete backup</source>
+        <translation>Auto delete backup</translation>
+    </message>
+    <message>
+        <source>Inform about obsoleted copy</source>
+        <translation>Inform about obsoleted copy</translation>
+    </message>
+    <message>
+        <source>Can client delete strategy&apos;s backups</source>
+        <translation>Can client delete strategy&apos;s backups</translation>
+    </message>
+    <message>
+        <source>Full backup</source>
+        <translation>Full backup</translation>
+    </message>
+    <message>
+        <source>No available pools to move the backup</source>
+        <translation>No available pools to move the backup</translation>
+    </message>
+    <message>
+        <source>Incremental backup</source>
+        <translation>Incremental backup</translation>
+    </message>
+    <message>
+        <source>Differential backup</source>
+        <translation>Differential backup</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Normal notify</source>
+        <translation>Normal notify</translation>
+    </message>
+    <message>
+        <source>E-mail CC</source>
+        <translation>E-mail CC</translation>
+    </message>
+    <message>
+        <source>Exception notify</source>
+        <translation>Exception notify</translation>
+    </message>
+    <message>
+        <source>Verify copy</source>
+        <translation>Verify copy</translation>
+    </message>
+    <message>
+        <source>Strategy validity notify</source>
+        <translation>Strategy validity notify</translation>
+    </message>
+    <message>
+        <source>End storage capacity notify</source>
+        <translation>End storage capacity notify</translation>
+    </message>
 </context>
 <context>
     <name>PolicyRuleProperties</name>
     <message>
         <source>Policy rule properties</source>
         <translation>Policy rule properties</translation>
+    </message>
+    <message>
+        <source>Strategy rule properties</source>
+        <translation>Strategy rule properties</translation>
+    </message>
+    <message>
+        <source>Resource can`t be empty!</source>
+        <translation>Resource can`t be empty!</translation>
+    </message>
+    <message>
+        <source>Current client has no available modules.</source>
+        <translation>Current client has no available modules.</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>There are no available clients. View is closed.</translation>
+    </message>
+    <message>
+        <source>Current client is unavailable. Editing isn&apos;t allowed.</source>
+        <translation>Current client is unavailable. Editing isn&apos;t allowed.</translation>
+    </message>
+    <message>
+        <source>Wrong strategy ID</source>
+        <translation>Wrong strategy ID</translation>
+    </message>
+    <message>
+        <source>Rule parameters</source>
+        <translation>Rule parameters</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Add resource</source>
+        <translation>Add resource</translation>
+    </message>
+    <message>
+        <source>List of rules</source>
+        <translation>List of rules</translation>
+    </message>
+    <message>
+        <source>Extra rule parameters</source>
+        <translation>Extra rule parameters</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Normal script</source>
+        <translation>Normal script</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Path...</translation>
+    </message>
+    <message>
+        <source>Exception script</source>
+        <translation>Exception script</translation>
+    </message>
+    <message>
+        <source>Restore script</source>
+        <translation>Restore script</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Common module settings</translation>
     </message>
 </context>
 <context>
@@ -1550,12 +4741,432 @@ to check out our official documentation</translation>
         <source>Policies</source>
         <translation>Policies</translation>
     </message>
+    <message>
+        <source>Add strategy</source>
+        <translation>Add strategy</translation>
+    </message>
+    <message>
+        <source>Clone strategy</source>
+        <translation>Clone strategy</translation>
+    </message>
+    <message>
+        <source>Edit strategy</source>
+        <translation>Edit strategy</translation>
+    </message>
+    <message>
+        <source>Delete selected strategies with related archives?</source>
+        <translation>Delete selected strategies with related archives?</translation>
+    </message>
+    <message>
+        <source>Delete selected strategies?</source>
+        <translation>Delete selected strategies?</translation>
+    </message>
+    <message>
+        <source>List of strategy rules. Strategy ID: %1, Name: %2</source>
+        <translation>List of strategy rules. Strategy ID: %1, Name: %2</translation>
+    </message>
+    <message>
+        <source>Strategy administrators view</source>
+        <translation>Strategy administrators view</translation>
+    </message>
+    <message>
+        <source>Pools list for replication of strategy: %1</source>
+        <translation>Pools list for replication of strategy: %1</translation>
+    </message>
+    <message>
+        <source>Extra schedule of strategy: %1</source>
+        <translation>Extra schedule of strategy: %1</translation>
+    </message>
+    <message>
+        <source>Repository list for strategy: %1</source>
+        <translation>Repository list for strategy: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for strategy: %1</source>
+        <translation>Tasks list for strategy: %1</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Repository</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Task queue</translation>
+    </message>
+    <message>
+        <source>Copy to pool</source>
+        <translation>Copy to pool</translation>
+    </message>
+    <message>
+        <source>Administrators</source>
+        <translation>Administrators</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Extra schedule</source>
+        <translation>Extra schedule</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Pool ID</source>
+        <translation>Pool ID</translation>
+    </message>
+    <message>
+        <source>Storage capacity</source>
+        <translation>Storage capacity</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Full backup</source>
+        <translation>Full backup</translation>
+    </message>
+    <message>
+        <source>Full storage duration</source>
+        <translation>Full storage duration</translation>
+    </message>
+    <message>
+        <source>Full min</source>
+        <translation>Full min</translation>
+    </message>
+    <message>
+        <source>Full hour</source>
+        <translation>Full hour</translation>
+    </message>
+    <message>
+        <source>Full dom</source>
+        <translation>Full dom</translation>
+    </message>
+    <message>
+        <source>Full mon</source>
+        <translation>Full mon</translation>
+    </message>
+    <message>
+        <source>Full dow</source>
+        <translation>Full dow</translation>
+    </message>
+    <message>
+        <source>Full archive will move</source>
+        <translation>Full archive will move</translation>
+    </message>
+    <message>
+        <source>Full archive move to pool</source>
+        <translation>Full archive move to pool</translation>
+    </message>
+    <message>
+        <source>Full archive move while</source>
+        <translation>Full archive move while</translation>
+    </message>
+    <message>
+        <source>Inc backup</source>
+        <translation>Inc backup</translation>
+    </message>
+    <message>
+        <source>Inc storage duration</source>
+        <translation>Inc storage duration</translation>
+    </message>
+    <message>
+        <source>Inc min</source>
+        <translation>Inc min</translation>
+    </message>
+    <message>
+        <source>Inc hour</source>
+        <translation>Inc hour</translation>
+    </message>
+    <message>
+        <source>Inc dom</source>
+        <translation>Inc dom</translation>
+    </message>
+    <message>
+        <source>Inc mon</source>
+        <translation>Inc mon</translation>
+    </message>
+    <message>
+        <source>Inc dow</source>
+        <translation>Inc dow</translation>
+    </message>
+    <message>
+        <source>Inc archive will move</source>
+        <translation>Inc archive will move</translation>
+    </message>
+    <message>
+        <source>Inc archive move to pool</source>
+        <translation>Inc archive move to pool</translation>
+    </message>
+    <message>
+        <source>Inc archive move while</source>
+        <translation>Inc archive move while</translation>
+    </message>
+    <message>
+        <source>Diff backup</source>
+        <translation>Diff backup</translation>
+    </message>
+    <message>
+        <source>Diff storage duration</source>
+        <translation>Diff storage duration</translation>
+    </message>
+    <message>
+        <source>Diff min</source>
+        <translation>Diff min</translation>
+    </message>
+    <message>
+        <source>Diff hour</source>
+        <translation>Diff hour</translation>
+    </message>
+    <message>
+        <source>Diff dom</source>
+        <translation>Diff dom</translation>
+    </message>
+    <message>
+        <source>Diff mon</source>
+        <translation>Diff mon</translation>
+    </message>
+    <message>
+        <source>Diff dow</source>
+        <translation>Diff dow</translation>
+    </message>
+    <message>
+        <source>Diff archive will move</source>
+        <translation>Diff archive will move</translation>
+    </message>
+    <message>
+        <source>Diff archive move to pool</source>
+        <translation>Diff archive move to pool</translation>
+    </message>
+    <message>
+        <source>Diff archive move while</source>
+        <translation>Diff archive move while</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Validity start period</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Validity end period</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>Verify interval</source>
+        <translation>Verify interval</translation>
+    </message>
+    <message>
+        <source>Auto delete obsoleted archives</source>
+        <translation>Auto delete obsoleted archives</translation>
+    </message>
+    <message>
+        <source>Inform when archives obsoleted</source>
+        <translation>Inform when archives obsoleted</translation>
+    </message>
+    <message>
+        <source>Client can delete</source>
+        <translation>Client can delete</translation>
+    </message>
+    <message>
+        <source>Notify normal</source>
+        <translation>Notify normal</translation>
+    </message>
+    <message>
+        <source>Notify normal CC</source>
+        <translation>Notify normal CC</translation>
+    </message>
+    <message>
+        <source>Notify exception</source>
+        <translation>Notify exception</translation>
+    </message>
+    <message>
+        <source>Notify exception CC</source>
+        <translation>Notify exception CC</translation>
+    </message>
+    <message>
+        <source>Notify verify</source>
+        <translation>Notify verify</translation>
+    </message>
+    <message>
+        <source>Notify verify CC</source>
+        <translation>Notify verify CC</translation>
+    </message>
+    <message>
+        <source>Notify strategy validity</source>
+        <translation>Notify strategy validity</translation>
+    </message>
+    <message>
+        <source>Notify strategy validity CC</source>
+        <translation>Notify strategy validity CC</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity</source>
+        <translation>Notify end storage capacity</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity CC</source>
+        <translation>Notify end storage capacity CC</translation>
+    </message>
+    <message>
+        <source>Last end validity notification</source>
+        <translation>Last end validity notification</translation>
+    </message>
+    <message>
+        <source>Last storage capacity notification</source>
+        <translation>Last storage capacity notification</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Full periodic launch</source>
+        <translation>Full periodic launch</translation>
+    </message>
+    <message>
+        <source>Full last run</source>
+        <translation>Full last run</translation>
+    </message>
+    <message>
+        <source>Incremental periodic launch</source>
+        <translation>Incremental periodic launch</translation>
+    </message>
+    <message>
+        <source>Incremental last run</source>
+        <translation>Incremental last run</translation>
+    </message>
+    <message>
+        <source>Differential periodic launch</source>
+        <translation>Differential periodic launch</translation>
+    </message>
+    <message>
+        <source>Differential last run</source>
+        <translation>Differential last run</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
+    <message>
+        <source>No strategies yet</source>
+        <translation>No strategies yet</translation>
+    </message>
 </context>
 <context>
     <name>PoolGroupsProperties</name>
     <message>
         <source>Pool group properties</source>
         <translation>Pool group properties</translation>
+    </message>
+    <message>
+        <source>Pool group name can&apos;t be empty!</source>
+        <translation>Pool group name can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Pool selection policy</source>
+        <translation>Pool selection policy</translation>
+    </message>
+    <message>
+        <source>By first match</source>
+        <translation>By first match</translation>
+    </message>
+    <message>
+        <source>By free space</source>
+        <translation>By free space</translation>
+    </message>
+    <message>
+        <source>By net load</source>
+        <translation>By net load</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Maximum tasks in the pool in the moment</source>
+        <translation>Maximum tasks in the pool in the moment</translation>
+    </message>
+    <message>
+        <source>Maximum tasks at the media server in the moment</source>
+        <translation>Maximum tasks at the media server in the moment</translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation>Media server</translation>
+    </message>
+    <message>
+        <source>Maximum CPU usage at the media server</source>
+        <translation>Maximum CPU usage at the media server</translation>
+    </message>
+    <message>
+        <source>Maximum IN operation at the media server</source>
+        <translation>Maximum IN operation at the media server</translation>
+    </message>
+    <message>
+        <source>Maximum OUT operation at the media server</source>
+        <translation>Maximum OUT operation at the media server</translation>
+    </message>
+    <message>
+        <source>Calculation period</source>
+        <translation>Calculation period</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>
@@ -1564,6 +5175,42 @@ to check out our official documentation</translation>
         <source>Pool group member properties</source>
         <translation>Pool group member properties</translation>
     </message>
+    <message>
+        <source>There are no available pools.</source>
+        <translation>There are no available pools.</translation>
+    </message>
+    <message>
+        <source>Pool name can&apos;t be empty!</source>
+        <translation>Pool name can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Some data is corrupted!</source>
+        <translation>Some data is corrupted!</translation>
+    </message>
+    <message>
+        <source>Pool in group</source>
+        <translation>Pool in group</translation>
+    </message>
+    <message>
+        <source>Pool name: </source>
+        <translation>Pool name: </translation>
+    </message>
+    <message>
+        <source>Pool type: </source>
+        <translation>Pool type: </translation>
+    </message>
+    <message>
+        <source>Media server: </source>
+        <translation>Media server: </translation>
+    </message>
+    <message>
+        <source>Pool status: </source>
+        <translation>Pool status: </translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
 </context>
 <context>
     <name>PoolGroupsRecordsTableView</name>
@@ -1571,12 +5218,160 @@ to check out our official documentation</translation>
         <source>Pool group members</source>
         <translation>Pool group members</translation>
     </message>
+    <message>
+        <source>Pools of the group</source>
+        <translation>Pools of the group</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Dynamic pool group</source>
+        <translation>Dynamic pool group</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Storage type</source>
+        <translation>Storage type</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>No pools in this group yet</source>
+        <translation>No pools in this group yet</translation>
+    </message>
+    <message>
+        <source>Add pool in dynamic group: %1</source>
+        <translation>Add pool in dynamic group: %1</translation>
+    </message>
+    <message>
+        <source>Edit pool in dynamic group: %1</source>
+        <translation>Edit pool in dynamic group: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected pool from group?</source>
+        <translation>Delete selected pool from group?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
 </context>
 <context>
     <name>PoolGroupsTableView</name>
     <message>
         <source>Pool groups</source>
         <translation>Pool groups</translation>
+    </message>
+    <message>
+        <source>Pools groups</source>
+        <translation>Pools groups</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Max pool tasks</source>
+        <translation>Max pool tasks</translation>
+    </message>
+    <message>
+        <source>Max media server tasks</source>
+        <translation>Max media server tasks</translation>
+    </message>
+    <message>
+        <source>Max CPU usage</source>
+        <translation>Max CPU usage</translation>
+    </message>
+    <message>
+        <source>Max in block operations</source>
+        <translation>Max in block operations</translation>
+    </message>
+    <message>
+        <source>Max out block operations</source>
+        <translation>Max out block operations</translation>
+    </message>
+    <message>
+        <source>Calculation period</source>
+        <translation>Calculation period</translation>
+    </message>
+    <message>
+        <source>Pool selection policy</source>
+        <translation>Pool selection policy</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>No pool groups yet</source>
+        <translation>No pool groups yet</translation>
+    </message>
+    <message>
+        <source>By first match</source>
+        <translation>By first match</translation>
+    </message>
+    <message>
+        <source>By free space</source>
+        <translation>By free space</translation>
+    </message>
+    <message>
+        <source>By net load</source>
+        <translation>By net load</translation>
+    </message>
+    <message>
+        <source>List records of pool group: %1</source>
+        <translation>List records of pool group: %1</translation>
+    </message>
+    <message>
+        <source>Add pool group</source>
+        <translation>Add pool group</translation>
+    </message>
+    <message>
+        <source>Edit pool group: %1</source>
+        <translation>Edit pool group: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected pool groups?</source>
+        <translation>Delete selected pool groups?</translation>
+    </message>
+    <message>
+        <source>View pools</source>
+        <translation>View pools</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
     </message>
 </context>
 <context>
@@ -1592,12 +5387,292 @@ to check out our official documentation</translation>
         <source>Pool properties</source>
         <translation>Pool properties</translation>
     </message>
+    <message>
+        <source>No available storage type. Please, try again.</source>
+        <translation>No available storage type. Please, try again.</translation>
+    </message>
+    <message>
+        <source>No filesystems found for metadata in %1</source>
+        <translation>No filesystems found for metadata in %1</translation>
+    </message>
+    <message>
+        <source>There are no file storages associated with filesystem pool &apos;%1&apos;. </source>
+        <translation>There are no file storages associated with filesystem pool &apos;%1&apos;. </translation>
+    </message>
+    <message>
+        <source>The metadata will be stored in the emergency local storage directory. </source>
+        <translation>The metadata will be stored in the emergency local storage directory. </translation>
+    </message>
+    <message>
+        <source>Add a file storage to this pool or change your selection.</source>
+        <translation>Add a file storage to this pool or change your selection.</translation>
+    </message>
+    <message>
+        <source>Pool&apos;s name field can&apos;t be empty!</source>
+        <translation>Pool&apos;s name field can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size is invalid</source>
+        <translation>Transfer buffer size is invalid</translation>
+    </message>
+    <message>
+        <source>Block size is invalid</source>
+        <translation>Block size is invalid</translation>
+    </message>
+    <message>
+        <source>Pool settings</source>
+        <translation>Pool settings</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Pool type</source>
+        <translation>Pool type</translation>
+    </message>
+    <message>
+        <source>Block size, bytes</source>
+        <translation>Block size, bytes</translation>
+    </message>
+    <message>
+        <source>Block size</source>
+        <translation>Block size</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size</source>
+        <translation>Transfer buffer size</translation>
+    </message>
+    <message>
+        <source>Hash algorithms</source>
+        <translation>Hash algorithms</translation>
+    </message>
+    <message>
+        <source>Hash length</source>
+        <translation>Hash length</translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation>Media server</translation>
+    </message>
+    <message>
+        <source>File system pool for metadata</source>
+        <translation>File system pool for metadata</translation>
+    </message>
+    <message>
+        <source>Move old metadata to new file system pool</source>
+        <translation>Move old metadata to new file system pool</translation>
+    </message>
+    <message>
+        <source>Compression type</source>
+        <translation>Compression type</translation>
+    </message>
+    <message>
+        <source>Retention period</source>
+        <translation>Retention period</translation>
+    </message>
+    <message>
+        <source>Split into parts</source>
+        <translation>Split into parts</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Gb</translation>
+    </message>
+    <message>
+        <source>Free space check</source>
+        <translation>Free space check</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
+    <message>
+        <source>Cleaning window settings</source>
+        <translation>Cleaning window settings</translation>
+    </message>
+    <message>
+        <source>Cleaning window enabled</source>
+        <translation>Cleaning window enabled</translation>
+    </message>
+    <message>
+        <source>Window start</source>
+        <translation>Window start</translation>
+    </message>
+    <message>
+        <source>Window end</source>
+        <translation>Window end</translation>
+    </message>
+    <message>
+        <source>Blocks number per iteration</source>
+        <translation>Blocks number per iteration</translation>
+    </message>
+    <message>
+        <source>Pause between iterations</source>
+        <translation>Pause between iterations</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Device waiting timeout</source>
+        <translation>Device waiting timeout</translation>
+    </message>
+    <message>
+        <source>Native pools settings</source>
+        <translation>Native pools settings</translation>
+    </message>
+    <message>
+        <source>Backup recording to several cartridges</source>
+        <translation>Backup recording to several cartridges</translation>
+    </message>
+    <message>
+        <source>Number of cartridges for one backup</source>
+        <translation>Number of cartridges for one backup</translation>
+    </message>
+    <message>
+        <source>Number of backups to one cartridge</source>
+        <translation>Number of backups to one cartridge</translation>
+    </message>
+    <message>
+        <source>Tape drive buffer size</source>
+        <translation>Tape drive buffer size</translation>
+    </message>
+    <message>
+        <source>Used tape drives limit</source>
+        <translation>Used tape drives limit</translation>
+    </message>
+    <message>
+        <source>Number of free tape drives</source>
+        <translation>Number of free tape drives</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
 </context>
 <context>
     <name>PoolTableView</name>
     <message>
         <source>Pools</source>
         <translation>Pools</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Pool type</source>
+        <translation>Pool type</translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation>Media server</translation>
+    </message>
+    <message>
+        <source>Compression type</source>
+        <translation>Compression type</translation>
+    </message>
+    <message>
+        <source>Retention period</source>
+        <translation>Retention period</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>No pools yet</source>
+        <translation>No pools yet</translation>
+    </message>
+    <message>
+        <source>Add pool</source>
+        <translation>Add pool</translation>
+    </message>
+    <message>
+        <source>Clone pool</source>
+        <translation>Clone pool</translation>
+    </message>
+    <message>
+        <source>Edit pool: %1</source>
+        <translation>Edit pool: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected pools?</source>
+        <translation>Delete selected pools?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
+    <message>
+        <source>Strategies</source>
+        <translation>Strategies</translation>
+    </message>
+    <message>
+        <source>Strategies list for pool: %1</source>
+        <translation>Strategies list for pool: %1</translation>
+    </message>
+    <message>
+        <source>Global schedule</source>
+        <translation>Global schedule</translation>
+    </message>
+    <message>
+        <source>Rules list for pool: %1</source>
+        <translation>Rules list for pool: %1</translation>
+    </message>
+    <message>
+        <source>Remote replications</source>
+        <translation>Remote replications</translation>
+    </message>
+    <message>
+        <source>Remote replication list for pool: %1</source>
+        <translation>Remote replication list for pool: %1</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Repository</translation>
+    </message>
+    <message>
+        <source>Repository list for pool: %1</source>
+        <translation>Repository list for pool: %1</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Task queue</translation>
+    </message>
+    <message>
+        <source>Tasks list for pool: %1</source>
+        <translation>Tasks list for pool: %1</translation>
+    </message>
+    <message>
+        <source>To storages...</source>
+        <translation>To storages...</translation>
     </message>
 </context>
 <context>
@@ -1606,12 +5681,152 @@ to check out our official documentation</translation>
         <source>Replica pool properties</source>
         <translation>Replica pool properties</translation>
     </message>
+    <message>
+        <source>There are no available pools for current action.</source>
+        <translation>There are no available pools for current action.</translation>
+    </message>
+    <message>
+        <source>Replication</source>
+        <translation>Replication</translation>
+    </message>
+    <message>
+        <source>Action type: </source>
+        <translation>Action type: </translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Pools list: </source>
+        <translation>Pools list: </translation>
+    </message>
+    <message>
+        <source>Criteria of execution: </source>
+        <translation>Criteria of execution: </translation>
+    </message>
+    <message>
+        <source>After backup creation</source>
+        <translation>After backup creation</translation>
+    </message>
+    <message>
+        <source>Reaching the capacity percentage</source>
+        <translation>Reaching the capacity percentage</translation>
+    </message>
+    <message>
+        <source>Periodically</source>
+        <translation>Periodically</translation>
+    </message>
+    <message>
+        <source>One of the criteries</source>
+        <translation>One of the criteries</translation>
+    </message>
+    <message>
+        <source>Source pool completion: </source>
+        <translation>Source pool completion: </translation>
+    </message>
+    <message>
+        <source>Execute every: </source>
+        <translation>Execute every: </translation>
+    </message>
+    <message>
+        <source>Window start: </source>
+        <translation>Window start: </translation>
+    </message>
+    <message>
+        <source>Window end: </source>
+        <translation>Window end: </translation>
+    </message>
 </context>
 <context>
     <name>PoolsForReplicsTableView</name>
     <message>
         <source>Pools for replicas</source>
         <translation>Pools for replicas</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Action on backup</source>
+        <translation>Action on backup</translation>
+    </message>
+    <message>
+        <source>Execution criteria enabled</source>
+        <translation>Execution criteria enabled</translation>
+    </message>
+    <message>
+        <source>Capacity criteria</source>
+        <translation>Capacity criteria</translation>
+    </message>
+    <message>
+        <source>Capacity percentage, %</source>
+        <translation>Capacity percentage, %</translation>
+    </message>
+    <message>
+        <source>Period criteria</source>
+        <translation>Period criteria</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Work window start</source>
+        <translation>Work window start</translation>
+    </message>
+    <message>
+        <source>Work window end</source>
+        <translation>Work window end</translation>
+    </message>
+    <message>
+        <source>No replication pools yet</source>
+        <translation>No replication pools yet</translation>
+    </message>
+    <message>
+        <source>strategy</source>
+        <translation>strategy</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>rule</translation>
+    </message>
+    <message>
+        <source>Incorrect data id.</source>
+        <translation>Incorrect data id.</translation>
+    </message>
+    <message>
+        <source>Select destination pool for replications of %1: %2</source>
+        <translation>Select destination pool for replications of %1: %2</translation>
+    </message>
+    <message>
+        <source>Edit replication properties of %1: %2</source>
+        <translation>Edit replication properties of %1: %2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected pools?</source>
+        <translation>Delete selected pools?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +5835,18 @@ to check out our official documentation</translation>
         <source>Pool substitution properties</source>
         <translation>Pool substitution properties</translation>
     </message>
+    <message>
+        <source>Pools substitution</source>
+        <translation>Pools substitution</translation>
+    </message>
+    <message>
+        <source>If this pool is unavailable: </source>
+        <translation>If this pool is unavailable: </translation>
+    </message>
+    <message>
+        <source>Use this one instead: </source>
+        <translation>Use this one instead: </translation>
+    </message>
 </context>
 <context>
     <name>PoolsSubstitutionTableView</name>
@@ -1627,12 +5854,144 @@ to check out our official documentation</translation>
         <source>Pool substitutions</source>
         <translation>Pool substitutions</translation>
     </message>
+    <message>
+        <source>Pools substitution</source>
+        <translation>Pools substitution</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Substitution</source>
+        <translation>Substitution</translation>
+    </message>
+    <message>
+        <source>No substitutions yet</source>
+        <translation>No substitutions yet</translation>
+    </message>
+    <message>
+        <source>Add pools substitution</source>
+        <translation>Add pools substitution</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete selected substitutions?</source>
+        <translation>Delete selected substitutions?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
 </context>
 <context>
     <name>PreparedResourcesTableView</name>
     <message>
         <source>Prepared resources</source>
         <translation>Prepared resources</translation>
+    </message>
+    <message>
+        <source>Not protected</source>
+        <translation>Not protected</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Chosen resources should have the same resource type. Please correct your choice.</source>
+        <translation>Chosen resources should have the same resource type. Please correct your choice.</translation>
+    </message>
+    <message>
+        <source>Add several prepared resources to strategy ID: %1</source>
+        <translation>Add several prepared resources to strategy ID: %1</translation>
+    </message>
+    <message>
+        <source>List of available clients</source>
+        <translation>List of available clients</translation>
+    </message>
+    <message>
+        <source>Do you want to start a creation of a new prepared resources? It may take a long time!</source>
+        <translation>Do you want to start a creation of a new prepared resources? It may take a long time!</translation>
+    </message>
+    <message>
+        <source>Delete all prepared resources?</source>
+        <translation>Delete all prepared resources?</translation>
+    </message>
+    <message>
+        <source>Add rules to strategy with...</source>
+        <translation>Add rules to strategy with...</translation>
+    </message>
+    <message>
+        <source>Default settings</source>
+        <translation>Default settings</translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Custom settings</translation>
+    </message>
+    <message>
+        <source>Manual selection</source>
+        <translation>Manual selection</translation>
+    </message>
+    <message>
+        <source>Automatic scanning</source>
+        <translation>Automatic scanning</translation>
+    </message>
+    <message>
+        <source>Delete chosen</source>
+        <translation>Delete chosen</translation>
+    </message>
+    <message>
+        <source>Delete all</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>RPO</source>
+        <translation>RPO</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client hostname</source>
+        <translation>Client hostname</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Protected</source>
+        <translation>Protected</translation>
+    </message>
+    <message>
+        <source>Last backup</source>
+        <translation>Last backup</translation>
+    </message>
+    <message>
+        <source>No prepared resources yet</source>
+        <translation>No prepared resources yet</translation>
     </message>
 </context>
 <context>
@@ -2318,12 +6677,359 @@ Error details:</translation>
         <source>Remote replication properties</source>
         <translation>Remote replication properties</translation>
     </message>
+    <message>
+        <source>Current client has no available modules.</source>
+        <translation>Current client has no available modules.</translation>
+    </message>
+    <message>
+        <source>Destination client has no available modules.</source>
+        <translation>Destination client has no available modules.</translation>
+    </message>
+    <message>
+        <source>Resource&apos;s paths can`t be empty!</source>
+        <translation>Resource&apos;s paths can`t be empty!</translation>
+    </message>
+    <message>
+        <source>Start validity period value can&apos;t be later than end period value.</source>
+        <translation>Start validity period value can&apos;t be later than end period value.</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>There are no available clients. View is closed.</translation>
+    </message>
+    <message>
+        <source>There are no block devices for remote replication!</source>
+        <translation>There are no block devices for remote replication!</translation>
+    </message>
+    <message>
+        <source>There are no clients for remote replication!</source>
+        <translation>There are no clients for remote replication!</translation>
+    </message>
+    <message>
+        <source>Destination client</source>
+        <translation>Destination client</translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse restore parameters for current remote client.</source>
+        <translation>Can&apos;t parse restore parameters for current remote client.</translation>
+    </message>
+    <message>
+        <source>Current client is unavailable. Editing isn&apos;t allowed.</source>
+        <translation>Current client is unavailable. Editing isn&apos;t allowed.</translation>
+    </message>
+    <message>
+        <source>Remote client is unavailable. Editing isn&apos;t allowed.</source>
+        <translation>Remote client is unavailable. Editing isn&apos;t allowed.</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Directory of unpack</source>
+        <translation>Directory of unpack</translation>
+    </message>
+    <message>
+        <source>Restore parameters of module:</source>
+        <translation>Restore parameters of module:</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Run each</source>
+        <translation>Run each</translation>
+    </message>
+    <message>
+        <source>mins</source>
+        <translation>mins</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>Keep replicas</source>
+        <translation>Keep replicas</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Validity start period</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Validity end period</translation>
+    </message>
+    <message>
+        <source>Work windows start</source>
+        <translation>Work windows start</translation>
+    </message>
+    <message>
+        <source>Work windows end</source>
+        <translation>Work windows end</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Common module settings</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Normal notify</source>
+        <translation>Normal notify</translation>
+    </message>
+    <message>
+        <source>E-mail CC</source>
+        <translation>E-mail CC</translation>
+    </message>
+    <message>
+        <source>Exception notify</source>
+        <translation>Exception notify</translation>
+    </message>
+    <message>
+        <source>Rule validity notify</source>
+        <translation>Rule validity notify</translation>
+    </message>
+    <message>
+        <source>End storage capacity notify</source>
+        <translation>End storage capacity notify</translation>
+    </message>
 </context>
 <context>
     <name>RemoteReplicationTableView</name>
     <message>
         <source>Remote replications</source>
         <translation>Remote replications</translation>
+    </message>
+    <message>
+        <source>Remote replication</source>
+        <translation>Remote replication</translation>
+    </message>
+    <message>
+        <source>Add remote replication</source>
+        <translation>Add remote replication</translation>
+    </message>
+    <message>
+        <source>Clone remote replication</source>
+        <translation>Clone remote replication</translation>
+    </message>
+    <message>
+        <source>Edit remote replication</source>
+        <translation>Edit remote replication</translation>
+    </message>
+    <message>
+        <source>Delete selected remote replicas?</source>
+        <translation>Delete selected remote replicas?</translation>
+    </message>
+    <message>
+        <source>Execute selected remote replicas?</source>
+        <translation>Execute selected remote replicas?</translation>
+    </message>
+    <message>
+        <source>Repository list for remote replication id: %1</source>
+        <translation>Repository list for remote replication id: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for remote replication id: %1</source>
+        <translation>Tasks list for remote replication id: %1</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Remote client</source>
+        <translation>Remote client</translation>
+    </message>
+    <message>
+        <source>Destination resource</source>
+        <translation>Destination resource</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Last run</source>
+        <translation>Last run</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Validity start period</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Validity end period</translation>
+    </message>
+    <message>
+        <source>Work window start</source>
+        <translation>Work window start</translation>
+    </message>
+    <message>
+        <source>Work window end</source>
+        <translation>Work window end</translation>
+    </message>
+    <message>
+        <source>Keep replicas</source>
+        <translation>Keep replicas</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Notify normal</source>
+        <translation>Notify normal</translation>
+    </message>
+    <message>
+        <source>Notify normal CC</source>
+        <translation>Notify normal CC</translation>
+    </message>
+    <message>
+        <source>Notify exception</source>
+        <translation>Notify exception</translation>
+    </message>
+    <message>
+        <source>Notify exception CC</source>
+        <translation>Notify exception CC</translation>
+    </message>
+    <message>
+        <source>Notify rule validity</source>
+        <translation>Notify rule validity</translation>
+    </message>
+    <message>
+        <source>Notify rule validity CC</source>
+        <translation>Notify rule validity CC</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity</source>
+        <translation>Notify end storage capacity</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity CC</source>
+        <translation>Notify end storage capacity CC</translation>
+    </message>
+    <message>
+        <source>Last end validity notification</source>
+        <translation>Last end validity notification</translation>
+    </message>
+    <message>
+        <source>Last storage capacity notification</source>
+        <translation>Last storage capacity notification</translation>
+    </message>
+    <message>
+        <source>Argument</source>
+        <translation>Argument</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Execute</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Repository</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Task queue</translation>
+    </message>
+    <message>
+        <source>No remote replication rules yet</source>
+        <translation>No remote replication rules yet</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLogic</name>
+    <message>
+        <source>Report should be named!</source>
+        <translation>Report should be named!</translation>
+    </message>
+    <message>
+        <source>User name is invalid!</source>
+        <translation>User name is invalid!</translation>
+    </message>
+    <message>
+        <source>Start validity period value can't be later than end period value.</source>
+        <translation>Start validity period value can't be later than end period value.</translation>
+    </message>
+    <message>
+        <source>Report objects table can't be empty.</source>
+        <translation>Report objects table can't be empty.</translation>
     </message>
 </context>
 <context>
@@ -2332,12 +7038,116 @@ Error details:</translation>
         <source>Report objects</source>
         <translation>Report objects</translation>
     </message>
+    <message>
+        <source>No clients yet</source>
+        <translation>No clients yet</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Host name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
 </context>
 <context>
     <name>ReportProperties</name>
     <message>
         <source>Report properties</source>
         <translation>Report properties</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>There are no users to get a report!</source>
+        <translation>There are no users to get a report!</translation>
+    </message>
+    <message>
+        <source>Add object for report: %1</source>
+        <translation>Add object for report: %1</translation>
+    </message>
+    <message>
+        <source>Report name: </source>
+        <translation>Report name: </translation>
+    </message>
+    <message>
+        <source>Owner: </source>
+        <translation>Owner: </translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
+    <message>
+        <source>Perpetually: </source>
+        <translation>Perpetually: </translation>
+    </message>
+    <message>
+        <source>Start period: </source>
+        <translation>Start period: </translation>
+    </message>
+    <message>
+        <source>End period: </source>
+        <translation>End period: </translation>
+    </message>
+    <message>
+        <source>Notify: </source>
+        <translation>Notify: </translation>
+    </message>
+    <message>
+        <source>E-mail CC: </source>
+        <translation>E-mail CC: </translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>Delete selected objects?</source>
+        <translation>Delete selected objects?</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Host name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -2373,6 +7183,106 @@ Error details:</translation>
     <message>
         <source>Reports</source>
         <translation>Reports</translation>
+    </message>
+    <message>
+        <source>No reports yet</source>
+        <translation>No reports yet</translation>
+    </message>
+    <message>
+        <source>Add report</source>
+        <translation>Add report</translation>
+    </message>
+    <message>
+        <source>Edit report</source>
+        <translation>Edit report</translation>
+    </message>
+    <message>
+        <source>Delete selected reports?</source>
+        <translation>Delete selected reports?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Day of month</source>
+        <translation>Day of month</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation>Day of week</translation>
+    </message>
+    <message>
+        <source>Perpetually</source>
+        <translation>Perpetually</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Notify group</source>
+        <translation>Notify group</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Last report</source>
+        <translation>Last report</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -2474,10 +7384,69 @@ Error details:</translation>
     </message>
 </context>
 <context>
+    <name>SecretLogic</name>
+    <message>
+        <source>Secret storage name can't be empty!</source>
+        <translation>Secret storage name can't be empty!</translation>
+    </message>
+    <message>
+        <source>Secret method name can't be empty!</source>
+        <translation>Secret method name can't be empty!</translation>
+    </message>
+    <message>
+        <source>Token field can't be empty!</source>
+        <translation>Token field can't be empty!</translation>
+    </message>
+    <message>
+        <source>Method field can't be empty!</source>
+        <translation>Method field can't be empty!</translation>
+    </message>
+    <message>
+        <source>At least one user should be chosen!</source>
+        <translation>At least one user should be chosen!</translation>
+    </message>
+</context>
+<context>
     <name>SecretMethodProperties</name>
     <message>
         <source>Secret method properties</source>
         <translation>Secret method properties</translation>
+    </message>
+    <message>
+        <source>Secret method</source>
+        <translation>Secret method</translation>
+    </message>
+    <message>
+        <source>There are no secrets storages. View is closed.</source>
+        <translation>There are no secrets storages. View is closed.</translation>
+    </message>
+    <message>
+        <source>Secret method name</source>
+        <translation>Secret method name</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Secret storage name</source>
+        <translation>Secret storage name</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <source>Token data</source>
+        <translation>Token data</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Path...</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
     </message>
 </context>
 <context>
@@ -2486,6 +7455,78 @@ Error details:</translation>
         <source>Secret methods</source>
         <translation>Secret methods</translation>
     </message>
+    <message>
+        <source>No secret methods yet</source>
+        <translation>No secret methods yet</translation>
+    </message>
+    <message>
+        <source>Add secret method</source>
+        <translation>Add secret method</translation>
+    </message>
+    <message>
+        <source>Clone secret method</source>
+        <translation>Clone secret method</translation>
+    </message>
+    <message>
+        <source>Edit secret method: %1</source>
+        <translation>Edit secret method: %1</translation>
+    </message>
+    <message>
+        <source>Associate method with a user</source>
+        <translation>Associate method with a user</translation>
+    </message>
+    <message>
+        <source>Delete selected secret method(s)?</source>
+        <translation>Delete selected secret method(s)?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Method name</source>
+        <translation>Method name</translation>
+    </message>
+    <message>
+        <source>Storage ID</source>
+        <translation>Storage ID</translation>
+    </message>
+    <message>
+        <source>Storage name</source>
+        <translation>Storage name</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <source>Method path</source>
+        <translation>Method path</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>User link</source>
+        <translation>User link</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>SecretStorageProperties</name>
@@ -2493,12 +7534,96 @@ Error details:</translation>
         <source>Secret storage properties</source>
         <translation>Secret storage properties</translation>
     </message>
+    <message>
+        <source>Secret storage</source>
+        <translation>Secret storage</translation>
+    </message>
+    <message>
+        <source>Secret storage name</source>
+        <translation>Secret storage name</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Secret storage type</source>
+        <translation>Secret storage type</translation>
+    </message>
+    <message>
+        <source>CA certificate</source>
+        <translation>CA certificate</translation>
+    </message>
+    <message>
+        <source>Copy the contents of the CA certificate file if it is needed</source>
+        <translation>Copy the contents of the CA certificate file if it is needed</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
 </context>
 <context>
     <name>SecretStoragesTableView</name>
     <message>
         <source>Secret storages</source>
         <translation>Secret storages</translation>
+    </message>
+    <message>
+        <source>No secret storages yet</source>
+        <translation>No secret storages yet</translation>
+    </message>
+    <message>
+        <source>Methods list of secret strorage: %1</source>
+        <translation>Methods list of secret strorage: %1</translation>
+    </message>
+    <message>
+        <source>Add secret strorage</source>
+        <translation>Add secret strorage</translation>
+    </message>
+    <message>
+        <source>Edit secret strorage: %1</source>
+        <translation>Edit secret strorage: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected secret strorage(s)?</source>
+        <translation>Delete selected secret strorage(s)?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Storage name</source>
+        <translation>Storage name</translation>
+    </message>
+    <message>
+        <source>Storage type</source>
+        <translation>Storage type</translation>
+    </message>
+    <message>
+        <source>CA certificate</source>
+        <translation>CA certificate</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>View methods</source>
+        <translation>View methods</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -2876,6 +8001,110 @@ Error details:</translation>
         <source>Policy rules</source>
         <translation>Policy rules</translation>
     </message>
+    <message>
+        <source>Strategy rules</source>
+        <translation>Strategy rules</translation>
+    </message>
+    <message>
+        <source>Add strategy rule</source>
+        <translation>Add strategy rule</translation>
+    </message>
+    <message>
+        <source>Clone strategy rule</source>
+        <translation>Clone strategy rule</translation>
+    </message>
+    <message>
+        <source>Strategy rule properties</source>
+        <translation>Strategy rule properties</translation>
+    </message>
+    <message>
+        <source>Chosen resources should have the same resource type. Please correct your choice.</source>
+        <translation>Chosen resources should have the same resource type. Please correct your choice.</translation>
+    </message>
+    <message>
+        <source>Edit several rules of strategy ID: %1</source>
+        <translation>Edit several rules of strategy ID: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected strategy rules with related archives?</source>
+        <translation>Delete selected strategy rules with related archives?</translation>
+    </message>
+    <message>
+        <source>Delete selected strategy rules?</source>
+        <translation>Delete selected strategy rules?</translation>
+    </message>
+    <message>
+        <source>List of early prepared resources. Strategy ID: %1, Name: %2</source>
+        <translation>List of early prepared resources. Strategy ID: %1, Name: %2</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Strategy ID</source>
+        <translation>Strategy ID</translation>
+    </message>
+    <message>
+        <source>Strategy</source>
+        <translation>Strategy</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Normal execution script</source>
+        <translation>Normal execution script</translation>
+    </message>
+    <message>
+        <source>Exception execution script</source>
+        <translation>Exception execution script</translation>
+    </message>
+    <message>
+        <source>Restore script</source>
+        <translation>Restore script</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>No strategy rules yet</source>
+        <translation>No strategy rules yet</translation>
+    </message>
 </context>
 <context>
     <name>Supervisors</name>
@@ -2883,12 +8112,72 @@ Error details:</translation>
         <source>Supervisors</source>
         <translation>Supervisors</translation>
     </message>
+    <message>
+        <source>No supervisors yet</source>
+        <translation>No supervisors yet</translation>
+    </message>
+    <message>
+        <source>Add supervisor</source>
+        <translation>Add supervisor</translation>
+    </message>
+    <message>
+        <source>Delete selected supervisors?</source>
+        <translation>Delete selected supervisors?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>SupervisorsProperties</name>
     <message>
         <source>Supervisor properties</source>
         <translation>Supervisor properties</translation>
+    </message>
+    <message>
+        <source>No available users. View is closed.</source>
+        <translation>No available users. View is closed.</translation>
+    </message>
+    <message>
+        <source>User name field can&apos;t be empty!</source>
+        <translation>User name field can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <translation>User name: </translation>
     </message>
 </context>
 <context>
@@ -3032,12 +8321,128 @@ Error details:</translation>
         <source>Unauthorised clients</source>
         <translation>Unauthorised clients</translation>
     </message>
+    <message>
+        <source>No unauthorised clients</source>
+        <translation>No unauthorised clients</translation>
+    </message>
+    <message>
+        <source>Authorise selected clients?</source>
+        <translation>Authorise selected clients?</translation>
+    </message>
+    <message>
+        <source>Delete selected unauthorised clients?</source>
+        <translation>Delete selected unauthorised clients?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>OS type</source>
+        <translation>OS type</translation>
+    </message>
+    <message>
+        <source>OS distributor</source>
+        <translation>OS distributor</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Last online</source>
+        <translation>Last online</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Authorise</source>
+        <translation>Authorise</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>UnauthorisedMediaServers</name>
     <message>
         <source>Unauthorised media servers</source>
         <translation>Unauthorised media servers</translation>
+    </message>
+    <message>
+        <source>No unauthorised media servers</source>
+        <translation>No unauthorised media servers</translation>
+    </message>
+    <message>
+        <source>Authorise media servers?</source>
+        <translation>Authorise media servers?</translation>
+    </message>
+    <message>
+        <source>Delete selected unauthorised media servers?</source>
+        <translation>Delete selected unauthorised media servers?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Host name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Last online</source>
+        <translation>Last online</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Authorise</source>
+        <translation>Authorise</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -3053,12 +8458,92 @@ Error details:</translation>
         <source>Access to secrets properties</source>
         <translation>Access to secrets properties</translation>
     </message>
+    <message>
+        <source>Secret method</source>
+        <translation>Secret method</translation>
+    </message>
+    <message>
+        <source>No available secret storages. View is closed.</source>
+        <translation>No available secret storages. View is closed.</translation>
+    </message>
+    <message>
+        <source>No available secret methods. View is closed.</source>
+        <translation>No available secret methods. View is closed.</translation>
+    </message>
+    <message>
+        <source>No available users. View is closed.</source>
+        <translation>No available users. View is closed.</translation>
+    </message>
+    <message>
+        <source>Secret storage name</source>
+        <translation>Secret storage name</translation>
+    </message>
+    <message>
+        <source>Secret method name</source>
+        <translation>Secret method name</translation>
+    </message>
+    <message>
+        <source>Users list for chosen secret method</source>
+        <translation>Users list for chosen secret method</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>User ID</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>User group name</source>
+        <translation>User group name</translation>
+    </message>
 </context>
 <context>
     <name>UserAccessToSecretsTableView</name>
     <message>
         <source>Access to secrets</source>
         <translation>Access to secrets</translation>
+    </message>
+    <message>
+        <source>No users linked to secret methods yet</source>
+        <translation>No users linked to secret methods yet</translation>
+    </message>
+    <message>
+        <source>Associate method with a user</source>
+        <translation>Associate method with a user</translation>
+    </message>
+    <message>
+        <source>Delete selected links between users and secret methods?</source>
+        <translation>Delete selected links between users and secret methods?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Method ID</source>
+        <translation>Method ID</translation>
+    </message>
+    <message>
+        <source>Method name</source>
+        <translation>Method name</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>User ID</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -3098,12 +8583,158 @@ Error details:</translation>
         <source>User properties</source>
         <translation>User properties</translation>
     </message>
+    <message>
+        <source>User name:</source>
+        <translation>User name:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Check password:</source>
+        <translation>Check password:</translation>
+    </message>
+    <message>
+        <source>Show password:</source>
+        <translation>Show password:</translation>
+    </message>
+    <message>
+        <source>Notification group:</source>
+        <translation>Notification group:</translation>
+    </message>
+    <message>
+        <source>Full name:</source>
+        <translation>Full name:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Telephone#:</source>
+        <translation>Telephone#:</translation>
+    </message>
+    <message>
+        <source>+XX-XXXX-XXXX-XXXX-XXXX, symbol + is optional
+You can use space or nothing instead of hyphen</source>
+        <translation>+XX-XXXX-XXXX-XXXX-XXXX, symbol + is optional
+You can use space or nothing instead of hyphen</translation>
+    </message>
+    <message>
+        <source>Office:</source>
+        <translation>Office:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message>
+        <source>Use letters, numbers and symbols -+.</source>
+        <translation>Use letters, numbers and symbols -+.</translation>
+    </message>
 </context>
 <context>
     <name>Users</name>
     <message>
         <source>Users</source>
         <translation>Users</translation>
+    </message>
+    <message>
+        <source>No users yet</source>
+        <translation>No users yet</translation>
+    </message>
+    <message>
+        <source>Add user</source>
+        <translation>Add user</translation>
+    </message>
+    <message>
+        <source>Edit user: %1</source>
+        <translation>Edit user: %1</translation>
+    </message>
+    <message>
+        <source>Change user password: %1</source>
+        <translation>Change user password: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected users?</source>
+        <translation>Delete selected users?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Group ID</source>
+        <translation>Group ID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Tel</source>
+        <translation>Tel</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Maintainer</source>
+        <translation>Maintainer</translation>
+    </message>
+    <message>
+        <source>Supervisor</source>
+        <translation>Supervisor</translation>
+    </message>
+    <message>
+        <source>Auditor</source>
+        <translation>Auditor</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -3112,12 +8743,84 @@ Error details:</translation>
         <source>User group properties</source>
         <translation>User group properties</translation>
     </message>
+    <message>
+        <source>Notification group name field can&apos;t be empty!</source>
+        <translation>Notification group name field can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Notification group&apos;s name:</source>
+        <translation>Notification group&apos;s name:</translation>
+    </message>
+    <message>
+        <source>Font color:</source>
+        <translation>Font color:</translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation>Background color:</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
 </context>
 <context>
     <name>UsersGroups</name>
     <message>
         <source>User groups</source>
         <translation>User groups</translation>
+    </message>
+    <message>
+        <source>No notification groups yet</source>
+        <translation>No notification groups yet</translation>
+    </message>
+    <message>
+        <source>Add notification group</source>
+        <translation>Add notification group</translation>
+    </message>
+    <message>
+        <source>Edit notification group: %1</source>
+        <translation>Edit notification group: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete notification groups</source>
+        <translation>Can&apos;t delete notification groups</translation>
+    </message>
+    <message>
+        <source>Groups %1 have users</source>
+        <translation>Groups %1 have users</translation>
+    </message>
+    <message>
+        <source>Delete selected notification groups?</source>
+        <translation>Delete selected notification groups?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>User count</source>
+        <translation>User count</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -4044,6 +9747,372 @@ Error details:</translation>
     <message>
         <source>Delete</source>
         <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>AdminPagesLogic</name>
+    <message>
+        <source>User name &quot;%1&quot; is restricted!</source>
+        <translation>User name &quot;%1&quot; is restricted!</translation>
+    </message>
+    <message>
+        <source>E-mail or password fields can&apos;t be empty!</source>
+        <translation>E-mail or password fields can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>E-mail can&apos;t be empty!</source>
+        <translation>E-mail can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>E-mail isn&apos;t correct!</source>
+        <translation>E-mail isn&apos;t correct!</translation>
+    </message>
+    <message>
+        <source>Telephone number isn&apos;t correct!</source>
+        <translation>Telephone number isn&apos;t correct!</translation>
+    </message>
+    <message>
+        <source>Password can&apos;t be empty or it doesn&apos;t match in fields!</source>
+        <translation>Password can&apos;t be empty or it doesn&apos;t match in fields!</translation>
+    </message>
+    <message>
+        <source>Host name field can&apos;t be empty!</source>
+        <translation>Host name field can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Net load weight can&apos;t be lower than %1 and higher %2!</source>
+        <translation>Net load weight can&apos;t be lower than %1 and higher %2!</translation>
+    </message>
+    <message>
+        <source>Please switch on the service mode to change domain controller connection settings</source>
+        <translation>Please switch on the service mode to change domain controller connection settings</translation>
+    </message>
+    <message>
+        <source>Please fill the pathes to client and root certificates</source>
+        <translation>Please fill the pathes to client and root certificates</translation>
+    </message>
+    <message>
+        <source>Domain controller address and port can&apos;t be empty!</source>
+        <translation>Domain controller address and port can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Username and password can&apos;t be empty!</source>
+        <translation>Username and password can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Incorrect format of username field: use pattern &apos;domain\user&apos;</source>
+        <translation>Incorrect format of username field: use pattern &apos;domain\user&apos;</translation>
+    </message>
+    <message>
+        <source>User search base and group search base can&apos;t be empty!</source>
+        <translation>User search base and group search base can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Group name can`t be empty</source>
+        <translation>Group name can`t be empty</translation>
+    </message>
+    <message>
+        <source>This group is already in the list</source>
+        <translation>This group is already in the list</translation>
+    </message>
+</context>
+<context>
+    <name>AdminPropertyPage</name>
+    <message>
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+</context>
+<context>
+    <name>AdminTablePage</name>
+    <message>
+        <source>No rows yet</source>
+        <translation>No rows yet</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>online</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>offline</translation>
+    </message>
+</context>
+<context>
+    <name>AdminTransitions</name>
+    <message>
+        <source>Rules list for client: %1</source>
+        <translation>Rules list for client: %1</translation>
+    </message>
+    <message>
+        <source>Strategy rules list for client: %1</source>
+        <translation>Strategy rules list for client: %1</translation>
+    </message>
+    <message>
+        <source>Remote replication list for client: %1</source>
+        <translation>Remote replication list for client: %1</translation>
+    </message>
+    <message>
+        <source>Repository list for client: %1</source>
+        <translation>Repository list for client: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for client: %1</source>
+        <translation>Tasks list for client: %1</translation>
+    </message>
+    <message>
+        <source>Client logs list for client: %1</source>
+        <translation>Client logs list for client: %1</translation>
+    </message>
+    <message>
+        <source>Disaster recovery plans list for client: %1</source>
+        <translation>Disaster recovery plans list for client: %1</translation>
+    </message>
+    <message>
+        <source>Rules list for client group: %1</source>
+        <translation>Rules list for client group: %1</translation>
+    </message>
+    <message>
+        <source>Strategy rules list for client group: %1</source>
+        <translation>Strategy rules list for client group: %1</translation>
+    </message>
+    <message>
+        <source>Remote replication list for client group: %1</source>
+        <translation>Remote replication list for client group: %1</translation>
+    </message>
+    <message>
+        <source>Repository list for client group: %1</source>
+        <translation>Repository list for client group: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for client group: %1</source>
+        <translation>Tasks list for client group: %1</translation>
+    </message>
+    <message>
+        <source>Client logs list for client group: %1</source>
+        <translation>Client logs list for client group: %1</translation>
+    </message>
+    <message>
+        <source>Disaster recovery plans list for client group: %1</source>
+        <translation>Disaster recovery plans list for client group: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BandwidthWindowProperties</name>
+    <message>
+        <source>Backup bandwidth</source>
+        <translation>Backup bandwidth</translation>
+    </message>
+    <message>
+        <source>MB/sec</source>
+        <translation>MB/sec</translation>
+    </message>
+    <message>
+        <source>Restore bandwidth</source>
+        <translation>Restore bandwidth</translation>
+    </message>
+    <message>
+        <source>Window start</source>
+        <translation>Window start</translation>
+    </message>
+    <message>
+        <source>Window end</source>
+        <translation>Window end</translation>
+    </message>
+</context>
+<context>
+    <name>BandwidthWindowTableView</name>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectTreeView</name>
+    <message>
+        <source>Urgent backup</source>
+        <translation>Urgent backup</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete client group %1</source>
+        <translation>Can&apos;t delete client group %1</translation>
+    </message>
+    <message>
+        <source>Group %1 have clients</source>
+        <translation>Group %1 have clients</translation>
+    </message>
+    <message>
+        <source>Delete selected client group %1?</source>
+        <translation>Delete selected client group %1?</translation>
+    </message>
+    <message>
+        <source>Reset password for selected client %1?</source>
+        <translation>Reset password for selected client %1?</translation>
+    </message>
+    <message>
+        <source>Delete selected client %1 with related archives?</source>
+        <translation>Delete selected client %1 with related archives?</translation>
+    </message>
+    <message>
+        <source>Delete selected client %1?</source>
+        <translation>Delete selected client %1?</translation>
+    </message>
+    <message>
+        <source>client</source>
+        <translation>client</translation>
+    </message>
+    <message>
+        <source>media server</source>
+        <translation>media server</translation>
+    </message>
+    <message>
+        <source>Edit local log setting for the %1: %2</source>
+        <translation>Edit local log setting for the %1: %2</translation>
+    </message>
+    <message>
+        <source>Add local log setting for the %1: %2</source>
+        <translation>Add local log setting for the %1: %2</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Update tree</source>
+        <translation>Update tree</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Edit client group: %1</source>
+        <translation>Edit client group: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Reset password</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Client settings</source>
+        <translation>Client settings</translation>
+    </message>
+    <message>
+        <source>Client settings: </source>
+        <translation>Client settings: </translation>
+    </message>
+    <message>
+        <source>Bandwidth settings</source>
+        <translation>Bandwidth settings</translation>
+    </message>
+    <message>
+        <source>Bandwidth of client: </source>
+        <translation>Bandwidth of client: </translation>
+    </message>
+    <message>
+        <source>DRP settings</source>
+        <translation>DRP settings</translation>
+    </message>
+    <message>
+        <source>DRP Settings: </source>
+        <translation>DRP Settings: </translation>
+    </message>
+    <message>
+        <source>Logs settings</source>
+        <translation>Logs settings</translation>
+    </message>
+    <message>
+        <source>HWID: </source>
+        <translation>HWID: </translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyPattern</name>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Storage duration</source>
+        <translation>Storage duration</translation>
+    </message>
+    <message>
+        <source>Move to pool</source>
+        <translation>Move to pool</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>If older than</source>
+        <translation>If older than</translation>
+    </message>
+</context>
+<context>
+    <name>StorageForm</name>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>StorageLogic</name>
+    <message>
+        <source>Local FS storages list for pool: %1</source>
+        <translation>Local FS storages list for pool: %1</translation>
+    </message>
+    <message>
+        <source>Tape cartriges list for pool: %1</source>
+        <translation>Tape cartriges list for pool: %1</translation>
+    </message>
+    <message>
+        <source>Cloud storages list for pool: %1</source>
+        <translation>Cloud storages list for pool: %1</translation>
+    </message>
+    <message>
+        <source>Block device storages list for pool: %1</source>
+        <translation>Block device storages list for pool: %1</translation>
     </message>
 </context>
 </TS>

@@ -25,12 +25,88 @@
         <source>Administrators</source>
         <translation>Администраторы</translation>
     </message>
+    <message>
+        <source>No client group administrators yet</source>
+        <translation>Администраторов групп клиентов пока нет</translation>
+    </message>
+    <message>
+        <source>Add client group administrators</source>
+        <translation>Добавить администраторов группы клиентов</translation>
+    </message>
+    <message>
+        <source>Delete selected administrators?</source>
+        <translation>Удалить выбранных администраторов?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client group</source>
+        <translation>Группа клиентов</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Полное имя</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Офис</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
 </context>
 <context>
     <name>AdministratorsProperties</name>
     <message>
         <source>Administrator properties</source>
         <translation>Свойства администратора</translation>
+    </message>
+    <message>
+        <source>No available users. View is closed.</source>
+        <translation>Нет доступных пользователей. Окно закрыто.</translation>
+    </message>
+    <message>
+        <source>No available client groups. View is closed.</source>
+        <translation>Нет доступных групп клиентов. Окно закрыто.</translation>
+    </message>
+    <message>
+        <source>User name or client group&apos;s name fields can&apos;t be empty!</source>
+        <translation>Имя пользователя и название группы клиентов не могут быть пустыми!</translation>
+    </message>
+    <message>
+        <source>This user for such client group is in administrators list already!</source>
+        <translation>Этот пользователь уже администрирует эту группу клиентов!</translation>
+    </message>
+    <message>
+        <source>Client group: </source>
+        <translation>Группа клиентов: </translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <translation>Имя пользователя: </translation>
     </message>
 </context>
 <context>
@@ -46,12 +122,72 @@
         <source>Auditor properties</source>
         <translation>Свойства аудитора</translation>
     </message>
+    <message>
+        <source>No available users. View is closed.</source>
+        <translation>Нет доступных пользователей. Окно закрыто.</translation>
+    </message>
+    <message>
+        <source>User name field can&apos;t be empty!</source>
+        <translation>Имя пользователя не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <translation>Имя пользователя: </translation>
+    </message>
 </context>
 <context>
     <name>AuditorsTableView</name>
     <message>
         <source>Auditors</source>
         <translation>Аудиторы</translation>
+    </message>
+    <message>
+        <source>No auditors yet</source>
+        <translation>Аудиторов пока нет</translation>
+    </message>
+    <message>
+        <source>Add auditor</source>
+        <translation>Добавить аудитора</translation>
+    </message>
+    <message>
+        <source>Delete selected auditors?</source>
+        <translation>Удалить выбранных аудиторов?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Полное имя</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Офис</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -189,12 +325,172 @@ Kestrova server version: %2.</source>
         <source>Block device properties</source>
         <translation>Свойства блочного устройства</translation>
     </message>
+    <message>
+        <source>Pool name is invalid!</source>
+        <translation>Неверное имя пула!</translation>
+    </message>
+    <message>
+        <source>Block device storage path can&apos;t be empty!</source>
+        <translation>Путь к блочному устройству не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Overwrite filesystem</source>
+        <translation>Перезапись файловой системы</translation>
+    </message>
+    <message>
+        <source>Data of the selected block device will be overwritten. Continue?</source>
+        <translation>Данные на выбранном блочном устройстве будут перезаписаны. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Block device</source>
+        <translation>Блочное устройство</translation>
+    </message>
+    <message>
+        <source>Pool: </source>
+        <translation>Пул: </translation>
+    </message>
+    <message>
+        <source>Path at media server: </source>
+        <translation>Путь на медиасервере: </translation>
+    </message>
+    <message>
+        <source>Overwrite filesystem: </source>
+        <translation>Перезаписать файловую систему: </translation>
+    </message>
+    <message>
+        <source>Parallel workers: </source>
+        <translation>Параллельных процессов: </translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
 </context>
 <context>
     <name>BlockDevicesTableView</name>
     <message>
         <source>Block devices</source>
         <translation>Блочные устройства</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Блоки</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Общее</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Сигнатура</translation>
+    </message>
+    <message>
+        <source>Parallel workers</source>
+        <translation>Параллельные процессы</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Device cleaning</source>
+        <translation>Очистка устройства</translation>
+    </message>
+    <message>
+        <source>Cleaning speed</source>
+        <translation>Скорость очистки</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Доступно</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Занято</translation>
+    </message>
+    <message>
+        <source>Used %</source>
+        <translation>Занято, %</translation>
+    </message>
+    <message>
+        <source>Dedup.c.</source>
+        <translation>Коэф. дедуп.</translation>
+    </message>
+    <message>
+        <source>No block devices yet</source>
+        <translation>Блочных устройств пока нет</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>вкл.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>выкл.</translation>
+    </message>
+    <message>
+        <source>Not used</source>
+        <translation>Не используется</translation>
+    </message>
+    <message>
+        <source>Not relevant</source>
+        <translation>Неприменимо</translation>
+    </message>
+    <message>
+        <source>There are no associated block device pools!</source>
+        <translation>Нет связанных пулов блочных устройств!</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Stop cleaning</source>
+        <translation>Остановить очистку</translation>
+    </message>
+    <message>
+        <source>Stop chosen device cleaning process?</source>
+        <translation>Остановить очистку выбранного устройства?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected block devices storages?</source>
+        <translation>Удалить выбранные хранилища на блочных устройствах?</translation>
+    </message>
+    <message>
+        <source>It is impossible to calculate some deduplication coefficients for several block devices. It is worth checking it again after deduplication automatic cleanup work.</source>
+        <translation>Для некоторых блочных устройств коэффициент дедупликации вычислить невозможно. Проверьте его снова после автоматической очистки дедупликации.</translation>
+    </message>
+    <message>
+        <source>Increase size</source>
+        <translation>Увеличить размер</translation>
     </message>
 </context>
 <context>
@@ -540,12 +836,144 @@ Kestrova server version: %2.</source>
         <source>Client bandwidth</source>
         <translation>Пропускная способность клиентов</translation>
     </message>
+    <message>
+        <source>Add client bandwidth</source>
+        <translation>Добавить ограничение полосы клиента</translation>
+    </message>
+    <message>
+        <source>Clone client bandwidth</source>
+        <translation>Клонировать ограничение полосы клиента</translation>
+    </message>
+    <message>
+        <source>Edit client bandwidth</source>
+        <translation>Изменить ограничение полосы клиента</translation>
+    </message>
+    <message>
+        <source>Delete selected client&apos;s bandwidths?</source>
+        <translation>Удалить выбранные ограничения полосы клиента?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Backup bandwidth</source>
+        <translation>Полоса резервного копирования</translation>
+    </message>
+    <message>
+        <source>Restore bandwidth</source>
+        <translation>Полоса восстановления</translation>
+    </message>
+    <message>
+        <source>Work window start</source>
+        <translation>Начало рабочего окна</translation>
+    </message>
+    <message>
+        <source>Work window end</source>
+        <translation>Конец рабочего окна</translation>
+    </message>
 </context>
 <context>
     <name>ClientDefinedStoragesProperties</name>
     <message>
         <source>Client-defined storage properties</source>
         <translation>Свойства хранилища клиента</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Облако</translation>
+    </message>
+    <message>
+        <source>There are no available client defined pools</source>
+        <translation>Нет доступных клиентских пулов</translation>
+    </message>
+    <message>
+        <source>There are no available file system pools for chosen client defined pool.</source>
+        <translation>Для выбранного клиентского пула нет доступных пулов файловой системы.</translation>
+    </message>
+    <message>
+        <source>Name field cannot be empty!</source>
+        <translation>Поле имени не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Meta data pool name cannot be empty!</source>
+        <translation>Имя пула метаданных не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Some fields for cloud settings are empty!</source>
+        <translation>Не заполнены некоторые поля настроек облака!</translation>
+    </message>
+    <message>
+        <source>Client defined storage</source>
+        <translation>Клиентское хранилище</translation>
+    </message>
+    <message>
+        <source>Client defined pool name: </source>
+        <translation>Имя клиентского пула: </translation>
+    </message>
+    <message>
+        <source>Meta data pool name: </source>
+        <translation>Имя пула метаданных: </translation>
+    </message>
+    <message>
+        <source>Storage name: </source>
+        <translation>Имя хранилища: </translation>
+    </message>
+    <message>
+        <source>Storage type: </source>
+        <translation>Тип хранилища: </translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Cloud host: </source>
+        <translation>Хост облака: </translation>
+    </message>
+    <message>
+        <source>Cloud port: </source>
+        <translation>Порт облака: </translation>
+    </message>
+    <message>
+        <source>Cloud bucket: </source>
+        <translation>Бакет облака: </translation>
+    </message>
+    <message>
+        <source>Cloud secure: </source>
+        <translation>Защищённое подключение: </translation>
+    </message>
+    <message>
+        <source>Access key ID: </source>
+        <translation>ID ключа доступа: </translation>
+    </message>
+    <message>
+        <source>Secret key access: </source>
+        <translation>Секретный ключ доступа: </translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
     </message>
 </context>
 <context>
@@ -554,6 +982,86 @@ Kestrova server version: %2.</source>
         <source>Client-defined storages</source>
         <translation>Хранилища клиентов</translation>
     </message>
+    <message>
+        <source>Client defined storages</source>
+        <translation>Клиентские хранилища</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Storage name</source>
+        <translation>Имя хранилища</translation>
+    </message>
+    <message>
+        <source>Client defined pool ID</source>
+        <translation>ID клиентского пула</translation>
+    </message>
+    <message>
+        <source>Client defined pool name</source>
+        <translation>Имя клиентского пула</translation>
+    </message>
+    <message>
+        <source>Meta data pool ID</source>
+        <translation>ID пула метаданных</translation>
+    </message>
+    <message>
+        <source>Meta data pool name</source>
+        <translation>Имя пула метаданных</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Метод</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>No client defined storages yet</source>
+        <translation>Клиентских хранилищ пока нет</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Облако</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>There are no available client defined pools</source>
+        <translation>Нет доступных клиентских пулов</translation>
+    </message>
+    <message>
+        <source>There are no available pools to make meta data storage</source>
+        <translation>Нет доступных пулов для хранения метаданных</translation>
+    </message>
+    <message>
+        <source>Add client defined storage</source>
+        <translation>Добавить клиентское хранилище</translation>
+    </message>
+    <message>
+        <source>Edit client defined storage: %1</source>
+        <translation>Изменение клиентского хранилища: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected client defined storages?</source>
+        <translation>Удалить выбранные клиентские хранилища?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
 </context>
 <context>
     <name>ClientProperties</name>
@@ -561,19 +1069,203 @@ Kestrova server version: %2.</source>
         <source>Client properties</source>
         <translation>Свойства клиента</translation>
     </message>
+    <message>
+        <source>Host and HWID fields can&apos;t be empty!</source>
+        <translation>Имя узла и HWID не могут быть пустыми!</translation>
+    </message>
+    <message>
+        <source>Storage capacity can&apos;t be empty!</source>
+        <translation>Квота хранилища не может быть пустой!</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Узел:</translation>
+    </message>
+    <message>
+        <source>HWID:</source>
+        <translation>HWID:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Группа:</translation>
+    </message>
+    <message>
+        <source>LS pools:</source>
+        <translation>Пул локального расписания:</translation>
+    </message>
+    <message>
+        <source>Local schedule:</source>
+        <translation>Локальное расписание:</translation>
+    </message>
+    <message>
+        <source>Restriction list:</source>
+        <translation>Список ограничений:</translation>
+    </message>
+    <message>
+        <source>Client-side backup:</source>
+        <translation>Резервное копирование по запросу клиента:</translation>
+    </message>
+    <message>
+        <source>Client-side restore:</source>
+        <translation>Восстановление по запросу клиента:</translation>
+    </message>
+    <message>
+        <source>Storage capacity:</source>
+        <translation>Ёмкость хранилища:</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Гб</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
 </context>
 <context>
     <name>ClientRequestsToAddTableView</name>
     <message>
-        <source>Client requests to add rule</source>
-        <translation>Запросы клиентов на добавление правила</translation>
+        <source>No requests to add rules</source>
+        <translation>Запросов на добавление правил нет</translation>
+    </message>
+    <message>
+        <source>Approve adding of selected rule?</source>
+        <translation>Одобрить добавление выбранного правила?</translation>
+    </message>
+    <message>
+        <source>Add client rule to global schedule</source>
+        <translation>Добавить правило клиента в расписание</translation>
+    </message>
+    <message>
+        <source>Decline adding of selected rules?</source>
+        <translation>Отклонить добавление выбранных правил?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client host name</source>
+        <translation>Имя узла клиента</translation>
+    </message>
+    <message>
+        <source>Client HWID</source>
+        <translation>HWID клиента</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Имя правила</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Тип резервного копирования</translation>
+    </message>
+    <message>
+        <source>Crypto algorithm</source>
+        <translation>Алгоритм шифрования</translation>
+    </message>
+    <message>
+        <source>Desired backup period</source>
+        <translation>Желаемая периодичность</translation>
+    </message>
+    <message>
+        <source>Desired backup time</source>
+        <translation>Желаемое время копирования</translation>
+    </message>
+    <message>
+        <source>Desired start period</source>
+        <translation>Желаемое начало периода</translation>
+    </message>
+    <message>
+        <source>Desired end period</source>
+        <translation>Желаемый конец периода</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Комментарии</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создано</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Одобрить</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Отклонить</translation>
     </message>
 </context>
 <context>
     <name>ClientRequestsToDeleteTableView</name>
     <message>
-        <source>Client requests to delete rule</source>
-        <translation>Запросы клиентов на удаление правила</translation>
+        <source>No requests to delete rules</source>
+        <translation>Запросов на удаление правил нет</translation>
+    </message>
+    <message>
+        <source>Approve removing of selected rules?</source>
+        <translation>Одобрить удаление выбранных правил?</translation>
+    </message>
+    <message>
+        <source>Decline removing of selected rules?</source>
+        <translation>Отклонить удаление выбранных правил?</translation>
+    </message>
+    <message>
+        <source>Rule ID</source>
+        <translation>ID правила</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client host name</source>
+        <translation>Имя узла клиента</translation>
+    </message>
+    <message>
+        <source>Client HWID</source>
+        <translation>HWID клиента</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Имя правила</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создано</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Одобрить</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Отклонить</translation>
     </message>
 </context>
 <context>
@@ -582,12 +1274,276 @@ Kestrova server version: %2.</source>
         <source>Clients</source>
         <translation>Клиенты</translation>
     </message>
+    <message>
+        <source>No clients yet</source>
+        <translation>Клиентов пока нет</translation>
+    </message>
+    <message>
+        <source>Add client</source>
+        <translation>Добавить клиента</translation>
+    </message>
+    <message>
+        <source>Unauthorised clients</source>
+        <translation>Неавторизованные клиенты</translation>
+    </message>
+    <message>
+        <source>Client settings: %1</source>
+        <translation>Настройки клиента: %1</translation>
+    </message>
+    <message>
+        <source>Reset password for selected clients?</source>
+        <translation>Сбросить пароли выбранных клиентов?</translation>
+    </message>
+    <message>
+        <source>Current client can&apos;t be set separate from related media server. Please choose the media server with the same name and apply logs setting for it.</source>
+        <translation>Этот клиент нельзя настроить отдельно от связанного медиасервера. Выберите медиасервер с тем же именем и задайте настройки журналов для него.</translation>
+    </message>
+    <message>
+        <source>Edit local log setting for the client: %1</source>
+        <translation>Изменить локальные настройки журнала для клиента: %1</translation>
+    </message>
+    <message>
+        <source>Add local log setting for the client: %1</source>
+        <translation>Добавить локальные настройки журнала для клиента: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected clients with related archives?</source>
+        <translation>Удалить выбранных клиентов вместе с их архивами?</translation>
+    </message>
+    <message>
+        <source>Delete selected clients?</source>
+        <translation>Удалить выбранных клиентов?</translation>
+    </message>
+    <message>
+        <source>Global schedule</source>
+        <translation>Глобальное расписание</translation>
+    </message>
+    <message>
+        <source>Strategy rules</source>
+        <translation>Правила стратегий</translation>
+    </message>
+    <message>
+        <source>Remote replications</source>
+        <translation>Удалённые репликации</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Репозиторий</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Очередь заданий</translation>
+    </message>
+    <message>
+        <source>Client logs</source>
+        <translation>Журналы клиента</translation>
+    </message>
+    <message>
+        <source>Recovery plans</source>
+        <translation>Планы восстановления</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Group ID</source>
+        <translation>ID группы</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Название группы</translation>
+    </message>
+    <message>
+        <source>OS Type</source>
+        <translation>Тип ОС</translation>
+    </message>
+    <message>
+        <source>OS distributor</source>
+        <translation>Дистрибутив ОС</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Local schedule</source>
+        <translation>Локальное расписание</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Restriction list</source>
+        <translation>Список ограничений</translation>
+    </message>
+    <message>
+        <source>Storage Capacity</source>
+        <translation>Квота хранилища</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Последний раз в сети</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Centralized restore</source>
+        <translation>Централизованное восстановление</translation>
+    </message>
+    <message>
+        <source>Client-side backup</source>
+        <translation>Резервное копирование по запросу клиента</translation>
+    </message>
+    <message>
+        <source>Client-side restore</source>
+        <translation>Восстановление по запросу клиента</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Client settings</source>
+        <translation>Настройки клиента</translation>
+    </message>
+    <message>
+        <source>Logs settings</source>
+        <translation>Настройки журналов</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
 </context>
 <context>
     <name>ClientsForPreparedResources</name>
     <message>
         <source>Clients for prepared resources</source>
         <translation>Клиенты для подготовленных ресурсов</translation>
+    </message>
+    <message>
+        <source>List of clients modules</source>
+        <translation>Список модулей клиентов</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Group ID</source>
+        <translation>ID группы</translation>
+    </message>
+    <message>
+        <source>OS Type</source>
+        <translation>Тип ОС</translation>
+    </message>
+    <message>
+        <source>OS distributor</source>
+        <translation>Дистрибутив ОС</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Local schedule</source>
+        <translation>Локальное расписание</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Restriction list</source>
+        <translation>Список ограничений</translation>
+    </message>
+    <message>
+        <source>Storage Capacity</source>
+        <translation>Квота хранилища</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Последний раз в сети</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Хеш</translation>
+    </message>
+    <message>
+        <source>Centrilized restore</source>
+        <translation>Централизованное восстановление</translation>
+    </message>
+    <message>
+        <source>Client-side backup</source>
+        <translation>Резервное копирование по запросу клиента</translation>
+    </message>
+    <message>
+        <source>Client-side restore</source>
+        <translation>Восстановление по запросу клиента</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>No clients online</source>
+        <translation>Нет клиентов в сети</translation>
     </message>
 </context>
 <context>
@@ -596,12 +1552,140 @@ Kestrova server version: %2.</source>
         <source>Client groups</source>
         <translation>Группы клиентов</translation>
     </message>
+    <message>
+        <source>No client groups yet</source>
+        <translation>Групп клиентов пока нет</translation>
+    </message>
+    <message>
+        <source>Add client group</source>
+        <translation>Добавить группу клиентов</translation>
+    </message>
+    <message>
+        <source>Edit client group: %1</source>
+        <translation>Изменить группу клиентов: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete client groups</source>
+        <translation>Невозможно удалить группы клиентов</translation>
+    </message>
+    <message>
+        <source>Groups %1 have clients</source>
+        <translation>В группах %1 есть клиенты</translation>
+    </message>
+    <message>
+        <source>Delete selected client groups?</source>
+        <translation>Удалить выбранные группы клиентов?</translation>
+    </message>
+    <message>
+        <source>Global schedule</source>
+        <translation>Глобальное расписание</translation>
+    </message>
+    <message>
+        <source>Strategy rules</source>
+        <translation>Правила стратегий</translation>
+    </message>
+    <message>
+        <source>Remote replications</source>
+        <translation>Удалённые репликации</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Репозиторий</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Очередь заданий</translation>
+    </message>
+    <message>
+        <source>Client logs</source>
+        <translation>Журналы клиента</translation>
+    </message>
+    <message>
+        <source>Recovery plans</source>
+        <translation>Планы восстановления</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Shared group</source>
+        <translation>Общая группа</translation>
+    </message>
+    <message>
+        <source>Clustered</source>
+        <translation>Кластерная</translation>
+    </message>
+    <message>
+        <source>Client count</source>
+        <translation>Число клиентов</translation>
+    </message>
+    <message>
+        <source>Task relaunch attempts number</source>
+        <translation>Число повторных запусков задания</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
 </context>
 <context>
     <name>ClientsGroupProperties</name>
     <message>
         <source>Client group properties</source>
         <translation>Свойства группы клиентов</translation>
+    </message>
+    <message>
+        <source>Client group name field can&apos;t be empty!</source>
+        <translation>Название группы клиентов не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Client group&apos;s name:</source>
+        <translation>Название группы клиентов:</translation>
+    </message>
+    <message>
+        <source>Shared group:</source>
+        <translation>Общая группа:</translation>
+    </message>
+    <message>
+        <source>Clustered group:</source>
+        <translation>Кластерная группа:</translation>
+    </message>
+    <message>
+        <source>Task relaunch attempts number in case of errors:</source>
+        <translation>Число повторных запусков задания при ошибках:</translation>
+    </message>
+    <message>
+        <source>Font color:</source>
+        <translation>Цвет шрифта:</translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation>Цвет фона:</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
     </message>
 </context>
 <context>
@@ -617,12 +1701,220 @@ Kestrova server version: %2.</source>
         <source>Cloud storage properties</source>
         <translation>Свойства облачного хранилища</translation>
     </message>
+    <message>
+        <source>Bucket list is unavailable.</source>
+        <translation>Список бакетов недоступен.</translation>
+    </message>
+    <message>
+        <source>Pool name is invalid!</source>
+        <translation>Неверное имя пула!</translation>
+    </message>
+    <message>
+        <source>Cloud name can&apos;t be empty!</source>
+        <translation>Имя облака не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Endpoint URL field can&apos;t be empty!</source>
+        <translation>URL конечной точки не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Access key and secret key access fields can&apos;t be empty!</source>
+        <translation>Ключ доступа и секретный ключ не могут быть пустыми!</translation>
+    </message>
+    <message>
+        <source>Incorrect bucket name!</source>
+        <translation>Неверное имя бакета!</translation>
+    </message>
+    <message>
+        <source>Cloud parameters</source>
+        <translation>Параметры облака</translation>
+    </message>
+    <message>
+        <source>Cloud name: </source>
+        <translation>Имя облака: </translation>
+    </message>
+    <message>
+        <source>Pool: </source>
+        <translation>Пул: </translation>
+    </message>
+    <message>
+        <source>Endpoint URL: </source>
+        <translation>URL конечной точки: </translation>
+    </message>
+    <message>
+        <source>Access key ID: </source>
+        <translation>ID ключа доступа: </translation>
+    </message>
+    <message>
+        <source>Secret key access: </source>
+        <translation>Секретный ключ доступа: </translation>
+    </message>
+    <message>
+        <source>Region: </source>
+        <translation>Регион: </translation>
+    </message>
+    <message>
+        <source>Proxy host: </source>
+        <translation>Хост прокси: </translation>
+    </message>
+    <message>
+        <source>Proxy port: </source>
+        <translation>Порт прокси: </translation>
+    </message>
+    <message>
+        <source>Proxy username: </source>
+        <translation>Пользователь прокси: </translation>
+    </message>
+    <message>
+        <source>Proxy password: </source>
+        <translation>Пароль прокси: </translation>
+    </message>
+    <message>
+        <source>Amount of transfer worker threads: </source>
+        <translation>Число потоков передачи: </translation>
+    </message>
+    <message>
+        <source>Temporary storage using: </source>
+        <translation>Использовать временное хранилище: </translation>
+    </message>
+    <message>
+        <source>Bucket parameters</source>
+        <translation>Параметры бакета</translation>
+    </message>
+    <message>
+        <source>Manual bucket selection: </source>
+        <translation>Выбор бакета вручную: </translation>
+    </message>
+    <message>
+        <source>Bucket name: </source>
+        <translation>Имя бакета: </translation>
+    </message>
+    <message>
+        <source>Automatic bucket creation: </source>
+        <translation>Автосоздание бакета: </translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
 </context>
 <context>
     <name>CloudsTableView</name>
     <message>
         <source>Cloud storages</source>
         <translation>Облачные хранилища</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Облака</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Access key id</source>
+        <translation>ID ключа доступа</translation>
+    </message>
+    <message>
+        <source>Secret key access</source>
+        <translation>Секретный ключ доступа</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Регион</translation>
+    </message>
+    <message>
+        <source>Endpoint override</source>
+        <translation>Конечная точка</translation>
+    </message>
+    <message>
+        <source>Proxy host</source>
+        <translation>Хост прокси</translation>
+    </message>
+    <message>
+        <source>Proxy port</source>
+        <translation>Порт прокси</translation>
+    </message>
+    <message>
+        <source>Proxy username</source>
+        <translation>Пользователь прокси</translation>
+    </message>
+    <message>
+        <source>Proxy password</source>
+        <translation>Пароль прокси</translation>
+    </message>
+    <message>
+        <source>Bucket name</source>
+        <translation>Имя бакета</translation>
+    </message>
+    <message>
+        <source>Automatic bucket creation</source>
+        <translation>Автосоздание бакета</translation>
+    </message>
+    <message>
+        <source>Amount of transfer worker threads</source>
+        <translation>Число потоков передачи</translation>
+    </message>
+    <message>
+        <source>Temporary storage</source>
+        <translation>Временное хранилище</translation>
+    </message>
+    <message>
+        <source>Split into parts, Gb</source>
+        <translation>Разбиение на части, ГБ</translation>
+    </message>
+    <message>
+        <source>Current size</source>
+        <translation>Текущий размер</translation>
+    </message>
+    <message>
+        <source>Total size</source>
+        <translation>Общий размер</translation>
+    </message>
+    <message>
+        <source>No clouds yet</source>
+        <translation>Облаков пока нет</translation>
+    </message>
+    <message>
+        <source>used</source>
+        <translation>используется</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <translation>не используется</translation>
+    </message>
+    <message>
+        <source>There are no associated cloud pools!</source>
+        <translation>Нет связанных облачных пулов!</translation>
+    </message>
+    <message>
+        <source>Add cloud storage</source>
+        <translation>Добавить облачное хранилище</translation>
+    </message>
+    <message>
+        <source>Edit cloud storage</source>
+        <translation>Изменить облачное хранилище</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected cloud storages?</source>
+        <translation>Удалить выбранные облачные хранилища?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
     </message>
 </context>
 <context>
@@ -637,6 +1929,22 @@ Kestrova server version: %2.</source>
     <message>
         <source>New export task</source>
         <translation>Новое задание экспорта</translation>
+    </message>
+    <message>
+        <source>Backup export</source>
+        <translation>Экспорт резервной копии</translation>
+    </message>
+    <message>
+        <source>No export rules for arbitrary backup</source>
+        <translation>Нет правил экспорта для выбранных вручную копий</translation>
+    </message>
+    <message>
+        <source>Export rule</source>
+        <translation>Правило экспорта</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
     </message>
 </context>
 <context>
@@ -1188,12 +2496,88 @@ Kestrova server version: %2.</source>
         <source>Export/import system properties</source>
         <translation>Свойства системы экспорта/импорта</translation>
     </message>
+    <message>
+        <source>Remote system</source>
+        <translation>Удалённая система</translation>
+    </message>
+    <message>
+        <source>Operation type</source>
+        <translation>Тип операции</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>FQDN</source>
+        <translation>FQDN</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
 </context>
 <context>
     <name>EISystemTableView</name>
     <message>
         <source>Export/import systems</source>
         <translation>Системы экспорта/импорта</translation>
+    </message>
+    <message>
+        <source>No remote systems yet</source>
+        <translation>Удалённых систем пока нет</translation>
+    </message>
+    <message>
+        <source>Add system</source>
+        <translation>Добавить систему</translation>
+    </message>
+    <message>
+        <source>Edit system: %1</source>
+        <translation>Система: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected systems?</source>
+        <translation>Удалить выбранные системы?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>FQDN</source>
+        <translation>FQDN</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -1202,6 +2586,149 @@ Kestrova server version: %2.</source>
         <source>Export/import tasks</source>
         <translation>Задания экспорта/импорта</translation>
     </message>
+    <message>
+        <source>No export or import tasks yet</source>
+        <translation>Задач экспорта и импорта пока нет</translation>
+    </message>
+    <message>
+        <source>DELETED</source>
+        <translation>УДАЛЕНО</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Repository ID</source>
+        <translation>ID копии</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Rule ID</source>
+        <translation>ID правила</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Имя правила</translation>
+    </message>
+    <message>
+        <source>Pool ID</source>
+        <translation>ID пула</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создана</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>Progress, %</source>
+        <translation>Выполнено, %</translation>
+    </message>
+    <message>
+        <source>Status changed</source>
+        <translation>Статус изменён</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Выполнено</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with done status?</source>
+        <translation>Удалить все завершённые задачи?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with error status?</source>
+        <translation>Удалить все задачи с ошибкой?</translation>
+    </message>
+    <message>
+        <source>Killed</source>
+        <translation>Прервано</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with killed status?</source>
+        <translation>Удалить все прерванные задачи?</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Выбранные</translation>
+    </message>
+    <message>
+        <source>Delete all selected tasks?</source>
+        <translation>Удалить все выбранные задачи?</translation>
+    </message>
+</context>
+<context>
+    <name>ExportImportLogic</name>
+    <message>
+        <source>FQDN field can't be empty!</source>
+        <translation>Поле FQDN не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>HWID field can't be empty!</source>
+        <translation>Поле HWID не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Name field can't be empty!</source>
+        <translation>Поле имени не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>No system available!</source>
+        <translation>Нет доступных систем!</translation>
+    </message>
+    <message>
+        <source>No global schedule rule available!</source>
+        <translation>Нет доступных правил расписания!</translation>
+    </message>
+    <message>
+        <source>No strategy rule available!</source>
+        <translation>Нет доступных правил стратегии!</translation>
+    </message>
+    <message>
+        <source>No client available!</source>
+        <translation>Нет доступных клиентов!</translation>
+    </message>
+    <message>
+        <source>No resource type available!</source>
+        <translation>Нет доступных типов ресурсов!</translation>
+    </message>
+    <message>
+        <source>No pool available!</source>
+        <translation>Нет доступных пулов!</translation>
+    </message>
 </context>
 <context>
     <name>ExportRuleProperties</name>
@@ -1209,12 +2736,156 @@ Kestrova server version: %2.</source>
         <source>Export rule properties</source>
         <translation>Свойства правила экспорта</translation>
     </message>
+    <message>
+        <source>Export rule</source>
+        <translation>Правило экспорта</translation>
+    </message>
+    <message>
+        <source>No export systems in the system list</source>
+        <translation>В списке нет систем для экспорта</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Имя правила</translation>
+    </message>
+    <message>
+        <source>Destination FQDN</source>
+        <translation>FQDN получателя</translation>
+    </message>
+    <message>
+        <source>Backup source</source>
+        <translation>Источник копий</translation>
+    </message>
+    <message>
+        <source>Global schedule rule</source>
+        <translation>Правило расписания</translation>
+    </message>
+    <message>
+        <source>Strategy rule</source>
+        <translation>Правило стратегии</translation>
+    </message>
+    <message>
+        <source>Any backup copy</source>
+        <translation>Любая резервная копия</translation>
+    </message>
+    <message>
+        <source>Global schedule rule name</source>
+        <translation>Имя правила расписания</translation>
+    </message>
+    <message>
+        <source>Strategy name</source>
+        <translation>Стратегия</translation>
+    </message>
+    <message>
+        <source>Strategy rule id : resource : client HWID</source>
+        <translation>ID правила : ресурс : HWID клиента</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>Run after creation</source>
+        <translation>Запустить после создания</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
 </context>
 <context>
     <name>ExportRulesTableView</name>
     <message>
         <source>Export rules</source>
         <translation>Правила экспорта</translation>
+    </message>
+    <message>
+        <source>No export rules yet</source>
+        <translation>Правил экспорта пока нет</translation>
+    </message>
+    <message>
+        <source>Add export rule</source>
+        <translation>Добавить правило экспорта</translation>
+    </message>
+    <message>
+        <source>Clone export rule</source>
+        <translation>Клонировать правило экспорта</translation>
+    </message>
+    <message>
+        <source>Edit export rule: %1</source>
+        <translation>Правило экспорта: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected rules?</source>
+        <translation>Удалить выбранные правила?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>System id</source>
+        <translation>ID системы</translation>
+    </message>
+    <message>
+        <source>Destination FQDN</source>
+        <translation>FQDN получателя</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Global rule ID</source>
+        <translation>ID правила</translation>
+    </message>
+    <message>
+        <source>Global rule name</source>
+        <translation>Имя правила</translation>
+    </message>
+    <message>
+        <source>Global rule resource</source>
+        <translation>Ресурс правила</translation>
+    </message>
+    <message>
+        <source>Strategy rule ID</source>
+        <translation>ID правила стратегии</translation>
+    </message>
+    <message>
+        <source>Strategy name</source>
+        <translation>Стратегия</translation>
+    </message>
+    <message>
+        <source>Strategy rule resource</source>
+        <translation>Ресурс правила стратегии</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Запуск</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +2922,218 @@ Kestrova server version: %2.</source>
         <source>Group rule properties</source>
         <translation>Свойства группового правила</translation>
     </message>
+    <message>
+        <source>List of backup types is empty.</source>
+        <translation>Список типов резервного копирования пуст.</translation>
+    </message>
+    <message>
+        <source>There are no data about algorithms for current client.</source>
+        <translation>Нет данных об алгоритмах текущего клиента.</translation>
+    </message>
+    <message>
+        <source>Start validity period value can't be later than end period value.</source>
+        <translation>Начало срока действия не может быть позже его окончания.</translation>
+    </message>
+    <message>
+        <source>Name can`t be empty!</source>
+        <translation>Имя не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Resource can`t be empty!</source>
+        <translation>Ресурс не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Resource name can`t be empty, please fill the gap</source>
+        <translation>Имя ресурса не может быть пустым, заполните его</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size is invalid</source>
+        <translation>Неверный размер буфера передачи</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>Нет доступных клиентов. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>There are no available pools.</source>
+        <translation>Нет доступных пулов.</translation>
+    </message>
+    <message>
+        <source>There are no available client groups. View is closed.</source>
+        <translation>Нет доступных групп клиентов. Окно закрыто.</translation>
+    </message>
+    <message>
+        <source>One of the clients</source>
+        <translation>Один из клиентов</translation>
+    </message>
+    <message>
+        <source>No available pools to move the backup</source>
+        <translation>Нет доступных пулов для перемещения резервной копии</translation>
+    </message>
+    <message>
+        <source>Rule parameters</source>
+        <translation>Параметры правила</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Input name ..</source>
+        <translation>Введите имя ..</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Client group</source>
+        <translation>Группа клиентов</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Тип резервного копирования</translation>
+    </message>
+    <message>
+        <source>Add resource</source>
+        <translation>Добавить ресурс</translation>
+    </message>
+    <message>
+        <source>List of group rules</source>
+        <translation>Список групповых правил</translation>
+    </message>
+    <message>
+        <source>Inf</source>
+        <translation>Без ограничений</translation>
+    </message>
+    <message>
+        <source>Extra rule parameters</source>
+        <translation>Дополнительные параметры правила</translation>
+    </message>
+    <message>
+        <source>Storage capacity</source>
+        <translation>Ёмкость хранилища</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Гб</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Шифрование</translation>
+    </message>
+    <message>
+        <source>Normal script</source>
+        <translation>Сценарий при нормальном выполнении</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Путь...</translation>
+    </message>
+    <message>
+        <source>Exception script</source>
+        <translation>Сценарий при исключениях</translation>
+    </message>
+    <message>
+        <source>Group rules template</source>
+        <translation>Шаблон групповых правил</translation>
+    </message>
+    <message>
+        <source>Enable after creation</source>
+        <translation>Включить после создания</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Начало срока действия</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Окончание срока действия</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size</source>
+        <translation>Размер буфера передачи</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Общие настройки модулей</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Verify archives each</source>
+        <translation>Проверять архивы каждые</translation>
+    </message>
+    <message>
+        <source>Storage duration</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Move to pool after</source>
+        <translation>Переместить в пул через</translation>
+    </message>
+    <message>
+        <source>Auto delete</source>
+        <translation>Автоудаление</translation>
+    </message>
+    <message>
+        <source>Inform</source>
+        <translation>Уведомлять</translation>
+    </message>
+    <message>
+        <source>Client can delete this rule archives</source>
+        <translation>Клиент может удалять архивы правила</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>Уведомления</translation>
+    </message>
+    <message>
+        <source>Normal execution</source>
+        <translation>Нормальное выполнение</translation>
+    </message>
+    <message>
+        <source>E-mail CC</source>
+        <translation>Копия e-mail</translation>
+    </message>
+    <message>
+        <source>Execution with exceptions</source>
+        <translation>Выполнение с исключениями</translation>
+    </message>
+    <message>
+        <source>Verify copy</source>
+        <translation>Проверка копии</translation>
+    </message>
+    <message>
+        <source>Finish rule validity</source>
+        <translation>Окончание действия правила</translation>
+    </message>
+    <message>
+        <source>Finish pool capacity</source>
+        <translation>Исчерпание ёмкости пула</translation>
+    </message>
 </context>
 <context>
     <name>GroupRulesPage</name>
@@ -1264,6 +3147,254 @@ Kestrova server version: %2.</source>
     <message>
         <source>Group rules</source>
         <translation>Групповые правила</translation>
+    </message>
+    <message>
+        <source>Add group rule</source>
+        <translation>Добавить групповое правило</translation>
+    </message>
+    <message>
+        <source>Group rule properties</source>
+        <translation>Свойства группового правила</translation>
+    </message>
+    <message>
+        <source>Execute selected group rules?</source>
+        <translation>Выполнить выбранные групповые правила?</translation>
+    </message>
+    <message>
+        <source>Delete selected group rules and related archives?</source>
+        <translation>Удалить выбранные групповые правила и связанные архивы?</translation>
+    </message>
+    <message>
+        <source>Delete selected group rules?</source>
+        <translation>Удалить выбранные групповые правила?</translation>
+    </message>
+    <message>
+        <source>Repository list for group rule: %1</source>
+        <translation>Репозиторий правила: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for group rule: %1</source>
+        <translation>Задачи правила: %1</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Работа</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Group rule name</source>
+        <translation>Имя группового правила</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Group ID</source>
+        <translation>ID группы</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Название группы</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Storage capacity, GB</source>
+        <translation>Ёмкость хранилища, ГБ</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>час</translation>
+    </message>
+    <message>
+        <source>dom</source>
+        <translation>день</translation>
+    </message>
+    <message>
+        <source>mon</source>
+        <translation>месяц</translation>
+    </message>
+    <message>
+        <source>dow</source>
+        <translation>день недели</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Начало срока действия</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Окончание срока действия</translation>
+    </message>
+    <message>
+        <source>Storage duration</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Verify interval</source>
+        <translation>Интервал проверки</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Тип резервного копирования</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Шифрование</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создано</translation>
+    </message>
+    <message>
+        <source>Auto delete obsoleted archives</source>
+        <translation>Автоудаление устаревших архивов</translation>
+    </message>
+    <message>
+        <source>Inform when archives obsoleted</source>
+        <translation>Уведомлять об устаревании архивов</translation>
+    </message>
+    <message>
+        <source>Archives will move</source>
+        <translation>Перемещение архивов</translation>
+    </message>
+    <message>
+        <source>Move archives to pool</source>
+        <translation>Пул перемещения архивов</translation>
+    </message>
+    <message>
+        <source>Move archives while</source>
+        <translation>Перемещать архивы через</translation>
+    </message>
+    <message>
+        <source>Notify normal</source>
+        <translation>Уведомлять о нормальном выполнении</translation>
+    </message>
+    <message>
+        <source>Notify normal CC</source>
+        <translation>Копия: нормальное выполнение</translation>
+    </message>
+    <message>
+        <source>Notify normal script</source>
+        <translation>Сценарий при нормальном выполнении</translation>
+    </message>
+    <message>
+        <source>Notify exception</source>
+        <translation>Уведомлять об исключениях</translation>
+    </message>
+    <message>
+        <source>Notify exception CC</source>
+        <translation>Копия: исключения</translation>
+    </message>
+    <message>
+        <source>Notify exception script</source>
+        <translation>Сценарий при исключениях</translation>
+    </message>
+    <message>
+        <source>Notify verify</source>
+        <translation>Уведомлять о проверке</translation>
+    </message>
+    <message>
+        <source>Notify verify CC</source>
+        <translation>Копия: проверка</translation>
+    </message>
+    <message>
+        <source>Notify rule validity</source>
+        <translation>Уведомлять об окончании действия</translation>
+    </message>
+    <message>
+        <source>Notify rule validity CC</source>
+        <translation>Копия: окончание действия</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity</source>
+        <translation>Уведомлять об исчерпании ёмкости</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity CC</source>
+        <translation>Копия: исчерпание ёмкости</translation>
+    </message>
+    <message>
+        <source>Last end validity notification</source>
+        <translation>Последнее уведомление об окончании действия</translation>
+    </message>
+    <message>
+        <source>Last storage capacity notification</source>
+        <translation>Последнее уведомление о ёмкости</translation>
+    </message>
+    <message>
+        <source>Client can delete</source>
+        <translation>Клиент может удалять</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Periodic launch</source>
+        <translation>Периодический запуск</translation>
+    </message>
+    <message>
+        <source>Last run</source>
+        <translation>Последний запуск</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Выполнить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Репозиторий</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Очередь заданий</translation>
+    </message>
+    <message>
+        <source>No group rules yet</source>
+        <translation>Групповых правил пока нет</translation>
     </message>
 </context>
 <context>
@@ -1331,12 +3462,148 @@ to get the support</source>
         <source>Import rule properties</source>
         <translation>Свойства правила импорта</translation>
     </message>
+    <message>
+        <source>Import rule</source>
+        <translation>Правило импорта</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Любой</translation>
+    </message>
+    <message>
+        <source>No import systems in the system list</source>
+        <translation>В списке нет систем для импорта</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Имя правила</translation>
+    </message>
+    <message>
+        <source>Source FQDN</source>
+        <translation>FQDN источника</translation>
+    </message>
+    <message>
+        <source>Source client HWID</source>
+        <translation>HWID клиента источника</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Store period</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Run after creation</source>
+        <translation>Запустить после создания</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
 </context>
 <context>
     <name>ImportRulesTableView</name>
     <message>
         <source>Import rules</source>
         <translation>Правила импорта</translation>
+    </message>
+    <message>
+        <source>No import rules yet</source>
+        <translation>Правил импорта пока нет</translation>
+    </message>
+    <message>
+        <source>Add import rule</source>
+        <translation>Добавить правило импорта</translation>
+    </message>
+    <message>
+        <source>Clone import rule</source>
+        <translation>Клонировать правило импорта</translation>
+    </message>
+    <message>
+        <source>Edit import rule: %1</source>
+        <translation>Правило импорта: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected rules?</source>
+        <translation>Удалить выбранные правила?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>System id</source>
+        <translation>ID системы</translation>
+    </message>
+    <message>
+        <source>Source FQDN</source>
+        <translation>FQDN источника</translation>
+    </message>
+    <message>
+        <source>Source client HWID</source>
+        <translation>HWID клиента источника</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Receiver ID</source>
+        <translation>ID получателя</translation>
+    </message>
+    <message>
+        <source>Receiver name</source>
+        <translation>Получатель</translation>
+    </message>
+    <message>
+        <source>Receiver's HWID</source>
+        <translation>HWID получателя</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Store period</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Запуск</translation>
     </message>
 </context>
 <context>
@@ -1391,12 +3658,108 @@ to check out our official documentation</source>
         <source>File system storage properties</source>
         <translation>Свойства файлового хранилища</translation>
     </message>
+    <message>
+        <source>Pool name is invalid!</source>
+        <translation>Неверное имя пула!</translation>
+    </message>
+    <message>
+        <source>Local storage path can&apos;t be empty!</source>
+        <translation>Путь к локальному хранилищу не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Local file storage</source>
+        <translation>Локальное файловое хранилище</translation>
+    </message>
+    <message>
+        <source>Pool: </source>
+        <translation>Пул: </translation>
+    </message>
+    <message>
+        <source>Path at media server: </source>
+        <translation>Путь на медиасервере: </translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
 </context>
 <context>
     <name>LocalFSTableView</name>
     <message>
         <source>File system storages</source>
         <translation>Файловые хранилища</translation>
+    </message>
+    <message>
+        <source>File system</source>
+        <translation>Файловая система</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Pool ID</source>
+        <translation>ID пула</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Total, GB</source>
+        <translation>Всего, ГБ</translation>
+    </message>
+    <message>
+        <source>Available, GB</source>
+        <translation>Доступно, ГБ</translation>
+    </message>
+    <message>
+        <source>Used, GB</source>
+        <translation>Занято, ГБ</translation>
+    </message>
+    <message>
+        <source>Used, %</source>
+        <translation>Занято, %</translation>
+    </message>
+    <message>
+        <source>No local file storages yet</source>
+        <translation>Локальных файловых хранилищ пока нет</translation>
+    </message>
+    <message>
+        <source>Add local file storage</source>
+        <translation>Добавить локальное файловое хранилище</translation>
+    </message>
+    <message>
+        <source>Edit local file storage</source>
+        <translation>Изменить локальное файловое хранилище</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected local storages?</source>
+        <translation>Удалить выбранные локальные хранилища?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
     </message>
 </context>
 <context>
@@ -1526,12 +3889,88 @@ to check out our official documentation</source>
         <source>Maintainers</source>
         <translation>Сопровождающие</translation>
     </message>
+    <message>
+        <source>No maintainers yet</source>
+        <translation>Сопровождающих пока нет</translation>
+    </message>
+    <message>
+        <source>Add maintainer</source>
+        <translation>Добавить сопровождающего</translation>
+    </message>
+    <message>
+        <source>Delete selected maintainers?</source>
+        <translation>Удалить выбранных сопровождающих?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation>Медиасервер</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Полное имя</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Офис</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
 </context>
 <context>
     <name>MaintainersProperties</name>
     <message>
         <source>Maintainer properties</source>
         <translation>Свойства сопровождающего</translation>
+    </message>
+    <message>
+        <source>No available users. View is closed.</source>
+        <translation>Нет доступных пользователей. Окно закрыто.</translation>
+    </message>
+    <message>
+        <source>No available media servers. View is closed.</source>
+        <translation>Нет доступных медиасерверов. Окно закрыто.</translation>
+    </message>
+    <message>
+        <source>User name or media server&apos;s name fields can&apos;t be empty!</source>
+        <translation>Имя пользователя и имя медиасервера не могут быть пустыми!</translation>
+    </message>
+    <message>
+        <source>This user for such media_server is in maintainers list already!</source>
+        <translation>Этот пользователь уже сопровождает этот медиасервер!</translation>
+    </message>
+    <message>
+        <source>Media server: </source>
+        <translation>Медиасервер: </translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <translation>Имя пользователя: </translation>
     </message>
 </context>
 <context>
@@ -1540,12 +3979,132 @@ to check out our official documentation</source>
         <source>Media server properties</source>
         <translation>Свойства медиасервера</translation>
     </message>
+    <message>
+        <source>Host name:</source>
+        <translation>Имя узла:</translation>
+    </message>
+    <message>
+        <source>Net load weight:</source>
+        <translation>Вес сетевой нагрузки:</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
 </context>
 <context>
     <name>MediaServers</name>
     <message>
         <source>Media servers</source>
         <translation>Медиасерверы</translation>
+    </message>
+    <message>
+        <source>No media servers yet</source>
+        <translation>Медиасерверов пока нет</translation>
+    </message>
+    <message>
+        <source>Add media server</source>
+        <translation>Добавить медиасервер</translation>
+    </message>
+    <message>
+        <source>Unauthorised media servers</source>
+        <translation>Неавторизованные медиасерверы</translation>
+    </message>
+    <message>
+        <source>Edit media server: %1</source>
+        <translation>Изменить медиасервер: %1</translation>
+    </message>
+    <message>
+        <source>Edit local log setting for the media server: %1</source>
+        <translation>Изменение локальных настроек журналирования медиасервера: %1</translation>
+    </message>
+    <message>
+        <source>Add local log setting for the media server: %1</source>
+        <translation>Добавление локальных настроек журналирования медиасервера: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected media servers?</source>
+        <translation>Удалить выбранные медиасерверы?</translation>
+    </message>
+    <message>
+        <source>Logs list for media server: %1</source>
+        <translation>Журналы медиасервера: %1</translation>
+    </message>
+    <message>
+        <source>Pools list for media server: %1</source>
+        <translation>Пулы медиасервера: %1</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Имя узла</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Последний раз в сети</translation>
+    </message>
+    <message>
+        <source>Net load weight</source>
+        <translation>Вес сетевой нагрузки</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создано</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Logs settings</source>
+        <translation>Настройки журналов</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
+    <message>
+        <source>Media server logs</source>
+        <translation>Журналы медиасервера</translation>
+    </message>
+    <message>
+        <source>Media server pools</source>
+        <translation>Пулы медиасервера</translation>
     </message>
 </context>
 <context>
@@ -1587,12 +4146,112 @@ to check out our official documentation</source>
         <source>Modules for prepared resources</source>
         <translation>Модули для подготовленных ресурсов</translation>
     </message>
+    <message>
+        <source>Do you want to start a creation of a new prepared resources? It may take a long time!</source>
+        <translation>Начать создание новых подготовленных ресурсов? Это может занять много времени!</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>The chosen clients have no modules with resources to prepare</source>
+        <translation>У выбранных клиентов нет модулей с ресурсами для подготовки</translation>
+    </message>
 </context>
 <context>
     <name>MsAdConnectionSettings</name>
     <message>
         <source>Domain controller connection</source>
         <translation>Подключение к контроллеру домена</translation>
+    </message>
+    <message>
+        <source>Domain controller</source>
+        <translation>Контроллер домена</translation>
+    </message>
+    <message>
+        <source>Attention! The new established connection to the domain controller removes the previous connection</source>
+        <translation>Внимание! Новое подключение к контроллеру домена заменяет предыдущее</translation>
+    </message>
+    <message>
+        <source>Please switch on the service mode to change domain controller connection settings</source>
+        <translation>Чтобы изменить подключение к контроллеру домена, включите сервисный режим</translation>
+    </message>
+    <message>
+        <source>Incorrect format of parameters</source>
+        <translation>Неверный формат параметров</translation>
+    </message>
+    <message>
+        <source>Domain controller groups and Kestrova roles association</source>
+        <translation>Сопоставление групп контроллера домена и ролей Kestrova</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Протокол</translation>
+    </message>
+    <message>
+        <source>Path to client certificate</source>
+        <translation>Путь к сертификату клиента</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Путь...</translation>
+    </message>
+    <message>
+        <source>Path to root certificate</source>
+        <translation>Путь к корневому сертификату</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Адрес сервера</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>&quot;Bind User&quot; username</source>
+        <translation>Имя учётной записи для привязки (Bind User)</translation>
+    </message>
+    <message>
+        <source>&quot;Bind User&quot; password</source>
+        <translation>Пароль учётной записи для привязки (Bind User)</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Показать пароль</translation>
+    </message>
+    <message>
+        <source>User search base</source>
+        <translation>База поиска пользователей</translation>
+    </message>
+    <message>
+        <source>Group search base</source>
+        <translation>База поиска групп</translation>
+    </message>
+    <message>
+        <source>Connected to server</source>
+        <translation>Подключено к серверу</translation>
+    </message>
+    <message>
+        <source>Connect to server</source>
+        <translation>Подключиться к серверу</translation>
     </message>
 </context>
 <context>
@@ -1601,6 +4260,34 @@ to check out our official documentation</source>
         <source>Domain group association properties</source>
         <translation>Свойства сопоставления доменной группы</translation>
     </message>
+    <message>
+        <source>Can`t get Kestrova roles</source>
+        <translation>Не удалось получить роли Kestrova</translation>
+    </message>
+    <message>
+        <source>LDAP group name must be unique in group associations</source>
+        <translation>Группа LDAP может встречаться в сопоставлениях только один раз</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Kestrova role</source>
+        <translation>Роль Kestrova</translation>
+    </message>
+    <message>
+        <source>Add group association</source>
+        <translation>Добавить сопоставление группы</translation>
+    </message>
+    <message>
+        <source>List of associations</source>
+        <translation>Список сопоставлений</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Название группы</translation>
+    </message>
 </context>
 <context>
     <name>MsAdGroupAssociationTableView</name>
@@ -1608,12 +4295,108 @@ to check out our official documentation</source>
         <source>Domain group associations</source>
         <translation>Сопоставления доменных групп</translation>
     </message>
+    <message>
+        <source>No group associations yet</source>
+        <translation>Сопоставлений групп пока нет</translation>
+    </message>
+    <message>
+        <source>Please switch on the service mode to change domain controller group associations</source>
+        <translation>Чтобы изменить сопоставления групп контроллера домена, включите сервисный режим</translation>
+    </message>
+    <message>
+        <source>Add group associations</source>
+        <translation>Добавить сопоставления групп</translation>
+    </message>
+    <message>
+        <source>Delete selected groups?</source>
+        <translation>Удалить выбранные группы?</translation>
+    </message>
+    <message>
+        <source>Delete selected group?</source>
+        <translation>Удалить выбранную группу?</translation>
+    </message>
+    <message>
+        <source>Domain controller group</source>
+        <translation>Группа контроллера домена</translation>
+    </message>
+    <message>
+        <source>Kestrova role</source>
+        <translation>Роль Kestrova</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
 </context>
 <context>
     <name>MultiPolicyRuleProperties</name>
     <message>
         <source>Rules for several resources</source>
         <translation>Правила для нескольких ресурсов</translation>
+    </message>
+    <message>
+        <source>Multi strategy rule properties</source>
+        <translation>Свойства нескольких правил стратегии</translation>
+    </message>
+    <message>
+        <source>Resource type cannot be empty!</source>
+        <translation>Тип ресурса не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Wrong strategy ID</source>
+        <translation>Неверный ID стратегии</translation>
+    </message>
+    <message>
+        <source>Rules parameters</source>
+        <translation>Параметры правил</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Ресурсы</translation>
+    </message>
+    <message>
+        <source>Extra rule parameters</source>
+        <translation>Дополнительные параметры правила</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Normal script</source>
+        <translation>Сценарий при нормальном выполнении</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Путь...</translation>
+    </message>
+    <message>
+        <source>Exception script</source>
+        <translation>Сценарий при исключениях</translation>
+    </message>
+    <message>
+        <source>Restore script</source>
+        <translation>Сценарий восстановления</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Общие настройки модулей</translation>
     </message>
 </context>
 <context>
@@ -1636,6 +4419,10 @@ to check out our official documentation</source>
         <source>Objects</source>
         <translation>Объекты</translation>
     </message>
+    <message>
+        <source>Properties: </source>
+        <translation>Свойства: </translation>
+    </message>
 </context>
 <context>
     <name>ObjectProperties</name>
@@ -1643,12 +4430,160 @@ to check out our official documentation</source>
         <source>Object properties</source>
         <translation>Свойства объекта</translation>
     </message>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Hostname</source>
+        <translation>Имя узла</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Last online</source>
+        <translation>Последний раз в сети</translation>
+    </message>
+    <message>
+        <source>Used storage capacity, Gb</source>
+        <translation>Занято в хранилище, ГБ</translation>
+    </message>
+    <message>
+        <source>Storage capacity, Gb</source>
+        <translation>Квота хранилища, ГБ</translation>
+    </message>
+    <message>
+        <source>Inf</source>
+        <translation>Без ограничений</translation>
+    </message>
+    <message>
+        <source>Centralized restore</source>
+        <translation>Централизованное восстановление</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>OS type</source>
+        <translation>Тип ОС</translation>
+    </message>
+    <message>
+        <source>OS distributor</source>
+        <translation>Дистрибутив ОС</translation>
+    </message>
+    <message>
+        <source>Storage capacity can&apos;t be empty!</source>
+        <translation>Квота хранилища не может быть пустой!</translation>
+    </message>
+    <message>
+        <source>Bandwidth of client: %1</source>
+        <translation>Ограничения полосы клиента: %1</translation>
+    </message>
+    <message>
+        <source>DRP Settings: </source>
+        <translation>Настройки плана аварийного восстановления: </translation>
+    </message>
+    <message>
+        <source>DRP settings</source>
+        <translation>Настройки плана аварийного восстановления</translation>
+    </message>
+    <message>
+        <source>Tune</source>
+        <translation>Настройка</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Pool for local schedule</source>
+        <translation>Пул локального расписания</translation>
+    </message>
+    <message>
+        <source>Local schedule enable</source>
+        <translation>Локальное расписание включено</translation>
+    </message>
+    <message>
+        <source>Restriction list enable</source>
+        <translation>Список ограничений включён</translation>
+    </message>
+    <message>
+        <source>Client-side backup</source>
+        <translation>Резервное копирование по запросу клиента</translation>
+    </message>
+    <message>
+        <source>Client-side restore</source>
+        <translation>Восстановление по запросу клиента</translation>
+    </message>
+    <message>
+        <source>Storage capacity</source>
+        <translation>Ёмкость хранилища</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Гб</translation>
+    </message>
 </context>
 <context>
     <name>ObjectTables</name>
     <message>
         <source>Object tables</source>
         <translation>Таблицы объектов</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Задания</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Strategy rules</source>
+        <translation>Правила стратегий</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Репозиторий</translation>
+    </message>
+    <message>
+        <source>Remote replication</source>
+        <translation>Удалённая репликация</translation>
+    </message>
+    <message>
+        <source>Recovery plan</source>
+        <translation>План восстановления</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +4641,46 @@ to check out our official documentation</source>
         <source>Policy administrators</source>
         <translation>Администраторы политики</translation>
     </message>
+    <message>
+        <source>Strategy administrators</source>
+        <translation>Администраторы стратегии</translation>
+    </message>
+    <message>
+        <source>Delete selected administrators?</source>
+        <translation>Удалить выбранных администраторов?</translation>
+    </message>
+    <message>
+        <source>No admin users available. View is closed.</source>
+        <translation>Нет доступных администраторов. Окно закрыто.</translation>
+    </message>
+    <message>
+        <source>Delete administrator</source>
+        <translation>Удалить администратора</translation>
+    </message>
+    <message>
+        <source>List of administrators: </source>
+        <translation>Список администраторов: </translation>
+    </message>
+    <message>
+        <source>Add administrator</source>
+        <translation>Добавить администратора</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Selected strategy&apos;s name</source>
+        <translation>Имя выбранной стратегии</translation>
+    </message>
+    <message>
+        <source>Administrator names</source>
+        <translation>Имена администраторов</translation>
+    </message>
+    <message>
+        <source>No administrators of this strategy yet</source>
+        <translation>У этой стратегии пока нет администраторов</translation>
+    </message>
 </context>
 <context>
     <name>PolicyPage</name>
@@ -1720,12 +4695,228 @@ to check out our official documentation</source>
         <source>Policy properties</source>
         <translation>Свойства политики</translation>
     </message>
+    <message>
+        <source>Strategy properties</source>
+        <translation>Свойства стратегии</translation>
+    </message>
+    <message>
+        <source>Start validity period value can&apos;t be later than end period value.</source>
+        <translation>Начало срока действия не может быть позже его окончания.</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size is invalid</source>
+        <translation>Неверный размер буфера передачи</translation>
+    </message>
+    <message>
+        <source>Name can`t be empty!</source>
+        <translation>Имя не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Strategy</source>
+        <translation>Стратегия</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Input name ..</source>
+        <translation>Введите имя ..</translation>
+    </message>
+    <message>
+        <source>Enable after creation</source>
+        <translation>Включить после создания</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Storage capacity</source>
+        <translation>Ёмкость хранилища</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Шифрование</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size</source>
+        <translation>Размер буфера передачи</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
+    <message>
+        <source>Validity and verification</source>
+        <translation>Срок действия и проверка</translation>
+    </message>
+    <message>
+        <source>Start period</source>
+        <translation>Начало срока</translation>
+    </message>
+    <message>
+        <source>End period</source>
+        <translation>Окончание срока</translation>
+    </message>
+    <message>
+        <source>Period of checking backup</source>
+        <translation>Период проверки копий</translation>
+    </message>
+    <message>
+        <source>Auto delete backup</source>
+        <translation>Автоудаление копий</translation>
+    </message>
+    <message>
+        <source>Inform about obsoleted copy</source>
+        <translation>Уведомлять об устаревших копиях</translation>
+    </message>
+    <message>
+        <source>Can client delete strategy&apos;s backups</source>
+        <translation>Клиент может удалять копии стратегии</translation>
+    </message>
+    <message>
+        <source>Full backup</source>
+        <translation>Полное резервное копирование</translation>
+    </message>
+    <message>
+        <source>No available pools to move the backup</source>
+        <translation>Нет доступных пулов для перемещения резервной копии</translation>
+    </message>
+    <message>
+        <source>Incremental backup</source>
+        <translation>Инкрементное резервное копирование</translation>
+    </message>
+    <message>
+        <source>Differential backup</source>
+        <translation>Дифференциальное резервное копирование</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Уведомления</translation>
+    </message>
+    <message>
+        <source>Normal notify</source>
+        <translation>Нормальное выполнение</translation>
+    </message>
+    <message>
+        <source>E-mail CC</source>
+        <translation>Копия e-mail</translation>
+    </message>
+    <message>
+        <source>Exception notify</source>
+        <translation>Выполнение с исключениями</translation>
+    </message>
+    <message>
+        <source>Verify copy</source>
+        <translation>Проверка копии</translation>
+    </message>
+    <message>
+        <source>Strategy validity notify</source>
+        <translation>Окончание действия стратегии</translation>
+    </message>
+    <message>
+        <source>End storage capacity notify</source>
+        <translation>Исчерпание ёмкости хранилища</translation>
+    </message>
 </context>
 <context>
     <name>PolicyRuleProperties</name>
     <message>
         <source>Policy rule properties</source>
         <translation>Свойства правила политики</translation>
+    </message>
+    <message>
+        <source>Strategy rule properties</source>
+        <translation>Свойства правила стратегии</translation>
+    </message>
+    <message>
+        <source>Resource can`t be empty!</source>
+        <translation>Ресурс не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Current client has no available modules.</source>
+        <translation>У текущего клиента нет доступных модулей.</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>Нет доступных клиентов. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>Current client is unavailable. Editing isn&apos;t allowed.</source>
+        <translation>Текущий клиент недоступен. Редактирование запрещено.</translation>
+    </message>
+    <message>
+        <source>Wrong strategy ID</source>
+        <translation>Неверный ID стратегии</translation>
+    </message>
+    <message>
+        <source>Rule parameters</source>
+        <translation>Параметры правила</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Add resource</source>
+        <translation>Добавить ресурс</translation>
+    </message>
+    <message>
+        <source>List of rules</source>
+        <translation>Список правил</translation>
+    </message>
+    <message>
+        <source>Extra rule parameters</source>
+        <translation>Дополнительные параметры правила</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Normal script</source>
+        <translation>Сценарий при нормальном выполнении</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Путь...</translation>
+    </message>
+    <message>
+        <source>Exception script</source>
+        <translation>Сценарий при исключениях</translation>
+    </message>
+    <message>
+        <source>Restore script</source>
+        <translation>Сценарий восстановления</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Общие настройки модулей</translation>
     </message>
 </context>
 <context>
@@ -1734,12 +4925,432 @@ to check out our official documentation</source>
         <source>Policies</source>
         <translation>Политики</translation>
     </message>
+    <message>
+        <source>Add strategy</source>
+        <translation>Добавить стратегию</translation>
+    </message>
+    <message>
+        <source>Clone strategy</source>
+        <translation>Клонировать стратегию</translation>
+    </message>
+    <message>
+        <source>Edit strategy</source>
+        <translation>Изменить стратегию</translation>
+    </message>
+    <message>
+        <source>Delete selected strategies with related archives?</source>
+        <translation>Удалить выбранные стратегии вместе со связанными архивами?</translation>
+    </message>
+    <message>
+        <source>Delete selected strategies?</source>
+        <translation>Удалить выбранные стратегии?</translation>
+    </message>
+    <message>
+        <source>List of strategy rules. Strategy ID: %1, Name: %2</source>
+        <translation>Правила стратегии. ID стратегии: %1, имя: %2</translation>
+    </message>
+    <message>
+        <source>Strategy administrators view</source>
+        <translation>Администраторы стратегии</translation>
+    </message>
+    <message>
+        <source>Pools list for replication of strategy: %1</source>
+        <translation>Пулы для репликации стратегии: %1</translation>
+    </message>
+    <message>
+        <source>Extra schedule of strategy: %1</source>
+        <translation>Дополнительное расписание стратегии: %1</translation>
+    </message>
+    <message>
+        <source>Repository list for strategy: %1</source>
+        <translation>Репозиторий стратегии: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for strategy: %1</source>
+        <translation>Задания стратегии: %1</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Репозиторий</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Очередь заданий</translation>
+    </message>
+    <message>
+        <source>Copy to pool</source>
+        <translation>Копировать в пул</translation>
+    </message>
+    <message>
+        <source>Administrators</source>
+        <translation>Администраторы</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Extra schedule</source>
+        <translation>Дополнительное расписание</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Работа</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Pool ID</source>
+        <translation>ID пула</translation>
+    </message>
+    <message>
+        <source>Storage capacity</source>
+        <translation>Ёмкость хранилища</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Шифрование</translation>
+    </message>
+    <message>
+        <source>Full backup</source>
+        <translation>Полное копирование</translation>
+    </message>
+    <message>
+        <source>Full storage duration</source>
+        <translation>Полное: срок хранения</translation>
+    </message>
+    <message>
+        <source>Full min</source>
+        <translation>Полное: мин</translation>
+    </message>
+    <message>
+        <source>Full hour</source>
+        <translation>Полное: час</translation>
+    </message>
+    <message>
+        <source>Full dom</source>
+        <translation>Полное: день</translation>
+    </message>
+    <message>
+        <source>Full mon</source>
+        <translation>Полное: месяц</translation>
+    </message>
+    <message>
+        <source>Full dow</source>
+        <translation>Полное: день недели</translation>
+    </message>
+    <message>
+        <source>Full archive will move</source>
+        <translation>Полное: перемещение архивов</translation>
+    </message>
+    <message>
+        <source>Full archive move to pool</source>
+        <translation>Полное: пул перемещения</translation>
+    </message>
+    <message>
+        <source>Full archive move while</source>
+        <translation>Полное: перемещать через</translation>
+    </message>
+    <message>
+        <source>Inc backup</source>
+        <translation>Инкр. копирование</translation>
+    </message>
+    <message>
+        <source>Inc storage duration</source>
+        <translation>Инкр.: срок хранения</translation>
+    </message>
+    <message>
+        <source>Inc min</source>
+        <translation>Инкр.: мин</translation>
+    </message>
+    <message>
+        <source>Inc hour</source>
+        <translation>Инкр.: час</translation>
+    </message>
+    <message>
+        <source>Inc dom</source>
+        <translation>Инкр.: день</translation>
+    </message>
+    <message>
+        <source>Inc mon</source>
+        <translation>Инкр.: месяц</translation>
+    </message>
+    <message>
+        <source>Inc dow</source>
+        <translation>Инкр.: день недели</translation>
+    </message>
+    <message>
+        <source>Inc archive will move</source>
+        <translation>Инкр.: перемещение архивов</translation>
+    </message>
+    <message>
+        <source>Inc archive move to pool</source>
+        <translation>Инкр.: пул перемещения</translation>
+    </message>
+    <message>
+        <source>Inc archive move while</source>
+        <translation>Инкр.: перемещать через</translation>
+    </message>
+    <message>
+        <source>Diff backup</source>
+        <translation>Дифф. копирование</translation>
+    </message>
+    <message>
+        <source>Diff storage duration</source>
+        <translation>Дифф.: срок хранения</translation>
+    </message>
+    <message>
+        <source>Diff min</source>
+        <translation>Дифф.: мин</translation>
+    </message>
+    <message>
+        <source>Diff hour</source>
+        <translation>Дифф.: час</translation>
+    </message>
+    <message>
+        <source>Diff dom</source>
+        <translation>Дифф.: день</translation>
+    </message>
+    <message>
+        <source>Diff mon</source>
+        <translation>Дифф.: месяц</translation>
+    </message>
+    <message>
+        <source>Diff dow</source>
+        <translation>Дифф.: день недели</translation>
+    </message>
+    <message>
+        <source>Diff archive will move</source>
+        <translation>Дифф.: перемещение архивов</translation>
+    </message>
+    <message>
+        <source>Diff archive move to pool</source>
+        <translation>Дифф.: пул перемещения</translation>
+    </message>
+    <message>
+        <source>Diff archive move while</source>
+        <translation>Дифф.: перемещать через</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Начало срока действия</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Окончание срока действия</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Verify interval</source>
+        <translation>Интервал проверки</translation>
+    </message>
+    <message>
+        <source>Auto delete obsoleted archives</source>
+        <translation>Автоудаление устаревших архивов</translation>
+    </message>
+    <message>
+        <source>Inform when archives obsoleted</source>
+        <translation>Уведомлять об устаревании архивов</translation>
+    </message>
+    <message>
+        <source>Client can delete</source>
+        <translation>Клиент может удалять</translation>
+    </message>
+    <message>
+        <source>Notify normal</source>
+        <translation>Уведомлять о нормальном выполнении</translation>
+    </message>
+    <message>
+        <source>Notify normal CC</source>
+        <translation>Копия: нормальное выполнение</translation>
+    </message>
+    <message>
+        <source>Notify exception</source>
+        <translation>Уведомлять об исключениях</translation>
+    </message>
+    <message>
+        <source>Notify exception CC</source>
+        <translation>Копия: исключения</translation>
+    </message>
+    <message>
+        <source>Notify verify</source>
+        <translation>Уведомлять о проверке</translation>
+    </message>
+    <message>
+        <source>Notify verify CC</source>
+        <translation>Копия: проверка</translation>
+    </message>
+    <message>
+        <source>Notify strategy validity</source>
+        <translation>Уведомлять об окончании действия</translation>
+    </message>
+    <message>
+        <source>Notify strategy validity CC</source>
+        <translation>Копия: окончание действия</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity</source>
+        <translation>Уведомлять об исчерпании ёмкости</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity CC</source>
+        <translation>Копия: исчерпание ёмкости</translation>
+    </message>
+    <message>
+        <source>Last end validity notification</source>
+        <translation>Последнее уведомление об окончании действия</translation>
+    </message>
+    <message>
+        <source>Last storage capacity notification</source>
+        <translation>Последнее уведомление о ёмкости</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Full periodic launch</source>
+        <translation>Полное: периодический запуск</translation>
+    </message>
+    <message>
+        <source>Full last run</source>
+        <translation>Полное: последний запуск</translation>
+    </message>
+    <message>
+        <source>Incremental periodic launch</source>
+        <translation>Инкр.: периодический запуск</translation>
+    </message>
+    <message>
+        <source>Incremental last run</source>
+        <translation>Инкр.: последний запуск</translation>
+    </message>
+    <message>
+        <source>Differential periodic launch</source>
+        <translation>Дифф.: периодический запуск</translation>
+    </message>
+    <message>
+        <source>Differential last run</source>
+        <translation>Дифф.: последний запуск</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
+    <message>
+        <source>No strategies yet</source>
+        <translation>Стратегий пока нет</translation>
+    </message>
 </context>
 <context>
     <name>PoolGroupsProperties</name>
     <message>
         <source>Pool group properties</source>
         <translation>Свойства группы пулов</translation>
+    </message>
+    <message>
+        <source>Pool group name can&apos;t be empty!</source>
+        <translation>Имя группы пулов не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Основные</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Pool selection policy</source>
+        <translation>Политика выбора пула</translation>
+    </message>
+    <message>
+        <source>By first match</source>
+        <translation>По первому совпадению</translation>
+    </message>
+    <message>
+        <source>By free space</source>
+        <translation>По свободному месту</translation>
+    </message>
+    <message>
+        <source>By net load</source>
+        <translation>По сетевой нагрузке</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Задания</translation>
+    </message>
+    <message>
+        <source>Maximum tasks in the pool in the moment</source>
+        <translation>Макс. одновременных заданий в пуле</translation>
+    </message>
+    <message>
+        <source>Maximum tasks at the media server in the moment</source>
+        <translation>Макс. одновременных заданий на медиасервере</translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation>Медиасервер</translation>
+    </message>
+    <message>
+        <source>Maximum CPU usage at the media server</source>
+        <translation>Макс. загрузка ЦП медиасервера</translation>
+    </message>
+    <message>
+        <source>Maximum IN operation at the media server</source>
+        <translation>Макс. операций ввода на медиасервере</translation>
+    </message>
+    <message>
+        <source>Maximum OUT operation at the media server</source>
+        <translation>Макс. операций вывода на медиасервере</translation>
+    </message>
+    <message>
+        <source>Calculation period</source>
+        <translation>Период расчёта</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
     </message>
 </context>
 <context>
@@ -1748,6 +5359,42 @@ to check out our official documentation</source>
         <source>Pool group member properties</source>
         <translation>Свойства члена группы пулов</translation>
     </message>
+    <message>
+        <source>There are no available pools.</source>
+        <translation>Нет доступных пулов.</translation>
+    </message>
+    <message>
+        <source>Pool name can&apos;t be empty!</source>
+        <translation>Имя пула не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Some data is corrupted!</source>
+        <translation>Часть данных повреждена!</translation>
+    </message>
+    <message>
+        <source>Pool in group</source>
+        <translation>Пул в группе</translation>
+    </message>
+    <message>
+        <source>Pool name: </source>
+        <translation>Имя пула: </translation>
+    </message>
+    <message>
+        <source>Pool type: </source>
+        <translation>Тип пула: </translation>
+    </message>
+    <message>
+        <source>Media server: </source>
+        <translation>Медиасервер: </translation>
+    </message>
+    <message>
+        <source>Pool status: </source>
+        <translation>Состояние пула: </translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
 </context>
 <context>
     <name>PoolGroupsRecordsTableView</name>
@@ -1755,12 +5402,160 @@ to check out our official documentation</source>
         <source>Pool group members</source>
         <translation>Члены группы пулов</translation>
     </message>
+    <message>
+        <source>Pools of the group</source>
+        <translation>Пулы группы</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Dynamic pool group</source>
+        <translation>Динамическая группа пулов</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Storage type</source>
+        <translation>Тип хранилища</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включён</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>No pools in this group yet</source>
+        <translation>В этой группе пока нет пулов</translation>
+    </message>
+    <message>
+        <source>Add pool in dynamic group: %1</source>
+        <translation>Добавить пул в динамическую группу: %1</translation>
+    </message>
+    <message>
+        <source>Edit pool in dynamic group: %1</source>
+        <translation>Изменение пула в динамической группе: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected pool from group?</source>
+        <translation>Удалить выбранный пул из группы?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
 </context>
 <context>
     <name>PoolGroupsTableView</name>
     <message>
         <source>Pool groups</source>
         <translation>Группы пулов</translation>
+    </message>
+    <message>
+        <source>Pools groups</source>
+        <translation>Группы пулов</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Название группы</translation>
+    </message>
+    <message>
+        <source>Max pool tasks</source>
+        <translation>Макс. заданий пула</translation>
+    </message>
+    <message>
+        <source>Max media server tasks</source>
+        <translation>Макс. заданий медиасервера</translation>
+    </message>
+    <message>
+        <source>Max CPU usage</source>
+        <translation>Макс. загрузка ЦП</translation>
+    </message>
+    <message>
+        <source>Max in block operations</source>
+        <translation>Макс. блочных операций ввода</translation>
+    </message>
+    <message>
+        <source>Max out block operations</source>
+        <translation>Макс. блочных операций вывода</translation>
+    </message>
+    <message>
+        <source>Calculation period</source>
+        <translation>Период расчёта</translation>
+    </message>
+    <message>
+        <source>Pool selection policy</source>
+        <translation>Политика выбора пула</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>No pool groups yet</source>
+        <translation>Групп пулов пока нет</translation>
+    </message>
+    <message>
+        <source>By first match</source>
+        <translation>По первому совпадению</translation>
+    </message>
+    <message>
+        <source>By free space</source>
+        <translation>По свободному месту</translation>
+    </message>
+    <message>
+        <source>By net load</source>
+        <translation>По сетевой нагрузке</translation>
+    </message>
+    <message>
+        <source>List records of pool group: %1</source>
+        <translation>Пулы группы: %1</translation>
+    </message>
+    <message>
+        <source>Add pool group</source>
+        <translation>Добавить группу пулов</translation>
+    </message>
+    <message>
+        <source>Edit pool group: %1</source>
+        <translation>Изменение группы пулов: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected pool groups?</source>
+        <translation>Удалить выбранные группы пулов?</translation>
+    </message>
+    <message>
+        <source>View pools</source>
+        <translation>Просмотр пулов</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
     </message>
 </context>
 <context>
@@ -1780,12 +5575,292 @@ to check out our official documentation</source>
         <source>Pool properties</source>
         <translation>Свойства пула</translation>
     </message>
+    <message>
+        <source>No available storage type. Please, try again.</source>
+        <translation>Нет доступных типов хранилищ. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>No filesystems found for metadata in %1</source>
+        <translation>Не найдены файловые системы для метаданных на %1</translation>
+    </message>
+    <message>
+        <source>There are no file storages associated with filesystem pool &apos;%1&apos;. </source>
+        <translation>С пулом файловой системы «%1» не связано ни одно файловое хранилище. </translation>
+    </message>
+    <message>
+        <source>The metadata will be stored in the emergency local storage directory. </source>
+        <translation>Метаданные будут сохранены в аварийный локальный каталог хранилища. </translation>
+    </message>
+    <message>
+        <source>Add a file storage to this pool or change your selection.</source>
+        <translation>Добавьте в этот пул файловое хранилище или измените выбор.</translation>
+    </message>
+    <message>
+        <source>Pool&apos;s name field can&apos;t be empty!</source>
+        <translation>Имя пула не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size is invalid</source>
+        <translation>Неверный размер буфера передачи</translation>
+    </message>
+    <message>
+        <source>Block size is invalid</source>
+        <translation>Неверный размер блока</translation>
+    </message>
+    <message>
+        <source>Pool settings</source>
+        <translation>Параметры пула</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Pool type</source>
+        <translation>Тип пула</translation>
+    </message>
+    <message>
+        <source>Block size, bytes</source>
+        <translation>Размер блока, байт</translation>
+    </message>
+    <message>
+        <source>Block size</source>
+        <translation>Размер блока</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size</source>
+        <translation>Размер буфера передачи</translation>
+    </message>
+    <message>
+        <source>Hash algorithms</source>
+        <translation>Алгоритм хеширования</translation>
+    </message>
+    <message>
+        <source>Hash length</source>
+        <translation>Длина хеша</translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation>Медиасервер</translation>
+    </message>
+    <message>
+        <source>File system pool for metadata</source>
+        <translation>Пул файловой системы для метаданных</translation>
+    </message>
+    <message>
+        <source>Move old metadata to new file system pool</source>
+        <translation>Переместить старые метаданные в новый пул файловой системы</translation>
+    </message>
+    <message>
+        <source>Compression type</source>
+        <translation>Тип сжатия</translation>
+    </message>
+    <message>
+        <source>Retention period</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Split into parts</source>
+        <translation>Разбивать на части</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>Free space check</source>
+        <translation>Проверка свободного места</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
+    <message>
+        <source>Cleaning window settings</source>
+        <translation>Параметры окна очистки</translation>
+    </message>
+    <message>
+        <source>Cleaning window enabled</source>
+        <translation>Окно очистки включено</translation>
+    </message>
+    <message>
+        <source>Window start</source>
+        <translation>Начало окна</translation>
+    </message>
+    <message>
+        <source>Window end</source>
+        <translation>Конец окна</translation>
+    </message>
+    <message>
+        <source>Blocks number per iteration</source>
+        <translation>Блоков за итерацию</translation>
+    </message>
+    <message>
+        <source>Pause between iterations</source>
+        <translation>Пауза между итерациями</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>Device waiting timeout</source>
+        <translation>Тайм-аут ожидания устройства</translation>
+    </message>
+    <message>
+        <source>Native pools settings</source>
+        <translation>Параметры пулов Native</translation>
+    </message>
+    <message>
+        <source>Backup recording to several cartridges</source>
+        <translation>Запись копии на несколько картриджей</translation>
+    </message>
+    <message>
+        <source>Number of cartridges for one backup</source>
+        <translation>Картриджей на одну копию</translation>
+    </message>
+    <message>
+        <source>Number of backups to one cartridge</source>
+        <translation>Копий на один картридж</translation>
+    </message>
+    <message>
+        <source>Tape drive buffer size</source>
+        <translation>Размер буфера ленточного привода</translation>
+    </message>
+    <message>
+        <source>Used tape drives limit</source>
+        <translation>Лимит используемых приводов</translation>
+    </message>
+    <message>
+        <source>Number of free tape drives</source>
+        <translation>Число свободных приводов</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
 </context>
 <context>
     <name>PoolTableView</name>
     <message>
         <source>Pools</source>
         <translation>Пулы</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Pool type</source>
+        <translation>Тип пула</translation>
+    </message>
+    <message>
+        <source>Media server</source>
+        <translation>Медиасервер</translation>
+    </message>
+    <message>
+        <source>Compression type</source>
+        <translation>Тип сжатия</translation>
+    </message>
+    <message>
+        <source>Retention period</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>No pools yet</source>
+        <translation>Пулов пока нет</translation>
+    </message>
+    <message>
+        <source>Add pool</source>
+        <translation>Добавить пул</translation>
+    </message>
+    <message>
+        <source>Clone pool</source>
+        <translation>Клонирование пула</translation>
+    </message>
+    <message>
+        <source>Edit pool: %1</source>
+        <translation>Изменение пула: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected pools?</source>
+        <translation>Удалить выбранные пулы?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
+    <message>
+        <source>Strategies</source>
+        <translation>Стратегии</translation>
+    </message>
+    <message>
+        <source>Strategies list for pool: %1</source>
+        <translation>Стратегии пула: %1</translation>
+    </message>
+    <message>
+        <source>Global schedule</source>
+        <translation>Глобальное расписание</translation>
+    </message>
+    <message>
+        <source>Rules list for pool: %1</source>
+        <translation>Правила пула: %1</translation>
+    </message>
+    <message>
+        <source>Remote replications</source>
+        <translation>Удалённые репликации</translation>
+    </message>
+    <message>
+        <source>Remote replication list for pool: %1</source>
+        <translation>Удалённая репликация пула: %1</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Репозиторий</translation>
+    </message>
+    <message>
+        <source>Repository list for pool: %1</source>
+        <translation>Репозиторий пула: %1</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Очередь заданий</translation>
+    </message>
+    <message>
+        <source>Tasks list for pool: %1</source>
+        <translation>Задания пула: %1</translation>
+    </message>
+    <message>
+        <source>To storages...</source>
+        <translation>К хранилищам...</translation>
     </message>
 </context>
 <context>
@@ -1794,12 +5869,152 @@ to check out our official documentation</source>
         <source>Replica pool properties</source>
         <translation>Свойства пула реплик</translation>
     </message>
+    <message>
+        <source>There are no available pools for current action.</source>
+        <translation>Нет доступных пулов для выбранного действия.</translation>
+    </message>
+    <message>
+        <source>Replication</source>
+        <translation>Репликация</translation>
+    </message>
+    <message>
+        <source>Action type: </source>
+        <translation>Действие: </translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Pools list: </source>
+        <translation>Пул назначения: </translation>
+    </message>
+    <message>
+        <source>Criteria of execution: </source>
+        <translation>Условие выполнения: </translation>
+    </message>
+    <message>
+        <source>After backup creation</source>
+        <translation>После создания копии</translation>
+    </message>
+    <message>
+        <source>Reaching the capacity percentage</source>
+        <translation>По достижении порога заполнения</translation>
+    </message>
+    <message>
+        <source>Periodically</source>
+        <translation>Периодически</translation>
+    </message>
+    <message>
+        <source>One of the criteries</source>
+        <translation>Любое из условий</translation>
+    </message>
+    <message>
+        <source>Source pool completion: </source>
+        <translation>Заполнение исходного пула: </translation>
+    </message>
+    <message>
+        <source>Execute every: </source>
+        <translation>Выполнять каждые: </translation>
+    </message>
+    <message>
+        <source>Window start: </source>
+        <translation>Начало окна: </translation>
+    </message>
+    <message>
+        <source>Window end: </source>
+        <translation>Конец окна: </translation>
+    </message>
 </context>
 <context>
     <name>PoolsForReplicsTableView</name>
     <message>
         <source>Pools for replicas</source>
         <translation>Пулы для реплик</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Action on backup</source>
+        <translation>Действие с копией</translation>
+    </message>
+    <message>
+        <source>Execution criteria enabled</source>
+        <translation>Условия включены</translation>
+    </message>
+    <message>
+        <source>Capacity criteria</source>
+        <translation>По заполнению</translation>
+    </message>
+    <message>
+        <source>Capacity percentage, %</source>
+        <translation>Порог заполнения, %</translation>
+    </message>
+    <message>
+        <source>Period criteria</source>
+        <translation>По периоду</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Work window start</source>
+        <translation>Начало рабочего окна</translation>
+    </message>
+    <message>
+        <source>Work window end</source>
+        <translation>Конец рабочего окна</translation>
+    </message>
+    <message>
+        <source>No replication pools yet</source>
+        <translation>Пулов для репликации пока нет</translation>
+    </message>
+    <message>
+        <source>strategy</source>
+        <translation>стратегии</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>правила</translation>
+    </message>
+    <message>
+        <source>Incorrect data id.</source>
+        <translation>Неверный id записи.</translation>
+    </message>
+    <message>
+        <source>Select destination pool for replications of %1: %2</source>
+        <translation>Выбор пула назначения для репликации %1: %2</translation>
+    </message>
+    <message>
+        <source>Edit replication properties of %1: %2</source>
+        <translation>Изменение параметров репликации %1: %2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected pools?</source>
+        <translation>Удалить выбранные пулы?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
     </message>
 </context>
 <context>
@@ -1808,6 +6023,18 @@ to check out our official documentation</source>
         <source>Pool substitution properties</source>
         <translation>Свойства замещения пула</translation>
     </message>
+    <message>
+        <source>Pools substitution</source>
+        <translation>Замещение пулов</translation>
+    </message>
+    <message>
+        <source>If this pool is unavailable: </source>
+        <translation>Если этот пул недоступен: </translation>
+    </message>
+    <message>
+        <source>Use this one instead: </source>
+        <translation>Использовать вместо него: </translation>
+    </message>
 </context>
 <context>
     <name>PoolsSubstitutionTableView</name>
@@ -1815,12 +6042,144 @@ to check out our official documentation</source>
         <source>Pool substitutions</source>
         <translation>Замещение пулов</translation>
     </message>
+    <message>
+        <source>Pools substitution</source>
+        <translation>Замещение пулов</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Substitution</source>
+        <translation>Замещающий пул</translation>
+    </message>
+    <message>
+        <source>No substitutions yet</source>
+        <translation>Замещений пока нет</translation>
+    </message>
+    <message>
+        <source>Add pools substitution</source>
+        <translation>Добавить замещение пулов</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected substitutions?</source>
+        <translation>Удалить выбранные замещения?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
 </context>
 <context>
     <name>PreparedResourcesTableView</name>
     <message>
         <source>Prepared resources</source>
         <translation>Подготовленные ресурсы</translation>
+    </message>
+    <message>
+        <source>Not protected</source>
+        <translation>Не защищён</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Chosen resources should have the same resource type. Please correct your choice.</source>
+        <translation>Выбранные ресурсы должны быть одного типа. Исправьте выбор.</translation>
+    </message>
+    <message>
+        <source>Add several prepared resources to strategy ID: %1</source>
+        <translation>Добавление подготовленных ресурсов в стратегию с ID: %1</translation>
+    </message>
+    <message>
+        <source>List of available clients</source>
+        <translation>Список доступных клиентов</translation>
+    </message>
+    <message>
+        <source>Do you want to start a creation of a new prepared resources? It may take a long time!</source>
+        <translation>Начать создание новых подготовленных ресурсов? Это может занять много времени!</translation>
+    </message>
+    <message>
+        <source>Delete all prepared resources?</source>
+        <translation>Удалить все подготовленные ресурсы?</translation>
+    </message>
+    <message>
+        <source>Add rules to strategy with...</source>
+        <translation>Добавить правила в стратегию с...</translation>
+    </message>
+    <message>
+        <source>Default settings</source>
+        <translation>Настройки по умолчанию</translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Свои настройки</translation>
+    </message>
+    <message>
+        <source>Manual selection</source>
+        <translation>Ручной выбор</translation>
+    </message>
+    <message>
+        <source>Automatic scanning</source>
+        <translation>Автоматическое сканирование</translation>
+    </message>
+    <message>
+        <source>Delete chosen</source>
+        <translation>Удалить выбранные</translation>
+    </message>
+    <message>
+        <source>Delete all</source>
+        <translation>Удалить все</translation>
+    </message>
+    <message>
+        <source>RPO</source>
+        <translation>RPO</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client hostname</source>
+        <translation>Имя хоста клиента</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Protected</source>
+        <translation>Защищён</translation>
+    </message>
+    <message>
+        <source>Last backup</source>
+        <translation>Последняя копия</translation>
+    </message>
+    <message>
+        <source>No prepared resources yet</source>
+        <translation>Подготовленных ресурсов пока нет</translation>
     </message>
 </context>
 <context>
@@ -2506,12 +6865,359 @@ Error details:</source>
         <source>Remote replication properties</source>
         <translation>Свойства удалённой репликации</translation>
     </message>
+    <message>
+        <source>Current client has no available modules.</source>
+        <translation>У текущего клиента нет доступных модулей.</translation>
+    </message>
+    <message>
+        <source>Destination client has no available modules.</source>
+        <translation>У клиента назначения нет доступных модулей.</translation>
+    </message>
+    <message>
+        <source>Resource&apos;s paths can`t be empty!</source>
+        <translation>Пути ресурса не могут быть пустыми!</translation>
+    </message>
+    <message>
+        <source>Start validity period value can&apos;t be later than end period value.</source>
+        <translation>Начало срока действия не может быть позже его окончания.</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>Нет доступных клиентов. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>There are no block devices for remote replication!</source>
+        <translation>Нет блочных устройств для удалённой репликации!</translation>
+    </message>
+    <message>
+        <source>There are no clients for remote replication!</source>
+        <translation>Нет клиентов для удалённой репликации!</translation>
+    </message>
+    <message>
+        <source>Destination client</source>
+        <translation>Клиент назначения</translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse restore parameters for current remote client.</source>
+        <translation>Не удалось разобрать параметры восстановления удалённого клиента.</translation>
+    </message>
+    <message>
+        <source>Current client is unavailable. Editing isn&apos;t allowed.</source>
+        <translation>Текущий клиент недоступен. Редактирование запрещено.</translation>
+    </message>
+    <message>
+        <source>Remote client is unavailable. Editing isn&apos;t allowed.</source>
+        <translation>Удалённый клиент недоступен. Редактирование запрещено.</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Назначение</translation>
+    </message>
+    <message>
+        <source>Directory of unpack</source>
+        <translation>Каталог распаковки</translation>
+    </message>
+    <message>
+        <source>Restore parameters of module:</source>
+        <translation>Параметры восстановления модуля:</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Run each</source>
+        <translation>Запускать каждые</translation>
+    </message>
+    <message>
+        <source>mins</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ч</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>дн.</translation>
+    </message>
+    <message>
+        <source>Keep replicas</source>
+        <translation>Хранимых реплик</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Начало срока действия</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Окончание срока действия</translation>
+    </message>
+    <message>
+        <source>Work windows start</source>
+        <translation>Начало рабочего окна</translation>
+    </message>
+    <message>
+        <source>Work windows end</source>
+        <translation>Конец рабочего окна</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Общие настройки модулей</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Уведомления</translation>
+    </message>
+    <message>
+        <source>Normal notify</source>
+        <translation>Нормальное выполнение</translation>
+    </message>
+    <message>
+        <source>E-mail CC</source>
+        <translation>Копия e-mail</translation>
+    </message>
+    <message>
+        <source>Exception notify</source>
+        <translation>Выполнение с исключениями</translation>
+    </message>
+    <message>
+        <source>Rule validity notify</source>
+        <translation>Окончание действия правила</translation>
+    </message>
+    <message>
+        <source>End storage capacity notify</source>
+        <translation>Исчерпание ёмкости хранилища</translation>
+    </message>
 </context>
 <context>
     <name>RemoteReplicationTableView</name>
     <message>
         <source>Remote replications</source>
         <translation>Удалённые репликации</translation>
+    </message>
+    <message>
+        <source>Remote replication</source>
+        <translation>Удалённая репликация</translation>
+    </message>
+    <message>
+        <source>Add remote replication</source>
+        <translation>Добавить удалённую репликацию</translation>
+    </message>
+    <message>
+        <source>Clone remote replication</source>
+        <translation>Клонировать удалённую репликацию</translation>
+    </message>
+    <message>
+        <source>Edit remote replication</source>
+        <translation>Изменить удалённую репликацию</translation>
+    </message>
+    <message>
+        <source>Delete selected remote replicas?</source>
+        <translation>Удалить выбранные удалённые репликации?</translation>
+    </message>
+    <message>
+        <source>Execute selected remote replicas?</source>
+        <translation>Выполнить выбранные удалённые репликации?</translation>
+    </message>
+    <message>
+        <source>Repository list for remote replication id: %1</source>
+        <translation>Репозиторий удалённой репликации с id: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for remote replication id: %1</source>
+        <translation>Задания удалённой репликации с id: %1</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Работа</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Remote client</source>
+        <translation>Удалённый клиент</translation>
+    </message>
+    <message>
+        <source>Destination resource</source>
+        <translation>Ресурс назначения</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Last run</source>
+        <translation>Последний запуск</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Начало срока действия</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Окончание срока действия</translation>
+    </message>
+    <message>
+        <source>Work window start</source>
+        <translation>Начало рабочего окна</translation>
+    </message>
+    <message>
+        <source>Work window end</source>
+        <translation>Конец рабочего окна</translation>
+    </message>
+    <message>
+        <source>Keep replicas</source>
+        <translation>Хранимых реплик</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создано</translation>
+    </message>
+    <message>
+        <source>Notify normal</source>
+        <translation>Уведомлять о нормальном выполнении</translation>
+    </message>
+    <message>
+        <source>Notify normal CC</source>
+        <translation>Копия: нормальное выполнение</translation>
+    </message>
+    <message>
+        <source>Notify exception</source>
+        <translation>Уведомлять об исключениях</translation>
+    </message>
+    <message>
+        <source>Notify exception CC</source>
+        <translation>Копия: исключения</translation>
+    </message>
+    <message>
+        <source>Notify rule validity</source>
+        <translation>Уведомлять об окончании действия</translation>
+    </message>
+    <message>
+        <source>Notify rule validity CC</source>
+        <translation>Копия: окончание действия</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity</source>
+        <translation>Уведомлять об исчерпании ёмкости</translation>
+    </message>
+    <message>
+        <source>Notify end storage capacity CC</source>
+        <translation>Копия: исчерпание ёмкости</translation>
+    </message>
+    <message>
+        <source>Last end validity notification</source>
+        <translation>Последнее уведомление об окончании действия</translation>
+    </message>
+    <message>
+        <source>Last storage capacity notification</source>
+        <translation>Последнее уведомление о ёмкости</translation>
+    </message>
+    <message>
+        <source>Argument</source>
+        <translation>Аргумент</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Выполнить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
+    <message>
+        <source>Repository</source>
+        <translation>Репозиторий</translation>
+    </message>
+    <message>
+        <source>Task queue</source>
+        <translation>Очередь заданий</translation>
+    </message>
+    <message>
+        <source>No remote replication rules yet</source>
+        <translation>Правил удалённой репликации пока нет</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLogic</name>
+    <message>
+        <source>Report should be named!</source>
+        <translation>У отчёта должно быть имя!</translation>
+    </message>
+    <message>
+        <source>User name is invalid!</source>
+        <translation>Недопустимое имя пользователя!</translation>
+    </message>
+    <message>
+        <source>Start validity period value can't be later than end period value.</source>
+        <translation>Начало периода действия не может быть позже его конца.</translation>
+    </message>
+    <message>
+        <source>Report objects table can't be empty.</source>
+        <translation>Список объектов отчёта не может быть пустым.</translation>
     </message>
 </context>
 <context>
@@ -2520,12 +7226,116 @@ Error details:</source>
         <source>Report objects</source>
         <translation>Объекты отчёта</translation>
     </message>
+    <message>
+        <source>No clients yet</source>
+        <translation>Клиентов пока нет</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Имя хоста</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
 </context>
 <context>
     <name>ReportProperties</name>
     <message>
         <source>Report properties</source>
         <translation>Свойства отчёта</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>There are no users to get a report!</source>
+        <translation>Нет пользователей, которым можно отправить отчёт!</translation>
+    </message>
+    <message>
+        <source>Add object for report: %1</source>
+        <translation>Добавить объект в отчёт: %1</translation>
+    </message>
+    <message>
+        <source>Report name: </source>
+        <translation>Имя отчёта: </translation>
+    </message>
+    <message>
+        <source>Owner: </source>
+        <translation>Владелец: </translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
+    <message>
+        <source>Perpetually: </source>
+        <translation>Бессрочно: </translation>
+    </message>
+    <message>
+        <source>Start period: </source>
+        <translation>Начало периода: </translation>
+    </message>
+    <message>
+        <source>End period: </source>
+        <translation>Конец периода: </translation>
+    </message>
+    <message>
+        <source>Notify: </source>
+        <translation>Оповещать: </translation>
+    </message>
+    <message>
+        <source>E-mail CC: </source>
+        <translation>Копия на e-mail: </translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Объекты</translation>
+    </message>
+    <message>
+        <source>Delete selected objects?</source>
+        <translation>Удалить выбранные объекты?</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Имя хоста</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
     </message>
 </context>
 <context>
@@ -2561,6 +7371,106 @@ Error details:</source>
     <message>
         <source>Reports</source>
         <translation>Отчёты</translation>
+    </message>
+    <message>
+        <source>No reports yet</source>
+        <translation>Отчётов пока нет</translation>
+    </message>
+    <message>
+        <source>Add report</source>
+        <translation>Добавить отчёт</translation>
+    </message>
+    <message>
+        <source>Edit report</source>
+        <translation>Изменить отчёт</translation>
+    </message>
+    <message>
+        <source>Delete selected reports?</source>
+        <translation>Удалить выбранные отчёты?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Владелец</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Мин</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Day of month</source>
+        <translation>День месяца</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation>День недели</translation>
+    </message>
+    <message>
+        <source>Perpetually</source>
+        <translation>Бессрочно</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Конец</translation>
+    </message>
+    <message>
+        <source>Notify group</source>
+        <translation>Группа оповещения</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Last report</source>
+        <translation>Последний отчёт</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -2662,10 +7572,69 @@ Error details:</source>
     </message>
 </context>
 <context>
+    <name>SecretLogic</name>
+    <message>
+        <source>Secret storage name can't be empty!</source>
+        <translation>Имя хранилища секретов не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Secret method name can't be empty!</source>
+        <translation>Имя секретного метода не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Token field can't be empty!</source>
+        <translation>Поле токена не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Method field can't be empty!</source>
+        <translation>Поле метода не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>At least one user should be chosen!</source>
+        <translation>Нужно выбрать хотя бы одного пользователя!</translation>
+    </message>
+</context>
+<context>
     <name>SecretMethodProperties</name>
     <message>
         <source>Secret method properties</source>
         <translation>Свойства метода секретов</translation>
+    </message>
+    <message>
+        <source>Secret method</source>
+        <translation>Секретный метод</translation>
+    </message>
+    <message>
+        <source>There are no secrets storages. View is closed.</source>
+        <translation>Нет хранилищ секретов. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>Secret method name</source>
+        <translation>Имя секретного метода</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Secret storage name</source>
+        <translation>Имя хранилища секретов</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>Токен</translation>
+    </message>
+    <message>
+        <source>Token data</source>
+        <translation>Данные токена</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Путь...</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
     </message>
 </context>
 <context>
@@ -2674,6 +7643,78 @@ Error details:</source>
         <source>Secret methods</source>
         <translation>Методы секретов</translation>
     </message>
+    <message>
+        <source>No secret methods yet</source>
+        <translation>Секретных методов пока нет</translation>
+    </message>
+    <message>
+        <source>Add secret method</source>
+        <translation>Добавить секретный метод</translation>
+    </message>
+    <message>
+        <source>Clone secret method</source>
+        <translation>Клонировать секретный метод</translation>
+    </message>
+    <message>
+        <source>Edit secret method: %1</source>
+        <translation>Секретный метод: %1</translation>
+    </message>
+    <message>
+        <source>Associate method with a user</source>
+        <translation>Связать метод с пользователем</translation>
+    </message>
+    <message>
+        <source>Delete selected secret method(s)?</source>
+        <translation>Удалить выбранные секретные методы?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Method name</source>
+        <translation>Имя метода</translation>
+    </message>
+    <message>
+        <source>Storage ID</source>
+        <translation>ID хранилища</translation>
+    </message>
+    <message>
+        <source>Storage name</source>
+        <translation>Хранилище</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>Токен</translation>
+    </message>
+    <message>
+        <source>Method path</source>
+        <translation>Путь метода</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>User link</source>
+        <translation>Связать с пользователем</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
 </context>
 <context>
     <name>SecretStorageProperties</name>
@@ -2681,12 +7722,96 @@ Error details:</source>
         <source>Secret storage properties</source>
         <translation>Свойства хранилища секретов</translation>
     </message>
+    <message>
+        <source>Secret storage</source>
+        <translation>Хранилище секретов</translation>
+    </message>
+    <message>
+        <source>Secret storage name</source>
+        <translation>Имя хранилища секретов</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Secret storage type</source>
+        <translation>Тип хранилища секретов</translation>
+    </message>
+    <message>
+        <source>CA certificate</source>
+        <translation>Сертификат УЦ</translation>
+    </message>
+    <message>
+        <source>Copy the contents of the CA certificate file if it is needed</source>
+        <translation>Вставьте содержимое файла сертификата УЦ, если он нужен</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
 </context>
 <context>
     <name>SecretStoragesTableView</name>
     <message>
         <source>Secret storages</source>
         <translation>Хранилища секретов</translation>
+    </message>
+    <message>
+        <source>No secret storages yet</source>
+        <translation>Хранилищ секретов пока нет</translation>
+    </message>
+    <message>
+        <source>Methods list of secret strorage: %1</source>
+        <translation>Методы хранилища секретов: %1</translation>
+    </message>
+    <message>
+        <source>Add secret strorage</source>
+        <translation>Добавить хранилище секретов</translation>
+    </message>
+    <message>
+        <source>Edit secret strorage: %1</source>
+        <translation>Хранилище секретов: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected secret strorage(s)?</source>
+        <translation>Удалить выбранные хранилища секретов?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Storage name</source>
+        <translation>Хранилище</translation>
+    </message>
+    <message>
+        <source>Storage type</source>
+        <translation>Тип хранилища</translation>
+    </message>
+    <message>
+        <source>CA certificate</source>
+        <translation>Сертификат УЦ</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>View methods</source>
+        <translation>Методы</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -3080,6 +8205,110 @@ Error details:</source>
         <source>Policy rules</source>
         <translation>Правила политики</translation>
     </message>
+    <message>
+        <source>Strategy rules</source>
+        <translation>Правила стратегий</translation>
+    </message>
+    <message>
+        <source>Add strategy rule</source>
+        <translation>Добавить правило стратегии</translation>
+    </message>
+    <message>
+        <source>Clone strategy rule</source>
+        <translation>Клонировать правило стратегии</translation>
+    </message>
+    <message>
+        <source>Strategy rule properties</source>
+        <translation>Свойства правила стратегии</translation>
+    </message>
+    <message>
+        <source>Chosen resources should have the same resource type. Please correct your choice.</source>
+        <translation>Выбранные ресурсы должны быть одного типа. Исправьте выбор.</translation>
+    </message>
+    <message>
+        <source>Edit several rules of strategy ID: %1</source>
+        <translation>Изменение нескольких правил стратегии с ID: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected strategy rules with related archives?</source>
+        <translation>Удалить выбранные правила стратегии вместе со связанными архивами?</translation>
+    </message>
+    <message>
+        <source>Delete selected strategy rules?</source>
+        <translation>Удалить выбранные правила стратегии?</translation>
+    </message>
+    <message>
+        <source>List of early prepared resources. Strategy ID: %1, Name: %2</source>
+        <translation>Ранее подготовленные ресурсы. ID стратегии: %1, имя: %2</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Strategy ID</source>
+        <translation>ID стратегии</translation>
+    </message>
+    <message>
+        <source>Strategy</source>
+        <translation>Стратегия</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Normal execution script</source>
+        <translation>Сценарий при нормальном выполнении</translation>
+    </message>
+    <message>
+        <source>Exception execution script</source>
+        <translation>Сценарий при исключениях</translation>
+    </message>
+    <message>
+        <source>Restore script</source>
+        <translation>Сценарий восстановления</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>No strategy rules yet</source>
+        <translation>Правил стратегии пока нет</translation>
+    </message>
 </context>
 <context>
     <name>Supervisors</name>
@@ -3087,12 +8316,72 @@ Error details:</source>
         <source>Supervisors</source>
         <translation>Супервизоры</translation>
     </message>
+    <message>
+        <source>No supervisors yet</source>
+        <translation>Супервизоров пока нет</translation>
+    </message>
+    <message>
+        <source>Add supervisor</source>
+        <translation>Добавить супервизора</translation>
+    </message>
+    <message>
+        <source>Delete selected supervisors?</source>
+        <translation>Удалить выбранных супервизоров?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Полное имя</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Офис</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
 </context>
 <context>
     <name>SupervisorsProperties</name>
     <message>
         <source>Supervisor properties</source>
         <translation>Свойства супервизора</translation>
+    </message>
+    <message>
+        <source>No available users. View is closed.</source>
+        <translation>Нет доступных пользователей. Окно закрыто.</translation>
+    </message>
+    <message>
+        <source>User name field can&apos;t be empty!</source>
+        <translation>Имя пользователя не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <translation>Имя пользователя: </translation>
     </message>
 </context>
 <context>
@@ -3236,12 +8525,128 @@ Error details:</source>
         <source>Unauthorised clients</source>
         <translation>Неавторизованные клиенты</translation>
     </message>
+    <message>
+        <source>No unauthorised clients</source>
+        <translation>Неавторизованных клиентов нет</translation>
+    </message>
+    <message>
+        <source>Authorise selected clients?</source>
+        <translation>Авторизовать выбранных клиентов?</translation>
+    </message>
+    <message>
+        <source>Delete selected unauthorised clients?</source>
+        <translation>Удалить выбранных неавторизованных клиентов?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>OS type</source>
+        <translation>Тип ОС</translation>
+    </message>
+    <message>
+        <source>OS distributor</source>
+        <translation>Дистрибутив ОС</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Last online</source>
+        <translation>Последний раз в сети</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Authorise</source>
+        <translation>Авторизовать</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
 </context>
 <context>
     <name>UnauthorisedMediaServers</name>
     <message>
         <source>Unauthorised media servers</source>
         <translation>Неавторизованные медиасерверы</translation>
+    </message>
+    <message>
+        <source>No unauthorised media servers</source>
+        <translation>Неавторизованных медиасерверов нет</translation>
+    </message>
+    <message>
+        <source>Authorise media servers?</source>
+        <translation>Авторизовать медиасерверы?</translation>
+    </message>
+    <message>
+        <source>Delete selected unauthorised media servers?</source>
+        <translation>Удалить выбранные неавторизованные медиасерверы?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Имя узла</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Last online</source>
+        <translation>Последний раз в сети</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Authorise</source>
+        <translation>Авторизовать</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -3257,12 +8662,92 @@ Error details:</source>
         <source>Access to secrets properties</source>
         <translation>Свойства доступа к секретам</translation>
     </message>
+    <message>
+        <source>Secret method</source>
+        <translation>Секретный метод</translation>
+    </message>
+    <message>
+        <source>No available secret storages. View is closed.</source>
+        <translation>Нет хранилищ секретов. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>No available secret methods. View is closed.</source>
+        <translation>Нет секретных методов. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>No available users. View is closed.</source>
+        <translation>Нет подходящих пользователей. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>Secret storage name</source>
+        <translation>Имя хранилища секретов</translation>
+    </message>
+    <message>
+        <source>Secret method name</source>
+        <translation>Имя секретного метода</translation>
+    </message>
+    <message>
+        <source>Users list for chosen secret method</source>
+        <translation>Пользователи выбранного секретного метода</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>ID пользователя</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>User group name</source>
+        <translation>Группа пользователя</translation>
+    </message>
 </context>
 <context>
     <name>UserAccessToSecretsTableView</name>
     <message>
         <source>Access to secrets</source>
         <translation>Доступ к секретам</translation>
+    </message>
+    <message>
+        <source>No users linked to secret methods yet</source>
+        <translation>Связей пользователей с секретными методами пока нет</translation>
+    </message>
+    <message>
+        <source>Associate method with a user</source>
+        <translation>Связать метод с пользователем</translation>
+    </message>
+    <message>
+        <source>Delete selected links between users and secret methods?</source>
+        <translation>Удалить выбранные связи пользователей с секретными методами?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Method ID</source>
+        <translation>ID метода</translation>
+    </message>
+    <message>
+        <source>Method name</source>
+        <translation>Имя метода</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>ID пользователя</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -3302,12 +8787,158 @@ Error details:</source>
         <source>User properties</source>
         <translation>Свойства пользователя</translation>
     </message>
+    <message>
+        <source>User name:</source>
+        <translation>Имя пользователя:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Check password:</source>
+        <translation>Повтор пароля:</translation>
+    </message>
+    <message>
+        <source>Show password:</source>
+        <translation>Показать пароль:</translation>
+    </message>
+    <message>
+        <source>Notification group:</source>
+        <translation>Группа уведомлений:</translation>
+    </message>
+    <message>
+        <source>Full name:</source>
+        <translation>Полное имя:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Адрес:</translation>
+    </message>
+    <message>
+        <source>Telephone#:</source>
+        <translation>Телефон:</translation>
+    </message>
+    <message>
+        <source>+XX-XXXX-XXXX-XXXX-XXXX, symbol + is optional
+You can use space or nothing instead of hyphen</source>
+        <translation>+XX-XXXX-XXXX-XXXX-XXXX, знак + необязателен
+Вместо дефиса можно ставить пробел или ничего</translation>
+    </message>
+    <message>
+        <source>Office:</source>
+        <translation>Офис:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>Эл. почта:</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message>
+        <source>Use letters, numbers and symbols -+.</source>
+        <translation>Допустимы буквы, цифры и символы -+.</translation>
+    </message>
 </context>
 <context>
     <name>Users</name>
     <message>
         <source>Users</source>
         <translation>Пользователи</translation>
+    </message>
+    <message>
+        <source>No users yet</source>
+        <translation>Пользователей пока нет</translation>
+    </message>
+    <message>
+        <source>Add user</source>
+        <translation>Добавить пользователя</translation>
+    </message>
+    <message>
+        <source>Edit user: %1</source>
+        <translation>Изменить пользователя: %1</translation>
+    </message>
+    <message>
+        <source>Change user password: %1</source>
+        <translation>Смена пароля пользователя: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected users?</source>
+        <translation>Удалить выбранных пользователей?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Group ID</source>
+        <translation>ID группы</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Название группы</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Полное имя</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Tel</source>
+        <translation>Тел.</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Офис</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Администратор</translation>
+    </message>
+    <message>
+        <source>Maintainer</source>
+        <translation>Сопровождающий</translation>
+    </message>
+    <message>
+        <source>Supervisor</source>
+        <translation>Супервизор</translation>
+    </message>
+    <message>
+        <source>Auditor</source>
+        <translation>Аудитор</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Сменить пароль</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -3316,12 +8947,84 @@ Error details:</source>
         <source>User group properties</source>
         <translation>Свойства группы пользователей</translation>
     </message>
+    <message>
+        <source>Notification group name field can&apos;t be empty!</source>
+        <translation>Название группы уведомлений не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Notification group&apos;s name:</source>
+        <translation>Название группы уведомлений:</translation>
+    </message>
+    <message>
+        <source>Font color:</source>
+        <translation>Цвет шрифта:</translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation>Цвет фона:</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
 </context>
 <context>
     <name>UsersGroups</name>
     <message>
         <source>User groups</source>
         <translation>Группы пользователей</translation>
+    </message>
+    <message>
+        <source>No notification groups yet</source>
+        <translation>Групп уведомлений пока нет</translation>
+    </message>
+    <message>
+        <source>Add notification group</source>
+        <translation>Добавить группу уведомлений</translation>
+    </message>
+    <message>
+        <source>Edit notification group: %1</source>
+        <translation>Изменить группу уведомлений: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete notification groups</source>
+        <translation>Невозможно удалить группы уведомлений</translation>
+    </message>
+    <message>
+        <source>Groups %1 have users</source>
+        <translation>В группах %1 есть пользователи</translation>
+    </message>
+    <message>
+        <source>Delete selected notification groups?</source>
+        <translation>Удалить выбранные группы уведомлений?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Название группы</translation>
+    </message>
+    <message>
+        <source>User count</source>
+        <translation>Число пользователей</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -4509,6 +10212,372 @@ Error details:</source>
     <message>
         <source>Permission denied</source>
         <translation>Отказано в доступе</translation>
+    </message>
+</context>
+<context>
+    <name>AdminPagesLogic</name>
+    <message>
+        <source>User name &quot;%1&quot; is restricted!</source>
+        <translation>Имя пользователя «%1» запрещено!</translation>
+    </message>
+    <message>
+        <source>E-mail or password fields can&apos;t be empty!</source>
+        <translation>Адрес эл. почты и пароль не могут быть пустыми!</translation>
+    </message>
+    <message>
+        <source>E-mail can&apos;t be empty!</source>
+        <translation>Адрес эл. почты не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>E-mail isn&apos;t correct!</source>
+        <translation>Неверный адрес эл. почты!</translation>
+    </message>
+    <message>
+        <source>Telephone number isn&apos;t correct!</source>
+        <translation>Неверный номер телефона!</translation>
+    </message>
+    <message>
+        <source>Password can&apos;t be empty or it doesn&apos;t match in fields!</source>
+        <translation>Пароль пуст или не совпадает в двух полях!</translation>
+    </message>
+    <message>
+        <source>Host name field can&apos;t be empty!</source>
+        <translation>Имя узла не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Net load weight can&apos;t be lower than %1 and higher %2!</source>
+        <translation>Вес сетевой нагрузки должен быть в пределах от %1 до %2!</translation>
+    </message>
+    <message>
+        <source>Please switch on the service mode to change domain controller connection settings</source>
+        <translation>Чтобы изменить подключение к контроллеру домена, включите сервисный режим</translation>
+    </message>
+    <message>
+        <source>Please fill the pathes to client and root certificates</source>
+        <translation>Укажите пути к сертификату клиента и корневому сертификату</translation>
+    </message>
+    <message>
+        <source>Domain controller address and port can&apos;t be empty!</source>
+        <translation>Адрес и порт контроллера домена не могут быть пустыми!</translation>
+    </message>
+    <message>
+        <source>Username and password can&apos;t be empty!</source>
+        <translation>Имя пользователя и пароль не могут быть пустыми!</translation>
+    </message>
+    <message>
+        <source>Incorrect format of username field: use pattern &apos;domain\user&apos;</source>
+        <translation>Неверный формат имени пользователя: используйте вид «домен\пользователь»</translation>
+    </message>
+    <message>
+        <source>User search base and group search base can&apos;t be empty!</source>
+        <translation>Базы поиска пользователей и групп не могут быть пустыми!</translation>
+    </message>
+    <message>
+        <source>Group name can`t be empty</source>
+        <translation>Название группы не может быть пустым</translation>
+    </message>
+    <message>
+        <source>This group is already in the list</source>
+        <translation>Эта группа уже есть в списке</translation>
+    </message>
+</context>
+<context>
+    <name>AdminPropertyPage</name>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+</context>
+<context>
+    <name>AdminTablePage</name>
+    <message>
+        <source>No rows yet</source>
+        <translation>Записей пока нет</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>в сети</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>не в сети</translation>
+    </message>
+</context>
+<context>
+    <name>AdminTransitions</name>
+    <message>
+        <source>Rules list for client: %1</source>
+        <translation>Правила клиента: %1</translation>
+    </message>
+    <message>
+        <source>Strategy rules list for client: %1</source>
+        <translation>Правила стратегий клиента: %1</translation>
+    </message>
+    <message>
+        <source>Remote replication list for client: %1</source>
+        <translation>Удалённая репликация клиента: %1</translation>
+    </message>
+    <message>
+        <source>Repository list for client: %1</source>
+        <translation>Репозиторий клиента: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for client: %1</source>
+        <translation>Задания клиента: %1</translation>
+    </message>
+    <message>
+        <source>Client logs list for client: %1</source>
+        <translation>Журналы клиента: %1</translation>
+    </message>
+    <message>
+        <source>Disaster recovery plans list for client: %1</source>
+        <translation>Планы аварийного восстановления клиента: %1</translation>
+    </message>
+    <message>
+        <source>Rules list for client group: %1</source>
+        <translation>Правила группы клиентов: %1</translation>
+    </message>
+    <message>
+        <source>Strategy rules list for client group: %1</source>
+        <translation>Правила стратегий группы клиентов: %1</translation>
+    </message>
+    <message>
+        <source>Remote replication list for client group: %1</source>
+        <translation>Удалённая репликация группы клиентов: %1</translation>
+    </message>
+    <message>
+        <source>Repository list for client group: %1</source>
+        <translation>Репозиторий группы клиентов: %1</translation>
+    </message>
+    <message>
+        <source>Tasks list for client group: %1</source>
+        <translation>Задания группы клиентов: %1</translation>
+    </message>
+    <message>
+        <source>Client logs list for client group: %1</source>
+        <translation>Журналы клиентов группы: %1</translation>
+    </message>
+    <message>
+        <source>Disaster recovery plans list for client group: %1</source>
+        <translation>Планы аварийного восстановления группы клиентов: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BandwidthWindowProperties</name>
+    <message>
+        <source>Backup bandwidth</source>
+        <translation>Полоса резервного копирования</translation>
+    </message>
+    <message>
+        <source>MB/sec</source>
+        <translation>МБ/с</translation>
+    </message>
+    <message>
+        <source>Restore bandwidth</source>
+        <translation>Полоса восстановления</translation>
+    </message>
+    <message>
+        <source>Window start</source>
+        <translation>Начало окна</translation>
+    </message>
+    <message>
+        <source>Window end</source>
+        <translation>Конец окна</translation>
+    </message>
+</context>
+<context>
+    <name>BandwidthWindowTableView</name>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectTreeView</name>
+    <message>
+        <source>Urgent backup</source>
+        <translation>Срочное резервное копирование</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete client group %1</source>
+        <translation>Невозможно удалить группу клиентов %1</translation>
+    </message>
+    <message>
+        <source>Group %1 have clients</source>
+        <translation>В группе %1 есть клиенты</translation>
+    </message>
+    <message>
+        <source>Delete selected client group %1?</source>
+        <translation>Удалить выбранную группу клиентов %1?</translation>
+    </message>
+    <message>
+        <source>Reset password for selected client %1?</source>
+        <translation>Сбросить пароль выбранного клиента %1?</translation>
+    </message>
+    <message>
+        <source>Delete selected client %1 with related archives?</source>
+        <translation>Удалить выбранного клиента %1 вместе с его архивами?</translation>
+    </message>
+    <message>
+        <source>Delete selected client %1?</source>
+        <translation>Удалить выбранного клиента %1?</translation>
+    </message>
+    <message>
+        <source>client</source>
+        <translation>клиент</translation>
+    </message>
+    <message>
+        <source>media server</source>
+        <translation>медиасервер</translation>
+    </message>
+    <message>
+        <source>Edit local log setting for the %1: %2</source>
+        <translation>Изменить локальные настройки журнала для объекта «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Add local log setting for the %1: %2</source>
+        <translation>Добавить локальные настройки журнала для объекта «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Update tree</source>
+        <translation>Обновить дерево</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Edit client group: %1</source>
+        <translation>Изменить группу клиентов: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Действия</translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Сбросить пароль</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Client settings</source>
+        <translation>Настройки клиента</translation>
+    </message>
+    <message>
+        <source>Client settings: </source>
+        <translation>Настройки клиента: </translation>
+    </message>
+    <message>
+        <source>Bandwidth settings</source>
+        <translation>Ограничения полосы</translation>
+    </message>
+    <message>
+        <source>Bandwidth of client: </source>
+        <translation>Ограничения полосы клиента: </translation>
+    </message>
+    <message>
+        <source>DRP settings</source>
+        <translation>Настройки плана аварийного восстановления</translation>
+    </message>
+    <message>
+        <source>DRP Settings: </source>
+        <translation>Настройки плана аварийного восстановления: </translation>
+    </message>
+    <message>
+        <source>Logs settings</source>
+        <translation>Настройки журналов</translation>
+    </message>
+    <message>
+        <source>HWID: </source>
+        <translation>HWID: </translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Объект</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyPattern</name>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Storage duration</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Move to pool</source>
+        <translation>Перемещать в пул</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>If older than</source>
+        <translation>Если старше</translation>
+    </message>
+</context>
+<context>
+    <name>StorageForm</name>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+</context>
+<context>
+    <name>StorageLogic</name>
+    <message>
+        <source>Local FS storages list for pool: %1</source>
+        <translation>Локальные файловые хранилища пула: %1</translation>
+    </message>
+    <message>
+        <source>Tape cartriges list for pool: %1</source>
+        <translation>Ленточные картриджи пула: %1</translation>
+    </message>
+    <message>
+        <source>Cloud storages list for pool: %1</source>
+        <translation>Облачные хранилища пула: %1</translation>
+    </message>
+    <message>
+        <source>Block device storages list for pool: %1</source>
+        <translation>Блочные устройства пула: %1</translation>
     </message>
 </context>
 </TS>

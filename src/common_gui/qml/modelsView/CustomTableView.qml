@@ -58,6 +58,8 @@ C1.TableView {
     property alias contextMenu: menu
     property bool __columnsReady: false
     property bool __ctrlWindow: false
+    // The mode chosen with Ctrl+M or the settings switch; Ctrl and Shift return to it on release.
+    property int __restingMode: C1.SelectionMode.SingleSelection
 
     signal rightClicked(int row)
     signal leftClicked(int row)
@@ -197,13 +199,16 @@ C1.TableView {
         if (event.isAutoRepeat || !multiSelectionAllowed)
             return
         if (event.key === Qt.Key_Control) {
-            selectionMode = C1.SelectionMode.SingleSelection
+            selectionMode = __restingMode
             __ctrlWindow = true
             ctrlTimer.restart()
         } else if (event.key === Qt.Key_Shift) {
-            selectionMode = C1.SelectionMode.SingleSelection
+            selectionMode = __restingMode
             shiftSelectedRowStart = -1
         } else if (event.key === Qt.Key_A && ((event.modifiers & Qt.ControlModifier) || __ctrlWindow)) {
+            // The inner list forwards its keys here and the event also rises to this item:
+            // accepted, it is handled once.
+            event.accepted = true
             if (rowCount > 0) {
                 selection.selectAll()
                 allRowsSelected()
@@ -323,8 +328,9 @@ C1.TableView {
     function openColumnsSettingsDialog() { settingsDialog.open() }
 
     function __toggleSelectionMode() {
-        selectionMode = selectionMode === C1.SelectionMode.SingleSelection ? C1.SelectionMode.MultiSelection
+        __restingMode = __restingMode === C1.SelectionMode.SingleSelection ? C1.SelectionMode.MultiSelection
                                                                             : C1.SelectionMode.SingleSelection
+        selectionMode = __restingMode
         selection.clear()
     }
 

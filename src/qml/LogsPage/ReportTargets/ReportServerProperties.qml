@@ -1,7 +1,66 @@
-import "../.."
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import KSServ 1.0
+import customItems 1.0
+import "../../AdminingPage"
+import "ReportTargetsLogic.js" as Logic
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// Asks the backup server to add a log collector.
+AdminPropertyPage {
+    id: page
     pageName: "Report server properties"
-    title: qsTr("Report server properties")
+    applyEnabled: Authorizer.isSuperUser()
+    // Catalogue ids beside the names the list shows.
+    property var connectionTypeIds: []
+    // Sends a server request; a test may wrap it to see the arguments.
+    property var send: function (command, args) { return KSServ.exec(command, args) }
+
+    function set(args) {
+        var port = lookUpValue("SELECT default_port FROM report_protocols LIMIT 1", "default_port")
+        if (port !== undefined && port !== "Error" && port !== null)
+            portField.setText(String(port))
+        connectionTypeIds = lookUp("SELECT id, type_name FROM connection_types", "id")
+        var names = lookUp("SELECT id, type_name FROM connection_types", "type_name")
+        typeField.setModel(names)
+        if (names.length > 0)
+            typeField.setCurrentIndex(0)
+    }
+    function apply() {
+        var refusal = Logic.serverRefusal(hostField.text, portField.text)
+        if (refusal !== "") {
+            Notifier.showWarning(qsTranslate("ReportTargetsLogic", refusal), "", [])
+            return
+        }
+        var index = typeField.getCurrentIndex()
+        send(KSServ.MSG_KSM_REPORT_SERVER_ADD,
+             Logic.serverArgs(hostField.text, portField.text, index >= 0 ? connectionTypeIds[index] : "", descriptionField.text))
+        closed()
+    }
+    onApplyClicked: apply()
+
+    CustomTextFieldWithLabel {
+        id: hostField
+        Layout.fillWidth: true
+        label: qsTr("Hostname:")
+        isRequiredField: true
+        textInputValidator: RegularExpressionValidator { regularExpression: Logic.hostPattern }
+    }
+    CustomTextFieldWithLabel {
+        id: portField
+        Layout.fillWidth: true
+        label: qsTr("Port:")
+        isRequiredField: true
+        textInputValidator: IntValidator { bottom: Logic.portMin; top: Logic.portMax }
+    }
+    CustomComboBoxWithLabel {
+        id: typeField
+        Layout.fillWidth: true
+        label: qsTr("Connection type:")
+    }
+    CustomTextAreaWithLabel {
+        id: descriptionField
+        Layout.fillWidth: true
+        Layout.preferredHeight: 3 * GuiConfig.itemHeight()
+        customTextArea.placeholder: qsTr("Enter description...")
+    }
 }

@@ -1,7 +1,119 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import customItems 1.0
+import dialogs 1.0
+import modelsView 1.0
+import KSDb 1.0
 import "../.."
+import "../PolicyLogic.js" as PolicyLogic
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// Step 2 of 2 of a manual selection: the modules of the chosen clients whose resources the
+// clients are asked for. Browsable modules have no resource list and are left out.
+CustomPageInStackView {
+    id: root
     pageName: "Modules for prepared resources"
     title: qsTr("Modules for prepared resources")
+    stepNumber: 2
+    maxSteps: 2
+
+    readonly property alias table: view
+    readonly property alias rows: rowsModel
+    readonly property alias busy: busy
+    readonly property alias confirm: confirm
+
+    function set(args) {
+        rowsModel.clear()
+        if (!args || args.length !== 3)
+            return
+        var map
+        try {
+            map = KSDb.exec(KSDb.GetAvailableModulesMap, [])
+        } catch (e) {
+            console.warn("ModulesForPreparedResources:", e)
+            return
+        }
+        var rows = PolicyLogic.moduleRows(args[0], args[1], args[2], map || {}, function (module) {
+            try {
+                return !!KSDb.exec(KSDb.GetIsBrowsable, [module])
+            } catch (e) {
+                console.warn("ModulesForPreparedResources:", e)
+                return null
+            }
+        })
+        rowsModel.setData(rows.map(function (r) {
+            return { col0: r.client_id, col1: r.client_name, col2: r.hwid, col3: r.resource_type }
+        }))
+        Qt.callLater(view.resizeColumnsToContents)
+    }
+    function next() {
+        confirm.showDialog(qsTr("Do you want to start a creation of a new prepared resources? It may take a long time!"))
+    }
+    function create() {
+        busy.start()
+        var ok = true
+        try {
+            KSDb.exec(KSDb.FillPreparedResourcesTable, [view.getSelected(0), view.getSelected(1), view.getSelected(2),
+                                                        view.getSelected(3)])
+            KSDb.exec(KSDb.UpdatePreparedTableColumn, [])
+        } catch (e) {
+            console.warn("ModulesForPreparedResources:", e)
+            ok = false
+        }
+        busy.stop()
+        if (!ok)
+            return false
+        closeTwo()
+        return true
+    }
+    // Back to the prepared-resources list: this page and the client page go.
+    function closeTwo() {
+        var stack = root.StackView.view
+        var before = stack && root.StackView.index > 0 ? stack.get(root.StackView.index - 1, StackView.DontLoad) : null
+        root.closed()
+        if (before)
+            before.closed()
+    }
+
+    CustomModelAdapter { id: rowsModel }
+    CustomDialog {
+        id: confirm
+        onAccepted: root.create()
+    }
+    CustomContextMenuRowLayout {
+        id: buttons
+        table: view
+        CustomIconedButtonWithLabel { state: "Next"; label: qsTr("Next"); enabled: view.selectionCount > 0; onClicked: root.next() }
+    }
+    CustomTableView {
+        id: view
+        anchors.top: buttons.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: GuiConfig.itemSpacing()
+        modelApi: rowsModel
+        name: "ModulesForPreparedResources"
+        updateTable: false
+        columns: [qsTr("Client ID"), qsTr("Client name"), qsTr("HWID"), qsTr("Resource type")]
+        itemDelegate: ModelItemDelegate {
+            rightAligned: role === 0
+            convertedText: TableViewLogic.cellText(styleData.value)
+        }
+    }
+    Text {
+        anchors.centerIn: view
+        visible: rowsModel.count === 0
+        text: qsTr("The chosen clients have no modules with resources to prepare")
+        width: view.width
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        font.family: GuiConfig.itemTextFont()
+        font.pixelSize: GuiConfig.itemTextSize()
+        color: GuiConfig.textColorOfEnabledItem2()
+    }
+    CustomBusyIndicator {
+        id: busy
+        anchors.centerIn: parent
+        percentOn: true
+    }
 }

@@ -1,7 +1,170 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import dialogs 1.0
+import KSDb 1.0
+import KsfdExtentionType 1.0
 import "../.."
+import "../../dialogs"
+import "../../RulesPage"
+import "../PolicyLogic.js" as PolicyLogic
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// Several rules of one module at once: adds prepared resources to a policy, or gives several
+// policy rules the same scripts, priority and settings. The rules' current values are not read.
+CustomPageInStackView {
+    id: root
     pageName: "Rules for several resources"
-    title: qsTr("Rules for several resources")
+    title: qsTr("Multi strategy rule properties")
+
+    property string editorState: ""
+    property var policyId: 0
+    property var keys: []
+    property var modules: []
+    property var resources: []
+    readonly property string module: modules.length > 0 ? String(modules[0]) : ""
+    readonly property alias priorityField: priorityField
+    readonly property alias normalScriptField: normalScriptField
+    readonly property alias exceptionScriptField: exceptionScriptField
+    readonly property alias restoreScriptField: restoreScriptField
+    readonly property alias moduleSettings: moduleSettings
+    readonly property alias ksfdSettings: ksfdSettings
+    readonly property alias applyButton: apply
+
+    function set(args) {
+        var s = PolicyLogic.multiStateOf(args)
+        if (s === "") {
+            console.warn("[Warn] MultiPolicyRuleProperties: unknown args:", JSON.stringify(args))
+            root.closed()
+            return
+        }
+        editorState = s
+        policyId = args[1]
+        keys = args[2] || []
+        modules = args[3] || []
+        resources = s === "add" ? (args[4] || []) : []
+        if (module !== "")
+            moduleSettings.initDefault(module)
+    }
+    function save() {
+        if (module === "") {
+            Notifier.showWarning(qsTr("Resource type cannot be empty!"))
+            return false
+        }
+        if (Number(policyId) === 0) {
+            Notifier.showError(qsTr("Wrong strategy ID"))
+            return false
+        }
+        var settings = moduleSettings.getValues() || []
+        var common = ksfdSettings.getValues() || []
+        try {
+            if (editorState === "edit")
+                KSDb.exec(KSDb.MultiUpdatePolicyRule, [[keys, module, normalScriptField.text, exceptionScriptField.text,
+                                                         restoreScriptField.text, priorityField.getValue(), settings,
+                                                         common]])
+            else
+                KSDb.exec(KSDb.AddPreparedResourcesToStrategy, [[policyId, keys, modules, resources,
+                                                                  normalScriptField.text, exceptionScriptField.text,
+                                                                  restoreScriptField.text, priorityField.getValue(),
+                                                                  settings, common]])
+        } catch (e) {
+            console.warn("MultiPolicyRuleProperties:", e)
+            return false
+        }
+        if (editorState === "add")
+            closeTwo()
+        else
+            root.closed()
+        return true
+    }
+    // After an add the prepared-resources list goes too, back to the policy's rules.
+    function closeTwo() {
+        var stack = root.StackView.view
+        var before = stack && root.StackView.index > 0 ? stack.get(root.StackView.index - 1, StackView.DontLoad) : null
+        root.closed()
+        if (before)
+            before.closed()
+    }
+
+    ModuleSettings { id: moduleSettings }
+    KsfdSettings { id: ksfdSettings; extentionType: KsfdExtentionType.StrategyKsfdExtention }
+    ApplyButton {
+        id: apply
+        enabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.MultiUpdatePolicyRule
+                                                                        : KSDb.AddPreparedResourcesToStrategy)
+        onClicked: root.save()
+    }
+
+    CustomScrollView {
+        id: scroll
+        Item {
+            width: scroll.viewport.width
+            height: column.height + 2 * GuiConfig.spacingOfPageBlock()
+            Column {
+                id: column
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(GuiConfig.widthOfPageGridColumn(), parent.width)
+                spacing: GuiConfig.spacingOfPageBlock()
+                CustomGroup {
+                    width: column.width
+                    CustomColumnLayout {
+                        headerText: qsTr("Rules parameters")
+                        RowLayout {
+                            spacing: GuiConfig.itemSpacing()
+                            Layout.fillWidth: true
+                            function getLabelLength() { return moduleField.getLabelLength() }
+                            function setLabelWidth(width) { moduleField.setLabelWidth(width) }
+                            CustomTextFieldWithLabel {
+                                id: moduleField
+                                label: qsTr("Resource type")
+                                text: root.module
+                                isReadOnly: true
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: GuiConfig.itemHeight()
+                            }
+                            ThreeDotButton {
+                                enabled: moduleSettings.listModel.count > 0
+                                Layout.preferredWidth: GuiConfig.itemHeight() / 2
+                                onClicked: moduleSettings.open()
+                            }
+                        }
+                        CustomReadonlyParameter {
+                            label: root.editorState === "edit" ? qsTr("Rules") : qsTr("Resources")
+                            text: String(root.keys.length)
+                            Layout.fillWidth: true
+                        }
+                    }
+                }
+                CustomGroup {
+                    width: column.width
+                    CustomColumnLayout {
+                        headerText: qsTr("Extra rule parameters")
+                        CustomSpinBoxWithLabel {
+                            id: priorityField
+                            label: qsTr("Priority")
+                            min: 100
+                            max: 999999
+                            value: 100
+                            Layout.fillWidth: true
+                        }
+                        CustomTextFieldWithLabel { id: normalScriptField; label: qsTr("Normal script"); placeholdertext: qsTr("Path..."); Layout.fillWidth: true }
+                        CustomTextFieldWithLabel { id: exceptionScriptField; label: qsTr("Exception script"); placeholdertext: qsTr("Path..."); Layout.fillWidth: true }
+                        CustomTextFieldWithLabel { id: restoreScriptField; label: qsTr("Restore script"); placeholdertext: qsTr("Path..."); Layout.fillWidth: true }
+                    }
+                }
+                CustomGroup {
+                    width: column.width
+                    CustomColumnLayout {
+                        headerText: qsTr("Settings")
+                        DefButton {
+                            buttonText: qsTr("Common module settings")
+                            enabled: ksfdSettings.listModel.count > 0
+                            Layout.alignment: Qt.AlignHCenter
+                            onClicked: ksfdSettings.open()
+                        }
+                    }
+                }
+            }
+        }
+    }
 }

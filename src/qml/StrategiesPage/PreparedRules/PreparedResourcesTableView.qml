@@ -1,7 +1,207 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import dialogs 1.0
+import modelsView 1.0
+import KSDb 1.0
 import "../.."
+import "../PolicyLogic.js" as PolicyLogic
+import "../../RulesPage/RuleLogic.js" as RuleLogic
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// The resources found on clients that may become rules of one policy, with whether they are
+// protected already and whether their last backup is within the RPO.
+CustomPageInStackView {
+    id: root
     pageName: "Prepared resources"
     title: qsTr("Prepared resources")
+
+    property var policyId: 0
+    readonly property alias table: view
+    readonly property alias rpoField: rpoField
+    readonly property alias busy: busy
+    readonly property alias deleteButton: deleteButton
+    readonly property alias confirm: confirm
+    readonly property var actions: PolicyLogic.preparedActions(Authorizer.checkUserPermission(RuleLogic.SWITCH_MASK),
+                                                               view.selectionCount, view.rowCount)
+    readonly property string notProtectedText: qsTr("Not protected")
+    readonly property string noText: qsTr("No")
+    readonly property string yesText: qsTr("Yes")
+    // Runs a catalogue command; a test may wrap it to see the arguments.
+    property var exec: function (command, args) { return KSDb.exec(command, args) }
+
+    function run(command, args) {
+        try {
+            root.exec(command, args)
+            return true
+        } catch (e) {
+            console.warn("PreparedResourcesTableView:", e)
+            return false
+        }
+    }
+    function set(args) {
+        policyId = args && args.length === 1 ? args[0] : 0
+        view.rmAllSQLFilters()
+        view.setSQLFilter([])
+    }
+    function rpoOf(lastBackup) {
+        var t = PolicyLogic.rpoCell(lastBackup, new Date(), rpoField.getCount(), rpoField.curIndex)
+        return t === "" ? "" : (t === "No" ? noText : yesText)
+    }
+    function addDefault() {
+        if (!run(KSDb.AddPreparedResourcesToStrategy, [[policyId, view.getSelected(1), view.getSelected(3),
+                                                         view.getSelected(4)]]))
+            return false
+        root.closed()
+        return true
+    }
+    function addCustom() {
+        var modules = view.getSelected(3)
+        if (!PolicyLogic.sameModule(modules)) {
+            Notifier.showError(qsTr("Chosen resources should have the same resource type. Please correct your choice."))
+            return false
+        }
+        root.seted(pageSources.multiPolicyRuleProperties, qsTr("Add several prepared resources to strategy ID: %1").arg(policyId),
+                   ["add", policyId, view.getSelected(1), modules, view.getSelected(4)])
+        return true
+    }
+    function manual() {
+        root.seted(pageSources.clientsForPreparedResources, qsTr("List of available clients"), [])
+    }
+    function automatic() {
+        confirm.ask(qsTr("Do you want to start a creation of a new prepared resources? It may take a long time!"),
+                    function () {
+                        busy.start()
+                        run(KSDb.AutoFillPreparedResourcesTable, [])
+                        busy.stop()
+                        view.updateModel()
+                    })
+    }
+    function removeChosen() {
+        if (run(KSDb.DeletePreparedResources, [false, view.getSelected(0)]))
+            done()
+    }
+    // Every row goes, whatever is selected: asked first, since nothing brings the rows back but a new scan.
+    function removeAll() {
+        confirm.ask(qsTr("Delete all prepared resources?"), function () {
+            if (run(KSDb.DeletePreparedResources, [true, []]))
+                done()
+        })
+    }
+    function done() {
+        view.selection.clear()
+        view.updateModel()
+    }
+
+    PageSources { id: pageSources }
+    CustomDialog {
+        id: confirm
+        property var yesAction: null
+        function ask(text, then) {
+            yesAction = then
+            showDialog(text)
+        }
+        onAccepted: if (yesAction) yesAction()
+    }
+
+    CustomContextMenuRowLayout {
+        id: buttons
+        table: view
+        CustomIconedGroupButtonWithLabel {
+            state: "AddButton"
+            button.label: qsTr("Add rules to strategy with...")
+            enabled: root.actions.addRules
+            contextMenuList: [
+                [qsTr("Default settings"), "", root.addDefault, root.actions.addRules],
+                [qsTr("Custom settings"), "", root.addCustom, root.actions.addRules]
+            ]
+        }
+        CustomIconedGroupButtonWithLabel {
+            state: "CreatePreparedResources"
+            enabled: root.actions.create
+            contextMenuList: [
+                [qsTr("Manual selection"), "", root.manual, root.actions.create],
+                [qsTr("Automatic scanning"), "", root.automatic, root.actions.create]
+            ]
+        }
+        CustomIconedGroupButtonWithLabel {
+            id: deleteButton
+            state: "DeleteButton"
+            enabled: root.actions.remove
+            contextMenuList: [
+                [qsTr("Delete chosen"), "", root.removeChosen, root.actions.removeChosen],
+                [qsTr("Delete all"), "", root.removeAll, root.actions.remove]
+            ]
+        }
+        CustomSeparatorOfTableButtons {}
+        CustomPeriodWithLabel {
+            id: rpoField
+            label: qsTr("RPO")
+            min: 1
+            defaultIndex: 1
+            labelWidth: getLabelLength() + GuiConfig.itemSpacing()
+            Layout.preferredWidth: 12 * GuiConfig.itemHeight()
+            function getCount() { return Number(spin.getValue()) }
+            Component.onCompleted: {
+                var shown = [], sent = []
+                try {
+                    shown = KSDb.exec(KSDb.GetPeriodList, [true]) || []
+                    sent = KSDb.exec(KSDb.GetPeriodList, []) || []
+                } catch (e) {
+                    console.warn(e)
+                }
+                setPeriodList(shown, sent)
+                setDefaultIndex()
+                spin.setValue(1)
+            }
+        }
+    }
+    CustomTableView {
+        id: view
+        property string query: ""
+        anchors.top: buttons.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: GuiConfig.itemSpacing()
+        modelApi: Model
+        name: "PreparedResourcesTableView"
+        sqlTables: ["prepared_resources_tmp"]
+        fields: ["id", "client_id", "client_hostname", "resource_type", "resource", "protected", "has_backup"]
+        commonClauses: ["%1"]
+        orderBy: "id"
+        order: CustomTableView.Order.Asc
+        alwaysLoaded: [0, 1, 3, 4]
+        statusColumnNumber: 5
+        statusMap: ({ 5: ["Not protected"], 6: ["No"] })
+        columns: [qsTr("ID"), qsTr("Client ID"), qsTr("Client hostname"), qsTr("Resource type"), qsTr("Resource"),
+            qsTr("Protected"), qsTr("Last backup"), qsTr("RPO")]
+        itemDelegate: ModelItemDelegate {
+            readonly property var raw: styleData.row >= 0 && role === 7 && view.modelApi
+                                       ? view.modelApi.get(styleData.row, 6) : undefined
+            readonly property bool bad: (role === 5 && styleData.value === "Not protected")
+                                        || (role === 6 && styleData.value === "No")
+            rightAligned: role === 0 || role === 1
+            convertedText: role === 7 ? root.rpoOf(raw)
+                         : role === 5 && styleData.value === "Not protected" ? root.notProtectedText
+                         : role === 6 && styleData.value === "No" ? root.noText
+                         : TableViewLogic.cellText(styleData.value)
+            paintedValues: ({
+                "5:Not protected": { background: GuiConfig.colorOfErrorStatus(), border: GuiConfig.borderColorOfErrorStatus() },
+                "6:No": { background: GuiConfig.colorOfErrorStatus(), border: GuiConfig.borderColorOfErrorStatus() }
+            })
+        }
+    }
+    Text {
+        anchors.centerIn: view
+        visible: view.modelIsLoaded && view.rowCount === 0
+        text: qsTr("No prepared resources yet")
+        font.family: GuiConfig.itemTextFont()
+        font.pixelSize: GuiConfig.itemTextSize()
+        color: GuiConfig.textColorOfEnabledItem2()
+    }
+    CustomBusyIndicator {
+        id: busy
+        anchors.centerIn: parent
+        percentOn: true
+    }
 }

@@ -1,0 +1,148 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import dialogs 1.0
+import KSDb 1.0
+
+// One bandwidth window of an owner (a rule or a client): backup and restore bandwidths between two
+// times of day. "add" takes the owner's id, "clone" a row and its owner, "edit" a row.
+CustomPageInStackView {
+    id: root
+    // The page's name in the warning about unknown arguments.
+    property string logName: ""
+    property bool cloneAllowed: false
+    property int getCommand: -1
+    property int addCommand: -1
+    property int updateCommand: -1
+    // Runs a catalogue command; a test may wrap it to see the arguments.
+    property var exec: function (command, args) { return KSDb.exec(command, args) }
+
+    property string editorState: ""
+    property var ownerId: 0
+    property var windowId: 0
+    property string startText: "00:00:00.000"
+    property string endText: "00:00:00.000"
+    readonly property alias backupField: backupField
+    readonly property alias restoreField: restoreField
+    readonly property alias startCalendar: startCalendar
+    readonly property alias endCalendar: endCalendar
+    readonly property alias applyButton: apply
+
+    function known(args) {
+        if (!args || args.length < 2)
+            return false
+        if (args[0] === "add" || args[0] === "edit")
+            return true
+        return cloneAllowed && args[0] === "clone" && args.length === 3
+    }
+    function set(args) {
+        if (!known(args)) {
+            console.warn("[Warn] " + logName + ": unknown args:", JSON.stringify(args))
+            root.closed()
+            return
+        }
+        editorState = args[0]
+        if (editorState === "add") {
+            ownerId = args[1]
+            return
+        }
+        if (editorState === "clone")
+            ownerId = args[2]
+        load(args[1])
+    }
+    function load(id) {
+        windowId = id
+        try {
+            var v = root.exec(getCommand, [id])
+        } catch (e) {
+            console.warn(e)
+            return
+        }
+        if (!v || v.length < 5)
+            return
+        ownerId = v[0]
+        backupField.setValue(v[1])
+        restoreField.setValue(v[2])
+        startCalendar.setTime(timeText(v[3]))
+        endCalendar.setTime(timeText(v[4]))
+        startText = startCalendar.getTime()
+        endText = endCalendar.getTime()
+    }
+    function timeText(t) { return t instanceof Date ? Qt.formatTime(t, "hh:mm:ss") : String(t) }
+    function values() {
+        return [ownerId, backupField.getValue(), restoreField.getValue(), startText, endText]
+    }
+    function save() {
+        try {
+            if (editorState === "edit")
+                root.exec(updateCommand, [windowId, values()])
+            else
+                root.exec(addCommand, values())
+        } catch (e) {
+            console.warn(e)
+            return false
+        }
+        root.closed()
+        return true
+    }
+
+    ApplyButton {
+        id: apply
+        enabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? root.updateCommand : root.addCommand)
+        onClicked: root.save()
+    }
+    CustomCalendarDialog {
+        id: startCalendar
+        isOnlyTime: true
+        onAccepted: root.startText = getTime()
+    }
+    CustomCalendarDialog {
+        id: endCalendar
+        isOnlyTime: true
+        onAccepted: root.endText = getTime()
+    }
+    CustomScrollView {
+        id: scroll
+        Item {
+            width: scroll.viewport.width
+            height: group.height + GuiConfig.spacingOfPageBlock()
+            CustomGroup {
+                id: group
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(GuiConfig.widthOfPageGridColumn(), parent.width)
+                CustomColumnLayout {
+                    CustomSpinBoxWithLabel {
+                        id: backupField
+                        label: qsTr("Backup bandwidth")
+                        mark: qsTr("MB/sec")
+                        min: 0
+                        max: 100000
+                        value: 0
+                        Layout.fillWidth: true
+                    }
+                    CustomSpinBoxWithLabel {
+                        id: restoreField
+                        label: qsTr("Restore bandwidth")
+                        mark: qsTr("MB/sec")
+                        min: 0
+                        max: 100000
+                        value: 0
+                        Layout.fillWidth: true
+                    }
+                    CustomDateTextField {
+                        label: qsTr("Window start")
+                        text: root.startText.substring(0, 5)
+                        Layout.fillWidth: true
+                        onButtonClicked: startCalendar.open()
+                    }
+                    CustomDateTextField {
+                        label: qsTr("Window end")
+                        text: root.endText.substring(0, 5)
+                        Layout.fillWidth: true
+                        onButtonClicked: endCalendar.open()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick 2.15
+import modelsView 1.0
+import "../AdminingPage"
+import "ExportImportLogic.js" as Logic
+
+// A list of rules that run or wait: "run" and "wait" painted in the status colours, the Run
+// switch written to every selected row, keys of 0 and cron 999 shown as empty cells and "*",
+// and intervals in the session's language.
+AdminTablePage {
+    id: page
+    // The table whose `status` column the switch writes.
+    property string statusTable: ""
+    property int runColumn: 2
+    property var keyColumns: []
+    property var intervalColumns: []
+    property var cronColumns: []
+    property var dateColumns: []
+    property int domainUserColumn: -1
+    // The page's own Run switch, placed among its buttons.
+    property Item runSwitch: null
+    readonly property int selected: table.rowCount > 0 ? table.selectionCount : 0
+    readonly property bool one: selected === 1
+    // The switch has flipped already; `switched(on, ids)` lets a page do more after the write.
+    signal switched(bool on, var ids)
+
+    function writeStatus(ids, on) {
+        var writer = ResourceContainer.createSqlQueryResource("")
+        if (!writer)
+            return
+        for (var i = 0; i < ids.length; ++i)
+            writer.post([statusTable, "status", String(Logic.statusOfSwitch(on)), "id", String(ids[i])])
+        ResourceContainer.remove(writer.id())
+    }
+    function switchStatus(on) {
+        var ids = table.getSelected(0)
+        writeStatus(ids, on)
+        switched(on, ids)
+        table.updateModel()
+    }
+    function setStatus(on) {
+        runSwitch.checked = on
+        switchStatus(on)
+    }
+    function cell(role, value) {
+        if (keyColumns.indexOf(role) !== -1)
+            return Logic.keyCell(value)
+        if (cronColumns.indexOf(role) !== -1 && Number(value) === 999)
+            return "*"
+        if (intervalColumns.indexOf(role) !== -1 && value && GuiConfig.lang() !== "En")
+            return Utils.translateInterval(String(value)).split("\n")[0]
+        if (dateColumns.indexOf(role) !== -1 && value instanceof Date)
+            return Qt.formatDateTime(value, "yyyy.MM.dd hh:mm")
+        if (role === domainUserColumn && typeof value === "string" && Authorizer.checkDomainUsers(value))
+            return Authorizer.makeDomainUserName(value)
+        return TableViewLogic.cellText(value)
+    }
+
+    table.statusColumnNumber: runColumn
+    table.statusMap: { var m = {}; m[runColumn] = ["run", "wait"]; return m }
+    table.filterPresence: true
+    table.itemDelegate: ModelItemDelegate {
+        convertedText: page.cell(role, styleData.value)
+        rightAligned: page.keyColumns.indexOf(role) !== -1 || page.cronColumns.indexOf(role) !== -1
+                      || role === 0
+        paintedValues: {
+            var m = {}
+            m[page.runColumn + ":run"] = { background: GuiConfig.colorOfSuccessStatus(),
+                                           border: GuiConfig.borderColorOfSuccessStatus() }
+            m[page.runColumn + ":wait"] = { background: GuiConfig.colorOfOFFStatus(),
+                                            border: GuiConfig.borderColorOfOFFStatus() }
+            return m
+        }
+    }
+    Connections {
+        target: page.table
+        function onLeftClicked(row) {
+            if (page.runSwitch)
+                page.runSwitch.checked = String(page.table.modelApi.get(row, page.runColumn)) === "run"
+        }
+    }
+}

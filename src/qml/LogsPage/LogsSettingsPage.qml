@@ -1,0 +1,174 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import KSDb 1.0
+import customItems 1.0
+import "../AdminingPage"
+import "LogsLogic.js" as Logic
+
+// The fields of both logging settings pages: level, file size and count, logging type, log
+// locally and report target, with the rules the logging type imposes.
+AdminPropertyPage {
+    id: page
+    // 0: media servers, 1: clients.
+    property int kind: 0
+    property var levels: []
+    property var typeIds: []
+    property var typeNames: []
+    // {id, host, port, connectionType} per entry of the report target list.
+    property var targets: []
+    property string remoteHost: ""
+    property bool typeAllowsApply: true
+    readonly property bool canEdit: Authorizer.checkUserPermission(0x18)
+    property bool machineShown: false
+    property bool applyAllShown: false
+    property alias machineField: machineField
+    property alias levelField: levelField
+    property alias sizeField: sizeField
+    property alias filesField: filesField
+    property alias typeField: typeField
+    property alias locallySwitch: locallySwitch
+    property alias targetField: targetField
+    property alias applyAllSwitch: applyAllSwitch
+
+    // The assertion pops the page and shows the message; the page only stops loading.
+    function stop(message, developerMessage) {
+        try {
+            QmlAsserts.withStackPop(false, message, new Error().stack, developerMessage)
+        } catch (e) {}
+    }
+    // The lists every state needs; false when the page closed for want of levels.
+    function loadLists() {
+        var r = run(KSDb.GetLogLevelsList, [])
+        levels = r.ok && r.value ? r.value : []
+        if (levels.length === 0) {
+            stop("logsLevel.model.length == 0", true)
+            return false
+        }
+        levelField.setModel(levels)
+        typeIds = lookUp(Logic.typesQuery, "id")
+        typeNames = lookUp(Logic.typesQuery, "type_name")
+        typeField.setModel(typeNames.map(function (n) { return qsTranslate("LogsLogic", n) }))
+        var ids = lookUp(Logic.targetsQuery, "id"), hosts = lookUp(Logic.targetsQuery, "host"),
+            ports = lookUp(Logic.targetsQuery, "port"), types = lookUp(Logic.targetsQuery, "type_name")
+        var t = []
+        for (var i = 0; i < ids.length; ++i)
+            t.push({ id: ids[i], host: hosts[i], port: ports[i], connectionType: types[i] })
+        targets = t
+        targetField.setModel(lookUp(Logic.targetsQuery, "socket"))
+        var host = lookUp(Logic.remoteHostQuery(Authorizer.clientTimeout()), "hostname")
+        remoteHost = host.length > 0 ? String(host[0]) : ""
+        setDefaults()
+        return true
+    }
+    function setDefaults() {
+        sizeField.setValue(Logic.defaults.size)
+        filesField.setValue(Logic.defaults.files)
+        levelField.setCurrentIndex(Logic.defaults.levelIndex)
+        typeField.setCurrentIndex(0)
+        locallySwitch.setChecked(true)
+        targetField.setCurrentIndex(0)
+        typeChanged()
+    }
+    // [log_level, size, files, logging_type, report_target, log_locally] as the catalogue holds them.
+    function showValues(row) {
+        if (!row || row.length < 6)
+            return
+        levelField.setCurrentIndex(Number(row[0]) - 1)
+        sizeField.setValue(Number(row[1]))
+        filesField.setValue(Number(row[2]))
+        typeField.setCurrentIndex(typeIds.map(Number).indexOf(Number(row[3])))
+        var t = targets.map(function (x) { return Number(x.id) }).indexOf(Number(row[4]))
+        if (t >= 0)
+            targetField.setCurrentIndex(t)
+        typeChanged()
+        locallySwitch.setChecked(row[5] === true || row[5] === "true")
+    }
+    function typeName() {
+        var i = typeField.getCurrentIndex()
+        return i >= 0 ? typeNames[i] : ""
+    }
+    function typeChanged() {
+        var rules = Logic.typeRules(typeName(), targets.length)
+        locallySwitch.enabled = canEdit && rules.logLocallyEnabled
+        if (rules.logLocallyOn !== undefined)
+            locallySwitch.setChecked(rules.logLocallyOn)
+        targetField.enabled = canEdit && rules.targetEnabled
+        typeAllowsApply = rules.applyEnabled
+        if (rules.warning !== "")
+            Notifier.showWarning(qsTranslate("LogsLogic", rules.warning), "", [])
+    }
+    function currentValues() {
+        var ti = targetField.getCurrentIndex()
+        var typeIndex = typeField.getCurrentIndex()
+        return { levelIndex: levelField.getCurrentIndex(), size: sizeField.getValue(), files: filesField.getValue(),
+                 typeId: typeIndex >= 0 ? typeIds[typeIndex] : "", logLocally: locallySwitch.checked,
+                 target: targetField.enabled && ti >= 0 && ti < targets.length ? targets[ti] : null, remoteHost: remoteHost }
+    }
+
+    CustomComboBoxWithLabel {
+        id: machineField
+        Layout.fillWidth: true
+        visible: page.machineShown
+        label: page.kind === 1 ? qsTr("Client name") : qsTr("Media server name")
+    }
+    CustomSpinBoxWithLabel {
+        id: sizeField
+        Layout.fillWidth: true
+        enabled: page.canEdit
+        label: qsTr("Maximum log file size")
+        mark: qsTr("Mb")
+        min: 1
+        max: 1000
+        value: Logic.defaults.size
+    }
+    CustomSpinBoxWithLabel {
+        id: filesField
+        Layout.fillWidth: true
+        enabled: page.canEdit
+        label: qsTr("Maximum number of log files in rotation")
+        min: 1
+        max: 1000
+        value: Logic.defaults.files
+    }
+    CustomComboBoxWithLabel {
+        id: levelField
+        Layout.fillWidth: true
+        enabled: page.canEdit
+        label: qsTr("Logs level")
+    }
+    CustomComboBoxWithLabel {
+        id: typeField
+        Layout.fillWidth: true
+        enabled: page.canEdit
+        label: qsTr("Logging type")
+        onSelected: page.typeChanged()
+    }
+    CustomSwitchWithLabel {
+        id: locallySwitch
+        Layout.fillWidth: true
+        label: qsTr("Log locally")
+        checked: true
+        enabled: false
+    }
+    CustomComboBoxWithLabel {
+        id: targetField
+        Layout.fillWidth: true
+        enabled: false
+        label: qsTr("Report target")
+        promt: "#report_target"
+    }
+    CustomSwitchWithLabel {
+        id: applyAllSwitch
+        Layout.fillWidth: true
+        visible: page.applyAllShown
+        enabled: page.canEdit
+        label: page.kind === 1 ? qsTr("Apply logs settings to all clients") : qsTr("Apply logs settings to all media servers")
+        promt: qsTr("When this option is selected, all local log settings will be deleted and replaced with the current global settings")
+    }
+    DefButton {
+        Layout.alignment: Qt.AlignRight
+        enabled: page.canEdit
+        buttonText: qsTr("Set default values")
+        onClicked: page.setDefaults()
+    }
+}

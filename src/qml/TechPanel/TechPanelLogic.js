@@ -1,0 +1,82 @@
+.pragma library
+// The two detailed integrity reports of the technical panel. The catalogue is reached through the
+// functions the caller passes, so the reports read the same against any catalogue. Their texts
+// are fixed and never translated.
+
+var modulesQuery = "SELECT * FROM resource_types"
+
+function isTrue(v) { return v === true || v === "true" || v === "t" }
+
+// The tables a module must have, and those the comparison reads.
+function familyTables(alias, replication) {
+    var t = ["_client_list", "_repository_extentions", "_rule_extentions", "_strategy_extentions", "_task_extentions"]
+    if (isTrue(replication))
+        t.push("_remote_replication_extentions")
+    return t.map(function (s) { return alias + s })
+}
+function comparedTables(alias, replication) {
+    var t = ["_rule_extentions", "_strategy_extentions", "_task_extentions"]
+    if (isTrue(replication))
+        t.push("_remote_replication_extentions")
+    return t.map(function (s) { return alias + s })
+}
+// Table names come from the catalogue's own module list; quotes are doubled all the same.
+function existsQuery(table) {
+    return "select exists ( select 1 from pg_tables where schemaname = 'public' AND tablename = '"
+            + String(table).replace(/'/g, "''") + "')"
+}
+function columnsQuery(table) {
+    return "SELECT column_name, data_type, column_default FROM INFORMATION_SCHEMA.COLUMNS WHERE table_name = '"
+            + String(table).replace(/'/g, "''") + "' ORDER BY ordinal_position OFFSET 2"
+}
+
+// The report lines of the presence check; `exists(table)` answers true, false or "Error".
+function existsReport(aliases, replications, exists) {
+    var lines = ["Данный тест проверяет наличие таблиц параметров тонких настроек по всем возможным модулям "]
+    var anyMissing = false
+    for (var i = 0; i < aliases.length; ++i) {
+        var missing = familyTables(aliases[i], replications[i]).filter(function (t) { return exists(t) !== true })
+        if (missing.length === 0)
+            continue
+        anyMissing = true
+        lines.push("\n\n[Ошибка] Для модуля " + aliases[i] + " отсутствуют некоторые таблицы \n"
+                   + "Следующие таблицы отсутствуют: \n" + missing.join("\n"))
+    }
+    if (!anyMissing)
+        lines.push("\n\nВсе таблицы тонких настроек модулей в наличии!")
+    return lines
+}
+
+function sameList(a, b) {
+    if (a.length !== b.length)
+        return false
+    for (var i = 0; i < a.length; ++i)
+        if (String(a[i]) !== String(b[i]))
+            return false
+    return true
+}
+// The report lines of the comparison; `columns(table)` gives {names, types, defaults}, empty
+// lists for a table that does not exist or could not be read.
+function compareReport(aliases, replications, columns) {
+    var lines = ["Данный тест сравнивает состав параметров таблиц тонкихнастроек модулей. \n"
+                 + "В проверке участвуют следующие таблицы: \n"
+                 + "modulename_rule_extentions, modulename_strategy_extentions, modulename_task_extentions и "
+                 + "modulename_remote_replication_extentions (в случае, если она должна существовать).\n\n"]
+    var anyDiffers = false
+    for (var i = 0; i < aliases.length; ++i) {
+        var sets = comparedTables(aliases[i], replications[i]).map(columns)
+        var differs = false
+        for (var a = 0; a < sets.length; ++a)
+            for (var b = a + 1; b < sets.length; ++b)
+                if (!sameList(sets[a].names, sets[b].names) || !sameList(sets[a].types, sets[b].types)
+                        || !sameList(sets[a].defaults, sets[b].defaults))
+                    differs = true
+        if (differs) {
+            anyDiffers = true
+            lines.push("[Ошибка] В таблицах модуля " + aliases[i] + " имеются различия в параметрах.\n")
+        }
+    }
+    if (!anyDiffers)
+        lines.push("\n\nВсе параметры таблиц тонких настроек модулей идентичны!")
+    return lines
+}

@@ -1,0 +1,572 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+import KSDb 1.0
+import "qrc:/qml/ExportImport"
+import "qrc:/qml/Secrets"
+import "qrc:/qml/ReportsPage"
+import "qrc:/qml/ExportImport/ExportImportLogic.js" as EL
+import "qrc:/qml/Secrets/SecretLogic.js" as SL
+
+// The export and import, secret storage and report pages against the catalogue and the
+// substitute server, with rows of this run's own (named with the process id).
+Item {
+    id: top
+    width: 1200
+    height: 800
+
+    readonly property string tag: "ep" + Catalogue.pid
+    readonly property string sep: ":PWD_SEPARATE:"
+    property int clientId: 0
+    property int ruleId: 0
+    property var errors: []
+    property var warnings: []
+    property var lastList: null
+    property var pages: []
+
+    Connections {
+        target: Notifier
+        function onHasError(msg, details) { top.errors = top.errors.concat([msg + " " + details]) }
+        function onHasWarning(msg, details) { top.warnings = top.warnings.concat([msg + " " + details]) }
+    }
+
+    Component { id: systemComp; EISystemProperties { width: top.width; height: top.height } }
+    Component { id: systemListComp; EISystemTableView { width: top.width; height: top.height } }
+    Component { id: exportComp; ExportRuleProperties { width: top.width; height: top.height } }
+    Component { id: exportListComp; ExportRulesTableView { width: top.width; height: top.height } }
+    Component { id: importComp; ImportRuleProperties { width: top.width; height: top.height } }
+    Component { id: importListComp; ImportRulesTableView { width: top.width; height: top.height } }
+    Component { id: taskListComp; EITaskTableView { width: top.width; height: top.height } }
+    Component { id: taskComp; CreateExportTask { width: top.width; height: top.height } }
+    Component { id: storageComp; SecretStorageProperties { width: top.width; height: top.height } }
+    Component { id: storageListComp; SecretStoragesTableView { width: top.width; height: top.height } }
+    Component { id: methodComp; SecretMethodProperties { width: top.width; height: top.height } }
+    Component { id: methodListComp; SecretMethodsTableView { width: top.width; height: top.height } }
+    Component { id: linkComp; UserAccessToSecretsProperties { width: top.width; height: top.height } }
+    Component { id: linkListComp; UserAccessToSecretsTableView { width: top.width; height: top.height } }
+    Component { id: reportComp; ReportProperties { width: top.width; height: top.height } }
+    Component { id: reportListComp; ReportsTableView { width: top.width; height: top.height } }
+    Component { id: spyComp; SignalSpy {} }
+
+    TestCase {
+        id: tc
+        name: "ExportPages"
+        when: windowShown
+
+        function value(sql) { return Catalogue.value(sql) }
+        function count(sql) { return Number(Catalogue.value("SELECT count(*) FROM (" + sql + ") q")) }
+        function exec(sql) { compare(Catalogue.run(sql), "", sql) }
+        function server() {
+            if (!Catalogue.loggedIn)
+                skip("no substitute server or catalogue")
+            if (top.clientId !== 0)
+                return
+            top.clientId = Number(value("INSERT INTO clients (hostname, hwid, group_id, last_online) VALUES ('"
+                                        + top.tag + "', '" + top.tag + "-hw', 1, now()) RETURNING client_id"))
+            exec("INSERT INTO filesystem_client_list (client) VALUES (" + top.clientId + ")")
+            top.ruleId = Number(value("INSERT INTO global_schedule (name, client_id, pool_id, resource_type, resource) VALUES ('"
+                                      + top.tag + " rule', " + top.clientId + ", 1, 1, '/data') RETURNING id"))
+            exec("INSERT INTO repository (client_hostname, client_hwid, rule, resource_type, resource, pool) VALUES ('"
+                 + top.tag + "', '" + top.tag + "-hw', " + top.ruleId + ", 1, '/data', 1)")
+        }
+        function shot(item, name) {
+            if (screenshotDir === "")
+                return
+            var done = false, ok = false
+            item.visible = true
+            item.z = 1
+            wait(200)
+            waitForRendering(top)
+            top.Window.contentItem.grabToImage(function (result) {
+                ok = result.saveToFile(screenshotDir + "/" + name + ".png")
+                done = true
+            })
+            tryVerify(function () { return done }, 5000)
+            verify(ok, name)
+        }
+        // Only the newest page is shown, as on the page stack.
+        function showOnly(page) {
+            for (var i = 0; i < top.pages.length; ++i)
+                if (top.pages[i])
+                    top.pages[i].visible = false
+            top.pages = top.pages.concat([page])
+        }
+        function open(comp, args) {
+            var page = createTemporaryObject(comp, top)
+            showOnly(page)
+            var closed = createTemporaryObject(spyComp, top, { target: page, signalName: "closed" })
+            page.set(args)
+            return { page: page, closed: closed }
+        }
+        // Tables share the one model: an earlier list would reload its own rows into it.
+        function dropList() {
+            if (top.lastList) {
+                top.lastList.destroy()
+                top.lastList = null
+                wait(0)
+            }
+        }
+        function list(comp, filters, rows) {
+            dropList()
+            var page = comp.createObject(top)
+            showOnly(page)
+            top.lastList = page
+            page.set(filters)
+            tryCompare(page.table, "rowCount", rows, 10000)
+            return page
+        }
+        function selectAll(page) {
+            page.table.selection.selectAll()
+            page.table.currentRow = 0
+        }
+        function lastError() { return top.errors.length > 0 ? top.errors[top.errors.length - 1] : "" }
+
+        // ---------------------------------------------------------------- the rules as tables
+        function test_a_exportRuleValues_data() {
+            var f = { name: "r", globalRule: 7, strategyRule: 9, fqdn: "x.org", delayOn: true, delay: "2 Days",
+                      runAfterCreation: false, description: "" }
+            function with_(o) { var c = JSON.parse(JSON.stringify(f)); for (var k in o) c[k] = o[k]; return c }
+            return [
+                { tag: "global rule", f: with_({ source: EL.SOURCES[0] }), v: ["r", 7, "NULL", "x.org", "2 Days", 1, ""] },
+                { tag: "policy rule, no delay", f: with_({ source: EL.SOURCES[1], delayOn: false }),
+                  v: ["r", "NULL", 9, "x.org", "NULL", 1, ""] },
+                { tag: "any backup copy runs whatever the switch", f: with_({ source: EL.SOURCES[2] }),
+                  v: ["r", "NULL", "NULL", "x.org", "2 Days", 2, ""] },
+                { tag: "run after creation", f: with_({ source: EL.SOURCES[0], runAfterCreation: true }),
+                  v: ["r", 7, "NULL", "x.org", "2 Days", 2, ""] },
+            ]
+        }
+        function test_a_exportRuleValues(d) {
+            compare(EL.exportRuleValues(d.f), d.v)
+        }
+        function test_a_judging() {
+            compare(EL.started(["ok"]), true)
+            compare(EL.started(["ok", "x"]), true)
+            compare(EL.started([]), false)
+            compare(EL.started(undefined), false)
+            compare(EL.started("ok"), false)
+            compare(EL.started(["QUEUE IS LOCKED"]), false)
+            compare(EL.exportSourceOf(0, 0), EL.SOURCES[2])
+            compare(EL.exportSourceOf(3, 0), EL.SOURCES[0])
+            compare(EL.exportSourceOf(null, 4), EL.SOURCES[1])
+            compare(EL.endedKeys([1, 2, 3, 4, 5], ["New", "Done", "Transferring", "Killed", "Error"]), [2, 4, 5])
+            compare(EL.endedKeys([1, 2], ["New", "Check"]), [])
+            compare(EL.stateOf(["edit"], ["add", "edit"]), "")
+            compare(EL.stateOf(["edit", 0], ["add", "edit"]), "")
+            compare(EL.stateOf(["clone", 4], ["add", "edit"]), "")
+            compare(EL.stateOf(["clone", 4], ["add", "clone", "edit"]), "clone")
+            compare(SL.methodFilter([["storage", 3, "Vault"]]).filters, [["storage", 3]])
+            compare(SL.methodFilter([["storage", 3, "Vault"]]).storage, "Vault")
+            var quoted = function (v) { return "'" + v + "'" }
+            verify(SL.methodsQuery(false, quoted).indexOf("'********' AS token, method") !== -1)
+            verify(SL.methodsQuery(true, quoted).indexOf("), token, method") !== -1)
+        }
+
+        // ---------------------------------------------------------------- systems and rules
+        function test_b_systemsAndRules() {
+            server()
+            var exportFqdn = top.tag + "-exp.example.org"
+            var importFqdn = top.tag + "-imp.example.org"
+            var e = open(systemComp, ["add"])
+            e.page.fqdnField.setText(exportFqdn)
+            e.page.hwidField.setText(top.tag + "-srv")
+            shot(e.page, "system-add")
+            verify(e.page.save())
+            compare(e.closed.count, 1)
+            compare(Number(value("SELECT type FROM export_import_system_list WHERE fqdn = '" + exportFqdn + "'")), 1)
+
+            // The same FQDN again, now as an import system: refused, the page stays.
+            var dup = open(systemComp, ["add"])
+            dup.page.typeBox.setCurrentText("Import")
+            dup.page.fqdnField.setText(exportFqdn)
+            dup.page.hwidField.setText("other")
+            verify(!dup.page.save())
+            compare(dup.closed.count, 0)
+            verify(lastError().indexOf("A system with such FQDN is present in the list already") !== -1, lastError())
+            dup.page.fqdnField.setText(importFqdn)
+            verify(dup.page.save())
+            compare(Number(value("SELECT type FROM export_import_system_list WHERE fqdn = '" + importFqdn + "'")), 2)
+
+            var importId = value("SELECT id FROM export_import_system_list WHERE fqdn = '" + importFqdn + "'")
+            var ed = open(systemComp, ["edit", importId])
+            compare(ed.page.fqdnField.text, importFqdn)
+            compare(ed.page.typeBox.currentText, "Import")
+            ed.page.descriptionField.setText("archive")
+            verify(ed.page.save())
+            compare(value("SELECT description FROM export_import_system_list WHERE id = " + importId), "archive")
+
+            // Export rules: one bound to the seeded schedule rule with a delay, one for any backup.
+            var r = open(exportComp, ["add"])
+            r.page.nameField.setText(top.tag + " export")
+            r.page.systemBox.setCurrentText(exportFqdn)
+            r.page.sourceBox.setCurrentText(EL.SOURCES[0])
+            r.page.globalRuleBox.setCurrentText(top.tag + " rule")
+            r.page.delaySwitch.checked = true
+            r.page.delayPeriod.setValue("2 days")
+            r.page.runSwitch.checked = false
+            shot(r.page, "export-rule-add")
+            verify(r.page.save())
+            var row = Catalogue.rows("SELECT global_schedule_rule, strategy_rule IS NULL, delay::text, status FROM export_rules WHERE name = '"
+                                     + top.tag + " export'")[0]
+            compare(row, [top.ruleId, true, "2 days", 1])
+
+            var any = open(exportComp, ["add"])
+            any.page.nameField.setText(top.tag + " any")
+            any.page.systemBox.setCurrentText(exportFqdn)
+            any.page.sourceBox.setCurrentText(EL.SOURCES[2])
+            any.page.runSwitch.checked = false
+            verify(any.page.save())
+            row = Catalogue.rows("SELECT global_schedule_rule IS NULL, strategy_rule IS NULL, delay IS NULL, status FROM export_rules WHERE name = '"
+                                 + top.tag + " any'")[0]
+            compare(row, [true, true, true, 2])
+
+            // A clone keeps the name: refused with the uniqueness message, the editor stays open.
+            var exportId = value("SELECT id FROM export_rules WHERE name = '" + top.tag + " export'")
+            var cl = open(exportComp, ["clone", exportId])
+            compare(cl.page.globalRuleBox.currentText, top.tag + " rule")
+            compare(cl.page.delaySwitch.checked, true)
+            verify(!cl.page.save())
+            compare(cl.closed.count, 0)
+            verify(lastError().indexOf("An export rule with such name is present already") !== -1, lastError())
+
+            // Edit keeps the status through the hidden switch.
+            exec("UPDATE export_rules SET status = 2 WHERE id = " + exportId)
+            var ee = open(exportComp, ["edit", exportId])
+            compare(ee.page.runSwitch.visible, false)
+            ee.page.nameField.setText(top.tag + " export 2")
+            verify(ee.page.save())
+            compare(Catalogue.rows("SELECT name, status FROM export_rules WHERE id = " + exportId)[0], [top.tag + " export 2", 2])
+
+            // Import rule for this run's client, any module, with a store period.
+            var im = open(importComp, ["add"])
+            im.page.nameField.setText(top.tag + " import")
+            im.page.systemBox.setCurrentText(importFqdn)
+            im.page.clientBox.setCurrentText(top.tag + " (" + top.tag + "-hw)")
+            im.page.loadModules()
+            im.page.moduleBox.setCurrentText("Any")
+            im.page.storeSwitch.checked = true
+            im.page.storePeriod.setValue("1 year")
+            im.page.runSwitch.checked = false
+            shot(im.page, "import-rule-add")
+            verify(im.page.save())
+            row = Catalogue.rows("SELECT client_id, resource_type IS NULL, destination_client_hwid IS NULL, store_period::text, status FROM import_rules WHERE name = '"
+                                 + top.tag + " import'")[0]
+            compare(row, [top.clientId, true, true, "1 year", 1])
+            var importRule = value("SELECT id FROM import_rules WHERE name = '" + top.tag + " import'")
+            var dupImport = open(importComp, ["clone", importRule])
+            verify(!dupImport.page.save())
+            verify(lastError().indexOf("An import rule with such name is present already") !== -1, lastError())
+            var ie = open(importComp, ["edit", importRule])
+            compare(ie.page.moduleBox.currentText, "Any")
+            compare(ie.page.storeSwitch.checked, true)
+            ie.page.hwidField.setText("remote-hw")
+            verify(ie.page.save())
+            compare(value("SELECT destination_client_hwid FROM import_rules WHERE id = " + importRule), "remote-hw")
+
+            // The lists show the rows and delete them, one command per row.
+            var il = list(importListComp, [["import_rules.id", [importRule]]], 1)
+            shot(il, "import-rules")
+            selectAll(il)
+            il.remove()
+            il.table.customTableDialog.acceptAction()
+            compare(count("SELECT id FROM import_rules WHERE id = " + importRule), 0)
+
+            var anyId = value("SELECT id FROM export_rules WHERE name = '" + top.tag + " any'")
+            var el = list(exportListComp, [["export_rules.id", [exportId, anyId]]], 2)
+            shot(el, "export-rules")
+            selectAll(el)
+            el.remove()
+            el.table.customTableDialog.acceptAction()
+            compare(count("SELECT id FROM export_rules WHERE id IN (" + exportId + ", " + anyId + ")"), 0)
+
+            var sl = list(systemListComp, [["fqdn", [exportFqdn, importFqdn]]], 2)
+            shot(sl, "systems")
+            selectAll(sl)
+            sl.remove()
+            sl.table.customTableDialog.acceptAction()
+            compare(count("SELECT id FROM export_import_system_list WHERE fqdn LIKE '" + top.tag + "%'"), 0)
+        }
+
+        function test_c_noSystemClosesTheEditors() {
+            server()
+            if (count("SELECT id FROM export_import_system_list WHERE type = 1") > 0)
+                skip("the catalogue has export systems of other runs")
+            var e = open(exportComp, ["add"])
+            tryCompare(e.closed, "count", 1, 2000)
+            verify(top.warnings[top.warnings.length - 1].indexOf("No export systems in the system list") === 0)
+        }
+
+        // ---------------------------------------------------------------- the Run switch
+        function test_d_runThreeRulesOneRefused() {
+            server()
+            var system = value("INSERT INTO export_import_system_list (fqdn, type, hwid) VALUES ('" + top.tag
+                               + "-run.example.org', 1, 'x') RETURNING id")
+            var keys = []
+            for (var i = 0; i < 3; ++i)
+                keys.push(Number(value("INSERT INTO export_rules (name, global_schedule_rule, destination_system, status) VALUES ('"
+                                       + top.tag + " run " + i + "', " + top.ruleId + ", " + system + ", 1) RETURNING id")))
+            var refused = Math.max.apply(null, keys)
+            Catalogue.reply("RUN EXPORT RULE:" + Catalogue.user + top.sep + Catalogue.password + top.sep + refused,
+                            "INTERNAL SERVER ERROR: the queue is locked")
+            var before = Catalogue.requests().length
+            var tasksBefore = count("SELECT id FROM export_import_task_queue WHERE export_import_rule IN (" + keys + ")")
+            compare(tasksBefore, 0)
+
+            var page = list(exportListComp, [["export_rules.id", keys]], 3)
+            var current = 0
+            for (var r = 0; r < 3; ++r)
+                if (Number(Model.get(r, 0)) === refused)
+                    current = r
+            page.table.selection.selectAll()
+            page.table.currentRow = current
+            verify(page.runSwitch.enabled)
+            page.runSwitch.checked = true
+            page.switchStatus(true)
+
+            var runs = Catalogue.requests().slice(before).filter(function (l) { return l.indexOf("RUN EXPORT RULE:") !== -1 })
+            compare(runs.length, 3, runs.join("\n"))
+            for (var k = 0; k < keys.length; ++k)
+                verify(runs.some(function (l) { return l.endsWith(top.sep + keys[k]) }), "no request for " + keys[k])
+            verify(runs.every(function (l) { return l.indexOf(Catalogue.password) === -1 }), "a password in the log")
+            verify(top.warnings[top.warnings.length - 1].indexOf("the queue is locked") !== -1)
+            // The refused rule waits, the switch shows the current (refused) row; the others run and queued a task.
+            compare(page.refusedKeys.map(Number), [refused])
+            compare(page.runSwitch.checked, false)
+            for (k = 0; k < keys.length; ++k)
+                compare(Number(value("SELECT status FROM export_rules WHERE id = " + keys[k])), keys[k] === refused ? 1 : 2)
+            compare(count("SELECT id FROM export_import_task_queue WHERE export_import_rule IN (" + keys + ")"), 2)
+            tryCompare(page.table, "rowCount", 3, 10000)
+            shot(page, "export-rules-run")
+
+            // Switching off writes "wait" and asks the server nothing.
+            before = Catalogue.requests().length
+            page.setStatus(false)
+            compare(count("SELECT id FROM export_rules WHERE status = 2 AND id IN (" + keys + ")"), 0)
+            compare(Catalogue.requests().slice(before).filter(function (l) { return l.indexOf("RUN EXPORT RULE:") !== -1 }).length, 0)
+        }
+
+        // ---------------------------------------------------------------- export tasks
+        function test_e_exportTaskFromBackup() {
+            server()
+            var system = value("INSERT INTO export_import_system_list (fqdn, type, hwid) VALUES ('" + top.tag
+                               + "-task.example.org', 1, 'x') RETURNING id")
+            exec("INSERT INTO export_rules (name, destination_system, status, delay) VALUES ('" + top.tag
+                 + " by hand', " + system + ", 2, '3 days')")
+            var record = value("SELECT max(record_id) FROM repository WHERE client_hwid = '" + top.tag + "-hw'")
+            var pool = value("SELECT pool_name FROM pool_list WHERE id = 1")
+            var t = open(taskComp, [String(record), pool])
+            t.page.ruleBox.setCurrentText(top.tag + " by hand")
+            t.page.ruleChosen()
+            compare(t.page.delaySwitch.checked, true)
+            shot(t.page, "export-task")
+            verify(t.page.save())
+            compare(t.closed.count, 1)
+            var task = Catalogue.rows("SELECT id, delay::text, status FROM export_import_task_queue WHERE repository_id = "
+                                      + record + " AND export_import_rule = (SELECT id FROM export_rules WHERE name = '"
+                                      + top.tag + " by hand')")
+            compare(task.length, 1)
+            compare(task[0][1], "3 days")
+            var id = task[0][0]
+            // Without a delay the task stores none.
+            t = open(taskComp, [String(record), pool])
+            t.page.ruleBox.setCurrentText(top.tag + " by hand")
+            t.page.ruleChosen()
+            t.page.delaySwitch.checked = false
+            verify(t.page.save())
+            var second = value("SELECT max(id) FROM export_import_task_queue WHERE repository_id = " + record)
+            compare(value("SELECT delay IS NULL FROM export_import_task_queue WHERE id = " + second), true)
+            exec("UPDATE export_import_task_queue SET client_id = " + top.clientId + " WHERE id IN (" + id + ", " + second + ")")
+
+            // Watched on the queue page; "Selected" deletes only the ended one.
+            exec("UPDATE export_import_task_queue SET status = 3, task_progress = 40 WHERE id = " + id)
+            exec("UPDATE export_import_task_queue SET status = 5, task_progress = 100 WHERE id = " + second)
+            var page = list(taskListComp, [["export_import_task_queue.id", [id, second]]], 2)
+            shot(page, "export-tasks")
+            page.table.selection.selectAll()
+            verify(page.deleteSelected())
+            compare(count("SELECT id FROM export_import_task_queue WHERE id IN (" + id + ", " + second + ")"), 1)
+            // By status: none killed, then the done one.
+            var n = count("SELECT id FROM export_import_task_queue WHERE status = 9")
+            if (n === 0) {
+                top.warnings = []
+                page.deleteByStatus("Killed", "?")
+                page.table.customTableDialog.acceptAction()
+                verify(top.warnings.length > 0 && top.warnings[0].indexOf("No tasks for delete.") !== -1, top.warnings.join("|"))
+            }
+            exec("UPDATE export_import_task_queue SET status = 5 WHERE id = " + id)
+            page.deleteByStatus("Done", "?")
+            page.table.customTableDialog.acceptAction()
+            compare(count("SELECT id FROM export_import_task_queue WHERE id = " + id), 0)
+        }
+
+        // ---------------------------------------------------------------- secrets
+        function test_f_secrets() {
+            server()
+            var storageName = top.tag + " vault"
+            var s = open(storageComp, ["add"])
+            s.page.nameField.setText(storageName)
+            s.page.typeBox.setCurrentText("Transit storage")
+            shot(s.page, "secret-storage-add")
+            verify(s.page.save())
+            var storage = value("SELECT id FROM secret_storages WHERE name = '" + storageName + "'")
+            compare(Number(value("SELECT type FROM secret_storages WHERE id = " + storage)), 2)
+            var se = open(storageComp, ["edit", storage])
+            compare(se.page.typeBox.enabled, false)
+            se.page.certificateField.setText("-----BEGIN CERTIFICATE-----")
+            verify(se.page.save())
+
+            var m = open(methodComp, ["add", storageName])
+            compare(m.page.storageBox.currentText, storageName)
+            m.page.nameField.setText(top.tag + " method")
+            verify(!m.page.save())
+            verify(top.warnings[top.warnings.length - 1].indexOf("Token field can't be empty!") === 0)
+            m.page.tokenField.setText("tok-" + top.tag + "-secret")
+            m.page.methodField.setText("kv/data/" + top.tag)
+            verify(m.page.save())
+            var method = value("SELECT id FROM secret_methods WHERE name = '" + top.tag + " method'")
+            compare(value("SELECT token FROM secret_methods WHERE id = " + method), "tok-" + top.tag + "-secret")
+
+            var ml = list(methodListComp, [["storage", storage, storageName]], 1)
+            compare(ml.storageName, storageName)
+            compare(String(Model.get(0, 4)), "tok-" + top.tag + "-secret")
+            var me = open(methodComp, ["edit", method])
+            compare(me.page.tokenField.text, "tok-" + top.tag + "-secret")
+            compare(me.page.storageBox.enabled, false)
+
+            // User access: an administrator and a supervisor of this run.
+            var users = []
+            var roles = ["administrator", "supervisor"]
+            for (var i = 0; i < 2; ++i) {
+                var name = top.tag + "_" + roles[i]
+                exec("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '" + name + "') THEN CREATE ROLE "
+                     + name + " LOGIN PASSWORD '" + Catalogue.password + "'; END IF; END $$")
+                exec("GRANT SELECT ON ALL TABLES IN SCHEMA public TO " + name)
+                users.push(Number(value("INSERT INTO users (username, group_id) VALUES ('" + name + "', 1) RETURNING id")))
+            }
+            exec("INSERT INTO administrators (administrator, client_group) VALUES (" + users[0] + ", 1)")
+            exec("INSERT INTO supervisors (supervisor) VALUES (" + users[1] + ")")
+            dropList()
+            var l = open(linkComp, [storageName, top.tag + " method"])
+            compare(l.page.storageBox.enabled, false)
+            l.page.users.setSQLFilter([["users.id", users]])
+            compare(l.closed.count, 0)
+            tryCompare(l.page.users, "rowCount", 2, 10000)
+            shot(l.page, "secret-link")
+            verify(!l.page.save())
+            verify(top.warnings[top.warnings.length - 1].indexOf("At least one user should be chosen!") === 0)
+            l.page.users.selection.selectAll()
+            verify(l.page.save())
+            compare(count("SELECT id FROM secret_methods_user_access_list WHERE method = " + method), 2)
+            l.page.destroy()
+            wait(0)
+            var ll = list(linkListComp, [["method", [method]]], 2)
+            shot(ll, "secret-links")
+            ll.table.selection.select(0, 0)
+            ll.remove()
+            ll.table.customTableDialog.acceptAction()
+            compare(count("SELECT id FROM secret_methods_user_access_list WHERE method = " + method), 1)
+
+            // The administrator reads the mask on the list and in the editor; the super user the token.
+            exec("GRANT SELECT ON ALL SEQUENCES IN SCHEMA public TO " + top.tag + "_administrator")
+            verify(Catalogue.logIn(top.tag + "_administrator", Catalogue.password), "administrator login")
+            try {
+                verify(!Authorizer.isSuperUser())
+                ml = list(methodListComp, [["storage", storage, storageName]], 1)
+                compare(String(Model.get(0, 4)), SL.TOKEN_MASK)
+                shot(ml, "secret-methods-administrator")
+                me = open(methodComp, ["edit", method])
+                compare(me.page.tokenField.text, SL.TOKEN_MASK)
+                compare(me.page.applyEnabled, false)
+            } finally {
+                verify(Catalogue.logIn(Catalogue.user, Catalogue.password), "super user login")
+            }
+            ml = list(methodListComp, [["storage", storage, storageName]], 1)
+            compare(String(Model.get(0, 4)), "tok-" + top.tag + "-secret")
+            shot(ml, "secret-methods")
+            var stl = list(storageListComp, [["id", [storage]]], 1)
+            shot(stl, "secret-storages")
+
+            var ml2 = list(methodListComp, [["storage", storage, storageName]], 1)
+            ml2.table.selection.select(0, 0)
+            ml2.remove()
+            ml2.table.customTableDialog.acceptAction()
+            compare(count("SELECT id FROM secret_methods WHERE id = " + method), 0)
+            stl = list(storageListComp, [["id", [storage]]], 1)
+            stl.table.selection.select(0, 0)
+            stl.remove()
+            stl.table.customTableDialog.acceptAction()
+            compare(count("SELECT id FROM secret_storages WHERE id = " + storage), 0)
+        }
+
+        // ---------------------------------------------------------------- reports
+        function test_g_reportClients() {
+            server()
+            var clients = [top.clientId]
+            for (var i = 1; i < 3; ++i)
+                clients.push(Number(value("INSERT INTO clients (hostname, hwid, group_id) VALUES ('" + top.tag + "-" + i
+                                          + "', '" + top.tag + "-hw" + i + "', 1) RETURNING client_id")))
+            var owner = value("SELECT username FROM users WHERE id <> 1 ORDER BY id LIMIT 1")
+            var r = open(reportComp, ["add"])
+            r.page.nameField.setText(top.tag + " report")
+            r.page.ownerBox.setCurrentText(owner)
+            r.page.cron.setMinutes(30)
+            r.page.cron.setHours(6)
+            r.page.cron.setDayOfWeek(1)
+            verify(!r.page.save())
+            verify(top.warnings[top.warnings.length - 1].indexOf("Report objects table can't be empty.") === 0)
+            r.page.addObjects([clients.slice(0, 2), [top.tag, top.tag + "-1"], [top.tag + "-hw", top.tag + "-hw1"],
+                               ["", ""], ["", ""]])
+            compare(r.page.objectsTable.model.count, 2)
+            shot(r.page, "report-add")
+            verify(r.page.save())
+            var report = value("SELECT id FROM reports WHERE name = '" + top.tag + " report'")
+            compare(Catalogue.rows("SELECT min, hour, dom, mon, dow, status FROM reports WHERE id = " + report)[0],
+                    [30, 6, 999, 999, 1, 1])
+            compare(Catalogue.rows("SELECT client FROM report_objects WHERE report = " + report + " ORDER BY client")
+                    .map(function (x) { return x[0] }), clients.slice(0, 2))
+
+            // Edited to one client fewer and one more.
+            var e = open(reportComp, ["edit", report])
+            compare(e.page.objects.map(function (o) { return Number(o.id) }).sort(), clients.slice(0, 2).sort())
+            compare(e.page.cron.minutes(), "30")
+            var drop = e.page.objects.map(function (o) { return Number(o.id) }).indexOf(clients[0])
+            e.page.removeObjects([drop])
+            e.page.addObjects([[clients[2], clients[1]], [top.tag + "-2", top.tag + "-1"],
+                               [top.tag + "-hw2", top.tag + "-hw1"], ["", ""], ["", ""]])
+            compare(e.page.objects.length, 2)
+            verify(e.page.save())
+            compare(Catalogue.rows("SELECT client FROM report_objects WHERE report = " + report + " ORDER BY client")
+                    .map(function (x) { return x[0] }), clients.slice(1, 3))
+
+            var page = list(reportListComp, [["id", [report]]], 1)
+            page.table.selection.select(0, 0)
+            page.table.currentRow = 0
+            page.setStatus(true)
+            compare(Number(value("SELECT status FROM reports WHERE id = " + report)), 2)
+            tryCompare(page.table, "rowCount", 1, 10000)
+            shot(page, "reports")
+            page.remove()
+            page.table.customTableDialog.acceptAction()
+            compare(count("SELECT id FROM reports WHERE id = " + report), 0)
+        }
+
+        function test_h_unknownArgumentsClose_data() {
+            return [
+                { tag: "system", comp: systemComp, args: [] },
+                { tag: "export rule", comp: exportComp, args: ["edit"] },
+                { tag: "import rule", comp: importComp, args: ["view", 1] },
+                { tag: "storage", comp: storageComp, args: ["edit", 0] },
+                { tag: "method", comp: methodComp, args: [] },
+                { tag: "report", comp: reportComp, args: ["edit", "undefined"] },
+            ]
+        }
+        function cleanup() {
+            dropList()
+            top.pages = []
+        }
+        function test_h_unknownArgumentsClose(d) {
+            var e = open(d.comp, d.args)
+            compare(e.closed.count, 1)
+        }
+    }
+}

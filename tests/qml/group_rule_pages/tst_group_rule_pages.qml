@@ -1,0 +1,320 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+import KSDb 1.0
+import "qrc:/qml/GroupRulesPage"
+import "qrc:/qml/AdminingPage"
+import "qrc:/qml/RulesPage"
+import "qrc:/qml/GroupRulesPage/GroupRuleLogic.js" as GL
+
+// The group rule pages and the client request pages against a catalogue and substitute server of
+// this run's own: a client group of two online clients, requests made by hand.
+Item {
+    id: top
+    width: 1200
+    height: 800
+
+    property int groupId: 0
+    property var clients: []
+
+    Component { id: propsComp; GroupRuleProperties { width: top.width; height: top.height } }
+    Component { id: listComp; GroupRulesTableView { width: top.width; height: top.height } }
+    Component { id: ruleComp; RuleProperties { width: top.width; height: top.height } }
+    Component { id: addRequestsComp; ClientRequestsToAddTableView { width: top.width; height: top.height } }
+    Component { id: deleteRequestsComp; ClientRequestsToDeleteTableView { width: top.width; height: top.height } }
+    Component { id: spyComp; SignalSpy {} }
+
+    TestCase {
+        id: tc
+        name: "GroupRulePages"
+        when: windowShown
+
+        function sql(statement) { return ResourceContainer.createSqlQueryResource(statement) }
+        function scalar(statement) { return sql("SELECT (" + statement + ") AS v").get("v") }
+        function count(statement) { return Number(scalar("SELECT count(*) FROM (" + statement + ") q")) }
+        function insert(statement) { return Number(sql(statement + " RETURNING id").get("id")) }
+        // Two online clients of a group of their own, with the same host name.
+        function server() {
+            if (!SimServer.loggedIn)
+                skip("no substitute server or catalogue")
+            if (top.groupId === 0) {
+                top.groupId = insert("INSERT INTO client_groups (name, description) VALUES ('Office', '')")
+                var ids = []
+                for (var i = 0; i < 2; ++i) {
+                    var id = Number(sql("INSERT INTO clients (hostname, hwid, group_id, last_online) VALUES ('ws-office', "
+                                        + "'hw-office-" + i + "', " + top.groupId + ", now()) RETURNING client_id")
+                                    .get("client_id"))
+                    insert("INSERT INTO filesystem_client_list (client) VALUES (" + id + ")")
+                    ids.push(id)
+                }
+                top.clients = ids
+            }
+            sql("UPDATE clients SET last_online = now() WHERE group_id = " + top.groupId + " RETURNING 1 AS v").get("v")
+        }
+        function shot(item, name) {
+            if (screenshotDir === "")
+                return
+            var done = false, ok = false
+            waitForRendering(item)
+            top.Window.contentItem.grabToImage(function (result) {
+                ok = result.saveToFile(screenshotDir + "/" + name + ".png")
+                done = true
+            })
+            tryVerify(function () { return done }, 5000)
+            verify(ok, name)
+        }
+        function open(comp) {
+            var page = createTemporaryObject(comp, top)
+            var closed = createTemporaryObject(spyComp, top, { target: page, signalName: "closed" })
+            var seted = createTemporaryObject(spyComp, top, { target: page, signalName: "seted" })
+            return { page: page, closed: closed, seted: seted }
+        }
+        function request(client, period, time, start) {
+            return insert("INSERT INTO new_rule_requests (client_id, rule_name, resource_type, resource, backup_type, "
+                          + "crypto_algorithm, desired_period, desired_backup_time, desired_start_period, "
+                          + "desired_end_period) VALUES (" + client + ", 'asked " + period + "', 'File system', "
+                          + "'/srv/asked', 'full', 'AES-256-CTR', '" + period + "', '" + time + "', '" + start
+                          + "', '2031-06-30')")
+        }
+        // Selects the table row whose column 0 holds `id`.
+        function selectRow(view, id) {
+            tryVerify(function () { return view.modelIsLoaded }, 10000)
+            for (var r = 0; r < view.rowCount; ++r) {
+                if (String(Model.get(r, 0)) === String(id)) {
+                    view.selection.clear()
+                    view.selection.select(r, r)
+                    view.currentRow = r
+                    return r
+                }
+            }
+            fail("row " + id + " is not listed")
+        }
+        function audits(text) {
+            return count("SELECT record_id FROM global_schedule_log WHERE message LIKE '%" + text + "%'")
+        }
+
+        // ---------------------------------------------------------------- the list's cells
+
+        function test_cells_data() {
+            return [
+                { tag: "a group rule name", v: "[Group Rule][7]nightly", col: 1, text: "nightly" },
+                { tag: "only the first line", v: "line one\nline two", col: 29, text: "line one" },
+                { tag: "any minute", v: 999, col: 7, text: "*" },
+                { tag: "999 outside the schedule", v: 999, col: 42, text: "999" },
+                { tag: "a boolean", v: false, col: 15, text: "false" },
+                { tag: "no value", v: undefined, col: 18, text: "" },
+            ]
+        }
+        function test_cells(d) {
+            compare(GL.cellText(d.v, d.col), d.text)
+        }
+
+        // ---------------------------------------------------------------- client requests
+
+        // The desired period, time and start give the schedule the approved rule is made with.
+        function test_a_requestSchedule_data() {
+            return [
+                { tag: "daily", period: "daily", start: "2030-03-15", s: [45, 7, 999, 999, 999] },
+                { tag: "weekly: the start's weekday", period: "weekly", start: "2030-03-15", s: [45, 7, 999, 999, 5] },
+                { tag: "monthly: the start's day", period: "monthly", start: "2030-03-15", s: [45, 7, 15, 999, 999] },
+                { tag: "annually: day and month", period: "annually", start: "2030-03-15", s: [45, 7, 15, 3, 999] },
+            ]
+        }
+        function test_a_requestSchedule(d) {
+            server()
+            var id = request(top.clients[0], d.period, "07:45:00", d.start)
+            var e = open(ruleComp)
+            e.page.set(["client", id, top.clients[0]])
+            var c = e.page.cron
+            compare([c.getMinutesForDb(), c.getHoursForDb(), c.getDayOfMonthForDb(), c.getMonthForDb(),
+                     c.getDayOfWeekForDb()].map(Number), d.s)
+            compare(Qt.formatDate(e.page.validityStart, "yyyy-MM-dd"), d.start)
+            compare(Qt.formatDate(e.page.validityEnd, "yyyy-MM-dd"), "2031-06-30")
+            sql("DELETE FROM new_rule_requests WHERE id = " + id + " RETURNING id").get("id")
+        }
+
+        // Two clients share a host name: the editor takes the requesting one by its id.
+        function test_b_requestingClientById() {
+            server()
+            var second = top.clients[1]
+            var id = request(second, "daily", "22:30:00", "2030-01-01")
+            var list = open(addRequestsComp)
+            selectRow(list.page.table, id)
+            compare(String(Model.get(list.page.table.currentRow, 2)), "ws-office")
+            shot(list.page, "client-requests-to-add")
+            verify(list.page.actions.approve)
+            list.page.approve()
+            list.page.confirm.acceptAction()
+            compare(list.seted.count, 1)
+            var args = list.seted.signalArguments[0][2]
+            compare(args, ["client", String(id), String(second)])
+
+            var e = open(ruleComp)
+            e.page.set(args)
+            compare(e.page.hwid, "hw-office-1")
+            compare(e.page.clientBox.currentText, "ws-office (hw-office-1)")
+            compare([e.page.nameField.text, e.page.moduleBox.currentText, e.page.resourceField.text,
+                     e.page.backupTypeBox.currentText, e.page.cryptoBox.currentText],
+                    ["asked daily", "File system", "/srv/asked", "full", "AES-256-CTR"])
+            verify(e.page.save())
+            var rule = Number(scalar("SELECT max(id) FROM global_schedule WHERE client_id = " + second))
+            var v = KSDb.exec(KSDb.GetRule, [rule])
+            compare([v[0], v[4], v[5], v[14], v[15], v[16], v[17]].map(String),
+                    ["asked daily", "30", "22", "File system", "/srv/asked", "full", "AES-256-CTR"])
+            compare(count("SELECT id FROM new_rule_requests WHERE id = " + id), 0)
+            compare(audits("add new rule in the global schedule was approved. Rule id: " + rule + ". Rule name: asked daily"), 1)
+        }
+
+        function test_c_declineRequestsToAdd() {
+            server()
+            var a = request(top.clients[0], "weekly", "01:00:00", "2030-01-01")
+            var b = request(top.clients[1], "monthly", "02:00:00", "2030-01-01")
+            var rules = count("SELECT id FROM global_schedule")
+            var list = open(addRequestsComp)
+            var view = list.page.table
+            selectRow(view, a)
+            var rb = -1
+            for (var r = 0; r < view.rowCount; ++r)
+                if (Number(Model.get(r, 0)) === b) rb = r
+            view.selection.select(rb, rb)
+            compare(view.selectionCount, 2)
+            verify(!list.page.actions.approve, "approving takes exactly one request")
+            list.page.decline()
+            list.page.confirm.acceptAction()
+            compare(count("SELECT id FROM new_rule_requests WHERE id IN (" + a + ", " + b + ")"), 0)
+            compare(count("SELECT id FROM global_schedule"), rules)
+            compare(audits("add new rule in the global schedule was declined. Rule name: asked weekly"), 1)
+            compare(audits("add new rule in the global schedule was declined. Rule name: asked monthly"), 1)
+        }
+
+        // A rule with a live task is not removed: its request stays; declining keeps the rule.
+        function test_d_requestsToDelete() {
+            server()
+            var client = top.clients[0]
+            function rule(name) {
+                return insert("INSERT INTO global_schedule (name, client_id, pool_id, resource_type, resource, status) "
+                              + "VALUES ('" + name + "', " + client + ", 1, 1, '/d', 2)")
+            }
+            var busy = rule("busy rule"), spare = rule("spare rule"), done = rule("done rule")
+            Number(sql("INSERT INTO task_queue (task_type, status, client, rule) VALUES (1, 1, " + client + ", "
+                       + busy + ") RETURNING task_id").get("task_id"))
+            for (var i = 0; i < 3; ++i)
+                insert("INSERT INTO delete_rule_requests (rule_id) VALUES (" + [busy, spare, done][i] + ")")
+
+            var list = open(deleteRequestsComp)
+            var view = list.page.table
+            selectRow(view, busy)
+            compare(String(Model.get(view.currentRow, 5)), "run")
+            shot(list.page, "client-requests-to-delete")
+            list.page.approve()
+            ignoreWarning(new RegExp(".*"))
+            list.page.confirm.acceptAction()
+            compare(count("SELECT id FROM delete_rule_requests WHERE rule_id = " + busy), 1, "the refused request stays")
+            compare(count("SELECT id FROM global_schedule WHERE id = " + busy), 1)
+            view.updateModel()
+            tryVerify(function () {
+                for (var r = 0; r < view.rowCount; ++r)
+                    if (Number(Model.get(r, 0)) === busy) return true
+                return false
+            }, 10000, "the refused request is still listed")
+
+            selectRow(view, spare)
+            list.page.decline()
+            list.page.confirm.acceptAction()
+            compare(count("SELECT id FROM delete_rule_requests WHERE rule_id = " + spare), 0)
+            compare(count("SELECT id FROM global_schedule WHERE id = " + spare), 1, "a declined request keeps the rule")
+            compare(audits("delete rule from the global schedule was declined. Rule name: spare rule"), 1)
+
+            view.updateModel()
+            selectRow(view, done)
+            list.page.approve()
+            list.page.confirm.acceptAction()
+            compare(count("SELECT id FROM global_schedule WHERE id = " + done), 0)
+            compare(audits("delete rule from the global schedule was approved. Rule name: done rule"), 1)
+        }
+
+        // ---------------------------------------------------------------- group rules
+
+        function members(name) {
+            return count("SELECT id FROM global_schedule WHERE name = '[Group Rule][" + top.groupId + "]" + name + "'")
+        }
+        function test_e_groupRuleLifecycle() {
+            server()
+            var e = open(propsComp)
+            e.page.set(["add"])
+            compare(e.page.groupBox.currentText, "Office")
+            compare(e.page.moduleBox.currentText, "File system")
+            compare(e.page.cryptoBox.model, ["None", "AES-256-CTR", "Kuznyechik-CTR"])
+            e.page.nameField.text = "Home folders"
+            e.page.resourceField.text = "/home"
+            verify(e.page.addPending())
+            e.page.nameField.text = "Shares"
+            e.page.resourceField.text = "/srv"
+            verify(e.page.addPending())
+            compare(e.page.pending.count, 2)
+            e.page.cron.setMinutes(10); e.page.cron.setHours(2)
+            e.page.enableSwitch.checked = false
+            shot(e.page, "group-rule-editor-add")
+            verify(e.page.save())
+            compare(e.closed.count, 1)
+            compare(members("Home folders"), 2)
+            compare(members("Shares"), 2)
+
+            var list = open(listComp)
+            var view = list.page.table
+            tryVerify(function () { return view.modelIsLoaded && view.rowCount === 2 }, 10000)
+            var row = -1
+            for (var r = 0; r < view.rowCount; ++r)
+                if (GL.displayName(Model.get(r, 1)) === "Home folders") row = r
+            verify(row !== -1, "the group rule is listed under its own name")
+            compare(String(Model.get(row, 1)), "[Group Rule][" + top.groupId + "]Home folders")
+            compare(Number(Model.get(row, 3)), top.groupId)
+            shot(list.page, "group-rule-list")
+            var id = Model.get(row, 0)
+            view.selection.select(row, row)
+            view.currentRow = row
+
+            // Edit through the page's own arguments.
+            list.page.edit()
+            compare(list.seted.count, 1)
+            var ed = open(propsComp)
+            ed.page.set(list.seted.signalArguments[0][2])
+            compare(ed.page.nameField.text, "Home folders")
+            verify(!ed.page.groupBox.enabled)
+            verify(!ed.page.enableSwitch.visible)
+            ed.page.priorityField.setValue(300)
+            shot(ed.page, "group-rule-editor-edit")
+            verify(ed.page.save())
+            compare(count("SELECT id FROM global_schedule WHERE name LIKE '%]Home folders' AND priority = 300"), 2)
+
+            // Run: both members on.
+            list.page.setStatus(true)
+            compare(count("SELECT id FROM global_schedule WHERE name LIKE '%]Home folders' AND status = 2"), 2)
+
+            // Execute: one request per member.
+            var before = SimServer.requests().length
+            view.selection.clear(); view.selection.select(row, row)
+            list.page.execute()
+            view.customTableDialog.acceptAction()
+            var sent = SimServer.requests().slice(before).filter(function (l) {
+                return l.indexOf("EXEC GLOBAL SCHEDULE:") === 0
+            })
+            compare(sent.length, 2)
+
+            // Delete, once the run's tasks have ended.
+            sql("UPDATE task_queue SET status = 5 WHERE rule IN (SELECT id FROM global_schedule WHERE name LIKE "
+                + "'%]Home folders') RETURNING task_id").get("task_id")
+            view.selection.clear(); view.selection.select(row, row)
+            list.page.remove()
+            view.customTableDialog.acceptAction()
+            compare(members("Home folders"), 0)
+            compare(members("Shares"), 2)
+        }
+
+        function test_f_unknownArgumentsClose() {
+            var e = open(propsComp)
+            e.page.set(["view"])
+            compare(e.closed.count, 1)
+        }
+    }
+}

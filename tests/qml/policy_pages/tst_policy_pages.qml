@@ -1,0 +1,512 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+import KSDb 1.0
+import KSServ 1.0
+import "qrc:/qml/StrategiesPage"
+import "qrc:/qml/StrategiesPage/PreparedRules"
+import "qrc:/qml/RemoteReplication"
+import "qrc:/qml/modelsView"
+import "qrc:/qml/StrategiesPage/PolicyLogic.js" as PL
+import "qrc:/qml/RemoteReplication/ReplicationLogic.js" as RL
+
+// The policy, policy rule, prepared-resources and replication pages: their rules as tables, then
+// the pages against the catalogue and the substitute server, with clients and a policy of this
+// run's own (named with the process id).
+Item {
+    id: top
+    width: 1200
+    height: 800
+
+    readonly property string tag: "pp-" + processId
+    property int source: 0
+    property int destination: 0
+    property int policyId: 0
+
+    Component { id: policyComp; PolicyProperties { width: top.width; height: top.height } }
+    Component { id: policyListComp; PolicyTableView { width: top.width; height: top.height } }
+    Component { id: adminsComp; PolicyAdministratorsView { width: top.width; height: top.height } }
+    Component { id: rulesComp; StrategyRulesTableView { width: top.width; height: top.height } }
+    Component { id: ruleComp; PolicyRuleProperties { width: top.width; height: top.height } }
+    Component { id: preparedComp; PreparedResourcesTableView { width: top.width; height: top.height } }
+    Component { id: modulesComp; ModulesForPreparedResources { width: top.width; height: top.height } }
+    Component { id: multiComp; MultiPolicyRuleProperties { width: top.width; height: top.height } }
+    Component { id: replicaComp; RemoteReplicationProperties { width: top.width; height: top.height } }
+    Component { id: replicaListComp; RemoteReplicationTableView { width: top.width; height: top.height } }
+    Component { id: spyComp; SignalSpy {} }
+
+
+    TestCase {
+        id: tc
+        name: "PolicyPages"
+        when: windowShown
+
+        function sql(statement) { return ResourceContainer.createSqlQueryResource(statement) }
+        function scalar(statement) { return sql("SELECT (" + statement + ") AS v").get("v") }
+        function count(statement) { return Number(scalar("SELECT count(*) FROM (" + statement + ") q")) }
+        function client(name) {
+            var id = Number(sql("INSERT INTO clients (hostname, hwid, group_id, last_online) VALUES ('" + name + "', '"
+                                + name + "-hw', 1, now()) RETURNING client_id").get("client_id"))
+            sql("INSERT INTO filesystem_client_list (client) VALUES (" + id + ") RETURNING id").get("id")
+            sql("INSERT INTO postgresql_client_list (client) VALUES (" + id + ") RETURNING id").get("id")
+            return id
+        }
+        function server() {
+            if (!SimServer.loggedIn)
+                skip("no substitute server or catalogue")
+            if (top.source === 0) {
+                top.source = client(top.tag + "-src")
+                top.destination = client(top.tag + "-dst")
+            }
+            sql("UPDATE clients SET last_online = now() WHERE client_id IN (" + top.source + ", " + top.destination
+                + ") RETURNING 1 AS v").get("v")
+        }
+        // The page is drawn on its own: pages of earlier steps stay alive until the test ends.
+        function shot(item, name) {
+            if (screenshotDir === "")
+                return
+            var others = []
+            for (var i = 0; i < top.children.length; ++i) {
+                var c = top.children[i]
+                if (c !== item && c.visible && c.pageName !== undefined) {
+                    c.visible = false
+                    others.push(c)
+                }
+            }
+            item.visible = true
+            var done = false, ok = false
+            waitForRendering(item)
+            top.Window.contentItem.grabToImage(function (result) {
+                ok = result.saveToFile(screenshotDir + "/" + name + ".png")
+                done = true
+            })
+            tryVerify(function () { return done }, 5000)
+            others.forEach(function (c) { c.visible = true })
+            verify(ok, name)
+        }
+        function open(comp, args) {
+            var page = createTemporaryObject(comp, top)
+            var closed = createTemporaryObject(spyComp, top, { target: page, signalName: "closed" })
+            var pushed = createTemporaryObject(spyComp, top, { target: page, signalName: "seted" })
+            page.set(args)
+            return { page: page, closed: closed, pushed: pushed }
+        }
+        function ruleIds() {
+            return count("SELECT id FROM strategy_rules WHERE strategy_id = " + top.policyId)
+        }
+
+        // ---------------------------------------------------------------- the rules as tables
+        function block(n) {
+            return { enabled: n === 0, storageDuration: (n + 1) + " Weeks", move: n === 1, movePool: "other" + n,
+                     moveAge: (n + 2) + " Months",
+                     cron: { min: 10 + n, hour: n, dom: 999, mon: 999, dow: n, periodic: n === 2 ? 90 : 0 } }
+        }
+        function policyForm() {
+            return {
+                name: "p", enabled: false, pool: "Default pool", capacityLimited: true, capacity: 7, crypto: "None",
+                full: block(0), inc: block(1), diff: block(2), validityStart: new Date(2026, 0, 1),
+                validityEnd: new Date(2027, 0, 1), verify: true, verifyPeriod: "1 Weeks", autoDelete: true,
+                informGroup: "g", clientDelete: false,
+                notify: ["g0", "c0", "g1", "c1", "g2", "c2", "g3", "c3", "g4", "c4"], description: "d",
+                transferBuffer: 1048576, bufferValid: true
+            }
+        }
+        function test_policyValues() {
+            var f = policyForm()
+            var v = PL.policyValues(f)
+            compare(v.length, 57)
+            compare(v.slice(0, 5), ["p", 1, "Default pool", 7, "None"])
+            compare(v.slice(5, 15), [true, "1 Weeks", 10, 0, 999, 999, 0, false, "Default pool", "2 Months"])
+            compare(v.slice(15, 25), [false, "2 Weeks", 11, 1, 999, 999, 1, true, "other1", "3 Months"])
+            compare(v.slice(25, 35), [false, "3 Weeks", 12, 2, 999, 999, 2, false, "Default pool", "4 Months"])
+            compare(v[35].getTime(), f.validityStart.getTime())
+            compare(v[36].getTime(), f.validityEnd.getTime())
+            compare(v.slice(37, 57), [true, "1 Weeks", true, "g", false, "g0", "c0", "g1", "c1", "g2", "c2", "g3", "c3",
+                                      "g4", "c4", "d", "0 min", "0 min", "90 min", 1048576])
+            f.enabled = true
+            f.capacityLimited = false
+            v = PL.policyValues(f)
+            compare([v[1], v[3]], [2, 0], "on and unlimited")
+
+            var b = PL.blockOf(v.slice(15, 25), "01:30:00")
+            compare([b.enabled, b.move, b.movePool, b.periodic], [false, true, "other1", 90])
+            compare(PL.blockOf(v.slice(5, 15), "").periodic, 0)
+        }
+        function test_policyWarnings_data() {
+            return [
+                { tag: "validity first", change: { validityStart: new Date(2030, 0, 1), bufferValid: false, name: "" }, w: "validity" },
+                { tag: "then the buffer", change: { bufferValid: false, name: "" }, w: "buffer" },
+                { tag: "then the name", change: { name: "" }, w: "empty name" },
+                { tag: "all set", change: {}, w: "" },
+            ]
+        }
+        function test_policyWarnings(d) {
+            var f = policyForm()
+            for (var k in d.change)
+                f[k] = d.change[k]
+            compare(PL.policyWarning(f), d.w)
+        }
+        function test_rpo_data() {
+            var now = new Date(2024, 2, 20, 12, 0, 0)
+            return [
+                { tag: "two days, one week", text: "Created: 2024.03.18 12:00:00; Size: 1", rpo: 1, unit: 1, cell: "Yes" },
+                { tag: "twenty days, one week", text: "Created: 2024.02.29 12:00:00; Size: 1", rpo: 1, unit: 1, cell: "No" },
+                { tag: "twenty days, one month", text: "Created: 2024.02.29 12:00:00", rpo: 1, unit: 2, cell: "Yes" },
+                { tag: "three days, two days", text: "Created: 2024.03.17 11:00:00;", rpo: 2, unit: 0, cell: "No" },
+                { tag: "an unknown unit counts days", text: "Created: 2024.03.17 13:00:00;", rpo: 3, unit: 9, cell: "Yes" },
+                { tag: "no backup", text: "No", rpo: 1, unit: 1, cell: "" },
+                { tag: "nothing", text: "", rpo: 1, unit: 1, cell: "" },
+            ].map(function (d) { d.now = now; return d })
+        }
+        function test_rpo(d) {
+            compare(PL.rpoCell(d.text, d.now, d.rpo, d.unit), d.cell)
+        }
+        function test_ruleListArgs_data() {
+            return [
+                { tag: "policy", args: [["strategy_id", 7]], state: "Common", policy: 7, filters: 1, add: true, ce: true },
+                { tag: "client transition", args: [["client", 3], ["state", "Transition"]], state: "Transition",
+                  policy: 0, filters: 1, add: false, ce: true },
+                { tag: "objects", args: [["state", "Objects"], ["strategy_id", 2]], state: "Objects", policy: 2,
+                  filters: 1, add: false, ce: false },
+                { tag: "nothing", args: [], state: "Common", policy: 0, filters: 0, add: true, ce: true },
+            ]
+        }
+        function test_ruleListArgs(d) {
+            var a = PL.ruleListArgs(d.args)
+            compare([a.state, a.policy, a.filters.length], [d.state, d.policy, d.filters])
+            var s = PL.ruleListShows(a.state)
+            compare([s.add, s.cloneEdit], [d.add, d.ce])
+        }
+        function test_replicationPeriod_data() {
+            return [
+                { tag: "2 hours 30 minutes", text: "02:30:00", p: { count: 150, unit: 0 } },
+                { tag: "3 hours", text: "03:00:00", p: { count: 3, unit: 1 } },
+                { tag: "2 days", text: "2 days", p: { count: 2, unit: 2 } },
+                { tag: "zero changes nothing", text: "00:00:00", p: null },
+                { tag: "anything else", text: "soon", p: { count: 3, unit: 1 } },
+            ]
+        }
+        function test_replicationPeriod(d) {
+            compare(RL.periodOf(d.text), d.p)
+            compare(RL.hwidOf("host (a (b)) (hw-1)"), "hw-1")
+        }
+
+        // ---------------------------------------------------------------- the pages
+        function test_a_policyAddCloneEdit() {
+            server()
+            var e = open(policyComp, ["add"])
+            var p = e.page
+            p.nameField.text = top.tag + " policy"
+            p.enableSwitch.checked = false
+            p.poolBox.setCurrentText("Default pool")
+            p.capacityField.setValue(25)
+            p.full.enableSwitch.checked = true
+            p.full.cron.setMinutes(30); p.full.cron.setHours(1)
+            p.inc.enableSwitch.checked = true
+            p.inc.cron.setPeriodicValue(120)
+            p.descriptionField.text = "made by " + top.tag
+            var expected = PL.policyValues(p.form())
+            shot(p, "policy-editor-add")
+            verify(p.save())
+            compare(e.closed.count, 1)
+            top.policyId = Number(scalar("SELECT strategy_id FROM backup_strategies WHERE name = '" + top.tag + " policy'"))
+            var v = KSDb.exec(KSDb.GetPolicy, [top.policyId])
+            compare(v.length, 57)
+            compare(v.slice(0, 5).map(String), expected.slice(0, 5).map(String))
+            // Periods come back as the catalogue's interval texts.
+            compare([v[5], v[7], v[8], v[12], v[13]].map(String), ["true", "30", "1", "false", "Default pool"])
+            compare([String(v[15]), String(v[52]), Number(v[56])], ["true", "made by " + top.tag, expected[56]])
+
+            // Clone without a new name: the command refuses, the page stays with what was typed.
+            e = open(policyComp, ["clone", top.policyId])
+            compare(e.page.nameField.text, top.tag + " policy")
+            // With capacity limits off the editor neither shows a loaded capacity nor sends one.
+            if (e.page.capacityLimited)
+                compare(e.page.capacityField.getValue(), 25)
+            else
+                compare(Number(v[3]), 0)
+            compare(e.page.inc.cron.periodicValue(), 120)
+            e.page.descriptionField.text = "typed"
+            ignoreWarning(new RegExp(".*"))
+            verify(!e.page.save())
+            compare(e.closed.count, 0)
+            compare(e.page.descriptionField.text, "typed")
+            e.page.nameField.text = top.tag + " copy"
+            verify(e.page.save())
+            var copy = Number(scalar("SELECT strategy_id FROM backup_strategies WHERE name = '" + top.tag + " copy'"))
+            var c = KSDb.exec(KSDb.GetPolicy, [copy])
+            compare(c.slice(1, 52).map(String), v.slice(1, 52).map(String))
+            compare(c.slice(53, 57).map(String), v.slice(53, 57).map(String))
+
+            e = open(policyComp, ["edit", copy])
+            verify(!e.page.enableSwitch.visible)
+            verify(!e.page.cryptoBox.enabled)
+            e.page.diff.enableSwitch.checked = true
+            e.page.notifications.ccs[1].text = "ops@example.org"
+            shot(e.page, "policy-editor-edit")
+            verify(e.page.save())
+            var u = KSDb.exec(KSDb.GetPolicy, [copy])
+            compare([String(u[25]), u[45], u[0]], ["true", "ops@example.org", top.tag + " copy"])
+
+            e = open(policyComp, ["view"])
+            compare(e.closed.count, 1, "unknown arguments close the editor")
+        }
+
+        function test_b_policyList() {
+            server()
+            var page = createTemporaryObject(policyListComp, top)
+            page.set([["id", top.policyId]])
+            tryCompare(page.table, "rowCount", 1, 10000)
+            page.table.selection.select(0, 0)
+            page.table.currentRow = 0
+            page.setStatus(true)
+            compare(Number(scalar("SELECT status FROM backup_strategies WHERE strategy_id = " + top.policyId)), 2)
+            shot(page, "policy-list")
+            page.setStatus(false)
+            compare(Number(scalar("SELECT status FROM backup_strategies WHERE strategy_id = " + top.policyId)), 1)
+        }
+
+        function test_c_administrators() {
+            server()
+            var user = Number(sql("INSERT INTO users (username) VALUES ('" + top.tag + "-admin') RETURNING id").get("id"))
+            sql("INSERT INTO administrators (administrator, client_group) VALUES (" + user + ", 1) RETURNING id").get("id")
+            var e = open(adminsComp, [["strategy", top.policyId]])
+            var page = e.page
+            verify(page.available.indexOf(top.tag + "-admin") !== -1)
+            page.adminBox.setCurrentIndex(page.available.indexOf(top.tag + "-admin"))
+            verify(page.add())
+            var rows = "SELECT id FROM strategy_administrators WHERE strategy = " + top.policyId
+            compare(count(rows + " AND administrator = " + user), 1)
+            compare(page.available.indexOf(top.tag + "-admin"), -1, "an assigned administrator leaves the list")
+            tryCompare(page.table, "rowCount", 1, 10000)
+            shot(page, "policy-administrators")
+            page.table.selection.select(0, 0)
+            page.remove()
+            page.table.customTableDialog.acceptAction()
+            compare(count(rows), 0)
+            verify(page.available.indexOf(top.tag + "-admin") !== -1, "a removed administrator is offered again")
+        }
+
+        function seedPrepared() {
+            KSDb.exec(KSDb.MakePreparedResourcesTable, [])
+            sql("DELETE FROM prepared_resources_tmp RETURNING id").get("id")
+            var day = 86400000
+            var stamp = function (days) {
+                return "Created: " + Qt.formatDateTime(new Date(Date.now() - days * day), "yyyy.MM.dd hh:mm:ss") + "; Size: 1"
+            }
+            var rows = [["File system", "/fresh", "Protected", stamp(2)], ["File system", "/stale", "Protected", stamp(20)],
+                        ["File system", "/never", "Not protected", "No"], ["PostgreSQL universal", "main", "Not protected", "No"]]
+            for (var i = 0; i < rows.length; ++i)
+                sql("INSERT INTO prepared_resources_tmp (client_id, client_hostname, resource_type, resource, protected, "
+                    + "has_backup) VALUES (" + top.source + ", '" + top.tag + "-src', '" + rows[i][0] + "', '" + rows[i][1]
+                    + "', '" + rows[i][2] + "', '" + rows[i][3] + "') RETURNING id").get("id")
+        }
+        function rowOf(view, resource) {
+            for (var r = 0; r < view.rowCount; ++r)
+                if (Model.get(r, 4) === resource)
+                    return r
+            return -1
+        }
+        function test_d_preparedResources() {
+            server()
+            seedPrepared()
+            var e = open(preparedComp, [top.policyId])
+            var page = e.page
+            var view = page.table
+            tryCompare(view, "rowCount", 4, 10000)
+            compare(page.rpoField.curIndex, 1, "weeks by default")
+            compare(page.rpoOf(Model.get(rowOf(view, "/fresh"), 6)), "Yes")
+            compare(page.rpoOf(Model.get(rowOf(view, "/stale"), 6)), "No")
+            compare(page.rpoOf(Model.get(rowOf(view, "/never"), 6)), "", "no backup, no RPO")
+            page.rpoField.unitBox.currentIndex = 2
+            compare(page.rpoOf(Model.get(rowOf(view, "/stale"), 6)), "Yes", "within a month")
+            page.rpoField.unitBox.currentIndex = 1
+            shot(page, "prepared-resources")
+
+            // Custom settings across two modules are refused and open nothing.
+            view.selection.select(rowOf(view, "/never"))
+            view.selection.select(rowOf(view, "main"))
+            verify(!page.addCustom())
+            compare(e.pushed.count, 0)
+
+            // Default settings: one rule per selected resource.
+            view.selection.clear()
+            view.selection.select(rowOf(view, "/fresh"))
+            view.selection.select(rowOf(view, "/stale"))
+            var before = ruleIds()
+            verify(page.addDefault())
+            compare(ruleIds(), before + 2)
+            compare(count("SELECT id FROM strategy_rules WHERE strategy_id = " + top.policyId + " AND resource IN ('/fresh', '/stale')"), 2)
+            compare(e.closed.count, 1)
+
+            // Custom settings of one module: the multi-rule page adds with its own values.
+            view.selection.clear()
+            view.selection.select(rowOf(view, "/never"))
+            verify(page.addCustom())
+            compare(e.pushed.count, 1)
+            var args = e.pushed.signalArguments[0][2]
+            compare([args[0], Number(args[1]), args[3][0], args[4][0]], ["add", top.policyId, "File system", "/never"])
+            var m = open(multiComp, args)
+            m.page.priorityField.setValue(300)
+            m.page.normalScriptField.text = "/opt/n.sh"
+            shot(m.page, "prepared-multi-add")
+            verify(m.page.save())
+            compare(count("SELECT id FROM strategy_rules WHERE strategy_id = " + top.policyId
+                          + " AND resource = '/never' AND priority = 300 AND normal_execution_script = '/opt/n.sh'"), 1)
+
+            // "Delete all" asks first: cancelled, every row stays; confirmed, none.
+            view.selection.clear()
+            view.selection.select(0)
+            page.removeAll()
+            page.confirm.rejectAction()
+            compare(count("SELECT id FROM prepared_resources_tmp"), 4)
+            page.removeAll()
+            page.confirm.acceptAction()
+            compare(count("SELECT id FROM prepared_resources_tmp"), 0)
+        }
+
+        function test_e_modulesOfChosenClients() {
+            server()
+            var e = open(modulesComp, [[String(top.source)], [top.tag + "-src"], [top.tag + "-src-hw"]])
+            // File system is browsable and has no resource list to prepare.
+            compare(e.page.rows.count, 1)
+            compare(e.page.rows.get(0, 3), "PostgreSQL universal")
+            e = open(modulesComp, [[], []])
+            compare(e.page.rows.count, 0, "two lists are not understood")
+        }
+
+        function test_f_multiEditOfOneModule() {
+            server()
+            sql("INSERT INTO strategy_rules (strategy_id, client_id, resource_type, resource) VALUES (" + top.policyId + ", "
+                + top.source + ", 2, 'db1') RETURNING id").get("id")
+            var e = open(rulesComp, [["strategy_id", top.policyId]])
+            var view = e.page.table
+            compare(e.page.policyName, top.tag + " policy")
+            tryCompare(view, "rowCount", ruleIds(), 10000)
+            shot(e.page, "policy-rules")
+            view.selection.selectAll()
+            verify(!e.page.multiEdit())
+            compare(e.pushed.count, 0, "nothing opened")
+            view.selection.clear()
+            var fs = []
+            for (var r = 0; r < view.rowCount; ++r) {
+                if (Model.get(r, 6) === "File system") {
+                    view.selection.select(r)
+                    fs.push(Model.get(r, 0))
+                }
+            }
+            verify(e.page.multiEdit())
+            var args = e.pushed.signalArguments[0][2]
+            compare(args[0], "edit")
+            compare(args[2].length, fs.length)
+            var m = open(multiComp, args)
+            m.page.priorityField.setValue(450)
+            verify(m.page.save())
+            compare(count("SELECT id FROM strategy_rules WHERE strategy_id = " + top.policyId + " AND priority = 450"), fs.length)
+            compare(count("SELECT id FROM strategy_rules WHERE strategy_id = " + top.policyId
+                          + " AND resource = 'db1' AND priority = 100"), 1, "the other module's rule is untouched")
+        }
+
+        function test_g_policyRuleEditor() {
+            server()
+            var before = ruleIds()
+            var e = open(ruleComp, ["add", top.policyId])
+            var p = e.page
+            p.clientBox.setCurrentIndex(p.clientIds.map(Number).indexOf(top.source))
+            p.clientChosen(true)
+            p.moduleBox.setCurrentText("File system")
+            p.moduleChosen()
+            p.resourceField.text = "/one"
+            verify(p.addToList())
+            p.resourceField.text = ""
+            verify(!p.addToList())
+            p.resourceField.text = "/two"
+            verify(p.addToList())
+            shot(p, "policy-rule-editor")
+            verify(p.save())
+            compare(ruleIds(), before + 2)
+            var id = Number(scalar("SELECT id FROM strategy_rules WHERE strategy_id = " + top.policyId + " AND resource = '/two'"))
+            var v = KSDb.exec(KSDb.GetPolicyRule, [id])
+            compare([Number(v[0]), Number(v[1]), v[2], v[3], Number(v[6])], [top.policyId, top.source, "File system", "/two", 100])
+
+            e = open(ruleComp, ["edit", id, top.source])
+            verify(!e.page.clientBox.enabled)
+            e.page.priorityField.setValue(220)
+            verify(e.page.save())
+            compare(Number(KSDb.exec(KSDb.GetPolicyRule, [id])[6]), 220)
+        }
+
+        function test_h_replicationCreateAndRun() {
+            server()
+            if (count("SELECT id FROM pool_list WHERE pool_type = 4") === 0)
+                sql("INSERT INTO pool_list (pool_name, pool_type) VALUES ('" + top.tag + " block', 4) RETURNING id").get("id")
+            // The destination's restore parameters: the columns of the module's replica table.
+            var sep = ":PWD_SEPARATE:"
+            SimServer.reply("GET MODULE RESTORE PARAMETERS LIST:" + SimServer.user + sep + SimServer.password + sep
+                            + top.tag + "-dst-hw" + sep, "LOOK MODULE RESTORE PARAMETERS LIST", "text_list",
+                            ["target_path:string::Folder to restore into:", "overwrite:bool:false:Overwrite existing files"])
+            var e = open(replicaComp, ["add", [["client", top.source], ["resource_type", "File system"]]])
+            var p = e.page
+            compare(e.closed.count, 0)
+            compare(p.sourceBox.currentText, top.tag + "-src (" + top.tag + "-src-hw)")
+            compare(p.moduleBox.currentText, "File system")
+            var at = p.destIds.map(Number).indexOf(top.destination)
+            verify(at !== -1, "the destination is offered")
+            p.destBox.setCurrentIndex(at)
+            p.destinationChosen()
+            verify(SimServer.requests().some(function (l) {
+                return l.indexOf("GET MODULE RESTORE PARAMETERS LIST:") === 0 && l.indexOf(top.tag + "-dst-hw") !== -1
+            }), "restore parameters were asked of the destination")
+            compare(p.restoreField.text, "File system")
+            compare(p.restoreSettings.getParamsNames(), [])
+            p.restoreSettings.useDefaultSettings = false
+            compare(p.restoreSettings.getParamsNames(), ["target_path", "overwrite"])
+            p.resourceField.text = "/srv/data"
+            p.destinationField.text = ""
+            verify(!p.save(), "an empty destination directory is refused")
+            compare(e.closed.count, 0)
+            p.destinationField.text = "/replica"
+            p.periodCount.setValue(2)
+            p.periodUnit.setCurrentIndex(1)
+            p.keepField.setValue(3)
+            shot(p, "replication-editor")
+            verify(p.save())
+            compare(e.closed.count, 1)
+            var id = Number(scalar("SELECT max(id) FROM remote_replication WHERE client = " + top.source))
+            var v = KSDb.exec(KSDb.GetRemoteReplics, [id])
+            compare(v.length, 22)
+            compare([Number(v[0]), v[1], v[2], Number(v[3]), v[4], Number(v[11])],
+                    [top.source, "File system", "/srv/data", top.destination, "/replica", 3])
+            compare(count("SELECT id FROM filesystem_apply_replica_extentions WHERE rule = " + id), 1)
+
+            var list = createTemporaryObject(replicaListComp, top)
+            list.set([["client", top.source]])
+            tryCompare(list.table, "rowCount", 1, 10000)
+            list.table.selection.select(0, 0)
+            list.table.currentRow = 0
+            shot(list, "replication-list")
+            list.execute()
+            list.table.customTableDialog.acceptAction()
+            verify(SimServer.requests().some(function (l) {
+                return l.indexOf("KSM EXEC REMOTE REPLICATION:") === 0 && l.indexOf(String(id)) !== -1
+            }), "the rule was run")
+            compare(count("SELECT task_id FROM task_queue WHERE replication_rule = " + id + " AND task_type = 10"), 1)
+
+            // Read back in Edit: a stored 2 h 30 min shows as 150 mins.
+            sql("UPDATE remote_replication SET period = '02:30:00' WHERE id = " + id + " RETURNING id").get("id")
+            e = open(replicaComp, ["edit", id, top.source])
+            compare(e.closed.count, 0)
+            compare([e.page.periodCount.getValue(), e.page.periodUnit.currentIndex], [150, 0])
+            compare(e.page.keepField.getValue(), 3)
+            shot(e.page, "replication-editor-edit")
+        }
+
+        function test_i_unknownArgumentsClose() {
+            var pages = [policyComp, ruleComp, multiComp, replicaComp]
+            for (var i = 0; i < pages.length; ++i) {
+                var e = open(pages[i], ["view"])
+                compare(e.closed.count, 1, "page " + i)
+            }
+        }
+    }
+}

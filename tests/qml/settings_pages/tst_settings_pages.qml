@@ -1,0 +1,380 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+import KSDb 1.0
+import KSServ 1.0
+import "qrc:/qml"
+import "qrc:/qml/AdminingPage/GlobalSettingsLogic.js" as GC
+import "qrc:/qml/LogsPage/LogsLogic.js" as Logs
+import "qrc:/qml/LogsPage/ReportTargets/ReportTargetsLogic.js" as Reports
+import "qrc:/qml/TechPanel/TechPanelLogic.js" as Tech
+
+// The settings and journal pages against the test catalogue and the substitute server: what each
+// sends, in which order, and what each refuses.
+Item {
+    id: top
+    width: 1200
+    height: 800
+
+    PageSources { id: pageSources }
+
+    // What the pages and the server command path told the user, as [text, details].
+    QtObject {
+        id: shown
+        property var warnings: []
+        property var infos: []
+    }
+    Connections {
+        target: Notifier
+        function onHasWarning(msg, details) { shown.warnings = shown.warnings.concat([[msg, details]]) }
+        function onHasInfo(msg, details) { shown.infos = shown.infos.concat([[msg, details]]) }
+    }
+
+    TestCase {
+        id: tc
+        name: "SettingsPages"
+        when: windowShown
+
+        property var pages: []
+        property var sent: []
+
+        function server() {
+            if (!Catalogue.loggedIn)
+                skip("no substitute server or catalogue")
+        }
+        // `recorded`: commands the page only records, so the shared catalogue keeps its values.
+        function open(url, args, recorded) {
+            var c = Qt.createComponent(url)
+            verify(c.status === Component.Ready, c.errorString())
+            for (var i = 0; i < pages.length; ++i)
+                pages[i].visible = false
+            var p = c.createObject(top, { width: top.width, height: top.height })
+            verify(p !== null)
+            if (p.exec !== undefined) {
+                var real = p.exec
+                p.exec = function (command, a) {
+                    tc.sent.push([command, a])
+                    return recorded && recorded.indexOf(command) >= 0 ? true : real(command, a)
+                }
+            }
+            pages.push(p)
+            if (args !== undefined)
+                p.set(args)
+            return p
+        }
+        function cleanup() {
+            shown.warnings = []
+            shown.infos = []
+            for (var i = 0; i < pages.length; ++i)
+                pages[i].destroy()
+            pages = []
+            sent = []
+        }
+        function tag(what) { return "sp" + Catalogue.pid + "_" + what }
+        function loaded(p) { tryVerify(function () { return p.table.modelIsLoaded }, 15000) }
+        function rowOf(p, column, value) {
+            for (var r = 0; r < p.table.rowCount; ++r)
+                if (String(p.table.modelApi.get(r, column)) === String(value))
+                    return r
+            return -1
+        }
+        // The request lines of this test's own rows: those of the prefix ending in one of the ids.
+        function requestsFor(prefix, ids) {
+            return Catalogue.requests().filter(function (line) {
+                var parts = line.split(":PWD_SEPARATE:")
+                return line.indexOf(prefix) === 0 && ids.indexOf(parts[parts.length - 1]) >= 0
+            })
+        }
+
+        // ---------------------------------------------------------------- global configuration
+        function test_globalValuesInExchangeOrder() {
+            server()
+            var names = KSDb.exec(KSDb.GetGCParamsNames, [])
+            compare(names.length, 67)
+            for (var i = 0; i < 67; ++i)
+                compare(GC.params[i].name, names[i], "position " + i)
+            var stored = KSDb.exec(KSDb.GetGlobalConf, [])
+            var p = open(pageSources.globalSettings, [], [KSDb.UpdateGlobalConf])
+            verify(p.loaded)
+            p.state = "Edit"
+            verify(p.apply())
+            compare(sent.length, 1)
+            compare(sent[0][0], KSDb.UpdateGlobalConf)
+            var values = sent[0][1]
+            compare(values.length, 67)
+            for (var k = 0; k < 67; ++k) {
+                var want = String(stored[k])
+                if (k === 0 || k === 66 || k === 25)
+                    want = ""
+                else if (k === 11 || k === 12)
+                    want = String(Math.floor(Number(stored[k]) / GC.MiB) * GC.MiB)
+                else if (k === 17)
+                    want = String(Math.floor(Number(stored[k]) / GC.GiB) * GC.GiB)
+                compare(values[k], want, names[k])
+            }
+        }
+        function test_globalRefusedValueSendsNothing_data() {
+            return [
+                { tag: "spin above its range", index: 4, value: "1000000" },
+                { tag: "spin not a number", index: 60, value: "4x" },
+                { tag: "malformed time", index: 15, value: "25:00" }
+            ]
+        }
+        function test_globalRefusedValueSendsNothing(d) {
+            server()
+            var p = open(pageSources.globalSettings, [], [KSDb.UpdateGlobalConf])
+            p.state = "Edit"
+            p.setValue(d.index, d.value)
+            verify(!p.apply())
+            compare(sent.filter(function (s) { return s[0] === KSDb.UpdateGlobalConf }).length, 0)
+            compare(p.refused, [d.index])
+            tryVerify(function () { return shown.warnings.length === 1 }, 5000)
+        }
+        function test_globalPasswordMismatchSendsNothing() {
+            server()
+            var p = open(pageSources.globalSettings, [], [KSDb.UpdateGlobalConf])
+            p.state = "Edit"
+            p.password = "one"
+            p.passwordCheck = "two"
+            verify(!p.apply())
+            compare(sent.filter(function (s) { return s[0] === KSDb.UpdateGlobalConf }).length, 0)
+            tryVerify(function () { return shown.warnings.length === 1 }, 5000)
+            compare(shown.warnings[0][0], "Kestrova key password mismatch")
+        }
+        function test_gigabyteField() {
+            compare(GC.shown(17, "1073741824"), 1)
+            compare(GC.shown(17, "1073741825"), 1)
+            compare(GC.stored(17, 1), "1073741824")
+            compare(GC.stored(11, 5), "5242880")
+            compare(GC.shown(11, "5242881"), 5)
+            var v = GC.params.map(function (q, i) { return i === 17 ? "1" : i === 15 || i === 16 ? "01:00:00" : undefined })
+            for (var i = 0; i < 67; ++i)
+                if (v[i] === undefined)
+                    v[i] = GC.params[i].kind === "spin" ? GC.params[i].init : GC.params[i].kind === "list" ? "x" : false
+            compare(GC.assemble(v).values[17], "1073741824")
+        }
+        function test_globalStoredForms() {
+            compare(GC.stored(28, true), "create new task")
+            compare(GC.stored(28, false), "do nothing")
+            compare(GC.shown(28, "create new task"), true)
+            compare(GC.stored(26, true), "yes")
+            compare(GC.stored(38, false), "false")
+            compare(GC.stored(62, true), "true")
+            compare(GC.stored(15, "07:30"), "07:30:00")
+            compare(GC.hint(24), "#frequency_of_digital_signature_key_exchange")
+            compare(GC.hint(19), "#suspended_task_resrart_period")
+            compare(GC.hint(50), "#filesystems_clean_period")
+        }
+
+        // ---------------------------------------------------------------- report targets
+        function test_reportServerRemovalOneRequestPerRow() {
+            server()
+            var ids = []
+            for (var i = 0; i < 3; ++i)
+                ids.push(String(Catalogue.value("INSERT INTO report_servers (host, port, connection_type) VALUES ('"
+                                                + tag("rs" + i) + "', 514, 1) RETURNING id")))
+            var p = open(pageSources.reportServersTableView, [["report_servers.id", ids]])
+            loaded(p)
+            compare(p.table.rowCount, 3)
+            p.table.selection.selectAll()
+            p.remove()
+            p.table.customTableDialog.acceptAction()
+            compare(requestsFor("REPORT SERVER REMOVE:", ids).length, 3)
+            compare(Catalogue.value("SELECT count(*) FROM report_servers WHERE id IN (" + ids.join(",") + ")"), 0)
+        }
+        function test_reportServerAddSendsTypeId() {
+            server()
+            var p = open(pageSources.reportServerProperties, [])
+            var sentArgs = null
+            p.send = function (command, a) { sentArgs = [command, a]; return KSServ.exec(command, a) }
+            p.applyClicked()
+            compare(sentArgs, null)
+            tryVerify(function () { return shown.warnings.length === 1 }, 5000)
+            compare(shown.warnings[0][0], "Hostname can't be empty!")
+            compare(Reports.serverArgs("h", "514", 2, "d"), ["h", "514", "2", "d"])
+            compare(Reports.targetRefusal(true, ""), "TLS client key path can't be empty!")
+            compare(Reports.targetArgs(1, 2, 3, false, "/x", true, "d"), ["1", "2", "3", "0", "", "1", "d"])
+        }
+        function cefTarget(what) {
+            var server = Catalogue.value("INSERT INTO report_servers (host, port, connection_type) VALUES ('"
+                                         + tag(what) + "', 514, 1) RETURNING id")
+            return String(Catalogue.value("INSERT INTO report_targets (report_server, report_protocol, report_format, description)"
+                                          + " VALUES (" + server + ", 1, (SELECT id FROM report_formats WHERE report_name = 'CEF'), '"
+                                          + tag(what) + "') RETURNING id"))
+        }
+        function test_cefSwitchOrderAndCatalogue() {
+            server()
+            var id = cefTarget("cef")
+            var p = open(pageSources.reportTargetsTableView, [["report_targets.id", [id]]])
+            loaded(p)
+            var before = Catalogue.requests().length
+            p.switchCef(true, id)
+            var lines = Catalogue.requests().slice(before).filter(function (l) { return l.indexOf("CEF REPORTING") === 0 })
+            compare(lines.length, 2)
+            verify(lines[0].indexOf("CEF REPORTING ADD:") === 0 && lines[0].endsWith(":PWD_SEPARATE:" + id), lines[0])
+            verify(lines[1].indexOf("CEF REPORTING ENABLE:") === 0, lines[1])
+            compare(String(Catalogue.value("SELECT target FROM cef_reporting")), id)
+            tryVerify(function () { return p.table.modelIsLoaded && p.table.rowCount === 1 && p.table.modelApi.get(0, 7) === p.statusOnText }, 15000)
+            p.table.selection.select(0, 0)
+            p.table.currentRow = 0
+            p.syncSwitches()
+            verify(p.cefSwitch.checked)
+            verify(p.cefSwitch.enabled)
+
+            before = Catalogue.requests().length
+            p.switchCef(false, id)
+            lines = Catalogue.requests().slice(before).filter(function (l) { return l.indexOf("CEF REPORTING") === 0 })
+            compare(lines.length, 2)
+            // Off: disable first, then remove, neither naming the target.
+            verify(lines[0].indexOf("CEF REPORTING DISABLE:") === 0 && lines[0].endsWith(":PWD_SEPARATE:"), lines[0])
+            verify(lines[1].indexOf("CEF REPORTING REMOVE:") === 0 && lines[1].endsWith(":PWD_SEPARATE:"), lines[1])
+            compare(Catalogue.value("SELECT count(*) FROM cef_reporting"), 0)
+            compare(Catalogue.value("SELECT is_enabled FROM report_targets WHERE id = " + id), false)
+        }
+        function test_cefSwitchStopsAtRefusal() {
+            server()
+            var id = cefTarget("refused")
+            Catalogue.scriptReply("CEF REPORTING ADD:" + Catalogue.user + ":PWD_SEPARATE:" + Catalogue.password
+                                  + ":PWD_SEPARATE:" + id, "CEF REPORTING FAILURE:the collector is busy")
+            var p = open(pageSources.reportTargetsTableView, [["report_targets.id", [id]]])
+            loaded(p)
+            var before = Catalogue.requests().length
+            p.switchCef(true, id)
+            var lines = Catalogue.requests().slice(before).filter(function (l) { return l.indexOf("CEF REPORTING") === 0 })
+            compare(lines.length, 1)
+            verify(lines[0].indexOf("CEF REPORTING ADD:") === 0, lines[0])
+            tryVerify(function () { return shown.warnings.length > 0 }, 5000)
+            verify(String(shown.warnings[0][0]).indexOf("the collector is busy") >= 0, shown.warnings[0][0])
+            compare(Catalogue.value("SELECT count(*) FROM cef_reporting WHERE target = " + id), 0)
+        }
+        function test_cefSwitchOrderAsTable() {
+            var cmd = { add: 1, remove: 2, enable: 3, disable: 4 }
+            compare(Reports.cefRequests(true, 7, cmd), [[1, ["7"]], [3, []]])
+            compare(Reports.cefRequests(false, 7, cmd), [[4, []], [2, []]])
+            var order = []
+            compare(Reports.sendInTurn([[1, []], [2, []], [3, []]], function (c) { order.push(c); return c !== 2 }), 1)
+            compare(order, [1, 2])
+        }
+        function test_reportServerAnswers() {
+            server()
+            var before = Catalogue.requests().length
+            var host = tag("srv")
+            KSServ.exec(KSServ.MSG_KSM_REPORT_SERVER_ADD, [host, "6514", "2", "d"])
+            var row = Catalogue.rows("SELECT port, connection_type, description FROM report_servers WHERE host = '" + host + "'")
+            compare(row, [[6514, 2, "d"]])
+            var missing = "999999"
+            KSServ.exec(KSServ.MSG_KSM_REPORT_TARGET_ENABLE, [missing])
+            tryVerify(function () { return shown.warnings.length > 0 }, 5000)
+            verify(String(shown.warnings[0][0]).indexOf("no report target " + missing) >= 0, shown.warnings[0][0])
+        }
+
+        // ---------------------------------------------------------------- journals and logging settings
+        function test_loggingValueLists_data() {
+            var target = { id: 4, host: "siem", port: 514, connectionType: "TCP" }
+            var v = { levelIndex: 2, size: 5, files: 10, typeId: 3, target: target, logLocally: true, remoteHost: "kestrova-media" }
+            var local = { levelIndex: 0, size: 1, files: 2, typeId: 1, target: null, logLocally: false, remoteHost: "" }
+            return [
+                { tag: "general media servers", out: Logs.generalValues(0, v),
+                  want: [0, 3, 5, 10, 3, 4, true, "siem", "514", "TCP", "kestrova-media"] },
+                { tag: "general clients without target", out: Logs.generalValues(1, local),
+                  want: [1, 1, 1, 2, 1, "NULL", false, "", "", "", ""] },
+                { tag: "local media server", out: Logs.localValues(0, "backup-ms2", local),
+                  want: [2, "backup-ms2", 1, 1, 2, 1, "NULL", false, "", "", "", ""] },
+                { tag: "local client ends with its hwid", out: Logs.localValues(1, "db-main (c4e8f2d1-db01)", v),
+                  want: [3, "db-main", 3, 5, 10, 3, 4, true, "siem", "514", "TCP", "kestrova-media", "c4e8f2d1-db01"] }
+            ]
+        }
+        function test_loggingValueLists(d) { compare(d.out, d.want) }
+        function test_loggingTypeRules() {
+            compare(Logs.typeRules("Local", 1).logLocallyOn, true)
+            compare(Logs.typeRules("Local", 1).logLocallyEnabled, false)
+            compare(Logs.typeRules("Remote SysLog", 1).targetEnabled, true)
+            compare(Logs.typeRules("Remote SysLog", 0).applyEnabled, false)
+            compare(Logs.typeRules("Remote SysLog", 0).warning, "Report targets are absent!")
+            compare(Logs.typeRules("Remote Server", 0).applyEnabled, true)
+        }
+        function test_generalSettingsPageSendsUpdate() {
+            server()
+            var p = open(pageSources.logsGeneralSettingsProperties, [], [KSDb.UpdateLogSettings])
+            p.set([1])
+            verify(p.levels.length > 0)
+            p.apply()
+            var update = sent.filter(function (s) { return s[0] === KSDb.UpdateLogSettings })
+            compare(update.length, 1)
+            compare(update[0][1][0], "1")
+            compare(update[0][1][1].length, 11)
+            compare(update[0][1][1][0], 1)
+            compare(update[0][1][2], false)
+            // Applied to every machine: the local settings go in the same command's transaction.
+            p.applyAllSwitch.checked = true
+            p.apply()
+            update = sent.filter(function (s) { return s[0] === KSDb.UpdateLogSettings })
+            compare(update.length, 2)
+            compare(update[1][1][2], true)
+        }
+        function test_purgeBoundaryIsStrict() {
+            server()
+            var host = tag("purge")
+            Catalogue.run("INSERT INTO task_log (hostname, dt, message) VALUES ('" + host + "', '2001-01-01 09:59', 'before'),"
+                          + " ('" + host + "', '2001-01-01 10:00', 'at')")
+            var p = open(pageSources.logsPurgeProperties, Logs.journalDescriptions({ superUser: true, auditExists: true, developer: false }))
+            compare(p.tables, [])
+            verify(!p.purgeButton.enabled)
+            p.setSwitch(3, true)
+            p.setSwitch(0, true)
+            compare(p.tables, ["clients_log", "task_log"])
+            p.dateField.setText("01.01.2001 10:00")
+            p.purge()
+            var purge = sent.filter(function (s) { return s[0] === KSDb.DeleteLogsOlderThan })
+            compare(purge[0][1], [["clients_log", "task_log"], "01.01.2001 10:00"])
+            compare(Catalogue.rows("SELECT message FROM task_log WHERE hostname = '" + host + "'"), [["at"]])
+            tryVerify(function () { return shown.infos.length === 1 }, 5000)
+            compare(shown.infos[0][0], "Logs are purged")
+            var details = String(shown.infos[0][1])
+            verify(details.indexOf("Deleted events:\n\nClient logs (") === 0, details)
+            verify(details.indexOf("\nTask queue logs (") > 0, details)
+        }
+        function test_auditPurgeableOnlyForSuperUserInDeveloperMode() {
+            var d = Logs.journalDescriptions({ superUser: true, auditExists: true, developer: false })
+            compare(d[6][1], false)
+            compare(d[3][1], true)
+            compare(Logs.journalDescriptions({ superUser: true, auditExists: true, developer: true })[6][1], true)
+            compare(Logs.purgeReport(["task_log", "2"], d, "H", "events"), "H\nTask queue logs (2 events)")
+        }
+
+        // ---------------------------------------------------------------- technical panel
+        function report(page, dbName) {
+            return page.test(function (query, column) { return Catalogue.columnIn(dbName, query, column) }).join("\n")
+        }
+        function test_technicalPanelReports() {
+            server()
+            var missing = Catalogue.fixtureDatabase(["DROP TABLE postgresql_repository_extentions CASCADE",
+                                                     "DROP TABLE mailion_task_extentions CASCADE"])
+            var differing = Catalogue.fixtureDatabase(["ALTER TABLE openstack_strategy_extentions ADD COLUMN extra_param integer"])
+            verify(missing !== "" && differing !== "")
+            var exists = open(pageSources.checkExtensionsExists, [])
+            var compareTables = open(pageSources.compareExtensionsTables, [])
+            tryVerify(function () { return exists.done && compareTables.done }, 15000)
+            // The test catalogue itself is whole.
+            verify(exists.reportText.endsWith("Все таблицы тонких настроек модулей в наличии!"), exists.reportText)
+            verify(compareTables.reportText.endsWith("Все параметры таблиц тонких настроек модулей идентичны!"), compareTables.reportText)
+
+            compare(report(exists, missing),
+                    "Данный тест проверяет наличие таблиц параметров тонких настроек по всем возможным модулям \n"
+                    + "\n\n[Ошибка] Для модуля postgresql отсутствуют некоторые таблицы \nСледующие таблицы отсутствуют: \n"
+                    + "postgresql_repository_extentions\n"
+                    + "\n\n[Ошибка] Для модуля mailion отсутствуют некоторые таблицы \nСледующие таблицы отсутствуют: \n"
+                    + "mailion_task_extentions")
+            var head = Tech.compareReport([], [], null)[0]
+            // A missing extension table has no parameters, so it differs from its siblings.
+            compare(report(compareTables, missing), head + "\n[Ошибка] В таблицах модуля mailion имеются различия в параметрах.\n")
+            compare(report(compareTables, differing), head + "\n[Ошибка] В таблицах модуля openstack имеются различия в параметрах.\n")
+            verify(report(exists, differing).endsWith("Все таблицы тонких настроек модулей в наличии!"))
+        }
+        function test_techPanelTablesByReplication() {
+            compare(Tech.familyTables("m", "false"), ["m_client_list", "m_repository_extentions", "m_rule_extentions",
+                                                     "m_strategy_extentions", "m_task_extentions"])
+            compare(Tech.comparedTables("m", "true").length, 4)
+        }
+    }
+}

@@ -1,0 +1,133 @@
+#include "private_sim_server.h"
+
+#include "catalogue_fixture.h"
+#include "sim_server_files.h"
+#include "sim_server_fixture.h"
+#include "test_paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+#include <QUuid>
+
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace ksmtest {
+
+namespace {
+
+// The server goes with the test process even when the test dies without unwinding.
+class ChildProcess : public QProcess
+{
+protected:
+    void setupChildProcess() override { ::prctl(PR_SET_PDEATHSIG, SIGTERM); }
+};
+
+} // namespace
+
+PrivateSimServer::PrivateSimServer() = default;
+
+PrivateSimServer::~PrivateSimServer()
+{
+    stop();
+}
+
+int PrivateSimServer::start(const QString& dbName)
+{
+    stop();
+    const CatalogueParams catalogue = catalogueParams();
+    const SimServerParams shared = simServerParams();
+    if (catalogue.port <= 0 || shared.root.isEmpty()) {
+        qWarning("private sim server: the catalogue and sim_server fixtures are not running");
+        return 0;
+    }
+    mDbName = dbName.isEmpty() ? createFreshDatabase() : dbName;
+    if (mDbName.isEmpty())
+        return 0;
+    // A folder of its own for every start, so nothing of an earlier server is read.
+    mDir = tempDir() + QStringLiteral("/private-sim-server-") + QUuid::createUuid().toString(QUuid::Id128);
+    QDir().mkpath(mDir);
+    const QString fixtures = sourceDir() + QStringLiteral("/sim/server/fixtures/");
+    for (const char* name : {"ldap-accounts", "ldap-groups", "ldap-unreachable"})
+        QFile::copy(fixtures + QLatin1String(name), mDir + QLatin1Char('/') + QLatin1String(name));
+    for (const QString& f : {requestLog(), replyScript()}) {
+        QFile file(f);
+        file.open(QIODevice::WriteOnly);
+    }
+    const QString ready = mDir + QStringLiteral("/port");
+
+    mProcess.reset(new ChildProcess);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KESTROVA_SIM_DB_PASSWORD"), catalogue.password);
+    mProcess->setProcessEnvironment(env);
+    mProcess->setProcessChannelMode(QProcess::MergedChannels);
+    mProcess->setStandardOutputFile(mDir + QStringLiteral("/server.out"));
+    mProcess->start(binaryDir() + QStringLiteral("/sim/server/kestrova-sim-server"),
+                    {QStringLiteral("--root"),          shared.root,
+                     QStringLiteral("--port"),          QStringLiteral("0"),
+                     QStringLiteral("--ready-file"),    ready,
+                     QStringLiteral("--db-host"),       catalogue.host,
+                     QStringLiteral("--db-port"),       QString::number(catalogue.port),
+                     QStringLiteral("--db-name"),       mDbName,
+                     QStringLiteral("--db-superuser"),  catalogue.superuser,
+                     QStringLiteral("--request-log"),   requestLog(),
+                     QStringLiteral("--reply-script"),  replyScript(),
+                     QStringLiteral("--ldap-accounts"), mDir + QStringLiteral("/ldap-accounts")});
+    // The ready file appears whole (the server renames it into place); a loaded machine may
+    // take a while to start it.
+    for (int i = 0; i < 600 && mProcess->state() != QProcess::NotRunning; ++i) {
+        QFile file(ready);
+        if (file.open(QIODevice::ReadOnly)) {
+            mPort = file.readAll().trimmed().toInt();
+            if (mPort > 0)
+                return mPort;
+        }
+        QThread::msleep(50);
+    }
+    QFile out(mDir + QStringLiteral("/server.out"));
+    if (out.open(QIODevice::ReadOnly))
+        qWarning("private sim server did not come up: %s", out.readAll().constData());
+    stop();
+    return 0;
+}
+
+void PrivateSimServer::stop()
+{
+    mPort = 0;
+    if (!mProcess)
+        return;
+    if (mProcess->state() != QProcess::NotRunning) {
+        mProcess->terminate();
+        if (!mProcess->waitForFinished(10000)) {
+            mProcess->kill();
+            mProcess->waitForFinished(5000);
+        }
+    }
+    mProcess.reset();
+}
+
+void PrivateSimServer::addScriptedReply(const QString& prefix, const QString& keyword,
+                                        const QJsonObject& payload, int delayMs) const
+{
+    appendScriptEntry(replyScript(), scriptedReplyEntry(prefix, keyword, payload, delayMs));
+}
+
+void PrivateSimServer::addScriptedEntry(const QJsonObject& entry) const
+{
+    appendScriptEntry(replyScript(), entry);
+}
+
+QStringList PrivateSimServer::requestLogLines() const
+{
+    return readLogLines(requestLog());
+}
+
+bool PrivateSimServer::use() const
+{
+    return installManagerKeys(simServerParams().root, mPort);
+}
+
+} // namespace ksmtest
