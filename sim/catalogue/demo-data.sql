@@ -327,6 +327,52 @@ INSERT INTO reports (id, name, owner, min, hour, dom, mon, dow, perpetually, sta
    2, 4, 'office@example.org', 'Backups of the office workstations');
 INSERT INTO report_objects (report, client) VALUES (1, 3), (1, 4);
 
+-- Task queue pages: running tasks with their progress and traffic, a paused and a failed one, a
+-- service task, and the side queues (tape library, cloud, notifications); times follow now().
+WITH t AS (
+  INSERT INTO task_queue (task_type, status, client, rule, resource_type, resource, backup_type, pool, progress,
+                          created, when_status_changed, started, username) VALUES
+    (1, 10, 3, 1, 1, '/home/accounting', 2, 2, 64, now() - interval '25 minutes', now() - interval '20 minutes', now() - interval '24 minutes', 'kestrova'),
+    (1, 4, 5, 3, 2, 'main', 1, 3, 18, now() - interval '6 minutes', now() - interval '5 minutes', now() - interval '6 minutes', 'kestrova'),
+    (1, 13, 6, 4, 1, '/srv/share', 3, 3, 37, now() - interval '2 hours', now() - interval '40 minutes', now() - interval '2 hours', 'kestrova'),
+    (1, 10, 6, 4, 1, '/srv/projects', 2, 3, 0, now() - interval '3 minutes', now() - interval '2 minutes', now() - interval '3 minutes', 'kestrova')
+  RETURNING task_id, resource)
+INSERT INTO tmp_task_queue_storage_location (task_id, storage_location, task_progress, traffic)
+  SELECT task_id, '/var/kestrova/pool', CASE resource WHEN '/home/accounting' THEN 64 WHEN 'main' THEN 18
+                                                      WHEN '/srv/share' THEN 37 ELSE -1 END,
+         CASE resource WHEN '/home/accounting' THEN '73400320' WHEN 'main' THEN 'Execution'
+                       WHEN '/srv/share' THEN '0' ELSE 'Transmission' END
+  FROM t;
+INSERT INTO task_queue (task_type, status, client, resource_type, resource, pool, progress, created, when_status_changed, username, arguments) VALUES
+  (5, 8, 1, 1, '/home', 2, 0, now() - interval '3 hours', now() - interval '150 minutes', 'kestrova', 'verify record 1'),
+  (6, 5, 1, 1, '/home', 2, 100, now() - interval '2 days', now() - interval '47 hours', 'kestrova', 'delete record 2');
+INSERT INTO tl_task_queue (type, ks_task, status, cartrige, priority, argument) VALUES
+  (10, NULL, 4, NULL, 10, 'library 1'), (2, NULL, 2, 2, 5, NULL), (1, NULL, 5, 3, 5, NULL),
+  (5, NULL, 6, 4, 1, 'slot 8'), (8, NULL, 1, 4, 1, 'drive 0');
+INSERT INTO s3_cloud_task_queue (cloud, task_type, status, created, message, record, ks_task, priority)
+  SELECT id, k.t, k.s, now() - k.ago, k.m, 1, NULL, k.p FROM s3_clouds,
+    (VALUES (1, 3, interval '1 day', 'uploaded', 10), (1, 2, interval '5 minutes', NULL, 10),
+            (2, 4, interval '2 hours', 'bucket unreachable', 5), (3, 1, interval '1 minute', NULL, 1)) AS k(t, s, ago, m, p)
+  WHERE name = 'Object store';
+INSERT INTO notifications (status_id, user_group_id, cc, message, created, sent, ks_task) VALUES
+  (2, 4, 'office@example.org', 'Backup of /home finished', now() - interval '23 hours', now() - interval '23 hours', 1),
+  (3, 4, '', 'Backup of /home failed: client did not answer', now() - interval '5 hours', NULL, 3),
+  (1, 1, '', 'Backup of /srv/share is paused', now() - interval '40 minutes', NULL, NULL);
+-- Plans: disaster recovery of two clients with autocheck settings, and a maintenance window.
+INSERT INTO disaster_recovery_plan (client, resource_type, resource, restore_destination, check_status, autorun, priority, description) VALUES
+  (3, 1, '/home/accounting', '/restore/accounting', 5, true, 100, 'Accounting home folders'),
+  (5, 2, 'main', '/var/lib/postgresql/restore', (SELECT id FROM disaster_recovery_record_status WHERE check_status = 'Unprotected'), true, 200, ''),
+  (6, 1, '/srv/share', '/restore/share', 1, false, 100, 'File server share');
+INSERT INTO disaster_recovery_plan_clients_autocheck_settings (client, autocheck, autocheck_runtime, autocheck_period, notify, notify_cc) VALUES
+  (3, true, '02:30:00', '7 days', 4, 'office@example.org');
+INSERT INTO routine_maintenance_plan (name, min, hour, dom, mon, dow, duration, perpetually, start_period, end_period, status, description) VALUES
+  ('Weekend maintenance', 0, 22, 999, 999, 6, '6 hours', true, date_trunc('day', now()), date_trunc('day', now()) + interval '1 year', 2, 'Updates of the servers'),
+  ('Monthly disk check', 30, 1, 1, 999, 999, '90 minutes', false, date_trunc('day', now()), date_trunc('day', now()) + interval '6 months', 1, '');
+INSERT INTO routine_maintenance_plan_clients (plan, client)
+  SELECT p.id, c FROM routine_maintenance_plan p, (VALUES (5), (6)) AS v(c) WHERE p.name = 'Weekend maintenance';
+INSERT INTO routine_maintenance_plan_client_groups (plan, client_group)
+  SELECT id, 3 FROM routine_maintenance_plan WHERE name = 'Weekend maintenance';
+
 CALL advance_key_sequences();
 RESET ROLE;
 

@@ -346,8 +346,14 @@ CREATE TABLE s3_clouds_embedded (
 CREATE TABLE s3_cloud_task_queue (
   task_id serial PRIMARY KEY, cloud integer REFERENCES s3_clouds (id) ON DELETE CASCADE,
   task_type integer NOT NULL DEFAULT 0, status integer NOT NULL DEFAULT 1,
-  created timestamp NOT NULL DEFAULT now(), message text
+  created timestamp NOT NULL DEFAULT now(), message text,
+  record integer, ks_task integer, priority integer NOT NULL DEFAULT 0
 );
+-- The cloud queue's names; 4 is the error status that the cleanup deletes.
+CREATE TABLE s3_cloud_task_status (id integer PRIMARY KEY, status text NOT NULL UNIQUE);
+INSERT INTO s3_cloud_task_status (id, status) VALUES (1, 'New'), (2, 'In progress'), (3, 'Done'), (4, 'Error');
+CREATE TABLE s3_cloud_task_types (id integer PRIMARY KEY, type text NOT NULL UNIQUE);
+INSERT INTO s3_cloud_task_types (id, type) VALUES (1, 'Upload'), (2, 'Download'), (3, 'Delete'), (4, 'Check');
 -- One extension row per pool of every type but client defined; sizes in bytes unless named.
 CREATE TABLE pool_file_system_extention (
   id serial PRIMARY KEY, pool integer NOT NULL UNIQUE REFERENCES pool_list (id) ON DELETE CASCADE,
@@ -470,6 +476,13 @@ CREATE TABLE tl_task_queue (
   priority integer NOT NULL DEFAULT 0,
   argument text
 );
+CREATE TABLE tl_task_status_types (id integer PRIMARY KEY, type text NOT NULL UNIQUE);
+INSERT INTO tl_task_status_types (id, type) VALUES
+  (1, 'New'), (2, 'In progress'), (3, 'Waiting'), (4, 'Done'), (5, 'Error'), (6, 'Out of library');
+CREATE TABLE tl_task_types (id integer PRIMARY KEY, type text NOT NULL UNIQUE);
+INSERT INTO tl_task_types (id, type) VALUES
+  (1, 'Format'), (2, 'Check'), (3, 'Long erase'), (4, 'Short erase'), (5, 'Export'), (6, 'Import'),
+  (7, 'Move'), (8, 'Clean'), (10, 'Inventory');
 
 -- ---------------------------------------------------------------- rules, policies, tasks, repository
 -- Backup policies: one schedule block each for full, incremental and differential backups (999 in a
@@ -724,6 +737,39 @@ CREATE TABLE task_queue (
   started timestamp, finished timestamp,
   username text,
   parameters text
+);
+-- Where a running task writes: its progress in percent (-1 before the first figure) and its
+-- traffic (bytes per second, or the stage text "Transmission" / "Execution").
+CREATE TABLE tmp_task_queue_storage_location (
+  id serial PRIMARY KEY,
+  task_id integer NOT NULL REFERENCES task_queue (task_id) ON DELETE CASCADE,
+  storage_location text,
+  task_progress integer NOT NULL DEFAULT -1,
+  traffic text
+);
+-- Service task types in the server's order of priority (higher runs first).
+CREATE TABLE service_task_settings (
+  service_task_type integer PRIMARY KEY,
+  priority integer NOT NULL,
+  interruptible boolean NOT NULL DEFAULT true,
+  high_load_attribute boolean NOT NULL DEFAULT false,
+  description text NOT NULL
+);
+INSERT INTO service_task_settings (service_task_type, priority, interruptible, high_load_attribute, description) VALUES
+  (1, 60, true, false, 'Verify'), (2, 50, true, false, 'Delete'), (3, 40, false, true, 'Move'),
+  (4, 30, false, true, 'Copy'), (5, 20, true, false, 'Move metadata'), (6, 10, false, true, 'Export/Import');
+-- Mail notifications the server sends about tasks.
+CREATE TABLE notification_status (id integer PRIMARY KEY, status text NOT NULL UNIQUE);
+INSERT INTO notification_status (id, status) VALUES (1, 'New'), (2, 'Delivered'), (3, 'Error');
+CREATE TABLE notifications (
+  id serial PRIMARY KEY,
+  status_id integer NOT NULL DEFAULT 1 REFERENCES notification_status (id),
+  user_group_id integer REFERENCES user_groups (id) ON DELETE SET NULL,
+  cc text NOT NULL DEFAULT '',
+  message text,
+  created timestamp NOT NULL DEFAULT now(),
+  sent timestamp,
+  ks_task integer
 );
 CREATE TABLE task_log (record_id serial PRIMARY KEY, dt timestamp NOT NULL DEFAULT now(), hostname text, message text);
 

@@ -2,7 +2,27 @@
 
 #include "authorizer.h"
 #include "authtest.h"
+#include "bandwidthtest.h"
+#include "checkdisrecplantest.h"
+#include "clientgroupstest.h"
+#include "clientstest.h"
+#include "cloudstoragetest.h"
+#include "disasterrecoveryplantest.h"
+#include "dynamicpoolgroupstest.h"
+#include "exportimporttest.h"
+#include "globconftest.h"
+#include "lcstoragetest.h"
+#include "mediaserverstest.h"
+#include "policiestest.h"
+#include "poolstest.h"
+#include "remotereplicstest.h"
+#include "reportstest.h"
+#include "rulestest.h"
+#include "tapelibrariestest.h"
 #include "universaltest.h"
+#include "urgentbackuptest.h"
+#include "usersgroupstest.h"
+#include "userstest.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -144,6 +164,26 @@ void MainTest::analyseParameters(QStringList& parsList)
 void MainTest::registerTestTypes()
 {
     registerScenario<AuthTest>("AuthTest");
+    registerScenario<UrgentBackupTest>("UrgentBackupTest");
+    registerScenario<RulesTest>("RulesTest");
+    registerScenario<PoliciesTest>("PoliciesTest");
+    registerScenario<GlobConfTest>("GlobConfTest");
+    registerScenario<RemoteReplicsTest>("RemoteReplicsTest");
+    registerScenario<DisasterRecoveryPlanTest>("DisasterRecoveryPlanTest");
+    registerScenario<CheckDisRecPlanTest>("CheckDisRecPlanTest");
+    registerScenario<PoolsTest>("PoolsTest");
+    registerScenario<DynamicPoolGroupsTest>("DynamicPoolGroupsTest");
+    registerScenario<LCStorageTest>("LCStorageTest");
+    registerScenario<CloudStorageTest>("CloudStorageTest");
+    registerScenario<TapeLibrariesTest>("TapeLibrariesTest");
+    registerScenario<BandwidthTest>("BandwidthTest");
+    registerScenario<ClientsTest>("ClientsTest");
+    registerScenario<ClientGroupsTest>("ClientGroupsTest");
+    registerScenario<UsersTest>("UsersTest");
+    registerScenario<UsersGroupsTest>("UsersGroupsTest");
+    registerScenario<MediaServersTest>("MediaServersTest");
+    registerScenario<ReportsTest>("ReportsTest");
+    registerScenario<ExportImportTest>("ExportImportTest");
     registerScenario<UniversalTest>("UniversalTest");
     parseFromJSON();
 }
@@ -290,10 +330,15 @@ bool MainTest::runAllTests()
 
     registerTestTypes();
     overallResult = !classResults.isEmpty();
-    for (auto& entry : classResults) {
-        entry.second = runTest(entry.first);
-        overallResult = overallResult && entry.second;
+    classNotes.clear();
+    for (int i = 0; i < classResults.size(); ++i)
+        classNotes << QStringList();
+    for (int i = 0; i < classResults.size(); ++i) {
+        runningEntry = i;
+        classResults[i].second = runTest(classResults[i].first);
+        overallResult = overallResult && classResults[i].second;
     }
+    runningEntry = -1;
     return overallResult;
 }
 
@@ -308,9 +353,12 @@ std::string MainTest::testsReport()
     if (!listProblem.isEmpty())
         report += "Test list \"" + testListPath.toStdString() + "\" " + listProblem.toStdString() + "\n\n";
     report += hyphens + "\n";
-    for (const auto& entry : classResults) {
+    for (int i = 0; i < classResults.size(); ++i) {
+        const auto& entry = classResults.at(i);
         report += "###### Test : " + entry.first.toStdString() + " is " +
                   (entry.second ? "completed: OK!" : "incompleted: NOK") + " \n";
+        for (const QString& note : classNotes.value(i))
+            report += "       " + note.toStdString() + "\n";
         report += hyphens + "\n";
     }
     report += "\n########### TESTS DEBUGGING ENDED ##################\n";
@@ -363,6 +411,15 @@ void MainTest::setSecs(unsigned int seconds)
     pauseSeconds = seconds;
 }
 
+void MainTest::addNote(const QString& className, const QString& note)
+{
+    if (runningEntry >= 0 && runningEntry < classNotes.size() &&
+        classResults.at(runningEntry).first == className)
+        classNotes[runningEntry] << note;
+    else
+        qWarning().noquote() << className << note;
+}
+
 bool MainTest::isFill() const
 {
     return fillDb;
@@ -386,6 +443,8 @@ void MainTest::resetState()
     fillDb = false;
     clearDb = false;
     classResults.clear();
+    classNotes.clear();
+    runningEntry = -1;
     testTable.clear();
     listProblem.clear();
     overallResult = true;

@@ -54,6 +54,8 @@ public:
     static QString hostnameTag();
     static QString passwordTag();
     void setSecs(unsigned int seconds);
+    // A line for the report under the running class's result (a server's refusal, say).
+    void addNote(const QString& className, const QString& note);
     bool isFill() const;
     bool isClear() const;
 
@@ -73,6 +75,8 @@ private:
     using SlotTable = QMultiMap<QString, TestSequence>;
 
     QList<QPair<QString, bool>> classResults;
+    QList<QStringList> classNotes;
+    int runningEntry = -1;
     QMap<QString, SlotTable> testTable;
     bool overallResult = true;
     QString testListPath = QStringLiteral("../ksm2/tests/testlists.json");

@@ -265,7 +265,11 @@ CustomPageInStackView {
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: Logic.hint(index)
             function fill() {
-                setModel(index === 1 ? page.blockSizes : Logic.params[index].choices)
+                var choices = Logic.params[index].choices
+                if (index === 1)
+                    setModel(page.blockSizes)
+                else
+                    setModel(choices.map(function (c) { return qsTranslate("GlobalSettingsLogic", c) }), choices)
                 setCurrentText(String(page.values[index]))
             }
             onSelected: page.setValue(index, currentText)

@@ -25,10 +25,16 @@ var minutes = QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Minutes")
 var seconds = QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Seconds")
 var days = QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Days")
 
+// List choices: stored as they are, shown translated.
+var spreadChoices = [QT_TRANSLATE_NOOP("GlobalSettingsLogic", "sequentially"), QT_TRANSLATE_NOOP("GlobalSettingsLogic", "simultaneously")]
+var advantageChoices = [QT_TRANSLATE_NOOP("GlobalSettingsLogic", "client"), QT_TRANSLATE_NOOP("GlobalSettingsLogic", "rule")]
+var limitChoices = [QT_TRANSLATE_NOOP("GlobalSettingsLogic", "minimum"), QT_TRANSLATE_NOOP("GlobalSettingsLogic", "maximum")]
+var policyChoices = [QT_TRANSLATE_NOOP("GlobalSettingsLogic", "high_priority_first"), QT_TRANSLATE_NOOP("GlobalSettingsLogic", "mixed")]
+
 var params = [
     p("service_mode", "service", QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Service mode")),
     p("file_transfer_block_size", "list", QT_TRANSLATE_NOOP("GlobalSettingsLogic", "File transfer block size, Bytes"), { choices: [] }),
-    p("data_spred_into_pool", "list", QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Data spread into pools"), { choices: ["sequentially", "simultaneously"] }),
+    p("data_spred_into_pool", "list", QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Data spread into pools"), { choices: spreadChoices }),
     p("emergency_storage_local_catalog", "path", QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Emergency local storage catalog")),
     spin("done_tasks_remove_period", QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Done tasks removal period"), 0, 999999, 5, minutes),
     spin("error_tasks_remove_period", QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Error tasks removal period"), 0, 999999, 5, minutes),
@@ -84,9 +90,9 @@ var params = [
     p("repository_remove_chain", "switch", QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Repository remove chain")),
     p("filesystems_clean_last_time", "date", QT_TRANSLATE_NOOP("GlobalSettingsLogic", "File system last cleaning date")),
     spin("filesystems_clean_period", QT_TRANSLATE_NOOP("GlobalSettingsLogic", "File system cleaning period"), 1, 10000, 30, days),
-    p("bandwith_limit_advantage", "list", QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Bandwidth limitation advantage"), { choices: ["client", "rule"] }),
-    p("bandwith_client_limit", "list", QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Bandwidth client limitation"), { choices: ["minimum", "maximum"] }),
-    p("bandwith_rule_limit", "list", QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Bandwidth rule limitation"), { choices: ["minimum", "maximum"] }),
+    p("bandwith_limit_advantage", "list", QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Bandwidth limitation advantage"), { choices: advantageChoices }),
+    p("bandwith_client_limit", "list", QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Bandwidth client limitation"), { choices: limitChoices }),
+    p("bandwith_rule_limit", "list", QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Bandwidth rule limitation"), { choices: limitChoices }),
     p("search_backup_in_cluster_group", "bool", QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Search backup in cluster group")),
     spin("remote_replica_rule_validity_end_notification_period", QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Notification of replicas validity end"), 0, 999999, 0, minutes),
     p("filesystems_clean_enabled", "switch", QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Automatic file pools cleanup")),
@@ -94,7 +100,7 @@ var params = [
     spin("cartridge_unload_timeout", QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Cartridge unloading timeout for native tapes"), 0, 990, 60, minutes),
     spin("tape_library_warnings_limit", QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Non-critical errors limit"), 0, 99, 10, ""),
     spin("service_task_threads_count", QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Service tasks threads number"), 1, 16, 4, ""),
-    p("service_task_policy", "list", QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Service tasks policy"), { choices: ["high_priority_first", "mixed"] }),
+    p("service_task_policy", "list", QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Service tasks policy"), { choices: policyChoices }),
     p("clean_bd_suspend_backup_for_device", "hidden", "", { held: true }),
     p("start_clean_bd_after_backup", "hidden", "", { held: true }),
     spin("session_idle_timeout", QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Log out timeout"), 0, 60, 30, minutes, { hint: "#logoutTimerSpin" }),

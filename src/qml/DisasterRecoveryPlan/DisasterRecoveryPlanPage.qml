@@ -1,7 +1,11 @@
+import QtQuick 2.15
 import ".."
 
-// Placeholder until the section is built.
-SectionPlaceholder {
-    title: qsTr("Disaster recovery plans")
-    firstPageName: "Disaster recovery plans"
+// The "Disaster recovery plan" section: a page stack whose first page is the plan table.
+CustomStackView {
+    id: root
+    readonly property string title: qsTr("Disaster recovery plans")
+
+    PageSources { id: registry }
+    Component.onCompleted: push(registry.disasterRecoveryPlanTableView, title, [])
 }

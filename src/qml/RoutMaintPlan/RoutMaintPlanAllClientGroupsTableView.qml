@@ -1,7 +1,13 @@
-import ".."
+import QtQuick 2.15
+import KSDb 1.0
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// Every client group, to choose from for a maintenance plan.
+RmpPicker {
     pageName: "Maintenance plan: all client groups"
     title: qsTr("Maintenance plan: all client groups")
+    addCommand: KSDb.AddClientGroupsToRoutMaintPlan
+    table.name: "RoutineMaintenancePlanAllClientGroups"
+    table.columns: [qsTr("ID"), qsTr("Name"), qsTr("Shared group"), qsTr("Clustered"), qsTr("Description")]
+    query: "SELECT id, name, shared, clustered, description FROM client_groups %1"
+    emptyText: qsTr("No client groups yet")
 }

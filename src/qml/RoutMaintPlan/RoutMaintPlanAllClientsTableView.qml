@@ -1,7 +1,20 @@
-import ".."
+import QtQuick 2.15
+import KSDb 1.0
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// Every client but the server, to choose from for a maintenance plan.
+RmpPicker {
     pageName: "Maintenance plan: all clients"
     title: qsTr("Maintenance plan: all clients")
+    addCommand: KSDb.AddClientsToRoutMaintPlan
+    table.name: "RoutineMaintenancePlanAllClients"
+    table.filterPresence: true
+    table.columns: [qsTr("ID"), qsTr("Name"), qsTr("Group ID"), qsTr("OS Type"), qsTr("OS distributor"), qsTr("HWID"),
+        qsTr("Status"), qsTr("MAC"), qsTr("IPv4"), qsTr("IPv6"), qsTr("Local schedule"), qsTr("Pool"),
+        qsTr("Restriction list"), qsTr("Storage Capacity"), qsTr("Last Online"), qsTr("Description"), qsTr("Hash"),
+        qsTr("Centrilized restore"), qsTr("Client-side backup"), qsTr("Client-side restore"), qsTr("Version")]
+    query: "SELECT client_id, hostname, group_id, os_type_id, os_distributor, hwid, (now()-last_online)<'"
+           + Number(Authorizer.clientTimeout()) + " sec', mac, ipv4, ipv6, lsf_flag, ls_pool, lrl_flag, storage_capacity, "
+           + "last_online, description, hash, centralized_restore, client_side_backup, client_side_restore, version "
+           + "FROM clients WHERE client_id>1 %1 ORDER BY client_id"
+    emptyText: qsTr("No clients yet")
 }

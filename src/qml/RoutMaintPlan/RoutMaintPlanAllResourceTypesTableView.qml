@@ -1,7 +1,14 @@
-import ".."
+import QtQuick 2.15
+import KSDb 1.0
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// Every module, to choose from for a maintenance plan.
+RmpPicker {
     pageName: "Maintenance plan: all resource types"
     title: qsTr("Maintenance plan: all resource types")
+    addCommand: KSDb.AddResourceTypesToRoutMaintPlan
+    table.name: "RoutineMaintenancePlanAllResourceTypes"
+    table.columns: [qsTr("ID"), qsTr("Resource type"), qsTr("Resource alias"), qsTr("Browsable"), qsTr("Default path"),
+        qsTr("Full"), qsTr("Incremental"), qsTr("Differential"), qsTr("Replication")]
+    query: "SELECT id, resource_type, alias, browsable, default_path, t_full, t_inc, t_diff, replication FROM resource_types %1"
+    emptyText: qsTr("No resource types")
 }

@@ -1,7 +1,240 @@
-import ".."
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import KSDb 1.0
+import customItems 1.0
+import dialogs 1.0
+import "../AdminingPage"
+import "RmpLogic.js" as Logic
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// A routine maintenance plan: its cron-like schedule, the window length, validity and name.
+AdminPropertyPage {
+    id: root
     pageName: "Maintenance plan properties"
     title: qsTr("Maintenance plan properties")
+    headerText: qsTr("Maintenance plan")
+    property string editorState: ""
+    property var planId: undefined
+    property int loadedStatus: 1
+    // False while a loaded duration could not be shown unchanged and the user has not set one.
+    property bool durationKnown: true
+    property string loadedDuration: ""
+    property date startDate: new Date()
+    property date endDate: { var d = new Date(); d.setFullYear(d.getFullYear() + 1); return d }
+    property var months: []
+    property var weekdays: []
+    readonly property alias nameField: name
+    readonly property alias durationSpin: durationSpin
+    readonly property alias durationUnitBox: durationUnit
+    readonly property alias minuteSwitch: minOn
+    readonly property alias minuteSpin: minSpin
+    readonly property alias hourSwitch: hourOn
+    readonly property alias hourSpin: hourSpin
+    readonly property alias enableSwitch: enable
+    readonly property alias perpetuallySwitch: perpetually
+    applyEnabled: allowed(editorState === "edit" ? KSDb.UpdateRoutMaintPlan : KSDb.AddRoutMaintPlan)
+
+    function formFields() {
+        return {
+            name: name.text,
+            min: { on: minOn.checked, value: minSpin.getValue() }, hour: { on: hourOn.checked, value: hourSpin.getValue() },
+            dom: { on: domOn.checked, value: domSpin.getValue() },
+            mon: { on: monOn.checked, index: Math.max(monBox.getCurrentIndex(), 0) },
+            dow: { on: dowOn.checked, index: Math.max(dowBox.getCurrentIndex(), 0) },
+            durationNumber: durationSpin.getValue(), durationUnit: Math.max(durationUnit.getCurrentIndex(), 0),
+            perpetually: perpetually.checked, start: startDate, end: endDate,
+            enabled: editorState === "edit" ? loadedStatus === 2 : enable.checked,
+            description: description.text
+        }
+    }
+    function setDuration(number, unit) {
+        durationUnit.setCurrentIndex(unit)
+        durationSpin.forceValue(number)
+    }
+    function set(args) {
+        months = run(KSDb.GetMonthsList, []).value || []
+        weekdays = run(KSDb.GetDaysOfWeekList, []).value || []
+        if (months.length === 0 || weekdays.length === 0) {
+            root.closed()
+            return
+        }
+        monBox.setModel(months)
+        monBox.setCurrentIndex(0)
+        dowBox.setModel(weekdays)
+        dowBox.setCurrentIndex(0)
+        durationUnit.setModel(["mins", "hours", "days"])
+        setDuration(3, 1)
+        editorState = Logic.stateOf(args)
+        if (editorState === "") {
+            console.warn("RoutMaintPlanProperties: unknown arguments", JSON.stringify(args))
+            root.closed()
+            return
+        }
+        if (editorState === "add")
+            return
+        planId = args[1]
+        var r = run(KSDb.GetRoutMaintPlan, [planId])
+        if (!r.ok || !r.value)
+            return
+        var f = Logic.fieldsOf(r.value)
+        name.text = f.name
+        minOn.checked = f.min.on; minSpin.forceValue(f.min.value)
+        hourOn.checked = f.hour.on; hourSpin.forceValue(f.hour.value)
+        domOn.checked = f.dom.on; if (f.dom.on) domSpin.forceValue(f.dom.value)
+        monOn.checked = f.mon.on; monBox.setCurrentIndex(f.mon.index)
+        dowOn.checked = f.dow.on; dowBox.setCurrentIndex(f.dow.index)
+        loadedDuration = f.durationText
+        durationKnown = f.duration !== null
+        if (f.duration !== null)
+            setDuration(f.duration.number, f.duration.unit)
+        perpetually.checked = f.perpetually
+        if (f.start)
+            startDate = new Date(f.start)
+        if (f.end)
+            endDate = new Date(f.end)
+        loadedStatus = Number(r.value[10])
+        enable.checked = f.enabled
+        description.setText(f.description)
+    }
+    onApplyClicked: {
+        // Read before the fields: finishing the spin box's input counts as a change.
+        var known = durationKnown
+        var f = formFields()
+        if (refused(Logic.refusal(f.name, f.start, f.end, known, loadedDuration)))
+            return
+        var values = Logic.valuesOf(f)
+        var r = editorState === "edit" ? run(KSDb.UpdateRoutMaintPlan, [planId, values]) : run(KSDb.AddRoutMaintPlan, values)
+        if (r.ok)
+            root.closed()
+    }
+    // The refusal texts live in this page's translation context.
+    function refused(r) {
+        if (!r)
+            return false
+        var text = qsTranslate("RoutMaintPlanProperties", r[0])
+        for (var i = 1; i < r.length; ++i)
+            text = text.arg(r[i])
+        Notifier.showWarning(text, "", [])
+        return true
+    }
+
+    CustomCalendarDialog { id: startCalendar; onAccepted: root.startDate = getDateTime() }
+    CustomCalendarDialog { id: endCalendar; onAccepted: root.endDate = getDateTime() }
+
+    component CronRow: RowLayout {
+        property alias label: sw.label
+        property alias checked: sw.checked
+        default property alias content: holder.data
+        Layout.fillWidth: true
+        spacing: GuiConfig.itemSpacing()
+        // The switch keeps one width in every row so the fields line up after it.
+        CustomSwitchWithLabel {
+            id: sw
+            Layout.fillWidth: false
+            Layout.preferredWidth: Math.max(implicitWidth, 8 * GuiConfig.itemHeight())
+        }
+        RowLayout { id: holder; Layout.fillWidth: true; enabled: sw.checked }
+    }
+
+    CustomGroupLabel { text: qsTr("Plan schedule") }
+    Text {
+        text: Logic.cronPreview({ min: { on: minOn.checked, value: minSpin.value }, hour: { on: hourOn.checked, value: hourSpin.value },
+                                  dom: { on: domOn.checked, value: domSpin.value }, mon: { on: monOn.checked, index: Math.max(monBox.getCurrentIndex(), 0) },
+                                  dow: { on: dowOn.checked, index: Math.max(dowBox.getCurrentIndex(), 0) } })
+        font.family: "DejaVu Sans Mono"
+        font.pixelSize: GuiConfig.itemTextSize()
+        color: GuiConfig.textColorOfEnabledItem2()
+    }
+    CronRow { id: minOn; label: qsTr("Minute: ")
+        CustomSpinBoxWithLabel { id: minSpin; Layout.fillWidth: true; min: 0; max: 59; value: 0 } }
+    CronRow { id: hourOn; label: qsTr("Hour: ")
+        CustomSpinBoxWithLabel { id: hourSpin; Layout.fillWidth: true; min: 0; max: 23; value: 0 } }
+    CronRow { id: domOn; label: qsTr("Day of month: ")
+        CustomSpinBoxWithLabel { id: domSpin; Layout.fillWidth: true; min: 1
+            max: monOn.checked ? Utils.getMaxDom(Math.max(monBox.getCurrentIndex(), 0) + 1) : 31; value: 1 } }
+    CronRow { id: monOn; label: qsTr("Month: ")
+        CustomComboBoxWithLabel { id: monBox; Layout.fillWidth: true; labelWidth: 0 } }
+    CronRow { id: dowOn; label: qsTr("Day of week: ")
+        CustomComboBoxWithLabel { id: dowBox; Layout.fillWidth: true; labelWidth: 0 } }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: GuiConfig.itemSpacing()
+        CustomItemLabel {
+            Layout.preferredWidth: Math.max(textWidth + GuiConfig.itemSpacing(), 8 * GuiConfig.itemHeight())
+            Layout.preferredHeight: GuiConfig.itemHeight()
+            text: qsTr("Duration:")
+        }
+        CustomSpinBoxWithLabel {
+            id: durationSpin
+            Layout.fillWidth: true
+            Layout.minimumWidth: 4 * GuiConfig.itemHeight()
+            min: 1
+            max: 100000
+            value: 3
+            onChanged: root.durationKnown = true
+        }
+        CustomComboBoxWithLabel {
+            id: durationUnit
+            Layout.preferredWidth: 4 * GuiConfig.itemHeight()
+            labelWidth: 0
+            onSelected: root.durationKnown = true
+        }
+    }
+    CustomGroupLabel { text: qsTr("Plan properties") }
+    CustomTextFieldWithLabel {
+        id: name
+        Layout.fillWidth: true
+        label: qsTr("Name: ")
+        isRequiredField: true
+        placeholdertext: qsTr("Input name ..")
+    }
+    CustomSwitchWithLabel {
+        id: enable
+        visible: root.editorState !== "edit"
+        label: qsTr("Enable after creation: ")
+    }
+    CustomTextAreaWithLabel {
+        id: description
+        Layout.fillWidth: true
+    }
+    CustomGroupLabel { text: qsTr("Plan frequency") }
+    CustomSwitchWithLabel {
+        id: perpetually
+        label: qsTr("Perpetually: ")
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        enabled: !perpetually.checked
+        function getLabelLength() { return startField.getLabelLength() }
+        function setLabelWidth(width) { startField.setLabelWidth(width) }
+        CustomTextFieldWithLabel {
+            id: startField
+            Layout.fillWidth: true
+            Layout.preferredWidth: GuiConfig.itemHeight()
+            label: qsTr("Start period: ")
+            isReadOnly: true
+            text: Qt.formatDateTime(root.startDate, "dd.MM.yyyy hh:mm")
+        }
+        ThreeDotButton {
+            Layout.preferredWidth: GuiConfig.itemHeight() / 2
+            onClicked: { startCalendar.setDateTime(root.startDate); startCalendar.open() }
+        }
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        enabled: !perpetually.checked
+        function getLabelLength() { return endField.getLabelLength() }
+        function setLabelWidth(width) { endField.setLabelWidth(width) }
+        CustomTextFieldWithLabel {
+            id: endField
+            Layout.fillWidth: true
+            Layout.preferredWidth: GuiConfig.itemHeight()
+            label: qsTr("End period: ")
+            isReadOnly: true
+            text: Qt.formatDateTime(root.endDate, "dd.MM.yyyy hh:mm")
+        }
+        ThreeDotButton {
+            Layout.preferredWidth: GuiConfig.itemHeight() / 2
+            onClicked: { endCalendar.setDateTime(root.endDate); endCalendar.open() }
+        }
+    }
 }

@@ -1,7 +1,158 @@
+import QtQuick 2.15
+import KSDb 1.0
+import customItems 1.0
+import dialogs 1.0
+import modelsView 1.0
 import ".."
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// The routine maintenance plans: add, clone, edit, switch on and off, delete, and the plan's
+// clients, client groups and resource types.
+CustomPageInStackView {
+    id: root
     pageName: "Maintenance plans"
     title: qsTr("Maintenance plans")
+
+    readonly property alias table: view
+    readonly property alias runSwitch: runSwitch
+    readonly property alias confirm: confirm
+    readonly property bool canAdd: KSDb.checkUsersPermissions(KSDb.AddRoutMaintPlan)
+    readonly property bool canEdit: KSDb.checkUsersPermissions(KSDb.UpdateRoutMaintPlan)
+    readonly property bool canRemove: KSDb.checkUsersPermissions(KSDb.DeleteRoutMaintPlan)
+    readonly property bool canSwitch: Authorizer.checkUserPermission(0x1c) && any
+    readonly property bool one: view.selectionCount === 1 && view.rowCount > 0
+    readonly property bool any: view.selectionCount > 0 && view.rowCount > 0
+    property var exec: function (command, args) { return KSDb.exec(command, args) }
+
+    function set(args) {
+        view.setSQLFilter(args === undefined || args === null ? [] : args)
+    }
+    function selectedId() { return view.getCurrent(0) }
+    function selectedName() { return String(view.getCurrent(1)) }
+    function add() { root.seted(pageSources.routMaintPlanProperties, qsTr("Add maintenance plan"), ["add"]) }
+    function clone() {
+        root.seted(pageSources.routMaintPlanProperties, qsTr("Clone maintenance plan: %1").arg(selectedName()), ["clone", selectedId()])
+    }
+    function edit() {
+        root.seted(pageSources.routMaintPlanProperties, qsTr("Edit maintenance plan: %1").arg(selectedName()), ["edit", selectedId()])
+    }
+    function switchStatus(on) {
+        var writer = ResourceContainer.createSqlQueryResource("")
+        var ids = view.getSelected(0)
+        for (var i = 0; i < ids.length; ++i)
+            writer.post(["routine_maintenance_plan", "status", on ? "2" : "1", "id", ids[i]])
+        ResourceContainer.remove(writer.id())
+        view.updateModel()
+    }
+    function setStatus(on) {
+        runSwitch.checked = on
+        switchStatus(on)
+    }
+    function remove() { confirm.showDialog(qsTr("Delete selected maintenance plans?")) }
+    function doRemove() {
+        view.getSelected(0).forEach(function (id) {
+            try {
+                root.exec(KSDb.DeleteRoutMaintPlan, [String(id), false])
+            } catch (e) {
+                console.log("RMP: deleting plan", id, "failed:", e)
+            }
+        })
+        view.selection.clear()
+        view.updateModel()
+    }
+    function clients() {
+        root.seted(pageSources.routMaintPlanClientsTableView, qsTr("Clients of maintenance plan: %1").arg(selectedName()),
+                   [selectedId(), selectedName()])
+    }
+    function groups() {
+        root.seted(pageSources.routMaintPlanClientGroupsTableView,
+                   qsTr("Client groups of maintenance plan: %1").arg(selectedName()), [selectedId(), selectedName()])
+    }
+    function resourceTypes() {
+        root.seted(pageSources.routMaintPlanResourceTypesTableView,
+                   qsTr("Resource types of maintenance plan: %1").arg(selectedName()), [selectedId(), selectedName()])
+    }
+    readonly property var transitions: [
+        [qsTr("Clients"), "", root.clients, root.one],
+        [qsTr("Client groups"), "", root.groups, root.one],
+        [qsTr("Resource types"), "", root.resourceTypes, root.one]
+    ]
+
+    PageSources { id: pageSources }
+    CustomDialog {
+        id: confirm
+        onAccepted: root.doRemove()
+    }
+    CustomContextMenuRowLayout {
+        id: buttons
+        table: view
+        CustomIconedButtonWithLabel { state: "RPMClientsButton"; enabled: root.one; onClicked: root.clients() }
+        CustomIconedButtonWithLabel { state: "RPMClientsGroupButton"; enabled: root.one; onClicked: root.groups() }
+        CustomIconedButtonWithLabel { state: "RPMResourceTypeButton"; enabled: root.one; onClicked: root.resourceTypes() }
+        CustomSeparatorOfTableButtons {}
+        CustomIconedButtonWithLabel { state: "AddButton"; enabled: root.canAdd; onClicked: root.add() }
+        CustomIconedButtonWithLabel { state: "CloneButton"; enabled: root.canAdd && root.one; onClicked: root.clone() }
+        CustomIconedButtonWithLabel { state: "EditButton"; enabled: root.canEdit && root.one; onClicked: root.edit() }
+        CustomSeparatorOfTableButtons {}
+        CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: root.canRemove && root.any; onClicked: root.remove() }
+        CustomSwitchWithLabel {
+            id: runSwitch
+            label: qsTr("Run")
+            inTableHeader: true
+            enabled: root.canSwitch
+            onClicked: root.switchStatus(checked)
+        }
+    }
+    CustomTableView {
+        id: view
+        property string query: ""
+        anchors.top: buttons.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: GuiConfig.itemSpacing()
+        modelApi: typeof Model !== "undefined" ? Model : null
+        name: "RoutineMaintenancePlan"
+        orderBy: "id"
+        statusColumnNumber: 2
+        statusMap: ({ 2: ["run", "wait"] })
+        alwaysLoaded: [0, 1, 2]
+        filterPresence: false
+        columns: [qsTr("ID"), qsTr("Name"), qsTr("Status"), qsTr("Min"), qsTr("Hour"), qsTr("Dom"), qsTr("Mon"),
+            qsTr("Dow"), qsTr("Duration"), qsTr("Perpetually"), qsTr("Start period"), qsTr("End period"),
+            qsTr("Description")]
+        fields: ["id", "name", "(SELECT status_of_rule FROM status_of_rule WHERE id=routine_maintenance_plan.status)",
+            "min", "hour", "dom", "mon", "dow", "duration", "perpetually", convertSQLTimeField("start_period"),
+            convertSQLTimeField("end_period"), "description"]
+        sqlTables: ["routine_maintenance_plan"]
+        commonClauses: ["%1"]
+        itemDelegate: ModelItemDelegate {
+            convertedText: role >= 3 && role <= 7 && Number(styleData.value) === 999 ? "*"
+                         : role === 8 && GuiConfig.lang() !== "En" && styleData.value
+                           ? Utils.translateInterval(String(styleData.value)).split("\n")[0]
+                           : TableViewLogic.cellText(styleData.value)
+            paintedValues: ({
+                "2:run": { background: GuiConfig.colorOfSuccessStatus(), border: GuiConfig.borderColorOfSuccessStatus() },
+                "2:wait": { background: GuiConfig.colorOfOFFStatus(), border: GuiConfig.borderColorOfOFFStatus() }
+            })
+        }
+        contextMenuList: [
+            [qsTr("Add"), root.add, root.canAdd],
+            [qsTr("Clone"), root.clone, root.canAdd && root.one],
+            [qsTr("Edit"), root.edit, root.canEdit && root.one],
+            [qsTr("Run"), function () { root.setStatus(true) }, root.canSwitch && !runSwitch.checked],
+            [qsTr("Wait"), function () { root.setStatus(false) }, root.canSwitch && runSwitch.checked],
+            [qsTr("Delete"), root.remove, root.canRemove && root.any],
+            [qsTr("Transition to..."), openSubMenuAction, root.one, root.transitions]
+        ]
+        onLeftClicked: runSwitch.checked = String(view.modelApi.get(row, 2)) === "run"
+        onDoubleSelected: if (root.canEdit && root.one) root.edit()
+    }
+    Text {
+        anchors.centerIn: view
+        visible: view.modelIsLoaded && view.rowCount === 0
+        text: qsTr("No maintenance plans yet")
+        font.family: GuiConfig.itemTextFont()
+        font.pixelSize: GuiConfig.itemTextSize()
+        color: GuiConfig.textColorOfEnabledItem2()
+    }
 }

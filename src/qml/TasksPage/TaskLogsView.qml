@@ -1,7 +1,104 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
 import ".."
+import "TasksLogic.js" as Logic
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// A task's log, 1000 lines a page, with a search that keeps the matching lines; error and warning
+// lines are coloured from their marker on.
+CustomPageInStackView {
+    id: root
     pageName: "Task log"
     title: qsTr("Task log")
+
+    property var allLines: []
+    property var lines: []
+    property int page: 0
+    readonly property int pageCount: Logic.pageCount(lines.length)
+    readonly property alias searchField: search
+    readonly property alias textItem: text
+    readonly property alias searchTimer: timer
+
+    // [log text]
+    function set(args) {
+        allLines = Logic.splitLines(args && args.length > 0 ? args[0] : "")
+        applySearch()
+    }
+    function applySearch() {
+        lines = Logic.filterLines(allLines, search.text)
+        page = 0
+    }
+    function shownLines() { return Logic.pageLines(lines, page) }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: GuiConfig.spacingOfPageBlock()
+        spacing: GuiConfig.itemSpacing()
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: GuiConfig.itemSpacing()
+            CustomTextField {
+                id: search
+                Layout.fillWidth: true
+                Layout.maximumWidth: 16 * GuiConfig.itemHeight()
+                placeholderText: qsTr("Search")
+                onTextChanged: timer.restart()
+            }
+            Item { Layout.fillWidth: true }
+            RowLayout {
+                visible: root.pageCount > 1
+                spacing: GuiConfig.itemSpacing()
+                Text {
+                    text: qsTr("Page")
+                    font.family: GuiConfig.itemTextFont()
+                    font.pixelSize: GuiConfig.itemTextSize()
+                    color: GuiConfig.textColorOfEnabledItem2()
+                }
+                CustomComboBox {
+                    id: pages
+                    Layout.preferredWidth: 3 * GuiConfig.itemHeight()
+                    model: root.pageCount
+                    displayText: String(root.page + 1)
+                    delegate: ItemDelegate {
+                        width: pages.width
+                        text: String(index + 1)
+                    }
+                    currentIndex: root.page
+                    onActivated: root.page = index
+                }
+                Text {
+                    text: qsTr("of ") + root.pageCount
+                    font.family: GuiConfig.itemTextFont()
+                    font.pixelSize: GuiConfig.itemTextSize()
+                    color: GuiConfig.textColorOfEnabledItem2()
+                }
+            }
+        }
+        ScrollView {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            ScrollBar.vertical.policy: ScrollBar.AsNeeded
+            ScrollBar.horizontal.policy: ScrollBar.AsNeeded
+            TextArea {
+                id: text
+                readOnly: true
+                selectByMouse: true
+                textFormat: TextEdit.RichText
+                wrapMode: TextEdit.NoWrap
+                font.family: "DejaVu Sans Mono"
+                font.pixelSize: GuiConfig.itemTextSize()
+                text: Logic.pageHtml(root.shownLines(), GuiConfig.borderColorOfErrorStatus(),
+                                     GuiConfig.borderColorOfWarningStatus(), GuiConfig.textColorOfEnabledItem2())
+                background: Rectangle { color: GuiConfig.backgroundColorOfPageBlock() }
+            }
+        }
+    }
+    Timer {
+        id: timer
+        interval: 1000
+        onTriggered: root.applySearch()
+    }
 }

@@ -1,7 +1,134 @@
-import ".."
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import KSServ 1.0
+import customItems 1.0
+import "../AdminingPage"
+import "TasksLogic.js" as Logic
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// The order in which the server runs its service tasks: the types move through the fixed priority
+// values; Apply sends the new order only when it changed.
+AdminPropertyPage {
+    id: root
     pageName: "Task priorities"
     title: qsTr("Task priorities")
+    headerText: qsTr("Service tasks priorities")
+    readonly property bool mayChange: Authorizer.checkUserPermission(0x18)
+    applyEnabled: mayChange
+
+    // Read at opening: priority values (highest first) and the types with their descriptions.
+    property var priorities: []
+    property var initialTypes: []
+    property var types: []
+    property var descriptions: ({})
+    property int current: -1
+    property var serverExec: function (command, args) { return KSServ.exec(command, args) }
+
+    function load() {
+        var res = ResourceContainer.createSqlQueryResource(
+                    "SELECT service_task_type, priority, interruptible, high_load_attribute, description "
+                    + "FROM service_task_settings ORDER BY priority DESC")
+        if (!res)
+            return
+        var t = res.get(["service_task_type"]), p = res.get(["priority"]), d = res.get(["description"])
+        ResourceContainer.remove(res.id())
+        if (t.length === 1 && t[0] === "Error")
+            return
+        var map = {}
+        for (var i = 0; i < t.length; ++i)
+            map[String(t[i])] = Logic.TRANSLATED_DESCRIPTIONS.indexOf(String(d[i])) !== -1
+                    ? qsTranslate("TasksPrioritiesSetting", String(d[i])) : String(d[i])
+        descriptions = map
+        priorities = p
+        initialTypes = t.map(function (x) { return String(x) })
+        types = initialTypes.slice()
+    }
+    function move(delta) {
+        var next = Logic.moved(types, current, delta)
+        if (next === types)
+            return
+        types = next
+        current += delta
+    }
+    onApplyClicked: {
+        if (!Logic.sameOrder(types, initialTypes))
+            serverExec(KSServ.MSG_SET_SERVICE_TASKS_PRIORITIES, types)
+        root.closed()
+    }
+    Component.onCompleted: load()
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: GuiConfig.itemSpacing()
+        CustomIconedButton {
+            state: "PriorityUp"
+            enabled: root.mayChange && root.current > 0
+            onClicked: root.move(-1)
+            CustomToolTip { text: qsTr("Increase the priority of the chosen task type"); visible: parent.containsMouse }
+        }
+        CustomIconedButton {
+            state: "PriorityDown"
+            enabled: root.mayChange && root.current >= 0 && root.current < root.types.length - 1
+            onClicked: root.move(1)
+            CustomToolTip { text: qsTr("Lower the priority of the chosen task type"); visible: parent.containsMouse }
+        }
+    }
+    GridLayout {
+        Layout.fillWidth: true
+        columns: 2
+        rowSpacing: 0
+        columnSpacing: 0
+        Repeater {
+            model: [qsTr("Priority"), qsTr("Description")]
+            delegate: Rectangle {
+                Layout.fillWidth: index === 1
+                Layout.preferredWidth: index === 0 ? 4 * GuiConfig.itemHeight() : -1
+                Layout.preferredHeight: GuiConfig.tableViewRowHeight()
+                color: GuiConfig.tableViewHeaderColor()
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: GuiConfig.itemSpacing()
+                    text: modelData
+                    font.family: GuiConfig.itemTextFont()
+                    font.pixelSize: GuiConfig.itemTextSize()
+                    font.bold: true
+                    color: GuiConfig.textColorOfEnabledItem2()
+                }
+            }
+        }
+    }
+    Repeater {
+        id: rows
+        model: root.types
+        delegate: Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: GuiConfig.tableViewRowHeight()
+            color: index === root.current ? GuiConfig.tableViewSelectedRowColor() : GuiConfig.tableViewRowColor()
+            border.color: GuiConfig.tableViewRowBorderColor()
+            RowLayout {
+                anchors.fill: parent
+                spacing: 0
+                Text {
+                    Layout.preferredWidth: 4 * GuiConfig.itemHeight()
+                    leftPadding: GuiConfig.itemSpacing()
+                    text: String(root.priorities[index])
+                    font.family: GuiConfig.itemTextFont()
+                    font.pixelSize: GuiConfig.itemTextSize()
+                    color: GuiConfig.textColorOfEnabledItem2()
+                }
+                Text {
+                    Layout.fillWidth: true
+                    leftPadding: GuiConfig.itemSpacing()
+                    elide: Text.ElideRight
+                    text: root.descriptions[modelData] || ""
+                    font.family: GuiConfig.itemTextFont()
+                    font.pixelSize: GuiConfig.itemTextSize()
+                    color: GuiConfig.textColorOfEnabledItem2()
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.current = index
+            }
+        }
+    }
 }

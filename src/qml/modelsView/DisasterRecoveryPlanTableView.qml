@@ -1,7 +1,141 @@
+import QtQuick 2.15
+import KSDb 1.0
+import KSServ 1.0
+import customItems 1.0
+import dialogs 1.0
+import modelsView 1.0
 import ".."
+import "../DisasterRecoveryPlan/PlanLogic.js" as PlanLogic
 
-// Placeholder until the page is built.
-PagePlaceholder {
+// Disaster-recovery plans with their check status: add, clone, edit, delete and check one now.
+CustomPageInStackView {
+    id: root
     pageName: "Disaster recovery plans"
     title: qsTr("Disaster recovery plans")
+
+    readonly property alias table: view
+    readonly property alias confirm: confirm
+    readonly property bool canAdd: KSDb.checkUsersPermissions(KSDb.AddDisaterRecoveryPlan)
+    readonly property bool canEdit: KSDb.checkUsersPermissions(KSDb.UpdateDisaterRecoveryPlan)
+    readonly property bool canRemove: KSDb.checkUsersPermissions(KSDb.RemoveDisaterRecoveryPlan)
+    readonly property bool one: view.selectionCount === 1 && view.rowCount > 0
+    readonly property bool any: view.selectionCount > 0 && view.rowCount > 0
+    property var statusNames: []
+    property var exec: function (command, args) { return KSDb.exec(command, args) }
+
+    function set(args) {
+        view.rmAllSQLFilters()
+        view.setSQLFilter(args === undefined || args === null ? [] : args)
+    }
+    function selectedId() { return view.getCurrent(0) }
+    function add() { root.seted(pageSources.disasterRecoveryPlanProperties, qsTr("Add disaster recovery plan"), ["add", view.appliedFilters]) }
+    function clone() { root.seted(pageSources.disasterRecoveryPlanProperties, qsTr("Clone disaster recovery plan"), ["clone", selectedId()]) }
+    function edit() { root.seted(pageSources.disasterRecoveryPlanProperties, qsTr("Edit disaster recovery plan"), ["edit", selectedId()]) }
+    function remove() { confirm.showDialog(qsTr("Delete selected disaster recovery plans?")) }
+    function doRemove() {
+        var ids = view.getSelected(0)
+        for (var i = 0; i < ids.length; ++i) {
+            try {
+                root.exec(KSDb.RemoveDisaterRecoveryPlan, [ids[i], false])
+            } catch (e) {
+                console.log("DRP: removing plan", ids[i], "failed:", e)
+            }
+        }
+        view.selection.clear()
+        view.updateModel()
+    }
+    function check() {
+        KSServ.exec(KSServ.CHECK_DRP_RECORD_STATUS, [String(selectedId())])
+        view.updateModel()
+    }
+    readonly property bool canCheck: Authorizer.checkUserPermission(0x1c) && one
+
+    PageSources { id: pageSources }
+    CustomDialog {
+        id: confirm
+        onAccepted: root.doRemove()
+    }
+    CustomContextMenuRowLayout {
+        id: buttons
+        table: view
+        CustomIconedButtonWithLabel { state: "AddButton"; enabled: root.canAdd; onClicked: root.add() }
+        CustomIconedButtonWithLabel { state: "CloneButton"; enabled: root.canAdd && root.one; onClicked: root.clone() }
+        CustomIconedButtonWithLabel { state: "EditButton"; enabled: root.canEdit && root.one; onClicked: root.edit() }
+        CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: root.canRemove && root.any; onClicked: root.remove() }
+        CustomSeparatorOfTableButtons {}
+        CustomIconedButtonWithLabel { state: "CheckPlanButton"; enabled: root.canCheck; onClicked: root.check() }
+    }
+    CustomTableView {
+        id: view
+        property string query: ""
+        anchors.top: buttons.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: GuiConfig.itemSpacing()
+        modelApi: typeof Model !== "undefined" ? Model : null
+        name: "DisasterRecoveryPlanTableView"
+        orderBy: ""
+        filterPresence: false
+        statusColumnNumber: 7
+        statusMap: ({ 7: root.statusNames })
+        alwaysLoaded: [0, 1, 7]
+        columns: [qsTr("ID"), qsTr("Client ID"), qsTr("Client name"), qsTr("HWID"), qsTr("Resource type"),
+            qsTr("Resource"), qsTr("Restore destination"), qsTr("Check status"), qsTr("Autorun"), qsTr("Priority"),
+            qsTr("Description")]
+        fields: ["disaster_recovery_plan.id", "disaster_recovery_plan.client",
+            "(SELECT hostname FROM clients WHERE clients.client_id=disaster_recovery_plan.client)",
+            "(SELECT hwid FROM clients WHERE clients.client_id=disaster_recovery_plan.client)",
+            "(SELECT resource_type FROM resource_types WHERE resource_types.id=disaster_recovery_plan.resource_type)",
+            "disaster_recovery_plan.resource", "disaster_recovery_plan.restore_destination",
+            "(SELECT check_status FROM disaster_recovery_record_status WHERE disaster_recovery_record_status.id=disaster_recovery_plan.check_status)",
+            "disaster_recovery_plan.autorun", "disaster_recovery_plan.priority", "disaster_recovery_plan.description"]
+        sqlTables: ["disaster_recovery_plan"]
+        commonClauses: ["%1"]
+        tableFilterColumns: ({
+            "client": [0, ["disaster_recovery_plan.client"]],
+            "resource_type": [1, ["disaster_recovery_plan.resource_type", "id", "resource_types", "resource_type"]],
+            "group": [1, ["disaster_recovery_plan.client", "client_id", "clients", "group_id"]]
+        })
+        itemDelegate: ModelItemDelegate {
+            readonly property string kind: role === 7 ? PlanLogic.checkStatusKind(styleData.value) : ""
+            convertedText: TableViewLogic.cellText(styleData.value)
+            conditionFunction: kind !== "" ? root.colours : null
+            textAlias.color: kind !== "" ? GuiConfig.textColorStatus() : GuiConfig.textColorOfEnabledItem2()
+        }
+        contextMenuList: [
+            [qsTr("Add"), root.add, root.canAdd],
+            [qsTr("Clone"), root.clone, root.canAdd && root.one],
+            [qsTr("Edit"), root.edit, root.canEdit && root.one],
+            [qsTr("Delete"), root.remove, root.canRemove && root.any],
+            [qsTr("Check plan"), root.check, root.canCheck]
+        ]
+        onDoubleSelected: if (root.canEdit && root.one) root.edit()
+    }
+    Text {
+        anchors.centerIn: view
+        visible: view.modelIsLoaded && view.rowCount === 0
+        text: qsTr("No disaster recovery plans yet")
+        font.family: GuiConfig.itemTextFont()
+        font.pixelSize: GuiConfig.itemTextSize()
+        color: GuiConfig.textColorOfEnabledItem2()
+    }
+    function colours(kind, role, value) {
+        switch (PlanLogic.checkStatusKind(value)) {
+        case "success": return kind === 0 ? GuiConfig.borderColorOfSuccessStatus() : GuiConfig.colorOfSuccessStatus()
+        case "error": return kind === 0 ? GuiConfig.borderColorOfErrorStatus() : GuiConfig.colorOfErrorStatus()
+        case "warning": return kind === 0 ? GuiConfig.borderColorOfWarningStatus() : GuiConfig.colorOfWarningStatus()
+        }
+        return "transparent"
+    }
+    Component.onCompleted: {
+        if (typeof ResourceContainer === "undefined")
+            return
+        var res = ResourceContainer.createSqlQueryResource("SELECT check_status FROM disaster_recovery_record_status")
+        if (!res)
+            return
+        var names = res.get(["check_status"])
+        ResourceContainer.remove(res.id())
+        statusNames = names.length === 1 && names[0] === "Error" ? [] : names
+    }
 }

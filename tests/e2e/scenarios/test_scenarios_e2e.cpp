@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -46,6 +49,45 @@ const QList<QPair<QString, int>> baselines{
     {"pool_list", 1},
 };
 
+// The classes of the project's test list, in its order.
+QStringList listedClasses()
+{
+    QFile file(ksmtest::sourceDir() + "/tests/e2e/scenarios/testlists.json");
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList names;
+    for (const QJsonValue& entry : QJsonDocument::fromJson(file.readAll()).array())
+        names << entry.toObject().value("classname").toString();
+    return names;
+}
+
+QString classLine(const QString& name, bool passed)
+{
+    return QStringLiteral("###### Test : %1 is %2 \n")
+        .arg(name, passed ? "completed: OK!" : "incompleted: NOK");
+}
+
+// Rows the scenarios create, by a name of their own, in the tables of the classes that clean up
+// after themselves unless the fill option is on.
+const QStringList scenarioRows{
+    "SELECT count(*) FROM client_groups WHERE name='scenario clients'",
+    "SELECT count(*) FROM clients WHERE hostname='scenario-client'",
+    "SELECT count(*) FROM user_groups WHERE groupname='scenario users'",
+    "SELECT count(*) FROM users WHERE username='scenario_user'",
+    "SELECT count(*) FROM pg_roles WHERE rolname='scenario_user'",
+    "SELECT count(*) FROM media_servers WHERE hostname IN ('scenario-ms', 'scenario-waiting-ms')",
+    "SELECT count(*) FROM pool_list WHERE pool_name IN ('scenario pool', 'scenario cloud pool')",
+    "SELECT count(*) FROM storage_local_catalogs WHERE path='/srv/scenario'",
+    "SELECT count(*) FROM dynamic_pool_groups WHERE name='scenario group'",
+    "SELECT count(*) FROM s3_clouds WHERE name='scenario cloud'",
+    "SELECT count(*) FROM reports WHERE name='scenario report'",
+    "SELECT count(*) FROM client_bandwidth",
+    "SELECT count(*) FROM disaster_recovery_plan_clients_autocheck_settings",
+    "SELECT count(*) FROM disaster_recovery_plan",
+    "SELECT count(*) FROM backup_strategies WHERE name='scenario policy'",
+    "SELECT count(*) FROM strategy_rules",
+};
+
 struct KsmResult
 {
     int status = -1;
@@ -63,6 +105,7 @@ protected:
         ASSERT_FALSE(mDbName.isEmpty());
         mDb = ksmtest::openDatabase(mDbName, mDbName);
         ASSERT_TRUE(mDb.isOpen());
+        dropScenarioRole(); // roles belong to the cluster: an earlier run's may be there
         ASSERT_GT(mServer.start(mDbName), 0) << "the private server did not come up";
         ASSERT_TRUE(mServer.use()) << "the fixture's keys could not be installed";
         const QString lists = QString::fromLocal8Bit(qgetenv("KESTROVA_ROOT")) + "/rc/tests";
@@ -70,6 +113,48 @@ protected:
         QFile::remove(lists + "/testlists.json");
         ASSERT_TRUE(QFile::copy(ksmtest::sourceDir() + "/tests/e2e/scenarios/testlists.json",
                                 lists + "/testlists.json"));
+        QFile::setPermissions(lists + "/testlists.json", QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void TearDown() override
+    {
+        if (mDb.isOpen())
+            dropScenarioRole();
+    }
+
+    // The user the scenarios add has a role of the cluster, which a run with "fill" keeps.
+    void dropScenarioRole()
+    {
+        QSqlQuery query(mDb);
+        if (query.exec("SELECT 1 FROM pg_roles WHERE rolname='scenario_user'") && query.first()) {
+            query.exec("DROP OWNED BY scenario_user");
+            query.exec("DROP ROLE scenario_user");
+        }
+    }
+
+    // Keeps only the named classes of the project's test list.
+    void keepClasses(const QStringList& names)
+    {
+        const QString path = QString::fromLocal8Bit(qgetenv("KESTROVA_ROOT")) + "/rc/tests/testlists.json";
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QJsonArray kept;
+        for (const QJsonValue& entry : QJsonDocument::fromJson(file.readAll()).array())
+            if (names.contains(entry.toObject().value("classname").toString()))
+                kept.append(entry);
+        file.close();
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(kept).toJson());
+    }
+
+    QString configuration(const QString& param)
+    {
+        QSqlQuery query(mDb);
+        if (!query.exec(
+                QStringLiteral("SELECT value FROM global_configuration WHERE param='%1'").arg(param)) ||
+            !query.first())
+            return QStringLiteral("(no value)");
+        return query.value(0).toString();
     }
 
     KsmResult ksm(const QStringList& args)
@@ -78,7 +163,7 @@ protected:
         process.setWorkingDirectory(ksmtest::tempDir());
         process.start(ksmtest::binaryDir() + "/src/ksm", args);
         KsmResult run;
-        if (!process.waitForFinished(240000)) {
+        if (!process.waitForFinished(280000)) {
             process.kill();
             process.waitForFinished();
         }
@@ -130,6 +215,22 @@ protected:
         return {kept, above};
     }
 
+    // Rows above the baselines that wait for the server's work, which the substitute server leaves
+    // queued: rules with their queued runs, a record with its queued deletion and the pool holding it.
+    int waitingForServer()
+    {
+        return count("SELECT count(*) FROM global_schedule g WHERE EXISTS (SELECT 1 FROM task_queue t WHERE "
+                     "t.rule=g.id AND t.status=1)") +
+               count(
+                   "SELECT count(*) FROM remote_replication g WHERE EXISTS (SELECT 1 FROM task_queue t WHERE "
+                   "t.replication_rule=g.id AND t.status=1)") +
+               count("SELECT count(*) FROM repository r WHERE EXISTS (SELECT 1 FROM task_queue t WHERE "
+                     "t.task_type=6 AND t.status=1 AND t.repository_id=r.record_id)") +
+               count("SELECT count(*) FROM pool_list p WHERE p.id>1 AND EXISTS (SELECT 1 FROM repository r "
+                     "WHERE "
+                     "r.pool=p.id)");
+    }
+
     QString mDbName;
     QSqlDatabase mDb;
     ksmtest::PrivateSimServer mServer;
@@ -166,25 +267,73 @@ TEST_F(ScenarioRun, ResetAfterLoginRemovesScenarioRowsAndTheirRolesOnly)
     EXPECT_EQ(passed.status, 0) << passed.err.toStdString() << passed.out.toStdString();
     EXPECT_TRUE(passed.err.contains("----------- Total tests result: OK! ----------------"))
         << passed.err.toStdString();
-    EXPECT_TRUE(passed.err.contains("###### Test : AuthTest is completed: OK! \n"));
-    EXPECT_TRUE(passed.err.contains("###### Test : UniversalTest is completed: OK! \n"));
+    const QStringList classes = listedClasses();
+    ASSERT_EQ(classes.size(), 22);
+    for (const QString& name : classes)
+        EXPECT_TRUE(passed.err.contains(classLine(name, true))) << name.toStdString();
     EXPECT_FALSE(passed.err.contains(ksmtest::catalogueParams().password))
         << "the password reached a log line";
     EXPECT_FALSE(passed.out.contains(ksmtest::catalogueParams().password));
+    EXPECT_FALSE(passed.out.contains("scenario-secret")) << "a cloud key reached a log line";
 
+    // Without "fill" every scenario removed what it made; only what waits for the server stays.
     const QPair<int, int> after = rows();
     EXPECT_EQ(after.first, before.first) << "rows at or below the baselines are kept";
-    EXPECT_EQ(after.second, 0) << "rows above the baselines are gone";
+    EXPECT_EQ(after.second, waitingForServer()) << "rows above the baselines are gone";
+    for (const QString& statement : scenarioRows)
+        EXPECT_EQ(count(statement), 0) << statement.toStdString();
+    EXPECT_EQ(count("SELECT count(*) FROM tape_libraries"), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM tape_cartriges"), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM export_import_system_list"), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM export_rules"), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM import_rules"), 0);
+    EXPECT_EQ(configuration("done_tasks_remove_period"), "5") << "the configuration is restored";
+    EXPECT_EQ(configuration("monitoring_period"), "1");
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM pg_roles WHERE rolname='%1'").arg(role)), 0);
     EXPECT_EQ(count("SELECT count(*) FROM users WHERE id=1"), 1);
     EXPECT_EQ(count("SELECT count(*) FROM user_groups WHERE id<=4"), 4);
     EXPECT_EQ(count("SELECT count(*) FROM pg_roles WHERE rolname=current_user"), 1);
 }
 
+TEST_F(ScenarioRun, FillKeepsTheScenarioRowsAndARefusedServerRequestFailsItsClassOnly)
+{
+    // The server refuses to run global rules, with a reply of its own.
+    mServer.addScriptedReply("EXEC GLOBAL SCHEDULE:", "RULE IS LOCKED BY ANOTHER MANAGER");
+
+    const KsmResult run = ksm(
+        {"kstest", "host", "127.0.0.1", "path", "clear", "fill", "-p", ksmtest::catalogueParams().password});
+    EXPECT_EQ(run.status, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("----------- Total tests result: NOK ----------------"));
+    const int rulesLine = run.err.indexOf(classLine("RulesTest", false));
+    ASSERT_GE(rulesLine, 0) << run.err.toStdString();
+    // The server's text stands under the class's line of the report.
+    const QString note = run.err.mid(rulesLine, run.err.indexOf("-----", rulesLine) - rulesLine);
+    EXPECT_TRUE(note.contains("RULE IS LOCKED BY ANOTHER MANAGER")) << note.toStdString();
+    for (const QString& name : listedClasses()) {
+        if (name != "RulesTest") {
+            EXPECT_TRUE(run.err.contains(classLine(name, true))) << name.toStdString();
+        }
+    }
+
+    // With "fill" the rows stay; the tape library, export/import and urgent-backup scenarios
+    // remove theirs all the same, and the backup record stays.
+    for (const QString& statement : scenarioRows)
+        EXPECT_GE(count(statement), 1) << statement.toStdString();
+    EXPECT_EQ(count("SELECT count(*) FROM global_schedule WHERE name='scenario rule changed'"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM remote_replication"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM tape_libraries"), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM pool_list WHERE pool_name='scenario tape pool'"), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM export_import_system_list"), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM repository"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM task_queue WHERE task_type=6"), 0) << "no deletion was asked for";
+    EXPECT_EQ(configuration("done_tasks_remove_period"), "5") << "the configuration is restored";
+}
+
 } // namespace
 
 TEST_F(ScenarioRun, AResetThatCannotFinishChangesNothingAndTheRunGoesOn)
 {
+    keepClasses({"AuthTest", "UniversalTest"});
     // A row outside the reset's tables still needs a scenario's pool: the reset cannot finish.
     ASSERT_TRUE(exec("INSERT INTO reports (name) VALUES ('e2e report')"));
     ASSERT_TRUE(exec("INSERT INTO pool_list (id, pool_name, media_server) VALUES (1001, 'e2e pool', 1)"));

@@ -14,6 +14,14 @@ Item {
         CustomTextField { id: field; width: 300 }
         CustomTextArea { id: area; width: 300 }
         CustomSpinBoxWithLabel { id: spin; width: 500; label: "Count"; min: 1; max: 10 }
+        CustomSpinBoxWithLabel {
+            id: longSpin; width: 300; labelWidth: 120; min: 0; max: 9
+            label: "Notification period of a very long parameter name"
+        }
+        CustomTextFieldWithLabel { id: longField; width: 300; labelWidth: 120; label: longSpin.label }
+        CustomComboBoxWithLabel { id: longCombo; width: 300; labelWidth: 120; label: longSpin.label }
+        CustomDateTextField { id: longDate; width: 300; labelWidth: 120; label: longSpin.label }
+        CustomSwitchWithLabel { id: longSwitch; width: 200; label: longSpin.label }
         CustomSizeWithLabel { id: size; width: 500; label: "Size"; maxInBytes: Math.pow(2, 50) }
         CustomSizeWithLabel { id: smallSize; width: 500; label: "Small size" }
         CustomPeriodWithLabel { id: period; width: 500; label: "Period" }
@@ -109,6 +117,56 @@ Item {
             compare(spin.value, 8)
             spin.setValue(50)
             compare(spin.value, 8)
+        }
+
+        // The label's text item: the one child that elides.
+        function labelText(item) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var c = item.children[i]
+                if (c.elide !== undefined && c.text !== undefined)
+                    return c
+                var inner = labelText(c)
+                if (inner)
+                    return inner
+            }
+            return null
+        }
+        function tipOf(text) {
+            for (var i = 0; i < text.data.length; ++i)
+                if (text.data[i].toolTipOpacityTimer !== undefined)
+                    return text.data[i]
+            return null
+        }
+        function test_labelNeverCoversField_data() {
+            return [
+                { tag: "spin box", control: longSpin },
+                { tag: "text field", control: longField },
+                { tag: "combo box", control: longCombo },
+                { tag: "date field", control: longDate },
+                { tag: "switch", control: longSwitch }
+            ]
+        }
+        function test_labelNeverCoversField(d) {
+            var c = d.control
+            var t = labelText(c)
+            verify(t.truncated)
+            var fieldStart = c.indicator ? c.indicator.x : c.labelWidth
+            verify(t.mapToItem(c, t.width, 0).x <= fieldStart)
+            var tip = tipOf(t)
+            compare(tip.text, c.label)
+            verify(!tip.visible)
+            mouseMove(t, t.width / 2, t.height / 2)
+            tryVerify(function () { return tip.visible })
+            mouseMove(page, 850, 5)
+            tryVerify(function () { return !tip.visible })
+        }
+        function test_fittingLabelIsWhole() {
+            // A label that fits keeps its whole text and shows no tooltip.
+            var fits = labelText(spin)
+            verify(!fits.truncated)
+            compare(fits.width, fits.implicitWidth)
+            mouseMove(fits, 2, fits.height / 2)
+            verify(!tipOf(fits).visible)
         }
 
         function test_sizeRoundTrip_data() {

@@ -1689,13 +1689,6 @@ Kestrova server version: %2.</translation>
     </message>
 </context>
 <context>
-    <name>CloudTasksQueue</name>
-    <message>
-        <source>Cloud task queue</source>
-        <translation>Cloud task queue</translation>
-    </message>
-</context>
-<context>
     <name>CloudsProperties</name>
     <message>
         <source>Cloud storage properties</source>
@@ -2215,13 +2208,6 @@ Kestrova server version: %2.</translation>
     </message>
 </context>
 <context>
-    <name>DRPSettingsProperties</name>
-    <message>
-        <source>Recovery plan settings</source>
-        <translation>Recovery plan settings</translation>
-    </message>
-</context>
-<context>
     <name>DashboardPage</name>
     <message>
         <source>Dashboard</source>
@@ -2284,26 +2270,29 @@ Kestrova server version: %2.</translation>
         <source>Diagnostics</source>
         <translation>Diagnostics</translation>
     </message>
-</context>
-<context>
-    <name>DisasterRecoveryPlanPage</name>
     <message>
-        <source>Disaster recovery plans</source>
-        <translation>Disaster recovery plans</translation>
+        <source>Availability of modules extentions tables</source>
+        <translation>Availability of modules extentions tables</translation>
     </message>
-</context>
-<context>
-    <name>DisasterRecoveryPlanProperties</name>
     <message>
-        <source>Disaster recovery plan properties</source>
-        <translation>Disaster recovery plan properties</translation>
+        <source> (brief output)</source>
+        <translation> (brief output)</translation>
     </message>
-</context>
-<context>
-    <name>DisasterRecoveryPlanTableView</name>
     <message>
-        <source>Disaster recovery plans</source>
-        <translation>Disaster recovery plans</translation>
+        <source> (detailed output)</source>
+        <translation> (detailed output)</translation>
+    </message>
+    <message>
+        <source>Parameters matching in modules extentions tables</source>
+        <translation>Parameters matching in modules extentions tables</translation>
+    </message>
+    <message>
+        <source>Database integrity tests</source>
+        <translation>Database integrity tests</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
     </message>
 </context>
 <context>
@@ -2508,45 +2497,6 @@ Kestrova server version: %2.</translation>
     </message>
 </context>
 <context>
-    <name>ExportImportLogic</name>
-    <message>
-        <source>FQDN field can't be empty!</source>
-        <translation>FQDN field can't be empty!</translation>
-    </message>
-    <message>
-        <source>HWID field can't be empty!</source>
-        <translation>HWID field can't be empty!</translation>
-    </message>
-    <message>
-        <source>Name field can't be empty!</source>
-        <translation>Name field can't be empty!</translation>
-    </message>
-    <message>
-        <source>No system available!</source>
-        <translation>No system available!</translation>
-    </message>
-    <message>
-        <source>No global schedule rule available!</source>
-        <translation>No global schedule rule available!</translation>
-    </message>
-    <message>
-        <source>No strategy rule available!</source>
-        <translation>No strategy rule available!</translation>
-    </message>
-    <message>
-        <source>No client available!</source>
-        <translation>No client available!</translation>
-    </message>
-    <message>
-        <source>No resource type available!</source>
-        <translation>No resource type available!</translation>
-    </message>
-    <message>
-        <source>No pool available!</source>
-        <translation>No pool available!</translation>
-    </message>
-</context>
-<context>
     <name>ExportRuleProperties</name>
     <message>
         <source>Export rule properties</source>
@@ -2709,6 +2659,40 @@ Kestrova server version: %2.</translation>
     <message>
         <source>Global configuration</source>
         <translation>Global configuration</translation>
+    </message>
+    <message>
+        <source>Kestrova key password mismatch</source>
+        <translation>Kestrova key password mismatch</translation>
+    </message>
+    <message>
+        <source>Some values are out of range or malformed; they are marked on their fields.</source>
+        <translation>Some values are out of range or malformed; they are marked on their fields.</translation>
+    </message>
+    <message>
+        <source>Clean tape drives period</source>
+        <translation>Clean tape drives period</translation>
+    </message>
+    <message>
+        <source>If field stays empty,
+we will not change password</source>
+        <translation>If field stays empty,
+we will not change password</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>new password</source>
+        <translation>new password</translation>
+    </message>
+    <message>
+        <source>Repeate password</source>
+        <translation>Repeate password</translation>
+    </message>
+    <message>
+        <source>repeate new password</source>
+        <translation>repeate new password</translation>
     </message>
 </context>
 <context>
@@ -3798,12 +3782,118 @@ to check out our official documentation</translation>
         <source>Local log settings properties</source>
         <translation>Local log settings properties</translation>
     </message>
+    <message>
+        <source>clients</source>
+        <translation>clients</translation>
+    </message>
+    <message>
+        <source>media servers</source>
+        <translation>media servers</translation>
+    </message>
+    <message>
+        <source>There are no available %1.
+Possibly all %1 have local settings already.</source>
+        <translation>There are no available %1.
+Possibly all %1 have local settings already.</translation>
+    </message>
+    <message>
+        <source>&apos;Remote Server&apos; type can&apos;t be set for primary or secondary server</source>
+        <translation>&apos;Remote Server&apos; type can&apos;t be set for primary or secondary server</translation>
+    </message>
 </context>
 <context>
     <name>LogsLocalSettingsTableView</name>
     <message>
         <source>Local log settings</source>
         <translation>Local log settings</translation>
+    </message>
+    <message>
+        <source>No local log settings yet</source>
+        <translation>No local log settings yet</translation>
+    </message>
+    <message>
+        <source>Logs level</source>
+        <translation>Logs level</translation>
+    </message>
+    <message>
+        <source>Log file size</source>
+        <translation>Log file size</translation>
+    </message>
+    <message>
+        <source>Log files number</source>
+        <translation>Log files number</translation>
+    </message>
+    <message>
+        <source>Logging type</source>
+        <translation>Logging type</translation>
+    </message>
+    <message>
+        <source>Report target</source>
+        <translation>Report target</translation>
+    </message>
+    <message>
+        <source>Log locally</source>
+        <translation>Log locally</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client Id</source>
+        <translation>Client Id</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Media server id</source>
+        <translation>Media server id</translation>
+    </message>
+    <message>
+        <source>Media server name</source>
+        <translation>Media server name</translation>
+    </message>
+    <message>
+        <source>Add local log setting for a client</source>
+        <translation>Add local log setting for a client</translation>
+    </message>
+    <message>
+        <source>Add local log setting for a media server</source>
+        <translation>Add local log setting for a media server</translation>
+    </message>
+    <message>
+        <source>Edit local log setting for the %1: %2</source>
+        <translation>Edit local log setting for the %1: %2</translation>
+    </message>
+    <message>
+        <source>client</source>
+        <translation>client</translation>
+    </message>
+    <message>
+        <source>media server</source>
+        <translation>media server</translation>
+    </message>
+    <message>
+        <source>Delete selected local settings?</source>
+        <translation>Delete selected local settings?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -3819,12 +3909,124 @@ to check out our official documentation</translation>
         <source>Log purge</source>
         <translation>Log purge</translation>
     </message>
+    <message>
+        <source>Purge</source>
+        <translation>Purge</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to purge selected logs older than </source>
+        <translation>Are you sure you want to purge selected logs older than </translation>
+    </message>
+    <message>
+        <source>Logs are purged</source>
+        <translation>Logs are purged</translation>
+    </message>
+    <message>
+        <source>Deleted events:
+</source>
+        <translation>Deleted events:
+</translation>
+    </message>
+    <message>
+        <source>events</source>
+        <translation>events</translation>
+    </message>
+    <message>
+        <source>Remove events older than</source>
+        <translation>Remove events older than</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Total capacity</source>
+        <translation>Total capacity</translation>
+    </message>
+    <message>
+        <source>Mb</source>
+        <translation>Mb</translation>
+    </message>
+    <message>
+        <source>Client operations</source>
+        <translation>Client operations</translation>
+    </message>
+    <message>
+        <source>Media server operations</source>
+        <translation>Media server operations</translation>
+    </message>
+    <message>
+        <source>Global schedule operations</source>
+        <translation>Global schedule operations</translation>
+    </message>
+    <message>
+        <source>Task queue operations</source>
+        <translation>Task queue operations</translation>
+    </message>
+    <message>
+        <source>Repository operations</source>
+        <translation>Repository operations</translation>
+    </message>
+    <message>
+        <source>Authentication operations</source>
+        <translation>Authentication operations</translation>
+    </message>
 </context>
 <context>
     <name>LogsView</name>
     <message>
         <source>Log view</source>
         <translation>Log view</translation>
+    </message>
+    <message>
+        <source>No records yet</source>
+        <translation>No records yet</translation>
+    </message>
+    <message>
+        <source>Client&apos;s name:   </source>
+        <translation>Client&apos;s name:   </translation>
+    </message>
+    <message>
+        <source>Log&apos;s date:   </source>
+        <translation>Log&apos;s date:   </translation>
+    </message>
+    <message>
+        <source>Message: </source>
+        <translation>Message: </translation>
+    </message>
+    <message>
+        <source> action </source>
+        <translation> action </translation>
+    </message>
+    <message>
+        <source>on </source>
+        <translation>on </translation>
+    </message>
+    <message>
+        <source> table
+</source>
+        <translation> table
+</translation>
+    </message>
+    <message>
+        <source>at </source>
+        <translation>at </translation>
+    </message>
+    <message>
+        <source>by user </source>
+        <translation>by user </translation>
+    </message>
+    <message>
+        <source>With query: </source>
+        <translation>With query: </translation>
+    </message>
+    <message>
+        <source>Delete selected records?</source>
+        <translation>Delete selected records?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -4341,13 +4543,6 @@ to check out our official documentation</translation>
     <message>
         <source>Common module settings</source>
         <translation>Common module settings</translation>
-    </message>
-</context>
-<context>
-    <name>NotificationsQueue</name>
-    <message>
-        <source>Notification queue</source>
-        <translation>Notification queue</translation>
     </message>
 </context>
 <context>
@@ -7142,25 +7337,6 @@ Error details:</translation>
     </message>
 </context>
 <context>
-    <name>ReportLogic</name>
-    <message>
-        <source>Report should be named!</source>
-        <translation>Report should be named!</translation>
-    </message>
-    <message>
-        <source>User name is invalid!</source>
-        <translation>User name is invalid!</translation>
-    </message>
-    <message>
-        <source>Start validity period value can't be later than end period value.</source>
-        <translation>Start validity period value can't be later than end period value.</translation>
-    </message>
-    <message>
-        <source>Report objects table can't be empty.</source>
-        <translation>Report objects table can't be empty.</translation>
-    </message>
-</context>
-<context>
     <name>ReportObjectsTableView</name>
     <message>
         <source>Report objects</source>
@@ -7284,12 +7460,68 @@ Error details:</translation>
         <source>Report server properties</source>
         <translation>Report server properties</translation>
     </message>
+    <message>
+        <source>Hostname:</source>
+        <translation>Hostname:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Connection type:</source>
+        <translation>Connection type:</translation>
+    </message>
+    <message>
+        <source>Enter description...</source>
+        <translation>Enter description...</translation>
+    </message>
 </context>
 <context>
     <name>ReportServersTableView</name>
     <message>
         <source>Report servers</source>
         <translation>Report servers</translation>
+    </message>
+    <message>
+        <source>No report servers yet</source>
+        <translation>No report servers yet</translation>
+    </message>
+    <message>
+        <source>Add report server</source>
+        <translation>Add report server</translation>
+    </message>
+    <message>
+        <source>Remove selected servers?</source>
+        <translation>Remove selected servers?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Connection type</source>
+        <translation>Connection type</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -7298,12 +7530,136 @@ Error details:</translation>
         <source>Report recipient properties</source>
         <translation>Report recipient properties</translation>
     </message>
+    <message>
+        <source>No report servers are set</source>
+        <translation>No report servers are set</translation>
+    </message>
+    <message>
+        <source>Report protocols are absent</source>
+        <translation>Report protocols are absent</translation>
+    </message>
+    <message>
+        <source>Report formats are absent</source>
+        <translation>Report formats are absent</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t get primary server HWID</source>
+        <translation>Couldn&apos;t get primary server HWID</translation>
+    </message>
+    <message>
+        <source>Report server:</source>
+        <translation>Report server:</translation>
+    </message>
+    <message>
+        <source>Report protocol:</source>
+        <translation>Report protocol:</translation>
+    </message>
+    <message>
+        <source>Report format:</source>
+        <translation>Report format:</translation>
+    </message>
+    <message>
+        <source>Use TLS</source>
+        <translation>Use TLS</translation>
+    </message>
+    <message>
+        <source>TLS client certificate path:</source>
+        <translation>TLS client certificate path:</translation>
+    </message>
+    <message>
+        <source>Enable reporting</source>
+        <translation>Enable reporting</translation>
+    </message>
+    <message>
+        <source>Enter description...</source>
+        <translation>Enter description...</translation>
+    </message>
 </context>
 <context>
     <name>ReportTargetsTableView</name>
     <message>
         <source>Report recipients</source>
         <translation>Report recipients</translation>
+    </message>
+    <message>
+        <source>No report targets yet</source>
+        <translation>No report targets yet</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Add report target</source>
+        <translation>Add report target</translation>
+    </message>
+    <message>
+        <source>Remove selected targets?</source>
+        <translation>Remove selected targets?</translation>
+    </message>
+    <message>
+        <source>Switch on audit logs for chosen report target?</source>
+        <translation>Switch on audit logs for chosen report target?</translation>
+    </message>
+    <message>
+        <source>Switch off audit logs for chosen report target?</source>
+        <translation>Switch off audit logs for chosen report target?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>TLS enabled</source>
+        <translation>TLS enabled</translation>
+    </message>
+    <message>
+        <source>TLS certificate</source>
+        <translation>TLS certificate</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>CEF enabled</source>
+        <translation>CEF enabled</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Enable CEF</source>
+        <translation>Enable CEF</translation>
     </message>
 </context>
 <context>
@@ -7922,85 +8278,6 @@ isn&apos;t suitable for restoring to target resource.
     </message>
 </context>
 <context>
-    <name>RoutMaintPlanAllClientGroupsTableView</name>
-    <message>
-        <source>Maintenance plan: all client groups</source>
-        <translation>Maintenance plan: all client groups</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanAllClientsTableView</name>
-    <message>
-        <source>Maintenance plan: all clients</source>
-        <translation>Maintenance plan: all clients</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanAllResourceTypesTableView</name>
-    <message>
-        <source>Maintenance plan: all resource types</source>
-        <translation>Maintenance plan: all resource types</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanClientGroupsTableView</name>
-    <message>
-        <source>Maintenance plan: client groups</source>
-        <translation>Maintenance plan: client groups</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanClientsTableView</name>
-    <message>
-        <source>Maintenance plan: clients</source>
-        <translation>Maintenance plan: clients</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanProperties</name>
-    <message>
-        <source>Maintenance plan properties</source>
-        <translation>Maintenance plan properties</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanResourceTypesTableView</name>
-    <message>
-        <source>Maintenance plan: resource types</source>
-        <translation>Maintenance plan: resource types</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanTableView</name>
-    <message>
-        <source>Maintenance plans</source>
-        <translation>Maintenance plans</translation>
-    </message>
-</context>
-<context>
-    <name>SecretLogic</name>
-    <message>
-        <source>Secret storage name can't be empty!</source>
-        <translation>Secret storage name can't be empty!</translation>
-    </message>
-    <message>
-        <source>Secret method name can't be empty!</source>
-        <translation>Secret method name can't be empty!</translation>
-    </message>
-    <message>
-        <source>Token field can't be empty!</source>
-        <translation>Token field can't be empty!</translation>
-    </message>
-    <message>
-        <source>Method field can't be empty!</source>
-        <translation>Method field can't be empty!</translation>
-    </message>
-    <message>
-        <source>At least one user should be chosen!</source>
-        <translation>At least one user should be chosen!</translation>
-    </message>
-</context>
-<context>
     <name>SecretMethodProperties</name>
     <message>
         <source>Secret method properties</source>
@@ -8536,6 +8813,90 @@ isn&apos;t suitable for restoring to target resource.
         <source>Secret storages settings</source>
         <translation>Secret storages settings</translation>
     </message>
+    <message>
+        <source>Client logs</source>
+        <translation>Client logs</translation>
+    </message>
+    <message>
+        <source>Media server logs</source>
+        <translation>Media server logs</translation>
+    </message>
+    <message>
+        <source>Global schedule logs</source>
+        <translation>Global schedule logs</translation>
+    </message>
+    <message>
+        <source>Task queue logs</source>
+        <translation>Task queue logs</translation>
+    </message>
+    <message>
+        <source>Repository logs</source>
+        <translation>Repository logs</translation>
+    </message>
+    <message>
+        <source>Authentication logs</source>
+        <translation>Authentication logs</translation>
+    </message>
+    <message>
+        <source>Security audit logs</source>
+        <translation>Security audit logs</translation>
+    </message>
+    <message>
+        <source>General media servers settings</source>
+        <translation>General media servers settings</translation>
+    </message>
+    <message>
+        <source>General logs settings for all media servers</source>
+        <translation>General logs settings for all media servers</translation>
+    </message>
+    <message>
+        <source>General clients settings</source>
+        <translation>General clients settings</translation>
+    </message>
+    <message>
+        <source>General logs settings for all clients</source>
+        <translation>General logs settings for all clients</translation>
+    </message>
+    <message>
+        <source>Log purge</source>
+        <translation>Log purge</translation>
+    </message>
+    <message>
+        <source>Local media servers settings</source>
+        <translation>Local media servers settings</translation>
+    </message>
+    <message>
+        <source>Local logs settings for media servers</source>
+        <translation>Local logs settings for media servers</translation>
+    </message>
+    <message>
+        <source>Local clients settings</source>
+        <translation>Local clients settings</translation>
+    </message>
+    <message>
+        <source>Local logs settings for clients</source>
+        <translation>Local logs settings for clients</translation>
+    </message>
+    <message>
+        <source>Report servers</source>
+        <translation>Report servers</translation>
+    </message>
+    <message>
+        <source>Report targets</source>
+        <translation>Report targets</translation>
+    </message>
+    <message>
+        <source>General log settings</source>
+        <translation>General log settings</translation>
+    </message>
+    <message>
+        <source>Local log settings</source>
+        <translation>Local log settings</translation>
+    </message>
+    <message>
+        <source>Remote log settings</source>
+        <translation>Remote log settings</translation>
+    </message>
 </context>
 <context>
     <name>SlotsProperties</name>
@@ -8930,13 +9291,6 @@ Please switch on service mode in global configuration to access all operations.<
     <message>
         <source>User name: </source>
         <translation>User name: </translation>
-    </message>
-</context>
-<context>
-    <name>TLTasksQueue</name>
-    <message>
-        <source>Tape library task queue</source>
-        <translation>Tape library task queue</translation>
     </message>
 </context>
 <context>
@@ -9559,34 +9913,6 @@ After removing the tape library:
     <message>
         <source>No tape drives in this library</source>
         <translation>No tape drives in this library</translation>
-    </message>
-</context>
-<context>
-    <name>TaskLogsView</name>
-    <message>
-        <source>Task log</source>
-        <translation>Task log</translation>
-    </message>
-</context>
-<context>
-    <name>TasksPage</name>
-    <message>
-        <source>Tasks</source>
-        <translation>Tasks</translation>
-    </message>
-</context>
-<context>
-    <name>TasksPrioritiesSetting</name>
-    <message>
-        <source>Task priorities</source>
-        <translation>Task priorities</translation>
-    </message>
-</context>
-<context>
-    <name>TasksTableView</name>
-    <message>
-        <source>Tasks</source>
-        <translation>Tasks</translation>
     </message>
 </context>
 <context>
@@ -11119,276 +11445,1186 @@ You can use space or nothing instead of hyphen</translation>
     </message>
 </context>
 <context>
-    <name>EmailSelectionPage</name>
+    <name>TaskLogsView</name>
     <message>
-        <source>Mailboxes</source>
-        <translation>Mailboxes</translation>
+        <source>Task log</source>
+        <translation>Task log</translation>
     </message>
     <message>
-        <source>Email</source>
-        <translation>Email</translation>
+        <source>Search</source>
+        <translation>Search</translation>
     </message>
     <message>
-        <source>Folders %1</source>
-        <translation>Folders %1</translation>
-    </message>
-</context>
-<context>
-    <name>FilesSelectorDialog</name>
-    <message>
-        <source>Select</source>
-        <translation>Select</translation>
+        <source>Page</source>
+        <translation>Page</translation>
     </message>
     <message>
-        <source>Up</source>
-        <translation>Up</translation>
-    </message>
-    <message>
-        <source>This folder is empty</source>
-        <translation>This folder is empty</translation>
-    </message>
-    <message>
-        <source>No resources</source>
-        <translation>No resources</translation>
-    </message>
-    <message>
-        <source>Chosen: %1</source>
-        <translation>Chosen: %1</translation>
+        <source>of </source>
+        <translation>of </translation>
     </message>
 </context>
 <context>
-    <name>FoldersSelectionPage</name>
+    <name>TasksPage</name>
     <message>
-        <source>Folders</source>
-        <translation>Folders</translation>
+        <source>Tasks</source>
+        <translation>Tasks</translation>
     </message>
     <message>
-        <source>Folder</source>
-        <translation>Folder</translation>
+        <source>Tape libraries</source>
+        <translation>Tape libraries</translation>
     </message>
     <message>
-        <source>Messages of %1 in folder %2</source>
-        <translation>Messages of %1 in folder %2</translation>
-    </message>
-</context>
-<context>
-    <name>GranularChosenDataBlock</name>
-    <message>
-        <source>Granular restore</source>
-        <translation>Granular restore</translation>
+        <source>Clouds</source>
+        <translation>Clouds</translation>
     </message>
     <message>
-        <source>The server has no mailbox list of record %1.</source>
-        <translation>The server has no mailbox list of record %1.</translation>
+        <source>Export/Import</source>
+        <translation>Export/Import</translation>
     </message>
     <message>
-        <source>Granular restoration mailboxes list</source>
-        <translation>Granular restoration mailboxes list</translation>
-    </message>
-    <message>
-        <source>Granular restoration entities list</source>
-        <translation>Granular restoration entities list</translation>
-    </message>
-    <message>
-        <source>Granular restoration files list</source>
-        <translation>Granular restoration files list</translation>
-    </message>
-    <message>
-        <source>The server has no file list of record %1.</source>
-        <translation>The server has no file list of record %1.</translation>
-    </message>
-    <message>
-        <source>Granular restoration is currently disabled.
-In order to enable granular restoration, add the necessary </source>
-        <translation>Granular restoration is currently disabled.
-In order to enable granular restoration, add the necessary </translation>
-    </message>
-    <message>
-        <source>objects</source>
-        <translation>objects</translation>
-    </message>
-    <message>
-        <source>files</source>
-        <translation>files</translation>
-    </message>
-    <message>
-        <source> from this backup by clicking on the &quot;Add items&quot; button.</source>
-        <translation> from this backup by clicking on the &quot;Add items&quot; button.</translation>
-    </message>
-    <message>
-        <source>Add items</source>
-        <translation>Add items</translation>
-    </message>
-    <message>
-        <source>Exclude items</source>
-        <translation>Exclude items</translation>
-    </message>
-    <message>
-        <source>Selected items</source>
-        <translation>Selected items</translation>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
     </message>
 </context>
 <context>
-    <name>GranularMailRestoreTable</name>
+    <name>TasksTableView</name>
     <message>
-        <source>The server has no such list in record %1.</source>
-        <translation>The server has no such list in record %1.</translation>
+        <source>Tasks</source>
+        <translation>Tasks</translation>
     </message>
     <message>
-        <source>Select folders</source>
-        <translation>Select folders</translation>
+        <source>Kill selected tasks?</source>
+        <translation>Kill selected tasks?</translation>
     </message>
     <message>
-        <source>Select messages</source>
-        <translation>Select messages</translation>
+        <source>Restart selected tasks?</source>
+        <translation>Restart selected tasks?</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Apply</translation>
+        <source>All tasks with status "%1" were deleted from the queue. Number of deleted tasks: %2</source>
+        <translation>All tasks with status "%1" were deleted from the queue. Number of deleted tasks: %2</translation>
     </message>
     <message>
-        <source>The list is empty</source>
-        <translation>The list is empty</translation>
+        <source>There are no select tasks.</source>
+        <translation>There are no select tasks.</translation>
+    </message>
+    <message>
+        <source>Delete selected tasks?</source>
+        <translation>Delete selected tasks?</translation>
+    </message>
+    <message>
+        <source>Only finished tasks can be deleted from the queue</source>
+        <translation>Only finished tasks can be deleted from the queue</translation>
+    </message>
+    <message>
+        <source>Kept in the queue: %1</source>
+        <translation>Kept in the queue: %1</translation>
+    </message>
+    <message>
+        <source>Client logs by task: %1</source>
+        <translation>Client logs by task: %1</translation>
+    </message>
+    <message>
+        <source>Server logs by task: %1</source>
+        <translation>Server logs by task: %1</translation>
+    </message>
+    <message>
+        <source>Rule for task id: %1</source>
+        <translation>Rule for task id: %1</translation>
+    </message>
+    <message>
+        <source>Strategy for task id: %1</source>
+        <translation>Strategy for task id: %1</translation>
+    </message>
+    <message>
+        <source>Replication rule for task id: %1</source>
+        <translation>Replication rule for task id: %1</translation>
+    </message>
+    <message>
+        <source>Repository record for task id: %1</source>
+        <translation>Repository record for task id: %1</translation>
+    </message>
+    <message>
+        <source>Client log</source>
+        <translation>Client log</translation>
+    </message>
+    <message>
+        <source>Server log</source>
+        <translation>Server log</translation>
+    </message>
+    <message>
+        <source>Global schedule</source>
+        <translation>Global schedule</translation>
+    </message>
+    <message>
+        <source>Strategy</source>
+        <translation>Strategy</translation>
+    </message>
+    <message>
+        <source>Remote replication rule</source>
+        <translation>Remote replication rule</translation>
+    </message>
+    <message>
+        <source>Repository record</source>
+        <translation>Repository record</translation>
+    </message>
+    <message>
+        <source>Obsoleted</source>
+        <translation>Obsoleted</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Delete all obsoleted tasks?</source>
+        <translation>Delete all obsoleted tasks?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with error status?</source>
+        <translation>Delete all tasks with error status?</translation>
+    </message>
+    <message>
+        <source>Killed</source>
+        <translation>Killed</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with killed status?</source>
+        <translation>Delete all tasks with killed status?</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>Client logs</source>
+        <translation>Client logs</translation>
+    </message>
+    <message>
+        <source>Server logs</source>
+        <translation>Server logs</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Rule ID</source>
+        <translation>Rule ID</translation>
+    </message>
+    <message>
+        <source>Strategy ID</source>
+        <translation>Strategy ID</translation>
+    </message>
+    <message>
+        <source>Replication ID</source>
+        <translation>Replication ID</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Pool name</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Backup type</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Status changed</source>
+        <translation>Status changed</translation>
+    </message>
+    <message>
+        <source>Status approved</source>
+        <translation>Status approved</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Notify normal</source>
+        <translation>Notify normal</translation>
+    </message>
+    <message>
+        <source>Notify normal CC</source>
+        <translation>Notify normal CC</translation>
+    </message>
+    <message>
+        <source>Normal execution script</source>
+        <translation>Normal execution script</translation>
+    </message>
+    <message>
+        <source>Notify exception</source>
+        <translation>Notify exception</translation>
+    </message>
+    <message>
+        <source>Notify exception CC</source>
+        <translation>Notify exception CC</translation>
+    </message>
+    <message>
+        <source>Exception execution script</source>
+        <translation>Exception execution script</translation>
+    </message>
+    <message>
+        <source>Repository ID</source>
+        <translation>Repository ID</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>Arguments</translation>
+    </message>
+    <message>
+        <source>Traffic</source>
+        <translation>Traffic</translation>
+    </message>
+    <message>
+        <source>Kill</source>
+        <translation>Kill</translation>
+    </message>
+    <message>
+        <source>Pause task</source>
+        <translation>Pause task</translation>
+    </message>
+    <message>
+        <source>Continue task</source>
+        <translation>Continue task</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
+    <message>
+        <source>No tasks in the queue</source>
+        <translation>No tasks in the queue</translation>
     </message>
 </context>
 <context>
-    <name>GranularRestoreTableBase</name>
+    <name>TasksPrioritiesSetting</name>
     <message>
-        <source>file</source>
-        <translation>file</translation>
+        <source>Task priorities</source>
+        <translation>Task priorities</translation>
     </message>
     <message>
-        <source>folder</source>
-        <translation>folder</translation>
+        <source>Service tasks priorities</source>
+        <translation>Service tasks priorities</translation>
     </message>
     <message>
-        <source>Unknown type</source>
-        <translation>Unknown type</translation>
+        <source>Increase the priority of the chosen task type</source>
+        <translation>Increase the priority of the chosen task type</translation>
     </message>
     <message>
-        <source>There are files from different backups in chosen files list. Restoration is restricted!</source>
-        <translation>There are files from different backups in chosen files list. Restoration is restricted!</translation>
+        <source>Lower the priority of the chosen task type</source>
+        <translation>Lower the priority of the chosen task type</translation>
     </message>
     <message>
-        <source>Chosen files number: </source>
-        <translation>Chosen files number: </translation>
+        <source>Priority</source>
+        <translation>Priority</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Apply</translation>
+        <source>Description</source>
+        <translation>Description</translation>
     </message>
     <message>
-        <source>No files</source>
-        <translation>No files</translation>
-    </message>
-</context>
-<context>
-    <name>GranularTree</name>
-    <message>
-        <source>Email</source>
-        <translation>Email</translation>
+        <source>Verify</source>
+        <translation>Verify</translation>
     </message>
     <message>
-        <source>From</source>
-        <translation>From</translation>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
     <message>
-        <source>Group name</source>
-        <translation>Group name</translation>
+        <source>Move</source>
+        <translation>Move</translation>
     </message>
     <message>
-        <source>To</source>
-        <translation>To</translation>
+        <source>Copy</source>
+        <translation>Copy</translation>
     </message>
     <message>
-        <source>Theme of letter</source>
-        <translation>Theme of letter</translation>
+        <source>Move metadata</source>
+        <translation>Move metadata</translation>
+    </message>
+    <message>
+        <source>Export/Import</source>
+        <translation>Export/Import</translation>
     </message>
 </context>
 <context>
-    <name>KsfdSettings</name>
+    <name>CloudTasksQueue</name>
     <message>
-        <source>Common module settings: </source>
-        <translation>Common module settings: </translation>
+        <source>Cloud task queue</source>
+        <translation>Cloud task queue</translation>
     </message>
     <message>
-        <source>There are no common module parameters of this kind.</source>
-        <translation>There are no common module parameters of this kind.</translation>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Cloud name</source>
+        <translation>Cloud name</translation>
+    </message>
+    <message>
+        <source>Record ID</source>
+        <translation>Record ID</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Delete clouds tasks with errors?</source>
+        <translation>Delete clouds tasks with errors?</translation>
     </message>
 </context>
 <context>
-    <name>MessageSelectionPage</name>
+    <name>NotificationsQueue</name>
     <message>
-        <source>Messages</source>
-        <translation>Messages</translation>
+        <source>Notification queue</source>
+        <translation>Notification queue</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Notification group</source>
+        <translation>Notification group</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
     </message>
     <message>
         <source>Message</source>
         <translation>Message</translation>
     </message>
-</context>
-<context>
-    <name>ModuleParameterRow</name>
     <message>
-        <source>Recovery time manual setting</source>
-        <translation>Recovery time manual setting</translation>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Task</translation>
     </message>
 </context>
 <context>
-    <name>ModuleSettings</name>
+    <name>TLTasksQueue</name>
     <message>
-        <source>The client did not describe this module&apos;s parameters: the catalogue defaults are shown.</source>
-        <translation>The client did not describe this module&apos;s parameters: the catalogue defaults are shown.</translation>
+        <source>Tape library task queue</source>
+        <translation>Tape library task queue</translation>
     </message>
     <message>
-        <source>Couldn&apos;t retrieve module parameters</source>
-        <translation>Couldn&apos;t retrieve module parameters</translation>
+        <source>ID</source>
+        <translation>ID</translation>
     </message>
     <message>
-        <source>Parameter &apos;%1&apos; is not present in database</source>
-        <translation>Parameter &apos;%1&apos; is not present in database</translation>
+        <source>Type</source>
+        <translation>Type</translation>
     </message>
     <message>
-        <source>Value of parameter &apos;%1&apos; changed from &apos;%2&apos; to &apos;%3&apos;</source>
-        <translation>Value of parameter &apos;%1&apos; changed from &apos;%2&apos; to &apos;%3&apos;</translation>
+        <source>Task</source>
+        <translation>Task</translation>
     </message>
     <message>
-        <source>These restore parameters could not be read and are not shown:</source>
-        <translation>These restore parameters could not be read and are not shown:</translation>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
     <message>
-        <source>See warning</source>
-        <translation>See warning</translation>
+        <source>Cartridge</source>
+        <translation>Cartridge</translation>
     </message>
     <message>
-        <source>Use the default settings</source>
-        <translation>Use the default settings</translation>
+        <source>Priority</source>
+        <translation>Priority</translation>
     </message>
     <message>
-        <source>This module has no parameters.</source>
-        <translation>This module has no parameters.</translation>
-    </message>
-</context>
-<context>
-    <name>RecordDetailsBlock</name>
-    <message>
-        <source>Archive information</source>
-        <translation>Archive information</translation>
-    </message>
-    <message>
-        <source>Restore chain</source>
-        <translation>Restore chain</translation>
+        <source>Argument</source>
+        <translation>Argument</translation>
     </message>
 </context>
 <context>
-    <name>RepositoryGranularRestorationTree</name>
+    <name>QueueTablePage</name>
     <message>
-        <source>Granular restoration entities list</source>
-        <translation>Granular restoration entities list</translation>
+        <source>The queue is empty</source>
+        <translation>The queue is empty</translation>
+    </message>
+</context>
+<context>
+    <name>DisasterRecoveryPlanProperties</name>
+    <message>
+        <source>Disaster recovery plan properties</source>
+        <translation>Disaster recovery plan properties</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Apply</translation>
+        <source>Disaster recovery plan</source>
+        <translation>Disaster recovery plan</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>There are no available clients. View is closed.</translation>
+    </message>
+    <message>
+        <source>Current client is unavailable. Editing isn't allowed.</source>
+        <translation>Current client is unavailable. Editing isn't allowed.</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Resource to destination</source>
+        <translation>Resource to destination</translation>
+    </message>
+    <message>
+        <source>Autorun</source>
+        <translation>Autorun</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Current client has no available modules.</source>
+        <translation>Current client has no available modules.</translation>
+    </message>
+    <message>
+        <source>Resource's paths can`t be empty!</source>
+        <translation>Resource's paths can`t be empty!</translation>
+    </message>
+</context>
+<context>
+    <name>DisasterRecoveryPlanPage</name>
+    <message>
+        <source>Disaster recovery plans</source>
+        <translation>Disaster recovery plans</translation>
+    </message>
+</context>
+<context>
+    <name>DisasterRecoveryPlanTableView</name>
+    <message>
+        <source>Disaster recovery plans</source>
+        <translation>Disaster recovery plans</translation>
+    </message>
+    <message>
+        <source>Add disaster recovery plan</source>
+        <translation>Add disaster recovery plan</translation>
+    </message>
+    <message>
+        <source>Clone disaster recovery plan</source>
+        <translation>Clone disaster recovery plan</translation>
+    </message>
+    <message>
+        <source>Edit disaster recovery plan</source>
+        <translation>Edit disaster recovery plan</translation>
+    </message>
+    <message>
+        <source>Delete selected disaster recovery plans?</source>
+        <translation>Delete selected disaster recovery plans?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Restore destination</source>
+        <translation>Restore destination</translation>
+    </message>
+    <message>
+        <source>Check status</source>
+        <translation>Check status</translation>
+    </message>
+    <message>
+        <source>Autorun</source>
+        <translation>Autorun</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Check plan</source>
+        <translation>Check plan</translation>
+    </message>
+    <message>
+        <source>No disaster recovery plans yet</source>
+        <translation>No disaster recovery plans yet</translation>
+    </message>
+</context>
+<context>
+    <name>DRPSettingsProperties</name>
+    <message>
+        <source>Recovery plan settings</source>
+        <translation>Recovery plan settings</translation>
+    </message>
+    <message>
+        <source>Autocheck of disaster recovery plans</source>
+        <translation>Autocheck of disaster recovery plans</translation>
+    </message>
+    <message>
+        <source>Autocheck settings for client was added</source>
+        <translation>Autocheck settings for client was added</translation>
+    </message>
+    <message>
+        <source>The check period "%1" can't be shown here; choose a period first.</source>
+        <translation>The check period "%1" can't be shown here; choose a period first.</translation>
+    </message>
+    <message>
+        <source>Autocheck</source>
+        <translation>Autocheck</translation>
+    </message>
+    <message>
+        <source>Check runtime</source>
+        <translation>Check runtime</translation>
+    </message>
+    <message>
+        <source>Check period</source>
+        <translation>Check period</translation>
+    </message>
+    <message>
+        <source>Notify</source>
+        <translation>Notify</translation>
+    </message>
+    <message>
+        <source>Notify CC</source>
+        <translation>Notify CC</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>email</translation>
+    </message>
+</context>
+<context>
+    <name>RmpTargetList</name>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanResourceTypesTableView</name>
+    <message>
+        <source>Maintenance plan: resource types</source>
+        <translation>Maintenance plan: resource types</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan ID</translation>
+    </message>
+    <message>
+        <source>Plan's name</source>
+        <translation>Plan's name</translation>
+    </message>
+    <message>
+        <source>Resource type ID</source>
+        <translation>Resource type ID</translation>
+    </message>
+    <message>
+        <source>Resource type name</source>
+        <translation>Resource type name</translation>
+    </message>
+    <message>
+        <source>Add resource types to maintenance plan: %1</source>
+        <translation>Add resource types to maintenance plan: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected resource types from maintenance plan?</source>
+        <translation>Delete selected resource types from maintenance plan?</translation>
+    </message>
+    <message>
+        <source>No resource types in this plan yet</source>
+        <translation>No resource types in this plan yet</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanAllResourceTypesTableView</name>
+    <message>
+        <source>Maintenance plan: all resource types</source>
+        <translation>Maintenance plan: all resource types</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Resource type</translation>
+    </message>
+    <message>
+        <source>Resource alias</source>
+        <translation>Resource alias</translation>
+    </message>
+    <message>
+        <source>Browsable</source>
+        <translation>Browsable</translation>
+    </message>
+    <message>
+        <source>Default path</source>
+        <translation>Default path</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Incremental</source>
+        <translation>Incremental</translation>
+    </message>
+    <message>
+        <source>Differential</source>
+        <translation>Differential</translation>
+    </message>
+    <message>
+        <source>Replication</source>
+        <translation>Replication</translation>
+    </message>
+    <message>
+        <source>No resource types</source>
+        <translation>No resource types</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanAllClientGroupsTableView</name>
+    <message>
+        <source>Maintenance plan: all client groups</source>
+        <translation>Maintenance plan: all client groups</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Shared group</source>
+        <translation>Shared group</translation>
+    </message>
+    <message>
+        <source>Clustered</source>
+        <translation>Clustered</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>No client groups yet</source>
+        <translation>No client groups yet</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanClientsTableView</name>
+    <message>
+        <source>Maintenance plan: clients</source>
+        <translation>Maintenance plan: clients</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan ID</translation>
+    </message>
+    <message>
+        <source>Plan's name</source>
+        <translation>Plan's name</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>Client HWID</source>
+        <translation>Client HWID</translation>
+    </message>
+    <message>
+        <source>Add clients to maintenance plan: %1</source>
+        <translation>Add clients to maintenance plan: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected clients from maintenance plan?</source>
+        <translation>Delete selected clients from maintenance plan?</translation>
+    </message>
+    <message>
+        <source>No clients in this plan yet</source>
+        <translation>No clients in this plan yet</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanAllClientsTableView</name>
+    <message>
+        <source>Maintenance plan: all clients</source>
+        <translation>Maintenance plan: all clients</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Group ID</source>
+        <translation>Group ID</translation>
+    </message>
+    <message>
+        <source>OS Type</source>
+        <translation>OS Type</translation>
+    </message>
+    <message>
+        <source>OS distributor</source>
+        <translation>OS distributor</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Local schedule</source>
+        <translation>Local schedule</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Restriction list</source>
+        <translation>Restriction list</translation>
+    </message>
+    <message>
+        <source>Storage Capacity</source>
+        <translation>Storage Capacity</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Last Online</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Centrilized restore</source>
+        <translation>Centrilized restore</translation>
+    </message>
+    <message>
+        <source>Client-side backup</source>
+        <translation>Client-side backup</translation>
+    </message>
+    <message>
+        <source>Client-side restore</source>
+        <translation>Client-side restore</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>No clients yet</source>
+        <translation>No clients yet</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanProperties</name>
+    <message>
+        <source>Plan's name field can't be empty!</source>
+        <translation>Plan's name field can't be empty!</translation>
+    </message>
+    <message>
+        <source>The duration "%1" can't be shown here unchanged; choose a duration.</source>
+        <translation>The duration "%1" can't be shown here unchanged; choose a duration.</translation>
+    </message>
+    <message>
+        <source>Start validity period value can't be later than end period value.</source>
+        <translation>Start validity period value can't be later than end period value.</translation>
+    </message>
+    <message>
+        <source>Maintenance plan properties</source>
+        <translation>Maintenance plan properties</translation>
+    </message>
+    <message>
+        <source>Maintenance plan</source>
+        <translation>Maintenance plan</translation>
+    </message>
+    <message>
+        <source>Plan schedule</source>
+        <translation>Plan schedule</translation>
+    </message>
+    <message>
+        <source>Minute: </source>
+        <translation>Minute: </translation>
+    </message>
+    <message>
+        <source>Hour: </source>
+        <translation>Hour: </translation>
+    </message>
+    <message>
+        <source>Day of month: </source>
+        <translation>Day of month: </translation>
+    </message>
+    <message>
+        <source>Month: </source>
+        <translation>Month: </translation>
+    </message>
+    <message>
+        <source>Day of week: </source>
+        <translation>Day of week: </translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Duration:</translation>
+    </message>
+    <message>
+        <source>Plan properties</source>
+        <translation>Plan properties</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Input name ..</source>
+        <translation>Input name ..</translation>
+    </message>
+    <message>
+        <source>Enable after creation: </source>
+        <translation>Enable after creation: </translation>
+    </message>
+    <message>
+        <source>Plan frequency</source>
+        <translation>Plan frequency</translation>
+    </message>
+    <message>
+        <source>Perpetually: </source>
+        <translation>Perpetually: </translation>
+    </message>
+    <message>
+        <source>Start period: </source>
+        <translation>Start period: </translation>
+    </message>
+    <message>
+        <source>End period: </source>
+        <translation>End period: </translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanTableView</name>
+    <message>
+        <source>Maintenance plans</source>
+        <translation>Maintenance plans</translation>
+    </message>
+    <message>
+        <source>Add maintenance plan</source>
+        <translation>Add maintenance plan</translation>
+    </message>
+    <message>
+        <source>Clone maintenance plan: %1</source>
+        <translation>Clone maintenance plan: %1</translation>
+    </message>
+    <message>
+        <source>Edit maintenance plan: %1</source>
+        <translation>Edit maintenance plan: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected maintenance plans?</source>
+        <translation>Delete selected maintenance plans?</translation>
+    </message>
+    <message>
+        <source>Clients of maintenance plan: %1</source>
+        <translation>Clients of maintenance plan: %1</translation>
+    </message>
+    <message>
+        <source>Client groups of maintenance plan: %1</source>
+        <translation>Client groups of maintenance plan: %1</translation>
+    </message>
+    <message>
+        <source>Resource types of maintenance plan: %1</source>
+        <translation>Resource types of maintenance plan: %1</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>Client groups</source>
+        <translation>Client groups</translation>
+    </message>
+    <message>
+        <source>Resource types</source>
+        <translation>Resource types</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Dom</source>
+        <translation>Dom</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>Dow</source>
+        <translation>Dow</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Perpetually</source>
+        <translation>Perpetually</translation>
+    </message>
+    <message>
+        <source>Start period</source>
+        <translation>Start period</translation>
+    </message>
+    <message>
+        <source>End period</source>
+        <translation>End period</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Transition to...</translation>
+    </message>
+    <message>
+        <source>No maintenance plans yet</source>
+        <translation>No maintenance plans yet</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanClientGroupsTableView</name>
+    <message>
+        <source>Maintenance plan: client groups</source>
+        <translation>Maintenance plan: client groups</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan ID</translation>
+    </message>
+    <message>
+        <source>Plan's name</source>
+        <translation>Plan's name</translation>
+    </message>
+    <message>
+        <source>Client group ID</source>
+        <translation>Client group ID</translation>
+    </message>
+    <message>
+        <source>Client group name</source>
+        <translation>Client group name</translation>
+    </message>
+    <message>
+        <source>Add client groups to maintenance plan: %1</source>
+        <translation>Add client groups to maintenance plan: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected client groups from maintenance plan?</source>
+        <translation>Delete selected client groups from maintenance plan?</translation>
+    </message>
+    <message>
+        <source>No client groups in this plan yet</source>
+        <translation>No client groups in this plan yet</translation>
     </message>
 </context>
 <context>
@@ -11709,6 +12945,360 @@ In order to enable granular restoration, add the necessary </translation>
     </message>
 </context>
 <context>
+    <name>ExportImportLogic</name>
+    <message>
+        <source>FQDN field can't be empty!</source>
+        <translation>FQDN field can't be empty!</translation>
+    </message>
+    <message>
+        <source>HWID field can't be empty!</source>
+        <translation>HWID field can't be empty!</translation>
+    </message>
+    <message>
+        <source>Name field can't be empty!</source>
+        <translation>Name field can't be empty!</translation>
+    </message>
+    <message>
+        <source>No system available!</source>
+        <translation>No system available!</translation>
+    </message>
+    <message>
+        <source>No global schedule rule available!</source>
+        <translation>No global schedule rule available!</translation>
+    </message>
+    <message>
+        <source>No strategy rule available!</source>
+        <translation>No strategy rule available!</translation>
+    </message>
+    <message>
+        <source>No client available!</source>
+        <translation>No client available!</translation>
+    </message>
+    <message>
+        <source>No resource type available!</source>
+        <translation>No resource type available!</translation>
+    </message>
+    <message>
+        <source>No pool available!</source>
+        <translation>No pool available!</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLogic</name>
+    <message>
+        <source>Report should be named!</source>
+        <translation>Report should be named!</translation>
+    </message>
+    <message>
+        <source>User name is invalid!</source>
+        <translation>User name is invalid!</translation>
+    </message>
+    <message>
+        <source>Start validity period value can't be later than end period value.</source>
+        <translation>Start validity period value can't be later than end period value.</translation>
+    </message>
+    <message>
+        <source>Report objects table can't be empty.</source>
+        <translation>Report objects table can't be empty.</translation>
+    </message>
+</context>
+<context>
+    <name>SecretLogic</name>
+    <message>
+        <source>Secret storage name can't be empty!</source>
+        <translation>Secret storage name can't be empty!</translation>
+    </message>
+    <message>
+        <source>Secret method name can't be empty!</source>
+        <translation>Secret method name can't be empty!</translation>
+    </message>
+    <message>
+        <source>Token field can't be empty!</source>
+        <translation>Token field can't be empty!</translation>
+    </message>
+    <message>
+        <source>Method field can't be empty!</source>
+        <translation>Method field can't be empty!</translation>
+    </message>
+    <message>
+        <source>At least one user should be chosen!</source>
+        <translation>At least one user should be chosen!</translation>
+    </message>
+</context>
+<context>
+    <name>EmailSelectionPage</name>
+    <message>
+        <source>Mailboxes</source>
+        <translation>Mailboxes</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Folders %1</source>
+        <translation>Folders %1</translation>
+    </message>
+</context>
+<context>
+    <name>FilesSelectorDialog</name>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>This folder is empty</translation>
+    </message>
+    <message>
+        <source>No resources</source>
+        <translation>No resources</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Chosen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FoldersSelectionPage</name>
+    <message>
+        <source>Folders</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Messages of %1 in folder %2</source>
+        <translation>Messages of %1 in folder %2</translation>
+    </message>
+</context>
+<context>
+    <name>GranularChosenDataBlock</name>
+    <message>
+        <source>Granular restore</source>
+        <translation>Granular restore</translation>
+    </message>
+    <message>
+        <source>The server has no mailbox list of record %1.</source>
+        <translation>The server has no mailbox list of record %1.</translation>
+    </message>
+    <message>
+        <source>Granular restoration mailboxes list</source>
+        <translation>Granular restoration mailboxes list</translation>
+    </message>
+    <message>
+        <source>Granular restoration entities list</source>
+        <translation>Granular restoration entities list</translation>
+    </message>
+    <message>
+        <source>Granular restoration files list</source>
+        <translation>Granular restoration files list</translation>
+    </message>
+    <message>
+        <source>The server has no file list of record %1.</source>
+        <translation>The server has no file list of record %1.</translation>
+    </message>
+    <message>
+        <source>Granular restoration is currently disabled.
+In order to enable granular restoration, add the necessary </source>
+        <translation>Granular restoration is currently disabled.
+In order to enable granular restoration, add the necessary </translation>
+    </message>
+    <message>
+        <source>objects</source>
+        <translation>objects</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>files</translation>
+    </message>
+    <message>
+        <source> from this backup by clicking on the &quot;Add items&quot; button.</source>
+        <translation> from this backup by clicking on the &quot;Add items&quot; button.</translation>
+    </message>
+    <message>
+        <source>Add items</source>
+        <translation>Add items</translation>
+    </message>
+    <message>
+        <source>Exclude items</source>
+        <translation>Exclude items</translation>
+    </message>
+    <message>
+        <source>Selected items</source>
+        <translation>Selected items</translation>
+    </message>
+</context>
+<context>
+    <name>GranularMailRestoreTable</name>
+    <message>
+        <source>The server has no such list in record %1.</source>
+        <translation>The server has no such list in record %1.</translation>
+    </message>
+    <message>
+        <source>Select folders</source>
+        <translation>Select folders</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Select messages</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>The list is empty</source>
+        <translation>The list is empty</translation>
+    </message>
+</context>
+<context>
+    <name>GranularRestoreTableBase</name>
+    <message>
+        <source>file</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>Unknown type</source>
+        <translation>Unknown type</translation>
+    </message>
+    <message>
+        <source>There are files from different backups in chosen files list. Restoration is restricted!</source>
+        <translation>There are files from different backups in chosen files list. Restoration is restricted!</translation>
+    </message>
+    <message>
+        <source>Chosen files number: </source>
+        <translation>Chosen files number: </translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>No files</source>
+        <translation>No files</translation>
+    </message>
+</context>
+<context>
+    <name>GranularTree</name>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Theme of letter</source>
+        <translation>Theme of letter</translation>
+    </message>
+</context>
+<context>
+    <name>KsfdSettings</name>
+    <message>
+        <source>Common module settings: </source>
+        <translation>Common module settings: </translation>
+    </message>
+    <message>
+        <source>There are no common module parameters of this kind.</source>
+        <translation>There are no common module parameters of this kind.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSelectionPage</name>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleParameterRow</name>
+    <message>
+        <source>Recovery time manual setting</source>
+        <translation>Recovery time manual setting</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleSettings</name>
+    <message>
+        <source>The client did not describe this module&apos;s parameters: the catalogue defaults are shown.</source>
+        <translation>The client did not describe this module&apos;s parameters: the catalogue defaults are shown.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t retrieve module parameters</source>
+        <translation>Couldn&apos;t retrieve module parameters</translation>
+    </message>
+    <message>
+        <source>Parameter &apos;%1&apos; is not present in database</source>
+        <translation>Parameter &apos;%1&apos; is not present in database</translation>
+    </message>
+    <message>
+        <source>Value of parameter &apos;%1&apos; changed from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Value of parameter &apos;%1&apos; changed from &apos;%2&apos; to &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>These restore parameters could not be read and are not shown:</source>
+        <translation>These restore parameters could not be read and are not shown:</translation>
+    </message>
+    <message>
+        <source>See warning</source>
+        <translation>See warning</translation>
+    </message>
+    <message>
+        <source>Use the default settings</source>
+        <translation>Use the default settings</translation>
+    </message>
+    <message>
+        <source>This module has no parameters.</source>
+        <translation>This module has no parameters.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDetailsBlock</name>
+    <message>
+        <source>Archive information</source>
+        <translation>Archive information</translation>
+    </message>
+    <message>
+        <source>Restore chain</source>
+        <translation>Restore chain</translation>
+    </message>
+</context>
+<context>
+    <name>RepositoryGranularRestorationTree</name>
+    <message>
+        <source>Granular restoration entities list</source>
+        <translation>Granular restoration entities list</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
     <name>PolicyPattern</name>
     <message>
         <source>Enable</source>
@@ -11755,6 +13345,498 @@ In order to enable granular restoration, add the necessary </translation>
     <message>
         <source>Block device storages list for pool: %1</source>
         <translation>Block device storages list for pool: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalSettingsLogic</name>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Service mode</source>
+        <translation>Service mode</translation>
+    </message>
+    <message>
+        <source>File transfer block size, Bytes</source>
+        <translation>File transfer block size, Bytes</translation>
+    </message>
+    <message>
+        <source>Data spread into pools</source>
+        <translation>Data spread into pools</translation>
+    </message>
+    <message>
+        <source>Emergency local storage catalog</source>
+        <translation>Emergency local storage catalog</translation>
+    </message>
+    <message>
+        <source>Done tasks removal period</source>
+        <translation>Done tasks removal period</translation>
+    </message>
+    <message>
+        <source>Error tasks removal period</source>
+        <translation>Error tasks removal period</translation>
+    </message>
+    <message>
+        <source>Broken tasks removal period</source>
+        <translation>Broken tasks removal period</translation>
+    </message>
+    <message>
+        <source>Killed tasks removal period</source>
+        <translation>Killed tasks removal period</translation>
+    </message>
+    <message>
+        <source>Obsoleted backups notification period</source>
+        <translation>Obsoleted backups notification period</translation>
+    </message>
+    <message>
+        <source>Notification of rule validity end</source>
+        <translation>Notification of rule validity end</translation>
+    </message>
+    <message>
+        <source>Notification of strategy validity end</source>
+        <translation>Notification of strategy validity end</translation>
+    </message>
+    <message>
+        <source>Notification of low rule storage capacity</source>
+        <translation>Notification of low rule storage capacity</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>MBytes</translation>
+    </message>
+    <message>
+        <source>Notification of low strategy storage capacity</source>
+        <translation>Notification of low strategy storage capacity</translation>
+    </message>
+    <message>
+        <source>Rule storage capacity notification period</source>
+        <translation>Rule storage capacity notification period</translation>
+    </message>
+    <message>
+        <source>Strategy storage capacity notification period</source>
+        <translation>Strategy storage capacity notification period</translation>
+    </message>
+    <message>
+        <source>Service window start</source>
+        <translation>Service window start</translation>
+    </message>
+    <message>
+        <source>Service window end</source>
+        <translation>Service window end</translation>
+    </message>
+    <message>
+        <source>Notification of low pool storage capacity</source>
+        <translation>Notification of low pool storage capacity</translation>
+    </message>
+    <message>
+        <source>GBytes</source>
+        <translation>GBytes</translation>
+    </message>
+    <message>
+        <source>Tape library mount point</source>
+        <translation>Tape library mount point</translation>
+    </message>
+    <message>
+        <source>Restart period for suspended tasks</source>
+        <translation>Restart period for suspended tasks</translation>
+    </message>
+    <message>
+        <source>Unload tape cartridges during start</source>
+        <translation>Unload tape cartridges during start</translation>
+    </message>
+    <message>
+        <source>LTFS umount timeout</source>
+        <translation>LTFS umount timeout</translation>
+    </message>
+    <message>
+        <source>Max system monitoring records</source>
+        <translation>Max system monitoring records</translation>
+    </message>
+    <message>
+        <source>Monitoring period</source>
+        <translation>Monitoring period</translation>
+    </message>
+    <message>
+        <source>Frequency of digital signature key exchange</source>
+        <translation>Frequency of digital signature key exchange</translation>
+    </message>
+    <message>
+        <source>Verify each backup after creation</source>
+        <translation>Verify each backup after creation</translation>
+    </message>
+    <message>
+        <source>Kill task of offline client</source>
+        <translation>Kill task of offline client</translation>
+    </message>
+    <message>
+        <source>Create new task if client is offline</source>
+        <translation>Create new task if client is offline</translation>
+    </message>
+    <message>
+        <source>Auto delete backups from broken chains</source>
+        <translation>Auto delete backups from broken chains</translation>
+    </message>
+    <message>
+        <source>Consolidate tasks</source>
+        <translation>Consolidate tasks</translation>
+    </message>
+    <message>
+        <source>Last clean time:</source>
+        <translation>Last clean time:</translation>
+    </message>
+    <message>
+        <source>Run each</source>
+        <translation>Run each</translation>
+    </message>
+    <message>
+        <source>Provide a common hash table for a client</source>
+        <translation>Provide a common hash table for a client</translation>
+    </message>
+    <message>
+        <source>Provide a common hash table of all clients</source>
+        <translation>Provide a common hash table of all clients</translation>
+    </message>
+    <message>
+        <source>Verify tasks check only meta-data</source>
+        <translation>Verify tasks check only meta-data</translation>
+    </message>
+    <message>
+        <source>Mandatory storage time</source>
+        <translation>Mandatory storage time</translation>
+    </message>
+    <message>
+        <source>Clients capacity limits</source>
+        <translation>Clients capacity limits</translation>
+    </message>
+    <message>
+        <source>Global schedule capacity limits</source>
+        <translation>Global schedule capacity limits</translation>
+    </message>
+    <message>
+        <source>Backup strategies capacity limits</source>
+        <translation>Backup strategies capacity limits</translation>
+    </message>
+    <message>
+        <source>Immutable backups</source>
+        <translation>Immutable backups</translation>
+    </message>
+    <message>
+        <source>Delete backups with zeroing </source>
+        <translation>Delete backups with zeroing </translation>
+    </message>
+    <message>
+        <source>Prevent of removing of the last backup of rule</source>
+        <translation>Prevent of removing of the last backup of rule</translation>
+    </message>
+    <message>
+        <source>Prevent of removing of the last backup of strategy</source>
+        <translation>Prevent of removing of the last backup of strategy</translation>
+    </message>
+    <message>
+        <source>Maximum number of authentication attempts</source>
+        <translation>Maximum number of authentication attempts</translation>
+    </message>
+    <message>
+        <source>Duration of authorization block</source>
+        <translation>Duration of authorization block</translation>
+    </message>
+    <message>
+        <source>Show previous login attempts</source>
+        <translation>Show previous login attempts</translation>
+    </message>
+    <message>
+        <source>Repository remove chain</source>
+        <translation>Repository remove chain</translation>
+    </message>
+    <message>
+        <source>File system last cleaning date</source>
+        <translation>File system last cleaning date</translation>
+    </message>
+    <message>
+        <source>File system cleaning period</source>
+        <translation>File system cleaning period</translation>
+    </message>
+    <message>
+        <source>Bandwidth limitation advantage</source>
+        <translation>Bandwidth limitation advantage</translation>
+    </message>
+    <message>
+        <source>Bandwidth client limitation</source>
+        <translation>Bandwidth client limitation</translation>
+    </message>
+    <message>
+        <source>Bandwidth rule limitation</source>
+        <translation>Bandwidth rule limitation</translation>
+    </message>
+    <message>
+        <source>Search backup in cluster group</source>
+        <translation>Search backup in cluster group</translation>
+    </message>
+    <message>
+        <source>Notification of replicas validity end</source>
+        <translation>Notification of replicas validity end</translation>
+    </message>
+    <message>
+        <source>Automatic file pools cleanup</source>
+        <translation>Automatic file pools cleanup</translation>
+    </message>
+    <message>
+        <source>Create a verify task on restore error</source>
+        <translation>Create a verify task on restore error</translation>
+    </message>
+    <message>
+        <source>Cartridge unloading timeout for native tapes</source>
+        <translation>Cartridge unloading timeout for native tapes</translation>
+    </message>
+    <message>
+        <source>Non-critical errors limit</source>
+        <translation>Non-critical errors limit</translation>
+    </message>
+    <message>
+        <source>Service tasks threads number</source>
+        <translation>Service tasks threads number</translation>
+    </message>
+    <message>
+        <source>Service tasks policy</source>
+        <translation>Service tasks policy</translation>
+    </message>
+    <message>
+        <source>Log out timeout</source>
+        <translation>Log out timeout</translation>
+    </message>
+    <message>
+        <source>Removing backups without mounting the cartridge</source>
+        <translation>Removing backups without mounting the cartridge</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Common</translation>
+    </message>
+    <message>
+        <source>Authentification settings</source>
+        <translation>Authentification settings</translation>
+    </message>
+    <message>
+        <source>Strategies</source>
+        <translation>Strategies</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Remote replications</source>
+        <translation>Remote replications</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Tape Libraries</source>
+        <translation>Tape Libraries</translation>
+    </message>
+    <message>
+        <source>Pools</source>
+        <translation>Pools</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>Deduplication</source>
+        <translation>Deduplication</translation>
+    </message>
+    <message>
+        <source>Kestrova key</source>
+        <translation>Kestrova key</translation>
+    </message>
+    <message>
+        <source>sequentially</source>
+        <translation>Sequentially</translation>
+    </message>
+    <message>
+        <source>simultaneously</source>
+        <translation>Simultaneously</translation>
+    </message>
+    <message>
+        <source>client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>high_priority_first</source>
+        <translation>High priority first</translation>
+    </message>
+    <message>
+        <source>mixed</source>
+        <translation>Mixed</translation>
+    </message>
+</context>
+<context>
+    <name>LogsLogic</name>
+    <message>
+        <source>Str</source>
+        <translation>Str</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>Remote IP</source>
+        <translation>Remote IP</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Date/Time</translation>
+    </message>
+    <message>
+        <source>Schema name</source>
+        <translation>Schema name</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>Table name</translation>
+    </message>
+    <message>
+        <source>Inet client address</source>
+        <translation>Inet client address</translation>
+    </message>
+    <message>
+        <source>Inet server address</source>
+        <translation>Inet server address</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Query</translation>
+    </message>
+    <message>
+        <source>Hostname</source>
+        <translation>Hostname</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Report targets are absent!</source>
+        <translation>Report targets are absent!</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Local SysLog</source>
+        <translation>Local SysLog</translation>
+    </message>
+    <message>
+        <source>Remote SysLog</source>
+        <translation>Remote SysLog</translation>
+    </message>
+    <message>
+        <source>Remote Server</source>
+        <translation>Remote Server</translation>
+    </message>
+</context>
+<context>
+    <name>LogsSettingsPage</name>
+    <message>
+        <source>Client name</source>
+        <translation>Client name</translation>
+    </message>
+    <message>
+        <source>Media server name</source>
+        <translation>Media server name</translation>
+    </message>
+    <message>
+        <source>Maximum log file size</source>
+        <translation>Maximum log file size</translation>
+    </message>
+    <message>
+        <source>Mb</source>
+        <translation>Mb</translation>
+    </message>
+    <message>
+        <source>Maximum number of log files in rotation</source>
+        <translation>Maximum number of log files in rotation</translation>
+    </message>
+    <message>
+        <source>Logs level</source>
+        <translation>Logs level</translation>
+    </message>
+    <message>
+        <source>Logging type</source>
+        <translation>Logging type</translation>
+    </message>
+    <message>
+        <source>Log locally</source>
+        <translation>Log locally</translation>
+    </message>
+    <message>
+        <source>Report target</source>
+        <translation>Report target</translation>
+    </message>
+    <message>
+        <source>Apply logs settings to all clients</source>
+        <translation>Apply logs settings to all clients</translation>
+    </message>
+    <message>
+        <source>Apply logs settings to all media servers</source>
+        <translation>Apply logs settings to all media servers</translation>
+    </message>
+    <message>
+        <source>When this option is selected, all local log settings will be deleted and replaced with the current global settings</source>
+        <translation>When this option is selected, all local log settings will be deleted and replaced with the current global settings</translation>
+    </message>
+    <message>
+        <source>Set default values</source>
+        <translation>Set default values</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTargetsLogic</name>
+    <message>
+        <source>Hostname can&apos;t be empty!</source>
+        <translation>Hostname can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>Port can&apos;t be empty!</source>
+        <translation>Port can&apos;t be empty!</translation>
+    </message>
+    <message>
+        <source>TLS client key path can&apos;t be empty!</source>
+        <translation>TLS client key path can&apos;t be empty!</translation>
     </message>
 </context>
 </TS>

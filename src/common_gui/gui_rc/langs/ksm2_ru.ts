@@ -1689,13 +1689,6 @@ Kestrova server version: %2.</source>
     </message>
 </context>
 <context>
-    <name>CloudTasksQueue</name>
-    <message>
-        <source>Cloud task queue</source>
-        <translation>Очередь заданий облаков</translation>
-    </message>
-</context>
-<context>
     <name>CloudsProperties</name>
     <message>
         <source>Cloud storage properties</source>
@@ -2215,13 +2208,6 @@ Kestrova server version: %2.</source>
     </message>
 </context>
 <context>
-    <name>DRPSettingsProperties</name>
-    <message>
-        <source>Recovery plan settings</source>
-        <translation>Настройки плана восстановления</translation>
-    </message>
-</context>
-<context>
     <name>DashboardPage</name>
     <message>
         <source>Dashboard</source>
@@ -2468,26 +2454,29 @@ Kestrova server version: %2.</source>
         <source>Diagnostics</source>
         <translation>Диагностика</translation>
     </message>
-</context>
-<context>
-    <name>DisasterRecoveryPlanPage</name>
     <message>
-        <source>Disaster recovery plans</source>
-        <translation>Планы аварийного восстановления</translation>
+        <source>Availability of modules extentions tables</source>
+        <translation>Наличие таблиц расширений модулей</translation>
     </message>
-</context>
-<context>
-    <name>DisasterRecoveryPlanProperties</name>
     <message>
-        <source>Disaster recovery plan properties</source>
-        <translation>Свойства плана аварийного восстановления</translation>
+        <source> (brief output)</source>
+        <translation> (краткий вывод)</translation>
     </message>
-</context>
-<context>
-    <name>DisasterRecoveryPlanTableView</name>
     <message>
-        <source>Disaster recovery plans</source>
-        <translation>Планы аварийного восстановления</translation>
+        <source> (detailed output)</source>
+        <translation> (подробный вывод)</translation>
+    </message>
+    <message>
+        <source>Parameters matching in modules extentions tables</source>
+        <translation>Совпадение параметров в таблицах расширений модулей</translation>
+    </message>
+    <message>
+        <source>Database integrity tests</source>
+        <translation>Проверки целостности базы данных</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
     </message>
 </context>
 <context>
@@ -2692,45 +2681,6 @@ Kestrova server version: %2.</source>
     </message>
 </context>
 <context>
-    <name>ExportImportLogic</name>
-    <message>
-        <source>FQDN field can't be empty!</source>
-        <translation>Поле FQDN не может быть пустым!</translation>
-    </message>
-    <message>
-        <source>HWID field can't be empty!</source>
-        <translation>Поле HWID не может быть пустым!</translation>
-    </message>
-    <message>
-        <source>Name field can't be empty!</source>
-        <translation>Поле имени не может быть пустым!</translation>
-    </message>
-    <message>
-        <source>No system available!</source>
-        <translation>Нет доступных систем!</translation>
-    </message>
-    <message>
-        <source>No global schedule rule available!</source>
-        <translation>Нет доступных правил расписания!</translation>
-    </message>
-    <message>
-        <source>No strategy rule available!</source>
-        <translation>Нет доступных правил стратегии!</translation>
-    </message>
-    <message>
-        <source>No client available!</source>
-        <translation>Нет доступных клиентов!</translation>
-    </message>
-    <message>
-        <source>No resource type available!</source>
-        <translation>Нет доступных типов ресурсов!</translation>
-    </message>
-    <message>
-        <source>No pool available!</source>
-        <translation>Нет доступных пулов!</translation>
-    </message>
-</context>
-<context>
     <name>ExportRuleProperties</name>
     <message>
         <source>Export rule properties</source>
@@ -2893,6 +2843,40 @@ Kestrova server version: %2.</source>
     <message>
         <source>Global configuration</source>
         <translation>Глобальная конфигурация</translation>
+    </message>
+    <message>
+        <source>Kestrova key password mismatch</source>
+        <translation>Пароли ключа Kestrova не совпадают</translation>
+    </message>
+    <message>
+        <source>Some values are out of range or malformed; they are marked on their fields.</source>
+        <translation>Некоторые значения вне допустимого диапазона или введены неверно; такие поля отмечены.</translation>
+    </message>
+    <message>
+        <source>Clean tape drives period</source>
+        <translation>Период очистки ленточных приводов</translation>
+    </message>
+    <message>
+        <source>If field stays empty,
+we will not change password</source>
+        <translation>Если оставить поле пустым,
+пароль не изменится</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>new password</source>
+        <translation>новый пароль</translation>
+    </message>
+    <message>
+        <source>Repeate password</source>
+        <translation>Повтор пароля</translation>
+    </message>
+    <message>
+        <source>repeate new password</source>
+        <translation>повторите новый пароль</translation>
     </message>
 </context>
 <context>
@@ -3982,12 +3966,118 @@ to check out our official documentation</source>
         <source>Local log settings properties</source>
         <translation>Свойства локальных настроек журналов</translation>
     </message>
+    <message>
+        <source>clients</source>
+        <translation>клиентов</translation>
+    </message>
+    <message>
+        <source>media servers</source>
+        <translation>медиасерверов</translation>
+    </message>
+    <message>
+        <source>There are no available %1.
+Possibly all %1 have local settings already.</source>
+        <translation>Нет доступных %1.
+Возможно, у всех %1 уже есть локальные настройки.</translation>
+    </message>
+    <message>
+        <source>&apos;Remote Server&apos; type can&apos;t be set for primary or secondary server</source>
+        <translation>Тип «Удалённый сервер» нельзя задать для основного или резервного сервера</translation>
+    </message>
 </context>
 <context>
     <name>LogsLocalSettingsTableView</name>
     <message>
         <source>Local log settings</source>
         <translation>Локальные настройки журналов</translation>
+    </message>
+    <message>
+        <source>No local log settings yet</source>
+        <translation>Локальных настроек журналов пока нет</translation>
+    </message>
+    <message>
+        <source>Logs level</source>
+        <translation>Уровень журналирования</translation>
+    </message>
+    <message>
+        <source>Log file size</source>
+        <translation>Размер файла журнала</translation>
+    </message>
+    <message>
+        <source>Log files number</source>
+        <translation>Число файлов журнала</translation>
+    </message>
+    <message>
+        <source>Logging type</source>
+        <translation>Тип журналирования</translation>
+    </message>
+    <message>
+        <source>Report target</source>
+        <translation>Получатель отчётов</translation>
+    </message>
+    <message>
+        <source>Log locally</source>
+        <translation>Вести журнал локально</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client Id</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Media server id</source>
+        <translation>ID медиасервера</translation>
+    </message>
+    <message>
+        <source>Media server name</source>
+        <translation>Имя медиасервера</translation>
+    </message>
+    <message>
+        <source>Add local log setting for a client</source>
+        <translation>Добавить локальные настройки журналов для клиента</translation>
+    </message>
+    <message>
+        <source>Add local log setting for a media server</source>
+        <translation>Добавить локальные настройки журналов для медиасервера</translation>
+    </message>
+    <message>
+        <source>Edit local log setting for the %1: %2</source>
+        <translation>Изменение локальных настроек журналов (%1: %2)</translation>
+    </message>
+    <message>
+        <source>client</source>
+        <translation>клиент</translation>
+    </message>
+    <message>
+        <source>media server</source>
+        <translation>медиасервер</translation>
+    </message>
+    <message>
+        <source>Delete selected local settings?</source>
+        <translation>Удалить выбранные локальные настройки?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -4003,12 +4093,124 @@ to check out our official documentation</source>
         <source>Log purge</source>
         <translation>Очистка журналов</translation>
     </message>
+    <message>
+        <source>Purge</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to purge selected logs older than </source>
+        <translation>Удалить из выбранных журналов события старше </translation>
+    </message>
+    <message>
+        <source>Logs are purged</source>
+        <translation>Журналы очищены</translation>
+    </message>
+    <message>
+        <source>Deleted events:
+</source>
+        <translation>Удалено событий:
+</translation>
+    </message>
+    <message>
+        <source>events</source>
+        <translation>событий</translation>
+    </message>
+    <message>
+        <source>Remove events older than</source>
+        <translation>Удалить события старше</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Анализ</translation>
+    </message>
+    <message>
+        <source>Total capacity</source>
+        <translation>Общий объём</translation>
+    </message>
+    <message>
+        <source>Mb</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>Client operations</source>
+        <translation>Операции клиентов</translation>
+    </message>
+    <message>
+        <source>Media server operations</source>
+        <translation>Операции медиасерверов</translation>
+    </message>
+    <message>
+        <source>Global schedule operations</source>
+        <translation>Операции глобального расписания</translation>
+    </message>
+    <message>
+        <source>Task queue operations</source>
+        <translation>Операции очереди заданий</translation>
+    </message>
+    <message>
+        <source>Repository operations</source>
+        <translation>Операции репозитория</translation>
+    </message>
+    <message>
+        <source>Authentication operations</source>
+        <translation>Операции аутентификации</translation>
+    </message>
 </context>
 <context>
     <name>LogsView</name>
     <message>
         <source>Log view</source>
         <translation>Просмотр журнала</translation>
+    </message>
+    <message>
+        <source>No records yet</source>
+        <translation>Записей пока нет</translation>
+    </message>
+    <message>
+        <source>Client&apos;s name:   </source>
+        <translation>Имя клиента:   </translation>
+    </message>
+    <message>
+        <source>Log&apos;s date:   </source>
+        <translation>Дата записи:   </translation>
+    </message>
+    <message>
+        <source>Message: </source>
+        <translation>Сообщение: </translation>
+    </message>
+    <message>
+        <source> action </source>
+        <translation> — действие </translation>
+    </message>
+    <message>
+        <source>on </source>
+        <translation>над таблицей </translation>
+    </message>
+    <message>
+        <source> table
+</source>
+        <translation>
+</translation>
+    </message>
+    <message>
+        <source>at </source>
+        <translation>Время: </translation>
+    </message>
+    <message>
+        <source>by user </source>
+        <translation>— пользователь </translation>
+    </message>
+    <message>
+        <source>With query: </source>
+        <translation>Запрос: </translation>
+    </message>
+    <message>
+        <source>Delete selected records?</source>
+        <translation>Удалить выбранные записи?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -4525,13 +4727,6 @@ to check out our official documentation</source>
     <message>
         <source>Common module settings</source>
         <translation>Общие настройки модулей</translation>
-    </message>
-</context>
-<context>
-    <name>NotificationsQueue</name>
-    <message>
-        <source>Notification queue</source>
-        <translation>Очередь уведомлений</translation>
     </message>
 </context>
 <context>
@@ -7330,25 +7525,6 @@ Error details:</source>
     </message>
 </context>
 <context>
-    <name>ReportLogic</name>
-    <message>
-        <source>Report should be named!</source>
-        <translation>У отчёта должно быть имя!</translation>
-    </message>
-    <message>
-        <source>User name is invalid!</source>
-        <translation>Недопустимое имя пользователя!</translation>
-    </message>
-    <message>
-        <source>Start validity period value can't be later than end period value.</source>
-        <translation>Начало периода действия не может быть позже его конца.</translation>
-    </message>
-    <message>
-        <source>Report objects table can't be empty.</source>
-        <translation>Список объектов отчёта не может быть пустым.</translation>
-    </message>
-</context>
-<context>
     <name>ReportObjectsTableView</name>
     <message>
         <source>Report objects</source>
@@ -7472,12 +7648,68 @@ Error details:</source>
         <source>Report server properties</source>
         <translation>Свойства сервера отчётов</translation>
     </message>
+    <message>
+        <source>Hostname:</source>
+        <translation>Имя узла:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>Connection type:</source>
+        <translation>Тип подключения:</translation>
+    </message>
+    <message>
+        <source>Enter description...</source>
+        <translation>Введите описание...</translation>
+    </message>
 </context>
 <context>
     <name>ReportServersTableView</name>
     <message>
         <source>Report servers</source>
         <translation>Серверы отчётов</translation>
+    </message>
+    <message>
+        <source>No report servers yet</source>
+        <translation>Серверов отчётов пока нет</translation>
+    </message>
+    <message>
+        <source>Add report server</source>
+        <translation>Добавить сервер отчётов</translation>
+    </message>
+    <message>
+        <source>Remove selected servers?</source>
+        <translation>Удалить выбранные серверы?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Узел</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Connection type</source>
+        <translation>Тип подключения</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -7486,12 +7718,136 @@ Error details:</source>
         <source>Report recipient properties</source>
         <translation>Свойства получателя отчётов</translation>
     </message>
+    <message>
+        <source>No report servers are set</source>
+        <translation>Серверы отчётов не заданы</translation>
+    </message>
+    <message>
+        <source>Report protocols are absent</source>
+        <translation>Нет протоколов отчётов</translation>
+    </message>
+    <message>
+        <source>Report formats are absent</source>
+        <translation>Нет форматов отчётов</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t get primary server HWID</source>
+        <translation>Не удалось получить HWID основного сервера</translation>
+    </message>
+    <message>
+        <source>Report server:</source>
+        <translation>Сервер отчётов:</translation>
+    </message>
+    <message>
+        <source>Report protocol:</source>
+        <translation>Протокол:</translation>
+    </message>
+    <message>
+        <source>Report format:</source>
+        <translation>Формат:</translation>
+    </message>
+    <message>
+        <source>Use TLS</source>
+        <translation>Использовать TLS</translation>
+    </message>
+    <message>
+        <source>TLS client certificate path:</source>
+        <translation>Путь к клиентскому сертификату TLS:</translation>
+    </message>
+    <message>
+        <source>Enable reporting</source>
+        <translation>Отправлять отчёты</translation>
+    </message>
+    <message>
+        <source>Enter description...</source>
+        <translation>Введите описание...</translation>
+    </message>
 </context>
 <context>
     <name>ReportTargetsTableView</name>
     <message>
         <source>Report recipients</source>
         <translation>Получатели отчётов</translation>
+    </message>
+    <message>
+        <source>No report targets yet</source>
+        <translation>Получателей отчётов пока нет</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>вкл.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>выкл.</translation>
+    </message>
+    <message>
+        <source>Add report target</source>
+        <translation>Добавить получателя отчётов</translation>
+    </message>
+    <message>
+        <source>Remove selected targets?</source>
+        <translation>Удалить выбранных получателей?</translation>
+    </message>
+    <message>
+        <source>Switch on audit logs for chosen report target?</source>
+        <translation>Включить отправку журналов аудита выбранному получателю?</translation>
+    </message>
+    <message>
+        <source>Switch off audit logs for chosen report target?</source>
+        <translation>Выключить отправку журналов аудита выбранному получателю?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Протокол</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>TLS enabled</source>
+        <translation>TLS включён</translation>
+    </message>
+    <message>
+        <source>TLS certificate</source>
+        <translation>Сертификат TLS</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включён</translation>
+    </message>
+    <message>
+        <source>CEF enabled</source>
+        <translation>CEF включён</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Enable CEF</source>
+        <translation>Включить CEF</translation>
     </message>
 </context>
 <context>
@@ -8110,85 +8466,6 @@ isn&apos;t suitable for restoring to target resource.
     </message>
 </context>
 <context>
-    <name>RoutMaintPlanAllClientGroupsTableView</name>
-    <message>
-        <source>Maintenance plan: all client groups</source>
-        <translation>План обслуживания: все группы клиентов</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanAllClientsTableView</name>
-    <message>
-        <source>Maintenance plan: all clients</source>
-        <translation>План обслуживания: все клиенты</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanAllResourceTypesTableView</name>
-    <message>
-        <source>Maintenance plan: all resource types</source>
-        <translation>План обслуживания: все типы ресурсов</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanClientGroupsTableView</name>
-    <message>
-        <source>Maintenance plan: client groups</source>
-        <translation>План обслуживания: группы клиентов</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanClientsTableView</name>
-    <message>
-        <source>Maintenance plan: clients</source>
-        <translation>План обслуживания: клиенты</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanProperties</name>
-    <message>
-        <source>Maintenance plan properties</source>
-        <translation>Свойства плана обслуживания</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanResourceTypesTableView</name>
-    <message>
-        <source>Maintenance plan: resource types</source>
-        <translation>План обслуживания: типы ресурсов</translation>
-    </message>
-</context>
-<context>
-    <name>RoutMaintPlanTableView</name>
-    <message>
-        <source>Maintenance plans</source>
-        <translation>Планы обслуживания</translation>
-    </message>
-</context>
-<context>
-    <name>SecretLogic</name>
-    <message>
-        <source>Secret storage name can't be empty!</source>
-        <translation>Имя хранилища секретов не может быть пустым!</translation>
-    </message>
-    <message>
-        <source>Secret method name can't be empty!</source>
-        <translation>Имя секретного метода не может быть пустым!</translation>
-    </message>
-    <message>
-        <source>Token field can't be empty!</source>
-        <translation>Поле токена не может быть пустым!</translation>
-    </message>
-    <message>
-        <source>Method field can't be empty!</source>
-        <translation>Поле метода не может быть пустым!</translation>
-    </message>
-    <message>
-        <source>At least one user should be chosen!</source>
-        <translation>Нужно выбрать хотя бы одного пользователя!</translation>
-    </message>
-</context>
-<context>
     <name>SecretMethodProperties</name>
     <message>
         <source>Secret method properties</source>
@@ -8736,6 +9013,90 @@ isn&apos;t suitable for restoring to target resource.
         <source>Secret storages settings</source>
         <translation>Настройки хранилищ секретов</translation>
     </message>
+    <message>
+        <source>Client logs</source>
+        <translation>Журналы клиентов</translation>
+    </message>
+    <message>
+        <source>Media server logs</source>
+        <translation>Журналы медиасерверов</translation>
+    </message>
+    <message>
+        <source>Global schedule logs</source>
+        <translation>Журналы глобального расписания</translation>
+    </message>
+    <message>
+        <source>Task queue logs</source>
+        <translation>Журналы очереди заданий</translation>
+    </message>
+    <message>
+        <source>Repository logs</source>
+        <translation>Журналы репозитория</translation>
+    </message>
+    <message>
+        <source>Authentication logs</source>
+        <translation>Журналы аутентификации</translation>
+    </message>
+    <message>
+        <source>Security audit logs</source>
+        <translation>Журналы аудита безопасности</translation>
+    </message>
+    <message>
+        <source>General media servers settings</source>
+        <translation>Общие настройки медиасерверов</translation>
+    </message>
+    <message>
+        <source>General logs settings for all media servers</source>
+        <translation>Общие настройки журналов для всех медиасерверов</translation>
+    </message>
+    <message>
+        <source>General clients settings</source>
+        <translation>Общие настройки клиентов</translation>
+    </message>
+    <message>
+        <source>General logs settings for all clients</source>
+        <translation>Общие настройки журналов для всех клиентов</translation>
+    </message>
+    <message>
+        <source>Log purge</source>
+        <translation>Очистка журналов</translation>
+    </message>
+    <message>
+        <source>Local media servers settings</source>
+        <translation>Локальные настройки медиасерверов</translation>
+    </message>
+    <message>
+        <source>Local logs settings for media servers</source>
+        <translation>Локальные настройки журналов медиасерверов</translation>
+    </message>
+    <message>
+        <source>Local clients settings</source>
+        <translation>Локальные настройки клиентов</translation>
+    </message>
+    <message>
+        <source>Local logs settings for clients</source>
+        <translation>Локальные настройки журналов клиентов</translation>
+    </message>
+    <message>
+        <source>Report servers</source>
+        <translation>Серверы отчётов</translation>
+    </message>
+    <message>
+        <source>Report targets</source>
+        <translation>Получатели отчётов</translation>
+    </message>
+    <message>
+        <source>General log settings</source>
+        <translation>Общие настройки журналов</translation>
+    </message>
+    <message>
+        <source>Local log settings</source>
+        <translation>Локальные настройки журналов</translation>
+    </message>
+    <message>
+        <source>Remote log settings</source>
+        <translation>Удалённая отправка журналов</translation>
+    </message>
 </context>
 <context>
     <name>SlotsProperties</name>
@@ -9134,13 +9495,6 @@ Please switch on service mode in global configuration to access all operations.<
     <message>
         <source>User name: </source>
         <translation>Имя пользователя: </translation>
-    </message>
-</context>
-<context>
-    <name>TLTasksQueue</name>
-    <message>
-        <source>Tape library task queue</source>
-        <translation>Очередь заданий ленточных библиотек</translation>
     </message>
 </context>
 <context>
@@ -9763,34 +10117,6 @@ After removing the tape library:
     <message>
         <source>No tape drives in this library</source>
         <translation>В этой библиотеке нет приводов</translation>
-    </message>
-</context>
-<context>
-    <name>TaskLogsView</name>
-    <message>
-        <source>Task log</source>
-        <translation>Журнал задания</translation>
-    </message>
-</context>
-<context>
-    <name>TasksPage</name>
-    <message>
-        <source>Tasks</source>
-        <translation>Задания</translation>
-    </message>
-</context>
-<context>
-    <name>TasksPrioritiesSetting</name>
-    <message>
-        <source>Task priorities</source>
-        <translation>Приоритеты заданий</translation>
-    </message>
-</context>
-<context>
-    <name>TasksTableView</name>
-    <message>
-        <source>Tasks</source>
-        <translation>Задания</translation>
     </message>
 </context>
 <context>
@@ -11584,276 +11910,1186 @@ You can use space or nothing instead of hyphen</source>
     </message>
 </context>
 <context>
-    <name>EmailSelectionPage</name>
+    <name>TaskLogsView</name>
     <message>
-        <source>Mailboxes</source>
-        <translation>Почтовые ящики</translation>
+        <source>Task log</source>
+        <translation>Журнал задания</translation>
     </message>
     <message>
-        <source>Email</source>
-        <translation>Адрес почты</translation>
+        <source>Search</source>
+        <translation>Поиск</translation>
     </message>
     <message>
-        <source>Folders %1</source>
-        <translation>Папки %1</translation>
-    </message>
-</context>
-<context>
-    <name>FilesSelectorDialog</name>
-    <message>
-        <source>Select</source>
-        <translation>Выбрать</translation>
+        <source>Page</source>
+        <translation>Страница</translation>
     </message>
     <message>
-        <source>Up</source>
-        <translation>Вверх</translation>
-    </message>
-    <message>
-        <source>This folder is empty</source>
-        <translation>Эта папка пуста</translation>
-    </message>
-    <message>
-        <source>No resources</source>
-        <translation>Нет ресурсов</translation>
-    </message>
-    <message>
-        <source>Chosen: %1</source>
-        <translation>Выбрано: %1</translation>
+        <source>of </source>
+        <translation>из </translation>
     </message>
 </context>
 <context>
-    <name>FoldersSelectionPage</name>
+    <name>TasksPage</name>
     <message>
-        <source>Folders</source>
-        <translation>Папки</translation>
+        <source>Tasks</source>
+        <translation>Задания</translation>
     </message>
     <message>
-        <source>Folder</source>
-        <translation>Папка</translation>
+        <source>Tape libraries</source>
+        <translation>Ленточные библиотеки</translation>
     </message>
     <message>
-        <source>Messages of %1 in folder %2</source>
-        <translation>Письма %1 в папке %2</translation>
-    </message>
-</context>
-<context>
-    <name>GranularChosenDataBlock</name>
-    <message>
-        <source>Granular restore</source>
-        <translation>Гранулярное восстановление</translation>
+        <source>Clouds</source>
+        <translation>Облака</translation>
     </message>
     <message>
-        <source>The server has no mailbox list of record %1.</source>
-        <translation>У сервера нет списка почтовых ящиков записи %1.</translation>
+        <source>Export/Import</source>
+        <translation>Экспорт/импорт</translation>
     </message>
     <message>
-        <source>Granular restoration mailboxes list</source>
-        <translation>Почтовые ящики для гранулярного восстановления</translation>
-    </message>
-    <message>
-        <source>Granular restoration entities list</source>
-        <translation>Объекты для гранулярного восстановления</translation>
-    </message>
-    <message>
-        <source>Granular restoration files list</source>
-        <translation>Файлы для гранулярного восстановления</translation>
-    </message>
-    <message>
-        <source>The server has no file list of record %1.</source>
-        <translation>У сервера нет списка файлов записи %1.</translation>
-    </message>
-    <message>
-        <source>Granular restoration is currently disabled.
-In order to enable granular restoration, add the necessary </source>
-        <translation>Гранулярное восстановление сейчас не используется.
-Чтобы восстановить только часть копии, добавьте нужные </translation>
-    </message>
-    <message>
-        <source>objects</source>
-        <translation>объекты</translation>
-    </message>
-    <message>
-        <source>files</source>
-        <translation>файлы</translation>
-    </message>
-    <message>
-        <source> from this backup by clicking on the &quot;Add items&quot; button.</source>
-        <translation> из этой резервной копии кнопкой «Добавить элементы».</translation>
-    </message>
-    <message>
-        <source>Add items</source>
-        <translation>Добавить элементы</translation>
-    </message>
-    <message>
-        <source>Exclude items</source>
-        <translation>Исключить элементы</translation>
-    </message>
-    <message>
-        <source>Selected items</source>
-        <translation>Выбранные элементы</translation>
+        <source>Notifications</source>
+        <translation>Уведомления</translation>
     </message>
 </context>
 <context>
-    <name>GranularMailRestoreTable</name>
+    <name>TasksTableView</name>
     <message>
-        <source>The server has no such list in record %1.</source>
-        <translation>У сервера нет такого списка в записи %1.</translation>
+        <source>Tasks</source>
+        <translation>Задания</translation>
     </message>
     <message>
-        <source>Select folders</source>
-        <translation>Выбрать папки</translation>
+        <source>Kill selected tasks?</source>
+        <translation>Прервать выбранные задания?</translation>
     </message>
     <message>
-        <source>Select messages</source>
-        <translation>Выбрать письма</translation>
+        <source>Restart selected tasks?</source>
+        <translation>Перезапустить выбранные задания?</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Применить</translation>
+        <source>All tasks with status "%1" were deleted from the queue. Number of deleted tasks: %2</source>
+        <translation>Все задания со статусом «%1» удалены из очереди. Удалено заданий: %2</translation>
     </message>
     <message>
-        <source>The list is empty</source>
-        <translation>Список пуст</translation>
+        <source>There are no select tasks.</source>
+        <translation>Задания не выбраны.</translation>
+    </message>
+    <message>
+        <source>Delete selected tasks?</source>
+        <translation>Удалить выбранные задания?</translation>
+    </message>
+    <message>
+        <source>Only finished tasks can be deleted from the queue</source>
+        <translation>Из очереди можно удалить только завершённые задания</translation>
+    </message>
+    <message>
+        <source>Kept in the queue: %1</source>
+        <translation>Оставлены в очереди: %1</translation>
+    </message>
+    <message>
+        <source>Client logs by task: %1</source>
+        <translation>Журналы клиента по заданию: %1</translation>
+    </message>
+    <message>
+        <source>Server logs by task: %1</source>
+        <translation>Журналы сервера по заданию: %1</translation>
+    </message>
+    <message>
+        <source>Rule for task id: %1</source>
+        <translation>Правило для задания: %1</translation>
+    </message>
+    <message>
+        <source>Strategy for task id: %1</source>
+        <translation>Политика для задания: %1</translation>
+    </message>
+    <message>
+        <source>Replication rule for task id: %1</source>
+        <translation>Правило репликации для задания: %1</translation>
+    </message>
+    <message>
+        <source>Repository record for task id: %1</source>
+        <translation>Запись репозитория для задания: %1</translation>
+    </message>
+    <message>
+        <source>Client log</source>
+        <translation>Журнал клиента</translation>
+    </message>
+    <message>
+        <source>Server log</source>
+        <translation>Журнал сервера</translation>
+    </message>
+    <message>
+        <source>Global schedule</source>
+        <translation>Правило</translation>
+    </message>
+    <message>
+        <source>Strategy</source>
+        <translation>Политика</translation>
+    </message>
+    <message>
+        <source>Remote replication rule</source>
+        <translation>Правило удалённой репликации</translation>
+    </message>
+    <message>
+        <source>Repository record</source>
+        <translation>Запись репозитория</translation>
+    </message>
+    <message>
+        <source>Obsoleted</source>
+        <translation>Устаревшие</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Выполнено</translation>
+    </message>
+    <message>
+        <source>Delete all obsoleted tasks?</source>
+        <translation>Удалить все устаревшие задания?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with error status?</source>
+        <translation>Удалить все задания со статусом ошибки?</translation>
+    </message>
+    <message>
+        <source>Killed</source>
+        <translation>Прервано</translation>
+    </message>
+    <message>
+        <source>Delete all tasks with killed status?</source>
+        <translation>Удалить все прерванные задания?</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Выбранные</translation>
+    </message>
+    <message>
+        <source>Client logs</source>
+        <translation>Журналы клиента</translation>
+    </message>
+    <message>
+        <source>Server logs</source>
+        <translation>Журналы сервера</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Rule ID</source>
+        <translation>ID правила</translation>
+    </message>
+    <message>
+        <source>Strategy ID</source>
+        <translation>ID политики</translation>
+    </message>
+    <message>
+        <source>Replication ID</source>
+        <translation>ID репликации</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Тип копирования</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Шифрование</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создано</translation>
+    </message>
+    <message>
+        <source>Status changed</source>
+        <translation>Статус изменён</translation>
+    </message>
+    <message>
+        <source>Status approved</source>
+        <translation>Статус подтверждён</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Notify normal</source>
+        <translation>Уведомлять об успехе</translation>
+    </message>
+    <message>
+        <source>Notify normal CC</source>
+        <translation>Копия уведомления об успехе</translation>
+    </message>
+    <message>
+        <source>Normal execution script</source>
+        <translation>Сценарий при успехе</translation>
+    </message>
+    <message>
+        <source>Notify exception</source>
+        <translation>Уведомлять об ошибке</translation>
+    </message>
+    <message>
+        <source>Notify exception CC</source>
+        <translation>Копия уведомления об ошибке</translation>
+    </message>
+    <message>
+        <source>Exception execution script</source>
+        <translation>Сценарий при ошибке</translation>
+    </message>
+    <message>
+        <source>Repository ID</source>
+        <translation>ID в репозитории</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>Аргументы</translation>
+    </message>
+    <message>
+        <source>Traffic</source>
+        <translation>Трафик</translation>
+    </message>
+    <message>
+        <source>Kill</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>Pause task</source>
+        <translation>Приостановить задание</translation>
+    </message>
+    <message>
+        <source>Continue task</source>
+        <translation>Продолжить задание</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Перезапустить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
+    <message>
+        <source>No tasks in the queue</source>
+        <translation>В очереди нет заданий</translation>
     </message>
 </context>
 <context>
-    <name>GranularRestoreTableBase</name>
+    <name>TasksPrioritiesSetting</name>
     <message>
-        <source>file</source>
-        <translation>файл</translation>
+        <source>Task priorities</source>
+        <translation>Приоритеты заданий</translation>
     </message>
     <message>
-        <source>folder</source>
-        <translation>папка</translation>
+        <source>Service tasks priorities</source>
+        <translation>Приоритеты служебных заданий</translation>
     </message>
     <message>
-        <source>Unknown type</source>
-        <translation>Неизвестный тип</translation>
+        <source>Increase the priority of the chosen task type</source>
+        <translation>Повысить приоритет выбранного типа заданий</translation>
     </message>
     <message>
-        <source>There are files from different backups in chosen files list. Restoration is restricted!</source>
-        <translation>Среди выбранных файлов есть файлы из разных резервных копий. Восстановление невозможно!</translation>
+        <source>Lower the priority of the chosen task type</source>
+        <translation>Понизить приоритет выбранного типа заданий</translation>
     </message>
     <message>
-        <source>Chosen files number: </source>
-        <translation>Выбрано файлов: </translation>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Применить</translation>
+        <source>Description</source>
+        <translation>Описание</translation>
     </message>
     <message>
-        <source>No files</source>
-        <translation>Нет файлов</translation>
-    </message>
-</context>
-<context>
-    <name>GranularTree</name>
-    <message>
-        <source>Email</source>
-        <translation>Адрес почты</translation>
+        <source>Verify</source>
+        <translation>Проверка</translation>
     </message>
     <message>
-        <source>From</source>
-        <translation>От</translation>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
     <message>
-        <source>Group name</source>
-        <translation>Имя группы</translation>
+        <source>Move</source>
+        <translation>Перемещение</translation>
     </message>
     <message>
-        <source>To</source>
-        <translation>Кому</translation>
+        <source>Copy</source>
+        <translation>Копирование</translation>
     </message>
     <message>
-        <source>Theme of letter</source>
-        <translation>Тема письма</translation>
+        <source>Move metadata</source>
+        <translation>Перемещение метаданных</translation>
+    </message>
+    <message>
+        <source>Export/Import</source>
+        <translation>Экспорт/импорт</translation>
     </message>
 </context>
 <context>
-    <name>KsfdSettings</name>
+    <name>CloudTasksQueue</name>
     <message>
-        <source>Common module settings: </source>
-        <translation>Общие настройки модуля: </translation>
+        <source>Cloud task queue</source>
+        <translation>Очередь облачных заданий</translation>
     </message>
     <message>
-        <source>There are no common module parameters of this kind.</source>
-        <translation>Общих параметров модуля такого вида нет.</translation>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Cloud name</source>
+        <translation>Облако</translation>
+    </message>
+    <message>
+        <source>Record ID</source>
+        <translation>ID записи</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Задание</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Delete clouds tasks with errors?</source>
+        <translation>Удалить облачные задания с ошибками?</translation>
     </message>
 </context>
 <context>
-    <name>MessageSelectionPage</name>
+    <name>NotificationsQueue</name>
     <message>
-        <source>Messages</source>
-        <translation>Письма</translation>
+        <source>Notification queue</source>
+        <translation>Очередь уведомлений</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Notification group</source>
+        <translation>Группа уведомлений</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>Копия</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation>Письмо</translation>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создано</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Отправлено</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Задание</translation>
     </message>
 </context>
 <context>
-    <name>ModuleParameterRow</name>
+    <name>TLTasksQueue</name>
     <message>
-        <source>Recovery time manual setting</source>
-        <translation>Ручная настройка времени восстановления</translation>
+        <source>Tape library task queue</source>
+        <translation>Очередь заданий ленточных библиотек</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Задание</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Картридж</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Argument</source>
+        <translation>Аргумент</translation>
     </message>
 </context>
 <context>
-    <name>ModuleSettings</name>
+    <name>QueueTablePage</name>
     <message>
-        <source>The client did not describe this module&apos;s parameters: the catalogue defaults are shown.</source>
-        <translation>Клиент не передал описание параметров модуля: показаны значения по умолчанию из каталога.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t retrieve module parameters</source>
-        <translation>Не удалось получить параметры модуля</translation>
-    </message>
-    <message>
-        <source>Parameter &apos;%1&apos; is not present in database</source>
-        <translation>Параметра &apos;%1&apos; нет в базе данных</translation>
-    </message>
-    <message>
-        <source>Value of parameter &apos;%1&apos; changed from &apos;%2&apos; to &apos;%3&apos;</source>
-        <translation>Значение параметра &apos;%1&apos; изменено с &apos;%2&apos; на &apos;%3&apos;</translation>
-    </message>
-    <message>
-        <source>These restore parameters could not be read and are not shown:</source>
-        <translation>Эти параметры восстановления не удалось прочитать, они не показаны:</translation>
-    </message>
-    <message>
-        <source>See warning</source>
-        <translation>См. предупреждение</translation>
-    </message>
-    <message>
-        <source>Use the default settings</source>
-        <translation>Использовать настройки по умолчанию</translation>
-    </message>
-    <message>
-        <source>This module has no parameters.</source>
-        <translation>У этого модуля нет параметров.</translation>
+        <source>The queue is empty</source>
+        <translation>Очередь пуста</translation>
     </message>
 </context>
 <context>
-    <name>RecordDetailsBlock</name>
+    <name>DisasterRecoveryPlanProperties</name>
     <message>
-        <source>Archive information</source>
-        <translation>Сведения об архиве</translation>
+        <source>Disaster recovery plan properties</source>
+        <translation>Свойства плана аварийного восстановления</translation>
     </message>
     <message>
-        <source>Restore chain</source>
-        <translation>Цепочка восстановления</translation>
+        <source>Disaster recovery plan</source>
+        <translation>План аварийного восстановления</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>Нет доступных клиентов. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>Current client is unavailable. Editing isn't allowed.</source>
+        <translation>Клиент недоступен. Редактирование невозможно.</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Resource to destination</source>
+        <translation>Ресурс назначения</translation>
+    </message>
+    <message>
+        <source>Autorun</source>
+        <translation>Автозапуск</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Current client has no available modules.</source>
+        <translation>У выбранного клиента нет доступных модулей.</translation>
+    </message>
+    <message>
+        <source>Resource's paths can`t be empty!</source>
+        <translation>Пути ресурсов не могут быть пустыми!</translation>
     </message>
 </context>
 <context>
-    <name>RepositoryGranularRestorationTree</name>
+    <name>DisasterRecoveryPlanPage</name>
     <message>
-        <source>Granular restoration entities list</source>
-        <translation>Объекты для гранулярного восстановления</translation>
+        <source>Disaster recovery plans</source>
+        <translation>Планы аварийного восстановления</translation>
+    </message>
+</context>
+<context>
+    <name>DisasterRecoveryPlanTableView</name>
+    <message>
+        <source>Disaster recovery plans</source>
+        <translation>Планы аварийного восстановления</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Применить</translation>
+        <source>Add disaster recovery plan</source>
+        <translation>Добавить план аварийного восстановления</translation>
+    </message>
+    <message>
+        <source>Clone disaster recovery plan</source>
+        <translation>Клонировать план аварийного восстановления</translation>
+    </message>
+    <message>
+        <source>Edit disaster recovery plan</source>
+        <translation>Изменить план аварийного восстановления</translation>
+    </message>
+    <message>
+        <source>Delete selected disaster recovery plans?</source>
+        <translation>Удалить выбранные планы аварийного восстановления?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Restore destination</source>
+        <translation>Место восстановления</translation>
+    </message>
+    <message>
+        <source>Check status</source>
+        <translation>Статус проверки</translation>
+    </message>
+    <message>
+        <source>Autorun</source>
+        <translation>Автозапуск</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Check plan</source>
+        <translation>Проверить план</translation>
+    </message>
+    <message>
+        <source>No disaster recovery plans yet</source>
+        <translation>Планов аварийного восстановления пока нет</translation>
+    </message>
+</context>
+<context>
+    <name>DRPSettingsProperties</name>
+    <message>
+        <source>Recovery plan settings</source>
+        <translation>Настройки планов восстановления</translation>
+    </message>
+    <message>
+        <source>Autocheck of disaster recovery plans</source>
+        <translation>Автопроверка планов аварийного восстановления</translation>
+    </message>
+    <message>
+        <source>Autocheck settings for client was added</source>
+        <translation>Настройки автопроверки для клиента добавлены</translation>
+    </message>
+    <message>
+        <source>The check period "%1" can't be shown here; choose a period first.</source>
+        <translation>Период проверки «%1» нельзя показать здесь; сначала выберите период.</translation>
+    </message>
+    <message>
+        <source>Autocheck</source>
+        <translation>Автопроверка</translation>
+    </message>
+    <message>
+        <source>Check runtime</source>
+        <translation>Время проверки</translation>
+    </message>
+    <message>
+        <source>Check period</source>
+        <translation>Период проверки</translation>
+    </message>
+    <message>
+        <source>Notify</source>
+        <translation>Уведомлять</translation>
+    </message>
+    <message>
+        <source>Notify CC</source>
+        <translation>Копия уведомления</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>эл. почта</translation>
+    </message>
+</context>
+<context>
+    <name>RmpTargetList</name>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanResourceTypesTableView</name>
+    <message>
+        <source>Maintenance plan: resource types</source>
+        <translation>План обслуживания: типы ресурсов</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>ID плана</translation>
+    </message>
+    <message>
+        <source>Plan's name</source>
+        <translation>Имя плана</translation>
+    </message>
+    <message>
+        <source>Resource type ID</source>
+        <translation>ID типа ресурса</translation>
+    </message>
+    <message>
+        <source>Resource type name</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Add resource types to maintenance plan: %1</source>
+        <translation>Добавить типы ресурсов в план обслуживания: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected resource types from maintenance plan?</source>
+        <translation>Удалить выбранные типы ресурсов из плана обслуживания?</translation>
+    </message>
+    <message>
+        <source>No resource types in this plan yet</source>
+        <translation>В плане пока нет типов ресурсов</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanAllResourceTypesTableView</name>
+    <message>
+        <source>Maintenance plan: all resource types</source>
+        <translation>План обслуживания: все типы ресурсов</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource alias</source>
+        <translation>Псевдоним ресурса</translation>
+    </message>
+    <message>
+        <source>Browsable</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Default path</source>
+        <translation>Путь по умолчанию</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Полное</translation>
+    </message>
+    <message>
+        <source>Incremental</source>
+        <translation>Инкрементное</translation>
+    </message>
+    <message>
+        <source>Differential</source>
+        <translation>Разностное</translation>
+    </message>
+    <message>
+        <source>Replication</source>
+        <translation>Репликация</translation>
+    </message>
+    <message>
+        <source>No resource types</source>
+        <translation>Типов ресурсов нет</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanAllClientGroupsTableView</name>
+    <message>
+        <source>Maintenance plan: all client groups</source>
+        <translation>План обслуживания: все группы клиентов</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Shared group</source>
+        <translation>Общая группа</translation>
+    </message>
+    <message>
+        <source>Clustered</source>
+        <translation>Кластер</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>No client groups yet</source>
+        <translation>Групп клиентов пока нет</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanClientsTableView</name>
+    <message>
+        <source>Maintenance plan: clients</source>
+        <translation>План обслуживания: клиенты</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>ID плана</translation>
+    </message>
+    <message>
+        <source>Plan's name</source>
+        <translation>Имя плана</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>Client HWID</source>
+        <translation>HWID клиента</translation>
+    </message>
+    <message>
+        <source>Add clients to maintenance plan: %1</source>
+        <translation>Добавить клиентов в план обслуживания: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected clients from maintenance plan?</source>
+        <translation>Удалить выбранных клиентов из плана обслуживания?</translation>
+    </message>
+    <message>
+        <source>No clients in this plan yet</source>
+        <translation>В плане пока нет клиентов</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanAllClientsTableView</name>
+    <message>
+        <source>Maintenance plan: all clients</source>
+        <translation>План обслуживания: все клиенты</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Group ID</source>
+        <translation>ID группы</translation>
+    </message>
+    <message>
+        <source>OS Type</source>
+        <translation>Тип ОС</translation>
+    </message>
+    <message>
+        <source>OS distributor</source>
+        <translation>Дистрибутив ОС</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Local schedule</source>
+        <translation>Локальное расписание</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Restriction list</source>
+        <translation>Список ограничений</translation>
+    </message>
+    <message>
+        <source>Storage Capacity</source>
+        <translation>Объём хранения</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Последний раз в сети</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Хеш</translation>
+    </message>
+    <message>
+        <source>Centrilized restore</source>
+        <translation>Централизованное восстановление</translation>
+    </message>
+    <message>
+        <source>Client-side backup</source>
+        <translation>Копирование на клиенте</translation>
+    </message>
+    <message>
+        <source>Client-side restore</source>
+        <translation>Восстановление на клиенте</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>No clients yet</source>
+        <translation>Клиентов пока нет</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanProperties</name>
+    <message>
+        <source>Plan's name field can't be empty!</source>
+        <translation>Имя плана не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>The duration "%1" can't be shown here unchanged; choose a duration.</source>
+        <translation>Длительность «%1» нельзя показать здесь без изменений; выберите длительность.</translation>
+    </message>
+    <message>
+        <source>Start validity period value can't be later than end period value.</source>
+        <translation>Начало срока действия не может быть позже его конца.</translation>
+    </message>
+    <message>
+        <source>Maintenance plan properties</source>
+        <translation>Свойства плана обслуживания</translation>
+    </message>
+    <message>
+        <source>Maintenance plan</source>
+        <translation>План обслуживания</translation>
+    </message>
+    <message>
+        <source>Plan schedule</source>
+        <translation>Расписание плана</translation>
+    </message>
+    <message>
+        <source>Minute: </source>
+        <translation>Минута: </translation>
+    </message>
+    <message>
+        <source>Hour: </source>
+        <translation>Час: </translation>
+    </message>
+    <message>
+        <source>Day of month: </source>
+        <translation>День месяца: </translation>
+    </message>
+    <message>
+        <source>Month: </source>
+        <translation>Месяц: </translation>
+    </message>
+    <message>
+        <source>Day of week: </source>
+        <translation>День недели: </translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Длительность:</translation>
+    </message>
+    <message>
+        <source>Plan properties</source>
+        <translation>Свойства плана</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Имя: </translation>
+    </message>
+    <message>
+        <source>Input name ..</source>
+        <translation>Введите имя ..</translation>
+    </message>
+    <message>
+        <source>Enable after creation: </source>
+        <translation>Включить после создания: </translation>
+    </message>
+    <message>
+        <source>Plan frequency</source>
+        <translation>Срок действия плана</translation>
+    </message>
+    <message>
+        <source>Perpetually: </source>
+        <translation>Бессрочно: </translation>
+    </message>
+    <message>
+        <source>Start period: </source>
+        <translation>Начало периода: </translation>
+    </message>
+    <message>
+        <source>End period: </source>
+        <translation>Конец периода: </translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanTableView</name>
+    <message>
+        <source>Maintenance plans</source>
+        <translation>Планы обслуживания</translation>
+    </message>
+    <message>
+        <source>Add maintenance plan</source>
+        <translation>Добавить план обслуживания</translation>
+    </message>
+    <message>
+        <source>Clone maintenance plan: %1</source>
+        <translation>Клонировать план обслуживания: %1</translation>
+    </message>
+    <message>
+        <source>Edit maintenance plan: %1</source>
+        <translation>Изменить план обслуживания: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected maintenance plans?</source>
+        <translation>Удалить выбранные планы обслуживания?</translation>
+    </message>
+    <message>
+        <source>Clients of maintenance plan: %1</source>
+        <translation>Клиенты плана обслуживания: %1</translation>
+    </message>
+    <message>
+        <source>Client groups of maintenance plan: %1</source>
+        <translation>Группы клиентов плана обслуживания: %1</translation>
+    </message>
+    <message>
+        <source>Resource types of maintenance plan: %1</source>
+        <translation>Типы ресурсов плана обслуживания: %1</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation>Клиенты</translation>
+    </message>
+    <message>
+        <source>Client groups</source>
+        <translation>Группы клиентов</translation>
+    </message>
+    <message>
+        <source>Resource types</source>
+        <translation>Типы ресурсов</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Мин</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Dom</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>Dow</source>
+        <translation>День нед.</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>Perpetually</source>
+        <translation>Бессрочно</translation>
+    </message>
+    <message>
+        <source>Start period</source>
+        <translation>Начало периода</translation>
+    </message>
+    <message>
+        <source>End period</source>
+        <translation>Конец периода</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>Клонировать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Transition to...</source>
+        <translation>Перейти к...</translation>
+    </message>
+    <message>
+        <source>No maintenance plans yet</source>
+        <translation>Планов обслуживания пока нет</translation>
+    </message>
+</context>
+<context>
+    <name>RoutMaintPlanClientGroupsTableView</name>
+    <message>
+        <source>Maintenance plan: client groups</source>
+        <translation>План обслуживания: группы клиентов</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>ID плана</translation>
+    </message>
+    <message>
+        <source>Plan's name</source>
+        <translation>Имя плана</translation>
+    </message>
+    <message>
+        <source>Client group ID</source>
+        <translation>ID группы клиентов</translation>
+    </message>
+    <message>
+        <source>Client group name</source>
+        <translation>Группа клиентов</translation>
+    </message>
+    <message>
+        <source>Add client groups to maintenance plan: %1</source>
+        <translation>Добавить группы клиентов в план обслуживания: %1</translation>
+    </message>
+    <message>
+        <source>Delete selected client groups from maintenance plan?</source>
+        <translation>Удалить выбранные группы клиентов из плана обслуживания?</translation>
+    </message>
+    <message>
+        <source>No client groups in this plan yet</source>
+        <translation>В плане пока нет групп клиентов</translation>
     </message>
 </context>
 <context>
@@ -12174,6 +13410,360 @@ In order to enable granular restoration, add the necessary </source>
     </message>
 </context>
 <context>
+    <name>ExportImportLogic</name>
+    <message>
+        <source>FQDN field can't be empty!</source>
+        <translation>Поле FQDN не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>HWID field can't be empty!</source>
+        <translation>Поле HWID не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Name field can't be empty!</source>
+        <translation>Поле имени не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>No system available!</source>
+        <translation>Нет доступных систем!</translation>
+    </message>
+    <message>
+        <source>No global schedule rule available!</source>
+        <translation>Нет доступных правил расписания!</translation>
+    </message>
+    <message>
+        <source>No strategy rule available!</source>
+        <translation>Нет доступных правил стратегии!</translation>
+    </message>
+    <message>
+        <source>No client available!</source>
+        <translation>Нет доступных клиентов!</translation>
+    </message>
+    <message>
+        <source>No resource type available!</source>
+        <translation>Нет доступных типов ресурсов!</translation>
+    </message>
+    <message>
+        <source>No pool available!</source>
+        <translation>Нет доступных пулов!</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLogic</name>
+    <message>
+        <source>Report should be named!</source>
+        <translation>У отчёта должно быть имя!</translation>
+    </message>
+    <message>
+        <source>User name is invalid!</source>
+        <translation>Недопустимое имя пользователя!</translation>
+    </message>
+    <message>
+        <source>Start validity period value can't be later than end period value.</source>
+        <translation>Начало периода действия не может быть позже его конца.</translation>
+    </message>
+    <message>
+        <source>Report objects table can't be empty.</source>
+        <translation>Список объектов отчёта не может быть пустым.</translation>
+    </message>
+</context>
+<context>
+    <name>SecretLogic</name>
+    <message>
+        <source>Secret storage name can't be empty!</source>
+        <translation>Имя хранилища секретов не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Secret method name can't be empty!</source>
+        <translation>Имя секретного метода не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Token field can't be empty!</source>
+        <translation>Поле токена не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Method field can't be empty!</source>
+        <translation>Поле метода не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>At least one user should be chosen!</source>
+        <translation>Нужно выбрать хотя бы одного пользователя!</translation>
+    </message>
+</context>
+<context>
+    <name>EmailSelectionPage</name>
+    <message>
+        <source>Mailboxes</source>
+        <translation>Почтовые ящики</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Адрес почты</translation>
+    </message>
+    <message>
+        <source>Folders %1</source>
+        <translation>Папки %1</translation>
+    </message>
+</context>
+<context>
+    <name>FilesSelectorDialog</name>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>Эта папка пуста</translation>
+    </message>
+    <message>
+        <source>No resources</source>
+        <translation>Нет ресурсов</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Выбрано: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FoldersSelectionPage</name>
+    <message>
+        <source>Folders</source>
+        <translation>Папки</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Messages of %1 in folder %2</source>
+        <translation>Письма %1 в папке %2</translation>
+    </message>
+</context>
+<context>
+    <name>GranularChosenDataBlock</name>
+    <message>
+        <source>Granular restore</source>
+        <translation>Гранулярное восстановление</translation>
+    </message>
+    <message>
+        <source>The server has no mailbox list of record %1.</source>
+        <translation>У сервера нет списка почтовых ящиков записи %1.</translation>
+    </message>
+    <message>
+        <source>Granular restoration mailboxes list</source>
+        <translation>Почтовые ящики для гранулярного восстановления</translation>
+    </message>
+    <message>
+        <source>Granular restoration entities list</source>
+        <translation>Объекты для гранулярного восстановления</translation>
+    </message>
+    <message>
+        <source>Granular restoration files list</source>
+        <translation>Файлы для гранулярного восстановления</translation>
+    </message>
+    <message>
+        <source>The server has no file list of record %1.</source>
+        <translation>У сервера нет списка файлов записи %1.</translation>
+    </message>
+    <message>
+        <source>Granular restoration is currently disabled.
+In order to enable granular restoration, add the necessary </source>
+        <translation>Гранулярное восстановление сейчас не используется.
+Чтобы восстановить только часть копии, добавьте нужные </translation>
+    </message>
+    <message>
+        <source>objects</source>
+        <translation>объекты</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>файлы</translation>
+    </message>
+    <message>
+        <source> from this backup by clicking on the &quot;Add items&quot; button.</source>
+        <translation> из этой резервной копии кнопкой «Добавить элементы».</translation>
+    </message>
+    <message>
+        <source>Add items</source>
+        <translation>Добавить элементы</translation>
+    </message>
+    <message>
+        <source>Exclude items</source>
+        <translation>Исключить элементы</translation>
+    </message>
+    <message>
+        <source>Selected items</source>
+        <translation>Выбранные элементы</translation>
+    </message>
+</context>
+<context>
+    <name>GranularMailRestoreTable</name>
+    <message>
+        <source>The server has no such list in record %1.</source>
+        <translation>У сервера нет такого списка в записи %1.</translation>
+    </message>
+    <message>
+        <source>Select folders</source>
+        <translation>Выбрать папки</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Выбрать письма</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>The list is empty</source>
+        <translation>Список пуст</translation>
+    </message>
+</context>
+<context>
+    <name>GranularRestoreTableBase</name>
+    <message>
+        <source>file</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>Unknown type</source>
+        <translation>Неизвестный тип</translation>
+    </message>
+    <message>
+        <source>There are files from different backups in chosen files list. Restoration is restricted!</source>
+        <translation>Среди выбранных файлов есть файлы из разных резервных копий. Восстановление невозможно!</translation>
+    </message>
+    <message>
+        <source>Chosen files number: </source>
+        <translation>Выбрано файлов: </translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>No files</source>
+        <translation>Нет файлов</translation>
+    </message>
+</context>
+<context>
+    <name>GranularTree</name>
+    <message>
+        <source>Email</source>
+        <translation>Адрес почты</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>От</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Имя группы</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Кому</translation>
+    </message>
+    <message>
+        <source>Theme of letter</source>
+        <translation>Тема письма</translation>
+    </message>
+</context>
+<context>
+    <name>KsfdSettings</name>
+    <message>
+        <source>Common module settings: </source>
+        <translation>Общие настройки модуля: </translation>
+    </message>
+    <message>
+        <source>There are no common module parameters of this kind.</source>
+        <translation>Общих параметров модуля такого вида нет.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSelectionPage</name>
+    <message>
+        <source>Messages</source>
+        <translation>Письма</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Письмо</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleParameterRow</name>
+    <message>
+        <source>Recovery time manual setting</source>
+        <translation>Ручная настройка времени восстановления</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleSettings</name>
+    <message>
+        <source>The client did not describe this module&apos;s parameters: the catalogue defaults are shown.</source>
+        <translation>Клиент не передал описание параметров модуля: показаны значения по умолчанию из каталога.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t retrieve module parameters</source>
+        <translation>Не удалось получить параметры модуля</translation>
+    </message>
+    <message>
+        <source>Parameter &apos;%1&apos; is not present in database</source>
+        <translation>Параметра &apos;%1&apos; нет в базе данных</translation>
+    </message>
+    <message>
+        <source>Value of parameter &apos;%1&apos; changed from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Значение параметра &apos;%1&apos; изменено с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>These restore parameters could not be read and are not shown:</source>
+        <translation>Эти параметры восстановления не удалось прочитать, они не показаны:</translation>
+    </message>
+    <message>
+        <source>See warning</source>
+        <translation>См. предупреждение</translation>
+    </message>
+    <message>
+        <source>Use the default settings</source>
+        <translation>Использовать настройки по умолчанию</translation>
+    </message>
+    <message>
+        <source>This module has no parameters.</source>
+        <translation>У этого модуля нет параметров.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDetailsBlock</name>
+    <message>
+        <source>Archive information</source>
+        <translation>Сведения об архиве</translation>
+    </message>
+    <message>
+        <source>Restore chain</source>
+        <translation>Цепочка восстановления</translation>
+    </message>
+</context>
+<context>
+    <name>RepositoryGranularRestorationTree</name>
+    <message>
+        <source>Granular restoration entities list</source>
+        <translation>Объекты для гранулярного восстановления</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+</context>
+<context>
     <name>PolicyPattern</name>
     <message>
         <source>Enable</source>
@@ -12220,6 +13810,498 @@ In order to enable granular restoration, add the necessary </source>
     <message>
         <source>Block device storages list for pool: %1</source>
         <translation>Блочные устройства пула: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalSettingsLogic</name>
+    <message>
+        <source>Minutes</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>сек</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>дн.</translation>
+    </message>
+    <message>
+        <source>Service mode</source>
+        <translation>Сервисный режим</translation>
+    </message>
+    <message>
+        <source>File transfer block size, Bytes</source>
+        <translation>Размер блока передачи файлов, байт</translation>
+    </message>
+    <message>
+        <source>Data spread into pools</source>
+        <translation>Распределение данных по пулам</translation>
+    </message>
+    <message>
+        <source>Emergency local storage catalog</source>
+        <translation>Каталог аварийного локального хранилища</translation>
+    </message>
+    <message>
+        <source>Done tasks removal period</source>
+        <translation>Срок удаления выполненных заданий</translation>
+    </message>
+    <message>
+        <source>Error tasks removal period</source>
+        <translation>Срок удаления заданий с ошибками</translation>
+    </message>
+    <message>
+        <source>Broken tasks removal period</source>
+        <translation>Срок удаления сбойных заданий</translation>
+    </message>
+    <message>
+        <source>Killed tasks removal period</source>
+        <translation>Срок удаления прерванных заданий</translation>
+    </message>
+    <message>
+        <source>Obsoleted backups notification period</source>
+        <translation>Период уведомлений об устаревших резервных копиях</translation>
+    </message>
+    <message>
+        <source>Notification of rule validity end</source>
+        <translation>Уведомление об окончании срока действия правила</translation>
+    </message>
+    <message>
+        <source>Notification of strategy validity end</source>
+        <translation>Уведомление об окончании срока действия стратегии</translation>
+    </message>
+    <message>
+        <source>Notification of low rule storage capacity</source>
+        <translation>Уведомление о нехватке места для правила</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>Notification of low strategy storage capacity</source>
+        <translation>Уведомление о нехватке места для стратегии</translation>
+    </message>
+    <message>
+        <source>Rule storage capacity notification period</source>
+        <translation>Период уведомлений о месте для правил</translation>
+    </message>
+    <message>
+        <source>Strategy storage capacity notification period</source>
+        <translation>Период уведомлений о месте для стратегий</translation>
+    </message>
+    <message>
+        <source>Service window start</source>
+        <translation>Начало сервисного окна</translation>
+    </message>
+    <message>
+        <source>Service window end</source>
+        <translation>Конец сервисного окна</translation>
+    </message>
+    <message>
+        <source>Notification of low pool storage capacity</source>
+        <translation>Уведомление о нехватке места в пуле</translation>
+    </message>
+    <message>
+        <source>GBytes</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>Tape library mount point</source>
+        <translation>Точка монтирования ленточной библиотеки</translation>
+    </message>
+    <message>
+        <source>Restart period for suspended tasks</source>
+        <translation>Период перезапуска приостановленных заданий</translation>
+    </message>
+    <message>
+        <source>Unload tape cartridges during start</source>
+        <translation>Выгружать картриджи при запуске</translation>
+    </message>
+    <message>
+        <source>LTFS umount timeout</source>
+        <translation>Тайм-аут размонтирования LTFS</translation>
+    </message>
+    <message>
+        <source>Max system monitoring records</source>
+        <translation>Макс. число записей мониторинга системы</translation>
+    </message>
+    <message>
+        <source>Monitoring period</source>
+        <translation>Период мониторинга</translation>
+    </message>
+    <message>
+        <source>Frequency of digital signature key exchange</source>
+        <translation>Период смены ключа цифровой подписи</translation>
+    </message>
+    <message>
+        <source>Verify each backup after creation</source>
+        <translation>Проверять каждую резервную копию после создания</translation>
+    </message>
+    <message>
+        <source>Kill task of offline client</source>
+        <translation>Прерывать задание клиента, вышедшего из сети</translation>
+    </message>
+    <message>
+        <source>Create new task if client is offline</source>
+        <translation>Создавать новое задание, если клиент не в сети</translation>
+    </message>
+    <message>
+        <source>Auto delete backups from broken chains</source>
+        <translation>Автоматически удалять резервные копии из разорванных цепочек</translation>
+    </message>
+    <message>
+        <source>Consolidate tasks</source>
+        <translation>Объединять задания</translation>
+    </message>
+    <message>
+        <source>Last clean time:</source>
+        <translation>Последняя очистка:</translation>
+    </message>
+    <message>
+        <source>Run each</source>
+        <translation>Запускать каждые</translation>
+    </message>
+    <message>
+        <source>Provide a common hash table for a client</source>
+        <translation>Общая хеш-таблица для всех заданий клиента</translation>
+    </message>
+    <message>
+        <source>Provide a common hash table of all clients</source>
+        <translation>Общая хеш-таблица для всех клиентов</translation>
+    </message>
+    <message>
+        <source>Verify tasks check only meta-data</source>
+        <translation>Задания проверки сверяют только метаданные</translation>
+    </message>
+    <message>
+        <source>Mandatory storage time</source>
+        <translation>Обязательный срок хранения</translation>
+    </message>
+    <message>
+        <source>Clients capacity limits</source>
+        <translation>Ограничения объёма для клиентов</translation>
+    </message>
+    <message>
+        <source>Global schedule capacity limits</source>
+        <translation>Ограничения объёма для глобального расписания</translation>
+    </message>
+    <message>
+        <source>Backup strategies capacity limits</source>
+        <translation>Ограничения объёма для стратегий резервного копирования</translation>
+    </message>
+    <message>
+        <source>Immutable backups</source>
+        <translation>Неизменяемые резервные копии</translation>
+    </message>
+    <message>
+        <source>Delete backups with zeroing </source>
+        <translation>Удалять резервные копии с обнулением</translation>
+    </message>
+    <message>
+        <source>Prevent of removing of the last backup of rule</source>
+        <translation>Запретить удаление последней резервной копии правила</translation>
+    </message>
+    <message>
+        <source>Prevent of removing of the last backup of strategy</source>
+        <translation>Запретить удаление последней резервной копии стратегии</translation>
+    </message>
+    <message>
+        <source>Maximum number of authentication attempts</source>
+        <translation>Максимальное число попыток входа</translation>
+    </message>
+    <message>
+        <source>Duration of authorization block</source>
+        <translation>Длительность блокировки входа</translation>
+    </message>
+    <message>
+        <source>Show previous login attempts</source>
+        <translation>Показывать предыдущие попытки входа</translation>
+    </message>
+    <message>
+        <source>Repository remove chain</source>
+        <translation>Удалять цепочку в репозитории целиком</translation>
+    </message>
+    <message>
+        <source>File system last cleaning date</source>
+        <translation>Дата последней очистки файловых систем</translation>
+    </message>
+    <message>
+        <source>File system cleaning period</source>
+        <translation>Период очистки файловых систем</translation>
+    </message>
+    <message>
+        <source>Bandwidth limitation advantage</source>
+        <translation>Приоритет ограничения пропускной способности</translation>
+    </message>
+    <message>
+        <source>Bandwidth client limitation</source>
+        <translation>Ограничение пропускной способности клиента</translation>
+    </message>
+    <message>
+        <source>Bandwidth rule limitation</source>
+        <translation>Ограничение пропускной способности правила</translation>
+    </message>
+    <message>
+        <source>Search backup in cluster group</source>
+        <translation>Искать резервную копию в кластерной группе</translation>
+    </message>
+    <message>
+        <source>Notification of replicas validity end</source>
+        <translation>Уведомление об окончании срока действия реплик</translation>
+    </message>
+    <message>
+        <source>Automatic file pools cleanup</source>
+        <translation>Автоматическая очистка файловых пулов</translation>
+    </message>
+    <message>
+        <source>Create a verify task on restore error</source>
+        <translation>Создавать задание проверки при ошибке восстановления</translation>
+    </message>
+    <message>
+        <source>Cartridge unloading timeout for native tapes</source>
+        <translation>Тайм-аут выгрузки картриджей собственного формата</translation>
+    </message>
+    <message>
+        <source>Non-critical errors limit</source>
+        <translation>Предел некритичных ошибок</translation>
+    </message>
+    <message>
+        <source>Service tasks threads number</source>
+        <translation>Число потоков служебных заданий</translation>
+    </message>
+    <message>
+        <source>Service tasks policy</source>
+        <translation>Порядок выполнения служебных заданий</translation>
+    </message>
+    <message>
+        <source>Log out timeout</source>
+        <translation>Выход из сеанса при бездействии через</translation>
+    </message>
+    <message>
+        <source>Removing backups without mounting the cartridge</source>
+        <translation>Удалять резервные копии без монтирования картриджа</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Authentification settings</source>
+        <translation>Аутентификация</translation>
+    </message>
+    <message>
+        <source>Strategies</source>
+        <translation>Стратегии</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Remote replications</source>
+        <translation>Удалённые репликации</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Задания</translation>
+    </message>
+    <message>
+        <source>Tape Libraries</source>
+        <translation>Ленточные библиотеки</translation>
+    </message>
+    <message>
+        <source>Pools</source>
+        <translation>Пулы</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Мониторинг</translation>
+    </message>
+    <message>
+        <source>Deduplication</source>
+        <translation>Дедупликация</translation>
+    </message>
+    <message>
+        <source>Kestrova key</source>
+        <translation>Ключ Kestrova</translation>
+    </message>
+    <message>
+        <source>sequentially</source>
+        <translation>Последовательно</translation>
+    </message>
+    <message>
+        <source>simultaneously</source>
+        <translation>Одновременно</translation>
+    </message>
+    <message>
+        <source>client</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>Правило</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>Минимум</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>Максимум</translation>
+    </message>
+    <message>
+        <source>high_priority_first</source>
+        <translation>Сначала приоритетные</translation>
+    </message>
+    <message>
+        <source>mixed</source>
+        <translation>Смешанный</translation>
+    </message>
+</context>
+<context>
+    <name>LogsLogic</name>
+    <message>
+        <source>Str</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Успех</translation>
+    </message>
+    <message>
+        <source>Remote IP</source>
+        <translation>Удалённый IP</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Дата/время</translation>
+    </message>
+    <message>
+        <source>Schema name</source>
+        <translation>Схема</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>Inet client address</source>
+        <translation>Адрес клиента</translation>
+    </message>
+    <message>
+        <source>Inet server address</source>
+        <translation>Адрес сервера</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Запрос</translation>
+    </message>
+    <message>
+        <source>Hostname</source>
+        <translation>Имя узла</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>Report targets are absent!</source>
+        <translation>Нет получателей отчётов!</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Локальный</translation>
+    </message>
+    <message>
+        <source>Local SysLog</source>
+        <translation>Локальный SysLog</translation>
+    </message>
+    <message>
+        <source>Remote SysLog</source>
+        <translation>Удалённый SysLog</translation>
+    </message>
+    <message>
+        <source>Remote Server</source>
+        <translation>Удалённый сервер</translation>
+    </message>
+</context>
+<context>
+    <name>LogsSettingsPage</name>
+    <message>
+        <source>Client name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>Media server name</source>
+        <translation>Имя медиасервера</translation>
+    </message>
+    <message>
+        <source>Maximum log file size</source>
+        <translation>Макс. размер файла журнала</translation>
+    </message>
+    <message>
+        <source>Mb</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>Maximum number of log files in rotation</source>
+        <translation>Макс. число файлов журнала в ротации</translation>
+    </message>
+    <message>
+        <source>Logs level</source>
+        <translation>Уровень журналирования</translation>
+    </message>
+    <message>
+        <source>Logging type</source>
+        <translation>Тип журналирования</translation>
+    </message>
+    <message>
+        <source>Log locally</source>
+        <translation>Вести журнал локально</translation>
+    </message>
+    <message>
+        <source>Report target</source>
+        <translation>Получатель отчётов</translation>
+    </message>
+    <message>
+        <source>Apply logs settings to all clients</source>
+        <translation>Применить настройки журналов ко всем клиентам</translation>
+    </message>
+    <message>
+        <source>Apply logs settings to all media servers</source>
+        <translation>Применить настройки журналов ко всем медиасерверам</translation>
+    </message>
+    <message>
+        <source>When this option is selected, all local log settings will be deleted and replaced with the current global settings</source>
+        <translation>При включении все локальные настройки журналов будут удалены и заменены текущими общими настройками</translation>
+    </message>
+    <message>
+        <source>Set default values</source>
+        <translation>Значения по умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTargetsLogic</name>
+    <message>
+        <source>Hostname can&apos;t be empty!</source>
+        <translation>Имя узла не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Port can&apos;t be empty!</source>
+        <translation>Порт не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>TLS client key path can&apos;t be empty!</source>
+        <translation>Путь к клиентскому ключу TLS не может быть пустым!</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,7 @@ CustomItemBackground {
         id: itemLabel
         width: root.labelWidth
         promt: root.promt
+        elided: true
     }
     Timer {
         id: timer

@@ -22,6 +22,7 @@ CustomItemBackground {
         id: itemLabel
         width: root.labelWidth
         promt: root.promt
+        elided: true
     }
     CustomTextField {
         id: field

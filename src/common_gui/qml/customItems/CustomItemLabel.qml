@@ -8,6 +8,9 @@ Item {
     property string promt: ""
     property string promtSpecialBeginning: "#"
     property int textFormat: Text.AutoText
+    // Set by a control that gives its label a fixed width: a longer text then ends in an ellipsis
+    // before the field and shows whole in a tooltip while hovered.
+    property bool elided: false
     readonly property real leftMargin: (GuiConfig.itemHeight() - GuiConfig.itemTextSize()) / 2
     readonly property real textWidth: label.implicitWidth
     // An untranslated prompt still begins with "#": no button for it.
@@ -23,11 +26,25 @@ Item {
         id: label
         x: root.leftMargin
         anchors.verticalCenter: parent.verticalCenter
+        width: root.elided ? Math.max(0, Math.min(implicitWidth, root.width - root.leftMargin - GuiConfig.itemSpacing()
+                                                      - (root.buttonShown ? info.width + GuiConfig.itemSpacing() : 0)))
+                           : implicitWidth
+        elide: root.elided ? Text.ElideRight : Text.ElideNone
         text: root.text
         textFormat: root.textFormat
         font.family: GuiConfig.itemTextFont()
         font.pixelSize: GuiConfig.itemTextSize()
         color: root.textColor
+        HoverHandler {
+            id: hover
+            enabled: root.elided
+        }
+        CustomToolTip {
+            text: root.text
+            visible: hover.hovered && label.truncated
+            toolTipOpacityTimer: false
+            y: label.height
+        }
     }
     CustomIconedButton {
         id: info

@@ -62,6 +62,7 @@ CustomItemBackground {
         id: itemLabel
         width: root.label === "" ? 0 : root.labelWidth
         promt: root.promt
+        elided: true
     }
     NumberField {
         id: input

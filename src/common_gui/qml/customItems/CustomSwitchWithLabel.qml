@@ -24,7 +24,8 @@ SwitchDelegate {
     Layout.minimumWidth: inTableHeader ? -1 : implicitWidth
     // Outside a table header the label starts where the other labels of its column start.
     leftPadding: inTableHeader ? 1.5 * GuiConfig.itemSpacing() : 0
-    rightPadding: 0
+    // In a form the label ends before the knob; where the row is too narrow it elides.
+    rightPadding: inTableHeader ? 0 : pill.width + GuiConfig.itemSpacing()
     topPadding: 0
     bottomPadding: 0
     background: Item {}
@@ -35,6 +36,7 @@ SwitchDelegate {
         anchors.left: undefined
         height: root.height
         enabled: root.enabled
+        elided: !root.inTableHeader
     }
     indicator: Rectangle {
         id: pill
@@ -43,7 +45,7 @@ SwitchDelegate {
         width: 2 * h
         radius: h / 2
         x: root.inTableHeader ? root.leftPadding + itemLabel.textWidth + itemLabel.leftMargin + 2 * GuiConfig.itemSpacing()
-                              : root.width - width - root.rightPadding
+                              : root.width - width
         y: (root.height - h) / 2
         color: root.enabled && root.checked ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.backgroundColorOfDisabledItem()
         border.color: GuiConfig.frameColorOfItem()

@@ -29,7 +29,9 @@ CustomItemBackground {
         id: itemLabel
         width: root.labelWidth
         promt: root.promt
-        textFormat: Text.RichText
+        elided: true
+        // Styled rather than rich text, which cannot elide.
+        textFormat: Text.StyledText
         text: root.isRequiredField ? root.label + " <font color=\"" + GuiConfig.menuWarningColor() + "\">"
                                      + root.asterisk + "</font>" : root.label
     }

@@ -1,0 +1,36 @@
+import QtQuick 2.15
+import KSDb 1.0
+import customItems 1.0
+import "../AdminingPage"
+import ".."
+import "RmpLogic.js" as Logic
+
+// Chooses targets to add to a maintenance plan; targets already in it are skipped by the command.
+AdminTablePage {
+    id: page
+    property var planId: undefined
+    property int addCommand: -1
+    readonly property alias applyButton: apply
+
+    function set(args) {
+        if (!args || args.length !== 1) {
+            console.warn(page.pageName + ": wrong arguments", JSON.stringify(args))
+            page.closed()
+            return
+        }
+        planId = args[0]
+    }
+    function save() {
+        var ids = table.getSelected(0)
+        if (ids.length === 0)
+            return
+        if (run(addCommand, [Logic.tuples(planId, ids)]).ok)
+            page.closed()
+    }
+    ApplyButtonOfPropertyPage {
+        id: apply
+        enabled: page.table.selectionCount > 0
+        onClicked: page.save()
+    }
+    Component.onCompleted: table.setSQLFilter([])
+}

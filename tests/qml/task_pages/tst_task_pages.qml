@@ -1,0 +1,494 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+import KSDb 1.0
+import KSServ 1.0
+import "qrc:/qml/TasksPage"
+import "qrc:/qml/QueuesPage"
+import "qrc:/qml/DisasterRecoveryPlan"
+import "qrc:/qml/DRPSettings"
+import "qrc:/qml/RoutMaintPlan"
+import "qrc:/qml/modelsView"
+import "qrc:/qml/TasksPage/TasksLogic.js" as TL
+import "qrc:/qml/RoutMaintPlan/RmpLogic.js" as RL
+import "qrc:/qml/DisasterRecoveryPlan/PlanLogic.js" as PL
+
+// The task queue pages and the plan pages: their rules as tables, then the pages against the
+// test's own catalogue and substitute server.
+Item {
+    id: top
+    width: 1200
+    height: 800
+
+    property int clientId: 0
+    // The table page on screen: the pages share one model, and as in the shell's page stack only
+    // the page on screen takes its loads.
+    property var shownPage: null
+
+    Component { id: tasksComp; TasksTableView { width: top.width; height: top.height } }
+    Component { id: logComp; TaskLogsView { width: top.width; height: top.height } }
+    Component { id: prioComp; TasksPrioritiesSetting { width: top.width; height: top.height } }
+    Component { id: cloudComp; CloudTasksQueue { width: top.width; height: top.height } }
+    Component { id: tlComp; TLTasksQueue { width: top.width; height: top.height } }
+    Component { id: notifComp; NotificationsQueue { width: top.width; height: top.height } }
+    Component { id: drpListComp; DisasterRecoveryPlanTableView { width: top.width; height: top.height } }
+    Component { id: drpComp; DisasterRecoveryPlanProperties { width: top.width; height: top.height } }
+    Component { id: drpSettingsComp; DRPSettingsProperties { width: top.width; height: top.height } }
+    Component { id: rmpListComp; RoutMaintPlanTableView { width: top.width; height: top.height } }
+    Component { id: rmpComp; RoutMaintPlanProperties { width: top.width; height: top.height } }
+    Component { id: spyComp; SignalSpy {} }
+
+    TestCase {
+        id: tc
+        name: "TaskPages"
+        when: windowShown
+
+        function sql(statement) { return ResourceContainer.createSqlQueryResource(statement) }
+        function scalar(statement) { return sql("SELECT (" + statement + ") AS v").get("v") }
+        function count(statement) { return Number(scalar("SELECT count(*) FROM (" + statement + ") q")) }
+        function spy(target, signalName) {
+            return createTemporaryObject(spyComp, top, { target: target, signalName: signalName })
+        }
+        function server() {
+            if (!SimServer.loggedIn)
+                skip("no substitute server or catalogue")
+            if (top.clientId === 0) {
+                top.clientId = Number(sql("INSERT INTO clients (hostname, hwid, group_id, last_online) VALUES "
+                                          + "('tp-client', 'tp-hw', 1, now()) RETURNING client_id").get("client_id"))
+                sql("INSERT INTO filesystem_client_list (client) VALUES (" + top.clientId + ") RETURNING id").get("id")
+            }
+            sql("UPDATE clients SET last_online = now() WHERE client_id = " + top.clientId + " RETURNING 1 AS v").get("v")
+        }
+        // A task of the test's client (or client 1) in a status; its id.
+        function task(status, client, parameters) {
+            return Number(sql("INSERT INTO task_queue (task_type, status, client, resource_type, resource, pool, parameters) "
+                              + "VALUES (1, " + status + ", " + (client || top.clientId) + ", 1, '/tp', 1, "
+                              + (parameters ? "'" + parameters + "'" : "NULL") + ") RETURNING task_id").get("task_id"))
+        }
+        function statusOf(id) { return Number(scalar("SELECT status FROM task_queue WHERE task_id = " + id)) }
+        function shot(item, name) {
+            if (screenshotDir === "")
+                return
+            var done = false, ok = false
+            waitForRendering(item)
+            top.Window.contentItem.grabToImage(function (result) {
+                ok = result.saveToFile(screenshotDir + "/" + name + ".png")
+                done = true
+            })
+            tryVerify(function () { return done }, 5000)
+            verify(ok, name)
+        }
+        function show(page) {
+            if (top.shownPage && top.shownPage !== page)
+                top.shownPage.visible = false
+            top.shownPage = page
+            return page
+        }
+        // The task table showing only the given tasks, all of them selected.
+        function openTasks(ids) {
+            var page = show(createTemporaryObject(tasksComp, top))
+            page.table.whereConditions = ["task_queue.task_id IN (" + ids.join(",") + ")"]
+            page.table.updateQuery()
+            page.set([])
+            tryCompare(page.table, "rowCount", ids.length, 10000)
+            page.table.selection.selectAll()
+            page.table.currentRow = 0
+            page.refreshSelection()
+            return page
+        }
+
+        // ---------------------------------------------------------------- rules as tables
+        function test_trafficText_data() {
+            return [
+                { tag: "bytes", v: "512", s: "Execution", p: 0, text: "512 Bps" },
+                { tag: "kilobytes", v: "1536", s: "Execution", p: 0, text: "1.5 KBps" },
+                { tag: "megabytes", v: "73400320", s: "Transmission", p: 0, text: "70 MBps" },
+                { tag: "gigabytes", v: String(3 * 1024 * 1024 * 1024), s: "At_Client", p: 0, text: "3 GBps" },
+                { tag: "terabytes", v: String(2 * Math.pow(1024, 4)), s: "At_Client", p: 0, text: "2 TBps" },
+                { tag: "final status hides it", v: "1536", s: "Done", p: 0, text: "" },
+                { tag: "empty", v: "", s: "Execution", p: 0, text: "" },
+                { tag: "stage shows progress", v: "Transmission", s: "Transmission", p: 42, text: "42%" },
+                { tag: "no progress yet", v: "Execution", s: "Execution", p: -1, text: "0%" },
+                { tag: "other text, first line", v: "waiting\nfor drive", s: "Execution", p: 0, text: "waiting" },
+            ]
+        }
+        function test_trafficText(d) {
+            compare(TL.trafficText(d.v, d.s, d.p), d.text)
+        }
+
+        function test_statusKinds() {
+            var kinds = {}
+            ;["Done", "Broken", "Error", "Killed", "Wrong status", "On pause", "Transmission", "Execution",
+              "Done_With_Defect", "New"].forEach(function (s) { kinds[s] = TL.statusKind(s) })
+            compare(kinds, { "Done": "success", "Broken": "error", "Error": "error", "Killed": "error",
+                             "Wrong status": "error", "On pause": "off", "Transmission": "progress",
+                             "Execution": "progress", "Done_With_Defect": "defect", "New": "" })
+        }
+
+        function test_actions_data() {
+            function row(status, client, rule) { return { id: 1, status: status, client: client, rule: rule || 0 } }
+            return [
+                { tag: "nothing selected", rows: [], on: [] },
+                { tag: "one live task", rows: [row("Execution", 5, 3)],
+                  on: ["kill", "pause", "remove", "single", "clientLog", "serverLog", "rule"] },
+                { tag: "a task of client 1 has no client log", rows: [row("Execution", 1)],
+                  on: ["kill", "pause", "remove", "single", "serverLog"] },
+                { tag: "one paused task", rows: [row("On pause", 5)],
+                  on: ["kill", "resume", "remove", "single", "clientLog", "serverLog"] },
+                { tag: "paused and live: continue only", rows: [row("On pause", 5), row("New", 5)],
+                  on: ["kill", "resume", "remove"] },
+                { tag: "final and live", rows: [row("Done", 5), row("New", 5)], on: ["kill", "pause", "restart", "remove"] },
+            ]
+        }
+        function test_actions(d) {
+            var a = TL.actions(d.rows)
+            var names = ["kill", "pause", "resume", "restart", "remove", "single", "clientLog", "serverLog", "rule",
+                         "strategy", "replication", "repository"]
+            compare(names.filter(function (n) { return a[n] }), d.on)
+        }
+
+        function test_selectionsForRestartAndDelete() {
+            var rows = [{ id: 7, status: "Execution", clientName: "a", hwid: "h1" },
+                        { id: 8, status: "Done", clientName: "b", hwid: "h2" },
+                        { id: 9, status: "Killed", clientName: "c", hwid: "h3" },
+                        { id: 10, status: "On pause", clientName: "d", hwid: "h4" }]
+            compare(TL.restartIds(rows), [8, 9])
+            compare(TL.restartIds([rows[0], rows[3]]), [])
+            compare(TL.chosenForDelete(rows), { entries: [[8, "b", "h2"], [9, "c", "h3"]], kept: [7, 10] })
+            compare([TL.toggleCommand("On pause"), TL.toggleCommand("New"), TL.toggleCommand("Done")],
+                    ["continue", "pause", ""])
+        }
+
+        function test_logLines() {
+            var lines = []
+            for (var i = 1; i <= 2000; ++i)
+                lines.push("line " + i)
+            compare(TL.pageCount(lines.length), 2)
+            compare(TL.pageLines(lines, 1)[0], "line 1001")
+            compare(TL.pageCount(1000), 1)
+            compare(TL.pageCount(1001), 2)
+            compare(TL.filterLines(lines, "LINE 200$").length, 1)
+            compare(TL.filterLines(lines, "[unclosed").length, 0)
+            compare(TL.filterLines(lines, "").length, 2000)
+            compare(TL.splitLines("a\nb\n"), ["a", "b"])
+            compare(TL.lineParts("x [2026-01-02 03:04:05] ERROR: broke"),
+                    { before: "x ", marked: "[2026-01-02 03:04:05] ERROR: broke", kind: "error" })
+            compare(TL.lineParts("[2026-01-02 03:04:05] warning: slow").kind, "warning")
+            compare(TL.lineParts("[2026-01-02 03:04:05] info: fine").kind, "")
+            verify(TL.pageHtml(["<b>"], "red", "yellow", "black").indexOf("&lt;b&gt;") !== -1, "markup is escaped")
+        }
+
+        function test_priorityMoves() {
+            var t = ["1", "2", "3"]
+            compare(TL.moved(t, 0, 1), ["2", "1", "3"])
+            compare(TL.moved(t, 2, -1), ["1", "3", "2"])
+            verify(TL.moved(t, 0, -1) === t, "no move above the first")
+            verify(TL.sameOrder(t, ["1", "2", "3"]))
+            verify(!TL.sameOrder(t, ["2", "1", "3"]))
+        }
+
+        function test_planLogic() {
+            compare(["Protected", "Fine protected", "Unprotected", "Schrodinger's cat", "Unknown resource", "Unchecked"]
+                    .map(PL.checkStatusKind), ["success", "success", "error", "error", "warning", ""])
+            compare([PL.stateOf(["add", []]), PL.stateOf(["edit", 3]), PL.stateOf(["clone"]), PL.stateOf([])],
+                    ["add", "edit", "", ""])
+            compare(PL.refusal(0, "/a", "/b"), "Current client has no available modules.")
+            compare(PL.refusal(1, " ", "/b"), "Resource's paths can`t be empty!")
+            compare(PL.refusal(1, "/a", "/b"), "")
+            compare([PL.settingsClient([5]), PL.settingsClient([]), PL.settingsClient([5, 6]), PL.settingsClient(["x"])],
+                    [5, 0, 0, 0])
+        }
+
+        function test_maintenanceDuration_data() {
+            return [
+                { tag: "hours", text: "03:00:00", d: { unit: 1, number: 3 }, back: "3 hours" },
+                { tag: "minutes", text: "01:30:00", d: { unit: 0, number: 90 }, back: "90 mins" },
+                { tag: "days", text: "2 days", d: { unit: 2, number: 2 }, back: "2 days" },
+                { tag: "seconds are refused", text: "00:00:30", d: null },
+                { tag: "days with a time are refused", text: "1 day 02:00:00", d: null },
+            ]
+        }
+        function test_maintenanceDuration(d) {
+            var f = RL.fieldsOf(["p", 999, 5, 999, 3, 999, d.text, true, null, null, 2, null])
+            compare(f.duration, d.d)
+            compare([f.min.on, f.hour.on, f.hour.value, f.mon.on, f.mon.index, f.dow.on, f.enabled, f.description],
+                    [false, true, 5, true, 2, false, true, ""])
+            if (d.d === null) {
+                compare(RL.refusal("p", null, null, false, d.text)[1], d.text)
+                return
+            }
+            f.durationNumber = d.d.number
+            f.durationUnit = d.d.unit
+            compare(RL.valuesOf(f)[6], d.back)
+            compare(RL.valuesOf(f).slice(1, 6), [999, 5, 999, 3, 999])
+        }
+
+        // ---------------------------------------------------------------- against the server
+        function test_a_logPagingAndSearch() {
+            server()
+            var id = task(4, 0, "log-lines=2000")
+            var page = openTasks([id])
+            var opened = spy(page, "seted")
+            page.openLog(false)
+            compare(opened.count, 1)
+            compare(opened.signalArguments[0][1], "Server logs by task: " + id)
+            var log = createTemporaryObject(logComp, top)
+            log.set(opened.signalArguments[0][2])
+            compare(log.allLines.length, 2000)
+            compare(log.pageCount, 2)
+            verify(log.allLines.every(function (l) { return l.indexOf("\u001b") === -1 }), "colour sequences removed")
+            shot(log, "task-log")
+            log.searchField.text = "step 1999 "
+            tryCompare(log, "pageCount", 1, 3000)
+            compare(log.lines.length, 1)
+            log.searchField.text = "no such words"
+            tryCompare(log, "pageCount", 0, 3000)
+            compare(log.shownLines(), [])
+            log.searchField.text = ""
+            tryCompare(log, "pageCount", 2, 3000)
+        }
+
+        function test_b_killPauseContinue() {
+            server()
+            var warnings = spy(Notifier, "hasWarning")
+            var live = task(4), done = task(5)
+            var page = openTasks([live])
+            page.togglePause()
+            compare(statusOf(live), 13)
+            tryVerify(function () { page.refreshSelection(); return page.actions.resume }, 10000,
+                      "a paused task offers continue")
+            verify(!page.actions.pause, "and not pause")
+            page.togglePause()
+            compare(statusOf(live), 4)
+            sql("UPDATE task_queue SET progress = 42 WHERE task_id = " + live + " RETURNING 1 AS v").get("v")
+            compare(KSServ.exec(KSServ.GET_TASKS_PROGRESS, [String(live)]), live + ":42")
+            page.kill()
+            page.confirm.acceptAction()
+            compare(statusOf(live), 14)
+
+            page = openTasks([done])
+            page.kill()
+            page.confirm.acceptAction()
+            compare(warnings.signalArguments[warnings.count - 1][0],
+                    "There is no reason to kill this task. It was completed earlier with the status: Done")
+            compare(statusOf(done), 5)
+            page.table.selection.selectAll()
+            page.refreshSelection()
+            verify(!page.actions.pause && !page.actions.resume, "a done task is neither paused nor continued")
+        }
+
+        function test_c_restartOnlyFinalTasks() {
+            server()
+            var live = task(4), failed = task(8)
+            var before = count("SELECT task_id FROM task_queue")
+            var page = openTasks([live])
+            page.restart()
+            page.confirm.acceptAction()
+            compare(count("SELECT task_id FROM task_queue"), before, "only live tasks: nothing restarted")
+            page = openTasks([live, failed])
+            page.restart()
+            page.confirm.acceptAction()
+            compare(count("SELECT task_id FROM task_queue"), before + 1)
+            compare(page.table.selectionCount, 0)
+        }
+
+        function test_d_deleteByStatusAndChosen() {
+            server()
+            var warnings = spy(Notifier, "hasWarning"), infos = spy(Notifier, "hasInfo")
+            sql("DELETE FROM task_queue WHERE status IN (5, 14) RETURNING 1 AS v").get("v")
+            var a = task(5), b = task(5), c = task(5)
+            var page = openTasks([a, b, c])
+            page.deleteByStatus(14, "Killed", "Delete all tasks with killed status?")
+            page.confirm.acceptAction()
+            compare(warnings.signalArguments[warnings.count - 1][1], "No tasks for delete.")
+            compare(infos.count, 0)
+            page.deleteByStatus(5, "Done", "Delete all obsoleted tasks?")
+            page.confirm.acceptAction()
+            compare(infos.count, 1)
+            compare(infos.signalArguments[0][0],
+                    "All tasks with status \"Done\" were deleted from the queue. Number of deleted tasks: 3")
+
+            var live1 = task(4), live2 = task(1), fin = task(8)
+            page = openTasks([live1, live2, fin])
+            page.deleteChosen()
+            page.confirm.acceptAction()
+            compare(warnings.signalArguments[warnings.count - 1][0], "Only finished tasks can be deleted from the queue")
+            verify(warnings.signalArguments[warnings.count - 1][1].indexOf(String(live1)) !== -1, "the kept tasks are listed")
+            compare(count("SELECT task_id FROM task_queue WHERE task_id IN (" + [live1, live2, fin].join(",") + ")"), 2)
+            compare(count("SELECT task_id FROM task_queue WHERE task_id = " + fin), 0)
+        }
+
+        function test_e_clientLogOfServerTask() {
+            server()
+            var own = task(4, 1)
+            var page = openTasks([own])
+            verify(!page.actions.clientLog, "no client log for client 1")
+            verify(page.actions.serverLog)
+            verify(!page.transitions.some(function (e) { return e[0] === "Client log" }), "not listed")
+        }
+
+        function test_f_prioritiesSentOnlyWhenChanged() {
+            server()
+            var warnings = spy(Notifier, "hasWarning")
+            function sent() {
+                return SimServer.requests().filter(function (l) { return l.indexOf("KSM SET SERVICE TASKS PRIORITIES:") === 0 })
+            }
+            var before = sent().length
+            var page = createTemporaryObject(prioComp, top)
+            var closed = spy(page, "closed")
+            compare(page.types.length, 6)
+            shot(page, "task-priorities")
+            page.applyClicked()
+            compare(closed.count, 1)
+            compare(sent().length, before, "an unchanged order sends nothing")
+
+            page = createTemporaryObject(prioComp, top)
+            var first = page.types[0], second = page.types[1]
+            page.current = 0
+            page.move(1)
+            compare(page.current, 1)
+            page.applyClicked()
+            compare(sent().length, before + 1)
+            verify(sent()[before].indexOf(":" + [second, first].concat(page.types.slice(2)).join(":PWD_SEPARATE:")) !== -1,
+                   sent()[before])
+            compare(String(scalar("SELECT service_task_type FROM service_task_settings ORDER BY priority DESC LIMIT 1")), second)
+
+            KSServ.exec(KSServ.MSG_SET_SERVICE_TASKS_PRIORITIES, ["1", "1"])
+            compare(warnings.signalArguments[warnings.count - 1][0], "Wrong arguments for service tasks priorities request.")
+        }
+
+        function test_g_sideQueues() {
+            server()
+            sql("INSERT INTO tl_task_queue (type, status, priority) VALUES (10, 4, 1), (2, 5, 1) RETURNING id").get("id")
+            sql("INSERT INTO notifications (status_id, user_group_id, message) VALUES (2, 1, 'sent'), (3, 1, 'failed') "
+                + "RETURNING id").get("id")
+            var tl = show(createTemporaryObject(tlComp, top))
+            tl.set([])
+            tryVerify(function () { return tl.table.rowCount >= 2 }, 10000)
+            verify(tl.statusNames.indexOf("Out of library") !== -1)
+            var found = []
+            for (var r = 0; r < tl.table.rowCount; ++r)
+                found.push(Model.get(r, 1) + "/" + Model.get(r, 3))
+            verify(found.indexOf("Inventory/Done") !== -1 && found.indexOf("Check/Error") !== -1, found.join(","))
+            var n = show(createTemporaryObject(notifComp, top))
+            n.set([])
+            tryVerify(function () { return n.table.rowCount >= 2 }, 10000)
+
+            sql("INSERT INTO s3_clouds (name, access_key_id, secret_key_access) VALUES ('tp-cloud', 'k', 's') RETURNING id").get("id")
+            sql("INSERT INTO s3_cloud_task_queue (cloud, task_type, status) SELECT id, 1, s FROM s3_clouds, "
+                + "(VALUES (3), (4), (4)) v(s) WHERE name = 'tp-cloud' RETURNING task_id").get("task_id")
+            var cloud = show(createTemporaryObject(cloudComp, top))
+            cloud.set([])
+            tryVerify(function () { return cloud.table.rowCount >= 3 }, 10000)
+            cloud.confirm.acceptAction()
+            compare(count("SELECT task_id FROM s3_cloud_task_queue WHERE status = 4"), 0)
+            compare(count("SELECT task_id FROM s3_cloud_task_queue WHERE status = 3"), 1)
+        }
+
+        function test_h_disasterRecoveryPlans() {
+            server()
+            var page = createTemporaryObject(drpComp, top)
+            var closed = spy(page, "closed")
+            page.set(["add", [["client", top.clientId]]])
+            compare(page.moduleBox.currentText, "File system")
+            page.resourceField.text = "/srv/tp"
+            page.destinationField.text = ""
+            var warnings = spy(Notifier, "hasWarning")
+            page.applyClicked()
+            compare(warnings.signalArguments[0][0], "Resource's paths can`t be empty!")
+            compare(closed.count, 0)
+            page.destinationField.text = "/restore/tp"
+            page.prioritySpin.forceValue(300)
+            shot(page, "drp-add")
+            page.applyClicked()
+            compare(closed.count, 1)
+            var id = Number(scalar("SELECT max(id) FROM disaster_recovery_plan WHERE client = " + top.clientId))
+            compare(KSDb.exec(KSDb.GetDisaterRecoveryPlan, [id]),
+                    [top.clientId, "File system", "/srv/tp", "/restore/tp", "Unchecked", true, 300, ""])
+
+            page = createTemporaryObject(drpComp, top)
+            closed = spy(page, "closed")
+            page.set(["edit", id])
+            compare(page.resourceField.text, "/srv/tp")
+            page.autorunSwitch.checked = false
+            page.descriptionArea.text = "edited"
+            page.applyClicked()
+            compare(closed.count, 1)
+            var v = KSDb.exec(KSDb.GetDisaterRecoveryPlan, [id])
+            compare([v[5], v[7]], [false, "edited"])
+
+            var list = show(createTemporaryObject(drpListComp, top))
+            list.set([["client", top.clientId]])
+            tryCompare(list.table, "rowCount", 1, 10000)
+            shot(list, "drp-list")
+        }
+
+        function test_i_autocheckSettings() {
+            server()
+            sql("DELETE FROM disaster_recovery_plan_clients_autocheck_settings WHERE client = " + top.clientId
+                + " RETURNING 1 AS v").get("v")
+            var infos = spy(Notifier, "hasInfo")
+            var page = createTemporaryObject(drpSettingsComp, top)
+            var closed = spy(page, "closed")
+            page.set([top.clientId])
+            compare(infos.count, 1)
+            compare(infos.signalArguments[0][0], "Autocheck settings for client was added")
+            compare(count("SELECT id FROM disaster_recovery_plan_clients_autocheck_settings WHERE client = " + top.clientId), 1)
+            page.autocheckSwitch.checked = true
+            page.notifyBox.setCurrentText("Nobody")
+            page.notifyCcField.text = "ops@example.org"
+            shot(page, "drp-settings")
+            page.applyClicked()
+            compare(closed.count, 1)
+            var v = KSDb.exec(KSDb.GetCheckDisaterRecPlan, [top.clientId])
+            compare([v[1], v[4], v[5]], [true, "Nobody", "ops@example.org"])
+
+            page = createTemporaryObject(drpSettingsComp, top)
+            page.set([top.clientId])
+            compare(infos.count, 1, "opened again: nothing created")
+            compare(page.autocheckSwitch.checked, true)
+        }
+
+        function test_j_maintenancePlans() {
+            server()
+            var page = createTemporaryObject(rmpComp, top)
+            var closed = spy(page, "closed")
+            page.set(["add"])
+            page.nameField.text = "tp window"
+            page.hourSwitch.checked = true
+            page.hourSpin.forceValue(4)
+            page.enableSwitch.checked = true
+            shot(page, "rmp-add")
+            page.applyClicked()
+            compare(closed.count, 1)
+            var id = Number(scalar("SELECT id FROM routine_maintenance_plan WHERE name = 'tp window'"))
+            var v = KSDb.exec(KSDb.GetRoutMaintPlan, [id])
+            compare([v[1], v[2], v[6], v[10]], [999, 4, "03:00:00", 2])
+
+            // An interval opened and saved unchanged.
+            sql("UPDATE routine_maintenance_plan SET duration = '01:30:00' WHERE id = " + id + " RETURNING 1 AS v").get("v")
+            page = createTemporaryObject(rmpComp, top)
+            closed = spy(page, "closed")
+            page.set(["edit", id])
+            compare(page.durationSpin.value, 90)
+            page.applyClicked()
+            compare(closed.count, 1)
+            compare(String(scalar("SELECT duration::text FROM routine_maintenance_plan WHERE id = " + id)), "01:30:00")
+
+            // One the editor cannot show is refused with its text.
+            sql("UPDATE routine_maintenance_plan SET duration = '00:00:30' WHERE id = " + id + " RETURNING 1 AS v").get("v")
+            var warnings = spy(Notifier, "hasWarning")
+            page = createTemporaryObject(rmpComp, top)
+            closed = spy(page, "closed")
+            page.set(["edit", id])
+            page.applyClicked()
+            compare(closed.count, 0)
+            verify(warnings.signalArguments[0][0].indexOf("00:00:30") !== -1, warnings.signalArguments[0][0])
+
+            var list = show(createTemporaryObject(rmpListComp, top))
+            list.set([])
+            tryVerify(function () { return list.table.rowCount >= 1 }, 10000)
+            shot(list, "rmp-list")
+        }
+    }
+}
