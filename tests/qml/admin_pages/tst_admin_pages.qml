@@ -500,8 +500,9 @@ Item {
             var cid = seedClient("treehost", full)
             var objects = openObjects()
             var view = objects.treeView, tree = view.tree
+            // The tree loads on a worker: wait for the seeded client rather than assume it is there.
+            tryVerify(function () { return nodeOf(tree, tag("treehost")) !== null }, 10000)
             shot("objects-page")
-            verify(nodeOf(tree, tag("treehost")) !== null)
 
             // Group 1 offers no "Delete"; a group with clients is refused by name.
             for (var r = 0; r < tree.model.rowCount(); ++r) {
