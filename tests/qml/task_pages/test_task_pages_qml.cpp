@@ -11,6 +11,7 @@
 #include "qml_test_setup.h"
 #include "qmlregistration.h"
 #include "shell_context.h"
+#include "test_paths.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -18,6 +19,7 @@
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
 #include <QTimer>
+#include <QTranslator>
 
 namespace {
 
@@ -35,6 +37,25 @@ public slots:
 
 private:
     const ksmtest::PrivateSimServer& mServer;
+};
+
+// Puts one of the built translations in place while a test reads the texts it gives.
+class Translations : public QObject
+{
+    Q_OBJECT
+public slots:
+    bool use(const QString& language)
+    {
+        QCoreApplication::removeTranslator(&mTranslator);
+        if (language.isEmpty())
+            return true;
+        return mTranslator.load(ksmtest::binaryDir() +
+                                QStringLiteral("/gui/rc/langs/ksm2_%1.qm").arg(language)) &&
+               QCoreApplication::installTranslator(&mTranslator);
+    }
+
+private:
+    QTranslator mTranslator;
 };
 
 bool logIn()
@@ -63,19 +84,21 @@ int main(int argc, char** argv)
     ksmtest::PrivateSimServer privateServer;
     const bool serverRunning = privateServer.start() > 0 && privateServer.use();
     SimServer server(privateServer);
+    Translations translations;
     ksmtest::installStagedGuiFiles({QStringLiteral("themes"), QStringLiteral("info")});
     GuiConfig::init(GuiConfig::ksm);
     registerQmlTypes();
     registerQmlEnumTypes();
     server.loggedIn = serverRunning && ksmtest::catalogueAvailable() && logIn();
     const int rc = ksmtest::runQuickTests(
-        argc, argv, "task_pages", QUICK_TEST_SOURCE_DIR, [&server](QQmlEngine* engine) {
+        argc, argv, "task_pages", QUICK_TEST_SOURCE_DIR, [&server, &translations](QQmlEngine* engine) {
             QQmlContext* ctx =
                 ksmtest::exposeShellObjects(engine, Authorizer::getInstance(), DataWatcher::getInstance());
             ctx->setContextProperty(QStringLiteral("ModuleParametersParser"),
                                     new ModuleParametersParser(engine));
             ctx->setContextProperty(QStringLiteral("imageSource"), ksmtest::makeFakeImageSources(engine));
             ctx->setContextProperty(QStringLiteral("SimServer"), &server);
+            ctx->setContextProperty(QStringLiteral("Translations"), &translations);
             ctx->setContextProperty(QStringLiteral("Model"), new Model(engine));
             ksmtest::exposeScreenshotDir(ctx);
         });
