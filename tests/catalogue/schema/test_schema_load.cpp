@@ -100,26 +100,44 @@ TEST(SchemaLoad, LoadsOnAnEmptyDatabase)
     QSqlQuery(admin).exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(name));
 }
 
-// The demo's rows load on the schema without a single refused statement.
-TEST(SchemaLoad, DemoDataLoadsOnAFreshCatalogue)
+// A fresh catalogue with the demo's rows, loaded once for the cases below.
+class DemoData : public ::testing::Test
 {
-    if (!catalogueAvailable())
-        GTEST_SKIP() << "catalogue fixture not running";
-    const QString db = createFreshDatabase();
-    ASSERT_FALSE(db.isEmpty());
-    EXPECT_EQ(runSqlFile(db, sourceDir() + QStringLiteral("/sim/catalogue/demo-data.sql")), QString());
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!catalogueAvailable())
+            return;
+        dbName = createFreshDatabase();
+        if (!dbName.isEmpty())
+            loadOutput = runSqlFile(dbName, sourceDir() + QStringLiteral("/sim/catalogue/demo-data.sql"));
+    }
+
+    void SetUp() override
+    {
+        if (!catalogueAvailable())
+            GTEST_SKIP() << "catalogue fixture not running";
+        ASSERT_FALSE(dbName.isEmpty());
+    }
+
+    static QString dbName;
+    static QString loadOutput;
+};
+QString DemoData::dbName;
+QString DemoData::loadOutput;
+
+// The demo's rows load on the schema without a single refused statement.
+TEST_F(DemoData, LoadsOnAFreshCatalogue)
+{
+    EXPECT_EQ(loadOutput, QString());
 }
 
 // Every client a page may list (all but the backup server) has a module: the rule, replication
 // and urgent backup editors open on the first listed client and offer only its modules.
-TEST(SchemaLoad, EveryDemoClientHasAnAvailableModule)
+TEST_F(DemoData, EveryListableClientHasAnAvailableModule)
 {
-    if (!catalogueAvailable())
-        GTEST_SKIP() << "catalogue fixture not running";
-    const QString name = createFreshDatabase();
-    ASSERT_FALSE(name.isEmpty());
-    ASSERT_EQ(runSqlFile(name, sourceDir() + QStringLiteral("/sim/catalogue/demo-data.sql")), QString());
-    QSqlDatabase db = openDatabase(name, QStringLiteral("demo_modules"));
+    ASSERT_EQ(loadOutput, QString());
+    QSqlDatabase db = openDatabase(dbName, QStringLiteral("demo_modules"));
     ASSERT_TRUE(db.isOpen());
     QSqlQuery q(db);
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT alias FROM resource_types ORDER BY id")));
