@@ -58,7 +58,10 @@ INSERT INTO library_tape_drives (lt_id, scsi_path, vendor_id, product_id, device
 INSERT INTO loaded_cartriges (lt_id, library, sys_transfer_element, sys_slot_number, volume_tag, current_mount_point) VALUES
   (1, 1, 0, 1, 'A00001L7', '/mnt/kestrova/ltfs/A00001L7');
 
-INSERT INTO filesystem_client_list (client) VALUES (3), (4), (5), (6);
+-- Every client a page lists has a module: the editors open on the first listed client (by host
+-- name, backup-ms2 among the demo's) and offer only its modules. The media servers' hosts back up
+-- their file systems.
+INSERT INTO filesystem_client_list (client) VALUES (2), (3), (4), (5), (6), (7);
 INSERT INTO postgresql_client_list (client) VALUES (5);
 INSERT INTO openstack_client_list (client) VALUES (6);
 INSERT INTO mailion_client_list (client) VALUES (3), (6);

@@ -152,7 +152,7 @@ Item {
         function fixture() {
             if (fx !== null)
                 return fx
-            var n = ("00000" + SimServer.pid()).slice(-5)
+            var n = ("00000" + SimServer.pid).slice(-5)
             var f = { n: n, hwid: "rp-hw-" + n, host: "rp-host-" + n }
             f.client = one("INSERT INTO clients (hostname, hwid, group_id, last_online, centralized_restore) VALUES ('" + f.host + "', '" + f.hwid + "', 1, now(), true) RETURNING client_id")
             one("INSERT INTO filesystem_client_list (client) VALUES (" + f.client + ") RETURNING client")
