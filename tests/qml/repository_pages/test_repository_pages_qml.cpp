@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QJSValue>
 #include <QJsonArray>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -42,11 +43,14 @@ public:
 public slots:
     void reply(const QString& prefix, const QString& keyword, const QString& type, const QVariant& value)
     {
+        // A script's array arrives wrapped, and would read as null.
+        const QVariant plain =
+            value.userType() == qMetaTypeId<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
         ksmtest::addScriptedReply(
             prefix, keyword,
             type.isEmpty() ? QJsonObject()
                            : QJsonObject{{QStringLiteral("type"), type},
-                                         {QStringLiteral("value"), QJsonValue::fromVariant(value)}});
+                                         {QStringLiteral("value"), QJsonValue::fromVariant(plain)}});
     }
     QStringList requests() const { return ksmtest::requestLogLines(); }
     int pid() const { return int(QCoreApplication::applicationPid() % 100000); }
@@ -109,6 +113,9 @@ int main(int argc, char** argv)
     const bool serverRunning = ksmtest::useSimServer();
     ksmtest::installStagedGuiFiles({QStringLiteral("themes"), QStringLiteral("info")});
     GuiConfig::init(GuiConfig::ksm);
+    // Staged after start-up, which would switch to Russian: the pages speak English until a test
+    // asks for Russian.
+    ksmtest::installStagedGuiFiles({QStringLiteral("langs")});
     registerQmlTypes();
     registerQmlEnumTypes();
     server.user = ksmtest::catalogueParams().superuser;
