@@ -562,6 +562,9 @@ Item {
             choose(p.openstack, "chooseProject", 1)
             p.destination.text = "/tmp/os-" + o.hwid
             compare(p.parameters()[11], [false, "d1f0c2a4-default", "5c2e8d17-stage"])
+            var flick = p.scroll.flickableItem
+            flick.contentY = Math.min(p.openstack.mapToItem(flick.contentItem, 0, 0).y - 2 * p.openstack.height,
+                                      flick.contentHeight - flick.height)
             shot("openstack_ru_dark_800x700", top)
         }
 

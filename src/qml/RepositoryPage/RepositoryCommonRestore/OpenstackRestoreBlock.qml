@@ -191,10 +191,13 @@ ColumnLayout {
         id: selector
         isDir: true
         property string target: ""
+        // The rows show the name first, under the headers the module's own lists use.
         function choose(what, header, current, list) {
             target = what
             headerText = header
-            show(block.hwid, block.resourceType, current, false, 0, list)
+            show(block.hwid, block.resourceType, current, false, 0, list.map(function (e) {
+                return { "Name": e.name === undefined ? "" : String(e.name), "ID": e.id === undefined ? "" : String(e.id) }
+            }))
         }
         onAccepted: {
             var chosen = getParamsForJson(["id", "name"])
