@@ -54,6 +54,9 @@ int PageTestDriver::exec(int argc, char** argv, const char* name, const char* so
     const bool serverRunning = startServer();
     installStagedGuiFiles({QStringLiteral("themes"), QStringLiteral("info")});
     GuiConfig::init(GuiConfig::ksm);
+    // Staged after start-up, which would switch to Russian: the pages speak English until a test
+    // asks for Russian.
+    installStagedGuiFiles({QStringLiteral("langs")});
     registerQmlTypes();
     registerQmlEnumTypes();
     mUser = catalogueParams().superuser;
