@@ -22,6 +22,8 @@ Rectangle {
     property alias filterField: filterField
     property alias popup: popup
     property alias filterTimer: filterTimer
+    readonly property alias titleLabel: title
+    readonly property alias marks: marks
     property double movedAt: 0
     readonly property int shownColumn: styleData.column
     signal clicked()
@@ -34,8 +36,9 @@ Rectangle {
     // their contents reads it, and a column is never made narrower (a short title such as "ID"
     // over short values stays readable).
     implicitWidth: Math.ceil(title.x + title.implicitWidth + 2 * GuiConfig.itemSpacing() + marks.width)
-    onWidthChanged: keepTitleReadable()
-    onImplicitWidthChanged: keepTitleReadable()
+    // Later, not inside the width change: the column's width feeds this header's width.
+    onWidthChanged: Qt.callLater(keepTitleReadable)
+    onImplicitWidthChanged: Qt.callLater(keepTitleReadable)
     function keepTitleReadable() {
         if (!tableView || styleData.column < 0 || width <= 0 || width >= implicitWidth)
             return
