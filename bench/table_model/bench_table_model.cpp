@@ -155,8 +155,13 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     spin(50);
 
     int swaps = 0;
+    // Ends the wait the moment the swap is told, so polling adds nothing to the measured time.
+    QEventLoop swapLoop;
     // A swap resets the proxy or tells it changed cells (or rows added or removed at the end).
-    auto swapped = [&swaps] { ++swaps; };
+    auto swapped = [&swaps, &swapLoop] {
+        ++swaps;
+        swapLoop.quit();
+    };
     QObject::connect(proxy, &QAbstractItemModel::modelReset, swapped);
     QObject::connect(proxy, &QAbstractItemModel::rowsInserted, swapped);
     QObject::connect(proxy, &QAbstractItemModel::rowsRemoved, swapped);
@@ -173,7 +178,9 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
         QElapsedTimer t;
         t.start();
         model.select();
-        waitUntil([&] { return swaps > before; }, 120000);
+        QTimer::singleShot(120000, &swapLoop, &QEventLoop::quit);
+        while (swaps == before && t.elapsed() < 120000)
+            swapLoop.exec();
         const double s = t.nsecsElapsed() / 1e9;
         spin(20); // the frame drawn after the swap counts too
         meter.stop();

@@ -65,6 +65,15 @@ Item {
         usersGroupProperties: [["add"], "UsersGroups", "Add notification group"]
     })
 
+    // Pages that only other pages open, with arguments and a title (the logs page's tiles):
+    // opened the same way, so that their tables have something to load.
+    readonly property var openStates: ({
+        logsLocalSettingsTableView: [[0], "ShellLogic", "Local logs settings for media servers"],
+        logsView: [["clients_log"], "ShellLogic", "Client logs"],
+        reportServersTableView: [[], "ShellLogic", "Report servers"],
+        reportTargetsTableView: [[], "ShellLogic", "Report targets"]
+    })
+
     PageSources { id: registry }
 
     function log(text) { console.warn("TOUR " + text) }
@@ -195,17 +204,20 @@ Item {
         for (var k in addStates)
             if (keys.indexOf(k) < 0)
                 fail(k, "the tour's Add table names a page the registry does not have")
+        for (var o in openStates)
+            if (keys.indexOf(o) < 0)
+                fail(o, "the tour's open table names a page the registry does not have")
         var sections = win.urlArray.map(function (u) { return "qrc:/qml/" + u })
         ShellLogic.reachablePageKeys(env, keys).forEach(function (key) {
             var url = registry[key]
             if (sections.indexOf(url) >= 0 || key === "menuStackView")
                 return
-            var how = addStates[key]
+            var how = addStates[key] || openStates[key]
             s.push(function () {
                 win.openSection(0)
                 stack().showInitialItem()
                 closeDialog("after " + lastShot)
-                if (how)
+                if (addStates[key])
                     log("ADD STATE " + key + " " + JSON.stringify(how[0]))
                 // StackView answers a document that does not load with the page it keeps on top.
                 var below = stack().topPage

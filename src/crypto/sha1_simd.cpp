@@ -60,14 +60,24 @@ T_SSSE3 void sha1_ssse3_impl(uint32_t* state, const void* data, uint64_t blocks)
     const unsigned char* p = static_cast<const unsigned char*>(data);
     const __m128i* k = reinterpret_cast<const __m128i*>(sha1_k4);
     alignas(16) uint32_t wk[80];
+    __m128i w[20];
+    // The next block's first sixteen words are loaded during the last rounds of the one before,
+    // which have no schedule work of their own; the first block's are loaded here.
+#define LOAD(i, from)                                                                                        \
+    w[i] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>((from) + (i)*16)), mask);       \
+    store_wk(wk + (i)*4, _mm_add_epi32(w[i], _mm_load_si128(k)))
+#define LOAD_NEXT(i)                                                                                         \
+    if (next) {                                                                                              \
+        LOAD(i, next);                                                                                       \
+    }
+    LOAD(0, p);
+    LOAD(1, p);
+    LOAD(2, p);
+    LOAD(3, p);
+    uint32_t s0 = state[0], s1 = state[1], s2 = state[2], s3 = state[3], s4 = state[4];
     do {
-        __m128i w[20];
-        for (int i = 0; i < 4; i++) {
-            w[i] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i * 16)), mask);
-            store_wk(wk + i * 4, _mm_add_epi32(w[i], _mm_load_si128(k)));
-        }
-
-        uint32_t a = state[0], b = state[1], c = state[2], d = state[3], e = state[4];
+        const unsigned char* next = blocks > 1 ? p + 64 : nullptr;
+        uint32_t a = s0, b = s1, c = s2, d = s3, e = s4;
 #define R(a, b, c, d, e, f, i)                                                                               \
     e += rotl32(a, 5) + (f) + wk[i];                                                                         \
     b = rotl32(b, 30)
@@ -96,16 +106,21 @@ T_SSSE3 void sha1_ssse3_impl(uint32_t* state, const void* data, uint64_t blocks)
         R5(F3, 50, S(17));
         R5(F3, 55, S(18));
         R5(F2, 60, S(19));
-        R5(F2, 65, (void)0);
-        R5(F2, 70, (void)0);
-        R5(F2, 75, (void)0);
-        state[0] += a;
-        state[1] += b;
-        state[2] += c;
-        state[3] += d;
-        state[4] += e;
+        R5(F2, 65, LOAD_NEXT(0));
+        R5(F2, 70, LOAD_NEXT(1));
+        R5(F2, 75, LOAD_NEXT(2); LOAD_NEXT(3));
+        s0 += a;
+        s1 += b;
+        s2 += c;
+        s3 += d;
+        s4 += e;
         p += 64;
     } while (--blocks);
+    state[0] = s0;
+    state[1] = s1;
+    state[2] = s2;
+    state[3] = s3;
+    state[4] = s4;
 }
 
 using sha1_routine = void (*)(uint32_t*, const void*, uint64_t);

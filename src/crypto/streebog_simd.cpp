@@ -7,24 +7,6 @@ namespace cppcrypto {
 
 namespace {
 
-// Table indices come out of the registers 16 bits at a time: both bytes of one extract
-// index the same table and land in the same output register.
-#define LANE(j, c, reg, base)                                                                                \
-    {                                                                                                        \
-        const unsigned idx = static_cast<unsigned>(_mm_extract_epi16(reg, (base) + (c)));                    \
-        r##c = _mm_xor_si128(r##c, PAIR(&t[j][idx & 0xff], &t[j][idx >> 8]));                                \
-    }
-#define ROW(j, reg, base)                                                                                    \
-    LANE(j, 0, reg, base) LANE(j, 1, reg, base) LANE(j, 2, reg, base) LANE(j, 3, reg, base)
-#define LPS_BODY                                                                                             \
-    __m128i r0 = _mm_setzero_si128(), r1 = r0, r2 = r0, r3 = r0;                                             \
-    ROW(0, x0, 0)                                                                                            \
-    ROW(1, x0, 4)                                                                                            \
-    ROW(2, x1, 0) ROW(3, x1, 4) ROW(4, x2, 0) ROW(5, x2, 4) ROW(6, x3, 0) ROW(7, x3, 4) x0 = r0;             \
-    x1 = r1;                                                                                                 \
-    x2 = r2;                                                                                                 \
-    x3 = r3
-
 #define G_BODY(LPS)                                                                                          \
     const __m128i* hp = reinterpret_cast<const __m128i*>(h);                                                 \
     const __m128i h0 = _mm_loadu_si128(hp), h1 = _mm_loadu_si128(hp + 1), h2 = _mm_loadu_si128(hp + 2),      \
@@ -61,41 +43,83 @@ namespace {
 #define T_SSE41 __attribute__((target("sse4.1")))
 #define T_SSE2 __attribute__((target("sse2")))
 
-// The value goes to the stack once; its 16-bit pieces then index the tables straight from there.
-// Piece c of word j feeds output pair c, so the two entries of one piece are joined in one
-// register by an insert before the XOR.
+// Piece c of word j holds bytes 2c and 2c + 1 of that word, which select its entries for output
+// words 2c and 2c + 1; each output word is gathered in a general register with 64-bit XORs from
+// the table, and only the finished pair is moved into a vector register, by JOIN. The pieces of
+// words 0 to 2 are extracted from the registers; those of words 3 to 7 are read back from a copy
+// on the stack (an extract costs two vector operations, a load one, but the table's loads already
+// keep the load ports busy: this split balances the two).
+#define LPS_BODY(JOIN)                                                                                       \
+    alignas(16) uint16_t w[32];                                                                              \
+    _mm_store_si128(reinterpret_cast<__m128i*>(w + 8), x1);                                                  \
+    _mm_store_si128(reinterpret_cast<__m128i*>(w + 16), x2);                                                 \
+    _mm_store_si128(reinterpret_cast<__m128i*>(w + 24), x3);                                                 \
+    /* Keeps the compiler from turning the reads of the copy back into extracts. */                          \
+    asm("" : "+m"(w));                                                                                       \
+    __m128i r[4];                                                                                            \
+    _Pragma("GCC unroll 4") for (int c = 0; c < 4; c++)                                                      \
+    {                                                                                                        \
+        uint64_t lo = 0, hi = 0;                                                                             \
+        _Pragma("GCC unroll 8") for (int j = 0; j < 8; j++)                                                  \
+        {                                                                                                    \
+            const unsigned idx = piece(j, c, x0, x1, w);                                                     \
+            lo ^= t[j][idx & 0xff];                                                                          \
+            hi ^= t[j][idx >> 8];                                                                            \
+        }                                                                                                    \
+        r[c] = JOIN(lo, hi);                                                                                 \
+    }                                                                                                        \
+    x0 = r[0];                                                                                               \
+    x1 = r[1];                                                                                               \
+    x2 = r[2];                                                                                               \
+    x3 = r[3]
+
+// Piece c of word j: from the registers for words 0 to 2, else from the stored copy.
+T_SSE2 __attribute__((always_inline)) inline unsigned piece(int j, int c, __m128i x0, __m128i x1,
+                                                            const uint16_t* w)
+{
+    if (j < 3) {
+        const __m128i x = j < 2 ? x0 : x1;
+        switch ((j & 1) * 4 + c) {
+        case 0:
+            return static_cast<unsigned>(_mm_extract_epi16(x, 0));
+        case 1:
+            return static_cast<unsigned>(_mm_extract_epi16(x, 1));
+        case 2:
+            return static_cast<unsigned>(_mm_extract_epi16(x, 2));
+        case 3:
+            return static_cast<unsigned>(_mm_extract_epi16(x, 3));
+        case 4:
+            return static_cast<unsigned>(_mm_extract_epi16(x, 4));
+        case 5:
+            return static_cast<unsigned>(_mm_extract_epi16(x, 5));
+        case 6:
+            return static_cast<unsigned>(_mm_extract_epi16(x, 6));
+        default:
+            return static_cast<unsigned>(_mm_extract_epi16(x, 7));
+        }
+    }
+    return w[j * 4 + c];
+}
+
+T_SSE41 inline __m128i join_sse41(uint64_t lo, uint64_t hi)
+{
+    return _mm_insert_epi64(_mm_cvtsi64_si128(static_cast<long long>(lo)), static_cast<long long>(hi), 1);
+}
+
+T_SSE2 inline __m128i join_sse2(uint64_t lo, uint64_t hi)
+{
+    alignas(16) uint64_t pair[2] = {lo, hi};
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(pair));
+}
+
 T_SSE41 inline void lps_sse41(__m128i& x0, __m128i& x1, __m128i& x2, __m128i& x3, const uint64_t (*t)[256])
 {
-    alignas(16) uint16_t w[32];
-    _mm_store_si128(reinterpret_cast<__m128i*>(w), x0);
-    _mm_store_si128(reinterpret_cast<__m128i*>(w + 8), x1);
-    _mm_store_si128(reinterpret_cast<__m128i*>(w + 16), x2);
-    _mm_store_si128(reinterpret_cast<__m128i*>(w + 24), x3);
-    __m128i r[4];
-#pragma GCC unroll 4
-    for (int c = 0; c < 4; c++) {
-        __m128i acc = _mm_setzero_si128();
-#pragma GCC unroll 8
-        for (int j = 0; j < 8; j++) {
-            const unsigned idx = w[j * 4 + c];
-            const __m128i lo = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&t[j][idx & 0xff]));
-            acc = _mm_xor_si128(acc, _mm_insert_epi64(lo, static_cast<long long>(t[j][idx >> 8]), 1));
-        }
-        r[c] = acc;
-    }
-    x0 = r[0];
-    x1 = r[1];
-    x2 = r[2];
-    x3 = r[3];
+    LPS_BODY(join_sse41);
 }
 
 T_SSE2 inline void lps_sse2(__m128i& x0, __m128i& x1, __m128i& x2, __m128i& x3, const uint64_t (*t)[256])
 {
-#define PAIR(lo, hi)                                                                                         \
-    _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(lo))),   \
-                                  reinterpret_cast<const double*>(hi)))
-    LPS_BODY;
-#undef PAIR
+    LPS_BODY(join_sse2);
 }
 
 } // namespace

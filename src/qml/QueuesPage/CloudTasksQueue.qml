@@ -10,6 +10,7 @@ QueueTablePage {
     title: qsTr("Cloud task queue")
     tableName: "CloudsTasksQueue"
     statusColumn: 2
+    namedColumns: [1, statusColumn]
     statusKinds: ({ "Done": "success", "Error": "error" })
     pickQuery: "SELECT status FROM s3_cloud_task_status"
     columns: [qsTr("ID"), qsTr("Type"), qsTr("Status"), qsTr("Cloud name"), qsTr("Record ID"), qsTr("Task"),

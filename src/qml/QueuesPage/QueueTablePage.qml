@@ -2,6 +2,7 @@ import QtQuick 2.15
 import customItems 1.0
 import modelsView 1.0
 import ".."
+import "../TasksPage/TasksLogic.js" as TasksLogic
 
 // A side queue of the server: one unpaged table over the shared model with a status pick filter
 // and the status cells coloured by kind.
@@ -20,6 +21,8 @@ CustomPageInStackView {
     property string pickQuery: ""
     property string pickColumn: "status"
     property var statusNames: []
+    // Columns of catalogue names (status, type), shown translated.
+    property var namedColumns: [statusColumn]
 
     // A filter list given to the page is applied.
     function set(args) {
@@ -55,7 +58,8 @@ CustomPageInStackView {
         statusMap: { var m = {}; m[page.statusColumn] = page.statusNames; return m }
         itemDelegate: ModelItemDelegate {
             readonly property bool isStatus: role === page.statusColumn && page.statusKinds[String(styleData.value)] !== undefined
-            convertedText: TableViewLogic.cellText(styleData.value)
+            convertedText: page.namedColumns.indexOf(role) !== -1 ? TasksLogic.shownName(styleData.value)
+                                                                  : TableViewLogic.cellText(styleData.value)
             conditionFunction: isStatus ? page.colours : null
             textAlias.color: isStatus ? GuiConfig.textColorStatus() : GuiConfig.textColorOfEnabledItem2()
         }

@@ -6,6 +6,7 @@ QueueTablePage {
     title: qsTr("Tape library task queue")
     tableName: "TapeLibrariesTasksQueue"
     statusColumn: 3
+    namedColumns: [1, statusColumn]
     statusKinds: ({ "Done": "success", "Error": "error", "Out of library": "warning" })
     pickQuery: "SELECT type FROM tl_task_status_types"
     pickColumn: "type"

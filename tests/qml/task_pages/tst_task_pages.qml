@@ -69,13 +69,7 @@ Item {
         function shot(item, name) {
             if (screenshotDir === "")
                 return
-            var done = false, ok = false
-            waitForRendering(item)
-            top.Window.contentItem.grabToImage(function (result) {
-                ok = result.saveToFile(screenshotDir + "/" + name + ".png")
-                done = true
-            })
-            tryVerify(function () { return done }, 5000)
+            var ok = Screenshots.save(item, name)
             verify(ok, name)
         }
         function show(page) {
@@ -383,6 +377,29 @@ Item {
             cloud.confirm.acceptAction()
             compare(count("SELECT task_id FROM s3_cloud_task_queue WHERE status = 4"), 0)
             compare(count("SELECT task_id FROM s3_cloud_task_queue WHERE status = 3"), 1)
+        }
+
+        // Every status and type name the catalogue gives the task table and the side queues is
+        // shown in Russian, and in English without the catalogue's underscores.
+        function test_g_catalogueNamesShownTranslated() {
+            server()
+            var names = sql("SELECT status AS name FROM task_status UNION SELECT type FROM task_types "
+                            + "UNION SELECT status FROM notification_status UNION SELECT type FROM tl_task_status_types "
+                            + "UNION SELECT type FROM tl_task_types UNION SELECT status FROM s3_cloud_task_status "
+                            + "UNION SELECT type FROM s3_cloud_task_types").get(["name"])
+            verify(names.length > 30, names.join(","))
+            try {
+                verify(Translations.use("ru"))
+                var untranslated = names.filter(function (n) { return TL.shownName(n) === n })
+                compare(untranslated.join(", "), "")
+                verify(Translations.use("en"))
+                compare(TL.shownName("Done_With_Defect"), "Done with defect")
+                compare(names.filter(function (n) { return TL.shownName(n).indexOf("_") !== -1 }).join(", "), "")
+            } finally {
+                Translations.use("")
+            }
+            compare(TL.shownName("Done_With_Defect"), "Done_With_Defect")
+            compare(TL.shownName("/srv/share"), "/srv/share")
         }
 
         function test_h_disasterRecoveryPlans() {

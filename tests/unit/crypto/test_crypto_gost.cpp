@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -250,6 +251,11 @@ TEST(Ctr, CounterCarriesAndIvLengths)
     bytes c05ffff(16, 0), c060000(16, 0);
     c05ffff[13] = 0x05, c05ffff[14] = 0xff, c05ffff[15] = 0xff, c060000[13] = 0x06;
     EXPECT_EQ(keystream(c05ffff, 32), concat(block(c05ffff), block(c060000)));
+    // The carry out of the low eight bytes into the high eight, then a plain step after it.
+    bytes c05ff8(16, 0xff), c0600x8(16, 0), c0601x8(16, 0);
+    std::fill(c05ff8.begin(), c05ff8.begin() + 7, 0);
+    c05ff8[7] = 0x05, c0600x8[7] = 0x06, c0601x8[7] = 0x06, c0601x8[15] = 0x01;
+    EXPECT_EQ(keystream(c05ff8, 48), concat(concat(block(c05ff8), block(c0600x8)), block(c0601x8)));
     const bytes ones(16, 0xff), zero(16, 0);
     EXPECT_EQ(keystream(ones, 32), concat(block(ones), block(zero)));
     // No iv: an all-zero counter. A short iv is extended with zeros at its end.

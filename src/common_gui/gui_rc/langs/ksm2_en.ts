@@ -7770,6 +7770,69 @@ Error details:</translation>
     </message>
 </context>
 <context>
+    <name>OpenstackRestoreBlock</name>
+    <message>
+        <source>Can&apos;t parse domains for current backup.</source>
+        <translation>Can&apos;t parse domains for current backup.</translation>
+    </message>
+    <message>
+        <source>There are no domains for current backup.</source>
+        <translation>There are no domains for current backup.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get projects for chosen domain for current backup.</source>
+        <translation>Can&apos;t get projects for chosen domain for current backup.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse projects for chosen domain.</source>
+        <translation>Can&apos;t parse projects for chosen domain.</translation>
+    </message>
+    <message>
+        <source>There are no projects for chosen domain for current backup.</source>
+        <translation>There are no projects for chosen domain for current backup.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get restore parameters for chosen project.</source>
+        <translation>Can&apos;t get restore parameters for chosen project.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse restore parameters for current project.</source>
+        <translation>Can&apos;t parse restore parameters for current project.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse %1 to get its id</source>
+        <translation>Can&apos;t parse %1 to get its id</translation>
+    </message>
+    <message>
+        <source>domain data</source>
+        <translation>domain data</translation>
+    </message>
+    <message>
+        <source>project data</source>
+        <translation>project data</translation>
+    </message>
+    <message>
+        <source>Restore to initial project:</source>
+        <translation>Restore to initial project:</translation>
+    </message>
+    <message>
+        <source>Domain:</source>
+        <translation>Domain:</translation>
+    </message>
+    <message>
+        <source>Select domain</source>
+        <translation>Select domain</translation>
+    </message>
+    <message>
+        <source>Project:</source>
+        <translation>Project:</translation>
+    </message>
+    <message>
+        <source>Select project</source>
+        <translation>Select project</translation>
+    </message>
+</context>
+<context>
     <name>RepositoryManagementPage</name>
     <message>
         <source>Restore</source>
@@ -7866,6 +7929,10 @@ isn&apos;t suitable for restoring to target resource.
     <message>
         <source>Apply</source>
         <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Domain and project data can&apos;t be empty and should contain their id if the option &quot;Restore to initial project&quot; isn&apos;t checked!</source>
+        <translation>Domain and project data can&apos;t be empty and should contain their id if the option &quot;Restore to initial project&quot; isn&apos;t checked!</translation>
     </message>
 </context>
 <context>
@@ -13837,6 +13904,177 @@ In order to enable granular restoration, add the necessary </translation>
     <message>
         <source>TLS client key path can&apos;t be empty!</source>
         <translation>TLS client key path can&apos;t be empty!</translation>
+    </message>
+</context>
+<context>
+    <name>TasksLogic</name>
+    <message>
+        <source>Wrong status</source>
+        <translation>Wrong status</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Assigned</source>
+        <translation>Assigned</translation>
+    </message>
+    <message>
+        <source>At_Client</source>
+        <translation>At client</translation>
+    </message>
+    <message>
+        <source>Execution</source>
+        <translation>Execution</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Broken</source>
+        <translation>Broken</translation>
+    </message>
+    <message>
+        <source>Suspended</source>
+        <translation>Suspended</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Restarted</source>
+        <translation>Restarted</translation>
+    </message>
+    <message>
+        <source>Transmission</source>
+        <translation>Transmission</translation>
+    </message>
+    <message>
+        <source>Start_Transfer</source>
+        <translation>Start transfer</translation>
+    </message>
+    <message>
+        <source>Finish_Transfer</source>
+        <translation>Finish transfer</translation>
+    </message>
+    <message>
+        <source>On pause</source>
+        <translation>On pause</translation>
+    </message>
+    <message>
+        <source>Killed</source>
+        <translation>Killed</translation>
+    </message>
+    <message>
+        <source>Done_With_Defect</source>
+        <translation>Done with defect</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Urgent backup</source>
+        <translation>Urgent backup</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>Delete archive</source>
+        <translation>Delete archive</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Granular restore</source>
+        <translation>Granular restore</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Replication</source>
+        <translation>Replication</translation>
+    </message>
+    <message>
+        <source>Apply replica</source>
+        <translation>Apply replica</translation>
+    </message>
+    <message>
+        <source>Delivered</source>
+        <translation>Delivered</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>In progress</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>Out of library</source>
+        <translation>Out of library</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Long erase</source>
+        <translation>Long erase</translation>
+    </message>
+    <message>
+        <source>Short erase</source>
+        <translation>Short erase</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Clean</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventory</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 </TS>

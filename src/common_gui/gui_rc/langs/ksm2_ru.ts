@@ -7958,6 +7958,69 @@ Error details:</source>
     </message>
 </context>
 <context>
+    <name>OpenstackRestoreBlock</name>
+    <message>
+        <source>Can&apos;t parse domains for current backup.</source>
+        <translation>Не удалось разобрать домены этой резервной копии.</translation>
+    </message>
+    <message>
+        <source>There are no domains for current backup.</source>
+        <translation>Для этой резервной копии нет доменов.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get projects for chosen domain for current backup.</source>
+        <translation>Не удалось получить проекты выбранного домена для этой резервной копии.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse projects for chosen domain.</source>
+        <translation>Не удалось разобрать проекты выбранного домена.</translation>
+    </message>
+    <message>
+        <source>There are no projects for chosen domain for current backup.</source>
+        <translation>В выбранном домене нет проектов для этой резервной копии.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get restore parameters for chosen project.</source>
+        <translation>Не удалось получить параметры восстановления для выбранного проекта.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse restore parameters for current project.</source>
+        <translation>Не удалось разобрать параметры восстановления этого проекта.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse %1 to get its id</source>
+        <translation>Не удалось разобрать %1, чтобы получить id</translation>
+    </message>
+    <message>
+        <source>domain data</source>
+        <translation>данные домена</translation>
+    </message>
+    <message>
+        <source>project data</source>
+        <translation>данные проекта</translation>
+    </message>
+    <message>
+        <source>Restore to initial project:</source>
+        <translation>Восстановить в исходный проект:</translation>
+    </message>
+    <message>
+        <source>Domain:</source>
+        <translation>Домен:</translation>
+    </message>
+    <message>
+        <source>Select domain</source>
+        <translation>Выбор домена</translation>
+    </message>
+    <message>
+        <source>Project:</source>
+        <translation>Проект:</translation>
+    </message>
+    <message>
+        <source>Select project</source>
+        <translation>Выбор проекта</translation>
+    </message>
+</context>
+<context>
     <name>RepositoryManagementPage</name>
     <message>
         <source>Restore</source>
@@ -8054,6 +8117,10 @@ isn&apos;t suitable for restoring to target resource.
     <message>
         <source>Apply</source>
         <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Domain and project data can&apos;t be empty and should contain their id if the option &quot;Restore to initial project&quot; isn&apos;t checked!</source>
+        <translation>Укажите домен и проект с их id, если не включён параметр «Восстановить в исходный проект»!</translation>
     </message>
 </context>
 <context>
@@ -14302,6 +14369,177 @@ In order to enable granular restoration, add the necessary </source>
     <message>
         <source>TLS client key path can&apos;t be empty!</source>
         <translation>Путь к клиентскому ключу TLS не может быть пустым!</translation>
+    </message>
+</context>
+<context>
+    <name>TasksLogic</name>
+    <message>
+        <source>Wrong status</source>
+        <translation>Неверный статус</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Новое</translation>
+    </message>
+    <message>
+        <source>Assigned</source>
+        <translation>Назначено</translation>
+    </message>
+    <message>
+        <source>At_Client</source>
+        <translation>На клиенте</translation>
+    </message>
+    <message>
+        <source>Execution</source>
+        <translation>Выполнение</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Выполнено</translation>
+    </message>
+    <message>
+        <source>Broken</source>
+        <translation>Сбой</translation>
+    </message>
+    <message>
+        <source>Suspended</source>
+        <translation>Приостановлено</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Restarted</source>
+        <translation>Перезапущено</translation>
+    </message>
+    <message>
+        <source>Transmission</source>
+        <translation>Передача</translation>
+    </message>
+    <message>
+        <source>Start_Transfer</source>
+        <translation>Начало передачи</translation>
+    </message>
+    <message>
+        <source>Finish_Transfer</source>
+        <translation>Конец передачи</translation>
+    </message>
+    <message>
+        <source>On pause</source>
+        <translation>На паузе</translation>
+    </message>
+    <message>
+        <source>Killed</source>
+        <translation>Прервано</translation>
+    </message>
+    <message>
+        <source>Done_With_Defect</source>
+        <translation>Выполнено с замечаниями</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Резервное копирование</translation>
+    </message>
+    <message>
+        <source>Urgent backup</source>
+        <translation>Срочное резервное копирование</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановление</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Служебное</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Delete archive</source>
+        <translation>Удаление архива</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Перемещение</translation>
+    </message>
+    <message>
+        <source>Granular restore</source>
+        <translation>Гранулярное восстановление</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копирование</translation>
+    </message>
+    <message>
+        <source>Replication</source>
+        <translation>Репликация</translation>
+    </message>
+    <message>
+        <source>Apply replica</source>
+        <translation>Применение реплики</translation>
+    </message>
+    <message>
+        <source>Delivered</source>
+        <translation>Доставлено</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>Выполняется</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Out of library</source>
+        <translation>Вне библиотеки</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Форматирование</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Long erase</source>
+        <translation>Полное стирание</translation>
+    </message>
+    <message>
+        <source>Short erase</source>
+        <translation>Быстрое стирание</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Чистка</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Инвентаризация</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Выгрузка</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удаление</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,155 @@
+// The demo catalogue as scripts/run-demo loads it (pg-cluster load): loaded again whenever its
+// files change, and readable by every demo user over the tables the pages query.
+#include "catalogue_fixture.h"
+#include "test_paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+using namespace ksmtest;
+
+namespace {
+
+class DemoLoad : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!catalogueAvailable())
+            GTEST_SKIP() << "catalogue fixture not running";
+        const CatalogueParams p = catalogueParams();
+        envFile = QDir(tempDir()).filePath(QStringLiteral("catalogue.env"));
+        QFile f(envFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("KSM_CATALOGUE_HOST=%1\nKSM_CATALOGUE_PORT=%2\nKSM_CATALOGUE_SUPERUSER=%3\n"
+                               "KSM_CATALOGUE_PASSWORD=%4\n")
+                    .arg(p.host)
+                    .arg(p.port)
+                    .arg(p.superuser, p.password)
+                    .toUtf8());
+        dbName = QStringLiteral("ksm_demo_load_%1").arg(QCoreApplication::applicationPid());
+    }
+    void TearDown() override
+    {
+        if (dbName.isEmpty() || !catalogueAvailable())
+            return;
+        {
+            QSqlDatabase admin = openDatabase(QStringLiteral("postgres"), QStringLiteral("demo_load_admin"));
+            QSqlQuery(admin).exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(dbName));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("demo_load_admin"));
+    }
+
+    // Runs "pg-cluster load" on the test's database; its exit code (-1 when it did not finish).
+    int load(const QStringList& files)
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(sourceDir() + QStringLiteral("/sim/catalogue/pg-cluster"),
+                QStringList{QStringLiteral("load"), envFile, dbName} + files);
+        if (!p.waitForFinished(180000))
+            return -1;
+        lastOutput = QString::fromUtf8(p.readAll());
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+    // The first value of a statement run as the superuser on the test's database.
+    QVariant value(const QString& sql)
+    {
+        QVariant out;
+        {
+            QSqlDatabase db = openDatabase(dbName, QStringLiteral("demo_load_db"));
+            QSqlQuery q(db);
+            if (q.exec(sql) && q.next())
+                out = q.value(0);
+            else
+                ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("demo_load_db"));
+        return out;
+    }
+    QString file(const QString& name, const QString& text)
+    {
+        const QString path = QDir(tempDir()).filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toUtf8());
+        return path;
+    }
+
+    QString envFile;
+    QString dbName;
+    QString lastOutput;
+};
+
+// A catalogue kept from an older schema lacked the tables newer pages read, and their tables
+// never loaded: the database is loaded again when a file changed, and only then.
+TEST_F(DemoLoad, LoadsAgainOnlyWhenItsFilesChanged)
+{
+    const QString schema = file(QStringLiteral("schema.sql"), QStringLiteral("CREATE TABLE kept (x int);\n"));
+    const QString data = file(QStringLiteral("data.sql"), QStringLiteral("INSERT INTO kept VALUES (1);\n"));
+    ASSERT_EQ(load({schema, data}), 0) << lastOutput.toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM kept")).toInt(), 1);
+
+    // Unchanged files: the rows a demo session added stay.
+    value(QStringLiteral("INSERT INTO kept VALUES (2) RETURNING x"));
+    ASSERT_EQ(load({schema, data}), 0) << lastOutput.toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM kept")).toInt(), 2);
+
+    // A table added to the schema arrives, on a database loaded afresh.
+    file(QStringLiteral("schema.sql"),
+         QStringLiteral("CREATE TABLE kept (x int);\nCREATE TABLE added (y int);\n"));
+    ASSERT_EQ(load({schema, data}), 0) << lastOutput.toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM added")).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM kept")).toInt(), 1);
+
+    // A changed data file counts as well.
+    file(QStringLiteral("data.sql"), QStringLiteral("INSERT INTO kept VALUES (1), (3);\n"));
+    ASSERT_EQ(load({schema, data}), 0) << lastOutput.toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM kept")).toInt(), 2);
+}
+
+// A load that stopped on an error leaves no mark of a finished one: the next run tries again
+// and fails again, instead of handing the half-loaded database to the demo.
+TEST_F(DemoLoad, AFailedLoadIsNotTakenForALoadedDatabase)
+{
+    const QString schema = file(QStringLiteral("schema.sql"), QStringLiteral("CREATE TABLE kept (x int);\n"));
+    const QString data =
+        file(QStringLiteral("data.sql"), QStringLiteral("INSERT INTO missing VALUES (1);\n"));
+    EXPECT_NE(load({schema, data}), 0);
+    EXPECT_NE(load({schema, data}), 0) << lastOutput.toStdString();
+    file(QStringLiteral("data.sql"), QStringLiteral("INSERT INTO kept VALUES (1);\n"));
+    ASSERT_EQ(load({schema, data}), 0) << lastOutput.toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM kept")).toInt(), 1);
+}
+
+// The demo's own files, loaded as run-demo loads them: every demo user reads every catalogue
+// table (the table pages query them), only the auditor reads the audit journal.
+TEST_F(DemoLoad, DemoUsersReadTheTablesThePagesQuery)
+{
+    const QString dir = sourceDir() + QStringLiteral("/sim/catalogue/");
+    ASSERT_EQ(load({dir + QStringLiteral("schema.sql"), dir + QStringLiteral("demo-data.sql")}), 0)
+        << lastOutput.toStdString();
+    const QString refused =
+        value(QStringLiteral(
+                  "SELECT coalesce(string_agg(r || ': ' || n.nspname || '.' || c.relname, ', ' ORDER BY r, "
+                  "c.relname), '') "
+                  "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace, "
+                  "unnest(ARRAY['ivanova', 'petrov', 'sidorov', 'smirnova', 'kuznetsov']) r "
+                  "WHERE c.relkind IN ('r', 'v', 'm', 'p') AND n.nspname IN ('public', 'kestrova_audit') "
+                  "AND NOT has_table_privilege(r, c.oid, 'SELECT') "
+                  "AND NOT (n.nspname = 'kestrova_audit' AND r <> 'smirnova')"))
+            .toString();
+    EXPECT_EQ(refused, QString());
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM pg_class WHERE relrowsecurity")).toInt(), 0)
+        << "no row-level rule hides rows from a demo user";
+}
+
+} // namespace
