@@ -58,7 +58,10 @@ INSERT INTO library_tape_drives (lt_id, scsi_path, vendor_id, product_id, device
 INSERT INTO loaded_cartriges (lt_id, library, sys_transfer_element, sys_slot_number, volume_tag, current_mount_point) VALUES
   (1, 1, 0, 1, 'A00001L7', '/mnt/kestrova/ltfs/A00001L7');
 
-INSERT INTO filesystem_client_list (client) VALUES (3), (4), (5), (6);
+-- Every client a page lists has a module: the editors open on the first listed client (by host
+-- name, backup-ms2 among the demo's) and offer only its modules. The media servers' hosts back up
+-- their file systems.
+INSERT INTO filesystem_client_list (client) VALUES (2), (3), (4), (5), (6), (7);
 INSERT INTO postgresql_client_list (client) VALUES (5);
 INSERT INTO openstack_client_list (client) VALUES (6);
 INSERT INTO mailion_client_list (client) VALUES (3), (6);
@@ -121,6 +124,11 @@ INSERT INTO repository (client_hostname, client_hwid, resource_type, resource, b
   ('ws-accounting', '6f1c2a9e-acc1', 4, 'kestrova.example', 1, 2, 1, 1073741824, now() - interval '2 days', 'Mailion mail backup'),
   ('files-01', 'b2d4e6f8-fs01', 5, 'mail.kestrova.example', 1, 3, 1, 536870912, now() - interval '2 days', 'RuPost mail backup'),
   ('ws-reception', '9a7d13b0-rec1', 6, 'kestrova.example', 1, 2, 1, 268435456, now() - interval '1 day', 'VK WorkMail mail backup');
+-- An OpenStack machine backed up through files-01; its restore picks a target domain and project
+-- from the substitute server's OpenStack fixtures.
+INSERT INTO repository (client_hostname, client_hwid, resource_type, resource, backup_type, pool, state, size, created, description) VALUES
+  ('files-01', 'b2d4e6f8-fs01', 3, '{"VmName":"web-frontend-01","VmID":"4f1c2a9e-0001","ProjectName":"production","ProjectID":"9a7d13b0-prod"}',
+   1, 3, 1, 21474836480, now() - interval '1 day', 'OpenStack machine backup');
 -- Backup records: verification states and the PostgreSQL record's module properties.
 UPDATE repository SET task_type = 1, verification_status = 2, last_verification = now() - interval '6 days'
   WHERE record_id = 1;

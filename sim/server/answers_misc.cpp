@@ -4,6 +4,8 @@
 
 #include "ks_payload.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cctype>
 #include <fstream>
 #include <sstream>
@@ -75,10 +77,42 @@ Answer resourceList(const std::string& request)
     return withList("LOOK MODULE RESOURCE LIST", *lines);
 }
 
+// A platform module's targets: with {"domain":{}} its domains, with {"domain":<a domain>} that
+// domain's projects, each as one JSON text; the fixture "<module>.targets.json" holds both lists.
+Answer platformTargets(const std::string& module, const std::string& extra)
+{
+    const nlohmann::json ask = nlohmann::json::parse(extra, nullptr, false);
+    if (ask.is_discarded() || !ask.is_object() || !ask.contains("domain"))
+        return std::nullopt;
+    std::ifstream in(moduleFile(module, "targets.json"));
+    const nlohmann::json targets = nlohmann::json::parse(in, nullptr, false);
+    if (targets.is_discarded() || !targets.is_object())
+        return std::nullopt;
+    nlohmann::json domain = ask.at("domain");
+    if (domain.is_array())
+        domain = domain.empty() ? nlohmann::json::object() : domain.front();
+    nlohmann::json reply;
+    if (domain.is_object() && domain.empty()) {
+        reply["domains"] = targets.value("domains", nlohmann::json::array());
+    } else {
+        const std::string id = domain.is_object() && domain.contains("id") && domain.at("id").is_string()
+                                   ? domain.at("id").get<std::string>()
+                                   : std::string();
+        const nlohmann::json& projects = targets.value("projects", nlohmann::json::object());
+        reply["projects"] = projects.contains(id) ? projects.at(id) : nlohmann::json::array();
+    }
+    return withList("LOOK MODULE RESTORE PARAMETERS LIST", ks_payload::text_list{reply.dump()});
+}
+
+// [user, password, hardware id, module, "plain", extra JSON text]
 Answer restoreParameters(const std::string& request)
 {
-    const auto lines =
-        fileLines(moduleFile(moduleOf(request, "GET MODULE RESTORE PARAMETERS LIST:"), "restore"));
+    const std::string wire = "GET MODULE RESTORE PARAMETERS LIST:";
+    const std::vector<std::string> f = splitFields(request.substr(wire.size()));
+    if (f.size() > 5)
+        if (Answer targets = platformTargets(f[3], f.back()))
+            return targets;
+    const auto lines = fileLines(moduleFile(moduleOf(request, wire), "restore"));
     if (!lines)
         return noModule();
     return withList("LOOK MODULE RESTORE PARAMETERS LIST", *lines);

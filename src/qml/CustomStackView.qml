@@ -109,7 +109,7 @@ CustomSplitView {
             anchors.right: parent.right
             anchors.topMargin: GuiConfig.spacingOfPageBlock()
             anchors.leftMargin: GuiConfig.spacingOfPageBlock()
-            anchors.rightMargin: GuiConfig.spacingOfPageBlock()
+            anchors.rightMargin: GuiConfig.spacingOfPageBlock() + stackView.anchors.rightMargin
             height: stackView.depth > 1 ? GuiConfig.itemHeightWithSpacings() : 0
             color: GuiConfig.backgroundColorOfDefaultItem()
             radius: GuiConfig.blockRadius()
@@ -143,6 +143,8 @@ CustomSplitView {
             anchors.topMargin: depth > 1 ? GuiConfig.spacingOfPageBlock() : 0
             anchors.left: parent.left
             anchors.right: parent.right
+            // The hint tab has a strip of its own, so it never covers a page's scroll bar.
+            anchors.rightMargin: hintTab.visible ? hintTab.width - hintTab.radius : 0
             anchors.bottom: parent.bottom
             pushEnter: null
             pushExit: null

@@ -202,6 +202,7 @@ const QList<QPair<QString, int>>& MainTest::resetBaselines()
         {QStringLiteral("maintainers"), 0},
         {QStringLiteral("supervisors"), 0},
         {QStringLiteral("client_groups"), 1},
+        {QStringLiteral("report_objects"), 0},
         {QStringLiteral("reports"), 0},
         {QStringLiteral("clients"), 2},
         {QStringLiteral("unauthorised_clients"), 0},

@@ -250,3 +250,61 @@ function destinationKind(text) {
         t = t.slice(0, -1)
     return systemFolders.indexOf(t) !== -1 ? "system" : ""
 }
+
+// ------------------------------------------------ the OpenStack target of a restore
+
+var platformResourceType = "OPENSTACK"
+
+// The JSON document of a server reply (a list reply carries it as its first text); ok is false
+// when there is no JSON.
+function replyDocument(reply) {
+    var text = isListReply(reply) ? (reply.length > 0 ? reply[0] : "") : reply
+    try {
+        return { ok: true, doc: JSON.parse(String(text)) }
+    } catch (e) {
+        return { ok: false, doc: null }
+    }
+}
+
+// The list under `key`: of the first element when the document is an array, else of the object.
+function documentList(doc, key) {
+    var holder = isList(doc) ? doc[0] : doc
+    var list = holder !== null && holder !== undefined && typeof holder === "object" ? holder[key] : undefined
+    return isList(list) ? list : []
+}
+
+function isJsonText(text) {
+    return replyDocument(String(text)).ok
+}
+
+// The id of a JSON text: the value of the last key equal to "id" in any case, in the object or the
+// first element of an array. null when there is none; undefined when the text is not JSON.
+function jsonId(text) {
+    var r = replyDocument(String(text))
+    if (!r.ok)
+        return undefined
+    var o = isList(r.doc) ? r.doc[0] : r.doc
+    if (o === null || o === undefined || typeof o !== "object")
+        return null
+    var id = null
+    Object.keys(o).forEach(function (k) {
+        if (k.toLowerCase() === "id")
+            id = o[k]
+    })
+    return id === null || id === undefined || String(id) === "" ? null : String(id)
+}
+
+// The project of a JSON resource text as {"id": ...}, from the key named `projectParam` in any
+// case; "" when the resource names none. The id keeps its case.
+function resourceProject(resource, projectParam) {
+    var r = replyDocument(String(resource))
+    var o = r.ok && isList(r.doc) ? r.doc[0] : r.doc
+    if (!r.ok || o === null || o === undefined || typeof o !== "object")
+        return ""
+    var want = String(projectParam).toLowerCase(), found = null
+    Object.keys(o).forEach(function (k) {
+        if (k.toLowerCase() === want)
+            found = o[k]
+    })
+    return found === null || found === undefined ? "" : JSON.stringify({ id: String(found) })
+}

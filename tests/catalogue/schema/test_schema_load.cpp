@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -99,14 +100,64 @@ TEST(SchemaLoad, LoadsOnAnEmptyDatabase)
     QSqlQuery(admin).exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(name));
 }
 
-// The demo's rows load on the schema without a single refused statement.
-TEST(SchemaLoad, DemoDataLoadsOnAFreshCatalogue)
+// A fresh catalogue with the demo's rows, loaded once for the cases below.
+class DemoData : public ::testing::Test
 {
-    if (!catalogueAvailable())
-        GTEST_SKIP() << "catalogue fixture not running";
-    const QString db = createFreshDatabase();
-    ASSERT_FALSE(db.isEmpty());
-    EXPECT_EQ(runSqlFile(db, sourceDir() + QStringLiteral("/sim/catalogue/demo-data.sql")), QString());
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!catalogueAvailable())
+            return;
+        dbName = createFreshDatabase();
+        if (!dbName.isEmpty())
+            loadOutput = runSqlFile(dbName, sourceDir() + QStringLiteral("/sim/catalogue/demo-data.sql"));
+    }
+
+    void SetUp() override
+    {
+        if (!catalogueAvailable())
+            GTEST_SKIP() << "catalogue fixture not running";
+        ASSERT_FALSE(dbName.isEmpty());
+    }
+
+    static QString dbName;
+    static QString loadOutput;
+};
+QString DemoData::dbName;
+QString DemoData::loadOutput;
+
+// The demo's rows load on the schema without a single refused statement.
+TEST_F(DemoData, LoadsOnAFreshCatalogue)
+{
+    EXPECT_EQ(loadOutput, QString());
+}
+
+// Every client a page may list (all but the backup server) has a module: the rule, replication
+// and urgent backup editors open on the first listed client and offer only its modules.
+TEST_F(DemoData, EveryListableClientHasAnAvailableModule)
+{
+    ASSERT_EQ(loadOutput, QString());
+    QSqlDatabase db = openDatabase(dbName, QStringLiteral("demo_modules"));
+    ASSERT_TRUE(db.isOpen());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT alias FROM resource_types ORDER BY id")));
+    const QRegularExpression identifier(QStringLiteral("^[a-z_][a-z0-9_]*$"));
+    QStringList lists;
+    while (q.next()) {
+        const QString alias = q.value(0).toString();
+        ASSERT_TRUE(identifier.match(alias).hasMatch()) << alias.toStdString();
+        lists << QStringLiteral("SELECT client FROM %1_client_list").arg(alias);
+    }
+    ASSERT_FALSE(lists.isEmpty());
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("SELECT hostname FROM clients WHERE client_id <> 1 AND client_id NOT IN (%1) "
+                              "ORDER BY hostname")
+                   .arg(lists.join(QStringLiteral(" UNION ")))))
+        << q.lastError().text().toStdString();
+    QStringList without;
+    while (q.next())
+        without << q.value(0).toString();
+    EXPECT_TRUE(without.isEmpty()) << "clients without a module: " << without.join(", ").toStdString();
 }
 
 // The statements the login sends, each of which must find rows in a fresh catalogue.

@@ -40,6 +40,7 @@ const QList<QPair<QString, int>> baselines{
     {"maintainers", 0},
     {"supervisors", 0},
     {"client_groups", 1},
+    {"report_objects", 0},
     {"reports", 0},
     {"clients", 2},
     {"unauthorised_clients", 0},
@@ -327,6 +328,27 @@ TEST_F(ScenarioRun, FillKeepsTheScenarioRowsAndARefusedServerRequestFailsItsClas
     EXPECT_EQ(count("SELECT count(*) FROM repository"), 1);
     EXPECT_EQ(count("SELECT count(*) FROM task_queue WHERE task_type=6"), 0) << "no deletion was asked for";
     EXPECT_EQ(configuration("done_tasks_remove_period"), "5") << "the configuration is restored";
+}
+
+// A report keeps its clients in a table of its own; the one a fill run keeps names a client at
+// the baseline, which the reset keeps, so the reset must remove the report's client rows itself.
+TEST_F(ScenarioRun, AClearAfterAFillRemovesTheReportItKept)
+{
+    const QString password = ksmtest::catalogueParams().password;
+    keepClasses({"AuthTest", "ReportsTest"});
+    const KsmResult fill = ksm({"kstest", "host", "127.0.0.1", "path", "fill", "-p", password});
+    ASSERT_EQ(fill.status, 0) << fill.err.toStdString();
+    ASSERT_EQ(count("SELECT count(*) FROM report_objects o JOIN reports r ON r.id=o.report WHERE "
+                    "r.name='scenario report' AND o.client<=2"),
+              1);
+
+    keepClasses({"AuthTest"});
+    const KsmResult clear = ksm({"kstest", "host", "127.0.0.1", "path", "clear", "-p", password});
+    EXPECT_EQ(clear.status, 0) << clear.err.toStdString();
+    EXPECT_TRUE(clear.err.contains(classLine("AuthTest", true))) << clear.err.toStdString();
+    EXPECT_EQ(count("SELECT count(*) FROM reports"), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM report_objects"), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM clients WHERE client_id<=2"), 2) << "the report's client stays";
 }
 
 } // namespace

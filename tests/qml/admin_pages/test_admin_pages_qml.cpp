@@ -2,140 +2,37 @@
 // server, the real command catalogue, table model and SQL resources. The catalogue is shared
 // with other tests, so the documents name their rows with this process's id and a side
 // connection (Catalogue) reads and seeds rows directly.
-#include "authorizer.h"
-#include "catalogue_fixture.h"
-#include "datawatcher.h"
-#include "guiconfig.h"
 #include "model.h"
-#include "notifier.h"
-#include "qml_test_setup.h"
-#include "qmlregistration.h"
+#include "page_test_driver.h"
 #include "session.h"
-#include "shell_context.h"
-#include "sim_server_fixture.h"
 #include "treemodel.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlPropertyMap>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QTimer>
 
 namespace {
 
-// Plain SQL on the server's catalogue database, beside the session's own connections.
-class Catalogue : public QObject
+class Catalogue : public ksmtest::PageTestDriver
 {
     Q_OBJECT
-    Q_PROPERTY(bool loggedIn MEMBER loggedIn)
-    Q_PROPERTY(QString user MEMBER user CONSTANT)
-    Q_PROPERTY(QString password MEMBER password CONSTANT)
-    Q_PROPERTY(qint64 pid READ pid CONSTANT)
-public:
-    bool loggedIn = false;
-    QString user;
-    QString password;
-    qint64 pid() const { return QCoreApplication::applicationPid(); }
-
 public slots:
-    // The rows of a statement as lists of values; an error gives ["error", text].
-    QVariantList rows(const QString& sql)
-    {
-        QSqlDatabase db = database();
-        QSqlQuery query(db);
-        if (!query.exec(sql))
-            return {QStringLiteral("error"), query.lastError().text()};
-        QVariantList out;
-        while (query.next()) {
-            QVariantList row;
-            for (int i = 0; i < query.record().count(); ++i)
-                row << query.value(i);
-            out << QVariant(row);
-        }
-        return out;
-    }
-    QVariant value(const QString& sql)
-    {
-        const QVariantList r = rows(sql);
-        if (r.isEmpty() || r.first().type() != QVariant::List)
-            return {};
-        return r.first().toList().value(0);
-    }
-    QString run(const QString& sql)
-    {
-        QSqlQuery query(database());
-        return query.exec(sql) ? QString() : query.lastError().text();
-    }
-    void logIn(const QString& name, const QString& secret) { loggedIn = logInAs(name, secret); }
     // The session's role flags: pages read them when they are made.
     int roleFlags() const { return KSGUI::SessionState::instance().auth().role_flags; }
     void setRoleFlags(int flags) { KSGUI::SessionState::instance().authRef().role_flags = uint8_t(flags); }
-    QStringList requests() const { return ksmtest::requestLogLines(); }
-
-private:
-    QSqlDatabase database()
-    {
-        const QString name = QStringLiteral("admin_pages_side");
-        if (QSqlDatabase::contains(name))
-            return QSqlDatabase::database(name);
-        return ksmtest::openDatabase(ksmtest::simServerParams().dbName, name);
-    }
-    static bool logInAs(const QString& name, const QString& secret);
 };
-
-bool Catalogue::logInAs(const QString& name, const QString& secret)
-{
-    Authorizer* authorizer = Authorizer::getInstance();
-    authorizer->logOut();
-    bool ok = false;
-    QEventLoop wait;
-    QObject::connect(authorizer, &Authorizer::loggedIn, &wait, [&] {
-        ok = true;
-        wait.quit();
-    });
-    QObject::connect(authorizer, &Authorizer::failed, &wait, &QEventLoop::quit);
-    QTimer::singleShot(30000, &wait, &QEventLoop::quit);
-    authorizer->auth({QStringLiteral("127.0.0.1"), name, secret});
-    if (!ok)
-        wait.exec();
-    return ok;
-}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    // Made here, so it lives on the GUI thread and the documents can listen to its warnings;
-    // the login's workers would otherwise make it on theirs.
-    Notifier::getInstance();
     Catalogue catalogue;
-    const bool serverRunning = ksmtest::useSimServer();
-    ksmtest::installStagedGuiFiles({QStringLiteral("themes"), QStringLiteral("info")});
-    GuiConfig::init(GuiConfig::ksm);
-    registerQmlTypes();
-    registerQmlEnumTypes();
-    catalogue.user = ksmtest::catalogueParams().superuser;
-    catalogue.password = ksmtest::catalogueParams().password;
-    if (serverRunning && ksmtest::catalogueAvailable())
-        catalogue.logIn(catalogue.user, catalogue.password);
-    const int rc = ksmtest::runQuickTests(
-        argc, argv, "admin_pages", QUICK_TEST_SOURCE_DIR, [&catalogue](QQmlEngine* engine) {
-            QQmlContext* ctx =
-                ksmtest::exposeShellObjects(engine, Authorizer::getInstance(), DataWatcher::getInstance());
-            ctx->setContextProperty(QStringLiteral("Model"), new Model(engine));
-            ctx->setContextProperty(QStringLiteral("TreeModel"), new TreeModel(engine));
-            ctx->setContextProperty(QStringLiteral("imageSource"), ksmtest::makeFakeImageSources(engine));
-            ctx->setContextProperty(QStringLiteral("Catalogue"), &catalogue);
-            ksmtest::exposeScreenshotDir(ctx);
-        });
-    Authorizer::getInstance()->logOut();
-    return rc;
+    return catalogue.exec(argc, argv, "admin_pages", QUICK_TEST_SOURCE_DIR, QStringLiteral("Catalogue"),
+                          [](QQmlEngine* engine, QQmlContext* ctx) {
+                              ctx->setContextProperty(QStringLiteral("Model"), new Model(engine));
+                              ctx->setContextProperty(QStringLiteral("TreeModel"), new TreeModel(engine));
+                          });
 }
 
 #include "test_admin_pages_qml.moc"

@@ -169,6 +169,52 @@ Item {
             verify(!tipOf(fits).visible)
         }
 
+        // A chosen entry longer than its box ends in an ellipsis at its end, where the field
+        // would scroll it and cut its start, and shows whole in a tooltip; focused, the field
+        // itself shows the text for editing.
+        function test_longComboEntryIsElidedAtItsEnd() {
+            var entry = "Weekly full backup of every mailbox on the reception server"
+            longCombo.setModel([entry, "short"])
+            compare(longCombo.field.text, entry)
+            var shown = longCombo.shownText
+            verify(shown.visible)
+            verify(shown.truncated)
+            compare(shown.elide, Text.ElideRight)
+            compare(shown.x, longCombo.field.leftPadding)
+            verify(shown.x + shown.width <= longCombo.field.width - longCombo.field.rightPadding)
+            verify(Qt.colorEqual(longCombo.field.color, "transparent"), "the field's own text would show beneath")
+            var tip = tipOf(shown)
+            compare(tip.text, entry)
+            verify(!tip.visible)
+            mouseMove(shown, shown.width / 2, shown.height / 2)
+            tryVerify(function () { return tip.visible })
+            mouseMove(page, 850, 5)
+            tryVerify(function () { return !tip.visible })
+            longCombo.field.forceActiveFocus()
+            verify(!shown.visible)
+            verify(!Qt.colorEqual(longCombo.field.color, "transparent"))
+            page.forceActiveFocus()
+            longCombo.setModel([])
+        }
+        // A column that asks for a label wider than half a control gives it half: the field
+        // keeps the rest and the label ends in an ellipsis.
+        function test_longLabelLeavesTheFieldItsHalf_data() {
+            return [
+                { tag: "text field", control: longField, field: function () { return longField.textField } },
+                { tag: "combo box", control: longCombo, field: function () { return longCombo.field.parent } }
+            ]
+        }
+        function test_longLabelLeavesTheFieldItsHalf(d) {
+            var c = d.control
+            c.labelWidth = 280
+            compare(c.shownLabelWidth, 150)
+            compare(d.field().x, 150)
+            compare(d.field().width, 150)
+            verify(labelText(c).truncated)
+            c.labelWidth = 120
+            compare(d.field().x, 120)
+        }
+
         function test_sizeRoundTrip_data() {
             var GiB = 1024 * 1024 * 1024
             return [

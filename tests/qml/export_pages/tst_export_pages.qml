@@ -72,17 +72,9 @@ Item {
         function shot(item, name) {
             if (screenshotDir === "")
                 return
-            var done = false, ok = false
             item.visible = true
             item.z = 1
-            wait(200)
-            waitForRendering(top)
-            top.Window.contentItem.grabToImage(function (result) {
-                ok = result.saveToFile(screenshotDir + "/" + name + ".png")
-                done = true
-            })
-            tryVerify(function () { return done }, 5000)
-            verify(ok, name)
+            verify(Screenshots.save(item, name), name)
         }
         // Only the newest page is shown, as on the page stack.
         function showOnly(page) {

@@ -1,86 +1,22 @@
 // Qt Quick Test of the group rule pages and the client request pages: a real session logged in
 // through a substitute server of this run's own, so the request log and the catalogue rows the
 // server writes belong to this run alone.
-#include "authorizer.h"
-#include "catalogue_fixture.h"
-#include "datawatcher.h"
-#include "guiconfig.h"
 #include "model.h"
 #include "moduleparametersparser.h"
-#include "private_sim_server.h"
-#include "qml_test_setup.h"
-#include "qmlregistration.h"
-#include "shell_context.h"
+#include "page_test_driver.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlPropertyMap>
-#include <QTimer>
-
-namespace {
-
-// Lets the test documents read this server's request log.
-class SimServer : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(bool loggedIn MEMBER loggedIn CONSTANT)
-public:
-    explicit SimServer(const ksmtest::PrivateSimServer& server) : mServer(server) {}
-    bool loggedIn = false;
-
-public slots:
-    QStringList requests() const { return mServer.requestLogLines(); }
-
-private:
-    const ksmtest::PrivateSimServer& mServer;
-};
-
-bool logIn()
-{
-    const ksmtest::CatalogueParams db = ksmtest::catalogueParams();
-    Authorizer* authorizer = Authorizer::getInstance();
-    bool ok = false;
-    QEventLoop wait;
-    QObject::connect(authorizer, &Authorizer::loggedIn, &wait, [&] {
-        ok = true;
-        wait.quit();
-    });
-    QObject::connect(authorizer, &Authorizer::failed, &wait, &QEventLoop::quit);
-    QTimer::singleShot(30000, &wait, &QEventLoop::quit);
-    authorizer->auth({QStringLiteral("127.0.0.1"), db.superuser, db.password});
-    if (!ok)
-        wait.exec();
-    return ok;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    ksmtest::PrivateSimServer privateServer;
-    const bool serverRunning = ksmtest::catalogueAvailable() && privateServer.start() > 0 && privateServer.use();
-    SimServer server(privateServer);
-    ksmtest::installStagedGuiFiles({QStringLiteral("themes"), QStringLiteral("info")});
-    GuiConfig::init(GuiConfig::ksm);
-    registerQmlTypes();
-    registerQmlEnumTypes();
-    server.loggedIn = serverRunning && logIn();
-    const int rc = ksmtest::runQuickTests(
-        argc, argv, "group_rule_pages", QUICK_TEST_SOURCE_DIR, [&server](QQmlEngine* engine) {
-            QQmlContext* ctx =
-                ksmtest::exposeShellObjects(engine, Authorizer::getInstance(), DataWatcher::getInstance());
-            ctx->setContextProperty(QStringLiteral("ModuleParametersParser"),
-                                    new ModuleParametersParser(engine));
-            ctx->setContextProperty(QStringLiteral("imageSource"), ksmtest::makeFakeImageSources(engine));
-            ctx->setContextProperty(QStringLiteral("SimServer"), &server);
-            ctx->setContextProperty(QStringLiteral("Model"), new Model(engine));
-            ksmtest::exposeScreenshotDir(ctx);
-        });
-    Authorizer::getInstance()->logOut();
-    return rc;
+    ksmtest::PageTestDriver server(ksmtest::PageTestDriver::Server::Private);
+    return server.exec(argc, argv, "group_rule_pages", QUICK_TEST_SOURCE_DIR, QStringLiteral("SimServer"),
+                       [](QQmlEngine* engine, QQmlContext* ctx) {
+                           ctx->setContextProperty(QStringLiteral("ModuleParametersParser"),
+                                                   new ModuleParametersParser(engine));
+                           ctx->setContextProperty(QStringLiteral("Model"), new Model(engine));
+                       });
 }
-
-#include "test_group_rule_pages_qml.moc"

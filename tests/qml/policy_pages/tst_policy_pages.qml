@@ -74,13 +74,7 @@ Item {
                 }
             }
             item.visible = true
-            var done = false, ok = false
-            waitForRendering(item)
-            top.Window.contentItem.grabToImage(function (result) {
-                ok = result.saveToFile(screenshotDir + "/" + name + ".png")
-                done = true
-            })
-            tryVerify(function () { return done }, 5000)
+            var ok = Screenshots.save(item, name)
             others.forEach(function (c) { c.visible = true })
             verify(ok, name)
         }

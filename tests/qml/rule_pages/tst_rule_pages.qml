@@ -51,13 +51,7 @@ Item {
         function shot(item, name) {
             if (screenshotDir === "")
                 return
-            var done = false, ok = false
-            waitForRendering(item)
-            top.Window.contentItem.grabToImage(function (result) {
-                ok = result.saveToFile(screenshotDir + "/" + name + ".png")
-                done = true
-            })
-            tryVerify(function () { return done }, 5000)
+            var ok = Screenshots.save(item, name)
             verify(ok, name)
         }
         function rulesOfClient() {

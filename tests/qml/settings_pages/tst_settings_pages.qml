@@ -234,8 +234,8 @@ Item {
         function test_cefSwitchStopsAtRefusal() {
             server()
             var id = cefTarget("refused")
-            Catalogue.scriptReply("CEF REPORTING ADD:" + Catalogue.user + ":PWD_SEPARATE:" + Catalogue.password
-                                  + ":PWD_SEPARATE:" + id, "CEF REPORTING FAILURE:the collector is busy")
+            Catalogue.reply("CEF REPORTING ADD:" + Catalogue.user + ":PWD_SEPARATE:" + Catalogue.password
+                            + ":PWD_SEPARATE:" + id, "CEF REPORTING FAILURE:the collector is busy")
             var p = open(pageSources.reportTargetsTableView, [["report_targets.id", [id]]])
             loaded(p)
             var before = Catalogue.requests().length

@@ -86,7 +86,7 @@ Item {
         function fixture() {
             if (fx !== null)
                 return fx
-            var n = ("00000" + SimServer.pid()).slice(-5)
+            var n = ("00000" + SimServer.pid).slice(-5)
             var f = { n: n, host: "storage-pages-" + n, mac: "02:00:00:00:" + n.slice(0, 2) + ":" + n.slice(2, 4) }
             f.client = one("INSERT INTO clients (hostname, hwid, mac) VALUES ('" + f.host + "', 'hw-" + n + "', '" + f.mac + "') RETURNING client_id")
             f.ms = one("INSERT INTO media_servers (hostname, client_id, mac, available_s3_fuse_client) VALUES ('" + f.host + "', " + f.client + ", '" + f.mac + "', true) RETURNING id")

@@ -416,5 +416,47 @@ Item {
             verify(v.modelIsLoaded)
             compare(v.pageCount, 3)
         }
+
+        // A short title over short values ("Id" over "1"), sorted and filtered: fitting the
+        // columns to their contents, or a user narrowing one, never leaves its title cut or
+        // under the marks.
+        function test_short_titles_stay_readable_beside_their_marks() {
+            var v = makeView(fieldView)
+            v.modelApi.rows.append({ col0: 1, col1: "a", col2: "ok" })
+            v.modelApi.modelIsLoaded()
+            verify(v.modelIsLoaded)
+            v.modelApi.setSort(0, true)
+            v.modelApi.setSoftFilter(0, "1")
+            var hs = headers(v)
+            var h = hs[0]
+            verify(h.isFiltered)
+            compare(h.sortingType, 1)
+            v.resizeColumnsToContents()
+            v.getColumn(1).width = 4
+            for (var role = 0; role < 3; ++role) {
+                var header = hs[role]
+                var column = v.getColumn(header.shownColumn)
+                tryVerify(function () { return header.width >= header.implicitWidth && column.width >= header.implicitWidth },
+                          1000, v.columns[role])
+                waitForRendering(v)
+                verify(!header.titleLabel.truncated, v.columns[role])
+                compare(header.titleLabel.width >= header.titleLabel.implicitWidth, true)
+                verify(header.titleLabel.x + header.titleLabel.implicitWidth <= header.marks.x, v.columns[role])
+                verify(header.marks.x + header.marks.width <= header.width)
+            }
+        }
+
+        // The faint empty-state picture shows over a loaded table without rows, never while
+        // the first load runs and never behind rows.
+        function test_empty_picture_only_over_an_empty_loaded_table() {
+            var v = makeView(fieldView)
+            verify(!v.emptyPicture.visible, "before the first load")
+            v.modelApi.modelIsLoaded()
+            verify(v.emptyPicture.visible, "loaded without rows")
+            v.modelApi.rows.append({ col0: 1, col1: "a", col2: "ok" })
+            tryVerify(function () { return !v.emptyPicture.visible }, 1000, "behind rows")
+            v.modelApi.rows.clear()
+            tryVerify(function () { return v.emptyPicture.visible }, 1000, "the rows went")
+        }
     }
 }

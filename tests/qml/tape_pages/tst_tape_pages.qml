@@ -172,7 +172,7 @@ Item {
         function fixture() {
             if (fx !== null)
                 return fx
-            var n = ("00000" + SimServer.pid()).slice(-5)
+            var n = ("00000" + SimServer.pid).slice(-5)
             var f = { n: n, dev: "/dev/sg-t40-" + n, d0: "/dev/sg-t40d0-" + n, d1: "/dev/sg-t40d1-" + n }
             f.host = "tape-pages-" + n
             f.ms = one("INSERT INTO media_servers (hostname) VALUES ('" + f.host + "') RETURNING id")
@@ -401,7 +401,7 @@ Item {
         function test_addLibrary() {
             server()
             setServiceMode(true)
-            var n = ("00000" + SimServer.pid()).slice(-5)
+            var n = ("00000" + SimServer.pid).slice(-5)
             var hosts = ["tape-add-" + n, "tape-fail-" + n]
             var ms = [], pools = []
             for (var i = 0; i < 2; ++i) {

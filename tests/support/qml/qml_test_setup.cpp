@@ -6,6 +6,11 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
+#include <QEventLoop>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QQuickWindow>
+#include <QTimer>
 #include <QUrl>
 #include <QtQuickTest>
 
@@ -29,6 +34,64 @@ public slots:
 
 private:
     std::function<void(QQmlEngine*)> mSetUp;
+};
+
+class ScreenshotSaver : public QObject
+{
+    Q_OBJECT
+public:
+    ScreenshotSaver(const QString& dir, QObject* parent) : QObject(parent), mDir(dir) {}
+
+    Q_INVOKABLE bool save(QQuickItem* item, const QString& name)
+    {
+        if (mDir.isEmpty())
+            return true;
+        QQuickWindow* window = item ? item->window() : nullptr;
+        if (!window) {
+            qWarning("screenshot %s: the item is not in a window", qPrintable(name));
+            return false;
+        }
+        const QSizeF kept = item->size();
+        const bool unsized = kept.isEmpty() && item->parentItem() && !item->parentItem()->size().isEmpty();
+        if (unsized) {
+            qWarning("screenshot %s: the item has no size, shot at its parent's", qPrintable(name));
+            item->setSize(item->parentItem()->size());
+        }
+        // Drawn twice: what the first frame starts (layouts that follow the new size, scroll
+        // bars that follow the content) settles before the second, which is saved.
+        QImage image = grab(window->contentItem());
+        if (!image.isNull())
+            image = grab(window->contentItem());
+        if (unsized)
+            item->setSize(kept);
+        if (image.isNull()) {
+            qWarning("screenshot %s: the window could not be drawn", qPrintable(name));
+            return false;
+        }
+        return image.save(mDir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+private:
+    // The item drawn into an image through the scene graph, which works offscreen with the
+    // software backend too; waits for the frame that draws it.
+    static QImage grab(QQuickItem* item)
+    {
+        const QSharedPointer<QQuickItemGrabResult> result = item->grabToImage();
+        if (!result)
+            return QImage();
+        QEventLoop loop;
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        bool ready = false;
+        QObject::connect(result.data(), &QQuickItemGrabResult::ready, &loop, [&] {
+            ready = true;
+            loop.quit();
+        });
+        item->window()->update();
+        loop.exec();
+        return ready ? result->image() : QImage();
+    }
+
+    QString mDir;
 };
 
 } // namespace
@@ -175,7 +238,9 @@ QString screenshotDir()
 
 void exposeScreenshotDir(QQmlContext* ctx)
 {
-    ctx->setContextProperty(QStringLiteral("screenshotDir"), screenshotDir());
+    const QString dir = screenshotDir();
+    ctx->setContextProperty(QStringLiteral("screenshotDir"), dir);
+    ctx->setContextProperty(QStringLiteral("Screenshots"), new ScreenshotSaver(dir, ctx->engine()));
 }
 
 } // namespace ksmtest

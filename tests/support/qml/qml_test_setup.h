@@ -35,7 +35,10 @@ QQmlPropertyMap* makeFakeImageSources(QObject* parent);
 
 // KSM_SCREENSHOT_DIR, made when set; empty when screenshots are not asked for.
 QString screenshotDir();
-// The same folder as the root context's "screenshotDir".
+// The same folder as the root context's "screenshotDir", and "Screenshots.save(item, name)",
+// which saves the window holding `item` as <folder>/<name>.png (true when saved or not asked for).
+// It waits for the frames that draw the window, so the shot never precedes the layout; an item
+// with no size (a size binding that resolved to nothing) is shot at its parent's size.
 void exposeScreenshotDir(QQmlContext* ctx);
 
 } // namespace ksmtest

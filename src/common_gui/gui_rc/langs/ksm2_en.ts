@@ -7770,6 +7770,69 @@ Error details:</translation>
     </message>
 </context>
 <context>
+    <name>OpenstackRestoreBlock</name>
+    <message>
+        <source>Can&apos;t parse domains for current backup.</source>
+        <translation>Can&apos;t parse domains for current backup.</translation>
+    </message>
+    <message>
+        <source>There are no domains for current backup.</source>
+        <translation>There are no domains for current backup.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get projects for chosen domain for current backup.</source>
+        <translation>Can&apos;t get projects for chosen domain for current backup.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse projects for chosen domain.</source>
+        <translation>Can&apos;t parse projects for chosen domain.</translation>
+    </message>
+    <message>
+        <source>There are no projects for chosen domain for current backup.</source>
+        <translation>There are no projects for chosen domain for current backup.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get restore parameters for chosen project.</source>
+        <translation>Can&apos;t get restore parameters for chosen project.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse restore parameters for current project.</source>
+        <translation>Can&apos;t parse restore parameters for current project.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse %1 to get its id</source>
+        <translation>Can&apos;t parse %1 to get its id</translation>
+    </message>
+    <message>
+        <source>domain data</source>
+        <translation>domain data</translation>
+    </message>
+    <message>
+        <source>project data</source>
+        <translation>project data</translation>
+    </message>
+    <message>
+        <source>Restore to initial project:</source>
+        <translation>Restore to initial project:</translation>
+    </message>
+    <message>
+        <source>Domain:</source>
+        <translation>Domain:</translation>
+    </message>
+    <message>
+        <source>Select domain</source>
+        <translation>Select domain</translation>
+    </message>
+    <message>
+        <source>Project:</source>
+        <translation>Project:</translation>
+    </message>
+    <message>
+        <source>Select project</source>
+        <translation>Select project</translation>
+    </message>
+</context>
+<context>
     <name>RepositoryManagementPage</name>
     <message>
         <source>Restore</source>
@@ -7866,6 +7929,10 @@ isn&apos;t suitable for restoring to target resource.
     <message>
         <source>Apply</source>
         <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Domain and project data can&apos;t be empty and should contain their id if the option &quot;Restore to initial project&quot; isn&apos;t checked!</source>
+        <translation>Domain and project data can&apos;t be empty and should contain their id if the option &quot;Restore to initial project&quot; isn&apos;t checked!</translation>
     </message>
 </context>
 <context>

@@ -7958,6 +7958,69 @@ Error details:</source>
     </message>
 </context>
 <context>
+    <name>OpenstackRestoreBlock</name>
+    <message>
+        <source>Can&apos;t parse domains for current backup.</source>
+        <translation>Не удалось разобрать домены этой резервной копии.</translation>
+    </message>
+    <message>
+        <source>There are no domains for current backup.</source>
+        <translation>Для этой резервной копии нет доменов.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get projects for chosen domain for current backup.</source>
+        <translation>Не удалось получить проекты выбранного домена для этой резервной копии.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse projects for chosen domain.</source>
+        <translation>Не удалось разобрать проекты выбранного домена.</translation>
+    </message>
+    <message>
+        <source>There are no projects for chosen domain for current backup.</source>
+        <translation>В выбранном домене нет проектов для этой резервной копии.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get restore parameters for chosen project.</source>
+        <translation>Не удалось получить параметры восстановления для выбранного проекта.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse restore parameters for current project.</source>
+        <translation>Не удалось разобрать параметры восстановления этого проекта.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t parse %1 to get its id</source>
+        <translation>Не удалось разобрать %1, чтобы получить id</translation>
+    </message>
+    <message>
+        <source>domain data</source>
+        <translation>данные домена</translation>
+    </message>
+    <message>
+        <source>project data</source>
+        <translation>данные проекта</translation>
+    </message>
+    <message>
+        <source>Restore to initial project:</source>
+        <translation>Восстановить в исходный проект:</translation>
+    </message>
+    <message>
+        <source>Domain:</source>
+        <translation>Домен:</translation>
+    </message>
+    <message>
+        <source>Select domain</source>
+        <translation>Выбор домена</translation>
+    </message>
+    <message>
+        <source>Project:</source>
+        <translation>Проект:</translation>
+    </message>
+    <message>
+        <source>Select project</source>
+        <translation>Выбор проекта</translation>
+    </message>
+</context>
+<context>
     <name>RepositoryManagementPage</name>
     <message>
         <source>Restore</source>
@@ -8054,6 +8117,10 @@ isn&apos;t suitable for restoring to target resource.
     <message>
         <source>Apply</source>
         <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Domain and project data can&apos;t be empty and should contain their id if the option &quot;Restore to initial project&quot; isn&apos;t checked!</source>
+        <translation>Укажите домен и проект с их id, если не включён параметр «Восстановить в исходный проект»!</translation>
     </message>
 </context>
 <context>

@@ -19,11 +19,18 @@ ComboBox {
         height: GuiConfig.itemHeightWithSpacings()
         highlighted: root.highlightedIndex === index
         contentItem: Text {
+            id: entryText
             text: modelData !== undefined ? modelData : (model[root.textRole] !== undefined ? model[root.textRole] : "")
             font: root.font
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             color: parent.highlighted ? GuiConfig.textColorOfEnabledItem1() : GuiConfig.textColorOfEnabledItem2()
+            CustomToolTip {
+                text: entryText.text
+                visible: entryText.parent.hovered && entryText.truncated
+                toolTipOpacityTimer: false
+                y: entryText.parent.height
+            }
         }
         background: Rectangle {
             color: parent.highlighted ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.backgroundColorOfPageBlock()
@@ -39,6 +46,7 @@ ComboBox {
         color: root.indicatorColor
     }
     contentItem: Text {
+        id: shownText
         text: root.displayText
         font: root.font
         elide: Text.ElideRight
@@ -48,6 +56,12 @@ ComboBox {
              : (root.defaultColors ? GuiConfig.defaultTextColorOfEnabledItem2() : GuiConfig.textColorOfEnabledItem2())
     }
     background: CustomItemInputBackground {}
+    CustomToolTip {
+        text: root.displayText
+        visible: root.hovered && shownText.truncated && !root.popup.visible
+        toolTipOpacityTimer: false
+        y: root.height
+    }
     popup: Popup {
         y: root.height
         width: root.width

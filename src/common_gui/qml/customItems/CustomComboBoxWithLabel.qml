@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "InputLogic.js" as InputLogic
+import "LayoutLogic.js" as LayoutLogic
 
 CustomItemBackground {
     id: root
@@ -14,11 +15,13 @@ CustomItemBackground {
     property string promt: ""
     property alias infoButtonVisible: itemLabel.infoButtonVisible
     property real labelWidth: 3.5 * GuiConfig.itemHeight()
+    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.itemHeight())
     property string filter: ""
     property alias field: field
     property alias popup: entries
     property alias filterTimer: timer
     property alias emptyFilterTooltip: emptyTip
+    readonly property alias shownText: shownText
     signal selected(string text)
 
     function getLabelLength() { return itemLabel.textWidth }
@@ -113,7 +116,7 @@ CustomItemBackground {
 
     CustomItemLabel {
         id: itemLabel
-        width: root.labelWidth
+        width: root.shownLabelWidth
         promt: root.promt
         elided: true
     }
@@ -137,8 +140,8 @@ CustomItemBackground {
     }
     Item {
         id: box
-        x: root.labelWidth
-        width: root.width - root.labelWidth
+        x: root.shownLabelWidth
+        width: root.width - root.shownLabelWidth
         height: root.height
         CustomTextField {
             id: field
@@ -150,6 +153,10 @@ CustomItemBackground {
                 border.color: !root.isValidInputedText ? GuiConfig.menuWarningColor()
                             : field.activeFocus ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.frameColorOfItem()
             }
+            // Unfocused, the chosen entry is drawn by shownText: elided at its end, where the
+            // field itself would scroll a long text and cut it at the start.
+            color: shownText.visible ? "transparent"
+                 : enabled ? GuiConfig.textColorOfEnabledItem2() : GuiConfig.textColorOfDisabledItem2()
             onTextEdited: {
                 root.filter = text
                 timer.restart()
@@ -168,6 +175,24 @@ CustomItemBackground {
             onPressAndHold: {
                 clipboard.copyText(root.currentText)
                 copied.showTooltip()
+            }
+        }
+        Text {
+            id: shownText
+            visible: !field.activeFocus && field.text !== ""
+            x: field.leftPadding
+            width: Math.max(0, field.width - field.leftPadding - field.rightPadding)
+            anchors.verticalCenter: parent.verticalCenter
+            text: field.text
+            elide: Text.ElideRight
+            font: field.font
+            color: field.enabled ? GuiConfig.textColorOfEnabledItem2() : GuiConfig.textColorOfDisabledItem2()
+            HoverHandler { id: shownHover }
+            CustomToolTip {
+                text: shownText.text
+                visible: shownHover.hovered && shownText.truncated && !entries.opened
+                toolTipOpacityTimer: false
+                y: box.height
             }
         }
         CustomImage {
@@ -232,8 +257,11 @@ CustomItemBackground {
                     height: GuiConfig.itemHeightWithSpacings()
                     color: entryMouse.containsMouse ? GuiConfig.backgroundColorOfDefaultItem() : "transparent"
                     Text {
+                        id: entryText
                         x: GuiConfig.itemHeight() / 3
+                        width: parent.width - x - GuiConfig.itemSpacing()
                         anchors.verticalCenter: parent.verticalCenter
+                        elide: Text.ElideRight
                         text: modelData
                         font.family: GuiConfig.itemTextFont()
                         font.pixelSize: GuiConfig.itemTextSize()
@@ -244,6 +272,12 @@ CustomItemBackground {
                         anchors.fill: parent
                         hoverEnabled: true
                         onClicked: root.choose(String(modelData))
+                    }
+                    CustomToolTip {
+                        text: entryText.text
+                        visible: entryMouse.containsMouse && entryText.truncated
+                        toolTipOpacityTimer: false
+                        y: parent.height
                     }
                 }
             }

@@ -1,11 +1,13 @@
 import QtQuick 2.15
 import "InputLogic.js" as InputLogic
+import "LayoutLogic.js" as LayoutLogic
 
 CustomItemBackground {
     id: root
     property string label: ""
     property string mark: ""
     property real labelWidth: 12 * GuiConfig.itemHeight()
+    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.itemHeight())
     property int min: 0
     property int max: 9999999
     property string value: "*"
@@ -50,13 +52,14 @@ CustomItemBackground {
 
     CustomItemLabel {
         id: itemLabel
-        width: root.labelWidth
+        width: root.shownLabelWidth
+        elided: true
         promt: root.promt
     }
     NumberField {
         id: input
-        x: root.labelWidth
-        width: root.width - root.labelWidth
+        x: root.shownLabelWidth
+        width: root.width - root.shownLabelWidth
         anchors.verticalCenter: parent.verticalCenter
         mark: root.mark
         validatorExpression: /^(\*|[0-9]*)$/

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "LayoutLogic.js" as LayoutLogic
 
 CustomItemBackground {
     id: root
@@ -7,6 +8,7 @@ CustomItemBackground {
     property bool isReadOnly: false
     property alias placeholdertext: field.placeholderText
     property real labelWidth: 3.5 * GuiConfig.itemHeight()
+    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.itemHeight())
     property alias textInputMode: field.echoMode
     property alias textInputValidator: field.validator
     property bool textFieldReadOnly: true
@@ -20,14 +22,14 @@ CustomItemBackground {
 
     CustomItemLabel {
         id: itemLabel
-        width: root.labelWidth
+        width: root.shownLabelWidth
         promt: root.promt
         elided: true
     }
     CustomTextField {
         id: field
-        x: root.labelWidth
-        width: root.width - root.labelWidth
+        x: root.shownLabelWidth
+        width: root.width - root.shownLabelWidth
         anchors.verticalCenter: parent.verticalCenter
         readOnly: root.textFieldReadOnly
         needClearAll: false

@@ -1,10 +1,12 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "LayoutLogic.js" as LayoutLogic
 
 CustomItemBackground {
     id: root
     property string label: ""
     property real labelWidth: 3.5 * GuiConfig.itemHeight()
+    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.itemHeight())
     property alias checkBoxChecked: box.checked
     property string promt: ""
     property alias infoButtonVisible: itemLabel.infoButtonVisible
@@ -13,12 +15,13 @@ CustomItemBackground {
 
     CustomItemLabel {
         id: itemLabel
-        width: root.labelWidth
+        width: root.shownLabelWidth
+        elided: true
         promt: root.promt
     }
     CheckBox {
         id: box
-        x: root.labelWidth
+        x: root.shownLabelWidth
         anchors.verticalCenter: parent.verticalCenter
         indicator: Rectangle {
             implicitWidth: 0.6 * GuiConfig.itemHeight()

@@ -1,10 +1,12 @@
 import QtQuick 2.15
 import "InputLogic.js" as InputLogic
+import "LayoutLogic.js" as LayoutLogic
 
 CustomItemBackground {
     id: root
     property string label: ""
     property real labelWidth: 12 * GuiConfig.itemHeight()
+    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.itemHeight())
     property real min: 1
     property string maxPeriod: Utils.maxPeriod()
     property real max: InputLogic.periodMax(curIndex, maxPeriod, new Date())
@@ -43,13 +45,14 @@ CustomItemBackground {
 
     CustomItemLabel {
         id: itemLabel
-        width: root.labelWidth
+        width: root.shownLabelWidth
+        elided: true
         promt: root.promt
     }
     CustomSpinBoxWithLabel {
         id: spin
-        x: root.labelWidth
-        width: root.widthKoeff * (root.width - root.labelWidth)
+        x: root.shownLabelWidth
+        width: root.widthKoeff * (root.width - root.shownLabelWidth)
         labelWidth: 0
         min: root.min
         max: root.max

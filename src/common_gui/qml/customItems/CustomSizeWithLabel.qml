@@ -1,17 +1,19 @@
 import QtQuick 2.15
 import "InputLogic.js" as InputLogic
+import "LayoutLogic.js" as LayoutLogic
 
 CustomItemBackground {
     id: root
     property string label: ""
     property real labelWidth: 12 * GuiConfig.itemHeight()
+    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.itemHeight())
     property real min: 1
     property real max: 9999
     property real minInBytes: 0
     property real maxInBytes: 4294967295
     property int defaultIndex: 0
-    property real spinMaxWidth: 0.7 * (width - labelWidth)
-    property real comboMaxWidth: 0.3 * (width - labelWidth) - GuiConfig.itemSpacing()
+    property real spinMaxWidth: 0.7 * (width - shownLabelWidth)
+    property real comboMaxWidth: 0.3 * (width - shownLabelWidth) - GuiConfig.itemSpacing()
     property string promt: ""
     property var unitList: []
     property var untranslatedUnitList: []
@@ -61,12 +63,13 @@ CustomItemBackground {
 
     CustomItemLabel {
         id: itemLabel
-        width: root.labelWidth
+        width: root.shownLabelWidth
+        elided: true
         promt: root.promt
     }
     CustomSpinBoxWithLabel {
         id: spin
-        x: root.labelWidth
+        x: root.shownLabelWidth
         width: root.spinMaxWidth
         labelWidth: 0
         min: root.min
@@ -75,7 +78,7 @@ CustomItemBackground {
     }
     CustomComboBox {
         id: unitBox
-        x: root.labelWidth + root.spinMaxWidth + GuiConfig.itemSpacing()
+        x: root.shownLabelWidth + root.spinMaxWidth + GuiConfig.itemSpacing()
         width: root.comboMaxWidth
         anchors.verticalCenter: parent.verticalCenter
         model: root.unitList

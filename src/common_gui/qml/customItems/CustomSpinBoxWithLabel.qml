@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "InputLogic.js" as InputLogic
+import "LayoutLogic.js" as LayoutLogic
 
 // Whole numbers kept as reals, so that byte counts beyond 2^31 fit.
 CustomItemBackground {
@@ -7,6 +8,7 @@ CustomItemBackground {
     property string label: ""
     property string mark: ""
     property real labelWidth: 12 * GuiConfig.itemHeight()
+    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.itemHeight())
     property real min: -9999999
     property real max: 9999999
     property bool isUnlim: false
@@ -60,7 +62,7 @@ CustomItemBackground {
 
     CustomItemLabel {
         id: itemLabel
-        width: root.label === "" ? 0 : root.labelWidth
+        width: root.label === "" ? 0 : root.shownLabelWidth
         promt: root.promt
         elided: true
     }

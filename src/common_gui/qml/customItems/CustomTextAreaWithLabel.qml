@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
+import "LayoutLogic.js" as LayoutLogic
 
 Item {
     id: root
@@ -8,6 +9,7 @@ Item {
     property string promt: ""
     property alias infoButtonVisible: itemLabel.infoButtonVisible
     property real labelWidth: 3.5 * GuiConfig.itemHeight()
+    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.itemHeight())
     property alias customTextArea: area
     signal changed()
     function setText(str) { area.setText(str) }
@@ -21,15 +23,16 @@ Item {
 
     CustomItemLabel {
         id: itemLabel
-        width: root.labelWidth
+        width: root.shownLabelWidth
+        elided: true
         height: GuiConfig.itemHeight()
         text: root.label
         promt: root.promt
     }
     CustomTextArea {
         id: area
-        x: root.labelWidth
-        width: root.width - root.labelWidth
+        x: root.shownLabelWidth
+        width: root.width - root.shownLabelWidth
         placeholder: qsTr("Enter description")
         onTextChanged: root.changed()
     }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "LayoutLogic.js" as LayoutLogic
 
 CustomItemBackground {
     id: root
@@ -8,6 +9,7 @@ CustomItemBackground {
     property bool isRequiredField: false
     property alias placeholdertext: field.placeholderText
     property real labelWidth: 3.5 * GuiConfig.itemHeight()
+    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.itemHeight())
     property alias textInputMode: field.echoMode
     property alias textInputValidator: field.validator
     readonly property bool textInputAcceptable: field.acceptableInput
@@ -27,7 +29,7 @@ CustomItemBackground {
 
     CustomItemLabel {
         id: itemLabel
-        width: root.labelWidth
+        width: root.shownLabelWidth
         promt: root.promt
         elided: true
         // Styled rather than rich text, which cannot elide.
@@ -37,8 +39,8 @@ CustomItemBackground {
     }
     CustomTextField {
         id: field
-        x: root.labelWidth
-        width: root.width - root.labelWidth
+        x: root.shownLabelWidth
+        width: root.width - root.shownLabelWidth
         anchors.verticalCenter: parent.verticalCenter
         onChanged: root.changed()
     }

@@ -49,3 +49,10 @@ function setSmall(children, small) {
             c.isSmall = small
     }
 }
+
+// The width a labelled control gives its label: what its column asked for, but never so much
+// that the field is left narrower than half the control (or than 12 item heights on a wide one);
+// a longer label ends in an ellipsis with the whole text in its tooltip.
+function shownLabelWidth(requested, total, itemHeight) {
+    return Math.max(0, Math.min(requested, Math.max(total / 2, total - 12 * itemHeight)))
+}

@@ -55,6 +55,7 @@ C1.TableView {
     readonly property var openSubMenuAction: __openSubMenu
     property alias settingsModel: columnSettings
     property alias exportDialog: exporter
+    readonly property alias emptyPicture: emptyPicture
     property alias contextMenu: menu
     property bool __columnsReady: false
     property bool __ctrlWindow: false
@@ -87,7 +88,10 @@ C1.TableView {
         onRightClicked: view.__rightClick(row)
     }
 
+    // Only over a loaded table without rows: behind rows it would show through them.
     Image {
+        id: emptyPicture
+        visible: view.modelIsLoaded && view.rowCount === 0
         anchors.centerIn: parent
         source: GuiConfig.pagePlaceholderPath()
         opacity: 0.05

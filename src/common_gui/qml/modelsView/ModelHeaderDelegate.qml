@@ -6,6 +6,7 @@ import customItems 1.0
 // buttons, the two resets and either a text filter or, for a status column, pick boxes.
 Rectangle {
     id: root
+    objectName: "columnHeader"
     enum SortingType { NotSorted, Asc, Desc }
 
     property var api: null
@@ -21,6 +22,8 @@ Rectangle {
     property alias filterField: filterField
     property alias popup: popup
     property alias filterTimer: filterTimer
+    readonly property alias titleLabel: title
+    readonly property alias marks: marks
     property double movedAt: 0
     readonly property int shownColumn: styleData.column
     signal clicked()
@@ -29,6 +32,20 @@ Rectangle {
     signal sortDown()
 
     implicitHeight: GuiConfig.itemHeight()
+    // The narrowest width that shows the whole title beside both marks. Fitting the columns to
+    // their contents reads it, and a column is never made narrower (a short title such as "ID"
+    // over short values stays readable).
+    implicitWidth: Math.ceil(title.x + title.implicitWidth + 2 * GuiConfig.itemSpacing() + marks.width)
+    // Later, not inside the width change: the column's width feeds this header's width.
+    onWidthChanged: Qt.callLater(keepTitleReadable)
+    onImplicitWidthChanged: Qt.callLater(keepTitleReadable)
+    function keepTitleReadable() {
+        if (!tableView || styleData.column < 0 || width <= 0 || width >= implicitWidth)
+            return
+        var column = tableView.getColumn(styleData.column)
+        if (column)
+            column.width = implicitWidth
+    }
     color: GuiConfig.tableViewHeaderColor()
 
     onShownColumnChanged: {
@@ -131,36 +148,47 @@ Rectangle {
         function onColumnHidden(column) { if (column === root.role) root.resetFilter() }
     }
 
-    TextField {
+    // Room for both marks is kept beside the title, so a sort or a filter never covers it.
+    Text {
         id: title
-        anchors.fill: parent
-        anchors.rightMargin: marks.width
-        readOnly: true
-        activeFocusOnPress: false
+        x: 2 * GuiConfig.itemSpacing()
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.max(0, marks.x - GuiConfig.itemSpacing() - x)
         text: styleData.value
+        elide: Text.ElideRight
         font.family: GuiConfig.itemTextFont()
         font.pixelSize: GuiConfig.itemTextSize()
         color: GuiConfig.textColorOfEnabledItem2()
-        background: Item {}
-        verticalAlignment: Text.AlignVCenter
-        MouseArea { anchors.fill: parent; acceptedButtons: Qt.NoButton }
+        CustomToolTip {
+            text: styleData.value
+            visible: styleData.containsMouse && title.truncated && !popup.opened
+            toolTipOpacityTimer: false
+            y: root.height
+        }
     }
+    TextMetrics { id: filterMarkMetrics; text: filterMark.text; font: filterMark.font }
+    TextMetrics { id: sortMarkMetrics; text: "\u25BC"; font: sortMark.font }
     Row {
         id: marks
         anchors.right: parent.right
+        anchors.rightMargin: GuiConfig.itemSpacing()
         anchors.verticalCenter: parent.verticalCenter
+        width: Math.ceil(filterMarkMetrics.advanceWidth + spacing + sortMarkMetrics.advanceWidth)
+        layoutDirection: Qt.RightToLeft
         spacing: 2
         Text {
-            visible: root.isFiltered
-            text: "\u25BD"
-            color: GuiConfig.backgroundColorOfDefaultItem()
-            font.pixelSize: GuiConfig.itemTextSize()
-        }
-        Text {
+            id: sortMark
             visible: root.sortingType !== ModelHeaderDelegate.SortingType.NotSorted
             text: root.sortingType === ModelHeaderDelegate.SortingType.Asc ? "\u25B2" : "\u25BC"
             color: GuiConfig.textColorOfEnabledItem2()
             font.pixelSize: GuiConfig.itemTextSize() - 2
+        }
+        Text {
+            id: filterMark
+            visible: root.isFiltered
+            text: "\u25BD"
+            color: GuiConfig.backgroundColorOfDefaultItem()
+            font.pixelSize: GuiConfig.itemTextSize()
         }
     }
     Rectangle {

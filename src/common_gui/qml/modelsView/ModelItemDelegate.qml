@@ -42,7 +42,9 @@ Item {
             text: Logic.cellText(styleData.value)
             font.family: GuiConfig.itemTextFont()
             font.pixelSize: GuiConfig.itemTextSize()
-            color: root.painted ? GuiConfig.textColorStatus() : GuiConfig.textColorOfEnabledItem2()
+            // The status fills are light in every theme: their text is the theme's status text
+            // colour, never the page text colour (light on a light fill in the dark theme).
+            color: badge.color.a > 0 ? GuiConfig.textColorStatus() : GuiConfig.textColorOfEnabledItem2()
         }
     }
 }

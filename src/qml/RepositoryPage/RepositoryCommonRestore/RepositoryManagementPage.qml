@@ -34,8 +34,12 @@ CustomPageInStackView {
     readonly property alias destination: destination
     readonly property alias targetSwitch: targetSwitch
     readonly property alias dialog: dialog
+    readonly property alias openstack: openstack
+    readonly property alias moduleSettings: moduleSettings
     readonly property bool needsDestination: !Utils.moduleInSpecialList(resourceType, 1)
     readonly property bool switchVisible: !Utils.moduleInSpecialList(resourceType, 3)
+    // The restore block's "Openstack" state: the platform block picks the target project.
+    readonly property bool platform: resourceType === openstack.resourceType
 
     function set(args) {
         if (args && args.length === 2 && args[0] === "restore") {
@@ -80,6 +84,8 @@ CustomPageInStackView {
         resourceType = details.getRecordData("resource_type")
         resource = details.getRecordData("resource")
         granular.resourceType = resourceType
+        if (platform)
+            openstack.resource = resource
         var quotedId = Authorizer.withSqlValue("%1", id)
         if (details.dataIsAvailable("rule"))
             restoreScript = String(sql("SELECT restore_script FROM global_schedule WHERE id=(SELECT rule FROM repository WHERE record_id = " + quotedId + ")", "restore_script")[0] || "")
@@ -139,6 +145,11 @@ CustomPageInStackView {
         var hwid = chosenHwid()
         if (hwid === "")
             return
+        if (platform) {
+            openstack.loadDomainData(hwid)
+            openstack.loadRestoreParamsData()
+            return
+        }
         var params = server(KSServ.MSG_GET_MODULE_RESTORE_PARAMETERS_LIST, [hwid, resourceType])
         if (params !== undefined && Logic.isListReply(params) && params.length > 0 && !moduleSettings.setRestoreValues(resourceType, params))
             Notifier.showWarning(qsTr("Can't parse restore parameters for current backup."))
@@ -181,7 +192,8 @@ CustomPageInStackView {
     function parameters() {
         return [chosenHwid(), needsDestination ? destination.text : "", resourceType, resource,
                 switchVisible ? targetSwitch.checked : false, chain, granular.getGranularModelData(),
-                moduleSettings.getParamsNames(), moduleSettings.getValues(), restoreScript, ksfd.getValues(), []]
+                moduleSettings.getParamsNames(), moduleSettings.getValues(), restoreScript, ksfd.getValues(),
+                platform ? openstack.getArgs() : []]
     }
     function run() {
         if (db(KSDb.RestoreBackup, [parameters()]) === undefined)
@@ -198,6 +210,10 @@ CustomPageInStackView {
         }
         if (chain.length === 0) {
             Notifier.showWarning(qsTr("Restoration chain data is corrupted!"))
+            return
+        }
+        if (platform && !openstack.checkParameters()) {
+            Notifier.showWarning(qsTr("Domain and project data can't be empty and should contain their id if the option \"Restore to initial project\" isn't checked!"))
             return
         }
         var settings = moduleSettings.getValues().join(" ")
@@ -283,6 +299,12 @@ CustomPageInStackView {
                         font.family: GuiConfig.itemTextFont()
                         font.pixelSize: GuiConfig.itemTextSize()
                         color: GuiConfig.borderColorOfWarningStatus()
+                    }
+                    OpenstackRestoreBlock {
+                        id: openstack
+                        Layout.fillWidth: true
+                        visible: page.platform
+                        settings: moduleSettings
                     }
                     RowLayout {
                         Layout.fillWidth: true
