@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -43,103 +44,139 @@ bool variantLess(const QVariant& l, const QVariant& r)
     }
 }
 
-// Stable, so rows with equal keys keep the result's order in both directions.
-template <class Key, class Less>
-void sortRows(std::vector<int>& rows, const std::vector<Key>& keys, Qt::SortOrder order, Less less)
+// A row with its sort key. Rows with equal keys keep the result's order in both directions, so
+// the row number breaks ties and every row has its one place: any sort then gives the order a
+// stable sort gives.
+template <class Key> struct Tagged
 {
-    // Results often come ordered already (by their key, or the other way round): then a pass
-    // decides. Reversing keeps ties in result order only when there are none, hence strict.
-    bool ascending = true, strictlyDescending = true, strictlyAscending = true;
-    for (size_t i = 1; i < rows.size() && (ascending || strictlyDescending); ++i) {
-        const Key& a = keys[rows[i - 1]];
-        const Key& b = keys[rows[i]];
-        if (less(b, a)) {
-            ascending = strictlyAscending = false;
+    Key key;
+    int row;
+};
+
+// cmp(a, b) < 0, == 0, > 0 as a goes before, ties with or goes after b ascending.
+template <class Key, class Cmp>
+void sortRows(std::vector<Tagged<Key>>& rows, Qt::SortOrder order, Cmp cmp, std::vector<int>& out)
+{
+    const int sign = order == Qt::AscendingOrder ? 1 : -1;
+    auto before = [&](const Tagged<Key>& a, const Tagged<Key>& b) {
+        const int c = sign * cmp(a.key, b.key);
+        return c < 0 || (c == 0 && a.row < b.row);
+    };
+    const size_t n = rows.size();
+    // Results mostly come in the order of their key, or the other way round, with a few rows
+    // elsewhere (updated rows move). The rows that break the main run are set aside, sorted
+    // and merged back, which costs a few passes instead of a full sort.
+    size_t against = 0;
+    for (size_t i = 1; i < n; ++i)
+        against += before(rows[i], rows[i - 1]);
+    if (against > n / 2)
+        std::reverse(rows.begin(), rows.end());
+    std::vector<Tagged<Key>> aside;
+    size_t kept = 0;
+    for (size_t i = 0; i < n && aside.size() <= n / 8; ++i) {
+        if (kept == 0 || before(rows[kept - 1], rows[i])) {
+            rows[kept++] = std::move(rows[i]);
+        } else if (kept >= 2 && before(rows[kept - 2], rows[i])) {
+            // The last kept row is the one out of place: it steps aside for this one.
+            aside.push_back(std::move(rows[kept - 1]));
+            rows[kept - 1] = std::move(rows[i]);
         } else {
-            strictlyDescending = false;
-            if (!less(a, b))
-                strictlyAscending = false;
+            aside.push_back(std::move(rows[i]));
+        }
+        if (aside.size() > n / 8) {
+            // Not nearly ordered after all: the rest as it is, then one full sort.
+            std::move(rows.begin() + static_cast<std::ptrdiff_t>(i + 1), rows.end(),
+                      rows.begin() + static_cast<std::ptrdiff_t>(kept));
+            kept += n - i - 1;
         }
     }
-    if (order == Qt::AscendingOrder ? ascending : strictlyDescending)
-        return;
-    if (order == Qt::AscendingOrder ? strictlyDescending : strictlyAscending) {
-        std::reverse(rows.begin(), rows.end());
-        return;
+    std::move(aside.begin(), aside.end(), rows.begin() + static_cast<std::ptrdiff_t>(kept));
+    if (aside.size() > n / 8) {
+        std::sort(rows.begin(), rows.end(), before);
+    } else if (!aside.empty()) {
+        const auto middle = rows.begin() + static_cast<std::ptrdiff_t>(kept);
+        std::sort(middle, rows.end(), before);
+        std::inplace_merge(rows.begin(), middle, rows.end(), before);
     }
-    // Keys sorted next to their rows: an index into the key table would cost two scattered
-    // reads per comparison, which dominates at a million rows.
-    std::vector<std::pair<Key, int>> tagged;
+    out.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        out[i] = rows[i].row;
+}
+
+template <class T> int compareValues(const T& a, const T& b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+template <class Key, class Make> std::vector<Tagged<Key>> tagRows(const std::vector<int>& rows, Make make)
+{
+    std::vector<Tagged<Key>> tagged;
     tagged.reserve(rows.size());
     for (int r : rows)
-        tagged.emplace_back(keys[r], r);
-    using Tagged = std::pair<Key, int>;
-    if (order == Qt::AscendingOrder)
-        std::stable_sort(tagged.begin(), tagged.end(),
-                         [&](const Tagged& a, const Tagged& b) { return less(a.first, b.first); });
-    else
-        std::stable_sort(tagged.begin(), tagged.end(),
-                         [&](const Tagged& a, const Tagged& b) { return less(b.first, a.first); });
-    for (size_t i = 0; i < tagged.size(); ++i)
-        rows[i] = tagged[i].second;
+        tagged.push_back({make(r), r});
+    return tagged;
 }
 
 // Keys of one kind per column where the column allows it: the comparisons then cost no
 // conversions, which is what makes a million rows sortable next to their query.
 void sortByColumn(const ResultData& data, int column, Qt::SortOrder order, std::vector<int>& rows)
 {
-    const int n = data.rowCount();
     switch (data.valueType(column)) {
     case QVariant::Int:
     case QVariant::UInt:
     case QVariant::LongLong: {
-        std::vector<qint64> keys(n);
-        int length = 0;
-        for (int r : rows) {
+        auto tagged = tagRows<qint64>(rows, [&](int r) {
+            int length = 0;
             const char* raw = data.rawValue(r, column, &length);
-            keys[r] = raw ? std::strtoll(raw, nullptr, 10) : 0; // NULL reads as 0
-        }
-        sortRows(rows, keys, order, std::less<qint64>());
+            return raw ? std::strtoll(raw, nullptr, 10) : 0; // NULL reads as 0
+        });
+        sortRows(tagged, order, compareValues<qint64>, rows);
         return;
     }
     case QVariant::Double: {
-        std::vector<double> keys(n);
         bool numbers = true;
-        for (int r : rows) {
+        auto tagged = tagRows<double>(rows, [&](int r) {
             const QVariant v = data.value(r, column);
             numbers = numbers && v.userType() == QMetaType::Double;
-            keys[r] = v.toDouble();
-        }
+            return v.toDouble();
+        });
         if (numbers) {
-            sortRows(rows, keys, order, std::less<double>());
+            sortRows(tagged, order, compareValues<double>, rows);
             return;
         }
         break; // NaN and Infinity come as text
     }
     case QVariant::String:
     case QVariant::Bool: {
-        std::vector<QString> keys(n);
-        for (int r : rows)
-            keys[r] = data.value(r, column).toString();
-        sortRows(rows, keys, order, [](const QString& a, const QString& b) { return a.compare(b) < 0; });
+        auto tagged = tagRows<QString>(rows, [&](int r) { return data.value(r, column).toString(); });
+        sortRows(
+            tagged, order, [](const QString& a, const QString& b) { return a.compare(b); }, rows);
         return;
     }
     default:
         break;
     }
-    std::vector<QVariant> keys(n);
-    for (int r : rows)
-        keys[r] = data.value(r, column);
-    sortRows(rows, keys, order, variantLess);
+    // Values of mixed kinds (an infinite date comes as text) need not order consistently: these
+    // go through the item models' own stable sort, which gives them the same order.
+    auto tagged = tagRows<QVariant>(rows, [&](int r) { return data.value(r, column); });
+    using Row = Tagged<QVariant>;
+    if (order == Qt::AscendingOrder)
+        std::stable_sort(tagged.begin(), tagged.end(),
+                         [](const Row& a, const Row& b) { return variantLess(a.key, b.key); });
+    else
+        std::stable_sort(tagged.begin(), tagged.end(),
+                         [](const Row& a, const Row& b) { return variantLess(b.key, a.key); });
+    for (size_t i = 0; i < tagged.size(); ++i)
+        rows[i] = tagged[i].row;
 }
 
-// The filter text when it is plain ASCII, else empty.
+// The filter text lower-cased when it is plain ASCII, else empty.
 QByteArray asciiNeedle(const QString& text)
 {
     for (QChar c : text)
         if (c.unicode() >= 0x80)
             return QByteArray();
-    return text.toLatin1();
+    return text.toLatin1().toLower();
 }
 
 char lowerAscii(char c)
@@ -147,23 +184,95 @@ char lowerAscii(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
 }
 
-// Case-insensitive search of an ASCII needle in a UTF-8 cell: 1 found, 0 not found, -1 when the
-// cell holds other characters (some fold to ASCII letters) and the text comparison must decide.
+bool plainAscii(const char* cell, int length)
+{
+    quint64 high = 0;
+    int i = 0;
+    for (; i + 8 <= length; i += 8) {
+        quint64 word;
+        std::memcpy(&word, cell + i, 8);
+        high |= word;
+    }
+    for (; i < length; ++i)
+        high |= static_cast<unsigned char>(cell[i]);
+    return (high & 0x8080808080808080ull) == 0;
+}
+
+// Case-insensitive search of a lower-case ASCII needle in a UTF-8 cell: 1 found, 0 not found,
+// -1 when the cell holds other characters (some fold to ASCII letters) and the text
+// comparison must decide.
 int asciiContains(const char* cell, int length, const QByteArray& needle)
 {
-    for (int i = 0; i < length; ++i)
-        if (static_cast<unsigned char>(cell[i]) >= 0x80)
-            return -1;
+    if (!plainAscii(cell, length))
+        return -1;
     const int n = needle.size();
+    const char first = needle[0];
     for (int i = 0; i + n <= length; ++i) {
-        int j = 0;
-        while (j < n && lowerAscii(cell[i + j]) == lowerAscii(needle[j]))
+        if (lowerAscii(cell[i]) != first)
+            continue;
+        int j = 1;
+        while (j < n && lowerAscii(cell[i + j]) == needle[j])
             ++j;
         if (j == n)
             return 1;
     }
     return 0;
 }
+
+// The settings' filters made ready once for a pass over every row.
+class RowFilter
+{
+public:
+    RowFilter(const ResultData& data, const CustomProxyMultifilterModel::Settings& settings) : mData(data)
+    {
+        for (auto it = settings.softFilters.cbegin(); it != settings.softFilters.cend(); ++it)
+            mSoft.push_back(
+                {it.key(), it.value(), data.isTextColumn(it.key()) ? asciiNeedle(it.value()) : QByteArray()});
+        for (auto it = settings.reverseFilters.cbegin(); it != settings.reverseFilters.cend(); ++it)
+            mReverse.push_back({it.key(), &it.value()});
+    }
+
+    bool empty() const { return mSoft.empty() && mReverse.empty(); }
+
+    bool accepts(int row) const
+    {
+        for (const Soft& f : mSoft) {
+            if (!f.needle.isEmpty()) { // a text column and an ASCII filter text
+                int length = 0;
+                const char* raw = mData.rawValue(row, f.column, &length);
+                if (!raw) // NULL reads as an empty text
+                    return false;
+                const int found = asciiContains(raw, length, f.needle);
+                if (found == 0)
+                    return false;
+                if (found == 1)
+                    continue;
+            }
+            if (!mData.value(row, f.column).toString().contains(f.text, Qt::CaseInsensitive))
+                return false;
+        }
+        for (const Reverse& f : mReverse)
+            if (f.values->contains(mData.value(row, f.column).toString(), Qt::CaseSensitive))
+                return false;
+        return true;
+    }
+
+private:
+    struct Soft
+    {
+        int column;
+        QString text;
+        QByteArray needle;
+    };
+    struct Reverse
+    {
+        int column;
+        const QStringList* values;
+    };
+    const ResultData& mData;
+    std::vector<Soft> mSoft;
+    std::vector<Reverse> mReverse;
+};
 
 } // namespace
 
@@ -287,41 +396,6 @@ CustomProxyMultifilterModel::Settings CustomProxyMultifilterModel::settings() co
     return mSettings;
 }
 
-bool CustomProxyMultifilterModel::acceptsRow(const ResultData& data, int row, const Settings& settings)
-{
-    for (auto it = settings.softFilters.cbegin(); it != settings.softFilters.cend(); ++it) {
-        const int column = it.key();
-        if (data.isTextColumn(column)) {
-            int length = 0;
-            const char* raw = data.rawValue(row, column, &length);
-            // The same filter text row after row: converted once.
-            thread_local QString lastText;
-            thread_local QByteArray needle;
-            if (lastText != it.value()) {
-                lastText = it.value();
-                needle = asciiNeedle(lastText);
-            }
-            if (!raw) { // NULL reads as an empty text
-                if (!it.value().isEmpty())
-                    return false;
-                continue;
-            }
-            const int found = needle.isEmpty() ? -1 : asciiContains(raw, length, needle);
-            if (found == 0)
-                return false;
-            if (found == 1)
-                continue;
-        }
-        if (!data.value(row, column).toString().contains(it.value(), Qt::CaseInsensitive))
-            return false;
-    }
-    for (auto it = settings.reverseFilters.cbegin(); it != settings.reverseFilters.cend(); ++it) {
-        if (it.value().contains(data.value(row, it.key()).toString(), Qt::CaseSensitive))
-            return false;
-    }
-    return true;
-}
-
 CustomProxyMultifilterModel::RowOrderPtr
 CustomProxyMultifilterModel::buildOrder(std::shared_ptr<const ResultData> data, const Settings& settings,
                                         const RowOrderPtr& shown)
@@ -331,10 +405,12 @@ CustomProxyMultifilterModel::buildOrder(std::shared_ptr<const ResultData> data, 
     const int n = data ? data->rowCount() : 0;
     std::vector<int>& rows = order->toSource;
     rows.reserve(n);
-    const bool filtering = !settings.softFilters.isEmpty() || !settings.reverseFilters.isEmpty();
-    for (int r = 0; r < n; ++r)
-        if (!filtering || acceptsRow(*data, r, settings))
-            rows.push_back(r);
+    if (data) {
+        const RowFilter filter(*data, settings);
+        for (int r = 0; r < n; ++r)
+            if (filter.empty() || filter.accepts(r))
+                rows.push_back(r);
+    }
     // The sort reads the role's column; a sort column outside the result keeps its order.
     const int column = settings.sortRole - UniversalModel::firstColumnRole;
     if (data && settings.sortColumn >= 0 && settings.sortColumn < data->columnCount() && column >= 0 &&

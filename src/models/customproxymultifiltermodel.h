@@ -78,7 +78,6 @@ public:
                                   const RowOrderPtr& shown = nullptr);
     // The order shown now; safe on any thread.
     RowOrderPtr shownOrder() const;
-    static bool acceptsRow(const ResultData& data, int row, const Settings& settings);
 
     // Shows source with the given order, or with one built here when the order was made for
     // other data or older settings.

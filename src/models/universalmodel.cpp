@@ -3,6 +3,7 @@
 #include "libpqloader.h"
 
 #include <QDateTime>
+#include <QRandomGenerator>
 #include <QThreadPool>
 
 #include <cstdlib>
@@ -125,37 +126,103 @@ QVariant timestampValue(const char* s, int len, bool withZone)
     return parsed.isValid() ? QVariant(parsed.toLocalTime()) : QVariant(QString::fromLatin1(s, len));
 }
 
+// Row digests: wide multiplications that fold their halves, fed eight bytes at a time.
+quint64 fold(quint64 a, quint64 b)
+{
+    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+    return static_cast<quint64>(product) ^ static_cast<quint64>(product >> 64);
+}
+
+quint64 load8(const char* p)
+{
+    quint64 v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+quint64 load4(const char* p)
+{
+    quint32 v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+constexpr quint64 kMix0 = 0xa0761d6478bd642full, kMix1 = 0xe7037ed1a0b428dbull, kMix2 = 0x8ebc6af09c88c6e3ull,
+                  kNullCell = 0x589965cc75374cc3ull;
+
+struct DigestKey
+{
+    quint64 a, b;
+};
+
+const DigestKey& digestKey()
+{
+    static const DigestKey key{QRandomGenerator::system()->generate64(),
+                               QRandomGenerator::system()->generate64()};
+    return key;
+}
+
+// One cell's text and length: short cells read as two overlapping pairs of words.
+quint64 cellDigest(const char* p, int len, const DigestKey& key)
+{
+    quint64 seed = key.b;
+    quint64 a = 0, b = 0;
+    if (len <= 16) {
+        if (len >= 4) {
+            const int step = (len >> 3) << 2;
+            a = (load4(p) << 32) | load4(p + step);
+            b = (load4(p + len - 4) << 32) | load4(p + len - 4 - step);
+        } else if (len > 0) {
+            a = (quint64(static_cast<unsigned char>(p[0])) << 16) |
+                (quint64(static_cast<unsigned char>(p[len >> 1])) << 8) |
+                static_cast<unsigned char>(p[len - 1]);
+        }
+    } else {
+        int rest = len;
+        while (rest > 16) {
+            seed = fold(load8(p) ^ key.a, load8(p + 8) ^ seed);
+            p += 16;
+            rest -= 16;
+        }
+        a = load8(p + rest - 16);
+        b = load8(p + rest - 8);
+    }
+    return fold(kMix1 ^ static_cast<quint64>(len), fold(a ^ key.a, b ^ seed));
+}
+
 } // namespace
 
-ResultData::ResultData(pg_result* result) : mResult(result)
+ResultData::ResultData(pg_result* result) : mResult(result), mPq(result ? ksm::pq::api() : nullptr)
 {
     if (!mResult)
         return;
     // A result exists only once libpq is loaded.
-    const ksm::pq::Api& pq = *ksm::pq::api();
+    const ksm::pq::Api& pq = *mPq;
     mRows = pq.ntuples(mResult);
     mColumns = pq.nfields(mResult);
     mTypes.resize(mColumns);
     for (int c = 0; c < mColumns; ++c)
         mTypes[c] = pq.ftype(mResult, c);
-    mCells.resize(static_cast<size_t>(mRows) * mColumns);
-    Cell* out = mCells.data();
-    for (int r = 0; r < mRows; ++r)
-        for (int c = 0; c < mColumns; ++c, ++out)
-            *out = pq.getisnull(mResult, r, c)
-                       ? Cell{nullptr, -1}
-                       : Cell{pq.getvalue(mResult, r, c), pq.getlength(mResult, r, c)};
-}
-
-bool ResultData::sameCell(const Cell& a, const Cell& b) const
-{
-    return a.length == b.length && (a.length <= 0 || std::memcmp(a.text, b.text, a.length) == 0);
+    const DigestKey& key = digestKey();
+    mDigests.resize(static_cast<size_t>(mRows));
+    for (int r = 0; r < mRows; ++r) {
+        quint64 row = key.b;
+        for (int c = 0; c < mColumns; ++c) {
+            const int len = pq.getlength(mResult, r, c);
+            // An empty text and NULL both have no bytes.
+            const quint64 cell = len == 0 && pq.getisnull(mResult, r, c)
+                                     ? kNullCell
+                                     : cellDigest(pq.getvalue(mResult, r, c), len, key);
+            row = fold(row ^ cell, kMix0 + static_cast<quint64>(c) * kMix2);
+        }
+        mDigests[static_cast<size_t>(r)] = row;
+    }
 }
 
 ResultData::~ResultData()
 {
     if (mResult)
-        ksm::pq::api()->clear(mResult);
+        mPq->clear(mResult);
 }
 
 QVariant ResultData::value(int row, int column) const
@@ -163,11 +230,10 @@ QVariant ResultData::value(int row, int column) const
     if (row < 0 || row >= mRows || column < 0 || column >= mColumns)
         return QVariant();
     const unsigned oid = mTypes[column];
-    const Cell& at = cell(row, column);
-    if (at.length < 0)
+    int len = 0;
+    const char* s = rawValue(row, column, &len);
+    if (!s)
         return QVariant(qtType(oid));
-    const char* s = at.text;
-    const int len = at.length;
     switch (oid) {
     case BoolOid:
         return QVariant(s[0] == 't');
@@ -207,9 +273,13 @@ QVariant::Type ResultData::valueType(int column) const
 
 const char* ResultData::rawValue(int row, int column, int* length) const
 {
-    const Cell& at = cell(row, column);
-    *length = at.length;
-    return at.text;
+    const ksm::pq::Api& pq = *mPq;
+    *length = pq.getlength(mResult, row, column);
+    if (*length == 0 && pq.getisnull(mResult, row, column)) {
+        *length = -1;
+        return nullptr;
+    }
+    return pq.getvalue(mResult, row, column);
 }
 
 bool ResultData::isTextColumn(int column) const
@@ -219,22 +289,7 @@ bool ResultData::isTextColumn(int column) const
 
 bool ResultData::sameCells(const ResultData& other) const
 {
-    if (mRows != other.mRows || mColumns != other.mColumns)
-        return false;
-    for (size_t i = 0; i < mCells.size(); ++i)
-        if (!sameCell(mCells[i], other.mCells[i]))
-            return false;
-    return true;
-}
-
-bool ResultData::sameRow(int row, const ResultData& other, int otherRow) const
-{
-    if (mColumns != other.mColumns)
-        return false;
-    for (int c = 0; c < mColumns; ++c)
-        if (!sameCell(cell(row, c), other.cell(otherRow, c)))
-            return false;
-    return true;
+    return mRows == other.mRows && mColumns == other.mColumns && mDigests == other.mDigests;
 }
 
 void releaseElsewhere(std::shared_ptr<const void> object)

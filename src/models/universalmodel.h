@@ -9,6 +9,9 @@
 #include <vector>
 
 struct pg_result;
+namespace ksm::pq {
+struct Api;
+}
 
 // A query result as the catalogue sent it. Cells stay in the server's text form and are
 // converted when they are read, so a refresh pays nothing for rows nobody looks at and time
@@ -31,30 +34,24 @@ public:
     // The cell as the server sent it (its text form), nullptr for NULL; no bounds check.
     const char* rawValue(int row, int column, int* length) const;
     bool isTextColumn(int column) const; // value() gives the text as it is
-    // Same shape and the same cell texts (NULL only equals NULL).
+    // Same shape and the same cells (NULL only equals NULL).
     bool sameCells(const ResultData& other) const;
     // Row row here and row otherRow of other hold the same cells (the shapes must match).
-    bool sameRow(int row, const ResultData& other, int otherRow) const;
+    bool sameRow(int row, const ResultData& other, int otherRow) const
+    {
+        return mColumns == other.mColumns && mDigests[row] == other.mDigests[otherRow];
+    }
 
 private:
-    // Each cell's text and length (-1 for NULL), row by row: the comparisons of every refresh
-    // read them without a library call per cell.
-    struct Cell
-    {
-        const char* text;
-        int length;
-    };
-    const Cell& cell(int row, int column) const
-    {
-        return mCells[static_cast<size_t>(row) * mColumns + column];
-    }
-    bool sameCell(const Cell& a, const Cell& b) const;
-
     pg_result* mResult;
+    const ksm::pq::Api* mPq;
     int mRows = 0;
     int mColumns = 0;
     QVector<unsigned> mTypes;
-    std::vector<Cell> mCells;
+    // A 64-bit keyed digest of each row's cells, made in the one pass over the result: every
+    // refresh compares rows by it instead of reading both results' cells again. The key is
+    // drawn once per process, so cell texts cannot be chosen to collide.
+    std::vector<quint64> mDigests;
 };
 
 // Drops a reference on a pool thread: a result of a million rows takes the GUI thread tens of
