@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -45,7 +46,7 @@ bool variantLess(const QVariant& l, const QVariant& r)
 }
 
 // A row with its sort key. Rows with equal keys keep the result's order in both directions, so
-// the row number breaks ties and every row has its one place: any sort then gives the order a
+// the row number breaks ties: every row has its one place, and any sort gives the order a
 // stable sort gives.
 template <class Key> struct Tagged
 {
@@ -53,54 +54,19 @@ template <class Key> struct Tagged
     int row;
 };
 
-// cmp(a, b) < 0, == 0, > 0 as a goes before, ties with or goes after b ascending.
-template <class Key, class Cmp>
-void sortRows(std::vector<Tagged<Key>>& rows, Qt::SortOrder order, Cmp cmp, std::vector<int>& out)
+// Results often come ordered already (by their key, or the other way round): then a pass
+// decides. Reversing keeps ties in result order only when there are none, hence strict.
+template <class Key, class Cmp> bool alreadyOrdered(std::vector<Tagged<Key>>& rows, int sign, Cmp cmp)
 {
-    const int sign = order == Qt::AscendingOrder ? 1 : -1;
-    auto before = [&](const Tagged<Key>& a, const Tagged<Key>& b) {
-        const int c = sign * cmp(a.key, b.key);
-        return c < 0 || (c == 0 && a.row < b.row);
-    };
-    const size_t n = rows.size();
-    // Results mostly come in the order of their key, or the other way round, with a few rows
-    // elsewhere (updated rows move). The rows that break the main run are set aside, sorted
-    // and merged back, which costs a few passes instead of a full sort.
-    size_t against = 0;
-    for (size_t i = 1; i < n; ++i)
-        against += before(rows[i], rows[i - 1]);
-    if (against > n / 2)
+    bool forward = true, strictlyBackward = true;
+    for (size_t i = 1; i < rows.size() && (forward || strictlyBackward); ++i) {
+        const int c = sign * cmp(rows[i - 1].key, rows[i].key);
+        forward = forward && c <= 0;
+        strictlyBackward = strictlyBackward && c > 0;
+    }
+    if (!forward && strictlyBackward)
         std::reverse(rows.begin(), rows.end());
-    std::vector<Tagged<Key>> aside;
-    size_t kept = 0;
-    for (size_t i = 0; i < n && aside.size() <= n / 8; ++i) {
-        if (kept == 0 || before(rows[kept - 1], rows[i])) {
-            rows[kept++] = std::move(rows[i]);
-        } else if (kept >= 2 && before(rows[kept - 2], rows[i])) {
-            // The last kept row is the one out of place: it steps aside for this one.
-            aside.push_back(std::move(rows[kept - 1]));
-            rows[kept - 1] = std::move(rows[i]);
-        } else {
-            aside.push_back(std::move(rows[i]));
-        }
-        if (aside.size() > n / 8) {
-            // Not nearly ordered after all: the rest as it is, then one full sort.
-            std::move(rows.begin() + static_cast<std::ptrdiff_t>(i + 1), rows.end(),
-                      rows.begin() + static_cast<std::ptrdiff_t>(kept));
-            kept += n - i - 1;
-        }
-    }
-    std::move(aside.begin(), aside.end(), rows.begin() + static_cast<std::ptrdiff_t>(kept));
-    if (aside.size() > n / 8) {
-        std::sort(rows.begin(), rows.end(), before);
-    } else if (!aside.empty()) {
-        const auto middle = rows.begin() + static_cast<std::ptrdiff_t>(kept);
-        std::sort(middle, rows.end(), before);
-        std::inplace_merge(rows.begin(), middle, rows.end(), before);
-    }
-    out.resize(n);
-    for (size_t i = 0; i < n; ++i)
-        out[i] = rows[i].row;
+    return forward || strictlyBackward;
 }
 
 template <class T> int compareValues(const T& a, const T& b)
@@ -108,64 +74,108 @@ template <class T> int compareValues(const T& a, const T& b)
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-template <class Key, class Make> std::vector<Tagged<Key>> tagRows(const std::vector<int>& rows, Make make)
+// Stable LSD radix sort on the keys' bits, eleven a digit; digits that every row shares (the
+// high bits of small numbers) cost nothing past the count.
+void radixSort(std::vector<Tagged<quint64>>& rows)
 {
-    std::vector<Tagged<Key>> tagged;
-    tagged.reserve(rows.size());
-    for (int r : rows)
-        tagged.push_back({make(r), r});
-    return tagged;
+    constexpr int bits = 11, digits = 6, buckets = 1 << bits;
+    const size_t n = rows.size();
+    if (n < 2)
+        return;
+    std::vector<std::array<size_t, buckets>> counts(digits);
+    for (auto& c : counts)
+        c.fill(0);
+    for (const Tagged<quint64>& t : rows)
+        for (int d = 0; d < digits; ++d)
+            ++counts[d][(t.key >> (d * bits)) & (buckets - 1)];
+    std::vector<Tagged<quint64>> other(n);
+    for (int d = 0; d < digits; ++d) {
+        std::array<size_t, buckets>& at = counts[d];
+        if (at[(rows[0].key >> (d * bits)) & (buckets - 1)] == n)
+            continue;
+        size_t sum = 0;
+        for (size_t& c : at) {
+            const size_t count = c;
+            c = sum;
+            sum += count;
+        }
+        for (const Tagged<quint64>& t : rows)
+            other[at[(t.key >> (d * bits)) & (buckets - 1)]++] = t;
+        rows.swap(other);
+    }
 }
 
-// Keys of one kind per column where the column allows it: the comparisons then cost no
-// conversions, which is what makes a million rows sortable next to their query.
-void sortByColumn(const ResultData& data, int column, Qt::SortOrder order, std::vector<int>& rows)
+// A number as bits that order as the number does (no NaN); minus zero is zero.
+quint64 orderedBits(qint64 v)
 {
-    switch (data.valueType(column)) {
-    case QVariant::Int:
-    case QVariant::UInt:
-    case QVariant::LongLong: {
-        auto tagged = tagRows<qint64>(rows, [&](int r) {
-            int length = 0;
-            const char* raw = data.rawValue(r, column, &length);
-            return raw ? std::strtoll(raw, nullptr, 10) : 0; // NULL reads as 0
-        });
-        sortRows(tagged, order, compareValues<qint64>, rows);
+    return static_cast<quint64>(v) ^ (quint64(1) << 63);
+}
+
+quint64 orderedBits(double v)
+{
+    if (v == 0)
+        v = 0; // -0.0 ties with 0.0
+    quint64 bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits >> 63 ? ~bits : bits ^ (quint64(1) << 63);
+}
+
+void sortNumbers(std::vector<Tagged<quint64>>& rows, Qt::SortOrder order)
+{
+    if (alreadyOrdered(rows, order == Qt::AscendingOrder ? 1 : -1, compareValues<quint64>))
         return;
-    }
-    case QVariant::Double: {
-        bool numbers = true;
-        auto tagged = tagRows<double>(rows, [&](int r) {
-            const QVariant v = data.value(r, column);
-            numbers = numbers && v.userType() == QMetaType::Double;
-            return v.toDouble();
-        });
-        if (numbers) {
-            sortRows(tagged, order, compareValues<double>, rows);
-            return;
+    if (order == Qt::DescendingOrder)
+        for (Tagged<quint64>& t : rows)
+            t.key = ~t.key; // still stable: ties keep the result's order
+    radixSort(rows);
+}
+
+void sortTexts(std::vector<Tagged<QString>>& rows, Qt::SortOrder order)
+{
+    const int sign = order == Qt::AscendingOrder ? 1 : -1;
+    const auto cmp = [](const QString& a, const QString& b) { return a.compare(b); };
+    if (alreadyOrdered(rows, sign, cmp))
+        return;
+    std::sort(rows.begin(), rows.end(), [&](const Tagged<QString>& a, const Tagged<QString>& b) {
+        const int c = sign * cmp(a.key, b.key);
+        return c < 0 || (c == 0 && a.row < b.row);
+    });
+}
+
+// Values of mixed kinds (an infinite date comes as text) need not order consistently: these go
+// through the item models' own stable sort, which then gives them the same order.
+void sortVariants(std::vector<Tagged<QVariant>>& rows, Qt::SortOrder order)
+{
+    bool ascending = true, strictlyDescending = true, strictlyAscending = true;
+    for (size_t i = 1; i < rows.size() && (ascending || strictlyDescending); ++i) {
+        const QVariant& a = rows[i - 1].key;
+        const QVariant& b = rows[i].key;
+        if (variantLess(b, a)) {
+            ascending = strictlyAscending = false;
+        } else {
+            strictlyDescending = false;
+            if (!variantLess(a, b))
+                strictlyAscending = false;
         }
-        break; // NaN and Infinity come as text
     }
-    case QVariant::String:
-    case QVariant::Bool: {
-        auto tagged = tagRows<QString>(rows, [&](int r) { return data.value(r, column).toString(); });
-        sortRows(
-            tagged, order, [](const QString& a, const QString& b) { return a.compare(b); }, rows);
+    if (order == Qt::AscendingOrder ? ascending : strictlyDescending)
+        return;
+    if (order == Qt::AscendingOrder ? strictlyDescending : strictlyAscending) {
+        std::reverse(rows.begin(), rows.end());
         return;
     }
-    default:
-        break;
-    }
-    // Values of mixed kinds (an infinite date comes as text) need not order consistently: these
-    // go through the item models' own stable sort, which gives them the same order.
-    auto tagged = tagRows<QVariant>(rows, [&](int r) { return data.value(r, column); });
     using Row = Tagged<QVariant>;
     if (order == Qt::AscendingOrder)
-        std::stable_sort(tagged.begin(), tagged.end(),
+        std::stable_sort(rows.begin(), rows.end(),
                          [](const Row& a, const Row& b) { return variantLess(a.key, b.key); });
     else
-        std::stable_sort(tagged.begin(), tagged.end(),
+        std::stable_sort(rows.begin(), rows.end(),
                          [](const Row& a, const Row& b) { return variantLess(b.key, a.key); });
+}
+
+template <class Key> void takeRows(const std::vector<Tagged<Key>>& tagged, std::vector<int>& rows)
+{
+    rows.resize(tagged.size());
     for (size_t i = 0; i < tagged.size(); ++i)
         rows[i] = tagged[i].row;
 }
@@ -396,26 +406,144 @@ CustomProxyMultifilterModel::Settings CustomProxyMultifilterModel::settings() co
     return mSettings;
 }
 
+struct CustomProxyMultifilterModel::OrderBuilder::Parts
+{
+    enum Kind { Unsorted, Numbers, Reals, Texts, Variants };
+
+    Settings settings;
+    bool prepared = false;
+    std::unique_ptr<RowFilter> filter;
+    int column = -1; // the sort's
+    Kind kind = Unsorted;
+    bool numbers = true; // Reals: every key so far a finite number
+    std::vector<int> rows;
+    std::vector<Tagged<quint64>> numberKeys;
+    std::vector<Tagged<QString>> textKeys;
+    std::vector<Tagged<QVariant>> variantKeys;
+
+    void prepare(const ResultData& data)
+    {
+        prepared = true;
+        filter = std::make_unique<RowFilter>(data, settings);
+        if (filter->empty())
+            filter.reset();
+        // The sort reads the role's column; a sort column outside the result keeps its order.
+        const int sortColumn = settings.sortRole - UniversalModel::firstColumnRole;
+        if (settings.sortColumn < 0 || settings.sortColumn >= data.columnCount() || sortColumn < 0 ||
+            sortColumn >= data.columnCount())
+            return;
+        column = sortColumn;
+        // Keys of one kind per column where the column allows it: the comparisons then cost no
+        // conversions, which is what makes a million rows sortable next to their query.
+        switch (data.valueType(column)) {
+        case QVariant::Int:
+        case QVariant::UInt:
+        case QVariant::LongLong:
+            kind = Numbers;
+            break;
+        case QVariant::Double:
+            kind = Reals;
+            break;
+        case QVariant::String:
+        case QVariant::Bool:
+            kind = Texts;
+            break;
+        default:
+            kind = Variants;
+        }
+    }
+
+    void add(const ResultData& data, int row)
+    {
+        if (filter && !filter->accepts(row))
+            return;
+        int length = 0;
+        switch (kind) {
+        case Unsorted:
+            rows.push_back(row);
+            return;
+        case Numbers: {
+            const char* raw = data.rawValue(row, column, &length);
+            const qint64 v = raw ? std::strtoll(raw, nullptr, 10) : 0; // NULL reads as 0
+            numberKeys.push_back({orderedBits(v), row});
+            return;
+        }
+        case Reals: {
+            double v = 0; // NULL reads as 0
+            if (const char* raw = data.rawValue(row, column, &length)) {
+                bool ok = false;
+                v = QByteArray::fromRawData(raw, length).toDouble(&ok);
+                numbers = numbers && ok; // NaN and Infinity come as text
+            }
+            numberKeys.push_back({orderedBits(v), row});
+            return;
+        }
+        case Texts:
+            textKeys.push_back({data.value(row, column).toString(), row});
+            return;
+        case Variants:
+            variantKeys.push_back({data.value(row, column), row});
+            return;
+        }
+    }
+};
+
+CustomProxyMultifilterModel::OrderBuilder::OrderBuilder(const Settings& settings)
+    : d(std::make_unique<Parts>())
+{
+    d->settings = settings;
+}
+
+CustomProxyMultifilterModel::OrderBuilder::~OrderBuilder() = default;
+
+quint64 CustomProxyMultifilterModel::OrderBuilder::version() const
+{
+    return d->settings.version;
+}
+
+void CustomProxyMultifilterModel::OrderBuilder::addRows(const ResultData& data, int first, int end)
+{
+    if (!d->prepared)
+        d->prepare(data);
+    for (int r = first; r < end; ++r)
+        d->add(data, r);
+}
+
 CustomProxyMultifilterModel::RowOrderPtr
-CustomProxyMultifilterModel::buildOrder(std::shared_ptr<const ResultData> data, const Settings& settings,
-                                        const RowOrderPtr& shown)
+CustomProxyMultifilterModel::OrderBuilder::finish(std::shared_ptr<const ResultData> data,
+                                                  const RowOrderPtr& shown)
 {
     auto order = std::make_shared<RowOrder>();
-    order->version = settings.version;
+    order->version = d->settings.version;
     const int n = data ? data->rowCount() : 0;
     std::vector<int>& rows = order->toSource;
-    rows.reserve(n);
-    if (data) {
-        const RowFilter filter(*data, settings);
-        for (int r = 0; r < n; ++r)
-            if (filter.empty() || filter.accepts(r))
-                rows.push_back(r);
+    const Qt::SortOrder direction = d->settings.sortOrder;
+    switch (d->kind) {
+    case Parts::Unsorted:
+        rows = std::move(d->rows);
+        break;
+    case Parts::Reals:
+        if (!d->numbers) {
+            for (const Tagged<quint64>& t : d->numberKeys)
+                d->variantKeys.push_back({data->value(t.row, d->column), t.row});
+            sortVariants(d->variantKeys, direction);
+            takeRows(d->variantKeys, rows);
+            break;
+        }
+        Q_FALLTHROUGH();
+    case Parts::Numbers:
+        sortNumbers(d->numberKeys, direction);
+        takeRows(d->numberKeys, rows);
+        break;
+    case Parts::Texts:
+        sortTexts(d->textKeys, direction);
+        takeRows(d->textKeys, rows);
+        break;
+    case Parts::Variants:
+        sortVariants(d->variantKeys, direction);
+        takeRows(d->variantKeys, rows);
+        break;
     }
-    // The sort reads the role's column; a sort column outside the result keeps its order.
-    const int column = settings.sortRole - UniversalModel::firstColumnRole;
-    if (data && settings.sortColumn >= 0 && settings.sortColumn < data->columnCount() && column >= 0 &&
-        column < data->columnCount())
-        sortByColumn(*data, column, settings.sortOrder, rows);
     order->fromSource.assign(n, -1);
     for (size_t i = 0; i < rows.size(); ++i)
         order->fromSource[rows[i]] = static_cast<int>(i);
@@ -440,6 +568,16 @@ CustomProxyMultifilterModel::buildOrder(std::shared_ptr<const ResultData> data, 
     }
     order->data = std::move(data);
     return order;
+}
+
+CustomProxyMultifilterModel::RowOrderPtr
+CustomProxyMultifilterModel::buildOrder(std::shared_ptr<const ResultData> data, const Settings& settings,
+                                        const RowOrderPtr& shown)
+{
+    OrderBuilder builder(settings);
+    if (data)
+        builder.addRows(*data, 0, data->rowCount());
+    return builder.finish(std::move(data), shown);
 }
 
 CustomProxyMultifilterModel::RowOrderPtr CustomProxyMultifilterModel::shownOrder() const

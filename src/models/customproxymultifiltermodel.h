@@ -70,6 +70,25 @@ public:
     void setFilterFixedString(const QString& text) { mFilterFixedString = text; }
     QString filterFixedString() const { return mFilterFixedString; }
 
+    // Makes an order from a result's rows given in blocks, in result order, each row once: a
+    // refresh feeds each block while it reads it, so the rows are read from memory once.
+    class OrderBuilder
+    {
+    public:
+        explicit OrderBuilder(const Settings& settings);
+        ~OrderBuilder();
+        OrderBuilder(const OrderBuilder&) = delete;
+        OrderBuilder& operator=(const OrderBuilder&) = delete;
+        quint64 version() const;
+        void addRows(const ResultData& data, int first, int end);
+        // The order of all rows added, which must be all of data's; see buildOrder.
+        RowOrderPtr finish(std::shared_ptr<const ResultData> data, const RowOrderPtr& shown = nullptr);
+
+    private:
+        struct Parts;
+        std::unique_ptr<Parts> d;
+    };
+
     // A copy of the current settings; safe on any thread.
     Settings settings() const;
     // The rows of data that the settings show, in their order, and which of them differ from

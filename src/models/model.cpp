@@ -219,7 +219,8 @@ void Model::select()
     mThread.push_back(QtConcurrent::run(refreshPool(), [this, job] { refresh(job); }));
 }
 
-bool Model::runQuery(QSqlDatabase& db, const QString& text, std::shared_ptr<const ResultData>& out)
+bool Model::runQuery(QSqlDatabase& db, const QString& text, std::shared_ptr<const ResultData>& out,
+                     const ResultData::RowVisitor& visit)
 {
     PGconn* conn = nativeConnection(db);
     if (!conn) {
@@ -237,7 +238,7 @@ bool Model::runQuery(QSqlDatabase& db, const QString& text, std::shared_ptr<cons
         pq->clear(result);
         return false;
     }
-    out = std::make_shared<const ResultData>(result);
+    out = std::make_shared<const ResultData>(result, visit);
     return true;
 }
 
@@ -253,7 +254,12 @@ void Model::refresh(const Job& job)
     }
     QSqlDatabase db = KSGUI::SessionState::instance().tableModelDb();
     std::shared_ptr<const ResultData> data;
-    const bool dataOk = runQuery(db, job.fullQuery, data);
+    // The rows' order under the view's current sort and filters is made here, in the same pass
+    // that reads the result, so the swap only hands it over.
+    CustomProxyMultifilterModel::OrderBuilder builder(proxyModel->settings());
+    const bool dataOk =
+        runQuery(db, job.fullQuery, data,
+                 [&builder](const ResultData& d, int first, int end) { builder.addRows(d, first, end); });
     bool countOk = true;
     if (job.type == SqlQueryModel && !job.paginationTail.isEmpty())
         countOk = countRows(db, job.query, job.generation);
@@ -271,10 +277,12 @@ void Model::refresh(const Job& job)
         if (sameResults(mFrontData.get(), data.get()))
             return;
     }
-    // The rows' order under the view's current sort and filters is made here, so the swap
-    // only hands it over. Settings changed meanwhile make the swap order the rows itself.
+    // Settings changed during the query: the rows are ordered again here, not at the swap.
+    const CustomProxyMultifilterModel::Settings settings = proxyModel->settings();
     CustomProxyMultifilterModel::RowOrderPtr order =
-        CustomProxyMultifilterModel::buildOrder(data, proxyModel->settings(), proxyModel->shownOrder());
+        settings.version == builder.version()
+            ? builder.finish(data, proxyModel->shownOrder())
+            : CustomProxyMultifilterModel::buildOrder(data, settings, proxyModel->shownOrder());
     if (mStopping || job.generation != mGeneration)
         return;
     {

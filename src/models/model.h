@@ -85,7 +85,8 @@ private:
 
     UniversalModel* backModel() const;
     void refresh(const Job& job);
-    bool runQuery(QSqlDatabase& db, const QString& text, std::shared_ptr<const ResultData>& out);
+    bool runQuery(QSqlDatabase& db, const QString& text, std::shared_ptr<const ResultData>& out,
+                  const ResultData::RowVisitor& visit);
     bool countRows(QSqlDatabase& db, const QString& query, quint64 generation);
     void onBufferModelUpdated();
     void queryChanged();

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -192,7 +193,8 @@ quint64 cellDigest(const char* p, int len, const DigestKey& key)
 
 } // namespace
 
-ResultData::ResultData(pg_result* result) : mResult(result), mPq(result ? ksm::pq::api() : nullptr)
+ResultData::ResultData(pg_result* result, const RowVisitor& visit)
+    : mResult(result), mPq(result ? ksm::pq::api() : nullptr)
 {
     if (!mResult)
         return;
@@ -205,17 +207,24 @@ ResultData::ResultData(pg_result* result) : mResult(result), mPq(result ? ksm::p
         mTypes[c] = pq.ftype(mResult, c);
     const DigestKey& key = digestKey();
     mDigests.resize(static_cast<size_t>(mRows));
-    for (int r = 0; r < mRows; ++r) {
-        quint64 row = key.b;
-        for (int c = 0; c < mColumns; ++c) {
-            const int len = pq.getlength(mResult, r, c);
-            // An empty text and NULL both have no bytes.
-            const quint64 cell = len == 0 && pq.getisnull(mResult, r, c)
-                                     ? kNullCell
-                                     : cellDigest(pq.getvalue(mResult, r, c), len, key);
-            row = fold(row ^ cell, kMix0 + static_cast<quint64>(c) * kMix2);
+    // Blocks that fit the second-level cache with room to spare.
+    constexpr int blockRows = 256;
+    for (int first = 0; first < mRows; first += blockRows) {
+        const int end = std::min(mRows, first + blockRows);
+        for (int r = first; r < end; ++r) {
+            quint64 row = key.b;
+            for (int c = 0; c < mColumns; ++c) {
+                const int len = pq.getlength(mResult, r, c);
+                // An empty text and NULL both have no bytes.
+                const quint64 cell = len == 0 && pq.getisnull(mResult, r, c)
+                                         ? kNullCell
+                                         : cellDigest(pq.getvalue(mResult, r, c), len, key);
+                row = fold(row ^ cell, kMix0 + static_cast<quint64>(c) * kMix2);
+            }
+            mDigests[static_cast<size_t>(r)] = row;
         }
-        mDigests[static_cast<size_t>(r)] = row;
+        if (visit)
+            visit(*this, first, end);
     }
 }
 

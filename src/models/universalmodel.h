@@ -5,6 +5,7 @@
 #include <QSqlRelationalTableModel>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,7 +21,12 @@ struct Api;
 class ResultData
 {
 public:
-    explicit ResultData(pg_result* result); // takes the result over
+    // Called with each block of rows [first, end) as soon as it is read, while its cells are
+    // still in the processor's cache; it may read those rows' cells.
+    using RowVisitor = std::function<void(const ResultData& data, int first, int end)>;
+
+    // Takes the result over.
+    explicit ResultData(pg_result* result, const RowVisitor& visit = nullptr);
     ~ResultData();
     ResultData(const ResultData&) = delete;
     ResultData& operator=(const ResultData&) = delete;
