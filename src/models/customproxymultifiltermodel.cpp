@@ -430,9 +430,12 @@ struct CustomProxyMultifilterModel::OrderBuilder::Parts
         // The sort reads the role's column; a sort column outside the result keeps its order.
         const int sortColumn = settings.sortRole - UniversalModel::firstColumnRole;
         if (settings.sortColumn < 0 || settings.sortColumn >= data.columnCount() || sortColumn < 0 ||
-            sortColumn >= data.columnCount())
+            sortColumn >= data.columnCount()) {
+            rows.reserve(static_cast<size_t>(data.rowCount()));
             return;
+        }
         column = sortColumn;
+        const size_t n = static_cast<size_t>(data.rowCount());
         // Keys of one kind per column where the column allows it: the comparisons then cost no
         // conversions, which is what makes a million rows sortable next to their query.
         switch (data.valueType(column)) {
@@ -440,16 +443,20 @@ struct CustomProxyMultifilterModel::OrderBuilder::Parts
         case QVariant::UInt:
         case QVariant::LongLong:
             kind = Numbers;
+            numberKeys.reserve(n);
             break;
         case QVariant::Double:
             kind = Reals;
+            numberKeys.reserve(n);
             break;
         case QVariant::String:
         case QVariant::Bool:
             kind = Texts;
+            textKeys.reserve(n);
             break;
         default:
             kind = Variants;
+            variantKeys.reserve(n);
         }
     }
 
