@@ -54,31 +54,63 @@ template <class Key> struct Tagged
     int row;
 };
 
-// Results often come ordered already (by their key, or the other way round): then a pass
-// decides. Reversing keeps ties in result order only when there are none, hence strict.
-template <class Key, class Cmp> bool alreadyOrdered(std::vector<Tagged<Key>>& rows, int sign, Cmp cmp)
-{
-    bool forward = true, strictlyBackward = true;
-    for (size_t i = 1; i < rows.size() && (forward || strictlyBackward); ++i) {
-        const int c = sign * cmp(rows[i - 1].key, rows[i].key);
-        forward = forward && c <= 0;
-        strictlyBackward = strictlyBackward && c > 0;
-    }
-    if (!forward && strictlyBackward)
-        std::reverse(rows.begin(), rows.end());
-    return forward || strictlyBackward;
-}
-
 template <class T> int compareValues(const T& a, const T& b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-// Stable LSD radix sort on the keys' bits, eleven a digit; digits that every row shares (the
-// high bits of small numbers) cost nothing past the count.
+// Whether a goes before b: sign * cmp orders the keys, the result's order breaks ties.
+template <class Key, class Cmp> auto rowsBefore(int sign, Cmp cmp)
+{
+    return [sign, cmp](const Tagged<Key>& a, const Tagged<Key>& b) {
+        const int c = sign * cmp(a.key, b.key);
+        return c < 0 || (c == 0 && a.row < b.row);
+    };
+}
+
+// Results often come in the order of their key, or the other way round, but for a few rows
+// (updated rows move to the end of their table): then a few runs in order make up the rows,
+// and merging them costs a pass or two. Rows in more runs are left as they came.
+template <class Key, class Before> bool mergeRuns(std::vector<Tagged<Key>>& rows, Before before)
+{
+    const size_t n = rows.size(), maxRuns = 8;
+    size_t against = 0;
+    for (size_t i = 1; i < n; ++i)
+        against += before(rows[i], rows[i - 1]);
+    const bool turn = against > (n - 1) / 2;
+    if (turn)
+        std::reverse(rows.begin(), rows.end());
+    std::vector<size_t> starts{0};
+    for (size_t i = 1; i < n && starts.size() <= maxRuns; ++i)
+        if (before(rows[i], rows[i - 1]))
+            starts.push_back(i);
+    if (starts.size() > maxRuns) {
+        if (turn)
+            std::reverse(rows.begin(), rows.end());
+        return false;
+    }
+    starts.push_back(n);
+    while (starts.size() > 2) {
+        std::vector<size_t> merged{0};
+        for (size_t j = 0; j + 1 < starts.size(); j += 2) {
+            if (j + 2 < starts.size()) {
+                const auto at = [&](size_t k) {
+                    return rows.begin() + static_cast<std::ptrdiff_t>(starts[k]);
+                };
+                std::inplace_merge(at(j), at(j + 1), at(j + 2), before);
+            }
+            merged.push_back(starts[std::min(j + 2, starts.size() - 1)]);
+        }
+        starts.swap(merged);
+    }
+    return true;
+}
+
+// Stable LSD radix sort on the keys' bits, a byte a digit; bytes that every row shares (the
+// high bytes of small numbers) cost nothing past the count.
 void radixSort(std::vector<Tagged<quint64>>& rows)
 {
-    constexpr int bits = 11, digits = 6, buckets = 1 << bits;
+    constexpr int digits = 8, buckets = 256;
     const size_t n = rows.size();
     if (n < 2)
         return;
@@ -87,11 +119,11 @@ void radixSort(std::vector<Tagged<quint64>>& rows)
         c.fill(0);
     for (const Tagged<quint64>& t : rows)
         for (int d = 0; d < digits; ++d)
-            ++counts[d][(t.key >> (d * bits)) & (buckets - 1)];
+            ++counts[d][(t.key >> (d * 8)) & (buckets - 1)];
     std::vector<Tagged<quint64>> other(n);
     for (int d = 0; d < digits; ++d) {
         std::array<size_t, buckets>& at = counts[d];
-        if (at[(rows[0].key >> (d * bits)) & (buckets - 1)] == n)
+        if (at[(rows[0].key >> (d * 8)) & (buckets - 1)] == n)
             continue;
         size_t sum = 0;
         for (size_t& c : at) {
@@ -100,7 +132,7 @@ void radixSort(std::vector<Tagged<quint64>>& rows)
             sum += count;
         }
         for (const Tagged<quint64>& t : rows)
-            other[at[(t.key >> (d * bits)) & (buckets - 1)]++] = t;
+            other[at[(t.key >> (d * 8)) & (buckets - 1)]++] = t;
         rows.swap(other);
     }
 }
@@ -122,24 +154,21 @@ quint64 orderedBits(double v)
 
 void sortNumbers(std::vector<Tagged<quint64>>& rows, Qt::SortOrder order)
 {
-    if (alreadyOrdered(rows, order == Qt::AscendingOrder ? 1 : -1, compareValues<quint64>))
+    const bool ascending = order == Qt::AscendingOrder;
+    if (mergeRuns(rows, rowsBefore<quint64>(ascending ? 1 : -1, compareValues<quint64>)))
         return;
-    if (order == Qt::DescendingOrder)
+    if (!ascending)
         for (Tagged<quint64>& t : rows)
-            t.key = ~t.key; // still stable: ties keep the result's order
+            t.key = ~t.key; // the rows are in result order, so ties stay in it
     radixSort(rows);
 }
 
 void sortTexts(std::vector<Tagged<QString>>& rows, Qt::SortOrder order)
 {
-    const int sign = order == Qt::AscendingOrder ? 1 : -1;
-    const auto cmp = [](const QString& a, const QString& b) { return a.compare(b); };
-    if (alreadyOrdered(rows, sign, cmp))
-        return;
-    std::sort(rows.begin(), rows.end(), [&](const Tagged<QString>& a, const Tagged<QString>& b) {
-        const int c = sign * cmp(a.key, b.key);
-        return c < 0 || (c == 0 && a.row < b.row);
-    });
+    const auto before = rowsBefore<QString>(order == Qt::AscendingOrder ? 1 : -1,
+                                            [](const QString& a, const QString& b) { return a.compare(b); });
+    if (!mergeRuns(rows, before))
+        std::sort(rows.begin(), rows.end(), before);
 }
 
 // Values of mixed kinds (an infinite date comes as text) need not order consistently: these go
