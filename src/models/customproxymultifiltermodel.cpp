@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <mutex>
 
 namespace {
 
@@ -439,32 +441,35 @@ struct CustomProxyMultifilterModel::OrderBuilder::Parts
 {
     enum Kind { Unsorted, Numbers, Reals, Texts, Variants };
 
+    // What one part of the rows gives; parts are gathered on their own threads.
+    struct Gathered
+    {
+        bool started = false;
+        bool numbers = true; // Reals: every key a finite number
+        std::vector<int> rows;
+        std::vector<Tagged<quint64>> numberKeys;
+        std::vector<Tagged<QString>> textKeys;
+        std::vector<Tagged<QVariant>> variantKeys;
+    };
+
     Settings settings;
-    bool prepared = false;
+    std::once_flag prepared;
     std::unique_ptr<RowFilter> filter;
     int column = -1; // the sort's
     Kind kind = Unsorted;
-    bool numbers = true; // Reals: every key so far a finite number
-    std::vector<int> rows;
-    std::vector<Tagged<quint64>> numberKeys;
-    std::vector<Tagged<QString>> textKeys;
-    std::vector<Tagged<QVariant>> variantKeys;
+    std::array<Gathered, ResultData::maxParts> parts;
 
     void prepare(const ResultData& data)
     {
-        prepared = true;
         filter = std::make_unique<RowFilter>(data, settings);
         if (filter->empty())
             filter.reset();
         // The sort reads the role's column; a sort column outside the result keeps its order.
         const int sortColumn = settings.sortRole - UniversalModel::firstColumnRole;
         if (settings.sortColumn < 0 || settings.sortColumn >= data.columnCount() || sortColumn < 0 ||
-            sortColumn >= data.columnCount()) {
-            rows.reserve(static_cast<size_t>(data.rowCount()));
+            sortColumn >= data.columnCount())
             return;
-        }
         column = sortColumn;
-        const size_t n = static_cast<size_t>(data.rowCount());
         // Keys of one kind per column where the column allows it: the comparisons then cost no
         // conversions, which is what makes a million rows sortable next to their query.
         switch (data.valueType(column)) {
@@ -472,36 +477,48 @@ struct CustomProxyMultifilterModel::OrderBuilder::Parts
         case QVariant::UInt:
         case QVariant::LongLong:
             kind = Numbers;
-            numberKeys.reserve(n);
             break;
         case QVariant::Double:
             kind = Reals;
-            numberKeys.reserve(n);
             break;
         case QVariant::String:
         case QVariant::Bool:
             kind = Texts;
-            textKeys.reserve(n);
             break;
         default:
             kind = Variants;
-            variantKeys.reserve(n);
         }
     }
 
-    void add(const ResultData& data, int row)
+    void start(Gathered& g, size_t rows) const
+    {
+        g.started = true;
+        switch (kind) {
+        case Unsorted:
+            return g.rows.reserve(rows);
+        case Numbers:
+        case Reals:
+            return g.numberKeys.reserve(rows);
+        case Texts:
+            return g.textKeys.reserve(rows);
+        case Variants:
+            return g.variantKeys.reserve(rows);
+        }
+    }
+
+    void add(Gathered& g, const ResultData& data, int row) const
     {
         if (filter && !filter->accepts(row))
             return;
         int length = 0;
         switch (kind) {
         case Unsorted:
-            rows.push_back(row);
+            g.rows.push_back(row);
             return;
         case Numbers: {
             const char* raw = data.rawValue(row, column, &length);
             const qint64 v = raw ? std::strtoll(raw, nullptr, 10) : 0; // NULL reads as 0
-            numberKeys.push_back({orderedBits(v), row});
+            g.numberKeys.push_back({orderedBits(v), row});
             return;
         }
         case Reals: {
@@ -509,20 +526,37 @@ struct CustomProxyMultifilterModel::OrderBuilder::Parts
             if (const char* raw = data.rawValue(row, column, &length)) {
                 bool ok = false;
                 v = QByteArray::fromRawData(raw, length).toDouble(&ok);
-                numbers = numbers && ok; // NaN and Infinity come as text
+                g.numbers = g.numbers && ok; // NaN and Infinity come as text
             }
-            numberKeys.push_back({orderedBits(v), row});
+            g.numberKeys.push_back({orderedBits(v), row});
             return;
         }
         case Texts:
-            textKeys.push_back({data.value(row, column).toString(), row});
+            g.textKeys.push_back({data.value(row, column).toString(), row});
             return;
         case Variants:
-            variantKeys.push_back({data.value(row, column), row});
+            g.variantKeys.push_back({data.value(row, column), row});
             return;
         }
     }
 };
+
+namespace {
+
+// The parts' vectors one after the other, in part order.
+template <class T, class Parts> std::vector<T> joined(Parts& parts, std::vector<T> Parts::value_type::*member)
+{
+    std::vector<T> out = std::move(parts[0].*member);
+    size_t total = out.size();
+    for (size_t p = 1; p < parts.size(); ++p)
+        total += (parts[p].*member).size();
+    out.reserve(total);
+    for (size_t p = 1; p < parts.size(); ++p)
+        std::move((parts[p].*member).begin(), (parts[p].*member).end(), std::back_inserter(out));
+    return out;
+}
+
+} // namespace
 
 CustomProxyMultifilterModel::OrderBuilder::OrderBuilder(const Settings& settings)
     : d(std::make_unique<Parts>())
@@ -537,12 +571,16 @@ quint64 CustomProxyMultifilterModel::OrderBuilder::version() const
     return d->settings.version;
 }
 
-void CustomProxyMultifilterModel::OrderBuilder::addRows(const ResultData& data, int first, int end)
+void CustomProxyMultifilterModel::OrderBuilder::addRows(const ResultData& data, int part, int first, int end)
 {
-    if (!d->prepared)
-        d->prepare(data);
+    std::call_once(d->prepared, [&] { d->prepare(data); });
+    Parts::Gathered& g = d->parts[static_cast<size_t>(part)];
+    if (!g.started) {
+        const auto range = data.partRows(part);
+        d->start(g, static_cast<size_t>(range.second - range.first));
+    }
     for (int r = first; r < end; ++r)
-        d->add(data, r);
+        d->add(g, data, r);
 }
 
 CustomProxyMultifilterModel::RowOrderPtr
@@ -554,31 +592,41 @@ CustomProxyMultifilterModel::OrderBuilder::finish(std::shared_ptr<const ResultDa
     const int n = data ? data->rowCount() : 0;
     std::vector<int>& rows = order->toSource;
     const Qt::SortOrder direction = d->settings.sortOrder;
+    auto& parts = d->parts;
+    using Gathered = Parts::Gathered;
     switch (d->kind) {
     case Parts::Unsorted:
-        rows = std::move(d->rows);
+        rows = joined(parts, &Gathered::rows);
         break;
     case Parts::Reals:
-        if (!d->numbers) {
-            for (const Tagged<quint64>& t : d->numberKeys)
-                d->variantKeys.push_back({data->value(t.row, d->column), t.row});
-            sortVariants(d->variantKeys, direction);
-            takeRows(d->variantKeys, rows);
+        if (!std::all_of(parts.begin(), parts.end(), [](const Gathered& g) { return g.numbers; })) {
+            std::vector<Tagged<QVariant>> keys;
+            for (const Gathered& g : parts)
+                for (const Tagged<quint64>& t : g.numberKeys)
+                    keys.push_back({data->value(t.row, d->column), t.row});
+            sortVariants(keys, direction);
+            takeRows(keys, rows);
             break;
         }
         Q_FALLTHROUGH();
-    case Parts::Numbers:
-        sortNumbers(d->numberKeys, direction);
-        takeRows(d->numberKeys, rows);
+    case Parts::Numbers: {
+        std::vector<Tagged<quint64>> keys = joined(parts, &Gathered::numberKeys);
+        sortNumbers(keys, direction);
+        takeRows(keys, rows);
         break;
-    case Parts::Texts:
-        sortTexts(d->textKeys, direction);
-        takeRows(d->textKeys, rows);
+    }
+    case Parts::Texts: {
+        std::vector<Tagged<QString>> keys = joined(parts, &Gathered::textKeys);
+        sortTexts(keys, direction);
+        takeRows(keys, rows);
         break;
-    case Parts::Variants:
-        sortVariants(d->variantKeys, direction);
-        takeRows(d->variantKeys, rows);
+    }
+    case Parts::Variants: {
+        std::vector<Tagged<QVariant>> keys = joined(parts, &Gathered::variantKeys);
+        sortVariants(keys, direction);
+        takeRows(keys, rows);
         break;
+    }
     }
     order->fromSource.assign(n, -1);
     for (size_t i = 0; i < rows.size(); ++i)
@@ -612,7 +660,10 @@ CustomProxyMultifilterModel::buildOrder(std::shared_ptr<const ResultData> data, 
 {
     OrderBuilder builder(settings);
     if (data)
-        builder.addRows(*data, 0, data->rowCount());
+        for (int part = 0; part < data->partCount(); ++part) {
+            const auto range = data->partRows(part);
+            builder.addRows(*data, part, range.first, range.second);
+        }
     return builder.finish(std::move(data), shown);
 }
 

@@ -70,8 +70,8 @@ public:
     void setFilterFixedString(const QString& text) { mFilterFixedString = text; }
     QString filterFixedString() const { return mFilterFixedString; }
 
-    // Makes an order from a result's rows given in blocks, in result order, each row once: a
-    // refresh feeds each block while it reads it, so the rows are read from memory once.
+    // Makes an order from a result's rows given in blocks, each row once: a refresh feeds each
+    // block while it reads it, so the rows are read from memory once.
     class OrderBuilder
     {
     public:
@@ -80,7 +80,9 @@ public:
         OrderBuilder(const OrderBuilder&) = delete;
         OrderBuilder& operator=(const OrderBuilder&) = delete;
         quint64 version() const;
-        void addRows(const ResultData& data, int first, int end);
+        // Rows [first, end) of one of data's parts; a part's rows come in order, and several
+        // parts may come at once on different threads.
+        void addRows(const ResultData& data, int part, int first, int end);
         // The order of all rows added, which must be all of data's; see buildOrder.
         RowOrderPtr finish(std::shared_ptr<const ResultData> data, const RowOrderPtr& shown = nullptr);
 

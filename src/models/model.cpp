@@ -258,8 +258,9 @@ void Model::refresh(const Job& job)
     // that reads the result, so the swap only hands it over.
     CustomProxyMultifilterModel::OrderBuilder builder(proxyModel->settings());
     const bool dataOk =
-        runQuery(db, job.fullQuery, data,
-                 [&builder](const ResultData& d, int first, int end) { builder.addRows(d, first, end); });
+        runQuery(db, job.fullQuery, data, [&builder](const ResultData& d, int part, int first, int end) {
+            builder.addRows(d, part, first, end);
+        });
     bool countOk = true;
     if (job.type == SqlQueryModel && !job.paginationTail.isEmpty())
         countOk = countRows(db, job.query, job.generation);

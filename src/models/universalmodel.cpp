@@ -4,7 +4,9 @@
 
 #include <QDateTime>
 #include <QRandomGenerator>
+#include <QThread>
 #include <QThreadPool>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <cstdlib>
@@ -205,12 +207,30 @@ ResultData::ResultData(pg_result* result, const RowVisitor& visit)
     mTypes.resize(mColumns);
     for (int c = 0; c < mColumns; ++c)
         mTypes[c] = pq.ftype(mResult, c);
-    const DigestKey& key = digestKey();
     mDigests.resize(static_cast<size_t>(mRows));
+    // A result is only read once made, so its parts can be read at once; below some ten
+    // thousand rows a part is not worth a thread.
+    constexpr int minPartRows = 16384;
+    mParts = std::max(1, std::min({maxParts, QThread::idealThreadCount(), mRows / minPartRows}));
+    std::vector<QFuture<void>> others;
+    for (int part = 1; part < mParts; ++part)
+        others.push_back(QtConcurrent::run(QThreadPool::globalInstance(),
+                                           [this, part, &visit] { readRows(part, visit); }));
+    readRows(0, visit);
+    // A part no pool thread has taken yet is run here.
+    for (QFuture<void>& f : others)
+        f.waitForFinished();
+}
+
+void ResultData::readRows(int part, const RowVisitor& visit)
+{
+    const ksm::pq::Api& pq = *mPq;
+    const DigestKey& key = digestKey();
+    const auto range = partRows(part);
     // Blocks that fit the second-level cache with room to spare.
     constexpr int blockRows = 256;
-    for (int first = 0; first < mRows; first += blockRows) {
-        const int end = std::min(mRows, first + blockRows);
+    for (int first = range.first; first < range.second; first += blockRows) {
+        const int end = std::min(range.second, first + blockRows);
         for (int r = first; r < end; ++r) {
             quint64 row = key.b;
             for (int c = 0; c < mColumns; ++c) {
@@ -224,7 +244,7 @@ ResultData::ResultData(pg_result* result, const RowVisitor& visit)
             mDigests[static_cast<size_t>(r)] = row;
         }
         if (visit)
-            visit(*this, first, end);
+            visit(*this, part, first, end);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 struct pg_result;
@@ -21,9 +22,12 @@ struct Api;
 class ResultData
 {
 public:
-    // Called with each block of rows [first, end) as soon as it is read, while its cells are
-    // still in the processor's cache; it may read those rows' cells.
-    using RowVisitor = std::function<void(const ResultData& data, int first, int end)>;
+    // A large result is read in up to this many parts of consecutive rows at once.
+    static constexpr int maxParts = 4;
+    // Called with each block of rows [first, end) of a part as soon as it is read, while its
+    // cells are still in the processor's cache; it may read those rows' cells. A part's blocks
+    // come in order, on one thread; other parts' blocks meanwhile on others.
+    using RowVisitor = std::function<void(const ResultData& data, int part, int first, int end)>;
 
     // Takes the result over.
     explicit ResultData(pg_result* result, const RowVisitor& visit = nullptr);
@@ -32,6 +36,13 @@ public:
     ResultData& operator=(const ResultData&) = delete;
 
     int rowCount() const { return mRows; }
+    int partCount() const { return mParts; }
+    // The rows [first, end) of a part.
+    std::pair<int, int> partRows(int part) const
+    {
+        return {static_cast<int>(qint64(mRows) * part / mParts),
+                static_cast<int>(qint64(mRows) * (part + 1) / mParts)};
+    }
     int columnCount() const { return mColumns; }
     QVariant value(int row, int column) const;
     // The type value() gives the column's non-NULL cells (a few odd values, NaN or an
@@ -51,8 +62,11 @@ public:
 private:
     pg_result* mResult;
     const ksm::pq::Api* mPq;
+    void readRows(int part, const RowVisitor& visit);
+
     int mRows = 0;
     int mColumns = 0;
+    int mParts = 1;
     QVector<unsigned> mTypes;
     // A 64-bit keyed digest of each row's cells, made in the one pass over the result: every
     // refresh compares rows by it instead of reading both results' cells again. The key is
