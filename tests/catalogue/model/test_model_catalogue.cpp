@@ -359,6 +359,119 @@ TEST_F(ModelCatalogue, SwapTellsOnlyWhatChanged)
     }
 }
 
+// A result large enough to be read in several parts at once, sorted on every kind of key its
+// refresh orders without the item models' help: ordered and nearly ordered columns (merged runs),
+// numbers in no order with ties, negatives, NULLs and minus zero (sorted by bytes), a NaN, texts;
+// alone and under a soft filter. The order must be the one Qt's own sorting proxy gives.
+TEST_F(ModelCatalogue, LargeResultsOrderAsTheItemModelsSort)
+{
+    const int rows = 50000;
+    exec(QStringLiteral(
+             "CREATE TABLE h21_large AS SELECT g AS id, "
+             "CASE WHEN g % 16000 = 0 THEN -g ELSE g END AS nearly, g % 7 AS ties, "
+             "CASE WHEN g % 13 = 0 THEN NULL ELSE (g * 7919) % 1001 - 500 END::bigint AS scattered, "
+             "CASE g % 11 WHEN 0 THEN '-0'::float8 WHEN 1 THEN NULL ELSE ((g * 37) % 101 - 50) / 8.0 END "
+             "AS real, CASE WHEN g = 777 THEN 'NaN'::float8 ELSE (g % 5) / 2.0 END AS withnan, "
+             "lpad(g::text, 6, '0') AS padded, 'k' || ((g * 13) % 500) AS word, 0 AS bump "
+             "FROM generate_series(1, %1) g")
+             .arg(rows));
+    load(QStringLiteral("SELECT * FROM h21_large"));
+    auto* proxy = static_cast<QAbstractProxyModel*>(model->getModel());
+    ASSERT_EQ(proxy->rowCount(), rows);
+    const int columns = proxy->columnCount();
+    const int padded = 6;
+    auto shownRows = [](QAbstractProxyModel* p) {
+        QList<int> out;
+        for (int r = 0; r < p->rowCount(); ++r)
+            out << p->mapToSource(p->index(r, 0)).row();
+        return out;
+    };
+    auto expected = [&](int column, bool ascending, const QString& filter) {
+        QSortFilterProxyModel reference;
+        reference.setSourceModel(proxy->sourceModel());
+        reference.setSortRole(Qt::UserRole + column);
+        reference.sort(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        QList<int> out;
+        for (int source : shownRows(&reference))
+            if (filter.isEmpty() || proxy->sourceModel()
+                                        ->index(source, 0)
+                                        .data(Qt::UserRole + padded)
+                                        .toString()
+                                        .contains(filter, Qt::CaseInsensitive))
+                out << source;
+        return out;
+    };
+    int bump = 0;
+    for (const QString& filter : {QString(), QStringLiteral("3")}) {
+        model->setSoftFilter(padded, filter);
+        for (int column = 0; column < columns - 1; ++column) {
+            for (const bool ascending : {true, false}) {
+                SCOPED_TRACE(QStringLiteral("column %1 %2 filter '%3'")
+                                 .arg(column)
+                                 .arg(ascending ? "asc" : "desc", filter)
+                                 .toStdString());
+                model->setSort(column, ascending);
+                const QList<int> want = expected(column, ascending, filter);
+                EXPECT_EQ(shownRows(proxy), want) << "sorted on the spot";
+                exec(QStringLiteral("UPDATE h21_large SET bump = %1 WHERE id = 1").arg(++bump));
+                model->select();
+                settle();
+                ASSERT_EQ(loaded->count(), 1);
+                loaded->clear();
+                model->swapModel();
+                EXPECT_EQ(shownRows(proxy), expected(column, ascending, filter)) << "ordered by the refresh";
+            }
+        }
+    }
+}
+
+// Rows are compared by every byte of every cell: a change anywhere in a cell, a longer run of the
+// same byte, bytes moving from one cell to the next, an empty text becoming NULL are told;
+// rewriting the same cells is not.
+TEST_F(ModelCatalogue, EveryByteOfARowCounts)
+{
+    exec(QStringLiteral("CREATE TABLE h21_bytes (id integer, a text, b text)"));
+    exec(QStringLiteral(
+        "INSERT INTO h21_bytes VALUES (1, '', 'x'), (2, 'ab', 'c'), (3, repeat('z', 40), 'q'), "
+        "(4, 'abcdefghijklmnopq', ''), (5, 'same', 'same')"));
+    load(QStringLiteral("SELECT id, a, b FROM h21_bytes ORDER BY id"));
+    QSignalSpy changed(model->getModel(), &QAbstractItemModel::dataChanged);
+    const struct
+    {
+        const char* statement;
+        int row; // -1: no change
+    } cases[] = {
+        {"UPDATE h21_bytes SET a = NULL WHERE id = 1", 0},
+        {"UPDATE h21_bytes SET a = '' WHERE id = 1", 0},
+        {"UPDATE h21_bytes SET b = 'xxx' WHERE id = 1", 0},
+        {"UPDATE h21_bytes SET b = 'xxxx' WHERE id = 1", 0},
+        {"UPDATE h21_bytes SET b = 'xxxxx' WHERE id = 1", 0},
+        {"UPDATE h21_bytes SET a = 'a', b = 'bc' WHERE id = 2", 1},
+        {"UPDATE h21_bytes SET a = repeat('z', 39) || 'y' WHERE id = 3", 2},
+        {"UPDATE h21_bytes SET a = repeat('z', 20) || 'y' || repeat('z', 19) WHERE id = 3", 2},
+        {"UPDATE h21_bytes SET a = 'abcdefghijklmnopQ' WHERE id = 4", 3},
+        {"UPDATE h21_bytes SET b = NULL WHERE id = 4", 3},
+        {"UPDATE h21_bytes SET a = a, b = b", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        exec(QString::fromUtf8(c.statement));
+        model->select();
+        settle();
+        ASSERT_EQ(loaded->count(), c.row < 0 ? 0 : 1);
+        if (c.row < 0)
+            continue;
+        loaded->clear();
+        changed.clear();
+        model->swapModel();
+        ASSERT_EQ(changed.count(), 1);
+        EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), c.row);
+        EXPECT_EQ(changed.at(0).at(1).toModelIndex().row(), c.row);
+    }
+    EXPECT_TRUE(model->get(3, 2).isNull());
+    EXPECT_EQ(model->get(3, 1).toString(), "abcdefghijklmnopQ");
+}
+
 // The WHERE clauses the table view composes for its filter types, run as the model runs them.
 TEST_F(ModelCatalogue, FilterClausesOfTheViewSelectTheRightRows)
 {
