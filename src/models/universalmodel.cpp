@@ -208,8 +208,8 @@ ResultData::ResultData(pg_result* result, const RowVisitor& visit)
     for (int c = 0; c < mColumns; ++c)
         mTypes[c] = pq.ftype(mResult, c);
     mDigests.resize(static_cast<size_t>(mRows));
-    // A result is only read once made, so its parts can be read at once; below some ten
-    // thousand rows a part is not worth a thread.
+    // A result is only read once made (libpq's results may be read from any thread), so its
+    // parts can be read at once; a smaller part is not worth a thread.
     constexpr int minPartRows = 16384;
     mParts = std::max(1, std::min({maxParts, QThread::idealThreadCount(), mRows / minPartRows}));
     std::vector<QFuture<void>> others;

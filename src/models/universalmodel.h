@@ -51,7 +51,7 @@ public:
     // The cell as the server sent it (its text form), nullptr for NULL; no bounds check.
     const char* rawValue(int row, int column, int* length) const;
     bool isTextColumn(int column) const; // value() gives the text as it is
-    // Same shape and the same cells (NULL only equals NULL).
+    // Same shape and the same cells (NULL only equals NULL), by the rows' digests.
     bool sameCells(const ResultData& other) const;
     // Row row here and row otherRow of other hold the same cells (the shapes must match).
     bool sameRow(int row, const ResultData& other, int otherRow) const
@@ -60,17 +60,18 @@ public:
     }
 
 private:
-    pg_result* mResult;
-    const ksm::pq::Api* mPq;
     void readRows(int part, const RowVisitor& visit);
 
+    pg_result* mResult;
+    const ksm::pq::Api* mPq;
     int mRows = 0;
     int mColumns = 0;
     int mParts = 1;
     QVector<unsigned> mTypes;
     // A 64-bit keyed digest of each row's cells, made in the one pass over the result: every
-    // refresh compares rows by it instead of reading both results' cells again. The key is
-    // drawn once per process, so cell texts cannot be chosen to collide.
+    // refresh compares rows by it instead of reading both results' cells again. Two different
+    // rows share one by a chance of about 2^-64; the key is drawn once per process, so nobody
+    // can pick cell texts that collide.
     std::vector<quint64> mDigests;
 };
 
