@@ -10,6 +10,7 @@ import "qrc:/qml/DRPSettings"
 import "qrc:/qml/RoutMaintPlan"
 import "qrc:/qml/modelsView"
 import "qrc:/qml/TasksPage/TasksLogic.js" as TL
+import "qrc:/qml/CatalogueNames.js" as CN
 import "qrc:/qml/RoutMaintPlan/RmpLogic.js" as RL
 import "qrc:/qml/DisasterRecoveryPlan/PlanLogic.js" as PL
 
@@ -380,27 +381,28 @@ Item {
             compare(count("SELECT task_id FROM s3_cloud_task_queue WHERE status = 3"), 1)
         }
 
-        // Every status and type name the catalogue gives the task table and the side queues is
-        // shown in Russian, and in English without the catalogue's underscores.
+        // Every status and type name the catalogue gives the task table, the side queues and the
+        // backup records is shown in Russian, and in English without the catalogue's underscores.
         function test_g_catalogueNamesShownTranslated() {
             server()
             var names = sql("SELECT status AS name FROM task_status UNION SELECT type FROM task_types "
                             + "UNION SELECT status FROM notification_status UNION SELECT type FROM tl_task_status_types "
                             + "UNION SELECT type FROM tl_task_types UNION SELECT status FROM s3_cloud_task_status "
-                            + "UNION SELECT type FROM s3_cloud_task_types").get(["name"])
+                            + "UNION SELECT type FROM s3_cloud_task_types UNION SELECT status FROM verification_status "
+                            + "UNION SELECT backup_type FROM backup_types").get(["name"])
             verify(names.length > 30, names.join(","))
             try {
                 verify(Translations.use("ru"))
-                var untranslated = names.filter(function (n) { return TL.shownName(n) === n })
+                var untranslated = names.filter(function (n) { return CN.shownName(n) === n })
                 compare(untranslated.join(", "), "")
                 verify(Translations.use("en"))
-                compare(TL.shownName("Done_With_Defect"), "Done with defect")
-                compare(names.filter(function (n) { return TL.shownName(n).indexOf("_") !== -1 }).join(", "), "")
+                compare(CN.shownName("Done_With_Defect"), "Done with defect")
+                compare(names.filter(function (n) { return CN.shownName(n).indexOf("_") !== -1 }).join(", "), "")
             } finally {
                 Translations.use("")
             }
-            compare(TL.shownName("Done_With_Defect"), "Done_With_Defect")
-            compare(TL.shownName("/srv/share"), "/srv/share")
+            compare(CN.shownName("Done_With_Defect"), "Done_With_Defect")
+            compare(CN.shownName("/srv/share"), "/srv/share")
         }
 
         function test_h_disasterRecoveryPlans() {
