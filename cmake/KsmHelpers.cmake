@@ -72,6 +72,39 @@ function(ksm_add_qrc target)
   target_link_libraries(${target} PRIVATE Qt5::Core)
 endfunction()
 
+# ksm_add_system_qml_cache(<target> MODULE <folder under the Qt QML folder>)
+# An object library holding the installed documents of a Qt QML module compiled ahead of time,
+# with a loader that uses them only while the installed files are unchanged. Without it an empty
+# cache (a first start) compiles every one of them at run time. Empty when the tool is missing.
+function(ksm_add_system_qml_cache target)
+  cmake_parse_arguments(ARG "" "MODULE" "" ${ARGN})
+  get_target_property(qmake Qt5::qmake IMPORTED_LOCATION)
+  execute_process(COMMAND ${qmake} -query QT_INSTALL_QML OUTPUT_VARIABLE qml_dir
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  get_filename_component(qt_bin ${qmake} DIRECTORY)
+  find_program(KSM_QMLCACHEGEN qmlcachegen HINTS ${qt_bin})
+  file(GLOB docs ${qml_dir}/${ARG_MODULE}/*.qml)
+  list(SORT docs)
+  if(NOT KSM_QMLCACHEGEN OR NOT docs)
+    add_library(${target} INTERFACE)
+    return()
+  endif()
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target})
+  set(outputs ${out}/system_qml_loader.cpp)
+  foreach(doc ${docs})
+    get_filename_component(name ${doc} NAME_WE)
+    list(APPEND outputs ${out}/${name}_qml.cpp)
+  endforeach()
+  set(script ${PROJECT_SOURCE_DIR}/cmake/SystemQmlCache.cmake)
+  add_custom_command(OUTPUT ${outputs}
+                     COMMAND ${CMAKE_COMMAND} -DQMLCACHEGEN=${KSM_QMLCACHEGEN} -DOUT=${out}
+                             "-DDOCS=${docs}" -P ${script}
+                     DEPENDS ${docs} ${script}
+                     COMMENT "Compiling the QML of ${ARG_MODULE} ahead of time" VERBATIM)
+  add_library(${target} OBJECT ${outputs})
+  target_link_libraries(${target} PRIVATE Qt5::Core Qt5::Qml)
+endfunction()
+
 # ksm_add_test(<name> SOURCES <files>... [LIBS <targets>...] [LABELS <labels>...]
 #              [FIXTURES <fixtures>...] [ARGS <args>...])
 # A GoogleTest program run in an isolated HOME and installation root.

@@ -31,8 +31,11 @@
 #include <QSGRendererInterface>
 #include <QScreen>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <cstdlib>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -96,6 +99,20 @@ bool chooseSceneGraphBackend()
     return true;
 }
 
+// Fontconfig reads its configuration, several milliseconds of work, when the first text is laid out.
+// Started now on another core, it is mostly done by the time the login page lays out its first text,
+// and the toolkit's own call finds it ready. Nothing is done when the library is missing.
+void warmUpFontConfig()
+{
+    QThreadPool::globalInstance()->start([] {
+        using Init = int (*)();
+        if (void* library = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL)) {
+            if (auto init = reinterpret_cast<Init>(dlsym(library, "FcInit")))
+                init();
+        }
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -121,6 +138,7 @@ int main(int argc, char** argv)
         }
     }
 
+    warmUpFontConfig();
     QApplication app(argc, argv);
     GuiConfig::init(GuiConfig::ksm);
     GuiConfig* config = GuiConfig::getInstance();

@@ -162,10 +162,11 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
         ++swaps;
         swapLoop.quit();
     };
-    QObject::connect(proxy, &QAbstractItemModel::modelReset, swapped);
-    QObject::connect(proxy, &QAbstractItemModel::rowsInserted, swapped);
-    QObject::connect(proxy, &QAbstractItemModel::rowsRemoved, swapped);
-    QObject::connect(proxy, &QAbstractItemModel::dataChanged, swapped);
+    // Tied to the loop, so the next table size's model signals no longer reach this one's.
+    QObject::connect(proxy, &QAbstractItemModel::modelReset, &swapLoop, swapped);
+    QObject::connect(proxy, &QAbstractItemModel::rowsInserted, &swapLoop, swapped);
+    QObject::connect(proxy, &QAbstractItemModel::rowsRemoved, &swapLoop, swapped);
+    QObject::connect(proxy, &QAbstractItemModel::dataChanged, &swapLoop, swapped);
     StallMeter meter;
     std::vector<double> stalls, unchangedStalls, cpuStalls, unchangedCpuStalls;
     int changed = 0;

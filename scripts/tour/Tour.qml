@@ -65,14 +65,47 @@ Item {
         usersGroupProperties: [["add"], "UsersGroups", "Add notification group"]
     })
 
-    // Pages that only other pages open, with arguments and a title (the logs page's tiles):
-    // opened the same way, so that their tables have something to load.
+    // Pages that only other pages open, with arguments and a title (the logs page's tiles, the
+    // rows a list page passes on): opened the same way, so that their tables have something to
+    // load. Arguments given as a function are read from the demo catalogue when the page opens,
+    // as the opening page reads them from its rows; it returns [arguments, title arguments].
     readonly property var openStates: ({
         logsLocalSettingsTableView: [[0], "ShellLogic", "Local logs settings for media servers"],
         logsView: [["clients_log"], "ShellLogic", "Client logs"],
+        modulesForPreparedResources: [onlineClients, "ClientsForPreparedResources", "List of clients modules"],
+        preparedResourcesTableView: [firstPolicy, "StrategyRulesTableView",
+                                     "List of early prepared resources. Strategy ID: %1, Name: %2"],
         reportServersTableView: [[], "ShellLogic", "Report servers"],
-        reportTargetsTableView: [[], "ShellLogic", "Report targets"]
+        reportTargetsTableView: [[], "ShellLogic", "Report targets"],
+        slotsProperties: [firstLibrary, "TapeLibrariesTableView", "Slots and loaded cartridges"]
     })
+    function column(statement, name) {
+        var r = ResourceContainer.createSqlQueryResource(statement)
+        if (!r)
+            return []
+        var values = r.get([name])
+        ResourceContainer.remove(r.id())
+        return values && !(values.length === 1 && values[0] === "Error") ? values : []
+    }
+    // The clients page passes the chosen online clients' keys, names and hardware ids.
+    function onlineClients() {
+        var online = " FROM clients WHERE client_id>1 AND (now()-last_online)<'" + Authorizer.clientTimeout()
+                + " sec' ORDER BY client_id"
+        return [[column("SELECT client_id" + online, "client_id").map(Number),
+                 column("SELECT hostname" + online, "hostname"), column("SELECT hwid" + online, "hwid")], []]
+    }
+    // The policy rule list passes its policy's key, and names it in the title.
+    function firstPolicy() {
+        var first = " FROM backup_strategies ORDER BY strategy_id LIMIT 1"
+        var id = Number(column("SELECT strategy_id" + first, "strategy_id")[0] || 0)
+        return [[id], [id, column("SELECT name" + first, "name")[0] || ""]]
+    }
+    // The library page passes the chosen library with its changers' and drives' devices.
+    function firstLibrary() {
+        var id = Number(column("SELECT lib_id FROM tape_libraries ORDER BY lib_id LIMIT 1", "lib_id")[0] || 0)
+        return [[String(id), column("SELECT device FROM medium_changers WHERE library=" + id + " ORDER BY changer_id", "device"),
+                 column("SELECT device FROM library_tape_drives WHERE library=" + id + " ORDER BY lt_id", "device")], []]
+    }
 
     PageSources { id: registry }
 
@@ -212,18 +245,26 @@ Item {
             var url = registry[key]
             if (sections.indexOf(url) >= 0 || key === "menuStackView")
                 return
-            var how = addStates[key] || openStates[key]
             s.push(function () {
                 win.openSection(0)
                 stack().showInitialItem()
                 closeDialog("after " + lastShot)
+                var how = addStates[key] || openStates[key]
+                var title = how ? qsTranslate(how[1], how[2]) : key
+                if (how && typeof how[0] === "function") {
+                    var given = how[0]()
+                    how = [given[0], how[1], how[2]]
+                    given[1].forEach(function (a) { title = title.arg(a) })
+                }
                 if (addStates[key])
                     log("ADD STATE " + key + " " + JSON.stringify(how[0]))
+                else if (openStates[key])
+                    log("OPEN STATE " + key + " " + JSON.stringify(how[0]))
                 // StackView answers a document that does not load with the page it keeps on top.
                 var below = stack().topPage
                 var page
                 try {
-                    page = stack().push(url, how ? qsTranslate(how[1], how[2]) : key, how ? how[0] : [])
+                    page = stack().push(url, title, how ? how[0] : [])
                 } catch (e) {
                     // A page that finds it cannot work asserts; the stack pops it a moment later.
                     selfClosed.push(key)

@@ -192,6 +192,11 @@ END $$;
 GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO sidorov;
 GRANT SELECT, UPDATE, USAGE ON ALL SEQUENCES IN SCHEMA public TO sidorov;
 REVOKE INSERT, UPDATE, DELETE ON supervisors FROM sidorov;
+-- The supervisor makes the prepared-resources scratch table (PostgreSQL 15 lets only the schema's
+-- owner create in public by default); the other demo users read what it makes.
+GRANT CREATE ON SCHEMA public TO sidorov;
+ALTER DEFAULT PRIVILEGES FOR ROLE sidorov IN SCHEMA public
+  GRANT SELECT ON TABLES TO ivanova, petrov, smirnova, kuznetsov;
 GRANT USAGE ON SCHEMA kestrova_audit TO smirnova;
 GRANT SELECT ON ALL TABLES IN SCHEMA kestrova_audit TO smirnova;
 

@@ -67,10 +67,21 @@ void sortRows(std::vector<int>& rows, const std::vector<Key>& keys, Qt::SortOrde
         std::reverse(rows.begin(), rows.end());
         return;
     }
+    // Keys sorted next to their rows: an index into the key table would cost two scattered
+    // reads per comparison, which dominates at a million rows.
+    std::vector<std::pair<Key, int>> tagged;
+    tagged.reserve(rows.size());
+    for (int r : rows)
+        tagged.emplace_back(keys[r], r);
+    using Tagged = std::pair<Key, int>;
     if (order == Qt::AscendingOrder)
-        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return less(keys[a], keys[b]); });
+        std::stable_sort(tagged.begin(), tagged.end(),
+                         [&](const Tagged& a, const Tagged& b) { return less(a.first, b.first); });
     else
-        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return less(keys[b], keys[a]); });
+        std::stable_sort(tagged.begin(), tagged.end(),
+                         [&](const Tagged& a, const Tagged& b) { return less(b.first, a.first); });
+    for (size_t i = 0; i < tagged.size(); ++i)
+        rows[i] = tagged[i].second;
 }
 
 // Keys of one kind per column where the column allows it: the comparisons then cost no

@@ -1,5 +1,6 @@
 #include "model.h"
 
+#include "libpqloader.h"
 #include "session.h"
 
 #include <QDebug>
@@ -9,8 +10,6 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent>
-
-#include <libpq-fe.h>
 
 #include <algorithm>
 
@@ -227,12 +226,15 @@ bool Model::runQuery(QSqlDatabase& db, const QString& text, std::shared_ptr<cons
         qDebug().noquote() << "Model: no open catalogue connection:" << db.lastError().text();
         return false;
     }
-    PGresult* result = PQexec(conn, text.toUtf8().constData());
-    const ExecStatusType status = PQresultStatus(result);
+    const ksm::pq::Api* pq = ksm::pq::api();
+    if (!pq)
+        return false;
+    PGresult* result = pq->exec(conn, text.toUtf8().constData());
+    const ExecStatusType status = pq->resultStatus(result);
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
-        qDebug().noquote() << QString::fromUtf8(PQresultErrorMessage(result)).trimmed()
+        qDebug().noquote() << QString::fromUtf8(pq->resultErrorMessage(result)).trimmed()
                            << "\nQuery was:" << text;
-        PQclear(result);
+        pq->clear(result);
         return false;
     }
     out = std::make_shared<const ResultData>(result);

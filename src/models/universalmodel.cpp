@@ -1,9 +1,9 @@
 #include "universalmodel.h"
 
+#include "libpqloader.h"
+
 #include <QDateTime>
 #include <QThreadPool>
-
-#include <libpq-fe.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -131,17 +131,20 @@ ResultData::ResultData(pg_result* result) : mResult(result)
 {
     if (!mResult)
         return;
-    mRows = PQntuples(mResult);
-    mColumns = PQnfields(mResult);
+    // A result exists only once libpq is loaded.
+    const ksm::pq::Api& pq = *ksm::pq::api();
+    mRows = pq.ntuples(mResult);
+    mColumns = pq.nfields(mResult);
     mTypes.resize(mColumns);
     for (int c = 0; c < mColumns; ++c)
-        mTypes[c] = PQftype(mResult, c);
+        mTypes[c] = pq.ftype(mResult, c);
     mCells.resize(static_cast<size_t>(mRows) * mColumns);
     Cell* out = mCells.data();
     for (int r = 0; r < mRows; ++r)
         for (int c = 0; c < mColumns; ++c, ++out)
-            *out = PQgetisnull(mResult, r, c) ? Cell{nullptr, -1}
-                                              : Cell{PQgetvalue(mResult, r, c), PQgetlength(mResult, r, c)};
+            *out = pq.getisnull(mResult, r, c)
+                       ? Cell{nullptr, -1}
+                       : Cell{pq.getvalue(mResult, r, c), pq.getlength(mResult, r, c)};
 }
 
 bool ResultData::sameCell(const Cell& a, const Cell& b) const
@@ -152,7 +155,7 @@ bool ResultData::sameCell(const Cell& a, const Cell& b) const
 ResultData::~ResultData()
 {
     if (mResult)
-        PQclear(mResult);
+        ksm::pq::api()->clear(mResult);
 }
 
 QVariant ResultData::value(int row, int column) const

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import ImageSources 1.0
 import dialogs 1.0
 import "ShellLogic.js" as ShellLogic
@@ -12,7 +13,13 @@ Item {
     property bool needShowPrevLoginDialog: false
     readonly property string prevLoginStr: ShellLogic.prevLoginQuery()
     readonly property alias loader: loader
-    readonly property alias notifierDialog: notifierDialog
+    readonly property alias notifierDialog: notifierLoader.item
+
+    // The notification dialog, made now if the first frame has not made it yet.
+    function notifier() {
+        notifierLoader.active = true
+        return notifierLoader.item
+    }
 
     function showPrevLogins() {
         var name = Authorizer.checkDomainUsers(GuiConfig.username()) ? GuiConfig.usernameWithDomain()
@@ -36,7 +43,7 @@ Item {
             failNone: qsTr("There were no unsuccessful authentication attempts"),
             at: qsTr(" at ")
         }, function (d, f) { return Qt.formatDate(d, f) }, function (d, f) { return Qt.formatTime(d, f) })
-        notifierDialog.show(CustomSmallDialog.Type.Info, html, "", [["title", qsTr("Previous login attempts")]])
+        notifier().show(CustomSmallDialog.Type.Info, html, "", [["title", qsTr("Previous login attempts")]])
         needShowPrevLoginDialog = false
         ResourceContainer.remove(resource.id())
     }
@@ -57,23 +64,34 @@ Item {
         source: ShellLogic.tourDriver(Qt.application.arguments)
     }
 
-    CustomSmallDialog {
-        id: notifierDialog
-        visible: false
-        type: CustomSmallDialog.Type.Ques
-        onNeedLogout: {
-            if (type !== CustomSmallDialog.Type.Assert)
+    // Hidden until a notification comes: loaded after the login page's first frame, which need not
+    // wait for it, or at once when something needs it sooner.
+    Loader {
+        id: notifierLoader
+        anchors.fill: parent
+        active: false
+        source: "qrc:/common_gui/qml/dialogs/CustomSmallDialog.qml"
+    }
+    Connections {
+        target: root.Window.window
+        enabled: !notifierLoader.active
+        function onAfterAnimating() { Qt.callLater(root.notifier) }
+    }
+    Connections {
+        target: notifierLoader.item
+        function onNeedLogout() {
+            if (notifierLoader.item.type !== CustomSmallDialog.Type.Assert)
                 Authorizer.logOut()
         }
-        onNeedExit: {
+        function onNeedExit() {
             Authorizer.logOut()
             Qt.quit()
         }
-        onClosed: {
+        function onClosed() {
             if (GuiConfig.showPrevLoginDialog() && root.needShowPrevLoginDialog)
                 showPrevLoginDialogTimer.start()
         }
-        onOpened: forceActiveFocus()
+        function onOpened() { notifierLoader.item.forceActiveFocus() }
     }
 
     Timer {
@@ -82,7 +100,7 @@ Item {
         repeat: false
         onTriggered: {
             loader.source = "Window.qml"
-            if (GuiConfig.showPrevLoginDialog() && !notifierDialog.visible)
+            if (GuiConfig.showPrevLoginDialog() && !notifier().visible)
                 showPrevLoginDialogTimer.start()
         }
     }
@@ -102,7 +120,8 @@ Item {
         function onLoggedOut() {
             root.needShowPrevLoginDialog = false
             loginTimer.stop()
-            notifierDialog.close()
+            if (notifierLoader.item)
+                notifierLoader.item.close()
             if (String(loader.source).indexOf("Auth/Auth.qml") < 0)
                 loader.source = "Auth/Auth.qml"
         }
@@ -122,28 +141,28 @@ Item {
         target: Notifier
         function onHasError(msg, details, context) {
             console.error("Notifier::onHasError:", msg, details, context)
-            notifierDialog.show(CustomSmallDialog.Type.Crit, msg, details, context)
+            notifier().show(CustomSmallDialog.Type.Crit, msg, details, context)
         }
         function onHasWarning(msg, details, context) {
             console.warn("Notifier::onHasWarning:", msg, details, context)
-            notifierDialog.show(CustomSmallDialog.Type.Warn, msg, details, context)
+            notifier().show(CustomSmallDialog.Type.Warn, msg, details, context)
         }
         function onHasInfo(msg, details, context) {
             console.log("Notifier::onHasInfo:", msg, details, context)
-            notifierDialog.show(CustomSmallDialog.Type.Info, msg, details, context)
+            notifier().show(CustomSmallDialog.Type.Info, msg, details, context)
         }
         function onHasExitRequest() {
             console.log("Notifier::onHasExitRequest")
-            notifierDialog.show(CustomSmallDialog.Type.Exit, "", "", [])
+            notifier().show(CustomSmallDialog.Type.Exit, "", "", [])
         }
         function onHasLogoutRequest() {
             console.log("Notifier::onHasLogoutRequest")
-            notifierDialog.show(CustomSmallDialog.Type.Logout, "", "", [])
+            notifier().show(CustomSmallDialog.Type.Logout, "", "", [])
         }
         function onHasAssert(msg, details, context) {
             console.log("Notifier::onHasAssert : " + msg + " \n " + details)
             Authorizer.logOut()
-            notifierDialog.show(CustomSmallDialog.Type.Assert, msg, details, context)
+            notifier().show(CustomSmallDialog.Type.Assert, msg, details, context)
         }
     }
 }

@@ -19,7 +19,7 @@ ColumnLayout {
     property alias promtVisible: hint.visible
     property alias validator: plainField.validator
     property var entries: []
-    readonly property var input: state === "server name" ? entriesField : plainField
+    readonly property var input: state === "server name" ? entriesLoader.item : plainField
     signal needAuth()
     signal edited()
 
@@ -69,29 +69,32 @@ ColumnLayout {
         Keys.onReturnPressed: root.needAuth()
         Keys.onEnterPressed: root.needAuth()
     }
-    CustomTextFieldWithPossibleEntries {
-        id: entriesField
-        visible: root.state === "server name"
+    // Only the server name offers earlier entries: the other fields do without the list and its popup.
+    Loader {
+        id: entriesLoader
+        active: root.state === "server name"
+        visible: active
         Layout.preferredWidth: root.fieldWidth
         Layout.preferredHeight: root.fieldHeight
-        height: root.fieldHeight
-        model: root.entries
-        text: root.fieldValue
-        placeholderText: root.placeholder
-        validator: plainField.validator
-        color: "#202020"
-        placeholderTextColor: "#A0A0A0"
-        font.pixelSize: root.textPixelSize - 2
-        background: Rectangle {
-            color: "white"
-            radius: GuiConfig.itemRadius()
-            border.color: root.borderColor
-            border.width: 1
+        sourceComponent: CustomTextFieldWithPossibleEntries {
+            model: root.entries
+            text: root.fieldValue
+            placeholderText: root.placeholder
+            validator: plainField.validator
+            color: "#202020"
+            placeholderTextColor: "#A0A0A0"
+            font.pixelSize: root.textPixelSize - 2
+            background: Rectangle {
+                color: "white"
+                radius: GuiConfig.itemRadius()
+                border.color: root.borderColor
+                border.width: 1
+            }
+            onTextChanged: plainField.text = text
+            onTextEdited: root.edited()
+            Keys.onReturnPressed: root.needAuth()
+            Keys.onEnterPressed: root.needAuth()
         }
-        onTextChanged: if (root.state === "server name") plainField.text = text
-        onTextEdited: root.edited()
-        Keys.onReturnPressed: root.needAuth()
-        Keys.onEnterPressed: root.needAuth()
     }
     Text {
         id: hint

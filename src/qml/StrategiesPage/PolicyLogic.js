@@ -159,6 +159,17 @@ function rpoCell(lastBackup, now, rpo, unitIndex) {
     return age > rpo * factor ? "No" : "Yes"
 }
 
+// The scratch table of prepared resources exists only once a Supervisor's or SuperUser's session
+// has made it; until then the list reads its columns over no rows, under the same name.
+var PREPARED_TABLE = "prepared_resources_tmp"
+var PREPARED_TABLE_EXISTS = "SELECT to_regclass('public." + PREPARED_TABLE + "') IS NOT NULL AS present"
+var NO_PREPARED_TABLE = "(SELECT NULL::integer AS id, NULL::integer AS client_id, NULL::text AS client_hostname, "
+        + "NULL::text AS resource_type, NULL::text AS resource, NULL::text AS protected, NULL::text AS has_backup "
+        + "WHERE false) AS " + PREPARED_TABLE
+function preparedSource(tableExists) {
+    return tableExists ? PREPARED_TABLE : NO_PREPARED_TABLE
+}
+
 // The prepared-resources list's buttons.
 function preparedActions(mayManage, selected, rows) {
     return { addRules: mayManage && selected > 0, create: mayManage, remove: mayManage && rows > 0,

@@ -150,6 +150,19 @@ TEST_F(DemoLoad, DemoUsersReadTheTablesThePagesQuery)
     EXPECT_EQ(refused, QString());
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM pg_class WHERE relrowsecurity")).toInt(), 0)
         << "no row-level rule hides rows from a demo user";
+    // The supervisor makes the prepared-resources table from the policy rules; the other demo
+    // users then list it.
+    {
+        QSqlDatabase db = openDatabase(dbName, QStringLiteral("demo_load_supervisor"));
+        QSqlQuery q(db);
+        for (const char* sql : {"SET ROLE sidorov", "CREATE TABLE public.prepared_resources_tmp (id int)"})
+            EXPECT_TRUE(q.exec(QString::fromLatin1(sql)))
+                << sql << ": " << q.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("demo_load_supervisor"));
+    EXPECT_TRUE(value(QStringLiteral(
+                          "SELECT has_table_privilege('ivanova', 'public.prepared_resources_tmp', 'SELECT')"))
+                    .toBool());
 }
 
 } // namespace

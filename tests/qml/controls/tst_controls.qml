@@ -29,6 +29,8 @@ Item {
         CustomCronValueWithLabel { id: cron; width: 500; label: "Minute"; max: 59; value: "5" }
     }
     CronView { id: cronView; width: 600; y: 0; x: 300; visible: false }
+    CustomTextField { id: secret; x: 620; y: 0; width: 200; isPassword: true }
+    CustomTextField { id: pasteTarget; x: 620; y: 40; width: 200 }
 
     Item {
         id: toolbarHost
@@ -96,6 +98,29 @@ Item {
             field.setText("x'yz")
             compare(field.text, "xyz")
         }
+        // Press and hold copies a field's text and says so; a password is neither copied nor announced.
+        function test_pressAndHoldCopies_data() {
+            return [
+                { tag: "plain", password: false },
+                { tag: "password", password: true },
+            ]
+        }
+        function test_pressAndHoldCopies(d) {
+            var source = d.password ? secret : field
+            source.text = "held text"
+            pasteTarget.text = "before"
+            source.pressAndHold(null)
+            if (d.password) {
+                verify(!source.copiedTooltip)
+                return
+            }
+            tryVerify(function () { return source.copiedTooltip !== null && source.copiedTooltip.visible })
+            compare(source.copiedTooltip.text, "Copied")
+            pasteTarget.selectAll()
+            pasteTarget.paste()
+            compare(pasteTarget.text, "held text")
+        }
+
         function test_textAreaRestores() {
             area.text = "line one\nline\ttwo"
             compare(area.text, "line one\nline\ttwo")

@@ -302,6 +302,33 @@ Item {
                     return r
             return -1
         }
+        function preparedTableExists() {
+            return scalar("SELECT to_regclass('public.prepared_resources_tmp') IS NOT NULL") === true
+        }
+        // A fresh catalogue has no prepared-resources table until a supervisor's session opens the
+        // list from the rule list: the list opened before that shows no rows and still loads, and
+        // opened the rule list's way it finds the table made.
+        function test_d0_preparedListOnAFreshCatalogue() {
+            server()
+            sql("DROP TABLE IF EXISTS prepared_resources_tmp; SELECT 1 AS v").get("v")
+            verify(!preparedTableExists())
+            var e = open(preparedComp, [top.policyId])
+            tryCompare(e.page.table, "modelIsLoaded", true, 10000)
+            compare(e.page.table.rowCount, 0)
+            verify(!preparedTableExists(), "opening the list makes no table")
+            compare(e.page.actions.remove, false, "nothing to delete")
+
+            var rules = open(rulesComp, [["strategy_id", top.policyId]])
+            verify(rules.page.preparedResources())
+            verify(preparedTableExists())
+            compare(rules.pushed.count, 1)
+            var args = rules.pushed.signalArguments[0][2]
+            compare(args.map(Number), [top.policyId])
+            e = open(preparedComp, args)
+            tryCompare(e.page.table, "modelIsLoaded", true, 10000)
+            compare(e.page.table.rowCount, 0)
+            shot(e.page, "prepared-resources-fresh")
+        }
         function test_d_preparedResources() {
             server()
             seedPrepared()
@@ -368,6 +395,7 @@ Item {
             compare(e.page.rows.get(0, 3), "PostgreSQL universal")
             e = open(modulesComp, [[], []])
             compare(e.page.rows.count, 0, "two lists are not understood")
+            tryCompare(e.page.table, "modelIsLoaded", true, 10000, "an empty page is a loaded one")
         }
 
         function test_f_multiEditOfOneModule() {

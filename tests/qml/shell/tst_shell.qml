@@ -35,7 +35,8 @@ Item {
 
         function root() { return rootLoader.item }
         function page() { return root().loader.item }
-        function dialog() { return root().notifierDialog }
+        // The document makes its notification dialog after the first frame; ask for it directly.
+        function dialog() { return root().notifier() }
 
         function init() {
             Authorizer.reset()

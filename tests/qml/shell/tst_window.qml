@@ -23,7 +23,8 @@ Item {
 
         function root() { return rootLoader.item }
         function win() { return root().loader.item }
-        function dialog() { return root().notifierDialog }
+        // The document makes its notification dialog after the first frame; ask for it directly.
+        function dialog() { return root().notifier() }
 
         function loginAs(flags, tables) {
             if (dialog().visible)

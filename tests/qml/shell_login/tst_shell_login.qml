@@ -31,7 +31,8 @@ Item {
 
         function root() { return rootLoader.item }
         function page() { return root().loader.item }
-        function dialog() { return root().notifierDialog }
+        // The document makes its notification dialog after the first frame; ask for it directly.
+        function dialog() { return root().notifier() }
         function panel() { return page().panel }
         function onLoginPage() {
             return String(root().loader.source).indexOf("Auth/Auth.qml") >= 0 && page() !== null && page().panel !== undefined

@@ -11,7 +11,7 @@ TextField {
     property bool masked: true
     property alias clearAllImage: clearImage
     property alias clearAllImageArea: clearArea
-    property alias copiedTooltip: copied
+    readonly property alias copiedTooltip: copiedLoader.item
     signal changed()
 
     function setText(value) {
@@ -91,34 +91,49 @@ TextField {
             onClicked: root.masked = !root.masked
         }
     }
-    Clipboard { id: clipboard }
-    CustomToolTip {
-        id: copied
-        text: qsTr("Copied")
-        y: root.height
-        visible: false
+    // The clipboard helper and the two tips are made when first used: otherwise every field of a
+    // page would build a text document and two popups that it may never show.
+    Loader {
+        id: clipboardLoader
+        active: false
+        sourceComponent: Clipboard {}
     }
-    CustomToolTip {
-        id: jsonTip
-        toolTipOpacityTimer: false
-        backgroundOpacity: 1
-        toolTipTextHAlignment: Text.AlignLeft
-        y: root.height
-        visible: false
+    Loader {
+        id: copiedLoader
+        active: false
+        sourceComponent: CustomToolTip {
+            text: qsTr("Copied")
+            y: root.height
+            visible: false
+        }
+    }
+    Loader {
+        id: jsonTipLoader
+        active: false
+        sourceComponent: CustomToolTip {
+            toolTipOpacityTimer: false
+            backgroundOpacity: 1
+            toolTipTextHAlignment: Text.AlignLeft
+            y: root.height
+            visible: false
+        }
     }
     // A password is never put on the clipboard.
     onPressAndHold: {
         if (text === "" || isPassword)
             return
         selectAll()
-        clipboard.copyText(text)
-        copied.showTooltip()
+        clipboardLoader.active = true
+        clipboardLoader.item.copyText(text)
+        copiedLoader.active = true
+        copiedLoader.item.showTooltip()
     }
     onReleased: {
         if (tfToolTipJSON && Utils.isJSON(text)) {
-            jsonTip.text = InputLogic.jsonLines(text)
-            jsonTip.visible = true
+            jsonTipLoader.active = true
+            jsonTipLoader.item.text = InputLogic.jsonLines(text)
+            jsonTipLoader.item.visible = true
         }
     }
-    onActiveFocusChanged: if (!activeFocus) jsonTip.visible = false
+    onActiveFocusChanged: if (!activeFocus && jsonTipLoader.item) jsonTipLoader.item.visible = false
 }

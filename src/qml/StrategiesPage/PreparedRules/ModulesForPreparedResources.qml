@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import customItems 1.0
 import dialogs 1.0
 import modelsView 1.0
@@ -21,18 +22,38 @@ CustomPageInStackView {
     readonly property alias busy: busy
     readonly property alias confirm: confirm
 
+    // Every way out hands the table its rows, none included: an empty page is a loaded one.
     function set(args) {
         rowsModel.clear()
-        if (!args || args.length !== 3)
+        var rows = args && args.length === 3 ? moduleRowsOf(args) : []
+        rowsModel.setData(rows.map(function (r) {
+            return { col0: r.client_id, col1: r.client_name, col2: r.hwid, col3: r.resource_type }
+        }))
+        fitColumns()
+    }
+    // The rows' cells exist only once the window has laid the new rows out, after the page opens.
+    function fitColumns() {
+        var window = root.Window.window
+        if (!window) {
+            Qt.callLater(view.resizeColumnsToContents)
             return
+        }
+        var once = function () {
+            window.afterAnimating.disconnect(once)
+            view.resizeColumnsToContents()
+        }
+        window.afterAnimating.connect(once)
+        window.requestUpdate()
+    }
+    function moduleRowsOf(args) {
         var map
         try {
             map = KSDb.exec(KSDb.GetAvailableModulesMap, [])
         } catch (e) {
             console.warn("ModulesForPreparedResources:", e)
-            return
+            return []
         }
-        var rows = PolicyLogic.moduleRows(args[0], args[1], args[2], map || {}, function (module) {
+        return PolicyLogic.moduleRows(args[0], args[1], args[2], map || {}, function (module) {
             try {
                 return !!KSDb.exec(KSDb.GetIsBrowsable, [module])
             } catch (e) {
@@ -40,10 +61,6 @@ CustomPageInStackView {
                 return null
             }
         })
-        rowsModel.setData(rows.map(function (r) {
-            return { col0: r.client_id, col1: r.client_name, col2: r.hwid, col3: r.resource_type }
-        }))
-        Qt.callLater(view.resizeColumnsToContents)
     }
     function next() {
         confirm.showDialog(qsTr("Do you want to start a creation of a new prepared resources? It may take a long time!"))

@@ -40,8 +40,20 @@ CustomPageInStackView {
     }
     function set(args) {
         policyId = args && args.length === 1 ? args[0] : 0
+        view.sqlTables = [PolicyLogic.preparedSource(preparedTableExists())]
+        view.updateQuery()
         view.rmAllSQLFilters()
         view.setSQLFilter([])
+    }
+    // Only a Supervisor's or SuperUser's session makes the table, before it opens this page; until
+    // then the list shows no rows rather than a statement the catalogue refuses.
+    function preparedTableExists() {
+        var res = ResourceContainer.createSqlQueryResource(PolicyLogic.PREPARED_TABLE_EXISTS)
+        if (!res)
+            return false
+        var exists = res.get("present") === true
+        ResourceContainer.remove(res.id())
+        return exists
     }
     function rpoOf(lastBackup) {
         var t = PolicyLogic.rpoCell(lastBackup, new Date(), rpoField.getCount(), rpoField.curIndex)
@@ -132,40 +144,46 @@ CustomPageInStackView {
                 [qsTr("Delete all"), "", root.removeAll, root.actions.remove]
             ]
         }
-        CustomSeparatorOfTableButtons {}
-        CustomPeriodWithLabel {
-            id: rpoField
-            label: qsTr("RPO")
-            min: 1
-            defaultIndex: 1
-            labelWidth: getLabelLength() + GuiConfig.itemSpacing()
-            Layout.preferredWidth: 12 * GuiConfig.itemHeight()
-            function getCount() { return Number(spin.getValue()) }
-            Component.onCompleted: {
-                var shown = [], sent = []
-                try {
-                    shown = KSDb.exec(KSDb.GetPeriodList, [true]) || []
-                    sent = KSDb.exec(KSDb.GetPeriodList, []) || []
-                } catch (e) {
-                    console.warn(e)
-                }
-                setPeriodList(shown, sent)
-                setDefaultIndex()
-                spin.setValue(1)
+    }
+    // In a row of its own: beside the buttons it would leave a narrow window.
+    CustomPeriodWithLabel {
+        id: rpoField
+        anchors.top: buttons.bottom
+        anchors.left: parent.left
+        anchors.leftMargin: 2 * GuiConfig.itemSpacing()
+        width: Math.min(labelWidth + 7.5 * GuiConfig.itemHeight(), parent.width - 4 * GuiConfig.itemSpacing())
+        height: GuiConfig.itemHeight()
+        label: qsTr("RPO")
+        min: 1
+        defaultIndex: 1
+        // The label's text starts after its margin, which getLabelLength() leaves out.
+        labelWidth: getLabelLength() + (GuiConfig.itemHeight() - GuiConfig.itemTextSize()) / 2 + GuiConfig.itemSpacing()
+        widthKoeff: 0.5
+        function getCount() { return Number(spin.getValue()) }
+        Component.onCompleted: {
+            var shown = [], sent = []
+            try {
+                shown = KSDb.exec(KSDb.GetPeriodList, [true]) || []
+                sent = KSDb.exec(KSDb.GetPeriodList, []) || []
+            } catch (e) {
+                console.warn(e)
             }
+            setPeriodList(shown, sent)
+            setDefaultIndex()
+            spin.setValue(1)
         }
     }
     CustomTableView {
         id: view
         property string query: ""
-        anchors.top: buttons.bottom
+        anchors.top: rpoField.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: GuiConfig.itemSpacing()
         modelApi: Model
         name: "PreparedResourcesTableView"
-        sqlTables: ["prepared_resources_tmp"]
+        sqlTables: [PolicyLogic.PREPARED_TABLE]
         fields: ["id", "client_id", "client_hostname", "resource_type", "resource", "protected", "has_backup"]
         commonClauses: ["%1"]
         orderBy: "id"
