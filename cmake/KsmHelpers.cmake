@@ -1,4 +1,5 @@
 # Project-wide helpers: libraries built from a folder, resources made from a folder, tests.
+include(${CMAKE_CURRENT_LIST_DIR}/WriteIfChanged.cmake)
 
 set(KSM_WARNINGS -Wall -Wextra)
 
@@ -50,14 +51,7 @@ function(ksm_add_qrc target)
   endforeach()
   set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${target}.qrc)
   set(content "<RCC>\n  <qresource prefix=\"${ARG_PREFIX}\">\n${entries}  </qresource>\n</RCC>\n")
-  if(EXISTS ${qrc})
-    file(READ ${qrc} old)
-  else()
-    set(old "")
-  endif()
-  if(NOT old STREQUAL content)
-    file(WRITE ${qrc} "${content}")
-  endif()
+  ksm_write_if_changed(${qrc} "${content}")
   # COMPILED: the QML and JavaScript compiled ahead of time when the Qt Quick compiler is
   # installed, so a start-up with an empty cache does not compile the shell's documents. The
   # compiler names its loader after the build folder only: each resource gets a folder of its own.
@@ -99,7 +93,7 @@ function(ksm_add_system_qml_cache target)
   add_custom_command(OUTPUT ${outputs}
                      COMMAND ${CMAKE_COMMAND} -DQMLCACHEGEN=${KSM_QMLCACHEGEN} -DOUT=${out}
                              "-DDOCS=${docs}" -P ${script}
-                     DEPENDS ${docs} ${script}
+                     DEPENDS ${docs} ${script} ${PROJECT_SOURCE_DIR}/cmake/WriteIfChanged.cmake
                      COMMENT "Compiling the QML of ${ARG_MODULE} ahead of time" VERBATIM)
   add_library(${target} OBJECT ${outputs})
   target_link_libraries(${target} PRIVATE Qt5::Core Qt5::Qml)

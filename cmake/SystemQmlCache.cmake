@@ -2,6 +2,7 @@
 # Compiles installed QML documents (outside our resources) ahead of time and writes a loader that
 # hands the engine the compiled unit of a document only while the installed file still has the
 # content it was compiled from; anything else is compiled at run time as before.
+include(${CMAKE_CURRENT_LIST_DIR}/WriteIfChanged.cmake)
 file(MAKE_DIRECTORY ${OUT})
 set(decls "")
 set(entries "")
@@ -78,13 +79,5 @@ struct Registration {
 } registration;
 } // namespace
 ")
-set(loader_file ${OUT}/system_qml_loader.cpp)
 # Rewritten only when it changes, so an unchanged installation rebuilds nothing.
-if(EXISTS ${loader_file})
-  file(READ ${loader_file} old)
-else()
-  set(old "")
-endif()
-if(NOT old STREQUAL loader)
-  file(WRITE ${loader_file} "${loader}")
-endif()
+ksm_write_if_changed(${OUT}/system_qml_loader.cpp "${loader}")
