@@ -1,6 +1,7 @@
 #include "universalmodel.h"
 
 #include "libpqloader.h"
+#include "poolhandoff.h"
 
 #include <QDateTime>
 #include <QThreadPool>
@@ -240,7 +241,8 @@ bool ResultData::sameRow(int row, const ResultData& other, int otherRow) const
 void releaseElsewhere(std::shared_ptr<const void> object)
 {
     if (object)
-        QThreadPool::globalInstance()->start([object = std::move(object)]() mutable { object.reset(); });
+        ksm::startInPool(*QThreadPool::globalInstance(),
+                         [object = std::move(object)]() mutable { object.reset(); });
 }
 
 bool sameResults(const ResultData* a, const ResultData* b)
