@@ -76,12 +76,14 @@ CustomPageInStackView {
                         id: group0
                         headerText: qsTr("User interface")
                         CustomComboBoxWithLabel {
+                            Layout.fillWidth: true
                             id: themeBox
                             label: qsTr("Theme")
                             model: GuiConfig.themesList()
                             Component.onCompleted: setCurrentText(GuiConfig.theme())
                         }
                         CustomComboBoxWithLabel {
+                            Layout.fillWidth: true
                             id: langBox
                             label: qsTr("Language ")
                             model: ["En", "Ru"]
@@ -112,6 +114,7 @@ CustomPageInStackView {
                         id: group1
                         headerText: qsTr("Authentication")
                         CustomComboBoxWithLabel {
+                            Layout.fillWidth: true
                             id: authTypeBox
                             visible: GuiConfig.isUsedMsAd()
                             label: qsTr("Default authentification type")
@@ -125,6 +128,7 @@ CustomPageInStackView {
                             checked: GuiConfig.exitWithoutConfirmation()
                         }
                         CustomComboBoxWithLabel {
+                            Layout.fillWidth: true
                             id: sslBox
                             label: qsTr("SSL connection mode with PostgreSQL: ")
                             promt: "#ssl_mode"
@@ -139,6 +143,7 @@ CustomPageInStackView {
                         id: group2
                         headerText: qsTr("Table browsing")
                         CustomSpinBoxWithLabel {
+                            Layout.fillWidth: true
                             id: recordsBox
                             label: qsTr("Records per page")
                             promt: "#recordsPerPage"
@@ -147,6 +152,7 @@ CustomPageInStackView {
                             Component.onCompleted: setValue(GuiConfig.recordsPerPage())
                         }
                         CustomSpinBoxWithLabel {
+                            Layout.fillWidth: true
                             id: periodBox
                             label: qsTr("Page update period")
                             promt: "#updateTablePeriod"
@@ -165,6 +171,7 @@ CustomPageInStackView {
                         id: group3
                         headerText: qsTr("Project settings")
                         CustomComboBoxWithLabel {
+                            Layout.fillWidth: true
                             id: logsBox
                             label: qsTr("Logs level")
                             promt: "#logsLevelPromt"

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import customItems 1.0
 import modelsView 1.0
 import ".."
-import "../TasksPage/TasksLogic.js" as TasksLogic
+import "../CatalogueNames.js" as CatalogueNames
 
 // A side queue of the server: one unpaged table over the shared model with a status pick filter
 // and the status cells coloured by kind.
@@ -58,7 +58,7 @@ CustomPageInStackView {
         statusMap: { var m = {}; m[page.statusColumn] = page.statusNames; return m }
         itemDelegate: ModelItemDelegate {
             readonly property bool isStatus: role === page.statusColumn && page.statusKinds[String(styleData.value)] !== undefined
-            convertedText: page.namedColumns.indexOf(role) !== -1 ? TasksLogic.shownName(styleData.value)
+            convertedText: page.namedColumns.indexOf(role) !== -1 ? CatalogueNames.shownName(styleData.value)
                                                                   : TableViewLogic.cellText(styleData.value)
             conditionFunction: isStatus ? page.colours : null
             textAlias.color: isStatus ? GuiConfig.textColorStatus() : GuiConfig.textColorOfEnabledItem2()

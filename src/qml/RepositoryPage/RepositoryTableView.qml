@@ -6,6 +6,7 @@ import modelsView 1.0
 import KSDb 1.0
 import KSServ 1.0
 import "RepositoryLogic.js" as Logic
+import "../CatalogueNames.js" as CatalogueNames
 import ".."
 import "../Storages"
 import dialogs 1.0
@@ -182,6 +183,9 @@ CustomPageInStackView {
             return Utils.convertForHumanFromBytes(Number(value))
         if (role >= 24 && role <= 27 && GuiConfig.lang() !== "En")
             return Utils.translateInterval(String(value))
+        // Task type, verification status, backup type, cipher and compression: look-up names.
+        if (role === 3 || role === 4 || role === 14 || role === 15 || role === 31)
+            return CatalogueNames.shownName(value)
         return String(value).split("\n")[0]
     }
     function statusColour(which, role, value) {

@@ -27,8 +27,11 @@ AdminTablePage {
         if (run(addCommand, [Logic.tuples(planId, ids)]).ok)
             page.closed()
     }
-    ApplyButtonOfPropertyPage {
+    // A child of the page, not of the button row that takes the page's children: it sits in the
+    // title bar as on the property pages.
+    property Item applyItem: ApplyButtonOfPropertyPage {
         id: apply
+        parent: page.contentItem
         enabled: page.table.selectionCount > 0
         onClicked: page.save()
     }

@@ -159,6 +159,9 @@ AdminPropertyPage {
         Layout.fillWidth: true
         spacing: GuiConfig.itemSpacing()
         CustomItemLabel {
+            // The row places it: no anchor or height of its own, which would make the row lay out again.
+            anchors.left: undefined
+            height: GuiConfig.itemHeight()
             Layout.preferredWidth: Math.max(textWidth + GuiConfig.itemSpacing(), 8 * GuiConfig.itemHeight())
             Layout.preferredHeight: GuiConfig.itemHeight()
             text: qsTr("Duration:")

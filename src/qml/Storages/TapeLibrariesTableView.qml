@@ -271,7 +271,8 @@ CustomPageInStackView {
             spacing: GuiConfig.itemSpacing()
             CustomComboBoxWithLabel {
                 id: mode
-                Layout.preferredWidth: Math.min(parent.width, labelWidth + 6 * GuiConfig.itemHeight())
+                // Not bound to the row's width: the row takes its width from this, and would grow.
+                Layout.preferredWidth: labelWidth + 6 * GuiConfig.itemHeight()
                 label: qsTr("Tape library addition mode: ")
                 labelWidth: getLabelLength() + GuiConfig.itemSpacing()
                 model: [qsTr("Automatic"), qsTr("Manual")]

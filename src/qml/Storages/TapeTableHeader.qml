@@ -13,6 +13,9 @@ RowLayout {
     property var table: null
     default property alias buttons: buttonRow.data
     spacing: GuiConfig.itemSpacing()
+    // A layout in a layout fills the height by default: the header would take half the room the
+    // table below it should get.
+    Layout.fillHeight: false
 
     // The room the buttons get beside the title's least width and the table's controls.
     readonly property real buttonRoom: width - controls.implicitWidth - titleText.Layout.minimumWidth - 2 * spacing

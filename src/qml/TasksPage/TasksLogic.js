@@ -36,44 +36,6 @@ function statusKind(statusName) {
     return ""
 }
 
-// The names the catalogue gives task types and the statuses of the task queue and the side
-// queues, shown translated (in English without the catalogue's underscores).
-var CATALOGUE_NAMES = [
-    // task_status
-    QT_TRANSLATE_NOOP("TasksLogic", "Wrong status"), QT_TRANSLATE_NOOP("TasksLogic", "New"),
-    QT_TRANSLATE_NOOP("TasksLogic", "Assigned"), QT_TRANSLATE_NOOP("TasksLogic", "At_Client"),
-    QT_TRANSLATE_NOOP("TasksLogic", "Execution"), QT_TRANSLATE_NOOP("TasksLogic", "Done"),
-    QT_TRANSLATE_NOOP("TasksLogic", "Broken"), QT_TRANSLATE_NOOP("TasksLogic", "Suspended"),
-    QT_TRANSLATE_NOOP("TasksLogic", "Error"), QT_TRANSLATE_NOOP("TasksLogic", "Restarted"),
-    QT_TRANSLATE_NOOP("TasksLogic", "Transmission"), QT_TRANSLATE_NOOP("TasksLogic", "Start_Transfer"),
-    QT_TRANSLATE_NOOP("TasksLogic", "Finish_Transfer"), QT_TRANSLATE_NOOP("TasksLogic", "On pause"),
-    QT_TRANSLATE_NOOP("TasksLogic", "Killed"), QT_TRANSLATE_NOOP("TasksLogic", "Done_With_Defect"),
-    // task_types
-    QT_TRANSLATE_NOOP("TasksLogic", "Backup"), QT_TRANSLATE_NOOP("TasksLogic", "Urgent backup"),
-    QT_TRANSLATE_NOOP("TasksLogic", "Restore"), QT_TRANSLATE_NOOP("TasksLogic", "Service"),
-    QT_TRANSLATE_NOOP("TasksLogic", "Verify"), QT_TRANSLATE_NOOP("TasksLogic", "Delete archive"),
-    QT_TRANSLATE_NOOP("TasksLogic", "Move"), QT_TRANSLATE_NOOP("TasksLogic", "Granular restore"),
-    QT_TRANSLATE_NOOP("TasksLogic", "Copy"), QT_TRANSLATE_NOOP("TasksLogic", "Replication"),
-    QT_TRANSLATE_NOOP("TasksLogic", "Apply replica"),
-    // notification_status, tl_task_status_types, s3_cloud_task_status
-    QT_TRANSLATE_NOOP("TasksLogic", "Delivered"), QT_TRANSLATE_NOOP("TasksLogic", "In progress"),
-    QT_TRANSLATE_NOOP("TasksLogic", "Waiting"), QT_TRANSLATE_NOOP("TasksLogic", "Out of library"),
-    // tl_task_types, s3_cloud_task_types
-    QT_TRANSLATE_NOOP("TasksLogic", "Format"), QT_TRANSLATE_NOOP("TasksLogic", "Check"),
-    QT_TRANSLATE_NOOP("TasksLogic", "Long erase"), QT_TRANSLATE_NOOP("TasksLogic", "Short erase"),
-    QT_TRANSLATE_NOOP("TasksLogic", "Export"), QT_TRANSLATE_NOOP("TasksLogic", "Import"),
-    QT_TRANSLATE_NOOP("TasksLogic", "Clean"), QT_TRANSLATE_NOOP("TasksLogic", "Inventory"),
-    QT_TRANSLATE_NOOP("TasksLogic", "Upload"), QT_TRANSLATE_NOOP("TasksLogic", "Download"),
-    QT_TRANSLATE_NOOP("TasksLogic", "Delete")
-]
-
-// A cell holding one of those names, as shown; other values as the table shows them.
-function shownName(value) {
-    if (typeof value !== "string" || CATALOGUE_NAMES.indexOf(value) === -1)
-        return value === undefined || value === null ? "" : String(value).split("\n")[0]
-    return qsTranslate("TasksLogic", value)
-}
-
 function round2(x) {
     return Math.round(x * 100) / 100
 }

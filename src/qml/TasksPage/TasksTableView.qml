@@ -7,6 +7,7 @@ import dialogs 1.0
 import modelsView 1.0
 import ".."
 import "TasksLogic.js" as Logic
+import "../CatalogueNames.js" as CatalogueNames
 
 // The backup server's task queue: kill, pause, continue, restart and delete tasks, read their
 // logs and move on to the rule, policy, replication rule or backup a task belongs to.
@@ -268,7 +269,7 @@ CustomPageInStackView {
             convertedText: role === Logic.COL.traffic
                            ? Logic.trafficText(styleData.value, view.modelApi ? view.modelApi.get(styleData.row, Logic.COL.status) : "",
                                                view.modelApi ? view.modelApi.get(styleData.row, Logic.COL.progress) : 0)
-                           : role === Logic.COL.status || role === Logic.COL.type ? Logic.shownName(styleData.value)
+                           : role === Logic.COL.status || role === Logic.COL.type ? CatalogueNames.shownName(styleData.value)
                            : TableViewLogic.cellText(styleData.value)
             conditionFunction: kind !== "" ? root.statusColours : null
             textAlias.color: kind !== "" ? GuiConfig.textColorStatus() : GuiConfig.textColorOfEnabledItem2()

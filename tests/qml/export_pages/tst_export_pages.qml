@@ -11,7 +11,8 @@ import "qrc:/qml/Secrets/SecretLogic.js" as SL
 // The export and import, secret storage and report pages against the catalogue and the
 // substitute server, with rows of this run's own (named with the process id).
 Item {
-    id: top
+    // Not "top": inside a page that name is the page's own anchor line, and the pages would be 0×0.
+    id: harness
     width: 1200
     height: 800
 
@@ -26,26 +27,26 @@ Item {
 
     Connections {
         target: Notifier
-        function onHasError(msg, details) { top.errors = top.errors.concat([msg + " " + details]) }
-        function onHasWarning(msg, details) { top.warnings = top.warnings.concat([msg + " " + details]) }
+        function onHasError(msg, details) { harness.errors = harness.errors.concat([msg + " " + details]) }
+        function onHasWarning(msg, details) { harness.warnings = harness.warnings.concat([msg + " " + details]) }
     }
 
-    Component { id: systemComp; EISystemProperties { width: top.width; height: top.height } }
-    Component { id: systemListComp; EISystemTableView { width: top.width; height: top.height } }
-    Component { id: exportComp; ExportRuleProperties { width: top.width; height: top.height } }
-    Component { id: exportListComp; ExportRulesTableView { width: top.width; height: top.height } }
-    Component { id: importComp; ImportRuleProperties { width: top.width; height: top.height } }
-    Component { id: importListComp; ImportRulesTableView { width: top.width; height: top.height } }
-    Component { id: taskListComp; EITaskTableView { width: top.width; height: top.height } }
-    Component { id: taskComp; CreateExportTask { width: top.width; height: top.height } }
-    Component { id: storageComp; SecretStorageProperties { width: top.width; height: top.height } }
-    Component { id: storageListComp; SecretStoragesTableView { width: top.width; height: top.height } }
-    Component { id: methodComp; SecretMethodProperties { width: top.width; height: top.height } }
-    Component { id: methodListComp; SecretMethodsTableView { width: top.width; height: top.height } }
-    Component { id: linkComp; UserAccessToSecretsProperties { width: top.width; height: top.height } }
-    Component { id: linkListComp; UserAccessToSecretsTableView { width: top.width; height: top.height } }
-    Component { id: reportComp; ReportProperties { width: top.width; height: top.height } }
-    Component { id: reportListComp; ReportsTableView { width: top.width; height: top.height } }
+    Component { id: systemComp; EISystemProperties { width: harness.width; height: harness.height } }
+    Component { id: systemListComp; EISystemTableView { width: harness.width; height: harness.height } }
+    Component { id: exportComp; ExportRuleProperties { width: harness.width; height: harness.height } }
+    Component { id: exportListComp; ExportRulesTableView { width: harness.width; height: harness.height } }
+    Component { id: importComp; ImportRuleProperties { width: harness.width; height: harness.height } }
+    Component { id: importListComp; ImportRulesTableView { width: harness.width; height: harness.height } }
+    Component { id: taskListComp; EITaskTableView { width: harness.width; height: harness.height } }
+    Component { id: taskComp; CreateExportTask { width: harness.width; height: harness.height } }
+    Component { id: storageComp; SecretStorageProperties { width: harness.width; height: harness.height } }
+    Component { id: storageListComp; SecretStoragesTableView { width: harness.width; height: harness.height } }
+    Component { id: methodComp; SecretMethodProperties { width: harness.width; height: harness.height } }
+    Component { id: methodListComp; SecretMethodsTableView { width: harness.width; height: harness.height } }
+    Component { id: linkComp; UserAccessToSecretsProperties { width: harness.width; height: harness.height } }
+    Component { id: linkListComp; UserAccessToSecretsTableView { width: harness.width; height: harness.height } }
+    Component { id: reportComp; ReportProperties { width: harness.width; height: harness.height } }
+    Component { id: reportListComp; ReportsTableView { width: harness.width; height: harness.height } }
     Component { id: spyComp; SignalSpy {} }
 
     TestCase {
@@ -59,15 +60,15 @@ Item {
         function server() {
             if (!Catalogue.loggedIn)
                 skip("no substitute server or catalogue")
-            if (top.clientId !== 0)
+            if (harness.clientId !== 0)
                 return
-            top.clientId = Number(value("INSERT INTO clients (hostname, hwid, group_id, last_online) VALUES ('"
-                                        + top.tag + "', '" + top.tag + "-hw', 1, now()) RETURNING client_id"))
-            exec("INSERT INTO filesystem_client_list (client) VALUES (" + top.clientId + ")")
-            top.ruleId = Number(value("INSERT INTO global_schedule (name, client_id, pool_id, resource_type, resource) VALUES ('"
-                                      + top.tag + " rule', " + top.clientId + ", 1, 1, '/data') RETURNING id"))
+            harness.clientId = Number(value("INSERT INTO clients (hostname, hwid, group_id, last_online) VALUES ('"
+                                        + harness.tag + "', '" + harness.tag + "-hw', 1, now()) RETURNING client_id"))
+            exec("INSERT INTO filesystem_client_list (client) VALUES (" + harness.clientId + ")")
+            harness.ruleId = Number(value("INSERT INTO global_schedule (name, client_id, pool_id, resource_type, resource) VALUES ('"
+                                      + harness.tag + " rule', " + harness.clientId + ", 1, 1, '/data') RETURNING id"))
             exec("INSERT INTO repository (client_hostname, client_hwid, rule, resource_type, resource, pool) VALUES ('"
-                 + top.tag + "', '" + top.tag + "-hw', " + top.ruleId + ", 1, '/data', 1)")
+                 + harness.tag + "', '" + harness.tag + "-hw', " + harness.ruleId + ", 1, '/data', 1)")
         }
         function shot(item, name) {
             if (screenshotDir === "")
@@ -78,31 +79,31 @@ Item {
         }
         // Only the newest page is shown, as on the page stack.
         function showOnly(page) {
-            for (var i = 0; i < top.pages.length; ++i)
-                if (top.pages[i])
-                    top.pages[i].visible = false
-            top.pages = top.pages.concat([page])
+            for (var i = 0; i < harness.pages.length; ++i)
+                if (harness.pages[i])
+                    harness.pages[i].visible = false
+            harness.pages = harness.pages.concat([page])
         }
         function open(comp, args) {
-            var page = createTemporaryObject(comp, top)
+            var page = createTemporaryObject(comp, harness)
             showOnly(page)
-            var closed = createTemporaryObject(spyComp, top, { target: page, signalName: "closed" })
+            var closed = createTemporaryObject(spyComp, harness, { target: page, signalName: "closed" })
             page.set(args)
             return { page: page, closed: closed }
         }
         // Tables share the one model: an earlier list would reload its own rows into it.
         function dropList() {
-            if (top.lastList) {
-                top.lastList.destroy()
-                top.lastList = null
+            if (harness.lastList) {
+                harness.lastList.destroy()
+                harness.lastList = null
                 wait(0)
             }
         }
         function list(comp, filters, rows) {
             dropList()
-            var page = comp.createObject(top)
+            var page = comp.createObject(harness)
             showOnly(page)
-            top.lastList = page
+            harness.lastList = page
             page.set(filters)
             tryCompare(page.table, "rowCount", rows, 10000)
             return page
@@ -111,7 +112,7 @@ Item {
             page.table.selection.selectAll()
             page.table.currentRow = 0
         }
-        function lastError() { return top.errors.length > 0 ? top.errors[top.errors.length - 1] : "" }
+        function lastError() { return harness.errors.length > 0 ? harness.errors[harness.errors.length - 1] : "" }
 
         // ---------------------------------------------------------------- the rules as tables
         function test_a_exportRuleValues_data() {
@@ -157,11 +158,11 @@ Item {
         // ---------------------------------------------------------------- systems and rules
         function test_b_systemsAndRules() {
             server()
-            var exportFqdn = top.tag + "-exp.example.org"
-            var importFqdn = top.tag + "-imp.example.org"
+            var exportFqdn = harness.tag + "-exp.example.org"
+            var importFqdn = harness.tag + "-imp.example.org"
             var e = open(systemComp, ["add"])
             e.page.fqdnField.setText(exportFqdn)
-            e.page.hwidField.setText(top.tag + "-srv")
+            e.page.hwidField.setText(harness.tag + "-srv")
             shot(e.page, "system-add")
             verify(e.page.save())
             compare(e.closed.count, 1)
@@ -189,33 +190,33 @@ Item {
 
             // Export rules: one bound to the seeded schedule rule with a delay, one for any backup.
             var r = open(exportComp, ["add"])
-            r.page.nameField.setText(top.tag + " export")
+            r.page.nameField.setText(harness.tag + " export")
             r.page.systemBox.setCurrentText(exportFqdn)
             r.page.sourceBox.setCurrentText(EL.SOURCES[0])
-            r.page.globalRuleBox.setCurrentText(top.tag + " rule")
+            r.page.globalRuleBox.setCurrentText(harness.tag + " rule")
             r.page.delaySwitch.checked = true
             r.page.delayPeriod.setValue("2 days")
             r.page.runSwitch.checked = false
             shot(r.page, "export-rule-add")
             verify(r.page.save())
             var row = Catalogue.rows("SELECT global_schedule_rule, strategy_rule IS NULL, delay::text, status FROM export_rules WHERE name = '"
-                                     + top.tag + " export'")[0]
-            compare(row, [top.ruleId, true, "2 days", 1])
+                                     + harness.tag + " export'")[0]
+            compare(row, [harness.ruleId, true, "2 days", 1])
 
             var any = open(exportComp, ["add"])
-            any.page.nameField.setText(top.tag + " any")
+            any.page.nameField.setText(harness.tag + " any")
             any.page.systemBox.setCurrentText(exportFqdn)
             any.page.sourceBox.setCurrentText(EL.SOURCES[2])
             any.page.runSwitch.checked = false
             verify(any.page.save())
             row = Catalogue.rows("SELECT global_schedule_rule IS NULL, strategy_rule IS NULL, delay IS NULL, status FROM export_rules WHERE name = '"
-                                 + top.tag + " any'")[0]
+                                 + harness.tag + " any'")[0]
             compare(row, [true, true, true, 2])
 
             // A clone keeps the name: refused with the uniqueness message, the editor stays open.
-            var exportId = value("SELECT id FROM export_rules WHERE name = '" + top.tag + " export'")
+            var exportId = value("SELECT id FROM export_rules WHERE name = '" + harness.tag + " export'")
             var cl = open(exportComp, ["clone", exportId])
-            compare(cl.page.globalRuleBox.currentText, top.tag + " rule")
+            compare(cl.page.globalRuleBox.currentText, harness.tag + " rule")
             compare(cl.page.delaySwitch.checked, true)
             verify(!cl.page.save())
             compare(cl.closed.count, 0)
@@ -225,15 +226,15 @@ Item {
             exec("UPDATE export_rules SET status = 2 WHERE id = " + exportId)
             var ee = open(exportComp, ["edit", exportId])
             compare(ee.page.runSwitch.visible, false)
-            ee.page.nameField.setText(top.tag + " export 2")
+            ee.page.nameField.setText(harness.tag + " export 2")
             verify(ee.page.save())
-            compare(Catalogue.rows("SELECT name, status FROM export_rules WHERE id = " + exportId)[0], [top.tag + " export 2", 2])
+            compare(Catalogue.rows("SELECT name, status FROM export_rules WHERE id = " + exportId)[0], [harness.tag + " export 2", 2])
 
             // Import rule for this run's client, any module, with a store period.
             var im = open(importComp, ["add"])
-            im.page.nameField.setText(top.tag + " import")
+            im.page.nameField.setText(harness.tag + " import")
             im.page.systemBox.setCurrentText(importFqdn)
-            im.page.clientBox.setCurrentText(top.tag + " (" + top.tag + "-hw)")
+            im.page.clientBox.setCurrentText(harness.tag + " (" + harness.tag + "-hw)")
             im.page.loadModules()
             im.page.moduleBox.setCurrentText("Any")
             im.page.storeSwitch.checked = true
@@ -242,9 +243,9 @@ Item {
             shot(im.page, "import-rule-add")
             verify(im.page.save())
             row = Catalogue.rows("SELECT client_id, resource_type IS NULL, destination_client_hwid IS NULL, store_period::text, status FROM import_rules WHERE name = '"
-                                 + top.tag + " import'")[0]
-            compare(row, [top.clientId, true, true, "1 year", 1])
-            var importRule = value("SELECT id FROM import_rules WHERE name = '" + top.tag + " import'")
+                                 + harness.tag + " import'")[0]
+            compare(row, [harness.clientId, true, true, "1 year", 1])
+            var importRule = value("SELECT id FROM import_rules WHERE name = '" + harness.tag + " import'")
             var dupImport = open(importComp, ["clone", importRule])
             verify(!dupImport.page.save())
             verify(lastError().indexOf("An import rule with such name is present already") !== -1, lastError())
@@ -263,7 +264,7 @@ Item {
             il.table.customTableDialog.acceptAction()
             compare(count("SELECT id FROM import_rules WHERE id = " + importRule), 0)
 
-            var anyId = value("SELECT id FROM export_rules WHERE name = '" + top.tag + " any'")
+            var anyId = value("SELECT id FROM export_rules WHERE name = '" + harness.tag + " any'")
             var el = list(exportListComp, [["export_rules.id", [exportId, anyId]]], 2)
             shot(el, "export-rules")
             selectAll(el)
@@ -276,7 +277,7 @@ Item {
             selectAll(sl)
             sl.remove()
             sl.table.customTableDialog.acceptAction()
-            compare(count("SELECT id FROM export_import_system_list WHERE fqdn LIKE '" + top.tag + "%'"), 0)
+            compare(count("SELECT id FROM export_import_system_list WHERE fqdn LIKE '" + harness.tag + "%'"), 0)
         }
 
         function test_c_noSystemClosesTheEditors() {
@@ -285,20 +286,20 @@ Item {
                 skip("the catalogue has export systems of other runs")
             var e = open(exportComp, ["add"])
             tryCompare(e.closed, "count", 1, 2000)
-            verify(top.warnings[top.warnings.length - 1].indexOf("No export systems in the system list") === 0)
+            verify(harness.warnings[harness.warnings.length - 1].indexOf("No export systems in the system list") === 0)
         }
 
         // ---------------------------------------------------------------- the Run switch
         function test_d_runThreeRulesOneRefused() {
             server()
-            var system = value("INSERT INTO export_import_system_list (fqdn, type, hwid) VALUES ('" + top.tag
+            var system = value("INSERT INTO export_import_system_list (fqdn, type, hwid) VALUES ('" + harness.tag
                                + "-run.example.org', 1, 'x') RETURNING id")
             var keys = []
             for (var i = 0; i < 3; ++i)
                 keys.push(Number(value("INSERT INTO export_rules (name, global_schedule_rule, destination_system, status) VALUES ('"
-                                       + top.tag + " run " + i + "', " + top.ruleId + ", " + system + ", 1) RETURNING id")))
+                                       + harness.tag + " run " + i + "', " + harness.ruleId + ", " + system + ", 1) RETURNING id")))
             var refused = Math.max.apply(null, keys)
-            Catalogue.reply("RUN EXPORT RULE:" + Catalogue.user + top.sep + Catalogue.password + top.sep + refused,
+            Catalogue.reply("RUN EXPORT RULE:" + Catalogue.user + harness.sep + Catalogue.password + harness.sep + refused,
                             "INTERNAL SERVER ERROR: the queue is locked")
             var before = Catalogue.requests().length
             var tasksBefore = count("SELECT id FROM export_import_task_queue WHERE export_import_rule IN (" + keys + ")")
@@ -318,9 +319,9 @@ Item {
             var runs = Catalogue.requests().slice(before).filter(function (l) { return l.indexOf("RUN EXPORT RULE:") !== -1 })
             compare(runs.length, 3, runs.join("\n"))
             for (var k = 0; k < keys.length; ++k)
-                verify(runs.some(function (l) { return l.endsWith(top.sep + keys[k]) }), "no request for " + keys[k])
+                verify(runs.some(function (l) { return l.endsWith(harness.sep + keys[k]) }), "no request for " + keys[k])
             verify(runs.every(function (l) { return l.indexOf(Catalogue.password) === -1 }), "a password in the log")
-            verify(top.warnings[top.warnings.length - 1].indexOf("the queue is locked") !== -1)
+            verify(harness.warnings[harness.warnings.length - 1].indexOf("the queue is locked") !== -1)
             // The refused rule waits, the switch shows the current (refused) row; the others run and queued a task.
             compare(page.refusedKeys.map(Number), [refused])
             compare(page.runSwitch.checked, false)
@@ -340,14 +341,14 @@ Item {
         // ---------------------------------------------------------------- export tasks
         function test_e_exportTaskFromBackup() {
             server()
-            var system = value("INSERT INTO export_import_system_list (fqdn, type, hwid) VALUES ('" + top.tag
+            var system = value("INSERT INTO export_import_system_list (fqdn, type, hwid) VALUES ('" + harness.tag
                                + "-task.example.org', 1, 'x') RETURNING id")
-            exec("INSERT INTO export_rules (name, destination_system, status, delay) VALUES ('" + top.tag
+            exec("INSERT INTO export_rules (name, destination_system, status, delay) VALUES ('" + harness.tag
                  + " by hand', " + system + ", 2, '3 days')")
-            var record = value("SELECT max(record_id) FROM repository WHERE client_hwid = '" + top.tag + "-hw'")
+            var record = value("SELECT max(record_id) FROM repository WHERE client_hwid = '" + harness.tag + "-hw'")
             var pool = value("SELECT pool_name FROM pool_list WHERE id = 1")
             var t = open(taskComp, [String(record), pool])
-            t.page.ruleBox.setCurrentText(top.tag + " by hand")
+            t.page.ruleBox.setCurrentText(harness.tag + " by hand")
             t.page.ruleChosen()
             compare(t.page.delaySwitch.checked, true)
             shot(t.page, "export-task")
@@ -355,19 +356,19 @@ Item {
             compare(t.closed.count, 1)
             var task = Catalogue.rows("SELECT id, delay::text, status FROM export_import_task_queue WHERE repository_id = "
                                       + record + " AND export_import_rule = (SELECT id FROM export_rules WHERE name = '"
-                                      + top.tag + " by hand')")
+                                      + harness.tag + " by hand')")
             compare(task.length, 1)
             compare(task[0][1], "3 days")
             var id = task[0][0]
             // Without a delay the task stores none.
             t = open(taskComp, [String(record), pool])
-            t.page.ruleBox.setCurrentText(top.tag + " by hand")
+            t.page.ruleBox.setCurrentText(harness.tag + " by hand")
             t.page.ruleChosen()
             t.page.delaySwitch.checked = false
             verify(t.page.save())
             var second = value("SELECT max(id) FROM export_import_task_queue WHERE repository_id = " + record)
             compare(value("SELECT delay IS NULL FROM export_import_task_queue WHERE id = " + second), true)
-            exec("UPDATE export_import_task_queue SET client_id = " + top.clientId + " WHERE id IN (" + id + ", " + second + ")")
+            exec("UPDATE export_import_task_queue SET client_id = " + harness.clientId + " WHERE id IN (" + id + ", " + second + ")")
 
             // Watched on the queue page; "Selected" deletes only the ended one.
             exec("UPDATE export_import_task_queue SET status = 3, task_progress = 40 WHERE id = " + id)
@@ -380,10 +381,10 @@ Item {
             // By status: none killed, then the done one.
             var n = count("SELECT id FROM export_import_task_queue WHERE status = 9")
             if (n === 0) {
-                top.warnings = []
+                harness.warnings = []
                 page.deleteByStatus("Killed", "?")
                 page.table.customTableDialog.acceptAction()
-                verify(top.warnings.length > 0 && top.warnings[0].indexOf("No tasks for delete.") !== -1, top.warnings.join("|"))
+                verify(harness.warnings.length > 0 && harness.warnings[0].indexOf("No tasks for delete.") !== -1, harness.warnings.join("|"))
             }
             exec("UPDATE export_import_task_queue SET status = 5 WHERE id = " + id)
             page.deleteByStatus("Done", "?")
@@ -394,7 +395,7 @@ Item {
         // ---------------------------------------------------------------- secrets
         function test_f_secrets() {
             server()
-            var storageName = top.tag + " vault"
+            var storageName = harness.tag + " vault"
             var s = open(storageComp, ["add"])
             s.page.nameField.setText(storageName)
             s.page.typeBox.setCurrentText("Transit storage")
@@ -409,27 +410,27 @@ Item {
 
             var m = open(methodComp, ["add", storageName])
             compare(m.page.storageBox.currentText, storageName)
-            m.page.nameField.setText(top.tag + " method")
+            m.page.nameField.setText(harness.tag + " method")
             verify(!m.page.save())
-            verify(top.warnings[top.warnings.length - 1].indexOf("Token field can't be empty!") === 0)
-            m.page.tokenField.setText("tok-" + top.tag + "-secret")
-            m.page.methodField.setText("kv/data/" + top.tag)
+            verify(harness.warnings[harness.warnings.length - 1].indexOf("Token field can't be empty!") === 0)
+            m.page.tokenField.setText("tok-" + harness.tag + "-secret")
+            m.page.methodField.setText("kv/data/" + harness.tag)
             verify(m.page.save())
-            var method = value("SELECT id FROM secret_methods WHERE name = '" + top.tag + " method'")
-            compare(value("SELECT token FROM secret_methods WHERE id = " + method), "tok-" + top.tag + "-secret")
+            var method = value("SELECT id FROM secret_methods WHERE name = '" + harness.tag + " method'")
+            compare(value("SELECT token FROM secret_methods WHERE id = " + method), "tok-" + harness.tag + "-secret")
 
             var ml = list(methodListComp, [["storage", storage, storageName]], 1)
             compare(ml.storageName, storageName)
-            compare(String(Model.get(0, 4)), "tok-" + top.tag + "-secret")
+            compare(String(Model.get(0, 4)), "tok-" + harness.tag + "-secret")
             var me = open(methodComp, ["edit", method])
-            compare(me.page.tokenField.text, "tok-" + top.tag + "-secret")
+            compare(me.page.tokenField.text, "tok-" + harness.tag + "-secret")
             compare(me.page.storageBox.enabled, false)
 
             // User access: an administrator and a supervisor of this run.
             var users = []
             var roles = ["administrator", "supervisor"]
             for (var i = 0; i < 2; ++i) {
-                var name = top.tag + "_" + roles[i]
+                var name = harness.tag + "_" + roles[i]
                 exec("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '" + name + "') THEN CREATE ROLE "
                      + name + " LOGIN PASSWORD '" + Catalogue.password + "'; END IF; END $$")
                 exec("GRANT SELECT ON ALL TABLES IN SCHEMA public TO " + name)
@@ -438,14 +439,14 @@ Item {
             exec("INSERT INTO administrators (administrator, client_group) VALUES (" + users[0] + ", 1)")
             exec("INSERT INTO supervisors (supervisor) VALUES (" + users[1] + ")")
             dropList()
-            var l = open(linkComp, [storageName, top.tag + " method"])
+            var l = open(linkComp, [storageName, harness.tag + " method"])
             compare(l.page.storageBox.enabled, false)
             l.page.users.setSQLFilter([["users.id", users]])
             compare(l.closed.count, 0)
             tryCompare(l.page.users, "rowCount", 2, 10000)
             shot(l.page, "secret-link")
             verify(!l.page.save())
-            verify(top.warnings[top.warnings.length - 1].indexOf("At least one user should be chosen!") === 0)
+            verify(harness.warnings[harness.warnings.length - 1].indexOf("At least one user should be chosen!") === 0)
             l.page.users.selection.selectAll()
             verify(l.page.save())
             compare(count("SELECT id FROM secret_methods_user_access_list WHERE method = " + method), 2)
@@ -459,8 +460,8 @@ Item {
             compare(count("SELECT id FROM secret_methods_user_access_list WHERE method = " + method), 1)
 
             // The administrator reads the mask on the list and in the editor; the super user the token.
-            exec("GRANT SELECT ON ALL SEQUENCES IN SCHEMA public TO " + top.tag + "_administrator")
-            verify(Catalogue.logIn(top.tag + "_administrator", Catalogue.password), "administrator login")
+            exec("GRANT SELECT ON ALL SEQUENCES IN SCHEMA public TO " + harness.tag + "_administrator")
+            verify(Catalogue.logIn(harness.tag + "_administrator", Catalogue.password), "administrator login")
             try {
                 verify(!Authorizer.isSuperUser())
                 ml = list(methodListComp, [["storage", storage, storageName]], 1)
@@ -473,7 +474,7 @@ Item {
                 verify(Catalogue.logIn(Catalogue.user, Catalogue.password), "super user login")
             }
             ml = list(methodListComp, [["storage", storage, storageName]], 1)
-            compare(String(Model.get(0, 4)), "tok-" + top.tag + "-secret")
+            compare(String(Model.get(0, 4)), "tok-" + harness.tag + "-secret")
             shot(ml, "secret-methods")
             var stl = list(storageListComp, [["id", [storage]]], 1)
             shot(stl, "secret-storages")
@@ -493,25 +494,25 @@ Item {
         // ---------------------------------------------------------------- reports
         function test_g_reportClients() {
             server()
-            var clients = [top.clientId]
+            var clients = [harness.clientId]
             for (var i = 1; i < 3; ++i)
-                clients.push(Number(value("INSERT INTO clients (hostname, hwid, group_id) VALUES ('" + top.tag + "-" + i
-                                          + "', '" + top.tag + "-hw" + i + "', 1) RETURNING client_id")))
+                clients.push(Number(value("INSERT INTO clients (hostname, hwid, group_id) VALUES ('" + harness.tag + "-" + i
+                                          + "', '" + harness.tag + "-hw" + i + "', 1) RETURNING client_id")))
             var owner = value("SELECT username FROM users WHERE id <> 1 ORDER BY id LIMIT 1")
             var r = open(reportComp, ["add"])
-            r.page.nameField.setText(top.tag + " report")
+            r.page.nameField.setText(harness.tag + " report")
             r.page.ownerBox.setCurrentText(owner)
             r.page.cron.setMinutes(30)
             r.page.cron.setHours(6)
             r.page.cron.setDayOfWeek(1)
             verify(!r.page.save())
-            verify(top.warnings[top.warnings.length - 1].indexOf("Report objects table can't be empty.") === 0)
-            r.page.addObjects([clients.slice(0, 2), [top.tag, top.tag + "-1"], [top.tag + "-hw", top.tag + "-hw1"],
+            verify(harness.warnings[harness.warnings.length - 1].indexOf("Report objects table can't be empty.") === 0)
+            r.page.addObjects([clients.slice(0, 2), [harness.tag, harness.tag + "-1"], [harness.tag + "-hw", harness.tag + "-hw1"],
                                ["", ""], ["", ""]])
             compare(r.page.objectsTable.model.count, 2)
             shot(r.page, "report-add")
             verify(r.page.save())
-            var report = value("SELECT id FROM reports WHERE name = '" + top.tag + " report'")
+            var report = value("SELECT id FROM reports WHERE name = '" + harness.tag + " report'")
             compare(Catalogue.rows("SELECT min, hour, dom, mon, dow, status FROM reports WHERE id = " + report)[0],
                     [30, 6, 999, 999, 1, 1])
             compare(Catalogue.rows("SELECT client FROM report_objects WHERE report = " + report + " ORDER BY client")
@@ -523,8 +524,8 @@ Item {
             compare(e.page.cron.minutes(), "30")
             var drop = e.page.objects.map(function (o) { return Number(o.id) }).indexOf(clients[0])
             e.page.removeObjects([drop])
-            e.page.addObjects([[clients[2], clients[1]], [top.tag + "-2", top.tag + "-1"],
-                               [top.tag + "-hw2", top.tag + "-hw1"], ["", ""], ["", ""]])
+            e.page.addObjects([[clients[2], clients[1]], [harness.tag + "-2", harness.tag + "-1"],
+                               [harness.tag + "-hw2", harness.tag + "-hw1"], ["", ""], ["", ""]])
             compare(e.page.objects.length, 2)
             verify(e.page.save())
             compare(Catalogue.rows("SELECT client FROM report_objects WHERE report = " + report + " ORDER BY client")
@@ -554,7 +555,7 @@ Item {
         }
         function cleanup() {
             dropList()
-            top.pages = []
+            harness.pages = []
         }
         function test_h_unknownArgumentsClose(d) {
             var e = open(d.comp, d.args)

@@ -10,18 +10,19 @@ import "qrc:/qml/GroupRulesPage/GroupRuleLogic.js" as GL
 // The group rule pages and the client request pages against a catalogue and substitute server of
 // this run's own: a client group of two online clients, requests made by hand.
 Item {
-    id: top
+    // Not "top": inside a page that name is the page's own anchor line, and the pages would be 0×0.
+    id: harness
     width: 1200
     height: 800
 
     property int groupId: 0
     property var clients: []
 
-    Component { id: propsComp; GroupRuleProperties { width: top.width; height: top.height } }
-    Component { id: listComp; GroupRulesTableView { width: top.width; height: top.height } }
-    Component { id: ruleComp; RuleProperties { width: top.width; height: top.height } }
-    Component { id: addRequestsComp; ClientRequestsToAddTableView { width: top.width; height: top.height } }
-    Component { id: deleteRequestsComp; ClientRequestsToDeleteTableView { width: top.width; height: top.height } }
+    Component { id: propsComp; GroupRuleProperties { width: harness.width; height: harness.height } }
+    Component { id: listComp; GroupRulesTableView { width: harness.width; height: harness.height } }
+    Component { id: ruleComp; RuleProperties { width: harness.width; height: harness.height } }
+    Component { id: addRequestsComp; ClientRequestsToAddTableView { width: harness.width; height: harness.height } }
+    Component { id: deleteRequestsComp; ClientRequestsToDeleteTableView { width: harness.width; height: harness.height } }
     Component { id: spyComp; SignalSpy {} }
 
     TestCase {
@@ -37,19 +38,19 @@ Item {
         function server() {
             if (!SimServer.loggedIn)
                 skip("no substitute server or catalogue")
-            if (top.groupId === 0) {
-                top.groupId = insert("INSERT INTO client_groups (name, description) VALUES ('Office', '')")
+            if (harness.groupId === 0) {
+                harness.groupId = insert("INSERT INTO client_groups (name, description) VALUES ('Office', '')")
                 var ids = []
                 for (var i = 0; i < 2; ++i) {
                     var id = Number(sql("INSERT INTO clients (hostname, hwid, group_id, last_online) VALUES ('ws-office', "
-                                        + "'hw-office-" + i + "', " + top.groupId + ", now()) RETURNING client_id")
+                                        + "'hw-office-" + i + "', " + harness.groupId + ", now()) RETURNING client_id")
                                     .get("client_id"))
                     insert("INSERT INTO filesystem_client_list (client) VALUES (" + id + ")")
                     ids.push(id)
                 }
-                top.clients = ids
+                harness.clients = ids
             }
-            sql("UPDATE clients SET last_online = now() WHERE group_id = " + top.groupId + " RETURNING 1 AS v").get("v")
+            sql("UPDATE clients SET last_online = now() WHERE group_id = " + harness.groupId + " RETURNING 1 AS v").get("v")
         }
         function shot(item, name) {
             if (screenshotDir === "")
@@ -58,9 +59,9 @@ Item {
             verify(ok, name)
         }
         function open(comp) {
-            var page = createTemporaryObject(comp, top)
-            var closed = createTemporaryObject(spyComp, top, { target: page, signalName: "closed" })
-            var seted = createTemporaryObject(spyComp, top, { target: page, signalName: "seted" })
+            var page = createTemporaryObject(comp, harness)
+            var closed = createTemporaryObject(spyComp, harness, { target: page, signalName: "closed" })
+            var seted = createTemporaryObject(spyComp, harness, { target: page, signalName: "seted" })
             return { page: page, closed: closed, seted: seted }
         }
         function request(client, period, time, start) {
@@ -116,9 +117,9 @@ Item {
         }
         function test_a_requestSchedule(d) {
             server()
-            var id = request(top.clients[0], d.period, "07:45:00", d.start)
+            var id = request(harness.clients[0], d.period, "07:45:00", d.start)
             var e = open(ruleComp)
-            e.page.set(["client", id, top.clients[0]])
+            e.page.set(["client", id, harness.clients[0]])
             var c = e.page.cron
             compare([c.getMinutesForDb(), c.getHoursForDb(), c.getDayOfMonthForDb(), c.getMonthForDb(),
                      c.getDayOfWeekForDb()].map(Number), d.s)
@@ -130,7 +131,7 @@ Item {
         // Two clients share a host name: the editor takes the requesting one by its id.
         function test_b_requestingClientById() {
             server()
-            var second = top.clients[1]
+            var second = harness.clients[1]
             var id = request(second, "daily", "22:30:00", "2030-01-01")
             var list = open(addRequestsComp)
             selectRow(list.page.table, id)
@@ -161,8 +162,8 @@ Item {
 
         function test_c_declineRequestsToAdd() {
             server()
-            var a = request(top.clients[0], "weekly", "01:00:00", "2030-01-01")
-            var b = request(top.clients[1], "monthly", "02:00:00", "2030-01-01")
+            var a = request(harness.clients[0], "weekly", "01:00:00", "2030-01-01")
+            var b = request(harness.clients[1], "monthly", "02:00:00", "2030-01-01")
             var rules = count("SELECT id FROM global_schedule")
             var list = open(addRequestsComp)
             var view = list.page.table
@@ -184,7 +185,7 @@ Item {
         // A rule with a live task is not removed: its request stays; declining keeps the rule.
         function test_d_requestsToDelete() {
             server()
-            var client = top.clients[0]
+            var client = harness.clients[0]
             function rule(name) {
                 return insert("INSERT INTO global_schedule (name, client_id, pool_id, resource_type, resource, status) "
                               + "VALUES ('" + name + "', " + client + ", 1, 1, '/d', 2)")
@@ -230,7 +231,7 @@ Item {
         // ---------------------------------------------------------------- group rules
 
         function members(name) {
-            return count("SELECT id FROM global_schedule WHERE name = '[Group Rule][" + top.groupId + "]" + name + "'")
+            return count("SELECT id FROM global_schedule WHERE name = '[Group Rule][" + harness.groupId + "]" + name + "'")
         }
         function test_e_groupRuleLifecycle() {
             server()
@@ -261,8 +262,8 @@ Item {
             for (var r = 0; r < view.rowCount; ++r)
                 if (GL.displayName(Model.get(r, 1)) === "Home folders") row = r
             verify(row !== -1, "the group rule is listed under its own name")
-            compare(String(Model.get(row, 1)), "[Group Rule][" + top.groupId + "]Home folders")
-            compare(Number(Model.get(row, 3)), top.groupId)
+            compare(String(Model.get(row, 1)), "[Group Rule][" + harness.groupId + "]Home folders")
+            compare(Number(Model.get(row, 3)), harness.groupId)
             shot(list.page, "group-rule-list")
             var id = Model.get(row, 0)
             view.selection.select(row, row)

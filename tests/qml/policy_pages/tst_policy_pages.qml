@@ -14,7 +14,8 @@ import "qrc:/qml/RemoteReplication/ReplicationLogic.js" as RL
 // the pages against the catalogue and the substitute server, with clients and a policy of this
 // run's own (named with the process id).
 Item {
-    id: top
+    // Not "top": inside a page that name is the page's own anchor line, and the pages would be 0×0.
+    id: harness
     width: 1200
     height: 800
 
@@ -23,16 +24,16 @@ Item {
     property int destination: 0
     property int policyId: 0
 
-    Component { id: policyComp; PolicyProperties { width: top.width; height: top.height } }
-    Component { id: policyListComp; PolicyTableView { width: top.width; height: top.height } }
-    Component { id: adminsComp; PolicyAdministratorsView { width: top.width; height: top.height } }
-    Component { id: rulesComp; StrategyRulesTableView { width: top.width; height: top.height } }
-    Component { id: ruleComp; PolicyRuleProperties { width: top.width; height: top.height } }
-    Component { id: preparedComp; PreparedResourcesTableView { width: top.width; height: top.height } }
-    Component { id: modulesComp; ModulesForPreparedResources { width: top.width; height: top.height } }
-    Component { id: multiComp; MultiPolicyRuleProperties { width: top.width; height: top.height } }
-    Component { id: replicaComp; RemoteReplicationProperties { width: top.width; height: top.height } }
-    Component { id: replicaListComp; RemoteReplicationTableView { width: top.width; height: top.height } }
+    Component { id: policyComp; PolicyProperties { width: harness.width; height: harness.height } }
+    Component { id: policyListComp; PolicyTableView { width: harness.width; height: harness.height } }
+    Component { id: adminsComp; PolicyAdministratorsView { width: harness.width; height: harness.height } }
+    Component { id: rulesComp; StrategyRulesTableView { width: harness.width; height: harness.height } }
+    Component { id: ruleComp; PolicyRuleProperties { width: harness.width; height: harness.height } }
+    Component { id: preparedComp; PreparedResourcesTableView { width: harness.width; height: harness.height } }
+    Component { id: modulesComp; ModulesForPreparedResources { width: harness.width; height: harness.height } }
+    Component { id: multiComp; MultiPolicyRuleProperties { width: harness.width; height: harness.height } }
+    Component { id: replicaComp; RemoteReplicationProperties { width: harness.width; height: harness.height } }
+    Component { id: replicaListComp; RemoteReplicationTableView { width: harness.width; height: harness.height } }
     Component { id: spyComp; SignalSpy {} }
 
 
@@ -54,11 +55,11 @@ Item {
         function server() {
             if (!SimServer.loggedIn)
                 skip("no substitute server or catalogue")
-            if (top.source === 0) {
-                top.source = client(top.tag + "-src")
-                top.destination = client(top.tag + "-dst")
+            if (harness.source === 0) {
+                harness.source = client(harness.tag + "-src")
+                harness.destination = client(harness.tag + "-dst")
             }
-            sql("UPDATE clients SET last_online = now() WHERE client_id IN (" + top.source + ", " + top.destination
+            sql("UPDATE clients SET last_online = now() WHERE client_id IN (" + harness.source + ", " + harness.destination
                 + ") RETURNING 1 AS v").get("v")
         }
         // The page is drawn on its own: pages of earlier steps stay alive until the test ends.
@@ -66,8 +67,8 @@ Item {
             if (screenshotDir === "")
                 return
             var others = []
-            for (var i = 0; i < top.children.length; ++i) {
-                var c = top.children[i]
+            for (var i = 0; i < harness.children.length; ++i) {
+                var c = harness.children[i]
                 if (c !== item && c.visible && c.pageName !== undefined) {
                     c.visible = false
                     others.push(c)
@@ -79,14 +80,14 @@ Item {
             verify(ok, name)
         }
         function open(comp, args) {
-            var page = createTemporaryObject(comp, top)
-            var closed = createTemporaryObject(spyComp, top, { target: page, signalName: "closed" })
-            var pushed = createTemporaryObject(spyComp, top, { target: page, signalName: "seted" })
+            var page = createTemporaryObject(comp, harness)
+            var closed = createTemporaryObject(spyComp, harness, { target: page, signalName: "closed" })
+            var pushed = createTemporaryObject(spyComp, harness, { target: page, signalName: "seted" })
             page.set(args)
             return { page: page, closed: closed, pushed: pushed }
         }
         function ruleIds() {
-            return count("SELECT id FROM strategy_rules WHERE strategy_id = " + top.policyId)
+            return count("SELECT id FROM strategy_rules WHERE strategy_id = " + harness.policyId)
         }
 
         // ---------------------------------------------------------------- the rules as tables
@@ -190,7 +191,7 @@ Item {
             server()
             var e = open(policyComp, ["add"])
             var p = e.page
-            p.nameField.text = top.tag + " policy"
+            p.nameField.text = harness.tag + " policy"
             p.enableSwitch.checked = false
             p.poolBox.setCurrentText("Default pool")
             p.capacityField.setValue(25)
@@ -198,22 +199,22 @@ Item {
             p.full.cron.setMinutes(30); p.full.cron.setHours(1)
             p.inc.enableSwitch.checked = true
             p.inc.cron.setPeriodicValue(120)
-            p.descriptionField.text = "made by " + top.tag
+            p.descriptionField.text = "made by " + harness.tag
             var expected = PL.policyValues(p.form())
             shot(p, "policy-editor-add")
             verify(p.save())
             compare(e.closed.count, 1)
-            top.policyId = Number(scalar("SELECT strategy_id FROM backup_strategies WHERE name = '" + top.tag + " policy'"))
-            var v = KSDb.exec(KSDb.GetPolicy, [top.policyId])
+            harness.policyId = Number(scalar("SELECT strategy_id FROM backup_strategies WHERE name = '" + harness.tag + " policy'"))
+            var v = KSDb.exec(KSDb.GetPolicy, [harness.policyId])
             compare(v.length, 57)
             compare(v.slice(0, 5).map(String), expected.slice(0, 5).map(String))
             // Periods come back as the catalogue's interval texts.
             compare([v[5], v[7], v[8], v[12], v[13]].map(String), ["true", "30", "1", "false", "Default pool"])
-            compare([String(v[15]), String(v[52]), Number(v[56])], ["true", "made by " + top.tag, expected[56]])
+            compare([String(v[15]), String(v[52]), Number(v[56])], ["true", "made by " + harness.tag, expected[56]])
 
             // Clone without a new name: the command refuses, the page stays with what was typed.
-            e = open(policyComp, ["clone", top.policyId])
-            compare(e.page.nameField.text, top.tag + " policy")
+            e = open(policyComp, ["clone", harness.policyId])
+            compare(e.page.nameField.text, harness.tag + " policy")
             // With capacity limits off the editor neither shows a loaded capacity nor sends one.
             if (e.page.capacityLimited)
                 compare(e.page.capacityField.getValue(), 25)
@@ -225,9 +226,9 @@ Item {
             verify(!e.page.save())
             compare(e.closed.count, 0)
             compare(e.page.descriptionField.text, "typed")
-            e.page.nameField.text = top.tag + " copy"
+            e.page.nameField.text = harness.tag + " copy"
             verify(e.page.save())
-            var copy = Number(scalar("SELECT strategy_id FROM backup_strategies WHERE name = '" + top.tag + " copy'"))
+            var copy = Number(scalar("SELECT strategy_id FROM backup_strategies WHERE name = '" + harness.tag + " copy'"))
             var c = KSDb.exec(KSDb.GetPolicy, [copy])
             compare(c.slice(1, 52).map(String), v.slice(1, 52).map(String))
             compare(c.slice(53, 57).map(String), v.slice(53, 57).map(String))
@@ -240,7 +241,7 @@ Item {
             shot(e.page, "policy-editor-edit")
             verify(e.page.save())
             var u = KSDb.exec(KSDb.GetPolicy, [copy])
-            compare([String(u[25]), u[45], u[0]], ["true", "ops@example.org", top.tag + " copy"])
+            compare([String(u[25]), u[45], u[0]], ["true", "ops@example.org", harness.tag + " copy"])
 
             e = open(policyComp, ["view"])
             compare(e.closed.count, 1, "unknown arguments close the editor")
@@ -248,37 +249,37 @@ Item {
 
         function test_b_policyList() {
             server()
-            var page = createTemporaryObject(policyListComp, top)
-            page.set([["id", top.policyId]])
+            var page = createTemporaryObject(policyListComp, harness)
+            page.set([["id", harness.policyId]])
             tryCompare(page.table, "rowCount", 1, 10000)
             page.table.selection.select(0, 0)
             page.table.currentRow = 0
             page.setStatus(true)
-            compare(Number(scalar("SELECT status FROM backup_strategies WHERE strategy_id = " + top.policyId)), 2)
+            compare(Number(scalar("SELECT status FROM backup_strategies WHERE strategy_id = " + harness.policyId)), 2)
             shot(page, "policy-list")
             page.setStatus(false)
-            compare(Number(scalar("SELECT status FROM backup_strategies WHERE strategy_id = " + top.policyId)), 1)
+            compare(Number(scalar("SELECT status FROM backup_strategies WHERE strategy_id = " + harness.policyId)), 1)
         }
 
         function test_c_administrators() {
             server()
-            var user = Number(sql("INSERT INTO users (username) VALUES ('" + top.tag + "-admin') RETURNING id").get("id"))
+            var user = Number(sql("INSERT INTO users (username) VALUES ('" + harness.tag + "-admin') RETURNING id").get("id"))
             sql("INSERT INTO administrators (administrator, client_group) VALUES (" + user + ", 1) RETURNING id").get("id")
-            var e = open(adminsComp, [["strategy", top.policyId]])
+            var e = open(adminsComp, [["strategy", harness.policyId]])
             var page = e.page
-            verify(page.available.indexOf(top.tag + "-admin") !== -1)
-            page.adminBox.setCurrentIndex(page.available.indexOf(top.tag + "-admin"))
+            verify(page.available.indexOf(harness.tag + "-admin") !== -1)
+            page.adminBox.setCurrentIndex(page.available.indexOf(harness.tag + "-admin"))
             verify(page.add())
-            var rows = "SELECT id FROM strategy_administrators WHERE strategy = " + top.policyId
+            var rows = "SELECT id FROM strategy_administrators WHERE strategy = " + harness.policyId
             compare(count(rows + " AND administrator = " + user), 1)
-            compare(page.available.indexOf(top.tag + "-admin"), -1, "an assigned administrator leaves the list")
+            compare(page.available.indexOf(harness.tag + "-admin"), -1, "an assigned administrator leaves the list")
             tryCompare(page.table, "rowCount", 1, 10000)
             shot(page, "policy-administrators")
             page.table.selection.select(0, 0)
             page.remove()
             page.table.customTableDialog.acceptAction()
             compare(count(rows), 0)
-            verify(page.available.indexOf(top.tag + "-admin") !== -1, "a removed administrator is offered again")
+            verify(page.available.indexOf(harness.tag + "-admin") !== -1, "a removed administrator is offered again")
         }
 
         function seedPrepared() {
@@ -292,7 +293,7 @@ Item {
                         ["File system", "/never", "Not protected", "No"], ["PostgreSQL universal", "main", "Not protected", "No"]]
             for (var i = 0; i < rows.length; ++i)
                 sql("INSERT INTO prepared_resources_tmp (client_id, client_hostname, resource_type, resource, protected, "
-                    + "has_backup) VALUES (" + top.source + ", '" + top.tag + "-src', '" + rows[i][0] + "', '" + rows[i][1]
+                    + "has_backup) VALUES (" + harness.source + ", '" + harness.tag + "-src', '" + rows[i][0] + "', '" + rows[i][1]
                     + "', '" + rows[i][2] + "', '" + rows[i][3] + "') RETURNING id").get("id")
         }
         function rowOf(view, resource) {
@@ -311,18 +312,18 @@ Item {
             server()
             sql("DROP TABLE IF EXISTS prepared_resources_tmp; SELECT 1 AS v").get("v")
             verify(!preparedTableExists())
-            var e = open(preparedComp, [top.policyId])
+            var e = open(preparedComp, [harness.policyId])
             tryCompare(e.page.table, "modelIsLoaded", true, 10000)
             compare(e.page.table.rowCount, 0)
             verify(!preparedTableExists(), "opening the list makes no table")
             compare(e.page.actions.remove, false, "nothing to delete")
 
-            var rules = open(rulesComp, [["strategy_id", top.policyId]])
+            var rules = open(rulesComp, [["strategy_id", harness.policyId]])
             verify(rules.page.preparedResources())
             verify(preparedTableExists())
             compare(rules.pushed.count, 1)
             var args = rules.pushed.signalArguments[0][2]
-            compare(args.map(Number), [top.policyId])
+            compare(args.map(Number), [harness.policyId])
             e = open(preparedComp, args)
             tryCompare(e.page.table, "modelIsLoaded", true, 10000)
             compare(e.page.table.rowCount, 0)
@@ -331,7 +332,7 @@ Item {
         function test_d_preparedResources() {
             server()
             seedPrepared()
-            var e = open(preparedComp, [top.policyId])
+            var e = open(preparedComp, [harness.policyId])
             var page = e.page
             var view = page.table
             tryCompare(view, "rowCount", 4, 10000)
@@ -357,7 +358,7 @@ Item {
             var before = ruleIds()
             verify(page.addDefault())
             compare(ruleIds(), before + 2)
-            compare(count("SELECT id FROM strategy_rules WHERE strategy_id = " + top.policyId + " AND resource IN ('/fresh', '/stale')"), 2)
+            compare(count("SELECT id FROM strategy_rules WHERE strategy_id = " + harness.policyId + " AND resource IN ('/fresh', '/stale')"), 2)
             compare(e.closed.count, 1)
 
             // Custom settings of one module: the multi-rule page adds with its own values.
@@ -366,13 +367,13 @@ Item {
             verify(page.addCustom())
             compare(e.pushed.count, 1)
             var args = e.pushed.signalArguments[0][2]
-            compare([args[0], Number(args[1]), args[3][0], args[4][0]], ["add", top.policyId, "File system", "/never"])
+            compare([args[0], Number(args[1]), args[3][0], args[4][0]], ["add", harness.policyId, "File system", "/never"])
             var m = open(multiComp, args)
             m.page.priorityField.setValue(300)
             m.page.normalScriptField.text = "/opt/n.sh"
             shot(m.page, "prepared-multi-add")
             verify(m.page.save())
-            compare(count("SELECT id FROM strategy_rules WHERE strategy_id = " + top.policyId
+            compare(count("SELECT id FROM strategy_rules WHERE strategy_id = " + harness.policyId
                           + " AND resource = '/never' AND priority = 300 AND normal_execution_script = '/opt/n.sh'"), 1)
 
             // "Delete all" asks first: cancelled, every row stays; confirmed, none.
@@ -388,7 +389,7 @@ Item {
 
         function test_e_modulesOfChosenClients() {
             server()
-            var e = open(modulesComp, [[String(top.source)], [top.tag + "-src"], [top.tag + "-src-hw"]])
+            var e = open(modulesComp, [[String(harness.source)], [harness.tag + "-src"], [harness.tag + "-src-hw"]])
             // File system is browsable and has no resource list to prepare.
             compare(e.page.rows.count, 1)
             compare(e.page.rows.get(0, 3), "PostgreSQL universal")
@@ -399,11 +400,11 @@ Item {
 
         function test_f_multiEditOfOneModule() {
             server()
-            sql("INSERT INTO strategy_rules (strategy_id, client_id, resource_type, resource) VALUES (" + top.policyId + ", "
-                + top.source + ", 2, 'db1') RETURNING id").get("id")
-            var e = open(rulesComp, [["strategy_id", top.policyId]])
+            sql("INSERT INTO strategy_rules (strategy_id, client_id, resource_type, resource) VALUES (" + harness.policyId + ", "
+                + harness.source + ", 2, 'db1') RETURNING id").get("id")
+            var e = open(rulesComp, [["strategy_id", harness.policyId]])
             var view = e.page.table
-            compare(e.page.policyName, top.tag + " policy")
+            compare(e.page.policyName, harness.tag + " policy")
             tryCompare(view, "rowCount", ruleIds(), 10000)
             shot(e.page, "policy-rules")
             view.selection.selectAll()
@@ -424,17 +425,17 @@ Item {
             var m = open(multiComp, args)
             m.page.priorityField.setValue(450)
             verify(m.page.save())
-            compare(count("SELECT id FROM strategy_rules WHERE strategy_id = " + top.policyId + " AND priority = 450"), fs.length)
-            compare(count("SELECT id FROM strategy_rules WHERE strategy_id = " + top.policyId
+            compare(count("SELECT id FROM strategy_rules WHERE strategy_id = " + harness.policyId + " AND priority = 450"), fs.length)
+            compare(count("SELECT id FROM strategy_rules WHERE strategy_id = " + harness.policyId
                           + " AND resource = 'db1' AND priority = 100"), 1, "the other module's rule is untouched")
         }
 
         function test_g_policyRuleEditor() {
             server()
             var before = ruleIds()
-            var e = open(ruleComp, ["add", top.policyId])
+            var e = open(ruleComp, ["add", harness.policyId])
             var p = e.page
-            p.clientBox.setCurrentIndex(p.clientIds.map(Number).indexOf(top.source))
+            p.clientBox.setCurrentIndex(p.clientIds.map(Number).indexOf(harness.source))
             p.clientChosen(true)
             p.moduleBox.setCurrentText("File system")
             p.moduleChosen()
@@ -447,11 +448,11 @@ Item {
             shot(p, "policy-rule-editor")
             verify(p.save())
             compare(ruleIds(), before + 2)
-            var id = Number(scalar("SELECT id FROM strategy_rules WHERE strategy_id = " + top.policyId + " AND resource = '/two'"))
+            var id = Number(scalar("SELECT id FROM strategy_rules WHERE strategy_id = " + harness.policyId + " AND resource = '/two'"))
             var v = KSDb.exec(KSDb.GetPolicyRule, [id])
-            compare([Number(v[0]), Number(v[1]), v[2], v[3], Number(v[6])], [top.policyId, top.source, "File system", "/two", 100])
+            compare([Number(v[0]), Number(v[1]), v[2], v[3], Number(v[6])], [harness.policyId, harness.source, "File system", "/two", 100])
 
-            e = open(ruleComp, ["edit", id, top.source])
+            e = open(ruleComp, ["edit", id, harness.source])
             verify(!e.page.clientBox.enabled)
             e.page.priorityField.setValue(220)
             verify(e.page.save())
@@ -461,23 +462,23 @@ Item {
         function test_h_replicationCreateAndRun() {
             server()
             if (count("SELECT id FROM pool_list WHERE pool_type = 4") === 0)
-                sql("INSERT INTO pool_list (pool_name, pool_type) VALUES ('" + top.tag + " block', 4) RETURNING id").get("id")
+                sql("INSERT INTO pool_list (pool_name, pool_type) VALUES ('" + harness.tag + " block', 4) RETURNING id").get("id")
             // The destination's restore parameters: the columns of the module's replica table.
             var sep = ":PWD_SEPARATE:"
             SimServer.reply("GET MODULE RESTORE PARAMETERS LIST:" + SimServer.user + sep + SimServer.password + sep
-                            + top.tag + "-dst-hw" + sep, "LOOK MODULE RESTORE PARAMETERS LIST", "text_list",
+                            + harness.tag + "-dst-hw" + sep, "LOOK MODULE RESTORE PARAMETERS LIST", "text_list",
                             ["target_path:string::Folder to restore into:", "overwrite:bool:false:Overwrite existing files"])
-            var e = open(replicaComp, ["add", [["client", top.source], ["resource_type", "File system"]]])
+            var e = open(replicaComp, ["add", [["client", harness.source], ["resource_type", "File system"]]])
             var p = e.page
             compare(e.closed.count, 0)
-            compare(p.sourceBox.currentText, top.tag + "-src (" + top.tag + "-src-hw)")
+            compare(p.sourceBox.currentText, harness.tag + "-src (" + harness.tag + "-src-hw)")
             compare(p.moduleBox.currentText, "File system")
-            var at = p.destIds.map(Number).indexOf(top.destination)
+            var at = p.destIds.map(Number).indexOf(harness.destination)
             verify(at !== -1, "the destination is offered")
             p.destBox.setCurrentIndex(at)
             p.destinationChosen()
             verify(SimServer.requests().some(function (l) {
-                return l.indexOf("GET MODULE RESTORE PARAMETERS LIST:") === 0 && l.indexOf(top.tag + "-dst-hw") !== -1
+                return l.indexOf("GET MODULE RESTORE PARAMETERS LIST:") === 0 && l.indexOf(harness.tag + "-dst-hw") !== -1
             }), "restore parameters were asked of the destination")
             compare(p.restoreField.text, "File system")
             compare(p.restoreSettings.getParamsNames(), [])
@@ -494,15 +495,15 @@ Item {
             shot(p, "replication-editor")
             verify(p.save())
             compare(e.closed.count, 1)
-            var id = Number(scalar("SELECT max(id) FROM remote_replication WHERE client = " + top.source))
+            var id = Number(scalar("SELECT max(id) FROM remote_replication WHERE client = " + harness.source))
             var v = KSDb.exec(KSDb.GetRemoteReplics, [id])
             compare(v.length, 22)
             compare([Number(v[0]), v[1], v[2], Number(v[3]), v[4], Number(v[11])],
-                    [top.source, "File system", "/srv/data", top.destination, "/replica", 3])
+                    [harness.source, "File system", "/srv/data", harness.destination, "/replica", 3])
             compare(count("SELECT id FROM filesystem_apply_replica_extentions WHERE rule = " + id), 1)
 
-            var list = createTemporaryObject(replicaListComp, top)
-            list.set([["client", top.source]])
+            var list = createTemporaryObject(replicaListComp, harness)
+            list.set([["client", harness.source]])
             tryCompare(list.table, "rowCount", 1, 10000)
             list.table.selection.select(0, 0)
             list.table.currentRow = 0
@@ -516,7 +517,7 @@ Item {
 
             // Read back in Edit: a stored 2 h 30 min shows as 150 mins.
             sql("UPDATE remote_replication SET period = '02:30:00' WHERE id = " + id + " RETURNING id").get("id")
-            e = open(replicaComp, ["edit", id, top.source])
+            e = open(replicaComp, ["edit", id, harness.source])
             compare(e.closed.count, 0)
             compare([e.page.periodCount.getValue(), e.page.periodUnit.currentIndex], [150, 0])
             compare(e.page.keepField.getValue(), 3)

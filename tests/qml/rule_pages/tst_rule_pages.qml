@@ -11,7 +11,8 @@ import "qrc:/qml/RulesPage/RuleLogic.js" as RL
 // The rule pages: their rules as tables, then the pages against the catalogue and the substitute
 // server, with a client of this run's own (named with the process id).
 Item {
-    id: top
+    // Not "top": inside a page that name is the page's own anchor line, and the pages would be 0×0.
+    id: harness
     width: 1200
     height: 800
 
@@ -19,13 +20,13 @@ Item {
     property int clientId: 0
     readonly property string hw: tag + "-hw"
 
-    Component { id: propsComp; RuleProperties { width: top.width; height: top.height } }
-    Component { id: listComp; RulesTableView { width: top.width; height: top.height } }
-    Component { id: extraListComp; RuleExtraScheduleTableView { width: top.width; height: top.height } }
-    Component { id: extraComp; RuleExtraScheduleProperties { width: top.width; height: top.height } }
-    Component { id: bwListComp; RuleBandwidthTableView { width: top.width; height: top.height } }
-    Component { id: bwComp; RuleBandwidthProperties { width: top.width; height: top.height } }
-    Component { id: policyExtraComp; PolicyExtraScheduleProperties { width: top.width; height: top.height } }
+    Component { id: propsComp; RuleProperties { width: harness.width; height: harness.height } }
+    Component { id: listComp; RulesTableView { width: harness.width; height: harness.height } }
+    Component { id: extraListComp; RuleExtraScheduleTableView { width: harness.width; height: harness.height } }
+    Component { id: extraComp; RuleExtraScheduleProperties { width: harness.width; height: harness.height } }
+    Component { id: bwListComp; RuleBandwidthTableView { width: harness.width; height: harness.height } }
+    Component { id: bwComp; RuleBandwidthProperties { width: harness.width; height: harness.height } }
+    Component { id: policyExtraComp; PolicyExtraScheduleProperties { width: harness.width; height: harness.height } }
 
     TestCase {
         id: tc
@@ -38,15 +39,15 @@ Item {
         function server() {
             if (!SimServer.loggedIn)
                 skip("no substitute server or catalogue")
-            if (top.clientId === 0) {
-                top.clientId = Number(sql("INSERT INTO clients (hostname, hwid, group_id, last_online) VALUES ('"
-                                          + top.tag + "', '" + top.hw + "', 1, now()) RETURNING client_id")
+            if (harness.clientId === 0) {
+                harness.clientId = Number(sql("INSERT INTO clients (hostname, hwid, group_id, last_online) VALUES ('"
+                                          + harness.tag + "', '" + harness.hw + "', 1, now()) RETURNING client_id")
                                       .get("client_id"))
-                sql("INSERT INTO filesystem_client_list (client) VALUES (" + top.clientId + ") RETURNING id").get("id")
-                sql("INSERT INTO postgresql_client_list (client) VALUES (" + top.clientId + ") RETURNING id").get("id")
+                sql("INSERT INTO filesystem_client_list (client) VALUES (" + harness.clientId + ") RETURNING id").get("id")
+                sql("INSERT INTO postgresql_client_list (client) VALUES (" + harness.clientId + ") RETURNING id").get("id")
             }
             // The client stays online for the editor's look-up.
-            sql("UPDATE clients SET last_online = now() WHERE client_id = " + top.clientId + " RETURNING 1 AS v").get("v")
+            sql("UPDATE clients SET last_online = now() WHERE client_id = " + harness.clientId + " RETURNING 1 AS v").get("v")
         }
         function shot(item, name) {
             if (screenshotDir === "")
@@ -55,11 +56,11 @@ Item {
             verify(ok, name)
         }
         function rulesOfClient() {
-            return count("SELECT id FROM global_schedule WHERE client_id = " + top.clientId)
+            return count("SELECT id FROM global_schedule WHERE client_id = " + harness.clientId)
         }
         function openEditor(args) {
-            var page = createTemporaryObject(propsComp, top)
-            var closed = createTemporaryObject(spyComp, top, { target: page, signalName: "closed" })
+            var page = createTemporaryObject(propsComp, harness)
+            var closed = createTemporaryObject(spyComp, harness, { target: page, signalName: "closed" })
             page.set(args)
             return { page: page, closed: closed }
         }
@@ -226,16 +227,16 @@ Item {
         function test_a_addRuleFromTheFields() {
             server()
             var before = rulesOfClient()
-            var e = openEditor(["add", [["client", top.clientId]]])
+            var e = openEditor(["add", [["client", harness.clientId]]])
             var page = e.page
-            compare(page.hwid, top.hw)
+            compare(page.hwid, harness.hw)
             compare(page.moduleBox.currentText, "File system")
             compare(page.cryptoBox.model, ["None", "AES-256-CTR", "Kuznyechik-CTR"])
             verify(SimServer.requests().some(function (l) {
-                return l.indexOf("GET CLIENTS SUPPORTED CRYPTO ALGORITHMS:") === 0 && l.indexOf(top.hw) !== -1
+                return l.indexOf("GET CLIENTS SUPPORTED CRYPTO ALGORITHMS:") === 0 && l.indexOf(harness.hw) !== -1
             }), "the algorithms were asked for the client")
-            page.nameField.text = top.tag + " nightly"
-            page.resourceField.text = "/srv/" + top.tag
+            page.nameField.text = harness.tag + " nightly"
+            page.resourceField.text = "/srv/" + harness.tag
             page.cron.setMinutes(15); page.cron.setHours(3)
             page.cryptoBox.setCurrentText("AES-256-CTR")
             page.enableSwitch.checked = false
@@ -243,39 +244,39 @@ Item {
             verify(page.save())
             compare(e.closed.count, 1)
             compare(rulesOfClient(), before + 1)
-            var id = scalar("SELECT max(id) FROM global_schedule WHERE client_id = " + top.clientId)
+            var id = scalar("SELECT max(id) FROM global_schedule WHERE client_id = " + harness.clientId)
             var v = KSDb.exec(KSDb.GetRule, [id])
             compare([v[0], Number(v[1]), v[2], v[4], v[5], v[6], v[7], v[8]],
-                    [top.tag + " nightly", top.clientId, "Default pool", 15, 3, 1, 999, 999])
-            compare([v[14], v[15], v[16], v[17], Number(v[18])], ["File system", "/srv/" + top.tag, "full", "AES-256-CTR", 1])
+                    [harness.tag + " nightly", harness.clientId, "Default pool", 15, 3, 1, 999, 999])
+            compare([v[14], v[15], v[16], v[17], Number(v[18])], ["File system", "/srv/" + harness.tag, "full", "AES-256-CTR", 1])
         }
 
         function test_b_pendingResourcesAndCancel() {
             server()
             var before = rulesOfClient()
-            var capacity = scalar("SELECT storage_capacity FROM clients WHERE client_id = " + top.clientId)
-            var e = openEditor(["add", [["client", top.clientId]]])
+            var capacity = scalar("SELECT storage_capacity FROM clients WHERE client_id = " + harness.clientId)
+            var e = openEditor(["add", [["client", harness.clientId]]])
             var page = e.page
-            page.nameField.text = top.tag + " a"
+            page.nameField.text = harness.tag + " a"
             page.resourceField.text = ""
             verify(!page.addPending(), "an empty resource is refused")
             page.resourceField.text = "/a"
             verify(page.addPending())
-            page.nameField.text = top.tag + " b"
+            page.nameField.text = harness.tag + " b"
             page.resourceField.text = "/b"
             verify(page.addPending())
             compare(page.pending.count, 2)
-            compare(page.pending.get(1).name, top.tag + " b")
+            compare(page.pending.get(1).name, harness.tag + " b")
             shot(page, "rule-editor-pending")
             // Leaving the page writes nothing.
             page.destroy()
             wait(0)
             compare(rulesOfClient(), before)
-            compare(scalar("SELECT storage_capacity FROM clients WHERE client_id = " + top.clientId), capacity)
+            compare(scalar("SELECT storage_capacity FROM clients WHERE client_id = " + harness.clientId), capacity)
 
-            e = openEditor(["add", [["client", top.clientId]]])
+            e = openEditor(["add", [["client", harness.clientId]]])
             page = e.page
-            page.nameField.text = top.tag + " c"
+            page.nameField.text = harness.tag + " c"
             page.resourceField.text = "/c"
             page.addPending()
             page.moduleBox.setCurrentText("PostgreSQL universal")
@@ -284,21 +285,21 @@ Item {
 
         function test_c_cloneEditAndFailingSave() {
             server()
-            var id = Number(scalar("SELECT max(id) FROM global_schedule WHERE client_id = " + top.clientId))
+            var id = Number(scalar("SELECT max(id) FROM global_schedule WHERE client_id = " + harness.clientId))
             var e = openEditor(["clone", id])
-            compare(e.page.nameField.text, top.tag + " nightly")
-            compare(e.page.resourceField.text, "/srv/" + top.tag)
+            compare(e.page.nameField.text, harness.tag + " nightly")
+            compare(e.page.resourceField.text, "/srv/" + harness.tag)
             compare(e.page.enableSwitch.checked, false)
-            e.page.nameField.text = top.tag + " copy"
+            e.page.nameField.text = harness.tag + " copy"
             verify(e.page.save())
-            var copy = Number(scalar("SELECT max(id) FROM global_schedule WHERE client_id = " + top.clientId))
+            var copy = Number(scalar("SELECT max(id) FROM global_schedule WHERE client_id = " + harness.clientId))
             verify(copy > id)
             var a = KSDb.exec(KSDb.GetRule, [id]), b = KSDb.exec(KSDb.GetRule, [copy])
-            compare(b[0], top.tag + " copy")
+            compare(b[0], harness.tag + " copy")
             compare(b.slice(1, 9).map(String), a.slice(1, 9).map(String))
             compare(b.slice(11, 41).map(String), a.slice(11, 41).map(String))
 
-            e = openEditor(["edit", copy, top.clientId])
+            e = openEditor(["edit", copy, harness.clientId])
             verify(!e.page.enableSwitch.visible)
             verify(!e.page.clientBox.enabled)
             compare(e.page.cryptoBox.model, ["AES-256-CTR"])
@@ -309,28 +310,28 @@ Item {
             var c = KSDb.exec(KSDb.GetRule, [copy])
             compare([Number(c[37]), String(c[38]), Number(c[18])], [250, "01:30:00", 1])
 
-            e = openEditor(["edit", copy, top.clientId])
+            e = openEditor(["edit", copy, harness.clientId])
             verify(e.page.cron.isPeriodic)
             compare(e.page.cron.periodicValue(), 90)
             // A refused save (no group to notify) keeps the page and what was typed.
-            e.page.nameField.text = top.tag + " refused"
+            e.page.nameField.text = harness.tag + " refused"
             e.page.notifications.boxes[0].setModel([])
             ignoreWarning(new RegExp(".*"))
             verify(!e.page.save())
             compare(e.closed.count, 0)
-            compare(e.page.nameField.text, top.tag + " refused")
+            compare(e.page.nameField.text, harness.tag + " refused")
             compare(e.page.priorityField.getValue(), 250)
-            compare(KSDb.exec(KSDb.GetRule, [copy])[0], top.tag + " copy")
+            compare(KSDb.exec(KSDb.GetRule, [copy])[0], harness.tag + " copy")
         }
 
         function test_d_listSwitchRunDelete() {
             server()
             sql("INSERT INTO global_schedule (name, client_id, pool_id, resource_type, resource) VALUES ('[Group Rule]["
-                + top.tag + "] member', " + top.clientId + ", 1, 1, '/g') RETURNING id").get("id")
-            var page = createTemporaryObject(listComp, top)
-            page.set([["client", top.clientId]])
+                + harness.tag + "] member', " + harness.clientId + ", 1, 1, '/g') RETURNING id").get("id")
+            var page = createTemporaryObject(listComp, harness)
+            page.set([["client", harness.clientId]])
             var view = page.table
-            var expected = count("SELECT id FROM global_schedule WHERE client_id = " + top.clientId
+            var expected = count("SELECT id FROM global_schedule WHERE client_id = " + harness.clientId
                                  + " AND name NOT LIKE '%[Group Rule][%'")
             tryCompare(view, "rowCount", expected, 10000)
             for (var r = 0; r < view.rowCount; ++r)
@@ -353,14 +354,14 @@ Item {
 
         function test_e_extraSchedules() {
             server()
-            var rule = Number(scalar("SELECT max(id) FROM global_schedule WHERE client_id = " + top.clientId
+            var rule = Number(scalar("SELECT max(id) FROM global_schedule WHERE client_id = " + harness.clientId
                                      + " AND name NOT LIKE '%[Group Rule][%'"))
-            var editor = createTemporaryObject(extraComp, top)
+            var editor = createTemporaryObject(extraComp, harness)
             editor.set(["add", rule])
             editor.cron.setMinutes(5); editor.cron.setHours(22)
             shot(editor, "rule-extra-schedule")
             verify(editor.save())
-            editor = createTemporaryObject(extraComp, top)
+            editor = createTemporaryObject(extraComp, harness)
             editor.set(["add", rule])
             editor.cron.setMinutes(999); editor.cron.setHours(999); editor.cron.setDayOfMonth(999)
             verify(editor.save())
@@ -368,11 +369,11 @@ Item {
             compare(count(rows), 2)
             compare(count(rows + " AND min = 999 AND hour = 999 AND dom = 999 AND mon = 999 AND dow = 999"), 1)
 
-            var list = createTemporaryObject(extraListComp, top)
+            var list = createTemporaryObject(extraListComp, harness)
             list.set([[["rule_id", rule]], "r"])
             tryCompare(list.table, "rowCount", 2, 10000)
             var first = Number(scalar("SELECT min(id) FROM global_schedule_multiple_extensions WHERE rule_id = " + rule))
-            editor = createTemporaryObject(extraComp, top)
+            editor = createTemporaryObject(extraComp, harness)
             editor.set(["edit", first])
             compare(editor.cron.minutes(), "5")
             editor.cron.setHours(23)
@@ -387,9 +388,9 @@ Item {
 
         function test_f_bandwidthWindows() {
             server()
-            var rule = Number(scalar("SELECT max(id) FROM global_schedule WHERE client_id = " + top.clientId
+            var rule = Number(scalar("SELECT max(id) FROM global_schedule WHERE client_id = " + harness.clientId
                                      + " AND name NOT LIKE '%[Group Rule][%'"))
-            var editor = createTemporaryObject(bwComp, top)
+            var editor = createTemporaryObject(bwComp, harness)
             editor.set(["add", rule])
             editor.backupField.setValue(40)
             editor.restoreField.setValue(0)
@@ -401,11 +402,11 @@ Item {
             compare(count(row + " AND backup_bandwidth = 40 AND restore_bandwidth = 0 AND window_start = '22:00' AND window_end = '06:00'"), 1)
             var id = Number(scalar("SELECT max(id) FROM rule_bandwidth WHERE rule = " + rule))
 
-            var list = createTemporaryObject(bwListComp, top)
+            var list = createTemporaryObject(bwListComp, harness)
             list.set([["rule", rule]])
             tryCompare(list.table, "rowCount", 1, 10000)
 
-            editor = createTemporaryObject(bwComp, top)
+            editor = createTemporaryObject(bwComp, harness)
             editor.set(["edit", id])
             compare(editor.backupField.getValue(), 40)
             compare(editor.startText.substring(0, 5), "22:00")
@@ -422,20 +423,20 @@ Item {
         // Execute asks the server once per selected rule; a real group rule stays off the list.
         function test_h_executeAndGroupRules() {
             server()
-            var rule = Number(scalar("SELECT max(id) FROM global_schedule WHERE client_id = " + top.clientId
+            var rule = Number(scalar("SELECT max(id) FROM global_schedule WHERE client_id = " + harness.clientId
                                      + " AND name NOT LIKE '%[Group Rule][%'"))
             var values = KSDb.exec(KSDb.GetRule, [rule])
-            values[0] = "[Group Rule][1]" + top.tag + " group"
+            values[0] = "[Group Rule][1]" + harness.tag + " group"
             KSDb.exec(KSDb.AddGroupRule, [1, values])
-            compare(count("SELECT id FROM global_schedule WHERE client_id = " + top.clientId + " AND name = '[Group Rule][1]"
-                          + top.tag + " group'"), 1, "the client is a member of the group rule")
+            compare(count("SELECT id FROM global_schedule WHERE client_id = " + harness.clientId + " AND name = '[Group Rule][1]"
+                          + harness.tag + " group'"), 1, "the client is a member of the group rule")
             sql("INSERT INTO global_schedule (name, client_id, pool_id, resource_type, resource) VALUES ('"
-                + top.tag + " second', " + top.clientId + ", 1, 1, '/second') RETURNING id").get("id")
+                + harness.tag + " second', " + harness.clientId + ", 1, 1, '/second') RETURNING id").get("id")
 
-            var page = createTemporaryObject(listComp, top)
-            page.set([["client", top.clientId]])
+            var page = createTemporaryObject(listComp, harness)
+            page.set([["client", harness.clientId]])
             var view = page.table
-            var plain = count("SELECT id FROM global_schedule WHERE client_id = " + top.clientId
+            var plain = count("SELECT id FROM global_schedule WHERE client_id = " + harness.clientId
                               + " AND name NOT LIKE '%[Group Rule][%'")
             verify(plain >= 2)
             tryCompare(view, "rowCount", plain, 10000)
@@ -460,8 +461,8 @@ Item {
         function test_g_unknownArgumentsClose() {
             var pages = [propsComp, extraComp, bwComp, policyExtraComp, extraListComp]
             for (var i = 0; i < pages.length; ++i) {
-                var p = createTemporaryObject(pages[i], top)
-                var spy = createTemporaryObject(spyComp, top, { target: p, signalName: "closed" })
+                var p = createTemporaryObject(pages[i], harness)
+                var spy = createTemporaryObject(spyComp, harness, { target: p, signalName: "closed" })
                 p.set(["view"])
                 compare(spy.count, 1, "page " + i)
             }

@@ -10,13 +10,15 @@ import "qrc:/qml/DRPSettings"
 import "qrc:/qml/RoutMaintPlan"
 import "qrc:/qml/modelsView"
 import "qrc:/qml/TasksPage/TasksLogic.js" as TL
+import "qrc:/qml/CatalogueNames.js" as CN
 import "qrc:/qml/RoutMaintPlan/RmpLogic.js" as RL
 import "qrc:/qml/DisasterRecoveryPlan/PlanLogic.js" as PL
 
 // The task queue pages and the plan pages: their rules as tables, then the pages against the
 // test's own catalogue and substitute server.
 Item {
-    id: top
+    // Not "top": inside a page that name is the page's own anchor line, and the pages would be 0×0.
+    id: harness
     width: 1200
     height: 800
 
@@ -25,17 +27,17 @@ Item {
     // the page on screen takes its loads.
     property var shownPage: null
 
-    Component { id: tasksComp; TasksTableView { width: top.width; height: top.height } }
-    Component { id: logComp; TaskLogsView { width: top.width; height: top.height } }
-    Component { id: prioComp; TasksPrioritiesSetting { width: top.width; height: top.height } }
-    Component { id: cloudComp; CloudTasksQueue { width: top.width; height: top.height } }
-    Component { id: tlComp; TLTasksQueue { width: top.width; height: top.height } }
-    Component { id: notifComp; NotificationsQueue { width: top.width; height: top.height } }
-    Component { id: drpListComp; DisasterRecoveryPlanTableView { width: top.width; height: top.height } }
-    Component { id: drpComp; DisasterRecoveryPlanProperties { width: top.width; height: top.height } }
-    Component { id: drpSettingsComp; DRPSettingsProperties { width: top.width; height: top.height } }
-    Component { id: rmpListComp; RoutMaintPlanTableView { width: top.width; height: top.height } }
-    Component { id: rmpComp; RoutMaintPlanProperties { width: top.width; height: top.height } }
+    Component { id: tasksComp; TasksTableView { width: harness.width; height: harness.height } }
+    Component { id: logComp; TaskLogsView { width: harness.width; height: harness.height } }
+    Component { id: prioComp; TasksPrioritiesSetting { width: harness.width; height: harness.height } }
+    Component { id: cloudComp; CloudTasksQueue { width: harness.width; height: harness.height } }
+    Component { id: tlComp; TLTasksQueue { width: harness.width; height: harness.height } }
+    Component { id: notifComp; NotificationsQueue { width: harness.width; height: harness.height } }
+    Component { id: drpListComp; DisasterRecoveryPlanTableView { width: harness.width; height: harness.height } }
+    Component { id: drpComp; DisasterRecoveryPlanProperties { width: harness.width; height: harness.height } }
+    Component { id: drpSettingsComp; DRPSettingsProperties { width: harness.width; height: harness.height } }
+    Component { id: rmpListComp; RoutMaintPlanTableView { width: harness.width; height: harness.height } }
+    Component { id: rmpComp; RoutMaintPlanProperties { width: harness.width; height: harness.height } }
     Component { id: spyComp; SignalSpy {} }
 
     TestCase {
@@ -47,22 +49,22 @@ Item {
         function scalar(statement) { return sql("SELECT (" + statement + ") AS v").get("v") }
         function count(statement) { return Number(scalar("SELECT count(*) FROM (" + statement + ") q")) }
         function spy(target, signalName) {
-            return createTemporaryObject(spyComp, top, { target: target, signalName: signalName })
+            return createTemporaryObject(spyComp, harness, { target: target, signalName: signalName })
         }
         function server() {
             if (!SimServer.loggedIn)
                 skip("no substitute server or catalogue")
-            if (top.clientId === 0) {
-                top.clientId = Number(sql("INSERT INTO clients (hostname, hwid, group_id, last_online) VALUES "
+            if (harness.clientId === 0) {
+                harness.clientId = Number(sql("INSERT INTO clients (hostname, hwid, group_id, last_online) VALUES "
                                           + "('tp-client', 'tp-hw', 1, now()) RETURNING client_id").get("client_id"))
-                sql("INSERT INTO filesystem_client_list (client) VALUES (" + top.clientId + ") RETURNING id").get("id")
+                sql("INSERT INTO filesystem_client_list (client) VALUES (" + harness.clientId + ") RETURNING id").get("id")
             }
-            sql("UPDATE clients SET last_online = now() WHERE client_id = " + top.clientId + " RETURNING 1 AS v").get("v")
+            sql("UPDATE clients SET last_online = now() WHERE client_id = " + harness.clientId + " RETURNING 1 AS v").get("v")
         }
         // A task of the test's client (or client 1) in a status; its id.
         function task(status, client, parameters) {
             return Number(sql("INSERT INTO task_queue (task_type, status, client, resource_type, resource, pool, parameters) "
-                              + "VALUES (1, " + status + ", " + (client || top.clientId) + ", 1, '/tp', 1, "
+                              + "VALUES (1, " + status + ", " + (client || harness.clientId) + ", 1, '/tp', 1, "
                               + (parameters ? "'" + parameters + "'" : "NULL") + ") RETURNING task_id").get("task_id"))
         }
         function statusOf(id) { return Number(scalar("SELECT status FROM task_queue WHERE task_id = " + id)) }
@@ -73,14 +75,14 @@ Item {
             verify(ok, name)
         }
         function show(page) {
-            if (top.shownPage && top.shownPage !== page)
-                top.shownPage.visible = false
-            top.shownPage = page
+            if (harness.shownPage && harness.shownPage !== page)
+                harness.shownPage.visible = false
+            harness.shownPage = page
             return page
         }
         // The task table showing only the given tasks, all of them selected.
         function openTasks(ids) {
-            var page = show(createTemporaryObject(tasksComp, top))
+            var page = show(createTemporaryObject(tasksComp, harness))
             page.table.whereConditions = ["task_queue.task_id IN (" + ids.join(",") + ")"]
             page.table.updateQuery()
             page.set([])
@@ -226,7 +228,7 @@ Item {
             page.openLog(false)
             compare(opened.count, 1)
             compare(opened.signalArguments[0][1], "Server logs by task: " + id)
-            var log = createTemporaryObject(logComp, top)
+            var log = createTemporaryObject(logComp, harness)
             log.set(opened.signalArguments[0][2])
             compare(log.allLines.length, 2000)
             compare(log.pageCount, 2)
@@ -328,7 +330,7 @@ Item {
                 return SimServer.requests().filter(function (l) { return l.indexOf("KSM SET SERVICE TASKS PRIORITIES:") === 0 })
             }
             var before = sent().length
-            var page = createTemporaryObject(prioComp, top)
+            var page = createTemporaryObject(prioComp, harness)
             var closed = spy(page, "closed")
             compare(page.types.length, 6)
             shot(page, "task-priorities")
@@ -336,7 +338,7 @@ Item {
             compare(closed.count, 1)
             compare(sent().length, before, "an unchanged order sends nothing")
 
-            page = createTemporaryObject(prioComp, top)
+            page = createTemporaryObject(prioComp, harness)
             var first = page.types[0], second = page.types[1]
             page.current = 0
             page.move(1)
@@ -356,7 +358,7 @@ Item {
             sql("INSERT INTO tl_task_queue (type, status, priority) VALUES (10, 4, 1), (2, 5, 1) RETURNING id").get("id")
             sql("INSERT INTO notifications (status_id, user_group_id, message) VALUES (2, 1, 'sent'), (3, 1, 'failed') "
                 + "RETURNING id").get("id")
-            var tl = show(createTemporaryObject(tlComp, top))
+            var tl = show(createTemporaryObject(tlComp, harness))
             tl.set([])
             tryVerify(function () { return tl.table.rowCount >= 2 }, 10000)
             verify(tl.statusNames.indexOf("Out of library") !== -1)
@@ -364,14 +366,14 @@ Item {
             for (var r = 0; r < tl.table.rowCount; ++r)
                 found.push(Model.get(r, 1) + "/" + Model.get(r, 3))
             verify(found.indexOf("Inventory/Done") !== -1 && found.indexOf("Check/Error") !== -1, found.join(","))
-            var n = show(createTemporaryObject(notifComp, top))
+            var n = show(createTemporaryObject(notifComp, harness))
             n.set([])
             tryVerify(function () { return n.table.rowCount >= 2 }, 10000)
 
             sql("INSERT INTO s3_clouds (name, access_key_id, secret_key_access) VALUES ('tp-cloud', 'k', 's') RETURNING id").get("id")
             sql("INSERT INTO s3_cloud_task_queue (cloud, task_type, status) SELECT id, 1, s FROM s3_clouds, "
                 + "(VALUES (3), (4), (4)) v(s) WHERE name = 'tp-cloud' RETURNING task_id").get("task_id")
-            var cloud = show(createTemporaryObject(cloudComp, top))
+            var cloud = show(createTemporaryObject(cloudComp, harness))
             cloud.set([])
             tryVerify(function () { return cloud.table.rowCount >= 3 }, 10000)
             cloud.confirm.acceptAction()
@@ -379,34 +381,35 @@ Item {
             compare(count("SELECT task_id FROM s3_cloud_task_queue WHERE status = 3"), 1)
         }
 
-        // Every status and type name the catalogue gives the task table and the side queues is
-        // shown in Russian, and in English without the catalogue's underscores.
+        // Every status and type name the catalogue gives the task table, the side queues and the
+        // backup records is shown in Russian, and in English without the catalogue's underscores.
         function test_g_catalogueNamesShownTranslated() {
             server()
             var names = sql("SELECT status AS name FROM task_status UNION SELECT type FROM task_types "
                             + "UNION SELECT status FROM notification_status UNION SELECT type FROM tl_task_status_types "
                             + "UNION SELECT type FROM tl_task_types UNION SELECT status FROM s3_cloud_task_status "
-                            + "UNION SELECT type FROM s3_cloud_task_types").get(["name"])
+                            + "UNION SELECT type FROM s3_cloud_task_types UNION SELECT status FROM verification_status "
+                            + "UNION SELECT backup_type FROM backup_types").get(["name"])
             verify(names.length > 30, names.join(","))
             try {
                 verify(Translations.use("ru"))
-                var untranslated = names.filter(function (n) { return TL.shownName(n) === n })
+                var untranslated = names.filter(function (n) { return CN.shownName(n) === n })
                 compare(untranslated.join(", "), "")
                 verify(Translations.use("en"))
-                compare(TL.shownName("Done_With_Defect"), "Done with defect")
-                compare(names.filter(function (n) { return TL.shownName(n).indexOf("_") !== -1 }).join(", "), "")
+                compare(CN.shownName("Done_With_Defect"), "Done with defect")
+                compare(names.filter(function (n) { return CN.shownName(n).indexOf("_") !== -1 }).join(", "), "")
             } finally {
                 Translations.use("")
             }
-            compare(TL.shownName("Done_With_Defect"), "Done_With_Defect")
-            compare(TL.shownName("/srv/share"), "/srv/share")
+            compare(CN.shownName("Done_With_Defect"), "Done_With_Defect")
+            compare(CN.shownName("/srv/share"), "/srv/share")
         }
 
         function test_h_disasterRecoveryPlans() {
             server()
-            var page = createTemporaryObject(drpComp, top)
+            var page = createTemporaryObject(drpComp, harness)
             var closed = spy(page, "closed")
-            page.set(["add", [["client", top.clientId]]])
+            page.set(["add", [["client", harness.clientId]]])
             compare(page.moduleBox.currentText, "File system")
             page.resourceField.text = "/srv/tp"
             page.destinationField.text = ""
@@ -419,11 +422,11 @@ Item {
             shot(page, "drp-add")
             page.applyClicked()
             compare(closed.count, 1)
-            var id = Number(scalar("SELECT max(id) FROM disaster_recovery_plan WHERE client = " + top.clientId))
+            var id = Number(scalar("SELECT max(id) FROM disaster_recovery_plan WHERE client = " + harness.clientId))
             compare(KSDb.exec(KSDb.GetDisaterRecoveryPlan, [id]),
-                    [top.clientId, "File system", "/srv/tp", "/restore/tp", "Unchecked", true, 300, ""])
+                    [harness.clientId, "File system", "/srv/tp", "/restore/tp", "Unchecked", true, 300, ""])
 
-            page = createTemporaryObject(drpComp, top)
+            page = createTemporaryObject(drpComp, harness)
             closed = spy(page, "closed")
             page.set(["edit", id])
             compare(page.resourceField.text, "/srv/tp")
@@ -434,41 +437,41 @@ Item {
             var v = KSDb.exec(KSDb.GetDisaterRecoveryPlan, [id])
             compare([v[5], v[7]], [false, "edited"])
 
-            var list = show(createTemporaryObject(drpListComp, top))
-            list.set([["client", top.clientId]])
+            var list = show(createTemporaryObject(drpListComp, harness))
+            list.set([["client", harness.clientId]])
             tryCompare(list.table, "rowCount", 1, 10000)
             shot(list, "drp-list")
         }
 
         function test_i_autocheckSettings() {
             server()
-            sql("DELETE FROM disaster_recovery_plan_clients_autocheck_settings WHERE client = " + top.clientId
+            sql("DELETE FROM disaster_recovery_plan_clients_autocheck_settings WHERE client = " + harness.clientId
                 + " RETURNING 1 AS v").get("v")
             var infos = spy(Notifier, "hasInfo")
-            var page = createTemporaryObject(drpSettingsComp, top)
+            var page = createTemporaryObject(drpSettingsComp, harness)
             var closed = spy(page, "closed")
-            page.set([top.clientId])
+            page.set([harness.clientId])
             compare(infos.count, 1)
             compare(infos.signalArguments[0][0], "Autocheck settings for client was added")
-            compare(count("SELECT id FROM disaster_recovery_plan_clients_autocheck_settings WHERE client = " + top.clientId), 1)
+            compare(count("SELECT id FROM disaster_recovery_plan_clients_autocheck_settings WHERE client = " + harness.clientId), 1)
             page.autocheckSwitch.checked = true
             page.notifyBox.setCurrentText("Nobody")
             page.notifyCcField.text = "ops@example.org"
             shot(page, "drp-settings")
             page.applyClicked()
             compare(closed.count, 1)
-            var v = KSDb.exec(KSDb.GetCheckDisaterRecPlan, [top.clientId])
+            var v = KSDb.exec(KSDb.GetCheckDisaterRecPlan, [harness.clientId])
             compare([v[1], v[4], v[5]], [true, "Nobody", "ops@example.org"])
 
-            page = createTemporaryObject(drpSettingsComp, top)
-            page.set([top.clientId])
+            page = createTemporaryObject(drpSettingsComp, harness)
+            page.set([harness.clientId])
             compare(infos.count, 1, "opened again: nothing created")
             compare(page.autocheckSwitch.checked, true)
         }
 
         function test_j_maintenancePlans() {
             server()
-            var page = createTemporaryObject(rmpComp, top)
+            var page = createTemporaryObject(rmpComp, harness)
             var closed = spy(page, "closed")
             page.set(["add"])
             page.nameField.text = "tp window"
@@ -484,7 +487,7 @@ Item {
 
             // An interval opened and saved unchanged.
             sql("UPDATE routine_maintenance_plan SET duration = '01:30:00' WHERE id = " + id + " RETURNING 1 AS v").get("v")
-            page = createTemporaryObject(rmpComp, top)
+            page = createTemporaryObject(rmpComp, harness)
             closed = spy(page, "closed")
             page.set(["edit", id])
             compare(page.durationSpin.value, 90)
@@ -495,14 +498,14 @@ Item {
             // One the editor cannot show is refused with its text.
             sql("UPDATE routine_maintenance_plan SET duration = '00:00:30' WHERE id = " + id + " RETURNING 1 AS v").get("v")
             var warnings = spy(Notifier, "hasWarning")
-            page = createTemporaryObject(rmpComp, top)
+            page = createTemporaryObject(rmpComp, harness)
             closed = spy(page, "closed")
             page.set(["edit", id])
             page.applyClicked()
             compare(closed.count, 0)
             verify(warnings.signalArguments[0][0].indexOf("00:00:30") !== -1, warnings.signalArguments[0][0])
 
-            var list = show(createTemporaryObject(rmpListComp, top))
+            var list = show(createTemporaryObject(rmpListComp, harness))
             list.set([])
             tryVerify(function () { return list.table.rowCount >= 1 }, 10000)
             shot(list, "rmp-list")

@@ -13907,7 +13907,7 @@ In order to enable granular restoration, add the necessary </translation>
     </message>
 </context>
 <context>
-    <name>TasksLogic</name>
+    <name>CatalogueNames</name>
     <message>
         <source>Wrong status</source>
         <translation>Wrong status</translation>
@@ -14075,6 +14075,50 @@ In order to enable granular restoration, add the necessary </translation>
     <message>
         <source>Delete</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Not verified</source>
+        <translation>Not verified</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Verified</translation>
+    </message>
+    <message>
+        <source>Trusted</source>
+        <translation>Trusted</translation>
+    </message>
+    <message>
+        <source>Mistrusted</source>
+        <translation>Mistrusted</translation>
+    </message>
+    <message>
+        <source>Verification failed</source>
+        <translation>Verification failed</translation>
+    </message>
+    <message>
+        <source>Unreliable</source>
+        <translation>Unreliable</translation>
+    </message>
+    <message>
+        <source>Broken chain</source>
+        <translation>Broken chain</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>incremental</source>
+        <translation>Incremental</translation>
+    </message>
+    <message>
+        <source>differential</source>
+        <translation>Differential</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
     </message>
 </context>
 </TS>

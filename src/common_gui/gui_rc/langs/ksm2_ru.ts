@@ -14372,7 +14372,7 @@ In order to enable granular restoration, add the necessary </source>
     </message>
 </context>
 <context>
-    <name>TasksLogic</name>
+    <name>CatalogueNames</name>
     <message>
         <source>Wrong status</source>
         <translation>Неверный статус</translation>
@@ -14540,6 +14540,50 @@ In order to enable granular restoration, add the necessary </source>
     <message>
         <source>Delete</source>
         <translation>Удаление</translation>
+    </message>
+    <message>
+        <source>Not verified</source>
+        <translation>Не проверена</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Проверена</translation>
+    </message>
+    <message>
+        <source>Trusted</source>
+        <translation>Доверенная</translation>
+    </message>
+    <message>
+        <source>Mistrusted</source>
+        <translation>Недоверенная</translation>
+    </message>
+    <message>
+        <source>Verification failed</source>
+        <translation>Проверка не пройдена</translation>
+    </message>
+    <message>
+        <source>Unreliable</source>
+        <translation>Ненадёжная</translation>
+    </message>
+    <message>
+        <source>Broken chain</source>
+        <translation>Цепочка нарушена</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>Полная</translation>
+    </message>
+    <message>
+        <source>incremental</source>
+        <translation>Инкрементная</translation>
+    </message>
+    <message>
+        <source>differential</source>
+        <translation>Дифференциальная</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
     </message>
 </context>
 </TS>

@@ -2,8 +2,10 @@ import QtQuick 2.15
 
 DefButton {
     buttonText: qsTr("Apply")
+    // The page starts a block spacing below the stack's title bar: centred in the bar, inside its
+    // right end.
     anchors.bottom: parent ? parent.top : undefined
-    anchors.bottomMargin: GuiConfig.itemSpacing()
+    anchors.bottomMargin: GuiConfig.spacingOfPageBlock() + (GuiConfig.itemHeightWithSpacings() - height) / 2
     anchors.right: parent ? parent.right : undefined
-    anchors.rightMargin: 3 * GuiConfig.itemSpacing()
+    anchors.rightMargin: GuiConfig.spacingOfPageBlock() + GuiConfig.itemSpacing()
 }

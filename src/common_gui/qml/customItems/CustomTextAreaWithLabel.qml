@@ -17,8 +17,8 @@ Item {
     function setLabelWidth(width) { labelWidth = width }
 
     Layout.fillWidth: true
-    Layout.preferredHeight: area.height
-    implicitHeight: area.height
+    // The box fills the height a form gives it (Layout.preferredHeight), four rows unless told.
+    implicitHeight: 4 * GuiConfig.itemHeight()
     width: parent ? parent.width : implicitWidth
 
     CustomItemLabel {
@@ -33,6 +33,7 @@ Item {
         id: area
         x: root.shownLabelWidth
         width: root.width - root.shownLabelWidth
+        height: root.height
         placeholder: qsTr("Enter description")
         onTextChanged: root.changed()
     }

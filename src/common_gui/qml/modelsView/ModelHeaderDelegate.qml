@@ -40,7 +40,8 @@ Rectangle {
     onWidthChanged: Qt.callLater(keepTitleReadable)
     onImplicitWidthChanged: Qt.callLater(keepTitleReadable)
     function keepTitleReadable() {
-        if (!tableView || styleData.column < 0 || width <= 0 || width >= implicitWidth)
+        // The call is queued: the header may have gone with its column by then.
+        if (!tableView || !styleData || styleData.column < 0 || width <= 0 || width >= implicitWidth)
             return
         var column = tableView.getColumn(styleData.column)
         if (column)
