@@ -1,15 +1,16 @@
 #include "model.h"
 
 #include "libpqloader.h"
+#include "poolhandoff.h"
 #include "session.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 #include <QThreadPool>
-#include <QtConcurrent>
 
 #include <algorithm>
 
@@ -64,7 +65,7 @@ Model::~Model()
 {
     mStopping = true;
     for (QFuture<void>& f : mThread)
-        f.waitForFinished();
+        ksm::waitForJob(f, *refreshPool());
 }
 
 bool Model::typeIs(std::initializer_list<int> types, const char* where) const
@@ -216,7 +217,7 @@ void Model::select()
     mThread.erase(
         std::remove_if(mThread.begin(), mThread.end(), [](const QFuture<void>& f) { return f.isFinished(); }),
         mThread.end());
-    mThread.push_back(QtConcurrent::run(refreshPool(), [this, job] { refresh(job); }));
+    mThread.push_back(ksm::runInPool(*refreshPool(), [this, job] { refresh(job); }));
 }
 
 bool Model::runQuery(QSqlDatabase& db, const QString& text, std::shared_ptr<const ResultData>& out,

@@ -1,6 +1,7 @@
 #include "universalmodel.h"
 
 #include "libpqloader.h"
+#include "poolhandoff.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
@@ -324,7 +325,8 @@ bool ResultData::sameCells(const ResultData& other) const
 void releaseElsewhere(std::shared_ptr<const void> object)
 {
     if (object)
-        QThreadPool::globalInstance()->start([object = std::move(object)]() mutable { object.reset(); });
+        ksm::startInPool(*QThreadPool::globalInstance(),
+                         [object = std::move(object)]() mutable { object.reset(); });
 }
 
 bool sameResults(const ResultData* a, const ResultData* b)

@@ -3,6 +3,7 @@
 #include "ksrequesttoserverenum.h"
 #include "notifier.h"
 #include "permissions.h"
+#include "poolhandoff.h"
 
 #include <QDebug>
 #include <QMetaObject>
@@ -18,7 +19,12 @@ HealthCheck::HealthCheck(QObject* parent) : QObject(parent)
 
 HealthCheck::~HealthCheck()
 {
-    mPool.waitForDone();
+    waitForDone();
+}
+
+void HealthCheck::waitForDone()
+{
+    ksm::waitForPool(mPool);
 }
 
 bool HealthCheck::request()
@@ -31,7 +37,7 @@ bool HealthCheck::request()
     }
     mBusy = true;
     emit busyChanged();
-    mPool.start([this] {
+    ksm::startInPool(mPool, [this] {
         bool ok = false;
         QString text;
         try {

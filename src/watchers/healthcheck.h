@@ -15,7 +15,7 @@ public:
 
     bool busy() const { return mBusy; }
     // Waits for the request in flight (tests, destruction).
-    void waitForDone() { mPool.waitForDone(); }
+    void waitForDone();
 
 signals:
     // The reply value (JSON text); emitted on the GUI thread.

@@ -1,5 +1,7 @@
 #include "watcherworker.h"
 
+#include "poolhandoff.h"
+
 WatcherWorker::WatcherWorker()
 {
     mPool.setMaxThreadCount(1);
@@ -15,12 +17,12 @@ WatcherWorker::~WatcherWorker()
 void WatcherWorker::post(std::function<void()> job, bool coalesce)
 {
     if (!coalesce) {
-        mPool.start(std::move(job));
+        ksm::startInPool(mPool, std::move(job));
         return;
     }
     if (mQueued.exchange(true))
         return;
-    mPool.start([this, job = std::move(job)] {
+    ksm::startInPool(mPool, [this, job = std::move(job)] {
         mQueued = false;
         job();
     });
@@ -31,12 +33,12 @@ void WatcherWorker::stop()
     mPool.clear();
     mQueued = false;
     // Returns once the thread has ended: its catalogue connections are gone with it.
-    mPool.waitForDone();
+    ksm::waitForPool(mPool);
 }
 
 void WatcherWorker::waitForIdle()
 {
-    mPool.waitForDone();
+    ksm::waitForPool(mPool);
 }
 
 #include "customsqlquery.h"

@@ -5,6 +5,7 @@
 #include "ksrequesttoserverenum.h"
 #include "ksresource.h"
 #include "notifier.h"
+#include "poolhandoff.h"
 #include "sqlqueryresource.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,7 @@ ResourceContainer::ResourceContainer(QObject* parent) : QObject(parent)
 
 ResourceContainer::~ResourceContainer()
 {
-    mPool.waitForDone();
+    ksm::waitForPool(mPool);
     for (AbstractResource* resource : mContainer)
         delete resource;
 }
@@ -133,7 +134,7 @@ QVariant ResourceContainer::exec(int command, QVariantList args)
 
 void ResourceContainer::detach(int command, QVariantList args)
 {
-    mPool.start([command, args] { execPrivate(command, args); });
+    ksm::startInPool(mPool, [command, args] { execPrivate(command, args); });
 }
 
 QVariant ResourceContainer::execPrivate(int command, QVariantList args)

@@ -4,6 +4,7 @@
 #include "mailionproxytreemodel.h"
 #include "mailiontreemodel.h"
 #include "objectstreemodel.h"
+#include "poolhandoff.h"
 #include "rupostproxytreemodel.h"
 #include "ruposttreemodel.h"
 #include "serverstreemodel.h"
@@ -37,12 +38,12 @@ TreeModel::TreeModel(QObject* parent) : QObject(parent)
 
 TreeModel::~TreeModel()
 {
-    mWorkers.waitForDone();
+    ksm::waitForPool(mWorkers);
 }
 
 void TreeModel::waitForWork()
 {
-    mWorkers.waitForDone();
+    ksm::waitForPool(mWorkers);
 }
 
 void TreeModel::setTreeType(int modelType)
@@ -146,7 +147,7 @@ void TreeModel::updateModel()
 {
     std::mutex* dbMutex = &Authorizer::getInstance()->getDbMutex();
     const int type = mTreeType;
-    mWorkers.start([this, dbMutex, type] {
+    ksm::startInPool(mWorkers, [this, dbMutex, type] {
         std::unique_lock<std::mutex> lock(*dbMutex, std::try_to_lock);
         if (!lock.owns_lock()) {
             std::ostringstream id;
@@ -164,7 +165,7 @@ void TreeModel::updateModel()
 void TreeModel::updateStatus()
 {
     if (std::shared_ptr<AbstractTreeModel> model = mModel)
-        mWorkers.start([model] { model->updateStatus(); });
+        ksm::startInPool(mWorkers, [model] { model->updateStatus(); });
 }
 
 template <class Work> void TreeModel::onModelQueued(Work work)
@@ -206,8 +207,8 @@ void TreeModel::collectChosenData()
             if (!mail || !self)
                 return;
             const QJsonDocument doc(mail->collectDocument());
-            self->mWorkers.start(
-                [model, doc] { static_cast<MailTreeModel*>(model.get())->saveChosenData(doc); });
+            ksm::startInPool(self->mWorkers,
+                             [model, doc] { static_cast<MailTreeModel*>(model.get())->saveChosenData(doc); });
         },
         Qt::QueuedConnection);
 }
