@@ -4,6 +4,7 @@
 #include "customsqlquery.h"
 #include "dberrors.h"
 #include "exceptions.h"
+#include "extensionrows.h"
 #include "ksfdhelper.h"
 #include "ksfdparametersmanagement.h"
 #include "moduleparametersmanagement.h"
@@ -23,6 +24,9 @@ namespace {
 const QString policyRuleTable = QStringLiteral("strategy_rules");
 
 enum Position { ResourceType = 2 };
+
+const ExtensionKinds policyRuleExtensions{StrategyExtention,
+                                          CommonModuleExtentionType::StrategyKsfdExtention};
 
 const QStringList& policyRuleParams()
 {
@@ -82,14 +86,6 @@ uint checkedPolicyRuleId(const QString& key)
     return id;
 }
 
-// An extension row as the pages read it: without its owner id, every value as text.
-QStringList extensionTexts(QVariantList row)
-{
-    if (!row.isEmpty())
-        row.removeFirst();
-    return variantListToStringList(row);
-}
-
 } // namespace
 
 PolicyRuleDataManagement::PolicyRuleDataManagement()
@@ -120,12 +116,8 @@ QVariantList PolicyRuleDataManagement::get(const QString& key)
 {
     const uint id = checkedPolicyRuleId(key);
     const QString idText = QString::number(id);
-    QVariantList values = DBDataManagementAbstract::get(idText);
-    const QString module = values.at(ResourceType).toString();
-    values << QVariant(extensionTexts(ModuleParametersManagement(module, id, StrategyExtention).get(idText)));
-    values << QVariant(extensionTexts(
-        KsfdParametersManagement(id, CommonModuleExtentionType::StrategyKsfdExtention).get(idText)));
-    return values;
+    const QVariantList values = DBDataManagementAbstract::get(idText);
+    return withExtensionTexts(values, values.at(ResourceType).toString(), id, policyRuleExtensions);
 }
 
 bool PolicyRuleDataManagement::update(const QString& key, const QVariantList& values)
@@ -139,10 +131,8 @@ bool PolicyRuleDataManagement::update(const QString& key, const QVariantList& va
     std::lock_guard<std::mutex> lock(getTransactionMutex());
     query.transactionOrThrow();
     bool result = DBDataManagementAbstract::update(idText, split.rule);
-    const QString module = split.rule.at(ResourceType).toString();
-    result = ModuleParametersManagement(module, id, StrategyExtention).update(idText, split.module) && result;
-    result = KsfdParametersManagement(id, CommonModuleExtentionType::StrategyKsfdExtention)
-                 .update(idText, split.common) &&
+    result = updateExtensionRows(split.rule.at(ResourceType).toString(), id, split.module, split.common,
+                                 policyRuleExtensions) &&
              result;
     // A write that reported false leaves the rule as it was.
     if (!result) {

@@ -4,6 +4,7 @@
 #include "dberrors.h"
 #include "exceptions.h"
 #include "extensionparams.h"
+#include "extensionrows.h"
 #include "ksfdhelper.h"
 #include "ksfdparametersmanagement.h"
 #include "modulehelper.h"
@@ -25,6 +26,9 @@ const QString replicsTable = QStringLiteral("remote_replication");
 const char* const sourceFile = "ksgui/remotereplics";
 
 enum Position { ResourceType = 1 };
+
+const ExtensionKinds replicsExtensions{RemoteReplicationExtention,
+                                       CommonModuleExtentionType::RemoteReplicationKsfdExtention};
 
 const QStringList& replicsParams()
 {
@@ -168,16 +172,8 @@ QVariantList RemoteReplicsDataManagement::get(const QString& key)
 {
     const uint id = checkedReplicsId(key);
     const QString idText = QString::number(id);
-    QVariantList values = DBDataManagementAbstract::get(idText);
-    const QString module = values.at(ResourceType).toString();
-    // Extension rows without their owner column.
-    values << QVariant(variantListToStringList(
-        ModuleParametersManagement(module, id, RemoteReplicationExtention).get(idText).mid(1)));
-    values << QVariant(variantListToStringList(
-        KsfdParametersManagement(id, CommonModuleExtentionType::RemoteReplicationKsfdExtention)
-            .get(idText)
-            .mid(1)));
-    return values;
+    const QVariantList values = DBDataManagementAbstract::get(idText);
+    return withExtensionTexts(values, values.at(ResourceType).toString(), id, replicsExtensions);
 }
 
 bool RemoteReplicsDataManagement::update(const QString& key, const QVariantList& values)
@@ -192,12 +188,8 @@ bool RemoteReplicsDataManagement::update(const QString& key, const QVariantList&
     std::lock_guard<std::mutex> lock(getTransactionMutex());
     query.transactionOrThrow();
     bool result = DBDataManagementAbstract::update(idText, split.rule);
-    const QString module = split.rule.at(ResourceType).toString();
-    result =
-        ModuleParametersManagement(module, id, RemoteReplicationExtention).update(idText, split.module) &&
-        result;
-    result = KsfdParametersManagement(id, CommonModuleExtentionType::RemoteReplicationKsfdExtention)
-                 .update(idText, split.common) &&
+    result = updateExtensionRows(split.rule.at(ResourceType).toString(), id, split.module, split.common,
+                                 replicsExtensions) &&
              result;
     query.commitOrThrow();
     return result;

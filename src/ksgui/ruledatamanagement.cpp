@@ -6,6 +6,7 @@
 #include "customsqlquery.h"
 #include "dberrors.h"
 #include "exceptions.h"
+#include "extensionrows.h"
 #include "ksfdhelper.h"
 #include "ksfdparametersmanagement.h"
 #include "moduleparametersmanagement.h"
@@ -79,6 +80,8 @@ const RuleColumn ruleColumns[RuleDataManagement::columnCount] = {
 };
 
 enum Position { Name = 0, ClientId = 1, ResourceType = 14, Resource = 15 };
+
+const ExtensionKinds ruleExtensions{RuleExtention, CommonModuleExtentionType::RuleKsfdExtention};
 
 const QStringList& ruleParams()
 {
@@ -196,14 +199,6 @@ RuleValues splitValues(const QVariantList& values)
     return split;
 }
 
-// An extension row as the pages read it: without its owner id, every value as text.
-QStringList extensionTexts(QVariantList row)
-{
-    if (!row.isEmpty())
-        row.removeFirst();
-    return variantListToStringList(row);
-}
-
 QString hostEntry(const QPair<QString, QString>& client)
 {
     return QStringLiteral("%1 { %2 }").arg(client.first, client.second);
@@ -252,12 +247,8 @@ QVariantList RuleDataManagement::get(const QString& key)
 {
     const uint id = checkedRuleId(key);
     const QString idText = QString::number(id);
-    QVariantList values = DBDataManagementAbstract::get(idText);
-    const QString module = values.at(ResourceType).toString();
-    values << QVariant(extensionTexts(ModuleParametersManagement(module, id, RuleExtention).get(idText)));
-    values << QVariant(extensionTexts(
-        KsfdParametersManagement(id, CommonModuleExtentionType::RuleKsfdExtention).get(idText)));
-    return values;
+    const QVariantList values = DBDataManagementAbstract::get(idText);
+    return withExtensionTexts(values, values.at(ResourceType).toString(), id, ruleExtensions);
 }
 
 bool RuleDataManagement::update(const QString& key, const QVariantList& values)
@@ -273,10 +264,8 @@ bool RuleDataManagement::update(const QString& key, const QVariantList& values)
     query.transactionOrThrow();
 
     bool result = DBDataManagementAbstract::update(idText, split.rule);
-    const QString module = split.rule.at(ResourceType).toString();
-    result = ModuleParametersManagement(module, id, RuleExtention).update(idText, split.module) && result;
-    result = KsfdParametersManagement(id, CommonModuleExtentionType::RuleKsfdExtention)
-                 .update(idText, split.common) &&
+    result = updateExtensionRows(split.rule.at(ResourceType).toString(), id, split.module, split.common,
+                                 ruleExtensions) &&
              result;
     query.commitOrThrow();
     return result;
