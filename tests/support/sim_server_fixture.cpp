@@ -3,10 +3,13 @@
 #include "catalogue_fixture.h"
 #include "sim_server_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTextStream>
 
 #include <fcntl.h>
@@ -110,6 +113,28 @@ bool useSimServer()
 {
     const SimServerParams p = simServerParams();
     return installManagerKeys(p.root, p.port);
+}
+
+QString serverCatalogueUser(const QString& prefix, const QString& password)
+{
+    const QString user = prefix + QString::number(QCoreApplication::applicationPid());
+    static QStringList made;
+    if (made.contains(user))
+        return user;
+    const QString connection = QStringLiteral("server_catalogue_user");
+    {
+        QSqlDatabase admin = openDatabase(simServerParams().dbName, connection);
+        QSqlQuery(admin).exec(
+            QStringLiteral("CREATE ROLE %1 SUPERUSER LOGIN PASSWORD '%2'").arg(user, password));
+    }
+    QSqlDatabase::removeDatabase(connection);
+    addScriptedReply(QStringLiteral("KSM AUTH:") + user + QStringLiteral(":PWD_SEPARATE:"),
+                     QStringLiteral("KSM AUTH OK%1:%2:%3:%4")
+                         .arg(QStringLiteral("localhost"))
+                         .arg(catalogueParams().port)
+                         .arg(simServerParams().dbName, user));
+    made << user;
+    return user;
 }
 
 } // namespace ksmtest

@@ -35,4 +35,9 @@ QStringList requestLogLines();
 // $KESTROVA_ROOT/keys and sets KESTROVA_KSM_PORT. False when the fixture is not running.
 bool useSimServer();
 
+// A superuser role "<prefix><pid>" in the server's catalogue, made once per process, whose
+// password login the server answers by pointing the session at that catalogue: the server's
+// answers then write where the session reads. Returns the role's name.
+QString serverCatalogueUser(const QString& prefix, const QString& password);
+
 } // namespace ksmtest

@@ -29,24 +29,10 @@ QString pid()
     return QString::number(QCoreApplication::applicationPid());
 }
 
-// The catalogue user of this process: a superuser role whose login the server points at its own
-// catalogue, so that the server's answers write where the session reads.
+// The catalogue user of this process, whose login the server points at its own catalogue.
 QString processUser()
 {
-    static const QString name = [] {
-        const QString user = QStringLiteral("grouprules") + pid();
-        QSqlDatabase admin = openDatabase(simServerParams().dbName, QStringLiteral("group_rules_admin"));
-        QSqlQuery(admin).exec(
-            QStringLiteral("CREATE ROLE %1 SUPERUSER LOGIN PASSWORD '%2'").arg(user, password));
-        admin = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("group_rules_admin"));
-        addScriptedReply(QStringLiteral("KSM AUTH:") + user + SEP, QStringLiteral("KSM AUTH OK%1:%2:%3:%4")
-                                                                       .arg(QStringLiteral("localhost"))
-                                                                       .arg(catalogueParams().port)
-                                                                       .arg(simServerParams().dbName, user));
-        return user;
-    }();
-    return name;
+    return serverCatalogueUser(QStringLiteral("grouprules"), password);
 }
 
 // The valid rule of the rule tests, with pools the server's catalogue has.

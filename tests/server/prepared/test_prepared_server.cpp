@@ -31,23 +31,10 @@ QString pid()
     return QString::number(QCoreApplication::applicationPid());
 }
 
-// A superuser role of this process whose login the server points at its own catalogue.
+// The catalogue user of this process, whose login the server points at its own catalogue.
 QString processUser()
 {
-    static const QString name = [] {
-        const QString user = QStringLiteral("prepared") + pid();
-        QSqlDatabase admin = openDatabase(simServerParams().dbName, QStringLiteral("prepared_admin"));
-        QSqlQuery(admin).exec(
-            QStringLiteral("CREATE ROLE %1 SUPERUSER LOGIN PASSWORD '%2'").arg(user, password));
-        admin = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("prepared_admin"));
-        addScriptedReply(QStringLiteral("KSM AUTH:") + user + SEP, QStringLiteral("KSM AUTH OK%1:%2:%3:%4")
-                                                                       .arg(QStringLiteral("localhost"))
-                                                                       .arg(catalogueParams().port)
-                                                                       .arg(simServerParams().dbName, user));
-        return user;
-    }();
-    return name;
+    return serverCatalogueUser(QStringLiteral("prepared"), password);
 }
 
 QJsonObject textList(const QStringList& texts)
