@@ -47,6 +47,8 @@ Item {
     }
     PageButtons { id: pager; y: 650; pageCount: 5 }
     CustomIconedButton { id: iconed; state: "Next page" }
+    // Given as forms give it: a width of half a row's height.
+    ThreeDotButton { id: dots; x: 850; y: 100; width: GuiConfig.itemHeight() / 2 }
 
     CustomDialog { id: dialog; execAction: function (a, args) { runs.push([a, args]) } }
     CustomSmallDialog { id: note }
@@ -184,6 +186,14 @@ Item {
             tryVerify(function () { return tip.visible })
             mouseMove(page, 850, 5)
             tryVerify(function () { return !tip.visible })
+        }
+        // Forms widen the button for a larger click area; its dots must still fit its own height
+        // and not spill over the rows above and below.
+        function test_threeDotsStayInsideTheirButton() {
+            var column = dots.children[0]
+            verify(column.height > 0)
+            verify(column.height <= dots.height, column.height + " > " + dots.height)
+            verify(column.width < dots.width)
         }
         function test_fittingLabelIsWhole() {
             // A label that fits keeps its whole text and shows no tooltip.

@@ -5,13 +5,16 @@ Item {
     signal clicked()
     height: 0.7 * GuiConfig.itemHeight()
     width: GuiConfig.itemRadius()
+    // The dots keep their size in a wider or taller button, so they never spill over the rows
+    // beside it; the extra room only widens the click area.
+    readonly property real dotSize: Math.min(GuiConfig.itemRadius(), height / 5)
     Column {
         anchors.centerIn: parent
-        spacing: GuiConfig.itemSpacing() / 1.5
+        spacing: Math.min(GuiConfig.itemSpacing() / 1.5, root.dotSize)
         Repeater {
             model: 3
             Rectangle {
-                width: root.width
+                width: root.dotSize
                 height: width
                 radius: width / 2
                 color: mouse.pressed ? GuiConfig.backgroundColorOfClickedItem()
