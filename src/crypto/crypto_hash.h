@@ -25,6 +25,8 @@ public:
     static bool has_ssse3() { return (leaf1_ecx & 0x200) != 0; }
     static bool has_sse41() { return (leaf1_ecx & 0x80000) != 0; }
     static bool has_avx2_bmi2() { return (leaf7_ebx & 0x120) == 0x120; }
+    // The SHA extensions; their routines also use SSE4.1, which every processor with them has.
+    static bool has_sha() { return (leaf7_ebx & 0x20000000) != 0 && has_sse41(); }
 };
 
 class crypto_hash

@@ -12,7 +12,10 @@ sha1::sha1()
 {
     state = static_cast<uint32_t*>(aligned_allocate(sizeof(uint32_t) * 5, 32));
     try {
-        if (processor_features::has_ssse3()) {
+        if (processor_features::has_sha()) {
+            uint32_t* s = state;
+            transform_fn = [s](void* data, uint64_t n) { sha1_transform_shani(s, data, n); };
+        } else if (processor_features::has_ssse3()) {
             uint32_t* s = state;
             transform_fn = [s](void* data, uint64_t n) { sha1_transform_ssse3(s, data, n); };
         } else {

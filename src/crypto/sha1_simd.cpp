@@ -1,10 +1,12 @@
-// SHA-1 block routine for SSSE3, reached through a dispatch pointer resolved on its first call.
+// SHA-1 block routines: SSSE3, reached through a dispatch pointer resolved on its first call, and
+// the SHA extensions.
 #include "crypto_util.h"
 #include "sha_routines.h"
 
 #include <atomic>
 #include <cpuid.h>
 #include <immintrin.h>
+#include <utility>
 
 namespace cppcrypto {
 
@@ -123,6 +125,38 @@ T_SSSE3 void sha1_ssse3_impl(uint32_t* state, const void* data, uint64_t blocks)
     state[4] = s4;
 }
 
+// ---- SHA extensions: four rounds per instruction ----
+
+#define T_SHA __attribute__((target("sha,sse4.1")))
+#define T_SHA_INLINE __attribute__((target("sha,sse4.1"), always_inline))
+
+// Rounds 4g..4g+3 with the words of group g in m[g % 4]. The two e registers take turns: one
+// feeds this group's rounds while the other keeps a for the next group's e. Groups g+1, g+2 and
+// g+3 of the schedule advance a step each.
+template <int G> T_SHA_INLINE inline void sha1_group(__m128i& abcd, __m128i (&e)[2], __m128i (&m)[4])
+{
+    __m128i& w = m[G % 4];
+    if constexpr (G == 0)
+        e[0] = _mm_add_epi32(e[0], w);
+    else
+        e[G % 2] = _mm_sha1nexte_epu32(e[G % 2], w);
+    e[(G + 1) % 2] = abcd;
+    if constexpr (G >= 3 && G <= 18)
+        m[(G + 1) % 4] = _mm_sha1msg2_epu32(m[(G + 1) % 4], w);
+    abcd = _mm_sha1rnds4_epu32(abcd, e[G % 2], G / 5);
+    if constexpr (G >= 1 && G <= 16)
+        m[(G + 3) % 4] = _mm_sha1msg1_epu32(m[(G + 3) % 4], w);
+    if constexpr (G >= 2 && G <= 17)
+        m[(G + 2) % 4] = _mm_xor_si128(m[(G + 2) % 4], w);
+}
+
+template <int... G>
+T_SHA_INLINE inline void sha1_groups(__m128i& abcd, __m128i (&e)[2], __m128i (&m)[4],
+                                     std::integer_sequence<int, G...>)
+{
+    (sha1_group<G>(abcd, e, m), ...);
+}
+
 using sha1_routine = void (*)(uint32_t*, const void*, uint64_t);
 
 void sha1_resolve(uint32_t* state, const void* data, uint64_t blocks);
@@ -145,6 +179,27 @@ void sha1_resolve(uint32_t* state, const void* data, uint64_t blocks)
 void sha1_transform_ssse3(uint32_t* state, const void* data, uint64_t blocks)
 {
     sha1_dispatch.load(std::memory_order_relaxed)(state, data, blocks);
+}
+
+T_SHA void sha1_transform_shani(uint32_t* state, const void* data, uint64_t blocks)
+{
+    const __m128i mask = _mm_set_epi64x(0x0001020304050607ll, 0x08090a0b0c0d0e0fll);
+    const unsigned char* p = static_cast<const unsigned char*>(data);
+    // a sits in the highest lane, and e in the highest lane of its own register.
+    __m128i abcd = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(state)), 0x1B);
+    __m128i e[2] = {_mm_set_epi32(static_cast<int>(state[4]), 0, 0, 0), _mm_setzero_si128()};
+    for (; blocks; blocks--, p += 64) {
+        const __m128i abcd0 = abcd, e0 = e[0];
+        __m128i m[4];
+        for (int i = 0; i < 4; i++)
+            m[i] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i * 16)), mask);
+        sha1_groups(abcd, e, m, std::make_integer_sequence<int, 20>());
+        // The last group left the a before its rounds in e[0]; its rotation is the new e.
+        e[0] = _mm_sha1nexte_epu32(e[0], e0);
+        abcd = _mm_add_epi32(abcd, abcd0);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(state), _mm_shuffle_epi32(abcd, 0x1B));
+    state[4] = static_cast<uint32_t>(_mm_extract_epi32(e[0], 3));
 }
 
 } // namespace cppcrypto

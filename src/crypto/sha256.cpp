@@ -33,7 +33,10 @@ sha256::sha256()
 {
     state = static_cast<uint32_t*>(aligned_allocate(sizeof(uint32_t) * 8, 32));
     try {
-        if (processor_features::has_avx2_bmi2()) {
+        if (processor_features::has_sha()) {
+            uint32_t* s = state;
+            transform_fn = [s](void* data, uint64_t n) { sha256_transform_shani(data, s, n); };
+        } else if (processor_features::has_avx2_bmi2()) {
             // One block (every final block) costs less on the SSSE3 routine.
             transform_fn = [this](void* data, uint64_t n) {
                 if (n <= 1)

@@ -1,9 +1,12 @@
-// SHA-256 block routines for SSE2, SSSE3 and AVX2 with BMI2; built with function-level targets.
+// SHA-256 block routines for SSE2, SSSE3, AVX2 with BMI2 and the SHA extensions; built with function-level
+// targets.
 #include "crypto_util.h"
 #include "sha2_rounds.h"
 #include "sha_routines.h"
 
 #include <immintrin.h>
+
+#include <utility>
 
 namespace cppcrypto {
 
@@ -263,6 +266,66 @@ T_AVX2 void sha256_transform_avx2(const void* data, uint32_t* state, uint64_t bl
         two_blocks(p, p + 64, state, wk);
     if (blocks)
         two_blocks(p, p, state, wk);
+}
+
+// ---- SHA extensions: two rounds per instruction, the schedule in four registers ----
+
+namespace {
+
+#define T_SHA __attribute__((target("sha,sse4.1")))
+#define T_SHA_INLINE __attribute__((target("sha,sse4.1"), always_inline))
+
+// Rounds 4g..4g+3 with the words of group g in m[g % 4]; groups g+1 and g+3 are finished and
+// begun here, so that each schedule instruction has a round pair to hide behind.
+template <int G> T_SHA_INLINE inline void sha256_group(__m128i& abef, __m128i& cdgh, __m128i (&m)[4])
+{
+    const __m128i* k = reinterpret_cast<const __m128i*>(sha256_k);
+    __m128i& w = m[G % 4];
+    __m128i wk = _mm_add_epi32(w, _mm_load_si128(k + G));
+    cdgh = _mm_sha256rnds2_epu32(cdgh, abef, wk);
+    if constexpr (G >= 3 && G <= 14) {
+        __m128i& next = m[(G + 1) % 4];
+        next = _mm_sha256msg2_epu32(_mm_add_epi32(next, _mm_alignr_epi8(w, m[(G + 3) % 4], 4)), w);
+    }
+    abef = _mm_sha256rnds2_epu32(abef, cdgh, _mm_shuffle_epi32(wk, 0x0E));
+    if constexpr (G >= 1 && G <= 12) {
+        __m128i& prev = m[(G + 3) % 4];
+        prev = _mm_sha256msg1_epu32(prev, w);
+    }
+}
+
+template <int... G>
+T_SHA_INLINE inline void sha256_groups(__m128i& abef, __m128i& cdgh, __m128i (&m)[4],
+                                       std::integer_sequence<int, G...>)
+{
+    (sha256_group<G>(abef, cdgh, m), ...);
+}
+
+} // namespace
+
+T_SHA void sha256_transform_shani(const void* data, uint32_t* state, uint64_t blocks)
+{
+    const __m128i mask = _mm_set_epi64x(0x0c0d0e0f08090a0bll, 0x0405060700010203ll);
+    const unsigned char* p = static_cast<const unsigned char*>(data);
+    // The instructions keep the words as (a, b, e, f) and (c, d, g, h), highest lane first.
+    const __m128i dcba = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(state)), 0xB1);
+    const __m128i efgh =
+        _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(state + 4)), 0x1B);
+    __m128i abef = _mm_alignr_epi8(dcba, efgh, 8);
+    __m128i cdgh = _mm_blend_epi16(efgh, dcba, 0xF0);
+    for (; blocks; blocks--, p += 64) {
+        const __m128i abef0 = abef, cdgh0 = cdgh;
+        __m128i m[4];
+        for (int i = 0; i < 4; i++)
+            m[i] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i * 16)), mask);
+        sha256_groups(abef, cdgh, m, std::make_integer_sequence<int, 16>());
+        abef = _mm_add_epi32(abef, abef0);
+        cdgh = _mm_add_epi32(cdgh, cdgh0);
+    }
+    const __m128i feba = _mm_shuffle_epi32(abef, 0x1B);
+    const __m128i dchg = _mm_shuffle_epi32(cdgh, 0xB1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(state), _mm_blend_epi16(feba, dchg, 0xF0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(state + 4), _mm_alignr_epi8(dchg, feba, 8));
 }
 
 } // namespace cppcrypto

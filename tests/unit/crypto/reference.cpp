@@ -52,6 +52,7 @@ std::vector<feature_set> runnable_feature_sets()
         {"ssse3", 0x200, 0x4000000, 0},
         {"sse41", 0x80200, 0x4000000, 0},
         {"avx2_bmi2", 0x80200, 0x4000000, 0x120},
+        {"sha_ext", 0x80200, 0x4000000, 0x20000120},
     };
     std::vector<feature_set> out;
     for (const auto& f : all)

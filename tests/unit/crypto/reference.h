@@ -28,7 +28,8 @@ struct feature_set
     uint64_t leaf7_ebx;
 };
 
-// The records from "nothing" up to AVX2+BMI2 that this processor can actually run.
+// The records from "nothing" up to AVX2+BMI2 and the SHA extensions that this processor can
+// actually run.
 std::vector<feature_set> runnable_feature_sets();
 
 // Forces a record for its lifetime and restores the detected one afterwards.
