@@ -24,9 +24,6 @@ private:
     void transform(bool last);
 
     std::function<void(bool)> transform_fn;
-    // Runs of whole input blocks, chosen with transform_fn: they skip the buffer and the
-    // per-block call.
-    void (*blocks_fn)(uint64_t*, uint64_t, const unsigned char*, size_t) = nullptr;
     uint64_t* state;
     unsigned char* buffer;
     size_t pos = 0;
@@ -52,7 +49,6 @@ private:
     void transform(bool last);
 
     std::function<void(bool)> transform_fn;
-    void (*blocks_fn)(uint32_t*, uint64_t, const unsigned char*, size_t) = nullptr;
     uint32_t* state;
     unsigned char* buffer;
     size_t pos = 0;
@@ -60,21 +56,15 @@ private:
     size_t hs;
 };
 
-// The SSE4.1 compressions; tf holds t[0], t[1], f[0], f[1].
-void blake2b_compress_sse41(uint64_t* h, const uint64_t* tf, const unsigned char* block);
-void blake2s_compress_sse41(uint32_t* h, const uint32_t* tf, const unsigned char* block);
-
 // `blocks` consecutive blocks of which none is the last: `total` is the byte count before the
 // first, and each block adds its size to it.
-void blake2b_blocks_sse41(uint64_t* h, uint64_t total, const unsigned char* data, size_t blocks);
-void blake2s_blocks_sse41(uint32_t* h, uint64_t total, const unsigned char* data, size_t blocks);
 void blake2b_blocks_portable(uint64_t* h, uint64_t total, const unsigned char* data, size_t blocks);
 void blake2s_blocks_portable(uint32_t* h, uint64_t total, const unsigned char* data, size_t blocks);
 
 namespace detail {
 extern const uint64_t blake2b_iv[8];
 extern const uint32_t blake2s_iv[8];
-// The message word order of each round; constexpr so the SIMD rounds take it as template arguments.
+// The message word order of each round; constexpr so the rounds take it as template arguments.
 inline constexpr unsigned char blake2_sigma[12][16] = {
     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
     {14, 10, 4, 8, 9, 15, 13, 6, 1, 12, 0, 2, 11, 7, 5, 3},

@@ -1,6 +1,6 @@
-// BLAKE2 past 4 GiB of input: the SSE4.1 compressions against a plain one written from RFC 7693
-// here, with the byte counter preset beyond 2^32 (BLAKE2s' high counter word) and beyond 2^64
-// (BLAKE2b's), so no test has to hash gigabytes to reach those counters.
+// BLAKE2 past 4 GiB of input: the block runs against a plain compression written from RFC 7693
+// here, with the byte counter preset just below 2^32 (BLAKE2s' high counter word), so no test
+// has to hash gigabytes to reach it.
 #include "blake2.h"
 
 #include <gtest/gtest.h>
@@ -77,84 +77,16 @@ const uint64_t ivB[8] = {0x6a09e667f3bcc908ULL, 0xbb67ae8584caa73bULL, 0x3c6ef37
 const uint32_t ivS[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
                          0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
 
-// A byte count and whether its block is the last one.
-struct Counter
-{
-    const char* name;
-    uint64_t low;
-    uint64_t high; // BLAKE2b only: the count's bits above 64
-    bool last;
-};
-
-const Counter counters[] = {
-    {"just below 4 GiB", 0xffffffc0ULL, 0, false},
-    {"exactly 4 GiB", 0x100000000ULL, 0, false},
-    {"past 4 GiB, last block", 0x100000040ULL, 0, true},
-    {"20 GiB and a byte, last block", 5 * 0x100000000ULL + 1, 0, true},
-    {"all low bits set", ~0ULL, 0, false},
-    {"past 2^64 (BLAKE2b high word)", 0x80, 1, true},
-};
-
-class Blake2Counter : public ::testing::TestWithParam<Counter>
-{
-protected:
-    void SetUp() override
-    {
-        processor_features::detect();
-        if (!processor_features::has_sse41())
-            GTEST_SKIP() << "no SSE4.1 on this processor";
-        std::mt19937 random(42);
-        for (auto& b : block)
-            b = static_cast<unsigned char>(random());
-    }
-    std::array<unsigned char, 128> block{};
-};
-
 } // namespace
-
-TEST_P(Blake2Counter, Blake2bSse41MatchesThePlainCompression)
-{
-    const Counter& c = GetParam();
-    const uint64_t tf[4] = {c.low, c.high, c.last ? ~0ULL : 0, 0};
-    uint64_t simd[8], plain[8];
-    for (int i = 0; i < 8; ++i)
-        simd[i] = plain[i] = ivB[i] ^ (i == 0 ? 0x01010040ULL : 0);
-    blake2b_compress_sse41(simd, tf, block.data());
-    plainCompress<uint64_t>(plain, tf, block.data(), ivB, 12, {32, 24, 16, 63});
-    EXPECT_EQ(0, std::memcmp(simd, plain, sizeof simd)) << c.name;
-}
-
-TEST_P(Blake2Counter, Blake2sSse41MatchesThePlainCompression)
-{
-    const Counter& c = GetParam();
-    if (c.high != 0)
-        GTEST_SKIP() << "BLAKE2s counts 64 bits";
-    // BLAKE2s splits the count into two 32-bit words; the high one is what 4 GiB reaches.
-    const uint32_t tf[4] = {static_cast<uint32_t>(c.low), static_cast<uint32_t>(c.low >> 32),
-                            c.last ? ~0U : 0U, 0U};
-    uint32_t simd[8], plain[8];
-    for (int i = 0; i < 8; ++i)
-        simd[i] = plain[i] = ivS[i] ^ (i == 0 ? 0x01010020U : 0U);
-    blake2s_compress_sse41(simd, tf, block.data());
-    plainCompress<uint32_t>(plain, tf, block.data(), ivS, 10, {16, 12, 8, 7});
-    EXPECT_EQ(0, std::memcmp(simd, plain, sizeof simd)) << c.name;
-}
 
 // The routines that compress runs of whole input blocks: each block counts its own bytes, so a
 // run that starts just below 4 GiB carries into BLAKE2s' high counter word halfway through.
 TEST(Blake2Blocks, RunsCountEachBlockLikeSingleCompressions)
 {
-    processor_features::detect();
     std::mt19937 random(7);
     std::array<unsigned char, 3 * 128> data{};
     for (auto& b : data)
         b = static_cast<unsigned char>(random());
-    using B = void (*)(uint64_t*, uint64_t, const unsigned char*, size_t);
-    using S = void (*)(uint32_t*, uint64_t, const unsigned char*, size_t);
-    std::vector<std::pair<const char*, std::pair<B, S>>> routines = {
-        {"portable", {blake2b_blocks_portable, blake2s_blocks_portable}}};
-    if (processor_features::has_sse41())
-        routines.push_back({"sse4.1", {blake2b_blocks_sse41, blake2s_blocks_sse41}});
     for (const uint64_t start : {uint64_t(0), uint64_t(0xffffff80)}) {
         uint64_t plainB[8];
         uint32_t plainS[8];
@@ -172,18 +104,16 @@ TEST(Blake2Blocks, RunsCountEachBlockLikeSingleCompressions)
             const uint32_t tfS[4] = {static_cast<uint32_t>(t), static_cast<uint32_t>(t >> 32), 0, 0};
             plainCompress<uint32_t>(plainS, tfS, data.data() + 64 * k, ivS, 10, {16, 12, 8, 7});
         }
-        for (const auto& [name, fns] : routines) {
-            alignas(16) uint64_t hb[8];
-            alignas(16) uint32_t hs[8];
-            for (int i = 0; i < 8; ++i) {
-                hb[i] = ivB[i] ^ (i == 0 ? 0x01010040ULL : 0);
-                hs[i] = ivS[i] ^ (i == 0 ? 0x01010020U : 0U);
-            }
-            fns.first(hb, start, data.data(), 3);
-            fns.second(hs, start, data.data(), 6);
-            EXPECT_EQ(0, std::memcmp(hb, plainB, sizeof hb)) << name << " blake2b from " << start;
-            EXPECT_EQ(0, std::memcmp(hs, plainS, sizeof hs)) << name << " blake2s from " << start;
+        alignas(16) uint64_t hb[8];
+        alignas(16) uint32_t hs[8];
+        for (int i = 0; i < 8; ++i) {
+            hb[i] = ivB[i] ^ (i == 0 ? 0x01010040ULL : 0);
+            hs[i] = ivS[i] ^ (i == 0 ? 0x01010020U : 0U);
         }
+        blake2b_blocks_portable(hb, start, data.data(), 3);
+        blake2s_blocks_portable(hs, start, data.data(), 6);
+        EXPECT_EQ(0, std::memcmp(hb, plainB, sizeof hb)) << "blake2b from " << start;
+        EXPECT_EQ(0, std::memcmp(hs, plainS, sizeof hs)) << "blake2s from " << start;
     }
 }
 
@@ -201,8 +131,3 @@ TEST(Blake2PlainCompression, GivesThePublishedDigest)
                                         0x3A, 0x29, 0x4D, 0x99, 0x9B, 0x4C, 0x86, 0x67, 0x59, 0x82};
     EXPECT_EQ(0, std::memcmp(h, expected, 32));
 }
-
-INSTANTIATE_TEST_SUITE_P(Counters, Blake2Counter, ::testing::ValuesIn(counters),
-                         [](const ::testing::TestParamInfo<Counter>& info) {
-                             return "c" + std::to_string(info.index);
-                         });
