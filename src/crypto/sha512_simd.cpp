@@ -16,15 +16,32 @@ namespace {
 #define S0(x) (rotr64(x, 28) ^ rotr64(x, 34) ^ rotr64(x, 39))
 #define S1(x) (rotr64(x, 14) ^ rotr64(x, 18) ^ rotr64(x, 41))
 // Maj(a, b, c) = ((a ^ b) & (b ^ c)) ^ b, and this round's a ^ b is the next round's b ^ c.
-#define RND(a, b, c, d, e, f, g, h, i)                                                                       \
+#define RND(a, b, c, d, e, f, g, h, wki)                                                                     \
     do {                                                                                                     \
-        uint64_t t1 = h + wk[i] + (((f ^ g) & e) ^ g) + S1(e);                                               \
+        uint64_t t1 = h + (wki) + (((f ^ g) & e) ^ g) + S1(e);                                               \
         const uint64_t ab = a ^ b;                                                                           \
         d += t1;                                                                                             \
         h = t1 + ((ab & bc) ^ b) + S0(a);                                                                    \
         bc = ab;                                                                                             \
     } while (0)
-#define RND8(i) SHA2_ROUNDS8(RND, i)
+#define RND_WK(a, b, c, d, e, f, g, h, i, WK) RND(a, b, c, d, e, f, g, h, WK(i))
+#define ROUNDS8(i, WK) SHA2_ROUNDS8(RND_WK, i, WK)
+#define WK1(i) wk[i]
+// Rounds 0..63, with two schedule words computed after every second round by
+// R2(round, names of the first round, of the second, schedule pair, its five source pairs); the
+// eight pairs rotate through fixed names so that they stay in registers.
+#define ROUNDS64_SCHEDULED(R2)                                                                               \
+    for (int i = 0; i < 64; i += 16) {                                                                       \
+        const int j = i / 2 + 8;                                                                             \
+        R2(i, a, b, c, d, e, f, g, h, h, a, b, c, d, e, f, g, j, x0, x1, x4, x5, x7);                        \
+        R2(i + 2, g, h, a, b, c, d, e, f, f, g, h, a, b, c, d, e, j + 1, x1, x2, x5, x6, x0);                \
+        R2(i + 4, e, f, g, h, a, b, c, d, d, e, f, g, h, a, b, c, j + 2, x2, x3, x6, x7, x1);                \
+        R2(i + 6, c, d, e, f, g, h, a, b, b, c, d, e, f, g, h, a, j + 3, x3, x4, x7, x0, x2);                \
+        R2(i + 8, a, b, c, d, e, f, g, h, h, a, b, c, d, e, f, g, j + 4, x4, x5, x0, x1, x3);                \
+        R2(i + 10, g, h, a, b, c, d, e, f, f, g, h, a, b, c, d, e, j + 5, x5, x6, x1, x2, x4);               \
+        R2(i + 12, e, f, g, h, a, b, c, d, d, e, f, g, h, a, b, c, j + 6, x6, x7, x2, x3, x5);               \
+        R2(i + 14, c, d, e, f, g, h, a, b, b, c, d, e, f, g, h, a, j + 7, x7, x0, x3, x4, x6);               \
+    }
 #define LOAD_STATE()                                                                                         \
     SHA2_LOAD_STATE(uint64_t);                                                                               \
     uint64_t bc = b ^ c
@@ -59,27 +76,16 @@ T_SSSE3 __attribute__((always_inline)) inline void block_rounds(uint64_t* state,
 {
     const __m128i* k = reinterpret_cast<const __m128i*>(sha512_k);
     LOAD_STATE();
-    // The eight pairs rotate through fixed names so that they stay in registers.
 #define STEP2(j, a, b, e, f, h)                                                                              \
     a = next2(a, b, e, f, h);                                                                                \
     _mm_store_si128(reinterpret_cast<__m128i*>(wk + (j)*2), _mm_add_epi64(a, _mm_load_si128(k + (j))))
 #define RND2S(i, a1, b1, c1, d1, e1, f1, g1, h1, a2, b2, c2, d2, e2, f2, g2, h2, j, xa, xb, xe, xf, xh)      \
-    RND(a1, b1, c1, d1, e1, f1, g1, h1, i);                                                                  \
+    RND(a1, b1, c1, d1, e1, f1, g1, h1, wk[i]);                                                              \
     STEP2(j, xa, xb, xe, xf, xh);                                                                            \
-    RND(a2, b2, c2, d2, e2, f2, g2, h2, i + 1)
-    for (int i = 0; i < 64; i += 16) {
-        const int j = i / 2 + 8;
-        RND2S(i, a, b, c, d, e, f, g, h, h, a, b, c, d, e, f, g, j, x0, x1, x4, x5, x7);
-        RND2S(i + 2, g, h, a, b, c, d, e, f, f, g, h, a, b, c, d, e, j + 1, x1, x2, x5, x6, x0);
-        RND2S(i + 4, e, f, g, h, a, b, c, d, d, e, f, g, h, a, b, c, j + 2, x2, x3, x6, x7, x1);
-        RND2S(i + 6, c, d, e, f, g, h, a, b, b, c, d, e, f, g, h, a, j + 3, x3, x4, x7, x0, x2);
-        RND2S(i + 8, a, b, c, d, e, f, g, h, h, a, b, c, d, e, f, g, j + 4, x4, x5, x0, x1, x3);
-        RND2S(i + 10, g, h, a, b, c, d, e, f, f, g, h, a, b, c, d, e, j + 5, x5, x6, x1, x2, x4);
-        RND2S(i + 12, e, f, g, h, a, b, c, d, d, e, f, g, h, a, b, c, j + 6, x6, x7, x2, x3, x5);
-        RND2S(i + 14, c, d, e, f, g, h, a, b, b, c, d, e, f, g, h, a, j + 7, x7, x0, x3, x4, x6);
-    }
-    RND8(64);
-    RND8(72);
+    RND(a2, b2, c2, d2, e2, f2, g2, h2, wk[i + 1])
+    ROUNDS64_SCHEDULED(RND2S);
+    ROUNDS8(64, WK1);
+    ROUNDS8(72, WK1);
     SHA2_ADD_STATE();
 }
 
@@ -102,29 +108,95 @@ T_SSSE3 void sha512_transform_ssse3(const void* data, uint64_t* state, uint64_t 
     }
 }
 
-// The block is read, byte-swapped and given its constants four words at a time; the schedule then
-// runs in pairs: on this width the cross-lane moves that four-word steps need cost more than
-// they save.
-__attribute__((target("avx2,bmi2"))) void sha512_transform_avx2(const void* data, uint64_t* state,
-                                                                uint64_t blocks)
+// ---- AVX2 + BMI2: two blocks' schedules in the two lanes, scalar rounds with rorx ----
+
+namespace {
+
+#define T_AVX2 __attribute__((target("avx2,bmi2")))
+
+T_AVX2 inline __m256i ror64x4(__m256i x, int n)
+{
+    return _mm256_or_si256(_mm256_srli_epi64(x, n), _mm256_slli_epi64(x, 64 - n));
+}
+
+// next2 for two blocks at once, one per 128-bit lane.
+T_AVX2 inline __m256i next2x2(__m256i x0, __m256i x1, __m256i x4, __m256i x5, __m256i x7)
+{
+    const __m256i r8 = _mm256_setr_epi8(1, 2, 3, 4, 5, 6, 7, 0, 9, 10, 11, 12, 13, 14, 15, 8, 1, 2, 3, 4, 5,
+                                        6, 7, 0, 9, 10, 11, 12, 13, 14, 15, 8);
+    const __m256i w15 = _mm256_alignr_epi8(x1, x0, 8);
+    const __m256i w7 = _mm256_alignr_epi8(x5, x4, 8);
+    const __m256i s0 = _mm256_xor_si256(_mm256_xor_si256(ror64x4(w15, 1), _mm256_shuffle_epi8(w15, r8)),
+                                        _mm256_srli_epi64(w15, 7));
+    const __m256i s1 =
+        _mm256_xor_si256(_mm256_xor_si256(ror64x4(x7, 19), ror64x4(x7, 61)), _mm256_srli_epi64(x7, 6));
+    return _mm256_add_epi64(_mm256_add_epi64(x0, w7), _mm256_add_epi64(s0, s1));
+}
+
+// Words 2j and 2j+1 of the first block sit at wk[4j], those of the second block after them.
+#define WK2A(i) wk[((i) >> 1) * 4 + ((i)&1)]
+#define WK2B(i) wk[((i) >> 1) * 4 + 2 + ((i)&1)]
+
+// Schedules the block at p1 in the low lane and the one at p2 in the high lane while running the
+// rounds of the first; the second block's rounds then read the high lanes with no vector work.
+T_AVX2 inline void two_blocks(const unsigned char* p1, const unsigned char* p2, uint64_t* state, uint64_t* wk)
 {
     const __m256i mask = _mm256_set_epi8(8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
                                          12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6, 7);
-    const unsigned char* p = static_cast<const unsigned char*>(data);
-    const __m256i* k = reinterpret_cast<const __m256i*>(sha512_k);
-    alignas(32) uint64_t wk[80];
-    for (; blocks; blocks--, p += 128) {
-        __m128i x[8];
-        for (int j = 0; j < 4; j++) {
-            const __m256i v =
-                _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + j * 32)), mask);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(wk + j * 4),
-                               _mm256_add_epi64(v, _mm256_load_si256(k + j)));
-            x[2 * j] = _mm256_castsi256_si128(v);
-            x[2 * j + 1] = _mm256_extracti128_si256(v, 1);
-        }
-        block_rounds(state, wk, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7]);
+    const __m128i* k = reinterpret_cast<const __m128i*>(sha512_k);
+    __m256i x0, x1, x2, x3, x4, x5, x6, x7;
+    // The constants of a pair go to both lanes by a broadcast load, which needs no shuffle.
+#define KWORDS(j) _mm256_broadcastsi128_si256(_mm_load_si128(k + (j)))
+#define LOAD2X2(j, x)                                                                                        \
+    x = _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p1 + (j)*16)));              \
+    x = _mm256_shuffle_epi8(                                                                                 \
+        _mm256_inserti128_si256(x, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p2 + (j)*16)), 1),       \
+        mask);                                                                                               \
+    _mm256_store_si256(reinterpret_cast<__m256i*>(wk + (j)*4), _mm256_add_epi64(x, KWORDS(j)))
+    LOAD2X2(0, x0);
+    LOAD2X2(1, x1);
+    LOAD2X2(2, x2);
+    LOAD2X2(3, x3);
+    LOAD2X2(4, x4);
+    LOAD2X2(5, x5);
+    LOAD2X2(6, x6);
+    LOAD2X2(7, x7);
+    {
+        LOAD_STATE();
+#define STEP2X2(j, a, b, e, f, h)                                                                            \
+    a = next2x2(a, b, e, f, h);                                                                              \
+    _mm256_store_si256(reinterpret_cast<__m256i*>(wk + (j)*4), _mm256_add_epi64(a, KWORDS(j)))
+#define RND2X2(i, a1, b1, c1, d1, e1, f1, g1, h1, a2, b2, c2, d2, e2, f2, g2, h2, j, xa, xb, xe, xf, xh)     \
+    RND(a1, b1, c1, d1, e1, f1, g1, h1, WK2A(i));                                                            \
+    STEP2X2(j, xa, xb, xe, xf, xh);                                                                          \
+    RND(a2, b2, c2, d2, e2, f2, g2, h2, WK2A(i + 1))
+        ROUNDS64_SCHEDULED(RND2X2);
+        ROUNDS8(64, WK2A);
+        ROUNDS8(72, WK2A);
+        SHA2_ADD_STATE();
     }
+    if (p2 != p1) {
+        LOAD_STATE();
+        // Unrolled, the rounds read their words at fixed offsets; the first block's loop stays a
+        // loop, as unrolled it no longer keeps its schedule in registers.
+#pragma GCC unroll 10
+        for (int i = 0; i < 80; i += 8) {
+            ROUNDS8(i, WK2B);
+        }
+        SHA2_ADD_STATE();
+    }
+}
+
+} // namespace
+
+T_AVX2 void sha512_transform_avx2(const void* data, uint64_t* state, uint64_t blocks)
+{
+    const unsigned char* p = static_cast<const unsigned char*>(data);
+    alignas(32) uint64_t wk[160];
+    for (; blocks >= 2; blocks -= 2, p += 256)
+        two_blocks(p, p + 128, state, wk);
+    if (blocks)
+        two_blocks(p, p, state, wk);
 }
 
 } // namespace cppcrypto
