@@ -1,7 +1,8 @@
 // Throughput of each primitive next to OpenSSL's (and the GOST engine's), in rounds that
 // alternate ours and the reference, on 16 KiB and 1 MiB messages; prints min / median / max of
-// the per-round speed ratios. OpenSSL's SHA extensions are masked (OPENSSL_ia32cap), since our
-// routines have no such variant.
+// the per-round speed ratios. OpenSSL is measured twice: as a second copy of the library loaded
+// with its SHA extensions masked (OPENSSL_ia32cap), which compares our routines for processors
+// without them, and as linked, with the dispatch a user's processor gets.
 //   bench_crypto [filter]    (only the primitives whose name contains filter)
 #include "blake2.h"
 #include "ctr.h"
@@ -17,6 +18,7 @@
 #include "streebog.h"
 
 #include <benchmark/benchmark.h>
+#include <openssl/crypto.h>
 #include <openssl/engine.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -25,10 +27,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -50,6 +53,63 @@ ENGINE* gost_engine()
     return e;
 }
 
+// The OpenSSL calls a reference makes, from one copy of the library.
+struct openssl_calls
+{
+    decltype(&EVP_get_digestbyname) get_digest;
+    decltype(&EVP_MD_CTX_new) ctx_new;
+    decltype(&EVP_MD_CTX_free) ctx_free;
+    decltype(&EVP_DigestInit_ex) init;
+    decltype(&EVP_DigestUpdate) update;
+    decltype(&EVP_DigestFinal_ex) final;
+    decltype(&HMAC) hmac;
+    decltype(&EVP_sha256) sha256;
+};
+
+const openssl_calls linked_openssl = {
+    EVP_get_digestbyname, EVP_MD_CTX_new, EVP_MD_CTX_free, EVP_DigestInit_ex, EVP_DigestUpdate,
+    EVP_DigestFinal_ex,   HMAC,           EVP_sha256};
+
+// The linked library once more, in a namespace of its own, so that it reads a capability mask
+// without the SHA extensions when it starts; the copy linked in keeps the processor's own.
+const openssl_calls* masked_openssl()
+{
+    static const openssl_calls* calls = []() -> const openssl_calls* {
+        Dl_info info;
+        if (!dladdr(reinterpret_cast<void*>(&EVP_sha256), &info) || !info.dli_fname)
+            return nullptr;
+        const char* before = std::getenv("OPENSSL_ia32cap");
+        const std::string saved = before ? before : "";
+        setenv("OPENSSL_ia32cap", ":~0x20000000", 1);
+        void* lib = dlmopen(LM_ID_NEWLM, info.dli_fname, RTLD_NOW | RTLD_LOCAL);
+        static openssl_calls c;
+        bool ok = lib != nullptr;
+        auto sym = [&](auto& f, const char* name) {
+            f = lib ? reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(lib, name)) : nullptr;
+            ok = ok && f;
+        };
+        sym(c.get_digest, "EVP_get_digestbyname");
+        sym(c.ctx_new, "EVP_MD_CTX_new");
+        sym(c.ctx_free, "EVP_MD_CTX_free");
+        sym(c.init, "EVP_DigestInit_ex");
+        sym(c.update, "EVP_DigestUpdate");
+        sym(c.final, "EVP_DigestFinal_ex");
+        sym(c.hmac, "HMAC");
+        sym(c.sha256, "EVP_sha256");
+        // The mask is read when the library initialises itself, which loading does not do.
+        decltype(&OPENSSL_init_crypto) start = nullptr;
+        sym(start, "OPENSSL_init_crypto");
+        if (ok)
+            ok = start(OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr) == 1;
+        if (before)
+            setenv("OPENSSL_ia32cap", saved.c_str(), 1);
+        else
+            unsetenv("OPENSSL_ia32cap");
+        return ok ? &c : nullptr;
+    }();
+    return calls;
+}
+
 // One side of a pair: processes one message of the given size.
 using job = std::function<void(const std::vector<unsigned char>& message)>;
 using maker = std::function<job()>;
@@ -66,16 +126,16 @@ maker ours_hash(std::function<cppcrypto::crypto_hash*()> make)
     };
 }
 
-maker reference_md(const EVP_MD* md, ENGINE* e)
+maker reference_md(const openssl_calls& o, const EVP_MD* md, ENGINE* e)
 {
-    return [md, e] {
-        std::shared_ptr<EVP_MD_CTX> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-        return job([ctx, md, e](const std::vector<unsigned char>& m) {
+    return [&o, md, e] {
+        std::shared_ptr<EVP_MD_CTX> ctx(o.ctx_new(), o.ctx_free);
+        return job([&o, ctx, md, e](const std::vector<unsigned char>& m) {
             unsigned char out[128];
             unsigned n = 0;
-            EVP_DigestInit_ex(ctx.get(), md, e);
-            EVP_DigestUpdate(ctx.get(), m.data(), m.size());
-            EVP_DigestFinal_ex(ctx.get(), out, &n);
+            o.init(ctx.get(), md, e);
+            o.update(ctx.get(), m.data(), m.size());
+            o.final(ctx.get(), out, &n);
             benchmark::DoNotOptimize(out);
         });
     };
@@ -94,13 +154,13 @@ maker ours_hmac()
     };
 }
 
-maker reference_hmac()
+maker reference_hmac(const openssl_calls& o)
 {
-    return [] {
-        return job([](const std::vector<unsigned char>& m) {
+    return [&o] {
+        return job([&o](const std::vector<unsigned char>& m) {
             unsigned char out[32];
             unsigned n = 0;
-            HMAC(EVP_sha256(), "benchmark key", 13, m.data(), m.size(), out, &n);
+            o.hmac(o.sha256(), "benchmark key", 13, m.data(), m.size(), out, &n);
             benchmark::DoNotOptimize(out);
         });
     };
@@ -138,11 +198,12 @@ maker engine_ctr()
     };
 }
 
+// A reference is OpenSSL in both dispatches, or the GOST engine alone (masked left empty).
 struct pair_row
 {
     std::string name;
     std::string reference;
-    maker ours, theirs;
+    maker ours, theirs, masked;
 };
 
 // Seconds for count messages.
@@ -154,72 +215,93 @@ double timed(const job& j, const std::vector<unsigned char>& m, int count)
     });
 }
 
+// One column: min / median / max of the per-round speed ratios of ours against one reference, in
+// rounds that alternate the two; also gives our median throughput.
+std::string column(const job& ours, const job& theirs, const std::vector<unsigned char>& message, int count,
+                   double* oursMBs)
+{
+    const std::vector<ksbench::Pair> times = ksbench::alternate(
+        ksbench::rounds(), 1, [&] { return timed(ours, message, count); },
+        [&] { return timed(theirs, message, count); });
+    const ksbench::Spread r = ksbench::spread(ksbench::speedRatios(times));
+    std::vector<double> mine;
+    for (const ksbench::Pair& t : times)
+        mine.push_back(count * message.size() / t.ours / 1e6);
+    *oursMBs = ksbench::spread(mine).median;
+    char text[96];
+    std::snprintf(text, sizeof text, "min %5.2fx  median %5.2fx  max %5.2fx", r.min, r.median, r.max);
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // OpenSSL reads its capability mask when the library loads, so set it and start again.
-    if (!std::getenv("OPENSSL_ia32cap")) {
-        setenv("OPENSSL_ia32cap", ":~0x20000000", 1);
-        execv("/proc/self/exe", argv);
-    }
     const char* filter = argc > 1 ? argv[1] : "";
+    // The linked library (with the GOST engine) starts first, before the second copy is loaded.
+    ENGINE* e = gost_engine();
+    const openssl_calls* masked = masked_openssl();
 
     std::vector<pair_row> pairs;
     auto add_hash = [&](const std::string& name, std::function<cppcrypto::crypto_hash*()> make,
-                        const EVP_MD* md, ENGINE* e, const std::string& refname) {
+                        const char* digest) {
+        const EVP_MD* md = EVP_get_digestbyname(digest);
+        const EVP_MD* mdMasked = masked ? masked->get_digest(digest) : nullptr;
         if (md)
-            pairs.push_back({name, refname, ours_hash(make), reference_md(md, e)});
+            pairs.push_back({name, "openssl", ours_hash(make), reference_md(linked_openssl, md, nullptr),
+                             mdMasked ? reference_md(*masked, mdMasked, nullptr) : maker()});
     };
     add_hash(
-        "sha1", [] { return new cppcrypto::sha1; }, EVP_sha1(), nullptr, "openssl");
+        "sha1", [] { return new cppcrypto::sha1; }, "SHA1");
     add_hash(
-        "sha256", [] { return new cppcrypto::sha256; }, EVP_sha256(), nullptr, "openssl");
+        "sha256", [] { return new cppcrypto::sha256; }, "SHA256");
     add_hash(
-        "sha512", [] { return new cppcrypto::sha512(512); }, EVP_sha512(), nullptr, "openssl");
+        "sha512", [] { return new cppcrypto::sha512(512); }, "SHA512");
     add_hash(
-        "md5", [] { return new cppcrypto::md5; }, EVP_md5(), nullptr, "openssl");
+        "md5", [] { return new cppcrypto::md5; }, "MD5");
     add_hash(
-        "blake2b512", [] { return new cppcrypto::blake2b(512); }, EVP_blake2b512(), nullptr, "openssl");
+        "blake2b512", [] { return new cppcrypto::blake2b(512); }, "BLAKE2b512");
     add_hash(
-        "blake2s256", [] { return new cppcrypto::blake2s(256); }, EVP_blake2s256(), nullptr, "openssl");
-    pairs.push_back({"hmac_sha256", "openssl", ours_hmac(), reference_hmac()});
-    ENGINE* e = gost_engine();
-    const EVP_MD* g256 = e ? ENGINE_get_digest(e, NID_id_GostR3411_2012_256) : nullptr;
-    const EVP_MD* g512 = e ? ENGINE_get_digest(e, NID_id_GostR3411_2012_512) : nullptr;
-    add_hash(
-        "streebog256", [] { return new cppcrypto::streebog(256); }, g256, e, "gost_engine");
-    add_hash(
-        "streebog512", [] { return new cppcrypto::streebog(512); }, g512, e, "gost_engine");
+        "blake2s256", [] { return new cppcrypto::blake2s(256); }, "BLAKE2s256");
+    pairs.push_back({"hmac_sha256", "openssl", ours_hmac(), reference_hmac(linked_openssl),
+                     masked ? reference_hmac(*masked) : maker()});
+    auto add_engine = [&](const std::string& name, std::function<cppcrypto::crypto_hash*()> make, int nid) {
+        if (const EVP_MD* md = e ? ENGINE_get_digest(e, nid) : nullptr)
+            pairs.push_back(
+                {name, "gost_engine", ours_hash(make), reference_md(linked_openssl, md, e), maker()});
+    };
+    add_engine(
+        "streebog256", [] { return new cppcrypto::streebog(256); }, NID_id_GostR3411_2012_256);
+    add_engine(
+        "streebog512", [] { return new cppcrypto::streebog(512); }, NID_id_GostR3411_2012_512);
     if (e)
-        pairs.push_back({"kuznyechik_ctr", "gost_engine", ours_ctr(), engine_ctr()});
+        pairs.push_back({"kuznyechik_ctr", "gost_engine", ours_ctr(), engine_ctr(), maker()});
 
-    const int rounds = ksbench::rounds();
-    std::printf(
-        "Speed ratio, ours / reference (higher is faster): %d rounds after a warm-up, ours and the reference "
-        "alternating; OpenSSL's SHA extensions masked\n",
-        rounds);
+    std::printf("Speed ratio, ours / reference (higher is faster): %d rounds after a warm-up, ours and the "
+                "reference alternating; OpenSSL with its SHA extensions masked, then as it runs here\n",
+                ksbench::rounds());
+    if (!masked)
+        std::printf("  (a second, masked copy of OpenSSL could not be loaded: masked column left empty)\n");
     for (const size_t size : {size_t(16384), size_t(1048576)}) {
         const std::vector<unsigned char> message(size, 0x5a);
         std::printf("%zu-byte messages:\n", size);
         for (const pair_row& p : pairs) {
             if (!strstr(p.name.c_str(), filter))
                 continue;
-            const job ours = p.ours(), theirs = p.theirs();
+            const job ours = p.ours();
             // About 20 ms a side and round, from a first timing of ours.
             timed(ours, message, 3);
             const double one = std::max(1e-7, timed(ours, message, 3) / 3);
             const int count = std::max(1, static_cast<int>(0.02 / one));
-            const std::vector<ksbench::Pair> times = ksbench::alternate(
-                rounds, 1, [&] { return timed(ours, message, count); },
-                [&] { return timed(theirs, message, count); });
-            const ksbench::Spread r = ksbench::spread(ksbench::speedRatios(times));
-            std::vector<double> mine;
-            for (const ksbench::Pair& t : times)
-                mine.push_back(count * size / t.ours / 1e6);
-            std::printf("  %-16s min %5.2fx  median %5.2fx  max %5.2fx   (ours %7.0f MB/s median, vs %s)\n",
-                        p.name.c_str(), r.min, r.median, r.max, ksbench::spread(mine).median,
-                        p.reference.c_str());
+            double mbs = 0;
+            if (p.masked) {
+                const std::string m = column(ours, p.masked(), message, count, &mbs);
+                std::printf("  %-16s %s %-7s  %s\n", p.name.c_str(), p.reference.c_str(), "masked",
+                            m.c_str());
+            }
+            const std::string d = column(ours, p.theirs(), message, count, &mbs);
+            std::printf("  %-16s %s %-7s  %s   (ours %6.0f MB/s median)\n", p.name.c_str(),
+                        p.reference.c_str(), p.masked ? "default" : "", d.c_str(), mbs);
             std::fflush(stdout);
         }
     }
