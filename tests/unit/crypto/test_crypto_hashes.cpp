@@ -198,6 +198,35 @@ TEST_P(HashVariants, EveryLengthMatchesOpenSSLWholeAndSplit)
     }
 }
 
+// Runs of whole blocks around the routines' pass sizes (one, two, four blocks at a time), also
+// after a partial block that the first update leaves buffered.
+TEST_P(HashVariants, BlockRunsAroundBoundariesMatchOpenSSL)
+{
+    forced_features forced(GetParam());
+    const bytes data = random_bytes(40 * 128 + 1, 13);
+    for (const auto& a : algorithms()) {
+        std::unique_ptr<crypto_hash> h(a.make());
+        const size_t block = h->blocksize() / 8;
+        for (const size_t n : {1, 2, 3, 4, 5, 7, 8, 9, 16, 17, 31, 32, 33, 40}) {
+            for (const size_t len : {n * block - 1, n * block, n * block + 1}) {
+                if (len > data.size())
+                    continue;
+                const bytes msg(data.begin(), data.begin() + static_cast<long>(len));
+                const bytes expected = openssl_digest(a.openssl, msg);
+                EXPECT_EQ(digest(*h, msg), expected) << a.name << " length " << len;
+                for (const size_t first : {size_t(3), block - 1}) {
+                    bytes out(h->hashsize() / 8);
+                    h->init();
+                    h->update(msg.data(), std::min(first, len));
+                    h->update(msg.data() + std::min(first, len), len - std::min(first, len));
+                    h->final(out.data());
+                    EXPECT_EQ(out, expected) << a.name << " length " << len << " after " << first;
+                }
+            }
+        }
+    }
+}
+
 TEST_P(HashVariants, FixedSplitsGiveTheWholeDigest)
 {
     forced_features forced(GetParam());
