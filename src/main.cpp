@@ -34,6 +34,13 @@
 #include <QThreadPool>
 
 #include <cstdlib>
+#ifdef KSM_TOUR_DRIVER
+#include <QFileInfo>
+#include <QUrl>
+
+#include <iostream>
+#include <string>
+#endif
 
 #include <dlfcn.h>
 
@@ -113,6 +120,26 @@ void warmUpFontConfig()
     });
 }
 
+#ifdef KSM_TOUR_DRIVER
+// The page tour's program (scripts/run-demo --tour), never installed: the driver file named after
+// "-tour" runs inside the window. The manager itself loads QML only from its resources.
+QString tourDriverUrl(const QStringList& arguments)
+{
+    const int at = arguments.indexOf(QStringLiteral("-tour"));
+    if (at < 0 || at + 1 >= arguments.size() || !QFileInfo(arguments.at(at + 1)).isAbsolute())
+        return QString();
+    return QUrl::fromLocalFile(arguments.at(at + 1)).toString();
+}
+
+// The tour logs in with the password given on standard input, never on the command line.
+QString tourPassword()
+{
+    std::string line;
+    std::getline(std::cin, line);
+    return QString::fromStdString(line);
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -180,6 +207,13 @@ int main(int argc, char** argv)
             break;
         }
     }
+
+#ifdef KSM_TOUR_DRIVER
+    const QString tourDriver = tourDriverUrl(arguments);
+    if (!tourDriver.isEmpty())
+        authorizer->setDevPassword(tourPassword());
+    context->setContextProperty(QStringLiteral("TourDriver"), tourDriver);
+#endif
 
     context->setContextProperty(QStringLiteral("Notifier"), Notifier::getInstance());
     context->setContextProperty(QStringLiteral("QmlAsserts"), QmlAsserts::getInstance(engine));

@@ -4,8 +4,9 @@ import KSDb 1.0
 import "qrc:/qml/"
 import "qrc:/qml/ShellLogic.js" as ShellLogic
 
-// Page tour driver, loaded by main.qml when ksm runs with
-//   -tour <this file> <folder> <En|Ru> <theme> <width> <height> <host> <user> <password>
+// Page tour driver, loaded by main.qml when the tour's program (ksm-tour) runs with
+//   -tour <this file> <folder> <En|Ru> <theme> <width> <height> <host> <user>
+// and the password on its standard input.
 // It logs in, opens the login page, the sections, the hub, the settings pages and every registry
 // page the role reaches, saves a screenshot of each into <folder>, and quits. Lines starting with
 // "TOUR " on the console report what it did; "TOUR FAILED" names a page that did not load,
@@ -374,7 +375,7 @@ Item {
             GuiConfig.setTheme(tour.args[2])
             GuiConfig.setLang(tour.args[1])
             tour.steps = [function () { tour.capture("login-page") },
-                          function () { Authorizer.auth([tour.args[5], tour.args[6], tour.args[7]]) }]
+                          function () { Authorizer.auth([tour.args[5], tour.args[6], Authorizer.getDevPassword()]) }]
             tour.next()
         }
     }

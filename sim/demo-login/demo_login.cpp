@@ -1,5 +1,6 @@
-// kestrova-demo-login <server host> <user> <password>: one login and logout through the
-// session object, printing whether the session opened.
+// kestrova-demo-login <server host> <user>, the password on standard input: one login and logout
+// through the session object, printing whether the session opened. The password stays off the
+// command line, where any user's ps would show it.
 #include "authorizer.h"
 #include "guiconfig.h"
 #include "notifier.h"
@@ -10,13 +11,18 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <iostream>
+#include <string>
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: kestrova-demo-login <server host> <user> <password>\n");
+    if (argc != 3) {
+        std::fprintf(stderr,
+                     "usage: kestrova-demo-login <server host> <user> (password on standard input)\n");
         return 2;
     }
+    std::string password;
+    std::getline(std::cin, password);
     QApplication app(argc, argv);
     GuiConfig::init(GuiConfig::ksm);
     const QString host = QString::fromLocal8Bit(argv[1]);
@@ -41,7 +47,7 @@ int main(int argc, char** argv)
     QObject::connect(authorizer, &Authorizer::failed, [](int code) {
         std::printf("demo-login: login failed: %s\n", resultCodeText(code).toLocal8Bit().constData());
     });
-    authorizer->auth({host, user, QString::fromLocal8Bit(argv[3])});
+    authorizer->auth({host, user, QString::fromStdString(password)});
     // The alive timeout arrives on a thread of its own; give it time to end before leaving.
     QEventLoop wait;
     QTimer::singleShot(500, &wait, &QEventLoop::quit);

@@ -268,16 +268,6 @@ function reachablePageKeys(env, allKeys) {
     return allKeys.filter(function (key) { return shown[key] || !named[key] })
 }
 
-// The page-tour driver that the command line names after "-tour" (scripts/run-demo --tour),
-// as a URL; empty when the program runs normally.
-function tourDriver(args) {
-    var at = args.indexOf("-tour")
-    if (at < 0 || at + 1 >= args.length)
-        return ""
-    var path = args[at + 1]
-    return path.indexOf("/") === 0 ? "file://" + path : ""
-}
-
 // What under `item` is still on its way, by name: shown tables whose first rows have not
 // arrived, shown trees without rows, and busy indicators that run or still fade out. The page
 // tour shoots a page once this is empty. A table without a model never loads: not waited for.

@@ -58,10 +58,10 @@ Item {
         source: "Auth/Auth.qml"
     }
 
-    // The page tour of scripts/run-demo: inactive unless the command line names its driver.
+    // The page tour of scripts/run-demo: only the tour's own program names a driver.
     Loader {
         id: tourLoader
-        source: ShellLogic.tourDriver(Qt.application.arguments)
+        source: typeof TourDriver === "string" ? TourDriver : ""
     }
 
     // Hidden until a notification comes: loaded after the login page's first frame, which need not

@@ -316,18 +316,6 @@ Item {
             data.change(page)
             compare(ShellLogic.pendingViews(page), data.pending)
         }
-        // The tour's driver is named on the command line only; otherwise nothing loads.
-        function test_tourDriver_data() {
-            return [
-                { tag: "normal start", args: ["ksm"], url: "" },
-                { tag: "tour", args: ["ksm", "-tour", "/x/Tour.qml", "/out"], url: "file:///x/Tour.qml" },
-                { tag: "no file", args: ["ksm", "-tour"], url: "" },
-                { tag: "relative path", args: ["ksm", "-tour", "Tour.qml"], url: "" }
-            ]
-        }
-        function test_tourDriver(data) {
-            compare(ShellLogic.tourDriver(data.args), data.url)
-        }
         // Pages that a menu or hub entry hides from the role drop out; pages only other pages
         // open stay.
         function test_reachablePageKeys() {
