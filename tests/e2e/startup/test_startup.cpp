@@ -89,9 +89,9 @@ public:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
-    void start(const QStringList& args)
+    void start(const QStringList& args, const QString& program = QStringLiteral("ksm"))
     {
-        process.start(ksmtest::binaryDir() + QStringLiteral("/src/ksm"), args);
+        process.start(ksmtest::binaryDir() + QStringLiteral("/src/") + program, args);
     }
 
     // Waits until cond holds or the program ends; false on timeout.
@@ -220,4 +220,33 @@ TEST(Startup, WithoutOpenGlTheWindowDrawsInSoftwareAndSaysSoOnce)
     EXPECT_EQ(run.logText().count("drawing with the software scene graph"), 1) << run.logText().toStdString();
     run.process.terminate();
     EXPECT_TRUE(run.process.waitForFinished(5000));
+}
+
+TEST(Startup, OnlyTheTourProgramLoadsADriverNamedOnTheCommandLine)
+{
+    // The tour's program proves that such a driver, once loaded, leaves its mark in the log.
+    for (const QString program : {QStringLiteral("ksm"), QStringLiteral("ksm-tour")}) {
+        KsmRun run;
+        run.writeSettings("[Main]\nLogsLevel=5\nMainWindowGeometry=@Rect(5000 5000 900 750)\n");
+        const QString driver = run.home + QStringLiteral("/Driver.qml");
+        QFile file(driver);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            "import QtQuick 2.15\nItem { Component.onCompleted: console.warn(\"OUTSIDE DRIVER LOADED\") }\n");
+        file.close();
+        run.start({QStringLiteral("-tour"), driver, run.home}, program);
+        run.process.closeWriteChannel();
+        // The root document, and with it any driver, is made before the window shows.
+        const bool shown = run.waitFor([&] { return nearOrigin(run.savedGeometry()); }, 20000);
+        ASSERT_TRUE(shown) << program.toStdString() << " "
+                           << run.process.readAllStandardError().toStdString();
+        if (program == QLatin1String("ksm-tour"))
+            EXPECT_TRUE(run.waitFor([&] { return run.logText().contains("OUTSIDE DRIVER LOADED"); }, 10000))
+                << run.logText().toStdString();
+        else
+            EXPECT_FALSE(run.logText().contains("OUTSIDE DRIVER LOADED")) << run.logText().toStdString();
+        EXPECT_EQ(run.process.state(), QProcess::Running);
+        run.process.terminate();
+        EXPECT_TRUE(run.process.waitForFinished(5000));
+    }
 }
