@@ -175,7 +175,13 @@ AuthorizerEnum::ResultCode Authorizer::logIn(const QVariantList& params)
         code = AuthorizerEnum::UnknownErrorCode;
         details.clear();
     }
-    Notifier::getInstance()->showAssert(resultCodeText(code), details, {});
+    // A mistyped name or password is the user's to mend, not an internal fault: said plainly, in
+    // the user's language, with the step's own text in the details.
+    if (code == AuthorizerEnum::BadLoginPass)
+        Notifier::getInstance()->showWarning(tr("The user name or password is wrong"), resultCodeText(code),
+                                             {});
+    else
+        Notifier::getInstance()->showAssert(resultCodeText(code), details, {});
     return code;
 }
 

@@ -125,9 +125,10 @@ Item {
             var user = Catalogue.createUser("wrong")
             verify(user !== "")
             typeLogin(user, "not-" + Catalogue.password)
-            // The failure's message is the assertion dialog; the page stays.
+            // The failure is said as a warning, not an internal error; the page stays.
             tryCompare(dialog(), "visible", true, 15000)
-            compare(dialog().type, 6)
+            compare(dialog().type, 2)
+            compare(dialog().mainMessage, "The user name or password is wrong")
             verify(onLoginPage())
             verify(!panel().busyIndicator.running)
             compare(panel().ipField.borderColor, green)

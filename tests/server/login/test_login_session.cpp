@@ -266,13 +266,23 @@ TEST_F(Login, FailuresReportTheirCodes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.params.at(1).toString().toStdString() + " expects " + std::to_string(c.code));
         asserts->clear();
+        warnings->clear();
         failed->clear();
         authorizer->auth(c.params);
         ASSERT_EQ(failed->size(), 1);
         EXPECT_EQ(failed->at(0).at(0).toInt(), c.code);
-        ASSERT_EQ(asserts->size(), 1);
-        EXPECT_EQ(asserts->at(0).at(0).toString(), resultCodeText(c.code));
-        const QString details = asserts->at(0).at(1).toString();
+        // A wrong name or password is the user's to mend: a warning in the user's words, with the
+        // step's text in the details. Every other failure is an assertion with the step's text.
+        const bool typo = c.code == AuthorizerEnum::BadLoginPass;
+        const QSignalSpy& shown = typo ? *warnings : *asserts;
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ((typo ? asserts : warnings)->size(), 0);
+        EXPECT_EQ(shown.at(0).at(0).toString(),
+                  typo ? QStringLiteral("The user name or password is wrong") : resultCodeText(c.code));
+        const QString details = shown.at(0).at(1).toString();
+        if (typo) {
+            EXPECT_EQ(details, resultCodeText(c.code));
+        }
         if (!c.details.isEmpty()) {
             EXPECT_EQ(details, c.details);
         }
