@@ -57,8 +57,9 @@ Dialog {
     function privateShow(t, msg, det, context) {
         heightAnimation.stop()
         type = t
-        mainMessage = msg === undefined ? "" : msg
-        description = det === undefined ? "" : det
+        var shown = Logic.presented(msg, det)
+        mainMessage = shown.message
+        description = shown.details
         var titles = parameters.map(function (p) { return p.title })
         headerText = Logic.headerFor(t, titles, context)
         backgroundIconSource = parameters[t].icon
