@@ -18,3 +18,9 @@ var pageHints = [
     QT_TRANSLATE_NOOP("PageHints", "Pools"),
     QT_TRANSLATE_NOOP("PageHints", "Pools group the storages where backups are kept. A pool must exist before a rule can store into it.")
 ]
+
+// The password rule comes from the common validators in English; the user page shows it through
+// qsTranslate("AdminPagesLogic", ...).
+var passwordRule = [
+    QT_TRANSLATE_NOOP("AdminPagesLogic", "Password minimum length must be no shorter than 12 symbols and must contain at least 1 upper case letter, 1 special character, 1 digit")
+]

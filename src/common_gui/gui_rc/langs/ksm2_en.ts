@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Authentification type</source>
-        <translation>Authentification type</translation>
+        <translation>Authentication type</translation>
     </message>
     <message>
         <source>Domain controller</source>
@@ -250,6 +250,10 @@
 </context>
 <context>
     <name>Authorizer</name>
+    <message>
+        <source>The user name or password is wrong</source>
+        <translation>The user name or password is wrong</translation>
+    </message>
     <message>
         <source>Super user</source>
         <translation>Super user</translation>
@@ -565,7 +569,7 @@ Kestrova server version: %2.</translation>
     </message>
     <message>
         <source>Delete obsoleted</source>
-        <translation>Delete obsoleted</translation>
+        <translation>Delete obsolete</translation>
     </message>
     <message>
         <source>Delete killed</source>
@@ -3198,11 +3202,11 @@ we will not change password</translation>
     </message>
     <message>
         <source>Auto delete obsoleted archives</source>
-        <translation>Auto delete obsoleted archives</translation>
+        <translation>Auto delete obsolete archives</translation>
     </message>
     <message>
         <source>Inform when archives obsoleted</source>
-        <translation>Inform when archives obsoleted</translation>
+        <translation>Inform when archives become obsolete</translation>
     </message>
     <message>
         <source>Archives will move</source>
@@ -3722,7 +3726,7 @@ to check out our official documentation</translation>
     </message>
     <message>
         <source>Default authentification type</source>
-        <translation>Default authentification type</translation>
+        <translation>Default authentication type</translation>
     </message>
     <message>
         <source>Domain controller</source>
@@ -3730,7 +3734,7 @@ to check out our official documentation</translation>
     </message>
     <message>
         <source>Exit without confirmaiton</source>
-        <translation>Exit without confirmaiton</translation>
+        <translation>Exit without confirmation</translation>
     </message>
     <message>
         <source>SSL connection mode with PostgreSQL: </source>
@@ -4916,7 +4920,7 @@ Possibly all %1 have local settings already.</translation>
     </message>
     <message>
         <source>Inform about obsoleted copy</source>
-        <translation>Inform about obsoleted copy</translation>
+        <translation>Inform about obsolete copy</translation>
     </message>
     <message>
         <source>Can client delete strategy&apos;s backups</source>
@@ -5298,11 +5302,11 @@ Possibly all %1 have local settings already.</translation>
     </message>
     <message>
         <source>Auto delete obsoleted archives</source>
-        <translation>Auto delete obsoleted archives</translation>
+        <translation>Auto delete obsolete archives</translation>
     </message>
     <message>
         <source>Inform when archives obsoleted</source>
-        <translation>Inform when archives obsoleted</translation>
+        <translation>Inform when archives become obsolete</translation>
     </message>
     <message>
         <source>Client can delete</source>
@@ -6647,7 +6651,7 @@ Possibly all %1 have local settings already.</translation>
     </message>
     <message>
         <source>LDAP authentification failed: %1</source>
-        <translation>LDAP authentification failed: %1</translation>
+        <translation>LDAP authentication failed: %1</translation>
     </message>
     <message>
         <source>Something is wrong with KSM authorisation.</source>
@@ -8281,7 +8285,7 @@ isn&apos;t suitable for restoring to target resource.
     </message>
     <message>
         <source>Last obsoleted notification</source>
-        <translation>Last obsoleted notification</translation>
+        <translation>Last obsolescence notification</translation>
     </message>
     <message>
         <source>Last verification</source>
@@ -9142,11 +9146,11 @@ Please switch on service mode in global configuration to access all operations.<
     </message>
     <message>
         <source> obsoleted rules</source>
-        <translation> obsoleted rules</translation>
+        <translation> obsolete rules</translation>
     </message>
     <message>
         <source> obsoleted strategies</source>
-        <translation> obsoleted strategies</translation>
+        <translation> obsolete strategies</translation>
     </message>
     <message>
         <source> client requests to add rule</source>
@@ -10904,11 +10908,11 @@ You can use space or nothing instead of hyphen</translation>
     </message>
     <message>
         <source>Auto delete obsoleted archives</source>
-        <translation>Auto delete obsoleted archives</translation>
+        <translation>Auto delete obsolete archives</translation>
     </message>
     <message>
         <source>Inform when archives obsoleted</source>
-        <translation>Inform when archives obsoleted</translation>
+        <translation>Inform when archives become obsolete</translation>
     </message>
     <message>
         <source>Archives will move</source>
@@ -11637,7 +11641,7 @@ You can use space or nothing instead of hyphen</translation>
     </message>
     <message>
         <source>Obsoleted</source>
-        <translation>Obsoleted</translation>
+        <translation>Obsolete</translation>
     </message>
     <message>
         <source>Done</source>
@@ -11645,7 +11649,7 @@ You can use space or nothing instead of hyphen</translation>
     </message>
     <message>
         <source>Delete all obsoleted tasks?</source>
-        <translation>Delete all obsoleted tasks?</translation>
+        <translation>Delete all obsolete tasks?</translation>
     </message>
     <message>
         <source>Error</source>
@@ -12697,6 +12701,10 @@ You can use space or nothing instead of hyphen</translation>
 <context>
     <name>AdminPagesLogic</name>
     <message>
+        <source>Password minimum length must be no shorter than 12 symbols and must contain at least 1 upper case letter, 1 special character, 1 digit</source>
+        <translation>Password minimum length must be no shorter than 12 symbols and must contain at least 1 upper case letter, 1 special character, 1 digit</translation>
+    </message>
+    <message>
         <source>User name &quot;%1&quot; is restricted!</source>
         <translation>User name &quot;%1&quot; is restricted!</translation>
     </message>
@@ -13462,7 +13470,7 @@ In order to enable granular restoration, add the necessary </translation>
     </message>
     <message>
         <source>Obsoleted backups notification period</source>
-        <translation>Obsoleted backups notification period</translation>
+        <translation>Obsolete backups notification period</translation>
     </message>
     <message>
         <source>Notification of rule validity end</source>
@@ -13690,7 +13698,7 @@ In order to enable granular restoration, add the necessary </translation>
     </message>
     <message>
         <source>Authentification settings</source>
-        <translation>Authentification settings</translation>
+        <translation>Authentication settings</translation>
     </message>
     <message>
         <source>Strategies</source>

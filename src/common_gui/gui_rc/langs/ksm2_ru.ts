@@ -251,6 +251,10 @@
 <context>
     <name>Authorizer</name>
     <message>
+        <source>The user name or password is wrong</source>
+        <translation>Неверное имя пользователя или пароль</translation>
+    </message>
+    <message>
         <source>Super user</source>
         <translation>Суперпользователь</translation>
     </message>
@@ -13161,6 +13165,10 @@ You can use space or nothing instead of hyphen</source>
 </context>
 <context>
     <name>AdminPagesLogic</name>
+    <message>
+        <source>Password minimum length must be no shorter than 12 symbols and must contain at least 1 upper case letter, 1 special character, 1 digit</source>
+        <translation>Пароль должен быть не короче 12 символов и содержать хотя бы одну заглавную букву, один специальный символ и одну цифру</translation>
+    </message>
     <message>
         <source>User name &quot;%1&quot; is restricted!</source>
         <translation>Имя пользователя «%1» запрещено!</translation>
