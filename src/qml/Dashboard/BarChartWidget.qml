@@ -3,7 +3,7 @@ import QtCharts 2.15
 import customItems 1.0
 import "DashboardLogic.js" as Logic
 
-// Stacked bars over categories, the y axis from 0 to the largest stacked total, a legend and a
+// Stacked bars over categories, the y axis from 0 past the largest stacked total, a legend and a
 // hint with the hovered value.
 DashboardBlock {
     id: root
@@ -24,9 +24,10 @@ DashboardBlock {
             set.borderColor = "transparent"
         }
         xAxis.categories = barChartModel.categories || []
-        var max = Logic.stackedMax(bars)
-        yAxis.max = Math.max(1, max)
-        yAxis.tickCount = Math.min(Math.max(2, yAxis.max + 1), 6)
+        // Ticks at whole counts: a tick between counts would show a truncated label.
+        var axis = Logic.countAxis(Logic.stackedMax(bars))
+        yAxis.max = axis.max
+        yAxis.tickCount = axis.tickCount
     }
     onBarChartModelChanged: redraw()
     Component.onCompleted: redraw()

@@ -129,6 +129,23 @@ function taskBars(v, today, colors, labels) {
     return { title: labels.title, categories: dayCategories(today), bars: bars }
 }
 
+// A count axis from 0 with whole-number ticks, at most six: the step is the smallest of 1, 2, 5,
+// 10, 20, 50, ... that covers `max` in five steps, and the axis ends on a tick.
+function countAxis(max) {
+    var top = Math.max(1, Math.ceil(Number(max) || 0))
+    var step = 1
+    for (var scale = 1; step * 5 < top; scale *= 10) {
+        var steps = [1, 2, 5]
+        for (var i = 0; i < steps.length; ++i) {
+            step = steps[i] * scale
+            if (step * 5 >= top)
+                break
+        }
+    }
+    var end = Math.ceil(top / step) * step
+    return { max: end, tickCount: end / step + 1 }
+}
+
 // The largest stacked daily total (the bar chart's y axis reaches it).
 function stackedMax(bars) {
     var max = 0
