@@ -28,6 +28,9 @@ Item {
     signal hoveredChanged(bool containsMouse)
 
     height: itemHeight
+    // The column sizes itself to this: without it a column shrank to nothing when the view came
+    // back into sight, and the next column's text was drawn where the names had been.
+    implicitWidth: text === "" ? 0 : Math.ceil(label.implicitWidth + 2 * textLeftMargin)
     onLeftClicked: if (parentTree) parentTree.clicked(index)
     onRightClicked: {
         if (!parentTree)
