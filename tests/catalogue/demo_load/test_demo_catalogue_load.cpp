@@ -165,4 +165,35 @@ TEST_F(DemoLoad, DemoUsersReadTheTablesThePagesQuery)
                     .toBool());
 }
 
+// run-demo greets with each demo user and what the role may do (read by scripts/demo-users.sql):
+// the administrator of one client group is named so, not just "administrator".
+TEST_F(DemoLoad, DemoUsersAreListedWithWhatTheirRoleMayDo)
+{
+    const QString dir = sourceDir() + QStringLiteral("/sim/catalogue/");
+    ASSERT_EQ(load({dir + QStringLiteral("schema.sql"), dir + QStringLiteral("demo-data.sql")}), 0)
+        << lastOutput.toStdString();
+    QFile script(sourceDir() + QStringLiteral("/scripts/demo-users.sql"));
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    QStringList lines;
+    {
+        QSqlDatabase db = openDatabase(dbName, QStringLiteral("demo_load_users"));
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(QString::fromUtf8(script.readAll()))) << q.lastError().text().toStdString();
+        while (q.next())
+            lines << q.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("demo_load_users"));
+    ASSERT_EQ(lines.size(), 5) << lines.join('\n').toStdString();
+    const char* const expected[] = {
+        "ivanova|administrator of client group Office: ",
+        "petrov|maintainer of media server ",
+        "sidorov|supervisor of every client group and media server",
+        "smirnova|auditor: ",
+        "kuznetsov|user: ",
+    };
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(lines.at(i).startsWith(QString::fromUtf8(expected[i]))) << lines.at(i).toStdString();
+    EXPECT_TRUE(lines.at(1).contains(QLatin1String("backup-ms2"))) << lines.at(1).toStdString();
+}
+
 } // namespace
