@@ -221,7 +221,6 @@ CustomPageInStackView {
         alwaysLoaded: [0, 2, 3, 4, 5, 8, 9, 10, 24]
         orderBy: "task_queue.task_id"
         order: CustomTableView.Order.Desc
-        filterPresence: true
         columns: [qsTr("ID"), qsTr("Type"), qsTr("Client ID"), qsTr("Client name"), qsTr("HWID"), qsTr("Status"),
             qsTr("Resource type"), qsTr("Resource"), qsTr("Rule ID"), qsTr("Strategy ID"), qsTr("Replication ID"),
             qsTr("Pool name"), qsTr("Backup type"), qsTr("Crypto"), qsTr("Created"), qsTr("Status changed"),
