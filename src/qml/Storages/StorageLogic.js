@@ -32,23 +32,24 @@ function hashLength(algorithmIndex, chosenLength) {
     return algorithmIndex === 1 ? "160" : String(chosenLength)
 }
 
-// The value list of AddPool and UpdatePool. `f` holds the form's values; only the chosen type's
-// extension values are sent.
+// The value list of AddPool and UpdatePool: the ten pool values, then the chosen type's extension
+// values as one list (empty for a client-defined pool). `f` holds the form's values.
 function poolValues(f) {
     var bd = f.type === BLOCK_DEVICE
     var values = [f.name, f.type, f.mediaServer, bd ? f.firstCompression : f.compression, "#ffffff", "#000000",
                   f.description, f.retentionOn ? f.retention : "NULL", bd ? !f.freeSpaceCheck : false,
                   f.type === CLOUD && f.splitOn ? f.split : 0]
-    if (f.type === CLIENT_DEFINED)
-        return values
+    var extension = []
     if (bd)
-        return values.concat([f.poolId, f.algorithm, String(f.blockSizeText), hashLength(f.algorithmIndex, f.hashLength),
-                              f.metadataPool, f.transferBuffer, f.cleaning, f.windowStart, f.windowEnd,
-                              String(Math.round(f.blocks)), f.pause, f.timeoutOn, f.timeout])
-    values = values.concat([f.poolId, f.blockSize, f.transferBuffer])
+        extension = [f.poolId, f.algorithm, String(f.blockSizeText), hashLength(f.algorithmIndex, f.hashLength),
+                     f.metadataPool, f.transferBuffer, f.cleaning, f.windowStart, f.windowEnd,
+                     String(Math.round(f.blocks)), f.pause, f.timeoutOn, f.timeout]
+    else if (f.type !== CLIENT_DEFINED)
+        extension = [f.poolId, f.blockSize, f.transferBuffer]
     if (f.type === TAPE_NATIVE)
-        values = values.concat([f.cartridgesPerBackup, f.backupsPerCartridge, f.severalCartridges, f.driveBuffer,
-                                f.usedDrives, f.freeDrives])
+        extension = extension.concat([f.cartridgesPerBackup, f.backupsPerCartridge, f.severalCartridges, f.driveBuffer,
+                                      f.usedDrives, f.freeDrives])
+    values.push(extension)
     return values
 }
 

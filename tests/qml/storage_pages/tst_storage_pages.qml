@@ -125,17 +125,19 @@ Item {
                      s.cleaning, s.native].map(Number), d.on)
             p.nameField.text = "Any"
             var v = p.values()
-            compare(v.length, 10 + d.ext)
+            // Ten pool values, then the extension values as one list.
+            compare(v.length, 11)
+            compare(v[10].length, d.ext)
             compare(v[1], d.type)
             // Only a block device sends the inverse of its free-space switch, only a cloud a split.
             compare(v[8], d.type === "Block device" ? false : false)
             compare(v[9], 0)
             if (d.type === "Block device") {
                 compare(v[3], "None")            // the first compression type whatever was shown
-                compare(v[13], "160")            // SHA-1 is chosen by default
-                compare(v[10], 0)
+                compare(v[10][3], "160")         // SHA-1 is chosen by default
+                compare(v[10][0], 0)
             } else if (d.ext > 0) {
-                compare(v.slice(10, 13), [0, Utils.defaultBlockSize(), Utils.defaultTransferBufferSize()])
+                compare(v[10].slice(0, 3), [0, Utils.defaultBlockSize(), Utils.defaultTransferBufferSize()])
             }
             if (d.tag === "cloud")
                 shot("pool-properties-cloud")
