@@ -109,9 +109,11 @@ function namesInUse(names, counts) {
 
 // ---------------------------------------------------------------- clients
 
-function clientSettingsArgs(id, f, unlimited) {
+// The capacity sent is the one the form shows, limits on or off: a stand-in value would change a
+// quota the user never touched.
+function clientSettingsArgs(id, f) {
     return [id, [f.group, f.description, f.pool, f.localSchedule, f.restrictionList, f.clientSideBackup,
-                 f.clientSideRestore, unlimited ? 10 : f.capacity]]
+                 f.clientSideRestore, f.capacity]]
 }
 
 // [ids, rows] of an authorisation; `get(row, column)` reads the model.

@@ -9,7 +9,6 @@ AdminPropertyPage {
     id: page
     pageName: "Client properties"
     property var clientId: 0
-    property bool unlimited: false
     readonly property bool adding: state === "Add"
 
     states: [State { name: "Add" }, State { name: "Edit" }]
@@ -61,7 +60,7 @@ AdminPropertyPage {
                 Notifier.showWarning(qsTr("Storage capacity can't be empty!"), "", [])
                 return
             }
-            var args = Logic.clientSettingsArgs(clientId, f, unlimited)
+            var args = Logic.clientSettingsArgs(clientId, f)
             r = run(KSDb.UpdateClientSettings, args)
         }
         if (r.ok)
@@ -72,8 +71,6 @@ AdminPropertyPage {
     Component.onCompleted: {
         groupField.setModel(lookUp("SELECT name FROM client_groups", "name"))
         poolField.setModel(lookUp("SELECT pool_name FROM pool_list order by pool_name", "pool_name"))
-        unlimited = String(lookUpValue("select value from global_configuration where param = 'clients_capacity_limits'",
-                                       "value")) === "false"
     }
 
     CustomTextFieldWithLabel {

@@ -95,7 +95,7 @@ AdminPropertyPage {
             Notifier.showWarning(qsTr("Storage capacity can't be empty!"), "", [])
             return
         }
-        if (run(KSDb.UpdateClientSettings, Logic.clientSettingsArgs(clientId, typed(), unlimited)).ok)
+        if (run(KSDb.UpdateClientSettings, Logic.clientSettingsArgs(clientId, typed())).ok)
             closed()
     }
     function bandwidth() {

@@ -202,14 +202,6 @@ Item {
             ]
         }
         function test_mediaServerWeight(d) { compare(Logic.mediaServerRefusal(d.host, d.weight), d.out) }
-        function test_clientSettingsArgs_data() {
-            return [ { tag: "limits off", unlimited: true, capacity: 10 }, { tag: "limits on", unlimited: false, capacity: 250 } ]
-        }
-        function test_clientSettingsArgs(d) {
-            var f = { group: "g", description: "d", pool: "p", localSchedule: true, restrictionList: false,
-                      clientSideBackup: true, clientSideRestore: false, capacity: 250 }
-            compare(Logic.clientSettingsArgs(7, f, d.unlimited), [7, ["g", "d", "p", true, false, true, false, d.capacity]])
-        }
         function test_connectionArgs_data() {
             var f = { typeId: 1, protocol: "ldap", clientCert: "/c", rootCert: "/r", address: "dc", port: "389",
                       user: "CORP\\bind", password: "pw", userBase: "ou=u", groupBase: "ou=g" }
@@ -594,15 +586,16 @@ Item {
             compare(p.properties[2][1], tag("prophost_hw"))
             compare(p.properties[6][1], "", "never online")
             p.capacityField.setValue(250)
-            var rows = [[true, 10], [false, 250]]
-            for (var i = 0; i < rows.length; ++i) {
-                p.unlimited = rows[i][0]
+            // The capacity shown is the one sent, whether the limits are on or off.
+            var limits = [true, false]
+            for (var i = 0; i < limits.length; ++i) {
+                p.unlimited = limits[i]
                 p.apply()
                 var a = sent[sent.length - 1]
                 compare(a[0], KSDb.UpdateClientSettings)
                 compare(a[1][0], cid)
                 compare(a[1][1].length, 8)
-                compare(a[1][1][7], rows[i][1])
+                compare(a[1][1][7], 250)
             }
             compare(Number(Catalogue.value("SELECT storage_capacity FROM clients WHERE client_id = " + cid)), 250)
             var before = sent.length
