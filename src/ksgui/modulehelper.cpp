@@ -82,7 +82,9 @@ QString unquotedColumnDefault(const QString& columnDefault)
 {
     static const QRegularExpression quoted(QStringLiteral("^'(.*)'"));
     const QRegularExpressionMatch match = quoted.match(columnDefault);
-    if (match.hasMatch() && !match.captured(1).isEmpty())
+    // An empty literal ('' with its cast) is an empty text: pages would otherwise store the
+    // expression itself as the value.
+    if (match.hasMatch())
         return match.captured(1);
     return columnDefault;
 }

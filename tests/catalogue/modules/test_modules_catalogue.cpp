@@ -196,7 +196,7 @@ TEST_F(Modules, LoaderReadsEachFixtureModule)
     } cases[] = {
         {"FX whole",
          {"compress", "level", "label", "empty_default", "note"},
-         {"true", "7", "abc", "''::character varying", ""},
+         {"true", "7", "abc", "", ""},
          {0, 1, 2, 2, 2},
          {"full", "incremental", "differential"},
          "/var/backup/",
