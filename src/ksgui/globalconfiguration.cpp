@@ -321,7 +321,9 @@ bool updateGlobalConfiguration(QVariantList values)
             QStringLiteral("( %1, %2 ),").arg(sqlQuoted(params.at(i)), sqlQuoted(values.at(i).toString()));
     }
     statement.chop(1);
-    statement += QStringLiteral(") AS c(param, value) WHERE c.param = t.param");
+    // Rows whose value stays are not touched, so the audit lists only what changed.
+    statement +=
+        QStringLiteral(") AS c(param, value) WHERE c.param = t.param AND t.value IS DISTINCT FROM c.value");
 
     QString switchedFrom;
     {

@@ -16,10 +16,14 @@ CustomPageInStackView {
     property var values: Logic.params.map(function (q) { return q.kind === "spin" ? q.init : (q.init === undefined ? (q.kind === "switch" || q.kind === "bool" ? false : "") : q.init) })
     property var blockSizes: []
     property var refused: []
+    // The texts read, sent back unchanged for every value the user leaves alone.
+    property var storedTexts: null
     property bool loaded: false
     property string password: ""
     property string passwordCheck: ""
     readonly property bool editing: state === "Edit"
+    readonly property string serviceModeNote:
+        qsTr("Please switch on the service mode to change the global configuration. The switch acts on the server at once.")
     // Runs a catalogue command; a test may wrap it to see the arguments.
     property var exec: function (command, args) { return KSDb.exec(command, args) }
     property alias tabView: tabView
@@ -55,9 +59,12 @@ CustomPageInStackView {
         var r = run(KSDb.GetGlobalConf, [])
         if (!r.ok || !isList(r.value) || r.value.length !== Logic.params.length)
             return
-        values = Array.prototype.map.call(r.value, function (text, i) { return Logic.shown(i, text) })
+        storedTexts = Array.prototype.map.call(r.value, function (text) { return text })
+        values = storedTexts.map(function (text, i) { return Logic.shown(i, text) })
         state = String(r.value[0]) === "no" ? "View" : "Edit"
         loaded = true
+        if (!editing)
+            Notifier.showWarning(serviceModeNote, "", [])
     }
     function set(args) {
         if (blockSizes.length === 0)
@@ -72,7 +79,7 @@ CustomPageInStackView {
         }
         var v = values.slice()
         v[25] = password
-        var out = Logic.assemble(v)
+        var out = Logic.assemble(v, storedTexts)
         refused = out.refused
         if (out.refused.length > 0) {
             Notifier.showWarning(qsTr("Some values are out of range or malformed; they are marked on their fields."), "", [])
@@ -135,6 +142,10 @@ CustomPageInStackView {
                 checked: DataWatcher.isServiceMode()
                 onClicked: DataWatcher.sendServiceMode(checked)
             }
+            ServiceModeNote {
+                Layout.fillWidth: true
+                Layout.leftMargin: GuiConfig.spacingOfPageBlock()
+            }
             CustomVerticalTabView {
                 id: tabView
                 Layout.fillHeight: true
@@ -165,6 +176,7 @@ CustomPageInStackView {
                             checked: serviceSwitch.checked
                             onClicked: DataWatcher.sendServiceMode(checked)
                         }
+                        ServiceModeNote { Layout.fillWidth: true }
                     }
                 }
                 Repeater {
@@ -212,6 +224,17 @@ CustomPageInStackView {
         }
     }
 
+    // Out of service mode the groups are read-only: the page says why, and that the switch is not
+    // part of Apply.
+    component ServiceModeNote: Text {
+        objectName: "serviceModeNote"
+        visible: !page.editing
+        text: page.serviceModeNote
+        wrapMode: Text.WordWrap
+        font.family: GuiConfig.itemTextFont()
+        font.pixelSize: GuiConfig.itemTextSize()
+        color: GuiConfig.textColorOfEnabledItem2()
+    }
     // A field's frame turns red while the page refuses its value.
     component Refusal: Rectangle {
         property int index: -1

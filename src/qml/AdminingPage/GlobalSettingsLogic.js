@@ -183,11 +183,18 @@ function stored(index, value) {
     }
 }
 
-// {values, refused}: the 67 texts in exchange order, and the indices the page refused.
-function assemble(controlValues) {
+// {values, refused}: the 67 texts in exchange order, and the indices the page refused. A control
+// still showing what `storedTexts` (the texts read, when given) gave it sends that text back as
+// it was: the shown form may be rounded, and an untouched value must not change.
+function assemble(controlValues, storedTexts) {
     var values = [], refused = []
     for (var i = 0; i < params.length; ++i) {
-        var v = stored(i, controlValues[i])
+        var v
+        if (storedTexts && storedTexts[i] !== undefined && params[i].kind !== "password"
+                && String(controlValues[i]) === String(shown(i, storedTexts[i])))
+            v = String(storedTexts[i])
+        else
+            v = stored(i, controlValues[i])
         if (v === undefined) {
             refused.push(i)
             v = ""

@@ -2845,6 +2845,10 @@ Kestrova server version: %2.</source>
 <context>
     <name>GlobalSettings</name>
     <message>
+        <source>Please switch on the service mode to change the global configuration. The switch acts on the server at once.</source>
+        <translation>Чтобы изменить глобальную конфигурацию, включите сервисный режим. Переключатель действует на сервере сразу.</translation>
+    </message>
+    <message>
         <source>Global configuration</source>
         <translation>Глобальная конфигурация</translation>
     </message>
