@@ -93,12 +93,24 @@ Item {
             compare(field.text, d.ok ? d.text : "before")
             compare(field.acceptableInput, true)
         }
+        // A refused key is not taken, and the field says why; a stored text is shown as it is and
+        // stays editable.
         function test_typingRefusedCharacter() {
             field.text = ""
+            field.refusal = ""
             typeInto(field, "ab'c")
             compare(field.text, "abc")
+            compare(field.refusal, "Single quotes (') are not accepted here")
+            var tip = findChild(field, "refusalTip")
+            verify(tip !== null)
+            tryVerify(function () { return tip.visible })
             field.setText("x'yz")
-            compare(field.text, "xyz")
+            compare(field.text, "x'yz")
+            field.forceActiveFocus()
+            field.cursorPosition = field.text.length
+            keyClick(Qt.Key_Backspace)
+            compare(field.text, "x'y")
+            field.setText("")
         }
         // Press and hold copies a field's text and says so; a password is neither copied nor announced.
         function test_pressAndHoldCopies_data() {
@@ -128,8 +140,12 @@ Item {
             compare(area.text, "line one\nline\ttwo")
             area.text = "line one\nline\ttwo :SEPARATE: x"
             compare(area.text, "line one\nline\ttwo")
+            area.refusal = ""
             area.text = "it's"
             compare(area.text, "line one\nline\ttwo")
+            compare(area.refusal, "Single quotes (') are not accepted here")
+            area.setText("o'brien")
+            compare(area.text, "o'brien")
         }
 
         function test_spinTypingAboveMax() {

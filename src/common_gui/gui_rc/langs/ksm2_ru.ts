@@ -2205,6 +2205,21 @@ Kestrova server version: %2.</source>
     </message>
 </context>
 <context>
+    <name>InputLogic</name>
+    <message>
+        <source>Single quotes (') are not accepted here</source>
+        <translation>Одинарные кавычки (') здесь не допускаются</translation>
+    </message>
+    <message>
+        <source>Tabs and line breaks are not accepted here</source>
+        <translation>Табуляция и переносы строк здесь не допускаются</translation>
+    </message>
+    <message>
+        <source>The texts :SEPARATE: and :PWD_SEPARATE: are reserved</source>
+        <translation>Тексты :SEPARATE: и :PWD_SEPARATE: зарезервированы</translation>
+    </message>
+</context>
+<context>
     <name>CustomTextField</name>
     <message>
         <source>Copied</source>
@@ -5162,6 +5177,10 @@ Possibly all %1 have local settings already.</source>
 <context>
     <name>PolicyRuleProperties</name>
     <message>
+        <source>The changes of the policy rule were not saved; the rule stays as it was.</source>
+        <translation>Изменения правила политики не сохранены; правило осталось прежним.</translation>
+    </message>
+    <message>
         <source>Policy rule properties</source>
         <translation>Свойства правила политики</translation>
     </message>
@@ -6515,6 +6534,10 @@ Possibly all %1 have local settings already.</source>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>The policy rule was not saved: module '%1' keeps no parameters for policies</source>
+        <translation>Правило политики не сохранено: модуль '%1' не хранит параметров для политик</translation>
+    </message>
     <message>
         <source>Block device storage was added in pool</source>
         <translation>Блочное устройство добавлено в пул</translation>

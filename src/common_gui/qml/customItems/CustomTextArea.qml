@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "InputLogic.js" as InputLogic
 
 ScrollView {
     id: root
@@ -18,11 +19,15 @@ ScrollView {
     property int lastCursor: 0
     readonly property var pattern: new RegExp(Utils.inputValidatorPattern(true), "i")
 
+    // A stored text is shown as it is, so a save never changes what the user did not touch.
     function setText(value) {
         if (value === undefined)
             return
-        area.text = String(value).replace("'", "")
+        lastAccepted = String(value)
+        area.text = lastAccepted
     }
+    // Why the last refused input was not taken; shown below the area.
+    property string refusal: ""
     function deselect() { area.deselect() }
     function getLabelLength() { return 0 }
     function setLabelWidth(width) {}
@@ -43,10 +48,12 @@ ScrollView {
         background: CustomItemInputBackground {}
         // Refused input (a paste counts as one step) brings back the last accepted text.
         onTextChanged: {
-            if (root.pattern.test(text)) {
+            if (root.pattern.test(text) || !root.pattern.test(root.lastAccepted)) {
                 root.lastAccepted = text
                 return
             }
+            root.refusal = qsTranslate("InputLogic", InputLogic.refusal(text, false))
+            refused.showTooltip()
             var pos = root.lastCursor
             text = root.lastAccepted
             cursorPosition = Math.min(pos, text.length)
@@ -59,6 +66,13 @@ ScrollView {
             copy()
             copied.showTooltip()
         }
+    }
+    CustomToolTip {
+        id: refused
+        objectName: "refusalTip"
+        text: root.refusal
+        backgroundOpacity: 1
+        visible: false
     }
     CustomToolTip {
         id: copied

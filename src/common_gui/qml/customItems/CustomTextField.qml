@@ -14,28 +14,46 @@ TextField {
     readonly property alias copiedTooltip: copiedLoader.item
     signal changed()
 
+    // A stored text is shown as it is, so a save never changes what the user did not touch.
     function setText(value) {
         if (value === undefined)
             return
-        text = String(value).replace("'", "")
+        lastAccepted = String(value)
+        text = lastAccepted
     }
 
     property string lastAccepted: ""
+    // Why the last refused input was not taken; shown beside the field.
+    property string refusal: ""
     validator: RegularExpressionValidator {
         id: inputValidator
         regularExpression: new RegExp(Utils.inputValidatorPattern(), "i")
     }
+    function refuse(input, controls) {
+        var why = InputLogic.refusal(input, controls)
+        if (why === "" || validator !== inputValidator)
+            return
+        refusal = qsTranslate("InputLogic", why)
+        refusalLoader.active = true
+        refusalLoader.item.showTooltip()
+    }
     // The validator lets a refused character through as "intermediate" input; the default
-    // validator has no intermediate state worth keeping, so such text is taken back.
+    // validator has no intermediate state worth keeping, so such text is taken back, and the
+    // field says why. A text that was refused already (a stored one) stays editable.
     onTextChanged: {
-        if (validator !== inputValidator || acceptableInput || text === "") {
+        if (validator !== inputValidator || acceptableInput || text === ""
+                || InputLogic.refusal(lastAccepted, true) !== "") {
             lastAccepted = text
             return
         }
+        refuse(text, true)
         var pos = Math.max(cursorPosition - (text.length - lastAccepted.length), 0)
         text = lastAccepted
         cursorPosition = Math.min(pos, text.length)
     }
+    // A key the validator refuses outright never changes the text: say why here (Enter and Tab
+    // have their own work).
+    Keys.onPressed: if (!readOnly && event.text !== "") refuse(event.text, false)
     implicitHeight: GuiConfig.itemHeight()
     height: GuiConfig.itemHeight()
     font.family: GuiConfig.itemTextFont()
@@ -103,6 +121,17 @@ TextField {
         active: false
         sourceComponent: CustomToolTip {
             text: qsTr("Copied")
+            y: root.height
+            visible: false
+        }
+    }
+    Loader {
+        id: refusalLoader
+        active: false
+        sourceComponent: CustomToolTip {
+            objectName: "refusalTip"
+            text: root.refusal
+            backgroundOpacity: 1
             y: root.height
             visible: false
         }

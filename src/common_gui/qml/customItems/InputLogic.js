@@ -254,3 +254,17 @@ function cronDayLimit(monthEntry, getMaxDom) {
         return 31
     return getMaxDom(monthEntry - 1, 2000)
 }
+
+// Why the text-input pattern refuses `text`, as an untranslated text of the context "InputLogic";
+// empty when nothing in it is refused. `singleLine` fields refuse control characters too.
+function refusal(text, singleLine) {
+    var s = String(text)
+    if (s.indexOf("'") !== -1)
+        return QT_TRANSLATE_NOOP("InputLogic", "Single quotes (') are not accepted here")
+    if (singleLine && /[\x07\f\n\r\t\v]/.test(s))
+        return QT_TRANSLATE_NOOP("InputLogic", "Tabs and line breaks are not accepted here")
+    var upper = s.toUpperCase()
+    if (upper.indexOf(":SEPARATE:") !== -1 || upper.indexOf(":PWD_SEPARATE:") !== -1)
+        return QT_TRANSLATE_NOOP("InputLogic", "The texts :SEPARATE: and :PWD_SEPARATE: are reserved")
+    return ""
+}
