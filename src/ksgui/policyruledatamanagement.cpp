@@ -106,7 +106,12 @@ int PolicyRuleDataManagement::create(const QVariantList& values)
     query.transactionOrThrow();
     const int id = DBDataManagementAbstract::create(split.rule);
     const QString module = split.rule.at(ResourceType).toString();
-    ModuleParametersManagement(module, uint(id), StrategyExtention).create(split.module);
+    // Values for a module that keeps none would be dropped while the rule is saved: refuse it all.
+    if (ModuleParametersManagement(module, uint(id), StrategyExtention).create(split.module) == 0)
+        throwDBException(
+            QObject::tr("The policy rule was not saved: module '%1' keeps no parameters for policies")
+                .arg(module),
+            QString(), QString());
     KsfdParametersManagement(uint(id), CommonModuleExtentionType::StrategyKsfdExtention).create(split.common);
     query.commitOrThrow();
     return id;

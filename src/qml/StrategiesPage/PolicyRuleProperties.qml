@@ -192,9 +192,15 @@ CustomPageInStackView {
                 return false
             var e = currentEntry()
             var at = clientBox.getCurrentIndex()
-            if (!tryExec(KSDb.UpdatePolicyRule, [ruleId, PolicyLogic.ruleValues(policyId, Number(clientIds[at]), e,
-                                                                                moduleSettings.getValues() || [], ksfd)]).ok)
+            var u = tryExec(KSDb.UpdatePolicyRule, [ruleId, PolicyLogic.ruleValues(policyId, Number(clientIds[at]), e,
+                                                                                  moduleSettings.getValues() || [], ksfd)])
+            if (!u.ok)
                 return false
+            // A write the catalogue refused rolls the whole rule back: the page keeps what was typed.
+            if (u.value !== true) {
+                Notifier.showWarning(qsTr("The changes of the policy rule were not saved; the rule stays as it was."), "", [])
+                return false
+            }
             root.closed()
             return true
         }

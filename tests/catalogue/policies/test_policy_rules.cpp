@@ -128,6 +128,10 @@ TEST_F(PolicyRules, AModuleWithoutExtensionTablesAndAnUpdateThatReportsFalse)
     ModuleHelper::getInstance()->loadModules();
     QVariantList values = ruleValues();
     values[2] = QStringLiteral("Plain");
+    // Module values with nowhere to go are refused, not dropped from a rule that is saved.
+    EXPECT_EQ(thrownText<DBException>([&] { run(KSDbEnum::AddPolicyRule, values); }),
+              QStringLiteral("The policy rule was not saved: module 'Plain' keeps no parameters for policies"));
+    EXPECT_TRUE(noRuleRows());
     values[8] = QVariantList();
     const int id = run(KSDbEnum::AddPolicyRule, values).toInt();
     ASSERT_GT(id, 0);
