@@ -104,7 +104,9 @@ CustomPageInStackView {
         freeDrives.setValue(number(nativeDefaults, "min_free_drives_count", 0))
     }
     function loadMetadataPools() {
-        if (!shown.metadata)
+        // The chosen type, not `shown`: this runs from the type box's own change signal, before
+        // the bindings that follow it.
+        if (!Logic.poolFields(typeBox.currentText).metadata)
             return
         var server = mediaServerBox.currentText
         var statement = Authorizer.withSqlValue("SELECT pool_name, COUNT(path) > 0 AS local_storage_exists FROM pool_list LEFT JOIN media_servers ON media_servers.id=pool_list.media_server LEFT JOIN storage_local_catalogs ON pool_list.id=storage_local_catalogs.pool WHERE pool_list.pool_type = 1 and hostname = %1 GROUP BY pool_name ORDER BY pool_name", server)
