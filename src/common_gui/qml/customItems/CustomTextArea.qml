@@ -28,6 +28,7 @@ ScrollView {
     }
     // Why the last refused input was not taken; shown below the area.
     property string refusal: ""
+    readonly property alias refusalTip: refused
     function deselect() { area.deselect() }
     function getLabelLength() { return 0 }
     function setLabelWidth(width) {}

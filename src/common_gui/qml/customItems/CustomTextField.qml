@@ -12,6 +12,7 @@ TextField {
     property alias clearAllImage: clearImage
     property alias clearAllImageArea: clearArea
     readonly property alias copiedTooltip: copiedLoader.item
+    readonly property alias refusalTip: refusalLoader.item
     signal changed()
 
     // A stored text is shown as it is, so a save never changes what the user did not touch.
