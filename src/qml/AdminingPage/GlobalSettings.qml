@@ -63,8 +63,6 @@ CustomPageInStackView {
         values = storedTexts.map(function (text, i) { return Logic.shown(i, text) })
         state = String(r.value[0]) === "no" ? "View" : "Edit"
         loaded = true
-        if (!editing)
-            Notifier.showWarning(serviceModeNote, "", [])
     }
     function set(args) {
         if (blockSizes.length === 0)

@@ -102,16 +102,9 @@ Item {
             compare(sent[0][0], KSDb.UpdateGlobalConf)
             var values = sent[0][1]
             compare(values.length, 67)
-            for (var k = 0; k < 67; ++k) {
-                var want = String(stored[k])
-                if (k === 0 || k === 66 || k === 25)
-                    want = ""
-                else if (k === 11 || k === 12)
-                    want = String(Math.floor(Number(stored[k]) / GC.MiB) * GC.MiB)
-                else if (k === 17)
-                    want = String(Math.floor(Number(stored[k]) / GC.GiB) * GC.GiB)
-                compare(values[k], want, names[k])
-            }
+            // Untouched values go back as they were read, even where the field shows them rounded.
+            for (var k = 0; k < 67; ++k)
+                compare(values[k], k === 0 || k === 66 || k === 25 ? "" : String(stored[k]), names[k])
         }
         function test_globalRefusedValueSendsNothing_data() {
             return [
