@@ -1,5 +1,6 @@
 #include "ks_server_exchange.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,7 @@ namespace {
 
 const char* const service_name = "kestrova-ksm";
 std::atomic<long long> time_limit_ms{5 * 60 * 1000};
+std::atomic<long long> answer_limit_ms{60 * 1000};
 
 asio::ip::tcp::resolver::results_type resolve(asio::io_context& io, const std::string& host)
 {
@@ -131,6 +133,16 @@ void setRequestTimeLimit(std::chrono::milliseconds limit)
     time_limit_ms.store(limit.count());
 }
 
+std::chrono::milliseconds answerTimeLimit()
+{
+    return std::chrono::milliseconds(answer_limit_ms.load());
+}
+
+void setAnswerTimeLimit(std::chrono::milliseconds limit)
+{
+    answer_limit_ms.store(limit.count());
+}
+
 std::shared_ptr<ksm_client> requestWithTimeout(const std::string& request, const std::string& host,
                                                int& status)
 {
@@ -154,14 +166,25 @@ std::shared_ptr<ksm_client> requestWithTimeout(const std::string& request, const
 
 std::shared_ptr<ksm_client> requestToServer(const std::string& request, const std::string& host)
 {
+    return requestToServer(request, host, requestTimeLimit());
+}
+
+std::shared_ptr<ksm_client> requestToServer(const std::string& request, const std::string& host,
+                                            std::chrono::milliseconds limit)
+{
     asio::io_context io;
     std::shared_ptr<asio::ssl::context> ctx;
     auto client = makeClient(io, ctx, request, host);
 
+    const auto start = std::chrono::steady_clock::now();
+    const std::chrono::milliseconds handshakeLimit = std::min(limit, answerTimeLimit());
     try {
-        io.run_for(requestTimeLimit());
+        // The ok flag is set once the handshake is done, and cleared by a failure, which ends the work.
+        io.run_until(start + handshakeLimit);
+        if (!io.stopped() && client->is_ok())
+            io.run_until(start + limit);
         if (!io.stopped())
-            client->abandon();
+            client->abandon(client->is_ok() ? limit : handshakeLimit);
         client->close();
     } catch (const std::exception& e) {
         std::cerr << "KSGUI::requestToServer: " << e.what() << std::endl;

@@ -718,7 +718,19 @@ ServerResult interpretReply(bool ok, const std::string& reply, const std::string
 
 ServerResult requestOfString(const std::string& request, const std::string& host)
 {
-    const std::shared_ptr<ksm_client> client = requestToServer(request, host);
+    return requestOfString(request, host, requestTimeLimit());
+}
+
+ServerResult requestOfString(const std::string& request, const std::string& host,
+                             std::chrono::milliseconds limit)
+{
+    const std::shared_ptr<ksm_client> client = requestToServer(request, host, limit);
+    const std::chrono::milliseconds waited = client->timed_out_after();
+    if (waited.count() > 0) {
+        const long long seconds = (waited.count() + 999) / 1000;
+        return {ServerReply::Error,
+                QObject::tr("%1: the server did not answer within %2 s").arg(fromUtf8(host)).arg(seconds)};
+    }
     return interpretReply(client->is_ok(), client->reply(), request, host, *client);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Turns a backup server's reply (and the payload it announced) into a status and a value for the
 // pages: the ordered chain of reply keywords and the data replies.
+#include <chrono>
 #include <string>
 #include <utility>
 
@@ -21,8 +22,12 @@ enum class ServerReply {
 
 using ServerResult = std::pair<ServerReply, QVariant>;
 
-// Sends the request to the server at host and interprets the reply. Raises an unresolvable host or
-// service, unloadable key files and malformed payload trees or numbers to the caller.
+// Sends the request to the server at host and interprets the reply; an exchange that runs out of
+// `limit` (see requestToServer) is an error that says so. Raises an unresolvable host or service,
+// unloadable key files and malformed payload trees or numbers to the caller.
+ServerResult requestOfString(const std::string& request, const std::string& host,
+                             std::chrono::milliseconds limit);
+// The same with the request time limit.
 ServerResult requestOfString(const std::string& request, const std::string& host);
 
 // The chain itself, for a finished exchange.

@@ -50,8 +50,9 @@ void ksm_client::close()
     stream.reset();
 }
 
-void ksm_client::abandon()
+void ksm_client::abandon(std::chrono::milliseconds waited)
 {
+    timed_out_after_ = waited;
     if (!reading_payload)
         ok = false;
     set_marker(read_failed);

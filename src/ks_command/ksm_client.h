@@ -2,6 +2,7 @@
 // The TLS client of the server channel: one object per request, on a fresh connection that is
 // closed after the reply (and its payload, if the reply announces one) has been read.
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -33,8 +34,11 @@ public:
     // Closes the socket if it is open and lets go of it, so the client may outlive the I/O context.
     void close();
 
-    // The exchange ran out of time: ends it as a failed read (the first read clears the ok flag).
-    void abandon();
+    // The exchange ran out of time after `waited`: ends it as a failed read (the first read clears
+    // the ok flag) and remembers the time it was given.
+    void abandon(std::chrono::milliseconds waited);
+    // The time the exchange was given when it ran out of it; zero when it did not.
+    std::chrono::milliseconds timed_out_after() const { return timed_out_after_; }
 
     bool verify_certificate(bool preverified, boost::asio::ssl::verify_context& ctx);
 
@@ -63,4 +67,5 @@ private:
     std::array<char, ks_payload::header_size> inbound_header{};
     std::vector<char> inbound_data;
     bool reading_payload = false;
+    std::chrono::milliseconds timed_out_after_{0};
 };

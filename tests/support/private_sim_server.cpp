@@ -94,11 +94,24 @@ int PrivateSimServer::start(const QString& dbName)
     return 0;
 }
 
+void PrivateSimServer::suspend()
+{
+    if (mProcess && mProcess->state() != QProcess::NotRunning)
+        ::kill(static_cast<pid_t>(mProcess->processId()), SIGSTOP);
+}
+
+void PrivateSimServer::resume()
+{
+    if (mProcess && mProcess->state() != QProcess::NotRunning)
+        ::kill(static_cast<pid_t>(mProcess->processId()), SIGCONT);
+}
+
 void PrivateSimServer::stop()
 {
     mPort = 0;
     if (!mProcess)
         return;
+    resume(); // a stopped process would not see the termination
     if (mProcess->state() != QProcess::NotRunning) {
         mProcess->terminate();
         if (!mProcess->waitForFinished(10000)) {

@@ -24,6 +24,10 @@ public:
     // The port it listens on, or 0 when it did not come up (the reason goes to stderr).
     int start(const QString& dbName = QString());
     void stop();
+    // Freezes the server (SIGSTOP): it still takes connections, which the kernel accepts for it,
+    // but answers nothing until it is resumed (SIGCONT).
+    void suspend();
+    void resume();
 
     int port() const { return mPort; }
     QString dbName() const { return mDbName; }

@@ -5,13 +5,20 @@
 #include "permissions.h"
 #include "session.h"
 
+#include "ks_server_exchange.h"
+
 #include <QCoreApplication>
 #include <QDebug>
+#include <QEventLoop>
 #include <QMap>
 #include <QMetaEnum>
+#include <QSet>
 #include <QStringList>
+#include <QThread>
 
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 namespace {
@@ -147,6 +154,80 @@ const QList<SecretArguments> secretArguments = {
     {QStringLiteral("GET NEW S3 CLOUD BACKETS:"), {0, 1, 7}}, // access keys, proxy password
 };
 
+// Tape library work and listings may keep the server busy for minutes: they keep the request time
+// limit. Every other command is given the answer limit.
+const QSet<int> longCommands = {
+    KSRequestToServerEnum::MSG_LS,
+    KSRequestToServerEnum::MSG_LS_DIRS,
+    KSRequestToServerEnum::MSG_LS_BLOCK_DEVICES,
+    KSRequestToServerEnum::MSG_GET_MEDIA_SERVER_LSSCSI,
+    KSRequestToServerEnum::MSG_GET_MEDIA_SERVER_EXT_LSSCSI,
+    KSRequestToServerEnum::MSG_GET_MEDIA_SERVER_MTX_STATUS,
+    KSRequestToServerEnum::MSG_GET_MEDIA_SERVER_CLOUD_INFO,
+    KSRequestToServerEnum::MSG_GET_NEW_S3_CLOUD_BACKETS_LIST,
+    KSRequestToServerEnum::MSG_GET_EXISTING_S3_CLOUD_BACKETS_LIST,
+    KSRequestToServerEnum::MSG_SYNC_TAPE_LIBRARY_INFO,
+    KSRequestToServerEnum::MSG_CLEAN_TAPE_DRIVE,
+    KSRequestToServerEnum::MSG_FORMAT_TAPE_LIBRARY_CARTRIGE,
+    KSRequestToServerEnum::MSG_LTFSCK_TAPE_LIBRARY_CARTRIGE,
+    KSRequestToServerEnum::MSG_ERASE_TAPE_LIBRARY_CARTRIGE_LONG,
+    KSRequestToServerEnum::MSG_ERASE_TAPE_LIBRARY_CARTRIGE_SHORT,
+    KSRequestToServerEnum::MSG_EXPORT_TAPE_LIBRARY_CARTRIGE,
+    KSRequestToServerEnum::MSG_IMPORT_TAPE_LIBRARY_CARTRIGE,
+    KSRequestToServerEnum::MSG_DELETE_TAPE_LIBRARY,
+    KSRequestToServerEnum::MSG_MOVE_CARTRIGE_TO_SLOT,
+    KSRequestToServerEnum::GET_MODULE_HEADER_LABELS,
+    KSRequestToServerEnum::GET_MODULE_RESOURCE_LIST,
+    KSRequestToServerEnum::MSG_ADD_BLOCK_DEVICE_AS_STORAGE_IN_POOL,
+    KSRequestToServerEnum::MSG_DELETE_BLOCK_DEVICE_FROM_POOL,
+    KSRequestToServerEnum::MSG_INCREASE_BLOCK_DEVICE_SIZE_TO_ACTUAL,
+    KSRequestToServerEnum::MSG_GET_SERVER_LOG,
+    KSRequestToServerEnum::MSG_GET_CLIENT_LOG,
+    KSRequestToServerEnum::MSG_GET_FILE_LIST_RECORD_ID,
+    KSRequestToServerEnum::MSG_ADD_LOCAL_FILESYSTEM_AS_STORAGE_IN_POOL,
+    KSRequestToServerEnum::MSG_GET_ENTITIES_DESC_RECORD_ID,
+    KSRequestToServerEnum::MSG_FREEZE_TAPE_LIBRARY_CARTRIDGE,
+    KSRequestToServerEnum::MSG_UNFREEZE_TAPE_LIBRARY_CARTRIDGE,
+    KSRequestToServerEnum::MSG_SUSPEND_TAPE_LIBRARY_CARTRIDGE,
+    KSRequestToServerEnum::MSG_UNSUSPEND_TAPE_LIBRARY_CARTRIDGE,
+    KSRequestToServerEnum::MSG_GET_REPOSITORIES_BY_RESOURCE,
+    KSRequestToServerEnum::MSG_GET_FILES_FOR_GRANULAR_RESTORE,
+    KSRequestToServerEnum::MSG_GET_BACKUP_RESOURCES_BY_TYPE,
+    KSRequestToServerEnum::MSG_CHANGE_TAPE_LIBRARY_CARTRIDGES,
+    KSRequestToServerEnum::MSG_ADD_TAPE_CARTRIDGE,
+    KSRequestToServerEnum::MSG_REMOVE_TAPE_CARTRIDGES,
+    KSRequestToServerEnum::MSG_GET_LIST_OF_EMAIL_USERS,
+    KSRequestToServerEnum::MSG_GET_LIST_OF_MAILBOX_FOLDERS,
+    KSRequestToServerEnum::MSG_GET_LIST_OF_MAILBOX_MESSAGES,
+};
+
+// On the GUI thread the exchange runs on a thread of its own while this one goes on processing
+// events: the window keeps painting and the busy indicator runs. Elsewhere it simply runs.
+KSGUI::ServerResult exchangeKeepingEventsRunning(std::function<KSGUI::ServerResult()> exchange)
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return exchange();
+    std::packaged_task<KSGUI::ServerResult()> task(std::move(exchange));
+    std::future<KSGUI::ServerResult> result = task.get_future();
+    std::atomic<bool> done{false};
+    QEventLoop loop;
+    std::thread worker([&task, &done, &loop] {
+        task();
+        done = true;
+        QMetaObject::invokeMethod(
+            &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+    });
+    while (!done) {
+        loop.exec();
+        // Quitting the application ends every event loop at once; the exchange itself is bounded.
+        if (!done)
+            result.wait_for(std::chrono::milliseconds(20));
+    }
+    worker.join();
+    return result.get();
+}
+
 bool inRange(int command)
 {
     return command >= KSRequestToServerEnum::MSG_LS && command < KSRequestToServerEnum::Count;
@@ -239,11 +320,8 @@ QVariant KSRequestToServerEnum::exec(int command, QVariantList args, QVariantLis
             QStringLiteral("Command: %1 [%2]").arg(command).arg(QStringLiteral("?")), text, QVariantList());
         return QVariant();
     }
+    // The busy indicator runs while the exchange waits: the events go on being processed.
     emit started();
-    // Let the busy indicator be drawn before the thread blocks on the exchange.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
 
     Notifier* notifier = Notifier::getInstance();
     const QString details = detailsOf(command);
@@ -299,7 +377,11 @@ KSGUI::ServerResult KSRequestToServerEnum::send(int command, QVariantList args, 
         request += SEP + param.toString();
 
     printCommonRequest(request);
-    return KSGUI::requestOfString(request.toStdString(), KSSess::hostname().toStdString());
+    const std::chrono::milliseconds limit =
+        longCommands.contains(command) ? KSGUI::requestTimeLimit() : KSGUI::answerTimeLimit();
+    return exchangeKeepingEventsRunning([text = request.toStdString(),
+                                         host = KSSess::hostname().toStdString(),
+                                         limit] { return KSGUI::requestOfString(text, host, limit); });
 }
 
 QString KSRequestToServerEnum::maskedRequest(const QString& request) const
