@@ -378,10 +378,13 @@ void deletePreparedResources(bool all, const QVariantList& ids)
     multiRemoving(preparedTable, ids, QStringLiteral("id"), QStringList(), Equal);
 }
 
-void updatePreparedResourcesProtection()
+namespace {
+
+// The work of the protection update, in one transaction. It paints nothing: painting processes
+// events, and a command queued meanwhile would wait for the transaction lock on this same thread.
+void writePreparedResourcesProtection()
 {
     std::lock_guard<std::mutex> lock(getTransactionMutex());
-    progress(0, true);
     QSqlDatabase db = getDataBase();
     CustomSqlQuery query(&db);
     query.transactionOrThrow();
@@ -416,7 +419,7 @@ void updatePreparedResourcesProtection()
     while (query.next())
         prepared.append({query.value(0).toInt(), query.value(1).toInt(), query.value(2).toString(),
                          query.value(3).toString()});
-    progress(50, true);
+    progress(50, false);
 
     QVector<WorkEntry> work;
     QHash<int, int> entryOfId;
@@ -435,8 +438,16 @@ void updatePreparedResourcesProtection()
                     {QStringLiteral("id"), QStringLiteral("protected"), QStringLiteral("has_backup")}, rows,
                     QStringLiteral("id"));
     }
-    progress(100, true);
     query.commitOrThrow();
+}
+
+} // namespace
+
+void updatePreparedResourcesProtection()
+{
+    progress(0, true);
+    writePreparedResourcesProtection();
+    progress(100, true);
 }
 
 void addPreparedResourcesToStrategy(const QVariantList& values)
