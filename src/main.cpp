@@ -3,6 +3,7 @@
 #include "dashboarddatawatcher.h"
 #include "datawatcher.h"
 #include "eventfilter.h"
+#include "globalconfiguration.h"
 #include "guiconfig.h"
 #include "healthcheck.h"
 #include "ksdbenum.h"
@@ -266,5 +267,7 @@ int main(int argc, char** argv)
         Qt::QueuedConnection);
     view.show();
     QObject::connect(engine, &QQmlEngine::quit, &app, &QCoreApplication::quit);
+    // The program ends without a logout: service mode switched on by a recent save goes back first.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { KSGUI::restorePendingServiceMode(); });
     return app.exec();
 }

@@ -75,20 +75,40 @@ QString restoreFailureText(const QString& previous, const std::exception& e)
            QStringLiteral("\n\n") + QString::fromUtf8(e.what());
 }
 
-// On a thread with an event loop the pause is a timer, so the page stays responsive; without one
-// (the test mode) the caller waits and hears of a failure at once.
+void reportRestoreFailure(const QString& previous, const std::exception& e)
+{
+    const QString text = restoreFailureText(previous, e);
+    qWarning().noquote() << text;
+    Notifier::getInstance()->showWarning(text);
+}
+
+// The restore that waits for its pause, while one does.
+struct PendingRestore
+{
+    QTimer* timer = nullptr;
+    QString previous;
+};
+PendingRestore& pendingRestore()
+{
+    static PendingRestore pending;
+    return pending;
+}
+
+// While an event loop runs the pause is a timer, so the page stays responsive; without one (the
+// test mode has an application object but never runs its loop) the caller waits and hears of a
+// failure at once.
 void restoreServiceModeLater(const QString& previous)
 {
-    if (QCoreApplication::instance() && QThread::currentThread()->eventDispatcher()) {
-        QTimer::singleShot(static_cast<int>(serviceModeHold.count()), [previous] {
-            try {
-                restoreServiceMode(previous);
-            } catch (const std::exception& e) {
-                const QString text = restoreFailureText(previous, e);
-                qWarning().noquote() << text;
-                Notifier::getInstance()->showWarning(text);
-            }
-        });
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread() &&
+        QThread::currentThread()->loopLevel() > 0) {
+        PendingRestore& pending = pendingRestore();
+        if (!pending.timer) {
+            pending.previous = previous;
+            pending.timer = new QTimer;
+            pending.timer->setSingleShot(true);
+            QObject::connect(pending.timer, &QTimer::timeout, [] { restorePendingServiceMode(); });
+        }
+        pending.timer->start(static_cast<int>(serviceModeHold.count()));
         return;
     }
     std::this_thread::sleep_for(serviceModeHold);
@@ -297,6 +317,21 @@ QVariantList getGlobalConfiguration()
         result << it.value();
     }
     return result;
+}
+
+void restorePendingServiceMode()
+{
+    PendingRestore& pending = pendingRestore();
+    if (!pending.timer)
+        return;
+    pending.timer->deleteLater();
+    pending.timer = nullptr;
+    const QString previous = pending.previous;
+    try {
+        restoreServiceMode(previous);
+    } catch (const std::exception& e) {
+        reportRestoreFailure(previous, e);
+    }
 }
 
 bool updateGlobalConfiguration(QVariantList values)

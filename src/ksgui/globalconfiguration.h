@@ -27,9 +27,13 @@ void loadSessionIdleTimeout();
 QVariantList getGlobalConfiguration();
 
 // Writes the values (exchange order) under service mode: switches it on for the transaction when
-// it is off and restores it 2 seconds after the commit without holding up the caller's thread.
-// The value at the key-hash position is the key password in clear; empty keeps the stored hash.
+// it is off and restores it 2 seconds after the commit, from a timer while an event loop runs,
+// else by waiting. The value at the key-hash position is the key password in clear; empty keeps
+// the stored hash.
 bool updateGlobalConfiguration(QVariantList values);
+// Runs a restore of service mode that still waits for its pause now (before a logout or the end
+// of the program); nothing when none waits. A failure is shown as a warning.
+void restorePendingServiceMode();
 
 // The three statements of the update, on the main connection inside its transaction.
 QVariant selectGlobalConfigurationValueForUpdate(const QString& param);

@@ -11,9 +11,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <crypt.h>
@@ -59,6 +61,17 @@ QStringList serviceModeWrites()
     while (query.next())
         values << query.value(0).toString();
     return values;
+}
+
+// Runs `step` as a page does: inside the running event loop.
+void inEventLoop(const std::function<void()>& step)
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        step();
+        loop.quit();
+    });
+    loop.exec();
 }
 
 bool eventually(const std::function<bool()>& condition)
@@ -213,7 +226,7 @@ TEST_F(GlobalConfigurationTest, UpdateUnderServiceModeAndKeyHash)
     const QString cleanedBefore = storedValue(getDataBase(), QStringLiteral("filesystems_clean_last_time"));
 
     ksmtest::LogCapture capture;
-    EXPECT_TRUE(KSDbEnum::foo(KSDbEnum::UpdateGlobalConf)(values).toBool());
+    inEventLoop([&] { EXPECT_TRUE(KSDbEnum::foo(KSDbEnum::UpdateGlobalConf)(values).toBool()); });
 
     QSqlDatabase db = observer();
     ASSERT_TRUE(db.isOpen());
@@ -238,6 +251,28 @@ TEST_F(GlobalConfigurationTest, UpdateUnderServiceModeAndKeyHash)
         EXPECT_FALSE(line.contains(password)) << line.toStdString();
         EXPECT_FALSE(line.contains(expectedHash)) << line.toStdString();
     }
+}
+
+// Without a running event loop (the test mode) no timer would ever fire: the save waits out the
+// pause and returns with service mode back. Inside the loop a restore still waiting runs at once
+// when asked (before a logout or the end of the program), and only once.
+TEST_F(GlobalConfigurationTest, ServiceModeComesBackWithoutAnEventLoopAndWhenAskedEarly)
+{
+    QVariantList values = currentValues();
+    values[22] = QStringLiteral("555");
+    const QStringList writesBefore = serviceModeWrites();
+    EXPECT_TRUE(updateGlobalConfiguration(values));
+    EXPECT_EQ(storedValue(observer(), QStringLiteral("service_mode")), QStringLiteral("no"));
+    const QStringList onceMore{QStringLiteral("yes"), QStringLiteral("no")};
+    EXPECT_EQ(serviceModeWrites(), writesBefore + onceMore);
+
+    values[22] = QStringLiteral("556");
+    inEventLoop([&] { EXPECT_TRUE(updateGlobalConfiguration(values)); });
+    EXPECT_EQ(storedValue(observer(), QStringLiteral("service_mode")), QStringLiteral("yes"));
+    restorePendingServiceMode();
+    EXPECT_EQ(storedValue(observer(), QStringLiteral("service_mode")), QStringLiteral("no"));
+    restorePendingServiceMode();
+    EXPECT_EQ(serviceModeWrites(), writesBefore + onceMore + onceMore);
 }
 
 TEST_F(GlobalConfigurationTest, ServiceModeAlreadyOnIsLeftAloneAndEmptyPasswordKeepsTheHash)
