@@ -124,6 +124,9 @@ private:
     // A login is running: a logout meanwhile (an assertion shown by a login step) closes the
     // connections but lets the login reopen them with its own parameters.
     bool mLoginInProgress = false;
+    // A logout is running: its server request processes events, and a logout asked meanwhile (a
+    // double click, a close of the window, a queued assertion) has nothing left to do.
+    bool mLogoutInProgress = false;
 
     QTimer mIdleTimer;
     int mIdleMinuteMs = 60000;

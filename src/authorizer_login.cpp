@@ -249,29 +249,43 @@ void Authorizer::auth(QVariantList params)
 
 void Authorizer::logOut()
 {
+    if (mLogoutInProgress)
+        return;
+    mLogoutInProgress = true;
+    struct Done
+    {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{mLogoutInProgress};
+
     mIdleTimer.stop();
+    // Service mode switched on by a recent save goes back before the connections close.
+    KSGUI::restorePendingServiceMode();
     KSGUI::SessionState& session = KSGUI::SessionState::instance();
-    // Held until loggedOut has been delivered, so no background reader starts meanwhile.
-    std::lock_guard<std::mutex> lock(session.dbMutex());
-    session.closeConnections();
-    AuthData auth = getAuth();
-    if (auth.auth_ok) {
+    // The server is told while the session is still whole and no lock is held: the request
+    // processes events while it waits.
+    if (getAuth().auth_ok) {
         try {
             KSRequestToServerEnum::getInstance()->exec(KSRequestToServerEnum::MSG_SESSION_CLOSED,
                                                        {getUsernameWithDomain()}, {});
         } catch (const std::exception& e) {
             std::cerr << "Wrong MSG_SESSION_CLOSED " << e.what() << std::endl;
         }
-        auth = getAuth();
-        auth.auth_ok = false;
-        session.setAuth(auth);
     } else {
         qDebug() << "No session closed for no authorisation";
     }
-    // A logout in the middle of a login (an assertion of one of its steps) leaves the login its
-    // parameters; any other logout forgets the password and keeps the connections closed.
-    if (!mLoginInProgress)
-        session.endSession();
+    {
+        // Held while the connections close, so no background reader is inside them meanwhile.
+        std::lock_guard<std::mutex> lock(session.dbMutex());
+        session.closeConnections();
+        AuthData auth = getAuth();
+        auth.auth_ok = false;
+        session.setAuth(auth);
+        // A logout in the middle of a login (an assertion of one of its steps) leaves the login
+        // its parameters; any other logout forgets the password and keeps the connections closed.
+        if (!mLoginInProgress)
+            session.endSession();
+    }
     emit loggedOut();
 }
 

@@ -4,7 +4,9 @@
 #include "authorizer.h"
 #include "catalogue_fixture.h"
 #include "eventfilter.h"
+#include "globalconfiguration.h"
 #include "guiconfig.h"
+#include "hang_guard.h"
 #include "login_fixture.h"
 #include "notifier.h"
 #include "session.h"
@@ -12,12 +14,14 @@
 #include "test_paths.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -445,6 +449,67 @@ TEST_F(Login, LogoutTellsTheServerOnlyForAnOpenSession)
     EXPECT_FALSE(KSGUI::getDataBase().isOpen());
     EXPECT_FALSE(KSGUI::SessionState::instance().tableModelDb().isOpen());
     EXPECT_EQ(asserts->size(), 0) << "a refused reopening is no lost connection";
+}
+
+// A second logout asked while the first waits for the server (a double click, a close of the
+// window) comes back at once and does nothing: one loggedOut, one session-closed request.
+TEST_F(Login, ALogoutAskedWhileOneRunsDoesNothing)
+{
+    const QString user = uniqueName(QStringLiteral("twice"));
+    createUser(user);
+    const QString closedPrefix = QStringLiteral("KSM SESSION CLOSED:") + user;
+    login(user);
+    ASSERT_TRUE(authorizer->getAuth().auth_ok);
+
+    int secondReturned = 0;
+    QTimer::singleShot(0, authorizer, [this, &secondReturned] {
+        authorizer->logOut();
+        ++secondReturned;
+    });
+    {
+        ksmtest::HangGuard guard("a logout asked during a logout", std::chrono::seconds(60));
+        authorizer->logOut();
+    }
+    EXPECT_EQ(secondReturned, 1) << "the second logout did not run while the first one waited";
+    EXPECT_EQ(loggedOut->size(), 1);
+    EXPECT_EQ(requestsOf(closedPrefix).size(), 1);
+    EXPECT_FALSE(authorizer->getAuth().auth_ok);
+    EXPECT_FALSE(KSGUI::getDataBase().isOpen());
+}
+
+// A logout within the pause after a save of the global configuration sets service mode back
+// before the connections close, instead of leaving the server in service mode.
+TEST_F(Login, ALogoutWithinTheServiceModePauseSetsServiceModeBack)
+{
+    QString db;
+    const QString user = freshCatalogueUser(QStringLiteral("svc"), &db);
+    login(user);
+    ASSERT_TRUE(authorizer->getAuth().auth_ok);
+    QSqlDatabase observer = ksmtest::openDatabase(db, QStringLiteral("h15_service_mode"));
+    ASSERT_TRUE(observer.isOpen());
+    auto serviceMode = [&observer] {
+        QSqlQuery query(observer);
+        query.exec(QStringLiteral("SELECT value FROM global_configuration WHERE param='service_mode'"));
+        return query.first() ? query.value(0).toString() : QStringLiteral("<no row>");
+    };
+
+    // Saved as a page saves: inside the running event loop, where the restore waits on a timer.
+    QVariantList values = KSGUI::getGlobalConfiguration();
+    values[25] = QString(); // the key password: keep the stored hash
+    bool saved = false;
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        saved = KSGUI::updateGlobalConfiguration(values);
+        loop.quit();
+    });
+    loop.exec();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(serviceMode(), QStringLiteral("yes"));
+
+    authorizer->logOut();
+    EXPECT_EQ(serviceMode(), QStringLiteral("no"));
+    observer = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("h15_service_mode"));
 }
 
 TEST_F(Login, IdleTimerFollowsTheCatalogueSetting)
