@@ -189,10 +189,24 @@ void Authorizer::auth(QVariantList params)
 {
     mProgress = 0;
     mLoginInProgress = true;
-    // A login that does not complete leaves no password and no connection behind.
-    auto fail = [this](int code) {
+    KSGUI::SessionState& session = KSGUI::SessionState::instance();
+    // A login tried while a session is open (the test mode logs in once per test) and failing
+    // leaves that session as it was: its user, password and connections. Otherwise a login that
+    // does not complete leaves no password and no connection behind.
+    const AuthData previous = getAuth();
+    const bool previousMsAd = mMsAdLogin;
+    bool connectionsReplaced = false;
+    auto fail = [&](int code) {
         mLoginInProgress = false;
-        KSGUI::SessionState::instance().endSession();
+        // A logout meanwhile (an assertion shown by a step) has ended the open session too.
+        if (previous.auth_ok && getAuth().auth_ok) {
+            session.setAuth(previous);
+            mMsAdLogin = previousMsAd;
+            if (connectionsReplaced && session.initDb() != KSGUI::DbInitSuccess)
+                qWarning() << "The open session's connections could not be reopened";
+        } else {
+            session.endSession();
+        }
         emit failed(code);
     };
 
@@ -206,7 +220,8 @@ void Authorizer::auth(QVariantList params)
     connect(serverData, &QThread::finished, serverData, &QObject::deleteLater);
     serverData->start();
 
-    const auto opened = static_cast<AuthorizerEnum::ResultCode>(KSGUI::SessionState::instance().initDb());
+    connectionsReplaced = true;
+    const auto opened = static_cast<AuthorizerEnum::ResultCode>(session.initDb());
     if (opened != AuthorizerEnum::Success)
         return fail(opened);
 

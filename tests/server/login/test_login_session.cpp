@@ -512,6 +512,48 @@ TEST_F(Login, ALogoutWithinTheServiceModePauseSetsServiceModeBack)
     QSqlDatabase::removeDatabase(QStringLiteral("h15_service_mode"));
 }
 
+// A login that fails while a session is open (the test mode logs in once per test) leaves that
+// session whole: its user, password and working connections, whether the server refused or the
+// catalogue did after the connections had been replaced.
+TEST_F(Login, AFailedLoginLeavesTheOpenSessionWhole)
+{
+    const QString user = uniqueName(QStringLiteral("stay"));
+    createUser(user);
+    const QString noDb = uniqueName(QStringLiteral("staynodb"));
+    ksmtest::addScriptedReply(QStringLiteral("KSM AUTH:") + noDb + SEP,
+                              acceptedReply(QStringLiteral("h15_no_such_db"), noDb));
+    login(user);
+    ASSERT_TRUE(authorizer->getAuth().auth_ok);
+
+    const struct
+    {
+        const char* name;
+        QVariantList params;
+        AuthorizerEnum::ResultCode code;
+    } cases[] = {
+        {"refused by the server",
+         {host, user, QStringLiteral("not-the-password")},
+         AuthorizerEnum::BadLoginPass},
+        {"refused by the catalogue", {host, noDb, password}, AuthorizerEnum::FailOpenDb},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        failed->clear();
+        authorizer->auth(c.params);
+        ASSERT_EQ(failed->size(), 1);
+        EXPECT_EQ(failed->at(0).at(0).toInt(), c.code);
+        const AuthData auth = authorizer->getAuth();
+        EXPECT_TRUE(auth.auth_ok);
+        EXPECT_EQ(auth.username, user);
+        EXPECT_EQ(auth.password, password);
+        QSqlQuery query(KSGUI::getDataBase());
+        EXPECT_TRUE(query.exec(QStringLiteral("SELECT current_user")) && query.first())
+            << query.lastError().text().toStdString();
+        EXPECT_EQ(query.value(0).toString(), user);
+    }
+    EXPECT_EQ(loggedOut->size(), 0);
+}
+
 TEST_F(Login, IdleTimerFollowsTheCatalogueSetting)
 {
     QString db;
