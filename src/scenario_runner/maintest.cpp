@@ -447,7 +447,13 @@ void MainTest::resetState()
     runningEntry = -1;
     testTable.clear();
     listProblem.clear();
+    createdRoles.clear();
     overallResult = true;
+}
+
+void MainTest::noteCreatedRole(const QString& role)
+{
+    createdRoles.insert(role);
 }
 
 QString MainTest::loadError() const

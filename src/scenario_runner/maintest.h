@@ -7,6 +7,7 @@
 #include <QMultiMap>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -48,7 +49,12 @@ public:
     // The reset's tables with the largest key each keeps, in the order they are cleared.
     static const QList<QPair<QString, int>>& resetBaselines();
     unsigned int getLastIdByTableName(const QString& table);
+    // Clears the reset's tables down to their baselines. Of the catalogue roles it drops only those
+    // this run created (see noteCreatedRole) whose users rows the reset deletes: a catalogue user
+    // the run did not make keeps its login.
     bool resetDB();
+    // A catalogue role that a command of this run created.
+    void noteCreatedRole(const QString& role);
 
     QString host() const;
     static QString hostnameTag();
@@ -84,4 +90,5 @@ private:
     bool fillDb = false;
     bool clearDb = false;
     QString listProblem;
+    QSet<QString> createdRoles;
 };

@@ -245,12 +245,16 @@ bool MainTest::resetDB()
         if (key.isEmpty())
             continue;
         const QString above = QStringLiteral("%1>%2").arg(KSGUI::sqlObjectName(key)).arg(baseline);
-        if (table == QLatin1String("users")) {
-            // The users' catalogue roles go with them; the session's own role and superusers stay.
+        if (table == QLatin1String("users") && !createdRoles.isEmpty()) {
+            // The roles this run created go with their users; every other role stays, the
+            // session's own and superusers included.
+            QStringList names;
+            for (const QString& role : createdRoles)
+                names << KSGUI::sqlQuoted(role);
             run(query,
                 QStringLiteral("SELECT u.username FROM users u JOIN pg_roles r ON r.rolname=u.username WHERE "
-                               "u.%1 AND NOT r.rolsuper AND u.username<>current_user")
-                    .arg(above),
+                               "u.%1 AND NOT r.rolsuper AND u.username<>current_user AND u.username IN (%2)")
+                    .arg(above, names.join(QLatin1Char(','))),
                 QStringLiteral("SELECT username FROM users"));
             while (query.next())
                 roles << query.value(0).toString();
@@ -295,5 +299,7 @@ bool MainTest::resetDB()
             QStringLiteral("DROP ROLE %1").arg(role));
     }
     query.commitOrThrow();
+    for (const QString& role : roles)
+        createdRoles.remove(role);
     return true;
 }

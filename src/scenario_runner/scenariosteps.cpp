@@ -9,7 +9,10 @@
 
 #include <QDebug>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlQuery>
+
+#include <optional>
 
 #include <unistd.h>
 
@@ -25,6 +28,34 @@ void stepPause(unsigned times)
     sleep(MainTest::getInstance()->pauseSeconds * times);
 }
 
+namespace {
+
+// The catalogue's roles; nothing when they cannot be read.
+std::optional<QSet<QString>> catalogueRoles()
+{
+    QSqlQuery query(KSGUI::getDataBase());
+    if (!query.exec(QStringLiteral("SELECT rolname FROM pg_roles")))
+        return std::nullopt;
+    QSet<QString> roles;
+    while (query.next())
+        roles.insert(query.value(0).toString());
+    return roles;
+}
+
+} // namespace
+
+QVariant execCatalogue(int command, const QVariantList& args, bool retry)
+{
+    const std::optional<QSet<QString>> before = sessionOpen() ? catalogueRoles() : std::nullopt;
+    const QVariant result = KSDbEnum::getInstance()->exec(command, args, retry);
+    if (before) {
+        if (const std::optional<QSet<QString>> after = catalogueRoles())
+            for (const QString& role : *after - *before)
+                MainTest::getInstance()->noteCreatedRole(role);
+    }
+    return result;
+}
+
 QVariant runCatalogue(const QString& functionName, const QVariantList& args)
 {
     const int command = MainTest::getCommand(functionName);
@@ -32,7 +63,7 @@ QVariant runCatalogue(const QString& functionName, const QVariantList& args)
         qWarning().noquote() << QStringLiteral("%1 is not a catalogue command").arg(functionName);
         return QVariant();
     }
-    return KSDbEnum::getInstance()->exec(command, args);
+    return execCatalogue(command, args);
 }
 
 qint64 ServerAnswer::number() const

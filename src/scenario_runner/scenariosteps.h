@@ -20,6 +20,8 @@ void stepPause(unsigned times = 1);
 // The catalogue command of a test-function name; an empty value for a name that is no catalogue
 // command, as for a command that failed.
 QVariant runCatalogue(const QString& functionName, const QVariantList& args);
+// Runs a catalogue command by number and notes the catalogue roles it created for the reset.
+QVariant execCatalogue(int command, const QVariantList& args, bool retry = true);
 
 // A server request's outcome: its value, or the server's (or the channel's) text when refused.
 struct ServerAnswer

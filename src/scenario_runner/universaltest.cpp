@@ -3,6 +3,7 @@
 #include "authorizer.h"
 #include "ksdbenum.h"
 #include "maintest.h"
+#include "scenariosteps.h"
 
 #include <QDebug>
 #include <QtTest/QtTest>
@@ -38,7 +39,7 @@ void UniversalTest::operateUniversalTest()
                     QFAIL(
                         qPrintable(QStringLiteral("%1 is not a catalogue command of the test-function table")
                                        .arg(fName)));
-                QVERIFY2(KSDbEnum::getInstance()->exec(command, parList, true).toBool(),
+                QVERIFY2(scenario::execCatalogue(command, parList, true).toBool(),
                          "KSDbEnum::getInstance()->exec(MainTest::getInstance()->getCommand(fName), "
                          "parList).toBool()");
                 sleep(runner->pauseSeconds);

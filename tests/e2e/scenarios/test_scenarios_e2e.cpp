@@ -123,13 +123,17 @@ protected:
             dropScenarioRole();
     }
 
-    // The user the scenarios add has a role of the cluster, which a run with "fill" keeps.
+    // The users the scenarios add have roles of the cluster, which a run with "fill", or one that
+    // failed half-way, keeps.
     void dropScenarioRole()
     {
-        QSqlQuery query(mDb);
-        if (query.exec("SELECT 1 FROM pg_roles WHERE rolname='scenario_user'") && query.first()) {
-            query.exec("DROP OWNED BY scenario_user");
-            query.exec("DROP ROLE scenario_user");
+        for (const char* role : {"scenario_user", "universal_user"}) {
+            QSqlQuery query(mDb);
+            if (query.exec(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname='%1'").arg(role)) &&
+                query.first()) {
+                query.exec(QStringLiteral("DROP OWNED BY %1").arg(role));
+                query.exec(QStringLiteral("DROP ROLE %1").arg(role));
+            }
         }
     }
 
@@ -237,9 +241,10 @@ protected:
     ksmtest::PrivateSimServer mServer;
 };
 
-TEST_F(ScenarioRun, ResetAfterLoginRemovesScenarioRowsAndTheirRolesOnly)
+TEST_F(ScenarioRun, ResetAfterLoginRemovesScenarioRowsAndOnlyTheRolesTheRunMade)
 {
-    // What earlier scenarios would have left: rows above the baselines, and a user with a role.
+    // What earlier scenarios would have left: rows above the baselines, and an ordinary
+    // catalogue user with a role of its own, which the run did not make.
     const QString role = QStringLiteral("ksm_e2e_scenario_%1").arg(QCoreApplication::applicationPid());
     ASSERT_TRUE(exec(QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(role)));
     ASSERT_TRUE(exec("INSERT INTO user_groups (id, groupname) VALUES (1001, 'e2e group')"));
@@ -277,10 +282,23 @@ TEST_F(ScenarioRun, ResetAfterLoginRemovesScenarioRowsAndTheirRolesOnly)
     EXPECT_FALSE(passed.out.contains(ksmtest::catalogueParams().password));
     EXPECT_FALSE(passed.out.contains("scenario-secret")) << "a cloud key reached a log line";
 
-    // Without "fill" every scenario removed what it made; only what waits for the server stays.
+    // Without "fill" every scenario removed what it made; only what waits for the server stays,
+    // and what the last universal sequence made.
     const QPair<int, int> after = rows();
+    const int universalRows[] = {
+        count("SELECT count(*) FROM client_groups WHERE name='universal clients'"),
+        count("SELECT count(*) FROM reports WHERE name='universal report'"),
+        count("SELECT count(*) FROM report_objects o JOIN reports r ON r.id=o.report WHERE "
+              "r.name='universal report'"),
+    };
+    for (int rows : universalRows)
+        EXPECT_EQ(rows, 1) << "the last universal sequence's rows stay";
     EXPECT_EQ(after.first, before.first) << "rows at or below the baselines are kept";
-    EXPECT_EQ(after.second, waitingForServer()) << "rows above the baselines are gone";
+    EXPECT_EQ(after.second, waitingForServer() + 3) << "rows above the baselines are gone";
+    // The universal user of the first sequence went with the reset before the second, its role too.
+    EXPECT_EQ(count("SELECT count(*) FROM users WHERE username='universal_user'"), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM pg_roles WHERE rolname='universal_user'"), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM user_groups WHERE groupname='universal users'"), 0);
     for (const QString& statement : scenarioRows)
         EXPECT_EQ(count(statement), 0) << statement.toStdString();
     EXPECT_EQ(count("SELECT count(*) FROM tape_libraries"), 0);
@@ -290,7 +308,11 @@ TEST_F(ScenarioRun, ResetAfterLoginRemovesScenarioRowsAndTheirRolesOnly)
     EXPECT_EQ(count("SELECT count(*) FROM import_rules"), 0);
     EXPECT_EQ(configuration("done_tasks_remove_period"), "5") << "the configuration is restored";
     EXPECT_EQ(configuration("monitoring_period"), "1");
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM pg_roles WHERE rolname='%1'").arg(role)), 0);
+    // The reset deleted the ordinary user's row, as it deletes every row above the baseline, but
+    // its login stays.
+    EXPECT_EQ(count("SELECT count(*) FROM users WHERE id=1001"), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM pg_roles WHERE rolname='%1'").arg(role)), 1);
+    exec(QStringLiteral("DROP ROLE %1").arg(role));
     EXPECT_EQ(count("SELECT count(*) FROM users WHERE id=1"), 1);
     EXPECT_EQ(count("SELECT count(*) FROM user_groups WHERE id<=4"), 4);
     EXPECT_EQ(count("SELECT count(*) FROM pg_roles WHERE rolname=current_user"), 1);
@@ -355,7 +377,7 @@ TEST_F(ScenarioRun, AClearAfterAFillRemovesTheReportItKept)
 
 TEST_F(ScenarioRun, AResetThatCannotFinishChangesNothingAndTheRunGoesOn)
 {
-    keepClasses({"AuthTest", "UniversalTest"});
+    keepClasses({"AuthTest", "GlobConfTest"});
     // A row outside the reset's tables still needs a scenario's pool: the reset cannot finish.
     ASSERT_TRUE(exec("INSERT INTO reports (name) VALUES ('e2e report')"));
     ASSERT_TRUE(exec("INSERT INTO pool_list (id, pool_name, media_server) VALUES (1001, 'e2e pool', 1)"));
@@ -368,7 +390,8 @@ TEST_F(ScenarioRun, AResetThatCannotFinishChangesNothingAndTheRunGoesOn)
     EXPECT_EQ(run.status, 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("Scenario AuthTest ended with an exception")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("###### Test : AuthTest is incompleted: NOK \n"));
-    EXPECT_TRUE(run.err.contains("###### Test : UniversalTest is completed: OK! \n"));
+    EXPECT_TRUE(run.err.contains("###### Test : GlobConfTest is completed: OK! \n"));
     EXPECT_TRUE(run.err.contains("########### TESTS DEBUGGING ENDED ##################"));
     EXPECT_EQ(rows(), before) << "the reports row stays although its delete came first";
 }
+
