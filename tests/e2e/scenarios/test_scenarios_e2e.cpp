@@ -137,6 +137,16 @@ protected:
         }
     }
 
+    // Replaces the list with the one class and its slot's tests.
+    void writeList(const QString& className, const QString& slotName, const QJsonArray& tests)
+    {
+        const QJsonObject slot{{"slotname", slotName}, {"testsnumber", QJsonValue()}, {"tests", tests}};
+        const QJsonObject entry{{"classname", className}, {"enabled", 1}, {"slots", QJsonArray{slot}}};
+        QFile file(QString::fromLocal8Bit(qgetenv("KESTROVA_ROOT")) + "/rc/tests/testlists.json");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(QJsonArray{entry}).toJson());
+    }
+
     // Keeps only the named classes of the project's test list.
     void keepClasses(const QStringList& names)
     {
@@ -395,3 +405,22 @@ TEST_F(ScenarioRun, AResetThatCannotFinishChangesNothingAndTheRunGoesOn)
     EXPECT_EQ(rows(), before) << "the reports row stays although its delete came first";
 }
 
+// Two logins, the second with a wrong password, each followed by a reset: the refused login leaves
+// the session of the first, so both checks and both resets pass.
+TEST_F(ScenarioRun, ARefusedSecondLoginLeavesTheSessionForTheReset)
+{
+    const QString password = ksmtest::catalogueParams().password;
+    auto login = [](const QString& pass) {
+        const QJsonObject auth{{"functionname", "auth"},
+                               {"parameters", QJsonArray{"@hostname", "kestrova", pass}}};
+        return QJsonObject{{"functions", QJsonArray{auth}}};
+    };
+    writeList("AuthTest", "AuthTest2", QJsonArray{login("@password"), login("not-the-password")});
+    ASSERT_TRUE(exec("INSERT INTO reports (name) VALUES ('e2e report')"));
+
+    const KsmResult run = ksm({"kstest", "host", "127.0.0.1", "path", "clear", "-p", password});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString() << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains(classLine("AuthTest", true))) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("is not reopened")) << run.err.toStdString();
+    EXPECT_EQ(count("SELECT count(*) FROM reports"), 0);
+}
