@@ -415,7 +415,8 @@ TEST_F(ScenarioRun, ARefusedSecondLoginLeavesTheSessionForTheReset)
                                {"parameters", QJsonArray{"@hostname", "kestrova", pass}}};
         return QJsonObject{{"functions", QJsonArray{auth}}};
     };
-    writeList("AuthTest", "AuthTest2", QJsonArray{login("@password"), login("not-the-password")});
+    // Tests of a slot run from the last listed to the first.
+    writeList("AuthTest", "AuthTest2", QJsonArray{login("not-the-password"), login("@password")});
     ASSERT_TRUE(exec("INSERT INTO reports (name) VALUES ('e2e report')"));
 
     const KsmResult run = ksm({"kstest", "host", "127.0.0.1", "path", "clear", "-p", password});
