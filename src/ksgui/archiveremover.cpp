@@ -114,10 +114,8 @@ QList<int> recordsInCycles(const QList<int>& found)
 
 void removeArchiveByRecordId(int recordId)
 {
-    std::lock_guard<std::mutex> lock(getTransactionMutex());
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
 
     if (!query.exec(
             QStringLiteral("SELECT resource_type, resource, backup_type, crypto, pool FROM repository "

@@ -98,10 +98,8 @@ void manageRuleAddingClientRequest(const QString& requestId, const QVariantList&
     const uint ruleId = values.at(0).toUInt();
 
     // The request and its audit line go together.
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    std::lock_guard<std::mutex> lock(getTransactionMutex());
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     deleteRequest(QStringLiteral("DELETE FROM new_rule_requests WHERE id=%1").arg(id),
                   QStringLiteral("DELETE FROM new_rule_requests"));
     audit.write(
@@ -124,10 +122,8 @@ void manageRuleRemovingClientRequest(const QString& ruleId, const QVariantList& 
     // The request, the rule and both audit lines in one transaction: a refused removal keeps
     // the request.
     {
-        QSqlDatabase db = getDataBase();
-        CustomSqlQuery query(&db);
-        std::lock_guard<std::mutex> lock(getTransactionMutex());
-        query.transactionOrThrow();
+        TransactionGuard transaction;
+        CustomSqlQuery& query = transaction.query();
         deleteRequest(QStringLiteral("DELETE FROM delete_rule_requests WHERE rule_id=%1").arg(id),
                       QStringLiteral("DELETE FROM delete_rule_requests"));
         if (approved)

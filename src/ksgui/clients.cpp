@@ -93,9 +93,8 @@ int addClient(const QString& hostname, const QString& hwid, const QString& group
 {
     if (hostname.isEmpty() || hwid.isEmpty() || groupName.isEmpty() || poolName.isEmpty())
         return 0;
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
 
     query.execOrThrow(QStringLiteral("SELECT hostname FROM media_servers WHERE hostname=") +
                       sqlQuoted(hostname));
@@ -161,19 +160,16 @@ void authoriseClientRows(const QVariantList& ids, const QVariantList& valuesData
 
 void authoriseClient(const QVariantList& ids, const QVariantList& valuesData)
 {
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     authoriseClientRows(ids, valuesData);
     query.commitOrThrow();
 }
 
 void resetClientPassword(unsigned long id)
 {
-    std::lock_guard<std::mutex> lock(getTransactionMutex());
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     const QPair<QString, QString> client = getClientHostnameAndHwid(id, getClientsTableName());
     if (client.first.isEmpty() && client.second.isEmpty())
         throw Critical(QObject::tr("There is no client with the id %1").arg(id));
@@ -188,9 +184,8 @@ void resetClientPassword(unsigned long id)
 
 void deleteUnauthorisedClient(unsigned long id)
 {
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     const QPair<QString, QString> client = getClientHostnameAndHwid(id, getUnauthorisedClientsTableName());
     query.execOrThrow(QStringLiteral("DELETE FROM %1 WHERE %2 = %3")
                           .arg(getUnauthorisedClientsTableName(), getClientsKeyColumn())

@@ -67,9 +67,8 @@ void ClientSettingsDataManagement::remove(const QString& key, bool withBackups)
 
     // The row and its audit row stand or fall together.
     {
-        QSqlDatabase db = getDataBase();
-        CustomSqlQuery query(&db);
-        query.transactionOrThrow();
+        TransactionGuard transaction;
+        CustomSqlQuery& query = transaction.query();
         DBDataManagementAbstract::remove(QString::number(id), withBackups);
         writeActionLog(QStringLiteral("clients_log"), QStringLiteral("'[KSM2] Delete client by user: %1'"),
                        label);

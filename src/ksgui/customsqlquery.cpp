@@ -2,6 +2,7 @@
 
 #include "dberrors.h"
 #include "exceptions.h"
+#include "session.h"
 
 #include <QDebug>
 #include <QHash>
@@ -21,6 +22,13 @@ namespace {
 // ends a transaction, so a background query or a look-up made beside it never rolls it back.
 std::mutex gOwnersMutex;
 QHash<QString, const CustomSqlQuery*> gOwners;
+
+thread_local bool tChanged = false;
+
+// The thread whose guard holds the transaction mutex: a second guard on that thread (a write
+// started from inside another) is refused instead of waiting for itself.
+std::mutex gGuardOwnerMutex;
+std::thread::id gGuardOwner;
 
 QSqlDatabase checkedDb(QSqlDatabase* db)
 {
@@ -53,6 +61,12 @@ void CustomSqlQuery::resetTransaction(const QString& connectionName)
 {
     std::lock_guard<std::mutex> lock(gOwnersMutex);
     gOwners.remove(connectionName);
+}
+
+void CustomSqlQuery::noteWrite(const QSqlDatabase& db)
+{
+    if (!transactionInProgress(db.connectionName()))
+        WriteJournal::noteChange();
 }
 
 bool CustomSqlQuery::ownsTransaction() const
@@ -95,10 +109,15 @@ bool CustomSqlQuery::endTransaction(End how)
     }
     auto attempt = [&] { return how == End::Commit ? mDb->commit() : mDb->rollback(); };
     bool ok = attempt();
-    if (!ok) {
+    // A failed COMMIT has already ended the transaction in PostgreSQL, and a second COMMIT would
+    // report success for work that was lost: only a rollback is tried again.
+    if (!ok && how == End::Rollback) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         ok = attempt();
     }
+    // A commit, failed or not, may have kept the work; so may a rollback that failed.
+    if (how == End::Commit || !ok)
+        WriteJournal::noteChange();
     if (ok) {
         resetTransaction(mDb->connectionName());
     } else {
@@ -123,6 +142,8 @@ void CustomSqlQuery::execOrThrow(const QString& query, ExecCheck check, const QS
     if (!exec(query))
         throwDBException(QObject::tr("An error occurred during SQL request! ") + extraMessage,
                          lastError().text(), lastQuery());
+    if (!query.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+        noteWrite(*mDb);
     if (check == NoCheck)
         return;
     if (size() < 1)
@@ -144,5 +165,68 @@ void CustomSqlQuery::transactionOrThrow()
     if (!transaction())
         throwDBException(QObject::tr("An error occurred during transaction to DB"), QString(), QString());
 }
+
+namespace {
+
+std::mutex& claimTransactionMutex()
+{
+    std::lock_guard<std::mutex> lock(gGuardOwnerMutex);
+    if (gGuardOwner == std::this_thread::get_id())
+        throw Assert(
+            assertText(QString(), QStringLiteral("Transaction is already in progress"), __FILE__, __LINE__));
+    return getTransactionMutex();
+}
+
+} // namespace
+
+TransactionGuard::TransactionGuard() : TransactionGuard(getDataBase()) {}
+
+TransactionGuard::TransactionGuard(const QSqlDatabase& db)
+    : mDb(db), mLock(claimTransactionMutex()), mQuery(&mDb)
+{
+    {
+        std::lock_guard<std::mutex> lock(gGuardOwnerMutex);
+        gGuardOwner = std::this_thread::get_id();
+    }
+    try {
+        mQuery.transactionOrThrow();
+    } catch (...) {
+        std::lock_guard<std::mutex> lock(gGuardOwnerMutex);
+        gGuardOwner = std::thread::id();
+        throw;
+    }
+}
+
+// The query, destroyed before the lock, rolls an uncommitted transaction back while the mutex is
+// still held, so the next writer finds the connection clean.
+TransactionGuard::~TransactionGuard()
+{
+    std::lock_guard<std::mutex> lock(gGuardOwnerMutex);
+    gGuardOwner = std::thread::id();
+}
+
+void TransactionGuard::commit()
+{
+    mQuery.commitOrThrow();
+}
+
+namespace WriteJournal {
+
+void begin()
+{
+    tChanged = false;
+}
+
+void noteChange()
+{
+    tChanged = true;
+}
+
+bool leftNothing()
+{
+    return !tChanged;
+}
+
+} // namespace WriteJournal
 
 } // namespace KSGUI

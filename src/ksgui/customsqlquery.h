@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QString>
 
+#include <mutex>
+
 namespace KSGUI {
 
 class CustomSqlQuery : public QSqlQuery
@@ -36,6 +38,8 @@ public:
     static bool transactionInProgress(const QString& connectionName = QStringLiteral("main_connection"));
     // Forgets the transaction of a connection that was closed or reopened.
     static void resetTransaction(const QString& connectionName);
+    // A write statement ran on the connection: outside a transaction it has stayed.
+    static void noteWrite(const QSqlDatabase& db);
 
 private:
     enum class End { Commit, Rollback };
@@ -44,5 +48,38 @@ private:
 
     QSqlDatabase* mDb;
 };
+
+// One catalogue write transaction: takes the process-wide transaction mutex, opens the
+// transaction on the connection (the session's main one by default) and rolls it back unless
+// commit() succeeded. No events may be processed while a guard lives: it holds a lock.
+class TransactionGuard
+{
+public:
+    TransactionGuard();
+    explicit TransactionGuard(const QSqlDatabase& db);
+    ~TransactionGuard();
+    TransactionGuard(const TransactionGuard&) = delete;
+    TransactionGuard& operator=(const TransactionGuard&) = delete;
+
+    // The query that holds the transaction, for the statements of the write.
+    CustomSqlQuery& query() { return mQuery; }
+    QSqlDatabase& db() { return mDb; }
+    // Commits or throws KSGUI::DBException; afterwards the destructor has nothing to undo.
+    void commit();
+
+private:
+    QSqlDatabase mDb;
+    std::unique_lock<std::mutex> mLock;
+    CustomSqlQuery mQuery;
+};
+
+// What one attempt of a catalogue command left behind, kept per thread: the command frame
+// repeats a failed attempt only when it provably changed nothing (no commit, no failed or
+// uncertain end of a transaction, no write outside a transaction).
+namespace WriteJournal {
+void begin();
+void noteChange();
+bool leftNothing();
+} // namespace WriteJournal
 
 } // namespace KSGUI

@@ -59,13 +59,9 @@ QString keyHash(const QString& password)
 
 void restoreServiceMode(const QString& previous)
 {
-    QSqlDatabase db = getDataBase();
-    // Locked first, so that a failed transaction is rolled back before the mutex is released.
-    std::lock_guard<std::mutex> lock(getTransactionMutex());
-    CustomSqlQuery query(&db);
-    query.transactionOrThrow();
+    TransactionGuard transaction;
     setServiceModeValue(previous);
-    query.commitOrThrow();
+    transaction.commit();
 }
 
 QString restoreFailureText(const QString& previous, const std::exception& e)
@@ -362,10 +358,8 @@ bool updateGlobalConfiguration(QVariantList values)
 
     QString switchedFrom;
     {
-        QSqlDatabase db = getDataBase();
-        std::lock_guard<std::mutex> lock(getTransactionMutex());
-        CustomSqlQuery query(&db);
-        query.transactionOrThrow();
+        TransactionGuard transaction;
+        CustomSqlQuery& query = transaction.query();
         const QString serviceMode = selectGlobalConfigurationValueForUpdate(serviceModeParam).toString();
         if (isServiceModeLibrarySync())
             throwDBException(

@@ -106,10 +106,8 @@ int addGroupRule(int groupId, const QVariantList& values)
     const QVariantList commonValues = values.at(RuleDataManagement::columnCount + 1).toList();
     const QString module = rule.at(ResourceType).toString();
 
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    std::lock_guard<std::mutex> lock(getTransactionMutex());
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
 
     // Locks the group's clients until the members exist.
     query.execOrThrow(
@@ -177,10 +175,9 @@ bool deleteGroupRule(uint id, bool removeBackups)
     KSGUI_CHECK(id != 0, QString(), QStringLiteral("id != 0"));
     QList<uint> members;
     {
-        QSqlDatabase db = getDataBase();
-        CustomSqlQuery query(&db);
-        std::lock_guard<std::mutex> lock(getTransactionMutex());
-        query.transactionOrThrow();
+        TransactionGuard transaction;
+        QSqlDatabase& db = transaction.db();
+        CustomSqlQuery& query = transaction.query();
 
         query.execOrThrow(membersQuery(id) + QStringLiteral(" FOR UPDATE"), CustomSqlQuery::NotEmpty);
         QVariantList ids;

@@ -130,10 +130,9 @@ const QMap<int, QMap<int, PoolTransfer>>& poolTransferMatrix()
 void verifyBackup(unsigned recordId)
 {
     KSGUI_CHECK(recordId != 0, QString(), QStringLiteral("recordId"));
-    std::lock_guard<std::mutex> lock(getTransactionMutex());
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    QSqlDatabase& db = transaction.db();
+    CustomSqlQuery& query = transaction.query();
     query.execOrThrow(
         QStringLiteral("SELECT resource_type, resource, backup_type, crypto, pool, rule, strategy FROM "
                        "%1 WHERE record_id=%2 FOR UPDATE")
@@ -180,10 +179,8 @@ int copyBackup(unsigned recordId, const QString& destinationPoolName)
 {
     KSGUI_CHECK(recordId != 0 && !destinationPoolName.isEmpty(), QString(),
                 QStringLiteral("recordId && !destinationPoolName.isEmpty()"));
-    std::lock_guard<std::mutex> lock(getTransactionMutex());
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     const uint poolId = getPoolIdByName(destinationPoolName);
     if (poolId < 1)
         throwDBException(QStringLiteral("SELECT FROM %1").arg(repositoryTable), query.lastError().text(),
@@ -364,9 +361,8 @@ int restoreBackup(const QVariantList& values)
 
     // One transaction for the whole chain: the server never sees the first tasks of a restore
     // whose later ones failed.
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     int taskId = 0;
     for (int position = 0; position < restorationChain.size(); ++position) {
         const unsigned recordId = restorationChain.at(position).toUInt();

@@ -73,24 +73,6 @@ QString firstValue(const QString& statement, const QString& table)
     return query.value(0).toString();
 }
 
-// The one transaction of a logging-settings write, under the process-wide transaction mutex.
-class SettingsTransaction
-{
-public:
-    SettingsTransaction() : mDb(getDataBase()), mLock(getTransactionMutex()), mQuery(&mDb)
-    {
-        mQuery.transactionOrThrow();
-    }
-    void commit() { mQuery.commitOrThrow(); }
-
-private:
-    // Declared in this order so that an uncommitted transaction is rolled back before the
-    // mutex is released.
-    QSqlDatabase mDb;
-    std::lock_guard<std::mutex> mLock;
-    CustomSqlQuery mQuery;
-};
-
 } // namespace
 
 const QHash<QString, QString>& logTablesTimeColumns()
@@ -201,7 +183,7 @@ int LogSettingsManagement::create(const QVariantList& valuesWithKind)
     const std::uint8_t kind = normalisedKind(std::uint8_t(valuesWithKind.first().toUInt()));
     QVariantList values = valuesWithKind.mid(1);
 
-    SettingsTransaction transaction;
+    TransactionGuard transaction;
     notifyLogSettingsChange(kind, values);
     if (kind == Utils::LocalSettingsForC && !values.isEmpty())
         values.removeLast();
@@ -234,7 +216,7 @@ bool LogSettingsManagement::write(const QString& key, QVariantList values, bool 
     if (replaceLocal && isLocal(kind))
         throw Critical(QObject::tr("Only general logging settings can replace the local ones"));
 
-    SettingsTransaction transaction;
+    TransactionGuard transaction;
     if (replaceLocal) {
         const QString localTable = getLogSettingsTableName(std::uint8_t(kind + Utils::LocalSettingsForMS));
         QSqlQuery query(getDataBase());
@@ -392,7 +374,7 @@ bool deleteLocalLogSettings(unsigned kind, const QVariantList& keys, const QVari
     if (keys.isEmpty())
         throw Critical(QObject::tr("Logging settings: no settings to delete were given"));
 
-    SettingsTransaction transaction;
+    TransactionGuard transaction;
     if (kind == Utils::LocalSettingsForMS) {
         sendLogMessage(Utils::LocalSettingsForMS, keys, messageValues);
         QVariantList clients;

@@ -35,9 +35,8 @@ int addMediaServer(const QString& hostname, const QString& description, const QS
 {
     if (hostname.isEmpty())
         throw Assert(assertText(QString(), QStringLiteral("!hostname.isEmpty()"), sourceFile, __LINE__));
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     SqlPairs pairs;
     pairs << qMakePair(QStringLiteral("hostname"), sqlValueOrNull(hostname))
           << qMakePair(QStringLiteral("description"), sqlValueOrNull(description))
@@ -59,9 +58,8 @@ bool authoriseMediaServer(const QVariantList& ids, const QVariantList& valuesDat
         hostnames << row.toList().value(0).toString();
 
     // One transaction for the media servers and their client rows: a failure admits neither.
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
 
     QString text =
         QStringLiteral("SELECT client_id, hostname, os_type_id, os_distributor, mac, ipv4, ipv6, hwid "

@@ -1,5 +1,6 @@
 #include "multirow.h"
 
+#include "customsqlquery.h"
 #include "dberrors.h"
 #include "exceptions.h"
 #include "session.h"
@@ -220,6 +221,7 @@ QVariantList multiInsert(const QString& table, QStringList columns, QVariantList
         throwDBException(QObject::tr("Can't insert data into table: %1").arg(table), query.lastError().text(),
                          query.lastQuery());
     }
+    CustomSqlQuery::noteWrite(getDataBase());
     return readKeys(query);
 }
 
@@ -241,6 +243,7 @@ QVariantList multiInsertSplit(const QString& table, QStringList columns, QVarian
             throwDBException(QObject::tr("Can't insert data into table: %1").arg(table),
                              query.lastError().text(), query.lastQuery().left(200));
         }
+        CustomSqlQuery::noteWrite(getDataBase());
         keys << readKeys(query);
         values.clear();
     };
@@ -272,6 +275,7 @@ void multiUpsert(const QString& table, QStringList columns, QVariantList rows, c
         throwDBException(QObject::tr("Can't upsert data into table: %1").arg(table), query.lastError().text(),
                          query.lastQuery());
     }
+    CustomSqlQuery::noteWrite(getDataBase());
 }
 
 void multiUpdate(const QString& tableName, QStringList parNames, QVariantList args, const QString& keyColumn)
@@ -284,6 +288,7 @@ void multiUpdate(const QString& tableName, QStringList parNames, QVariantList ar
         throwDBException(QObject::tr("Can't update data of table: %1").arg(tableName),
                          query.lastError().text(), query.lastQuery());
     }
+    CustomSqlQuery::noteWrite(getDataBase());
 }
 
 QVariantList multiRemoving(const QString& table, QVariantList values, const QString& keyColumn,
@@ -297,6 +302,7 @@ QVariantList multiRemoving(const QString& table, QVariantList values, const QStr
         throwDBException(QObject::tr("Can't remove data from table: %1").arg(table), query.lastError().text(),
                          query.lastQuery());
     }
+    CustomSqlQuery::noteWrite(getDataBase());
     QVariantList result;
     if (returningColumns.isEmpty()) {
         result << (query.first() ? query.value(0).toString() : QStringLiteral("0"));

@@ -130,10 +130,8 @@ void PolicyDataManagement::remove(const QString& key, bool removeBackups)
 {
     const uint id = checkedPolicyId(key);
     {
-        QSqlDatabase db = getDataBase();
-        CustomSqlQuery query(&db);
-        std::lock_guard<std::mutex> lock(getTransactionMutex());
-        query.transactionOrThrow();
+        TransactionGuard transaction;
+        CustomSqlQuery& query = transaction.query();
         query.execOrThrow(
             QStringLiteral("SELECT CASE WHEN (SELECT %1 FROM %2 WHERE %1='%3') IS NULL THEN -1 ELSE "
                            "(SELECT COUNT(task_id) FROM task_queue WHERE strategy='%3' AND "

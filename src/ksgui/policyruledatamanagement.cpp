@@ -100,10 +100,8 @@ int PolicyRuleDataManagement::create(const QVariantList& values)
     if (!select(split.rule, 4).isEmpty())
         throwDBException(QObject::tr("Current policy has the same rule already"), QString(), QString());
 
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    std::lock_guard<std::mutex> lock(getTransactionMutex());
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     const int id = DBDataManagementAbstract::create(split.rule);
     const QString module = split.rule.at(ResourceType).toString();
     // Values for a module that keeps none would be dropped while the rule is saved: refuse it all.
@@ -131,10 +129,8 @@ bool PolicyRuleDataManagement::update(const QString& key, const QVariantList& va
     const QString idText = QString::number(id);
     const PolicyRuleValues split = splitValues(values);
 
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    std::lock_guard<std::mutex> lock(getTransactionMutex());
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     bool result = DBDataManagementAbstract::update(idText, split.rule);
     result = updateExtensionRows(split.rule.at(ResourceType).toString(), id, split.module, split.common,
                                  policyRuleExtensions) &&
@@ -153,10 +149,8 @@ void PolicyRuleDataManagement::remove(const QString& key, bool removeBackups)
     const uint id = checkedPolicyRuleId(key);
     QList<int> records;
     {
-        QSqlDatabase db = getDataBase();
-        CustomSqlQuery query(&db);
-        std::lock_guard<std::mutex> lock(getTransactionMutex());
-        query.transactionOrThrow();
+        TransactionGuard transaction;
+        CustomSqlQuery& query = transaction.query();
         query.execOrThrow(
             QStringLiteral("SELECT %1 FROM %2 WHERE %1='%3' FOR UPDATE").arg(mKeyColumn, mTableName).arg(id),
             CustomSqlQuery::NotEmpty);

@@ -116,10 +116,8 @@ int PoolsDataManagement::create(const QVariantList& values)
         throwDBException(QObject::tr("A pool with this name exists already. Can't add new pool"), QString(),
                          QString());
 
-    std::lock_guard<std::mutex> lock(getTransactionMutex());
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
 
     const int id = DBDataManagementAbstract::create(poolValues);
     const uint type = getPoolTypeIdByName(poolValues.at(1).toString());
@@ -170,10 +168,8 @@ bool PoolsDataManagement::update(const QString& key, const QVariantList& values)
 
     // Both rows in one transaction: an extension row changed without its pool row would leave
     // the pool half edited.
-    std::lock_guard<std::mutex> lock(getTransactionMutex());
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     const QString extTable = getPoolExtentionTableName(type);
     const QStringList extParams = getPoolExtentionParams(type);
     if (!extValues.isEmpty() && !extParams.isEmpty() && !extTable.isEmpty()) {

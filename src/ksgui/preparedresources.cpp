@@ -384,10 +384,8 @@ namespace {
 // events, and a command queued meanwhile would wait for the transaction lock on this same thread.
 void writePreparedResourcesProtection()
 {
-    std::lock_guard<std::mutex> lock(getTransactionMutex());
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
 
     const CoverageGroups rules = readGroups(
         query,

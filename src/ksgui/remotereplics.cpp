@@ -151,9 +151,8 @@ int RemoteReplicsDataManagement::create(const QVariantList& values)
             QObject::tr("There is a rule ID with the same parameters. Can't add new remote replication"),
             QString(), QString());
 
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     const int id = DBDataManagementAbstract::create(split.rule);
     const QString module = split.rule.at(ResourceType).toString();
     if (!simpleSelect(QStringLiteral("resource_types"),
@@ -183,10 +182,8 @@ bool RemoteReplicsDataManagement::update(const QString& key, const QVariantList&
     const QString idText = QString::number(id);
     const ReplicsValues split = splitValues(values);
 
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    std::lock_guard<std::mutex> lock(getTransactionMutex());
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     bool result = DBDataManagementAbstract::update(idText, split.rule);
     result = updateExtensionRows(split.rule.at(ResourceType).toString(), id, split.module, split.common,
                                  replicsExtensions) &&
@@ -198,10 +195,8 @@ bool RemoteReplicsDataManagement::update(const QString& key, const QVariantList&
 void RemoteReplicsDataManagement::remove(const QString& key, bool flag)
 {
     const uint id = checkedReplicsId(key);
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    std::lock_guard<std::mutex> lock(getTransactionMutex());
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     query.execOrThrow(
         QStringLiteral(
             "SELECT CASE WHEN (SELECT %1 FROM %2 WHERE %1='%3') IS NULL THEN -1 ELSE (SELECT "

@@ -94,10 +94,8 @@ int ReportsDataManagement::create(const QVariantList& arguments)
 {
     QVariantList values = arguments;
     const QVariantList clients = takeClients(values);
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    std::lock_guard<std::mutex> lock(getTransactionMutex());
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     const int id = DBDataManagementAbstract::create(values);
     for (const QVariant& client : clients)
         insertObject(uint(id), client.toUInt());
@@ -125,10 +123,8 @@ bool ReportsDataManagement::update(const QString& key, const QVariantList& argum
     const uint id = checkedReportId(key);
     QVariantList values = arguments;
     const QVariantList clients = takeClients(values);
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    std::lock_guard<std::mutex> lock(getTransactionMutex());
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     const bool result = DBDataManagementAbstract::update(QString::number(id), values);
 
     query.execOrThrow(
@@ -160,10 +156,8 @@ bool ReportsDataManagement::update(const QString& key, const QVariantList& argum
 void ReportsDataManagement::remove(const QString& key, bool flag)
 {
     const uint id = checkedReportId(key);
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    std::lock_guard<std::mutex> lock(getTransactionMutex());
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     query.execOrThrow(QStringLiteral("DELETE FROM %1 WHERE report=%2").arg(objectsTable).arg(id));
     DBDataManagementAbstract::remove(QString::number(id), flag);
     query.commitOrThrow();

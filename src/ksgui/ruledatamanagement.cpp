@@ -216,10 +216,8 @@ int RuleDataManagement::create(const QVariantList& values)
     const RuleValues split = splitValues(values);
     validateValues(split.rule);
 
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    std::lock_guard<std::mutex> lock(getTransactionMutex());
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
 
     const int id = DBDataManagementAbstract::create(split.rule);
     const QString name = split.rule.at(Name).toString();
@@ -258,10 +256,8 @@ bool RuleDataManagement::update(const QString& key, const QVariantList& values)
     const RuleValues split = splitValues(values);
     validateValues(split.rule);
 
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    std::lock_guard<std::mutex> lock(getTransactionMutex());
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
 
     bool result = DBDataManagementAbstract::update(idText, split.rule);
     result = updateExtensionRows(split.rule.at(ResourceType).toString(), id, split.module, split.common,
@@ -275,10 +271,8 @@ void RuleDataManagement::remove(const QString& key, bool removeBackups)
 {
     const uint id = checkedRuleId(key);
     {
-        QSqlDatabase db = getDataBase();
-        CustomSqlQuery query(&db);
-        std::lock_guard<std::mutex> lock(getTransactionMutex());
-        query.transactionOrThrow();
+        TransactionGuard transaction;
+        CustomSqlQuery& query = transaction.query();
         removeInTransaction(id);
         query.commitOrThrow();
     }

@@ -1,5 +1,6 @@
 #include "sqlbuilders.h"
 
+#include "customsqlquery.h"
 #include "dberrors.h"
 #include "exceptions.h"
 #include "session.h"
@@ -155,6 +156,7 @@ int simpleInsert(const QString& table, SqlPairs pairs, const QString& extraMessa
                                    : extraMessage;
         throwDBException(description, query.lastError().text(), query.lastQuery());
     }
+    CustomSqlQuery::noteWrite(getDataBase());
     return query.value(0).toInt();
 }
 
@@ -168,6 +170,7 @@ bool simpleUpdate(const QString& table, SqlPairs pairs, const QString& keyColumn
         throwDBException(QObject::tr("Can't update the params for table: %1").arg(table),
                          query.lastError().text(), query.lastQuery());
     }
+    CustomSqlQuery::noteWrite(getDataBase());
     return true;
 }
 

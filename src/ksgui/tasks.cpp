@@ -146,10 +146,8 @@ uint deleteTaskByStatusId(uint statusId)
     KSGUI_CHECK(statusId >= 1 && int(statusId) < taskStatusNames().size(), QString(),
                 QStringLiteral("status id %1 names a status").arg(statusId));
     // The tasks and their audit line go together: a failed audit leaves the tasks in place.
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    std::lock_guard<std::mutex> lock(getTransactionMutex());
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     const uint count =
         multiRemoving(taskTable, {statusId}, QStringLiteral("status"), {}, Equal).value(0).toUInt();
     if (count == 0)
@@ -175,10 +173,8 @@ void deleteChosenTasks(const QVariantList& tasksData)
         ids << checkedTaskId(task.at(0));
     }
 
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    std::lock_guard<std::mutex> lock(getTransactionMutex());
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     QSet<uint> deleted;
     for (const QVariant& row :
          multiRemoving(taskTable, ids, QStringLiteral("task_id"), {QStringLiteral("task_id")}, Equal))
@@ -209,9 +205,8 @@ void restartTask(const QVariantList& ids)
     for (const QVariant& id : ids)
         taskIds << checkedTaskId(id);
 
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
 
     QStringList columns = copiedColumns();
     columns << QStringLiteral("task_id");

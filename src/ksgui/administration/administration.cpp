@@ -61,8 +61,9 @@ unsigned addSingleRole(const SingleRole& role, const QString& name)
     KSGUI_CHECK(!name.isEmpty(), QString(), QStringLiteral("name"));
     if (holdsRole(role, name))
         throwDBException(QObject::tr(role.alreadyText).arg(makeDomainUserName(name)), QString(), QString());
-    CustomSqlQuery query(&SessionState::instance().mainDb());
-    query.transactionOrThrow();
+    const QString userId = userKey(name);
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     query.execOrThrow(QStringLiteral("ALTER USER %1 WITH CREATEROLE").arg(sqlRoleName(name)),
                       CustomSqlQuery::NoCheck, QObject::tr("Can't create role."));
     if (privilegesApply(role) && !manageUserPrivileges(role.userType, GrantPrivileges, grantMask, name))
@@ -79,8 +80,8 @@ void deleteSingleRole(const SingleRole& role, const QString& name)
     KSGUI_CHECK(!name.isEmpty(), QString(), QStringLiteral("name"));
     if (name == KSSess::username())
         throw Warning(QObject::tr(role.ownRoleText));
-    CustomSqlQuery query(&SessionState::instance().mainDb());
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     if (privilegesApply(role) && !manageUserPrivileges(role.userType, RevokePrivileges, revokeMask, name))
         throwDBException(QObject::tr("Can't revoke privileges for: %1").arg(makeDomainUserName(name)),
                          QString(), QString());
@@ -136,8 +137,11 @@ unsigned addObjectRole(const ObjectRole& role, const QString& name, const QStrin
     if (holds)
         throwDBException(QObject::tr(role.alreadyText).arg(makeDomainUserName(name), object), QString(),
                          QString());
-    CustomSqlQuery query(&SessionState::instance().mainDb());
-    query.transactionOrThrow();
+    const QString objectId =
+        sqlKeyOfName(role.objectTable, QStringLiteral("id"), role.objectNameColumn, object);
+    const QString userId = userKey(name);
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     if (count == 0 && !manageUserPrivileges(role.userType, GrantPrivileges, grantMask, name))
         throwDBException(QObject::tr("Can't grant privileges for: %1").arg(makeDomainUserName(name)),
                          QString(), QString());
@@ -175,8 +179,8 @@ void deletePolicyAdministratorsWhere(const QString& column, const QString& expre
 
 void deleteObjectRole(const ObjectRole& role, int id)
 {
-    CustomSqlQuery query(&SessionState::instance().mainDb());
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     const QString name = roleUserName(role, id);
     const int count = roleRows(role, name, QString()).first;
     if (count <= 1 && !manageUserPrivileges(role.userType, RevokePrivileges, revokeMask, name))

@@ -92,11 +92,11 @@ bool connectMsAdServer(const QVariantList& values, const ServerRequest& ask)
 
     SqlPairs pairs;
     for (int i = 0; i < configurationColumns.size(); ++i)
-        pairs << qMakePair(configurationColumns.at(i), sqlValueOrNull(values.at(i).toString()));
+        pairs << qMakePair(configurationColumns.at(i), sqlValueOrNull(values.at(i)));
     // One transaction: a refused insert keeps the old configuration. The insert carries the bind
     // password, so it runs where neither its text nor the password can reach a message.
-    CustomSqlQuery query(&SessionState::instance().mainDb());
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     query.execOrThrow(QStringLiteral("DELETE FROM %1").arg(configurationTable));
     execSecretStatement(query, SqlText::simpleInsert(configurationTable, pairs, QStringLiteral("id")),
                         values.at(passwordPosition).toString(),
@@ -110,8 +110,8 @@ bool addNewGroupAssociation(const QVariantList& args)
     KSGUI_CHECK(args.size() >= 2, QStringLiteral("addNewGroupAssociation"), QStringLiteral("lack of params"));
     const QString group = sqlQuoted(args.at(0).toString());
     const QString role = sqlQuoted(args.at(1).toString());
-    CustomSqlQuery query(&SessionState::instance().mainDb());
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     query.execOrThrow(
         QStringLiteral("INSERT INTO %1 (name) VALUES (%2)ON CONFLICT DO NOTHING").arg(groupsTable, group));
     query.execOrThrow(
@@ -124,8 +124,8 @@ bool addNewGroupAssociation(const QVariantList& args)
 
 void deleteGroupAssociation(const QString& group)
 {
-    CustomSqlQuery query(&SessionState::instance().mainDb());
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     query.execOrThrow(QStringLiteral("DELETE FROM %1 USING %2 WHERE %3 = %2.%4 and %2.%5 = %6")
                           .arg(mappingTable, groupsTable, QStringLiteral("id_ldap"), QStringLiteral("id"),
                                QStringLiteral("name"), sqlQuoted(group)));

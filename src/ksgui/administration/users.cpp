@@ -59,7 +59,8 @@ int UsersDataManagement::create(const QVariantList& args)
     if (!select(values, 1).isEmpty())
         throwDBException(QObject::tr("User %1 was registered already").arg(userName), QString(), QString());
 
-    CustomSqlQuery query(&SessionState::instance().mainDb());
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     query.execOrThrow(QStringLiteral("SELECT %1 FROM %2 WHERE email=%3")
                           .arg(QStringLiteral("username"), usersTable, sqlQuoted(email)));
     if (query.next())
@@ -71,7 +72,6 @@ int UsersDataManagement::create(const QVariantList& args)
                                    "manager. Choose another name.")
                            .arg(userName));
 
-    query.transactionOrThrow();
     execSecretStatement(query,
                         QStringLiteral("CREATE USER %1 WITH NOLOGIN PASSWORD %2")
                             .arg(sqlRoleName(userName), sqlQuoted(password)),
@@ -98,8 +98,8 @@ bool UsersDataManagement::update(const QString& key, const QVariantList& values)
 void UsersDataManagement::remove(const QString& key, bool flag)
 {
     KSGUI_CHECK(!key.isEmpty() && key != QLatin1String("Nobody"), QString(), QStringLiteral("key"));
-    CustomSqlQuery query(&SessionState::instance().mainDb());
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     revokeSchemaPrivileges(query, key, QStringLiteral("public"));
     if (schemaExists(auditSchemaName()))
         revokeSchemaPrivileges(query, key, auditSchemaName());

@@ -33,10 +33,8 @@ int createUnique(DBDataManagementAbstract& management, const QString& table, con
                  const QString& message)
 {
     KSGUI_CHECK(!values.isEmpty(), QString(), QStringLiteral("!values.isEmpty()"));
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    std::lock_guard<std::mutex> lock(getTransactionMutex());
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     // Conflicts with itself and with any insert, so a second creator waits for the first to end
     // and then sees its row.
     query.execOrThrow(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table));

@@ -67,10 +67,8 @@ uint deleteEITasksByStatusId(uint statusId)
     KSGUI_CHECK(statusId >= 1 && int(statusId) < EITaskStatus.size(), QString(),
                 QStringLiteral("status id %1 names a status").arg(statusId));
     // The tasks and their audit line go together: a failed audit leaves the tasks in place.
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    std::lock_guard<std::mutex> lock(getTransactionMutex());
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     const uint count =
         multiRemoving(tasksTable, {statusId}, QStringLiteral("status"), {}, Equal).value(0).toUInt();
     if (count == 0)

@@ -150,10 +150,8 @@ void deleteCartrige(const QVariantList& ids)
         return;
     const QString joined = remaining.join(QStringLiteral(", "));
 
-    std::lock_guard<std::mutex> lock(getTransactionMutex());
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
 
     query.execOrThrow(
         QStringLiteral("SELECT medium_changer, sys_slot_number FROM library_slots WHERE cartrige IN (%1)")

@@ -73,10 +73,8 @@ int TLStoragesManagement::create(const QVariantList& values)
         throwDBException(QObject::tr("Can't get robots statuses from server"), QString(), QString());
     const ChangerStatus status = ChangerStatus::parse(lines);
 
-    std::lock_guard<std::mutex> lock(getTransactionMutex());
-    QSqlDatabase db = getDataBase();
-    CustomSqlQuery query(&db);
-    query.transactionOrThrow();
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     if (!query.exec(QStringLiteral("LOCK TABLE %1, %2, %3, %4, %5 IN ACCESS EXCLUSIVE MODE")
                         .arg(librariesTable, getRobotsTableName(), getTapeDrivesTableName(),
                              getCartrigesTableName(), getSlotsTableName())))
