@@ -69,9 +69,9 @@ unsigned addSingleRole(const SingleRole& role, const QString& name)
     if (privilegesApply(role) && !manageUserPrivileges(role.userType, GrantPrivileges, grantMask, name))
         throwDBException(QObject::tr("Can't grant privileges for: %1").arg(makeDomainUserName(name)),
                          QString(), QString());
-    const int id = simpleInsert(role.table, {qMakePair(role.column, userById(name))}, QString());
-    query.commitOrThrow();
+    const int id = simpleInsert(role.table, {qMakePair(role.column, userId)}, QString());
     setUserLoginAllowed(name, 1);
+    query.commitOrThrow();
     return static_cast<unsigned>(id);
 }
 
@@ -91,9 +91,9 @@ void deleteSingleRole(const SingleRole& role, const QString& name)
     query.execOrThrow(
         QStringLiteral("DELETE FROM %1 WHERE %2=%3").arg(role.table, role.column, userById(name)),
         CustomSqlQuery::NoCheck, QObject::tr("Can't delete from %1: %2").arg(role.table, shownName));
-    query.commitOrThrow();
     if (!hasAnyRole(name))
         setUserLoginAllowed(name, 0);
+    query.commitOrThrow();
 }
 
 // Maintainers and client-group administrators: one row per media server or client group.
@@ -145,13 +145,10 @@ unsigned addObjectRole(const ObjectRole& role, const QString& name, const QStrin
     if (count == 0 && !manageUserPrivileges(role.userType, GrantPrivileges, grantMask, name))
         throwDBException(QObject::tr("Can't grant privileges for: %1").arg(makeDomainUserName(name)),
                          QString(), QString());
-    const QString objectId = QStringLiteral("(SELECT id FROM %1 WHERE %2=%3)")
-                                 .arg(role.objectTable, role.objectNameColumn, sqlQuoted(object));
     const int id = simpleInsert(
-        role.table, {qMakePair(role.objectColumn, objectId), qMakePair(role.userColumn, userById(name))},
-        QString());
-    query.commitOrThrow();
+        role.table, {qMakePair(role.objectColumn, objectId), qMakePair(role.userColumn, userId)}, QString());
     setUserLoginAllowed(name, 1);
+    query.commitOrThrow();
     return static_cast<unsigned>(id);
 }
 
@@ -192,9 +189,9 @@ void deleteObjectRole(const ObjectRole& role, int id)
             QStringLiteral("(SELECT administrator FROM %1 WHERE id=%2)").arg(role.table).arg(id));
     query.execOrThrow(QStringLiteral("DELETE FROM %1 WHERE id=%2").arg(role.table).arg(id),
                       CustomSqlQuery::NoCheck, QObject::tr("Can't delete this user from %1").arg(role.table));
-    query.commitOrThrow();
     if (!hasAnyRole(name))
         setUserLoginAllowed(name, 0);
+    query.commitOrThrow();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ksdbenum.h"
 
 #include "commandwiring.h"
+#include "customsqlquery.h"
 #include "exceptions.h"
 #include "notifier.h"
 #include "permissions.h"
@@ -199,6 +200,7 @@ QVariant KSDbEnum::exec(int command, QVariantList args)
 QVariant KSDbEnum::exec(int command, QVariantList args, bool repeatInFailIfAvailable)
 {
     bool repeat = false;
+    KSGUI::WriteJournal::begin();
     try {
         if (!KSGUI::checkUsersPermissions(command, QString()))
             throw KSGUI::Critical(tr("Permission denied"));
@@ -211,7 +213,9 @@ QVariant KSDbEnum::exec(int command, QVariantList args, bool repeatInFailIfAvail
     } catch (const KSGUI::Warning& e) {
         reportFailure(command, QStringLiteral("[Warning %1]"), QString::fromUtf8(e.what()), AsWarning);
     } catch (const KSGUI::DBException& e) {
-        if (repeatInFailIfAvailable) {
+        // Only an attempt that provably left nothing behind may run again: one that committed
+        // part of its work, or whose commit failed, is reported as it stands.
+        if (repeatInFailIfAvailable && KSGUI::WriteJournal::leftNothing()) {
             qWarning().noquote() << QStringLiteral("SQL query has failed. Trying repeat. Command: %1")
                                         .arg(commandName(command));
             repeat = true;

@@ -467,14 +467,14 @@ TEST_F(SqlCatalogue, Transactions)
     }
 }
 
-TEST_F(SqlCatalogue, CommitRetryAndRollbackWhenTheServerEndsTheSession)
+TEST_F(SqlCatalogue, CommitAndRollbackWhenTheServerEndsTheSession)
 {
     QSqlDatabase db = getDataBase();
     {
         CustomSqlQuery q(&db);
         q.transactionOrThrow();
         terminateMainBackend();
-        // Both attempts fail, then the fixed text alone.
+        // The commit fails and is not tried again: the fixed text alone.
         EXPECT_EQ(thrownText<DBException>([&] { q.commitOrThrow(); }),
                   QStringLiteral("An error occurred during commiting to DB \n\n"));
         EXPECT_TRUE(CustomSqlQuery::transactionInProgress());
