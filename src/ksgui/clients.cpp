@@ -108,13 +108,13 @@ int addClient(const QString& hostname, const QString& hwid, const QString& group
     SqlPairs pairs;
     pairs << qMakePair(QStringLiteral("hostname"), sqlValueOrNull(hostname))
           << qMakePair(QStringLiteral("hwid"), sqlValueOrNull(hwid))
-          << qMakePair(
-                 QStringLiteral("group_id"),
-                 QStringLiteral("(SELECT id FROM client_groups WHERE name=%1)").arg(sqlQuoted(groupName)))
+          << qMakePair(QStringLiteral("group_id"),
+                       sqlKeyOfName(QStringLiteral("client_groups"), QStringLiteral("id"),
+                                    QStringLiteral("name"), groupName))
           << qMakePair(QStringLiteral("description"), sqlValueOrNull(description))
-          << qMakePair(
-                 QStringLiteral("ls_pool"),
-                 QStringLiteral("(SELECT id FROM pool_list WHERE pool_name=%1)").arg(sqlQuoted(poolName)));
+          << qMakePair(QStringLiteral("ls_pool"),
+                       sqlKeyOfName(QStringLiteral("pool_list"), QStringLiteral("id"),
+                                    QStringLiteral("pool_name"), poolName));
     const int id = simpleInsert(getClientsTableName(), pairs, QObject::tr("Can't add new client. "));
     writeActionLog(QStringLiteral("clients_log"), QStringLiteral("'[KSM2] Add to clients by user: %1'"),
                    clientLabel(hostname, hwid));

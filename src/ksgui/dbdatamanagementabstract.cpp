@@ -146,11 +146,15 @@ bool DBDataManagementAbstract::isDateTimeColumn(const QString& column)
 
 QString DBDataManagementAbstract::valueExpression(const QString& column, const QVariant& value)
 {
+    if (isMissingValue(value))
+        return QStringLiteral("NULL");
     auto it = mReferences.constFind(column);
     if (it != mReferences.constEnd()) {
+        // No name is no reference; a name is looked up now, so an unknown one is refused.
         const ColumnReference& ref = it.value();
-        return QStringLiteral("(SELECT %1 FROM %2 WHERE %3=%4)")
-            .arg(ref.refKeyColumn, ref.refTable, ref.refDisplayColumn, sqlQuoted(value.toString()));
+        if (value.toString().isEmpty())
+            return QStringLiteral("NULL");
+        return sqlKeyOfName(ref.refTable, ref.refKeyColumn, ref.refDisplayColumn, value.toString());
     }
     // A date value is a time stamp wherever it goes; a text only becomes one for a date or time
     // column, so an ordinary text that looks like a date stays a text.

@@ -70,20 +70,13 @@ void checkRuleValues(const QVariantList& values)
     }
 }
 
-// The key of a referenced row by its name; "NULL" stands for no row.
-QVariant keyOfName(const NameLookup& lookup, const QString& name)
+// The key of a referenced row by its name; a missing value stands for no row.
+QVariant keyOfName(const NameLookup& lookup, const QVariant& name)
 {
-    if (name == QLatin1String("NULL"))
+    if (isMissingValue(name))
         return QString();
-    const QString table = QLatin1String(lookup.table);
-    QSqlQuery query(getDataBase());
-    if (!query.exec(
-            QStringLiteral("SELECT id FROM %1 WHERE %2=").arg(table, QLatin1String(lookup.displayColumn)) +
-            sqlQuoted(name)) ||
-        !query.first())
-        throwDBException(QStringLiteral("SELECT from %1").arg(table), query.lastError().text(),
-                         query.lastQuery());
-    return query.value(0);
+    return KSGUI::keyOfName(QLatin1String(lookup.table), QStringLiteral("id"),
+                            QLatin1String(lookup.displayColumn), name.toString());
 }
 
 // A value as the multi-row insert writes it; date-times as the single-rule path writes them.
@@ -124,7 +117,7 @@ int addGroupRule(int groupId, const QVariantList& values)
     rule[ClientId] = clients.first();
     member.validateValues(rule);
     for (const NameLookup& lookup : nameLookups)
-        rule[lookup.position] = keyOfName(lookup, rule.at(lookup.position).toString());
+        rule[lookup.position] = keyOfName(lookup, rule.at(lookup.position));
 
     QVariantList rows;
     for (uint client : clients) {

@@ -41,11 +41,51 @@ QString sqlQuoted(const QString& text)
     return QLatin1Char('\'') + sqlEscaped(text) + QLatin1Char('\'');
 }
 
+const QString& missingValue()
+{
+    static const QString marker = QString(QChar(0)) + QStringLiteral("missing");
+    return marker;
+}
+
+bool isMissingValue(const QVariant& value)
+{
+    const int type = value.userType();
+    if (!value.isValid() || type == QMetaType::Nullptr)
+        return true;
+    if (type == QMetaType::QString)
+        return value.toString() == missingValue();
+    return value.isNull();
+}
+
 QString sqlValueOrNull(const QString& text)
 {
-    if (text == QLatin1String("NULL"))
-        return text;
+    if (text == missingValue())
+        return QStringLiteral("NULL");
     return sqlQuoted(text);
+}
+
+QString sqlValueOrNull(const QVariant& value)
+{
+    return isMissingValue(value) ? QStringLiteral("NULL") : sqlQuoted(value.toString());
+}
+
+QString sqlKeyOfName(const QString& table, const QString& keyColumn, const QString& nameColumn,
+                     const QString& name)
+{
+    return sqlQuoted(keyOfName(table, keyColumn, nameColumn, name));
+}
+
+QString keyOfName(const QString& table, const QString& keyColumn, const QString& nameColumn,
+                  const QString& name)
+{
+    QSqlQuery query(getDataBase());
+    if (!query.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3=%4")
+                        .arg(keyColumn, table, nameColumn, sqlQuoted(name))))
+        throwDBException(QStringLiteral("SELECT FROM %1").arg(table), query.lastError().text(),
+                         query.lastQuery());
+    if (!query.first() || query.value(0).isNull())
+        throw Critical(QObject::tr("\"%1\" was not found in %2; nothing was written").arg(name, table));
+    return query.value(0).toString();
 }
 
 QString formatSqlDateTime(const QDateTime& dateTime)

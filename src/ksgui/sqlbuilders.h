@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVariantList>
 #include <QVector>
 
@@ -27,8 +28,24 @@ QString getTablePrimaryKey(const QString& table);
 int simpleInsert(const QString& table, SqlPairs pairs, const QString& extraMessage);
 bool simpleUpdate(const QString& table, SqlPairs pairs, const QString& keyColumn, const QString& key);
 QVariantList simpleSelect(const QString& table, SqlPairs pairs, const QString& selectColumn);
-// NULL stays unquoted; any other text, the empty one included, becomes a quoted literal.
+// Stands for a missing value where a text is expected. It holds a NUL, which no text stored in
+// the catalogue can, so no text a user typed ever equals it.
+const QString& missingValue();
+// Whether a value stands for none: invalid or JavaScript null, a null value of a type other than
+// text (a NULL read back from the catalogue), or missingValue().
+bool isMissingValue(const QVariant& value);
+// NULL for a missing value; any other text, the empty one and "NULL" included, becomes a quoted
+// literal, so that every text is stored as it was typed.
 QString sqlValueOrNull(const QString& text);
+QString sqlValueOrNull(const QVariant& value);
+// The key of the row of `table` whose `nameColumn` equals `name`, as SQL text, looked up now.
+// A name that matches no row is refused with KSGUI::Critical naming it, so that no row is ever
+// written with a reference that resolved to NULL.
+QString sqlKeyOfName(const QString& table, const QString& keyColumn, const QString& nameColumn,
+                     const QString& name);
+// The same key as a plain text.
+QString keyOfName(const QString& table, const QString& keyColumn, const QString& nameColumn,
+                  const QString& name);
 // "yyyy-MM-dd hh:mm:ss.zzz" and the offset as "+hh", or "+hh:mm" when it has minutes.
 QString formatSqlDateTime(const QDateTime& dateTime);
 QStringList variantListToStringList(const QVariantList& values);

@@ -27,6 +27,12 @@ QString userById(const QString& name)
     return QStringLiteral("(SELECT id FROM users WHERE username=%1)").arg(sqlQuoted(name));
 }
 
+// The user's key for a new row: an unknown name is refused before anything is written.
+QString userKey(const QString& name)
+{
+    return sqlKeyOfName(QStringLiteral("users"), QStringLiteral("id"), QStringLiteral("username"), name);
+}
+
 // Supervisors and auditors differ only in their table, user type and messages; auditors' grants
 // exist only where the audit schema does.
 struct SingleRole
