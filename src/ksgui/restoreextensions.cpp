@@ -152,8 +152,8 @@ void addOpenstackRestoreParams(const QVariantList& list, int taskId, int moduleR
         return;
     SqlPairs pairs;
     pairs << qMakePair(QStringLiteral("task"), QString::number(taskId))
-          << qMakePair(QStringLiteral("target_project_id"), sqlValueOrNull(list.at(2).toString()))
-          << qMakePair(QStringLiteral("target_domain_id"), sqlValueOrNull(list.at(1).toString()));
+          << qMakePair(QStringLiteral("target_project_id"), sqlValueOrNull(list.at(2)))
+          << qMakePair(QStringLiteral("target_domain_id"), sqlValueOrNull(list.at(1)));
     const QString table = QStringLiteral("openstack_restore_task_extentions");
     if (moduleRowId < 1)
         simpleInsert(

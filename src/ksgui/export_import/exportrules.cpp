@@ -8,6 +8,7 @@
 #include "policyruledatamanagement.h"
 #include "ruledatamanagement.h"
 #include "session.h"
+#include "sqlbuilders.h"
 #include "valuechecks.h"
 
 #include <QObject>
@@ -69,7 +70,7 @@ int ExportRulesManagement::create(const QVariantList& values)
 QString ExportRulesManagement::valueExpression(const QString& column, const QVariant& value)
 {
     if ((column == scheduleRuleColumn || column == policyRuleColumn) &&
-        (value.isNull() || value.toString() == QLatin1String("0")))
+        (isMissingValue(value) || value.toString() == QLatin1String("0")))
         return QStringLiteral("NULL");
     return DBDataManagementAbstract::valueExpression(column, value);
 }

@@ -132,7 +132,8 @@ QVariant SqlQueryResource::post(const QVariant& var)
         if (!isPlainName(table) || !isPlainName(column) || !isPlainName(keyColumn))
             throw KSGUI::Critical(
                 QStringLiteral("Not a catalogue name: %1, %2, %3").arg(table, column, keyColumn));
-        KSGUI::simpleUpdate(table, {{column, KSGUI::sqlValueOrNull(list.at(2))}}, keyColumn, list.at(4));
+        KSGUI::simpleUpdate(table, {{column, KSGUI::sqlValueOrNull(var.toList().value(2))}}, keyColumn,
+                            list.at(4));
     } catch (const std::exception& e) {
         Notifier::getInstance()->showError(QStringLiteral("SqlQueryResource::post"),
                                            QString::fromUtf8(e.what()), QVariantList());

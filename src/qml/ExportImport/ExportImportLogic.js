@@ -74,10 +74,10 @@ function exportRuleValues(f) {
     var any = f.source === SOURCES[2]
     return [
         f.name,
-        f.source === SOURCES[0] ? f.globalRule : "NULL",
-        f.source === SOURCES[1] ? f.strategyRule : "NULL",
+        f.source === SOURCES[0] ? f.globalRule : null,
+        f.source === SOURCES[1] ? f.strategyRule : null,
         f.fqdn,
-        f.delayOn ? f.delay : "NULL",
+        f.delayOn ? f.delay : null,
         f.runAfterCreation || any ? RUN_STATUS : WAIT_STATUS,
         f.description
     ]
@@ -118,12 +118,12 @@ function importRuleValues(f) {
     return [
         f.name,
         f.fqdn,
-        f.hwid === "" ? "NULL" : f.hwid,
-        f.anyModule ? "NULL" : f.module,
+        f.hwid === "" ? null : f.hwid,
+        f.anyModule ? null : f.module,
         f.client,
         f.pool,
         f.runAfterCreation ? RUN_STATUS : WAIT_STATUS,
-        f.storeOn ? f.storePeriod : "NULL",
+        f.storeOn ? f.storePeriod : null,
         f.description
     ]
 }
@@ -166,5 +166,5 @@ function progressCell(value) {
 
 // The arguments of CreateExportTask.
 function exportTaskArgs(record, rule, pool, delayOn, delay) {
-    return [record, 1, rule, pool, delayOn ? delay : "NULL"]
+    return [record, 1, rule, pool, delayOn ? delay : null]
 }

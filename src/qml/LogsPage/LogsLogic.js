@@ -175,7 +175,7 @@ function machineHwid(text) {
 // typeId, target (null or {id, host, port, connectionType}), logLocally, remoteHost.
 function settingsValues(v) {
     var t = v.target
-    return [v.levelIndex + 1, v.size, v.files, v.typeId, t ? t.id : "NULL", !!v.logLocally,
+    return [v.levelIndex + 1, v.size, v.files, v.typeId, t ? t.id : null, !!v.logLocally,
             t ? String(t.host) : "", t ? String(t.port) : "", t ? String(t.connectionType) : "", String(v.remoteHost)]
 }
 function generalValues(kind, v) { return [kind].concat(settingsValues(v)) }

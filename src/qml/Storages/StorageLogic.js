@@ -37,7 +37,7 @@ function hashLength(algorithmIndex, chosenLength) {
 function poolValues(f) {
     var bd = f.type === BLOCK_DEVICE
     var values = [f.name, f.type, f.mediaServer, bd ? f.firstCompression : f.compression, "#ffffff", "#000000",
-                  f.description, f.retentionOn ? f.retention : "NULL", bd ? !f.freeSpaceCheck : false,
+                  f.description, f.retentionOn ? f.retention : null, bd ? !f.freeSpaceCheck : false,
                   f.type === CLOUD && f.splitOn ? f.split : 0]
     var extension = []
     if (bd)

@@ -52,7 +52,7 @@ protected:
     {
         return {name,
                 5,
-                QStringLiteral("NULL"),
+                QVariant(),
                 QStringLiteral("out.example.org"),
                 QStringLiteral("3 Days"),
                 2,

@@ -64,8 +64,8 @@ TEST_F(EIRules, ExportRulesRoundTripWithTheirSource)
               QStringList{QStringLiteral("%1|2").arg(exportSystem)});
 
     // "Any backup copy": no source, no delay; both keys read back as null integers.
-    stored[1] = QStringLiteral("NULL");
-    stored[4] = QStringLiteral("NULL");
+    stored[1] = QVariant();
+    stored[4] = QVariant();
     EXPECT_TRUE(run(KSDbEnum::UpdateExportRule, {id, stored}).toBool());
     const QVariantList any = run(KSDbEnum::GetExportRule, {QString::number(id)}).toList();
     EXPECT_TRUE(any.at(1).isNull());
@@ -75,7 +75,7 @@ TEST_F(EIRules, ExportRulesRoundTripWithTheirSource)
 
     // The policy rule as the source.
     QVariantList policyRule = exportRuleValues(QStringLiteral("policy rule export"));
-    policyRule[1] = QStringLiteral("NULL");
+    policyRule[1] = QVariant();
     policyRule[2] = 9;
     const int second = run(KSDbEnum::AddExportRule, policyRule).toInt();
     EXPECT_EQ(run(KSDbEnum::GetExportRule, {second}).toList().at(2).toInt(), 9);
@@ -102,9 +102,9 @@ TEST_F(EIRules, ImportRulesRoundTripWithTheirReferences)
         QStringList{QStringLiteral("%1|1|3|2").arg(importSystem)});
 
     // Any client and any module of the source system, stored for good.
-    stored[2] = QStringLiteral("NULL");
-    stored[3] = QStringLiteral("NULL");
-    stored[7] = QStringLiteral("NULL");
+    stored[2] = QVariant();
+    stored[3] = QVariant();
+    stored[7] = QVariant();
     EXPECT_TRUE(run(KSDbEnum::UpdateImportRule, {QString::number(id), stored}).toBool());
     EXPECT_EQ(
         rows(QStringLiteral("SELECT destination_client_hwid, resource_type, store_period FROM import_rules")),

@@ -106,10 +106,10 @@ TEST_F(EISelectionLists, RulesForBackupsExportedByHand)
         QVariant delay;
         int status;
     } rules[] = {
-        {"by hand", QStringLiteral("NULL"), QStringLiteral("2 Weeks"), 2},
-        {"by hand, no delay", QStringLiteral("NULL"), QStringLiteral("NULL"), 2},
-        {"by hand, waiting", QStringLiteral("NULL"), QStringLiteral("NULL"), 1},
-        {"of a rule", 5, QStringLiteral("NULL"), 2},
+        {"by hand", QVariant(), QStringLiteral("2 Weeks"), 2},
+        {"by hand, no delay", QVariant(), QVariant(), 2},
+        {"by hand, waiting", QVariant(), QVariant(), 1},
+        {"of a rule", 5, QVariant(), 2},
     };
     for (const auto& r : rules) {
         QVariantList values = exportRuleValues(QString::fromUtf8(r.name));

@@ -21,7 +21,7 @@ protected:
             exec(QStringLiteral("INSERT INTO repository (record_id, client_hostname, client_hwid, "
                                 "resource_type, resource, pool) VALUES (11, 'zeta', 'hw-z', 1, '/etc', 2)")));
         QVariantList rule = exportRuleValues(QStringLiteral("O'Brien by hand"));
-        rule[1] = QStringLiteral("NULL");
+        rule[1] = QVariant();
         ASSERT_GT(run(KSDbEnum::AddExportRule, rule).toInt(), 0);
     }
 
@@ -43,7 +43,7 @@ TEST_F(EITasks, AnExportTaskOfABackupChosenByHand)
             {11, 1, QStringLiteral("O'Brien by hand"), QStringLiteral("second"), QStringLiteral("2 Days")})
             .toInt();
     const int without = run(KSDbEnum::CreateExportTask, {11, 1, QStringLiteral("O'Brien by hand"),
-                                                         QStringLiteral("second"), QStringLiteral("NULL")})
+                                                         QStringLiteral("second"), QVariant()})
                             .toInt();
     ASSERT_GT(withDelay, 0);
     ASSERT_GT(without, withDelay);
@@ -64,7 +64,7 @@ TEST_F(EITasks, AnExportTaskOfABackupChosenByHand)
     for (const auto& c : refused) {
         SCOPED_TRACE(c.column);
         QVariantList values{11, 1, QStringLiteral("O'Brien by hand"), QStringLiteral("second"),
-                            QStringLiteral("NULL")};
+                            QVariant()};
         values[c.position] = c.value;
         const QString text = thrownText<Assert>([&] { run(KSDbEnum::CreateExportTask, values); });
         EXPECT_TRUE(text.contains(QStringLiteral("\"%1\"").arg(QLatin1String(c.column))))

@@ -226,7 +226,7 @@ protected:
     }
     static QVariantList settings(int level = 3)
     {
-        return {level, 5,         10,        2,         QStringLiteral("NULL"),
+        return {level, 5,         10,        2,         QVariant(),
                 true,  QString(), QString(), QString(), QStringLiteral("collector")};
     }
     static QVariantList withKind(int kind, const QVariantList& head, const QVariantList& tail = {})

@@ -46,7 +46,7 @@ QVariantList poolValues(const QString& name, const QString& type, const QString&
             QStringLiteral("#ffffff"),
             QStringLiteral("#000000"),
             description,
-            QStringLiteral("NULL"),
+            QVariant(),
             false,
             0,
             extensionValues(type)};
@@ -224,7 +224,7 @@ TEST_F(Pools, ValueChecks)
     values = poolValues(QStringLiteral("plain"), QStringLiteral("File system"));
     values[4] = QString();
     values[5] = QString();
-    values[7] = QStringLiteral("NULL");
+    values[7] = QVariant();
     EXPECT_GT(run(KSDbEnum::AddPool, values).toInt(), 1);
 }
 

@@ -145,7 +145,7 @@ TEST_F(RestoreExtensions, OpenStackTargetsAreInsertedOrAddedToTheModuleRow)
     // With them the restore's own row is updated: still one row for the task.
     ASSERT_TRUE(exec(QStringLiteral("DELETE FROM task_queue")));
     restoreCommand(restoreParams({"1"}, {}, {"target_project_id"}, {"initial"},
-                                 {false, QStringLiteral("O'Domain"), QStringLiteral("NULL")},
+                                 {false, QStringLiteral("O'Domain"), QVariant()},
                                  QStringLiteral("OPENSTACK")));
     EXPECT_EQ(rows(targets), QStringList{"1|NULL|O'Domain"});
     // Restoring to the initial project writes nothing.

@@ -77,10 +77,10 @@ public:
 };
 
 QVariantList row(const QString& name, const QString& note = QStringLiteral("n"),
-                 const QString& pool = QString(), const QVariant& ts = QStringLiteral("NULL"),
-                 const QVariant& day = QStringLiteral("NULL"))
+                 const QString& pool = QString(), const QVariant& ts = QVariant(),
+                 const QVariant& day = QVariant())
 {
-    return {name, note, QStringLiteral("1"), pool.isEmpty() ? QStringLiteral("NULL") : pool, ts, day};
+    return {name, note, QStringLiteral("1"), pool.isEmpty() ? QVariant() : QVariant(pool), ts, day};
 }
 
 template <class E, class F> QString thrownText(F&& f)
@@ -266,7 +266,7 @@ TEST_F(SqlCatalogue, StatementTextsAndErrorLayouts)
 {
     Items items;
     const int poolId = simpleInsert(QStringLiteral("h6_pools"),
-                                    {{QStringLiteral("pool_name"), sqlValueOrNull("p")}}, QString());
+                                    {{QStringLiteral("pool_name"), sqlValueOrNull(QStringLiteral("p"))}}, QString());
     items.create(row(QStringLiteral("dup"), QStringLiteral("n"), QStringLiteral("p")));
 
     // 23505: the duplicate sentence, the server's detail, the statement, the caller's description.
@@ -388,6 +388,7 @@ TEST_F(SqlCatalogue, WritersFillUserAndNulls)
     writeActionLog(QStringLiteral("clients_log"), QStringLiteral("'[KSM2] Add to clients by user: %1'"),
                    QStringLiteral("h1"));
     writeActionLog(QStringLiteral("clients_log"), QStringLiteral("'x %1'"), QStringLiteral("NULL"));
+    writeActionLog(QStringLiteral("clients_log"), QStringLiteral("'y %1'"), missingValue());
     writeActionLogs(QStringLiteral("clients_log"), {QVariant(QVariantList{QString(), QStringLiteral("m")})});
     QSqlQuery q(getDataBase());
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT hostname, message FROM clients_log ORDER BY id")));
@@ -395,6 +396,9 @@ TEST_F(SqlCatalogue, WritersFillUserAndNulls)
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("h1"));
     EXPECT_EQ(q.value(1).toString(),
               QStringLiteral("[KSM2] Add to clients by user: ") + ksmtest::catalogueParams().superuser);
+    // A host typed as "NULL" is that text; only a missing one is NULL.
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("NULL"));
     ASSERT_TRUE(q.next());
     EXPECT_TRUE(q.value(0).isNull());
     ASSERT_TRUE(q.next());

@@ -120,13 +120,13 @@ Item {
                       runAfterCreation: false, description: "" }
             function with_(o) { var c = JSON.parse(JSON.stringify(f)); for (var k in o) c[k] = o[k]; return c }
             return [
-                { tag: "global rule", f: with_({ source: EL.SOURCES[0] }), v: ["r", 7, "NULL", "x.org", "2 Days", 1, ""] },
+                { tag: "global rule", f: with_({ source: EL.SOURCES[0] }), v: ["r", 7, null, "x.org", "2 Days", 1, ""] },
                 { tag: "policy rule, no delay", f: with_({ source: EL.SOURCES[1], delayOn: false }),
-                  v: ["r", "NULL", 9, "x.org", "NULL", 1, ""] },
+                  v: ["r", null, 9, "x.org", null, 1, ""] },
                 { tag: "any backup copy runs whatever the switch", f: with_({ source: EL.SOURCES[2] }),
-                  v: ["r", "NULL", "NULL", "x.org", "2 Days", 2, ""] },
+                  v: ["r", null, null, "x.org", "2 Days", 2, ""] },
                 { tag: "run after creation", f: with_({ source: EL.SOURCES[0], runAfterCreation: true }),
-                  v: ["r", 7, "NULL", "x.org", "2 Days", 2, ""] },
+                  v: ["r", 7, null, "x.org", "2 Days", 2, ""] },
             ]
         }
         function test_a_exportRuleValues(d) {

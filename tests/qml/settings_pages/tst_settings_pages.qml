@@ -270,9 +270,9 @@ Item {
                 { tag: "general media servers", out: Logs.generalValues(0, v),
                   want: [0, 3, 5, 10, 3, 4, true, "siem", "514", "TCP", "kestrova-media"] },
                 { tag: "general clients without target", out: Logs.generalValues(1, local),
-                  want: [1, 1, 1, 2, 1, "NULL", false, "", "", "", ""] },
+                  want: [1, 1, 1, 2, 1, null, false, "", "", "", ""] },
                 { tag: "local media server", out: Logs.localValues(0, "backup-ms2", local),
-                  want: [2, "backup-ms2", 1, 1, 2, 1, "NULL", false, "", "", "", ""] },
+                  want: [2, "backup-ms2", 1, 1, 2, 1, null, false, "", "", "", ""] },
                 { tag: "local client ends with its hwid", out: Logs.localValues(1, "db-main (c4e8f2d1-db01)", v),
                   want: [3, "db-main", 3, 5, 10, 3, 4, true, "siem", "514", "TCP", "kestrova-media", "c4e8f2d1-db01"] }
             ]

@@ -68,8 +68,9 @@ TEST(KsguiSqlLiterals, QuotingDoublesQuotesAndRefusesNul)
         QString in, out;
     };
     const Case cases[] = {
-        {QStringLiteral("NULL"), QStringLiteral("NULL")},
+        {QStringLiteral("NULL"), QStringLiteral("'NULL'")},
         {QStringLiteral("null"), QStringLiteral("'null'")},
+        {missingValue(), QStringLiteral("NULL")},
         {QString(), QStringLiteral("''")},
         {QStringLiteral("plain"), QStringLiteral("'plain'")},
         {QStringLiteral("O'Brien"), QStringLiteral("'O''Brien'")},
@@ -81,6 +82,13 @@ TEST(KsguiSqlLiterals, QuotingDoublesQuotesAndRefusesNul)
     EXPECT_EQ(sqlQuoted(QStringLiteral("NULL")), QStringLiteral("'NULL'"));
     EXPECT_EQ(sqlEscaped(QStringLiteral("it's")), QStringLiteral("it''s"));
     EXPECT_THROW(sqlQuoted(QStringLiteral("a") + QChar(0) + QStringLiteral("b")), Critical);
+    // Values: only a missing one is NULL, whatever text a user typed.
+    EXPECT_EQ(sqlValueOrNull(QVariant()), QStringLiteral("NULL"));
+    EXPECT_EQ(sqlValueOrNull(QVariant::fromValue(nullptr)), QStringLiteral("NULL"));
+    EXPECT_EQ(sqlValueOrNull(QVariant(QVariant::Int)), QStringLiteral("NULL"));
+    EXPECT_EQ(sqlValueOrNull(QVariant(QStringLiteral("NULL"))), QStringLiteral("'NULL'"));
+    EXPECT_EQ(sqlValueOrNull(QVariant(QString())), QStringLiteral("''"));
+    EXPECT_EQ(sqlValueOrNull(QVariant(5)), QStringLiteral("'5'"));
 }
 
 TEST(KsguiSqlLiterals, LikeEscapingTakesTheValueLiterally)
