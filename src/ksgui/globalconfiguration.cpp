@@ -7,6 +7,7 @@
 #include "notifier.h"
 #include "session.h"
 #include "sqlbuilders.h"
+#include "valuechecks.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <crypt.h>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -113,6 +115,43 @@ void restoreServiceModeLater(const QString& previous)
     } catch (const std::exception& e) {
         throw Warning(restoreFailureText(previous, e));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The parameters kept as whole numbers (of minutes, seconds, days, bytes or items).
+bool isNumberParam(const QString& param)
+{
+    static const QStringList numbers{QStringLiteral("file_transfer_block_size"),
+                                     QStringLiteral("done_tasks_remove_period"),
+                                     QStringLiteral("error_tasks_remove_period"),
+                                     QStringLiteral("broken_tasks_remove_period"),
+                                     QStringLiteral("killed_tasks_remove_period"),
+                                     QStringLiteral("obsoleted_backup_notification_period"),
+                                     QStringLiteral("rule_validity_end_notification_period"),
+                                     QStringLiteral("strategy_validity_end_notification_period"),
+                                     QStringLiteral("rule_storage_capacity_reserve"),
+                                     QStringLiteral("strategy_storage_capacity_reserve"),
+                                     QStringLiteral("rule_storage_capacity_notification_period"),
+                                     QStringLiteral("strategy_storage_capacity_notification_period"),
+                                     QStringLiteral("pool_storage_capacity_reserve"),
+                                     QStringLiteral("suspended_task_restart_period"),
+                                     QStringLiteral("ltfs_umount_timeout"),
+                                     QStringLiteral("max_system_monitoring_records"),
+                                     QStringLiteral("monitoring_period"),
+                                     QStringLiteral("digital_signature_public_key_obsolence"),
+                                     QStringLiteral("clean_tape_drives_period"),
+                                     QStringLiteral("mandatory_storage_time"),
+                                     QStringLiteral("wrong_auth_attempts_count"),
+                                     QStringLiteral("wrong_auth_block_period"),
+                                     QStringLiteral("filesystems_clean_period"),
+                                     QStringLiteral("remote_replica_rule_validity_end_notification_period"),
+                                     QStringLiteral("cartridge_unload_timeout"),
+                                     QStringLiteral("tape_library_warnings_limit"),
+                                     QStringLiteral("service_task_threads_count")};
+    return numbers.contains(param);
 }
 
 } // namespace
@@ -338,6 +377,10 @@ bool updateGlobalConfiguration(QVariantList values)
             QObject::tr("The global configuration takes %1 values, %2 were given; nothing was written")
                 .arg(params.size())
                 .arg(values.size()));
+
+    for (int i = 0; i < params.size(); ++i)
+        if (isNumberParam(params.at(i)) && !isReadOnlyParam(params.at(i)))
+            checkWholeNumber(params.at(i), values.at(i).toString(), 0, std::numeric_limits<qint64>::max());
 
     const int keyIndex = params.indexOf(keyHashParam);
     const QString password = values.at(keyIndex).toString();

@@ -88,9 +88,20 @@ QString sqlRoleName(const QString& user)
 {
     if (user.contains(QChar(0)))
         throw Critical(QObject::tr("A role name cannot hold a NUL character"));
+    checkIdentifierLength(user);
     QString escaped = user;
     escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+void checkIdentifierLength(const QString& name)
+{
+    constexpr int maxBytes = 63;
+    if (name.toUtf8().size() > maxBytes)
+        throw Critical(QObject::tr("The name \"%1...\" is too long: the catalogue allows at most %2 bytes "
+                                   "(UTF-8) in a user name")
+                           .arg(name.left(32))
+                           .arg(maxBytes));
 }
 
 QString sqlObjectName(const QString& name)

@@ -40,6 +40,9 @@ bool schemaExists(const QString& schema);
 // A role name as an SQL identifier: between double quotes, inner double quotes doubled; a NUL is
 // refused with KSGUI::Critical.
 QString sqlRoleName(const QString& user);
+// The catalogue keeps 63 bytes of a name and silently cuts the rest, so two long names would
+// share one role: a longer name is refused with KSGUI::Critical.
+void checkIdentifierLength(const QString& name);
 // A schema, table or sequence name: written bare when it is a plain lower-case name, quoted
 // like a role name otherwise.
 QString sqlObjectName(const QString& name);

@@ -2,6 +2,9 @@
 
 #include "exceptions.h"
 
+#include <QObject>
+#include <QRegularExpression>
+
 namespace KSGUI {
 
 void checkColumnValues(const QVariantList& values, const QStringList& columns,
@@ -35,6 +38,23 @@ void checkColumnValues(const QVariantList& values, const QStringList& columns,
             break;
         }
     }
+}
+
+void checkWholeNumber(const QString& name, const QString& text, qlonglong min, qlonglong max, bool mayBeEmpty)
+{
+    if (mayBeEmpty && text.isEmpty())
+        return;
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,19}$"));
+    bool ok = digits.match(text).hasMatch();
+    const qlonglong value = ok ? text.toLongLong(&ok) : 0;
+    if (ok && value >= min && value <= max)
+        return;
+    const QString shown = text.size() > 32 ? text.left(32) + QStringLiteral("...") : text;
+    throw Critical(QObject::tr("%1 must be a whole number from %2 to %3, not \"%4\"; nothing was written")
+                       .arg(name)
+                       .arg(min)
+                       .arg(max)
+                       .arg(shown));
 }
 
 } // namespace KSGUI

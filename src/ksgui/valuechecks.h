@@ -15,4 +15,9 @@ void checkColumnValues(const QVariantList& values, const QStringList& columns,
                        const std::function<bool(const QString&)>& numberMayBeZero,
                        const std::function<bool(const QString&)>& textMayBeEmpty, const char* sourceFile);
 
+// A setting kept as the decimal text of a whole number: anything but digits making a number from
+// `min` to `max` (or, when `mayBeEmpty`, an empty text) is refused with KSGUI::Critical naming it.
+void checkWholeNumber(const QString& name, const QString& text, qlonglong min, qlonglong max,
+                      bool mayBeEmpty = false);
+
 } // namespace KSGUI

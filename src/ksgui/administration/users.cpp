@@ -50,6 +50,7 @@ int UsersDataManagement::create(const QVariantList& args)
     if (checkDomainUsers(userName))
         throw Critical(QObject::tr("Username cannot start with one of this prefixes: \"%1\"")
                            .arg(usersDomainPrefixes().join(QLatin1Char(','))));
+    checkIdentifierLength(userName);
     QVariantList values = args;
     const QString password = values.takeLast().toString();
     const QString email = values.at(6).toString();

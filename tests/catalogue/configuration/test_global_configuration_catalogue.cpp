@@ -1,5 +1,6 @@
 // The global configuration against a real catalogue: the login check, reading, and the update
 // with its service-mode handshake and key hash, watched from a second connection.
+#include "catalogue_helpers.h"
 #include "catalogue_session.h"
 #include "exceptions.h"
 #include "globalconfiguration.h"
@@ -354,4 +355,35 @@ TEST_F(GlobalConfigurationTest, RefusedUpdatesWriteNothing)
         EXPECT_EQ(serviceModeWrites(), writesBefore);
         EXPECT_EQ(storedValue(observer(), QStringLiteral("service_mode")), QStringLiteral("no"));
     }
+}
+
+TEST_F(GlobalConfigurationTest, NumberSettingsAreCheckedAsNumbers)
+{
+    const std::pair<int, const char*> params[] = {
+        {1, "file_transfer_block_size"}, {21, "ltfs_umount_timeout"}, {23, "monitoring_period"}};
+    const QString texts[] = {QString(20000, QLatin1Char('7')),
+                             QStringLiteral("notanumber"),
+                             QStringLiteral("-5"),
+                             QStringLiteral("1e3"),
+                             QStringLiteral(" 5"),
+                             QString(),
+                             QStringLiteral("99999999999999999999")};
+    ASSERT_EQ(globalConfigurationParams().at(1), QStringLiteral("file_transfer_block_size"));
+    for (const auto& [position, name] : params) {
+        for (const QString& text : texts) {
+            SCOPED_TRACE(std::string(name) + " = " + text.left(20).toStdString());
+            const QString before = wholeTable();
+            QVariantList values = currentValues();
+            values[position] = text;
+            const QString refusal =
+                ksmtest::thrownText<Critical>([&] { KSDbEnum::foo(KSDbEnum::UpdateGlobalConf)(values); });
+            EXPECT_TRUE(refusal.contains(QLatin1String(name))) << refusal.toStdString();
+            EXPECT_LT(refusal.size(), 300);
+            EXPECT_EQ(wholeTable(), before);
+        }
+    }
+    QVariantList values = currentValues();
+    values[1] = QStringLiteral("4194304");
+    EXPECT_TRUE(KSDbEnum::foo(KSDbEnum::UpdateGlobalConf)(values).toBool());
+    EXPECT_EQ(storedValue(observer(), QStringLiteral("file_transfer_block_size")), QStringLiteral("4194304"));
 }

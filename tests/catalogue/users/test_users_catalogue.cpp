@@ -7,6 +7,7 @@
 #include "exceptions.h"
 #include "ksdbenum.h"
 #include "log_capture.h"
+#include "notifier.h"
 #include "privileges.h"
 #include "qt_print.h"
 #include "session.h"
@@ -15,6 +16,7 @@
 #include "users.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -346,6 +348,45 @@ TEST_F(Users, NotificationGroups)
     run(KSDbEnum::DeleteUser, {user, false});
     run(KSDbEnum::DeleteUsersGroups, {QString::number(group), false});
     EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM user_groups WHERE id=%1").arg(group)), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The catalogue keeps 63 bytes of a role name: a longer user name would be cut, and two long
+// names would share one role. Such names are refused before anything is written.
+TEST_F(Users, NamesLongerThanTheCatalogueKeepsAreRefused)
+{
+    const QString stem = name();
+    struct Case
+    {
+        const char* what;
+        QString user;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"63 bytes", stem + QString(63 - stem.size(), QLatin1Char('a')), true},
+        {"64 bytes", stem + QString(64 - stem.size(), QLatin1Char('b')), false},
+        {"10,000 characters", stem + QString(10000, QLatin1Char('c')), false},
+        {"64 bytes of two-byte letters", stem + QString((64 - stem.size()) / 2 + 1, QChar(0x0436)), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mRoles << c.user.left(63);
+        const int usersBefore = rows(QStringLiteral("SELECT count(*) FROM users"));
+        QSignalSpy errors(Notifier::getInstance(), &Notifier::hasError);
+        const QVariant id = run(KSDbEnum::AddUser, userValues(c.user, QStringLiteral("Pw-1")));
+        EXPECT_EQ(id.isValid(), c.accepted);
+        EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM users")), usersBefore + (c.accepted ? 1 : 0));
+        EXPECT_EQ(roleExists(c.user.left(63)), c.accepted);
+        if (!c.accepted) {
+            ASSERT_EQ(errors.count(), 1);
+            const QString details = errors.at(0).at(1).toString();
+            EXPECT_TRUE(details.contains(QLatin1String("at most 63 bytes"))) << details;
+            EXPECT_LT(details.size(), 400);
+        }
+    }
 }
 
 } // namespace
