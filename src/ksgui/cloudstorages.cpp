@@ -2,6 +2,7 @@
 
 #include "dberrors.h"
 #include "exceptions.h"
+#include "permissions.h"
 #include "session.h"
 #include "sqlbuilders.h"
 #include "valuechecks.h"
@@ -94,6 +95,19 @@ bool CloudStoragesManagement::update(const QString& key, const QVariantList& val
     execWithSecrets(query, SqlText::simpleUpdate(mTableName, valuePairs(values), mKeyColumn, key), values,
                     QObject::tr("Can't update the params for table: %1").arg(mTableName));
     return true;
+}
+
+QVariantList CloudStoragesManagement::get(const QString& key)
+{
+    QVariantList values = DBDataManagementAbstract::get(key);
+    if (checkUsersPermissions(updateCommand, QString()))
+        return values;
+    for (const QString& column : qAsConst(mSecretColumns)) {
+        const int i = mParamsList.indexOf(column);
+        if (i >= 0 && i < values.size() && !values.at(i).toString().isEmpty())
+            values[i] = secretMask();
+    }
+    return values;
 }
 
 SqlPairs CloudStoragesManagement::valuePairs(const QVariantList& values)

@@ -228,6 +228,25 @@ KSGUI::ServerResult exchangeKeepingEventsRunning(std::function<KSGUI::ServerResu
     return result.get();
 }
 
+// A secret holding the separator cannot be sent unambiguously, and its tail would fall outside
+// the masks of every request log: it is refused before anything is built, sent or logged.
+void refuseSeparatorInSecrets(const QString& wireString, const QVariantList& args)
+{
+    bool found = KSSess::password().contains(SEP);
+    for (const SecretArguments& secret : secretArguments) {
+        if (wireString != secret.wireString)
+            continue;
+        for (int i = 0; i < args.size(); ++i)
+            if (secret.positions.contains(-1) || secret.positions.contains(i))
+                found = found || args.at(i).toString().contains(SEP);
+    }
+    if (found)
+        throw KSGUI::Critical(
+            QObject::tr("A password or key contains \"%1\", which cannot be sent to the server. "
+                        "Nothing was sent; choose one without it.")
+                .arg(SEP));
+}
+
 bool inRange(int command)
 {
     return command >= KSRequestToServerEnum::MSG_LS && command < KSRequestToServerEnum::Count;
@@ -365,6 +384,7 @@ KSGUI::ServerResult KSRequestToServerEnum::send(int command, QVariantList args, 
     if (!inRange(command) || isPlaceholder(command))
         throw KSGUI::Critical(QStringLiteral("No server command has the number %1").arg(command));
 
+    refuseSeparatorInSecrets(getCommandString(command), args);
     QString request = getCommandString(command) + KSSess::username() + SEP + KSSess::password() + SEP;
     if (mPlainArgumentCommands.contains(command))
         args.append(QStringLiteral("plain"));

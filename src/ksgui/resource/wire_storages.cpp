@@ -11,6 +11,9 @@
 
 namespace KSGUI {
 
+static_assert(CloudStoragesManagement::updateCommand == KSDbEnum::UpdateCloudStorage,
+              "the cloud storage masks its secrets by the permission of its update command");
+
 namespace {
 
 // The operation kind travels as eight bits; a kind that names no table is refused before any SQL.

@@ -218,3 +218,69 @@ TEST_F(CloudStorages, KeysAndProxyPasswordNeverReachALogLineOrAMessage)
 }
 
 } // namespace
+
+namespace {
+
+// A role that may read a cloud but not change it reads its keys and proxy password masked.
+TEST_F(CloudStorages, SecretsAreMaskedForRolesThatMayNotEditThem)
+{
+    const int id =
+        run(KSDbEnum::AddCloudStorage, cloud(QStringLiteral("c"), QStringLiteral("cloud one"))).toInt();
+    ASSERT_GT(id, 0);
+    const std::pair<const char*, uint8_t> roles[] = {
+        {"user", KSGUI::User},
+        {"maintainer", KSGUI::Maintainer},
+        {"administrator", KSGUI::Administrator},
+        {"auditor", KSGUI::Auditor},
+        {"supervisor", KSGUI::Supervisor},
+        {"super user", KSGUI::SuperUser},
+    };
+    int masked = 0;
+    for (const auto& [name, flags] : roles) {
+        SCOPED_TRACE(name);
+        SessionState::instance().authRef().role_flags = flags;
+        if (!KSDbEnum::getInstance()->checkUsersPermissions(KSDbEnum::GetCloudStorage))
+            continue;
+        const bool mayEdit = KSDbEnum::getInstance()->checkUsersPermissions(KSDbEnum::UpdateCloudStorage);
+        const QVariantList values = exec(KSDbEnum::GetCloudStorage, {QString::number(id)}).toList();
+        ASSERT_EQ(values.size(), 14);
+        for (const int position : {2, 3, 9}) {
+            if (mayEdit)
+                EXPECT_NE(values.at(position).toString(), secretMask()) << position;
+            else
+                EXPECT_EQ(values.at(position).toString(), secretMask()) << position;
+        }
+        EXPECT_EQ(values.at(0).toString(), QStringLiteral("c"));
+        masked += mayEdit ? 0 : 1;
+    }
+    EXPECT_GT(masked, 0);
+}
+
+TEST_F(CloudStorages, TheProxyPortIsANumber)
+{
+    const int id =
+        run(KSDbEnum::AddCloudStorage, cloud(QStringLiteral("c"), QStringLiteral("cloud one"))).toInt();
+    ASSERT_GT(id, 0);
+    const QString stored = QStringLiteral("SELECT proxy_port FROM s3_clouds");
+    for (const QString& port :
+         {QStringLiteral("notaport"), QStringLiteral("70000"), QStringLiteral("0"), QStringLiteral("-1"),
+          QStringLiteral(" 80"), QString(20000, QLatin1Char('9'))}) {
+        SCOPED_TRACE(port.left(20).toStdString());
+        QVariantList values = cloud(QStringLiteral("c"), QStringLiteral("cloud one"));
+        values[7] = port;
+        EXPECT_TRUE(thrownText<Critical>([&] {
+                        run(KSDbEnum::UpdateCloudStorage, {QString::number(id), values});
+                    }).contains(QLatin1String("proxy_port")));
+        values[2] = QStringLiteral("x");
+        EXPECT_TRUE(thrownText<Critical>([&] {
+                        run(KSDbEnum::AddCloudStorage, values);
+                    }).contains(QLatin1String("proxy_port")));
+        EXPECT_EQ(rows(stored), QStringList{"3128"});
+    }
+    QVariantList values = cloud(QStringLiteral("c"), QStringLiteral("cloud one"));
+    values[7] = QStringLiteral("8080");
+    EXPECT_TRUE(run(KSDbEnum::UpdateCloudStorage, {QString::number(id), values}).toBool());
+    EXPECT_EQ(rows(stored), QStringList{"8080"});
+}
+
+} // namespace

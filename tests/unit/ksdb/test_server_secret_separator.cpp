@@ -1,0 +1,73 @@
+// A secret holding the wire separator cannot be sent unambiguously, and the request log would
+// show its tail outside the mask: such a request is refused before it is built, sent or logged.
+#include "ksrequesttoserverenum.h"
+#include "log_capture.h"
+#include "notifier.h"
+#include "qt_print.h"
+#include "session.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+void login(const QString& password)
+{
+    AuthData a;
+    a.username = QStringLiteral("tester");
+    a.password = password;
+    a.host = QStringLiteral("127.0.0.1");
+    a.auth_ok = true;
+    a.role_flags = KSGUI::SuperUser;
+    KSGUI::SessionState::instance().setAuth(a);
+}
+
+TEST(ServerSecretSeparator, SecretsHoldingTheSeparatorAreRefusedUnsentAndUnlogged)
+{
+    const QString tail = QStringLiteral("tail-of-the-secret");
+    const QString withSeparator = QStringLiteral("head:PWD_SEPARATE:") + tail;
+    const QVariantList ldapTest{1,
+                                QStringLiteral("corp"),
+                                QStringLiteral("binder"),
+                                QStringLiteral("pw"),
+                                QStringLiteral("ldap"),
+                                QStringLiteral("10.0.0.1"),
+                                389,
+                                QString(),
+                                QString(),
+                                QStringLiteral("dc=corp"),
+                                QStringLiteral("dc=corp")};
+    struct Case
+    {
+        const char* what;
+        QString sessionPassword;
+        int position; // of the bind password that carries the separator, or -1
+    };
+    const Case cases[] = {
+        {"bind password", QStringLiteral("session-pw"), 3},
+        {"session password", withSeparator, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        login(c.sessionPassword);
+        QVariantList args = ldapTest;
+        if (c.position >= 0)
+            args[c.position] = withSeparator;
+        QSignalSpy errors(Notifier::getInstance(), &Notifier::hasError);
+        ksmtest::LogCapture capture;
+        const QVariant result =
+            KSRequestToServerEnum::getInstance()->exec(KSRequestToServerEnum::MSG_AUTH_LDAP_TEST, args);
+        EXPECT_FALSE(result.isValid());
+        ASSERT_EQ(errors.count(), 1);
+        const QString details = errors.at(0).at(1).toString();
+        EXPECT_TRUE(details.contains(QLatin1String(":PWD_SEPARATE:"))) << details;
+        EXPECT_FALSE(details.contains(tail));
+        for (const QString& line : ksmtest::LogCapture::lines()) {
+            EXPECT_FALSE(line.contains(tail)) << line.toStdString();
+            EXPECT_FALSE(line.contains(QLatin1String("To server"))) << line.toStdString();
+        }
+    }
+    KSGUI::SessionState::instance().setAuth(AuthData());
+}
+
+} // namespace
