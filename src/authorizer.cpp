@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <limits>
 #include <mutex>
 
 namespace {
@@ -117,7 +119,9 @@ QString Authorizer::userGroup()
 
 void Authorizer::setIdleTimeout(uint minutes)
 {
-    mIdleTimer.setInterval(static_cast<int>(minutes) * mIdleMinuteMs);
+    // Long timeouts are counted in 64 bits and held at the timer's limit (about 24 days).
+    const qint64 ms = qint64(minutes) * mIdleMinuteMs;
+    mIdleTimer.setInterval(int(std::min<qint64>(ms, std::numeric_limits<int>::max())));
     if (GuiConfig::getInstance()->sessionBlocking())
         qDebug() << QStringLiteral("Session blocking is %1.")
                         .arg(QStringLiteral("on. Idle timout is set to %1 min").arg(minutes));

@@ -131,9 +131,8 @@ void removeArchiveByRecordId(int recordId)
 
     // The audit line goes first, in the same transaction as the task.
     writeActionLog(QStringLiteral("task_log"),
-                   QStringLiteral("'[KSM] Create task to delete record ID: %1 from repository by user: %2'")
-                       .arg(recordId),
-                   KSSess::hostname());
+                   QStringLiteral("'[KSM] Create task to delete record ID: %1 from repository by user: %2'"),
+                   KSSess::hostname(), {QString::number(recordId)});
 
     QVector<QPair<QString, QString>> pairs;
     pairs << qMakePair(QStringLiteral("client"), QStringLiteral("1"))

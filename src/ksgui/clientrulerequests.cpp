@@ -42,11 +42,9 @@ struct RequestAudit
 
     void write(const QString& templateText, const QString& outcome) const
     {
-        writeActionLog(ruleLogTable,
-                       templateText.arg(sqlEscaped(outcome), sqlEscaped(name), sqlEscaped(resource),
-                                        sqlEscaped(module), sqlEscaped(created)) +
-                           QStringLiteral(" %1'"),
-                       QStringLiteral("%1 { %2 }").arg(host, hwid));
+        writeActionLog(ruleLogTable, templateText + QStringLiteral(" %6'"),
+                       QStringLiteral("%1 { %2 }").arg(host, hwid),
+                       {outcome, name, resource, module, created});
     }
 
     QString host, hwid, name, module, resource, created;

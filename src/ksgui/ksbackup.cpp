@@ -167,11 +167,10 @@ void verifyBackup(unsigned recordId)
     if (insertTaskToQueue(pairs) == 0)
         throwDBException(QStringLiteral("INSERT INTO task_queue"), QString(), QString());
 
-    writeActionLog(QStringLiteral("task_log"),
-                   QStringLiteral("'[KSM2] Create task to verify record ID: %1 from repository by user: ")
-                           .arg(recordId) +
-                       QStringLiteral(" %1'"),
-                   KSSess::hostname());
+    writeActionLog(
+        QStringLiteral("task_log"),
+        QStringLiteral("'[KSM2] Create task to verify record ID: %1 from repository by user:  %2'"),
+        KSSess::hostname(), {QString::number(recordId)});
     query.commitOrThrow();
 }
 
@@ -207,11 +206,9 @@ int copyBackup(unsigned recordId, const QString& destinationPoolName)
 
     writeActionLog(
         QStringLiteral("task_log"),
-        QStringLiteral("'[KSM2] Create task to copy record ID: %1 to pool ID: %2 from repository by user: ")
-                .arg(recordId)
-                .arg(poolId) +
-            QStringLiteral(" %1'"),
-        KSSess::hostname());
+        QStringLiteral(
+            "'[KSM2] Create task to copy record ID: %1 to pool ID: %2 from repository by user:  %3'"),
+        KSSess::hostname(), {QString::number(recordId), QString::number(poolId)});
     query.commitOrThrow();
     qDebug() << "Copy backup. Created task id number = " << taskId;
     return taskId;

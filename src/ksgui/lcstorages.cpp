@@ -18,19 +18,11 @@ namespace {
 
 const QString logTable = QStringLiteral("media_servers_log");
 
-// A value for the inside of an audit message's literal. The user fills the message's placeholder
-// afterwards, so a '%' of the value leaves the literal as chr(37) and is never taken for one.
-QString auditText(const QString& value)
-{
-    return sqlEscaped(value).replace(QLatin1Char('%'), QStringLiteral("' || chr(37) || '"));
-}
-
 void writeStorageLog(const QString& action, const QString& path, const QString& poolName)
 {
-    const QString message =
-        QStringLiteral("'[KSM2] %1 storage_local_catalogs. Path: %2. Pool: %3 by user: %4'")
-            .arg(action, auditText(path), auditText(poolName), QStringLiteral("%1"));
-    writeActionLog(logTable, message, getMediaServerByPoolName(poolName));
+    writeActionLog(logTable,
+                   QStringLiteral("'[KSM2] %1 storage_local_catalogs. Path: %2. Pool: %3 by user: %4'"),
+                   getMediaServerByPoolName(poolName), {action, path, poolName});
 }
 
 } // namespace

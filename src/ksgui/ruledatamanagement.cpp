@@ -232,11 +232,8 @@ int RuleDataManagement::create(const QVariantList& values)
     writeActionLog(
         ruleLogTable,
         QStringLiteral("'[KSM] New rule ID: %1 was added to the global schedule for the client: %2. Rule "
-                       "name: %3. Resource: %4. Resource type: %5. Rule was added by user: ")
-                .arg(QString::number(id), sqlEscaped(client.first), sqlEscaped(name), sqlEscaped(resource),
-                     sqlEscaped(module)) +
-            QStringLiteral(" %1'"),
-        hostEntry(client));
+                       "name: %3. Resource: %4. Resource type: %5. Rule was added by user:  %6'"),
+        hostEntry(client), {QString::number(id), client.first, name, resource, module});
     query.commitOrThrow();
     return id;
 }
@@ -307,11 +304,10 @@ void RuleDataManagement::removeInTransaction(uint ruleId)
     writeActionLog(
         ruleLogTable,
         QStringLiteral("'[KSM] Delete rule from the global schedule for the client: %1 Rule ID: %2. Rule "
-                       "name: %3. Resource: %4. Resource type: %5. Rule was deleted by user: ")
-                .arg(sqlEscaped(host), QString::number(ruleId), sqlEscaped(row.value(2).toString()),
-                     sqlEscaped(row.value(3).toString()), sqlEscaped(row.value(4).toString())) +
-            QStringLiteral(" %1'"),
-        hostEntry({host, hwid}));
+                       "name: %3. Resource: %4. Resource type: %5. Rule was deleted by user:  %6'"),
+        hostEntry({host, hwid}),
+        {host, QString::number(ruleId), row.value(2).toString(), row.value(3).toString(),
+         row.value(4).toString()});
     DBDataManagementAbstract::remove(QString::number(ruleId), false);
 }
 

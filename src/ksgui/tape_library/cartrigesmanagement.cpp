@@ -71,10 +71,9 @@ int CartrigesManagement::create(const QVariantList& values)
         const QString pool = values.value(1).toString();
         writeActionLog(
             QStringLiteral("media_servers_log"),
-            QStringLiteral("'[KSM2] Add new tape cartrige into the collection. Tag: %1. Pool: %2 by user: ")
-                    .arg(sqlEscaped(values.value(2).toString()), sqlEscaped(pool)) +
-                QStringLiteral(" %1'"),
-            getMediaServerByPoolName(pool));
+            QStringLiteral(
+                "'[KSM2] Add new tape cartrige into the collection. Tag: %1. Pool: %2 by user:  %3'"),
+            getMediaServerByPoolName(pool), {values.value(2).toString(), pool});
     }
     return id;
 }

@@ -227,3 +227,30 @@ TEST_F(Rules, TheBackupsOfADeletedRuleAreQueuedForDeletionOrDetached)
 }
 
 } // namespace
+
+namespace {
+
+// The audit line is filled in one pass: a name holding a placeholder of its own keeps it, and
+// the acting user lands only at the end of the line.
+TEST_F(Rules, AuditLinesKeepPlaceholdersInNames)
+{
+    const QString user = scalar(QStringLiteral("SELECT user")).toString();
+    for (const QString& name : {QStringLiteral("%1"), QStringLiteral("50% %2 %6"), QStringLiteral("%0 x %99"),
+                                QStringLiteral("it's %1%2")}) {
+        SCOPED_TRACE(name.toStdString());
+        exec(QStringLiteral("DELETE FROM global_schedule_log"));
+        const int id = addRule(name);
+        ASSERT_GT(id, 0);
+        run(KSDbEnum::RemoveRule, {id, false});
+        const QStringList log = ruleLog();
+        ASSERT_EQ(log.size(), 2);
+        for (const QString& line : log) {
+            EXPECT_TRUE(line.contains(QStringLiteral("Rule name: ") + name +
+                                      QStringLiteral(". Resource: /home/o'brien.")))
+                << line.toStdString();
+            EXPECT_TRUE(line.endsWith(QStringLiteral("by user:  ") + user)) << line.toStdString();
+        }
+    }
+}
+
+} // namespace
