@@ -42,8 +42,8 @@ TEST_F(EITasks, AnExportTaskOfABackupChosenByHand)
         run(KSDbEnum::CreateExportTask,
             {11, 1, QStringLiteral("O'Brien by hand"), QStringLiteral("second"), QStringLiteral("2 Days")})
             .toInt();
-    const int without = run(KSDbEnum::CreateExportTask, {11, 1, QStringLiteral("O'Brien by hand"),
-                                                         QStringLiteral("second"), QVariant()})
+    const int without = run(KSDbEnum::CreateExportTask,
+                            {11, 1, QStringLiteral("O'Brien by hand"), QStringLiteral("second"), QVariant()})
                             .toInt();
     ASSERT_GT(withDelay, 0);
     ASSERT_GT(without, withDelay);
@@ -63,8 +63,7 @@ TEST_F(EITasks, AnExportTaskOfABackupChosenByHand)
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.column);
-        QVariantList values{11, 1, QStringLiteral("O'Brien by hand"), QStringLiteral("second"),
-                            QVariant()};
+        QVariantList values{11, 1, QStringLiteral("O'Brien by hand"), QStringLiteral("second"), QVariant()};
         values[c.position] = c.value;
         const QString text = thrownText<Assert>([&] { run(KSDbEnum::CreateExportTask, values); });
         EXPECT_TRUE(text.contains(QStringLiteral("\"%1\"").arg(QLatin1String(c.column))))

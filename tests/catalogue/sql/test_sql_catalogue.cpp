@@ -265,8 +265,9 @@ TEST_F(SqlCatalogue, ExtensionParamsAreTheColumnsAfterTheKeys)
 TEST_F(SqlCatalogue, StatementTextsAndErrorLayouts)
 {
     Items items;
-    const int poolId = simpleInsert(QStringLiteral("h6_pools"),
-                                    {{QStringLiteral("pool_name"), sqlValueOrNull(QStringLiteral("p"))}}, QString());
+    const int poolId =
+        simpleInsert(QStringLiteral("h6_pools"),
+                     {{QStringLiteral("pool_name"), sqlValueOrNull(QStringLiteral("p"))}}, QString());
     items.create(row(QStringLiteral("dup"), QStringLiteral("n"), QStringLiteral("p")));
 
     // 23505: the duplicate sentence, the server's detail, the statement, the caller's description.
