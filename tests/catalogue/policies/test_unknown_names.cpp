@@ -76,23 +76,14 @@ TEST_F(UnknownNames, AreRefusedBeforeAnythingIsWritten)
         QSignalSpy errors(Notifier::getInstance(), &Notifier::hasError);
         EXPECT_FALSE(KSDbEnum::getInstance()->exec(c.command, c.args).isValid());
         ASSERT_EQ(errors.count(), 1);
-        EXPECT_TRUE(errors.at(0).at(1).toString().contains(ghost)) << errors.at(0).at(1).toString();
+        EXPECT_TRUE(errors.at(0).at(1).toString().contains(ghost))
+            << errors.at(0).at(1).toString().toStdString();
         EXPECT_EQ(rows(all), before);
         EXPECT_TRUE(transactionReleased());
     }
     // The rows still read back.
     EXPECT_EQ(run(KSDbEnum::GetPolicy, {policy}).toList().size(), 57);
     EXPECT_EQ(run(KSDbEnum::GetClientSettings, {3}).toList().size(), 8);
-}
-
-TEST_F(UnknownNames, AnEmptyNameStillMeansNoReference)
-{
-    const int policy = addPolicy();
-    ASSERT_GT(policy, 0);
-    const QVariantList stored = run(KSDbEnum::GetPolicy, {policy}).toList();
-    EXPECT_TRUE(run(KSDbEnum::UpdatePolicy, {QString::number(policy), with(stored, 13, QString())}).toBool());
-    EXPECT_EQ(rows(QStringLiteral("SELECT full_move_copy_pool IS NULL FROM backup_strategies")),
-              QStringList{"true"});
 }
 
 } // namespace

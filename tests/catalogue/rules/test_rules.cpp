@@ -87,8 +87,10 @@ TEST_F(Rules, AFailingCreateLeavesNothingAndReleasesTheMutex)
     EXPECT_TRUE(nothingWritten());
 
     values = ruleValues();
-    values[17] = QStringLiteral("no such algorithm"); // the rule row itself: no key for a required column
-    EXPECT_THROW(RuleDataManagement().create(values), DBException);
+    values[17] = QStringLiteral("no such algorithm"); // refused by its name before the rule row
+    EXPECT_TRUE(thrownText<Critical>([&] {
+                    RuleDataManagement().create(values);
+                }).contains(QLatin1String("\"no such algorithm\"")));
     EXPECT_TRUE(nothingWritten());
 
     EXPECT_GT(addRule(), 0);

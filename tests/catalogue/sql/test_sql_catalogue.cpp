@@ -278,10 +278,9 @@ TEST_F(SqlCatalogue, StatementTextsAndErrorLayouts)
                                               "(name)=(dup) already exists.\n \n\nSQL query error "
                                               "occurred: ")))
         << dup.toStdString();
-    EXPECT_TRUE(dup.contains(
-        QStringLiteral("\nQuery was: INSERT INTO h6_items (name, note, amount, pool, ts, day) "
-                       "VALUES ('dup', 'n', '1', (SELECT id FROM h6_pools WHERE pool_name='NULL'), "
-                       "NULL, NULL) returning id;\n")))
+    EXPECT_TRUE(
+        dup.contains(QStringLiteral("\nQuery was: INSERT INTO h6_items (name, note, amount, pool, ts, day) "
+                                    "VALUES ('dup', 'n', '1', NULL, NULL, NULL) returning id;\n")))
         << dup.toStdString();
     EXPECT_TRUE(dup.endsWith(QStringLiteral("\nExtra message: Can`t exec INSERT INTO h6_items")))
         << dup.toStdString();
@@ -361,8 +360,14 @@ TEST_F(SqlCatalogue, DataManagementBase)
     EXPECT_EQ(got.at(3).toString(), QStringLiteral("main"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT pool FROM h6_items WHERE id = %1").arg(id)).toInt(),
               scalar(QStringLiteral("SELECT id FROM h6_pools WHERE pool_name = 'main'")).toInt());
-    // A pool name that matches no pool is stored as null.
-    const int id2 = items.create(row(QStringLiteral("b"), QStringLiteral("n"), QStringLiteral("gone")));
+    // A pool name that matches no pool is refused, naming it; no pool at all is stored as null.
+    const QString all = QStringLiteral("SELECT string_agg(h6_items::text, ';' ORDER BY id) FROM h6_items");
+    const QVariant before = scalar(all);
+    EXPECT_TRUE(thrownText<Critical>([&] {
+                    items.create(row(QStringLiteral("b"), QStringLiteral("n"), QStringLiteral("gone")));
+                }).contains(QLatin1String("\"gone\"")));
+    EXPECT_EQ(scalar(all), before);
+    const int id2 = items.create(row(QStringLiteral("b"), QStringLiteral("n")));
     EXPECT_TRUE(scalar(QStringLiteral("SELECT pool FROM h6_items WHERE id = %1").arg(id2)).isNull());
     // select compares the first `size` columns.
     EXPECT_EQ(items.select(row(QStringLiteral("a"), QStringLiteral("other")), 1), QVariantList{id});

@@ -383,7 +383,7 @@ TEST_F(Users, NamesLongerThanTheCatalogueKeepsAreRefused)
         if (!c.accepted) {
             ASSERT_EQ(errors.count(), 1);
             const QString details = errors.at(0).at(1).toString();
-            EXPECT_TRUE(details.contains(QLatin1String("at most 63 bytes"))) << details;
+            EXPECT_TRUE(details.contains(QLatin1String("at most 63 bytes"))) << details.toStdString();
             EXPECT_LT(details.size(), 400);
         }
     }

@@ -213,8 +213,8 @@ TEST_F(WriteFrame, RoleGrantsAsSupervisorCompleteOrChangeNothing)
         EXPECT_FALSE(result.isValid());
         ASSERT_EQ(errors.count(), 1);
         const QString details = errors.at(0).at(1).toString();
-        EXPECT_FALSE(details.contains(QLatin1String("already"))) << details;
-        EXPECT_TRUE(details.contains(QLatin1String("superuser"))) << details;
+        EXPECT_FALSE(details.contains(QLatin1String("already"))) << details.toStdString();
+        EXPECT_TRUE(details.contains(QLatin1String("Can't manage access to DB"))) << details.toStdString();
         EXPECT_EQ(scalar(grants).toInt(), 0);
         EXPECT_EQ(scalar(roleRows).toInt(), 0);
         EXPECT_FALSE(

@@ -60,7 +60,7 @@ TEST(ServerSecretSeparator, SecretsHoldingTheSeparatorAreRefusedUnsentAndUnlogge
         EXPECT_FALSE(result.isValid());
         ASSERT_EQ(errors.count(), 1);
         const QString details = errors.at(0).at(1).toString();
-        EXPECT_TRUE(details.contains(QLatin1String(":PWD_SEPARATE:"))) << details;
+        EXPECT_TRUE(details.contains(QLatin1String(":PWD_SEPARATE:"))) << details.toStdString();
         EXPECT_FALSE(details.contains(tail));
         for (const QString& line : ksmtest::LogCapture::lines()) {
             EXPECT_FALSE(line.contains(tail)) << line.toStdString();

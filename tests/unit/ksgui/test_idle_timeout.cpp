@@ -1,6 +1,7 @@
 // The idle timeout in minutes becomes the timer's interval without overflowing: beyond what the
 // timer can hold (about 24 days) it stays at the timer's limit.
 #include "authorizer.h"
+#include "guiconfig.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@ namespace {
 
 TEST(IdleTimeout, LongTimeoutsDoNotOverflow)
 {
+    GuiConfig::init(GuiConfig::ksm);
     Authorizer* authorizer = Authorizer::getInstance();
     const std::pair<uint, int> cases[] = {
         {1, 60000},
