@@ -111,9 +111,9 @@ TEST_F(GroupRuleCreation, RefusalsWriteNothing)
         {"only client 1", 7, groupValues(), QStringLiteral("Current client group with Id: 7 has no clients")},
         {"no client", 6, groupValues(), QStringLiteral("Current client group with Id: 6 has no clients")},
         {"unknown move-to pool", 5, changed(22, QStringLiteral("nowhere")),
-         QStringLiteral("SELECT from pool_list")},
+         QStringLiteral("\"nowhere\" was not found in pool_list")},
         {"unknown notified group", 5, changed(34, QStringLiteral("nobody's")),
-         QStringLiteral("SELECT from user_groups")},
+         QStringLiteral("\"nobody's\" was not found in user_groups")},
         {"empty module values", 5, changed(41, QVariantList()),
          QStringLiteral(
              "Not empty table filesystem_rule_extentions exists but arguments for module 'File system' "
@@ -121,9 +121,7 @@ TEST_F(GroupRuleCreation, RefusalsWriteNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString text = thrownText<DBException>([&] {
-            run(KSDbEnum::AddGroupRule, {c.group, c.values});
-        });
+        const QString text = thrownText<Critical>([&] { run(KSDbEnum::AddGroupRule, {c.group, c.values}); });
         EXPECT_TRUE(text.startsWith(c.failure)) << text.toStdString();
         EXPECT_TRUE(nothingWritten());
     }

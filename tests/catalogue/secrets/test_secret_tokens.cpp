@@ -74,7 +74,7 @@ TEST_F(SecretTokens, NeverInALogLineOrAnErrorText)
     EXPECT_TRUE(attempt(KSDbEnum::UpdateSecretMethod, {method, values}).toBool());
     ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 
-    // Refused by the catalogue: a storage that is not there, and a path the catalogue cannot take.
+    // Refused: a storage that is not there is refused by its name before anything is written.
     attempt(KSDbEnum::AddSecretMethod,
             methodValues(token, QStringLiteral("x"), QStringLiteral("no such storage")));
     QVariantList broken = values;
@@ -83,7 +83,8 @@ TEST_F(SecretTokens, NeverInALogLineOrAnErrorText)
     ASSERT_EQ(errors.size(), 2);
     for (const QString& error : errors) {
         EXPECT_TRUE(free(error));
-        EXPECT_TRUE(error.contains(QStringLiteral("23502"))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("\"no such storage\" was not found")))
+            << error.toStdString();
     }
     // The command frame logs what it shows.
     KSDbEnum::getInstance()->exec(KSDbEnum::AddSecretMethod, methodValues(token, QStringLiteral("y"),
