@@ -131,8 +131,10 @@ function clientGroupValues(f) {
     return [f.name, f.shared, f.clustered, f.background, f.font, f.launchAttempts, f.description]
 }
 
+// The font field's text goes first, into color_bg: a new group stores a black background and a
+// white text, and an edited group sends back what it loaded.
 function usersGroupValues(f) {
-    return [f.name, f.background, f.font, f.description]
+    return [f.name, f.font, f.background, f.description]
 }
 
 // The catalogue defaults of client_groups as {shared, clustered, launchAttempts}.

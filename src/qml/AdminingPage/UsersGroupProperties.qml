@@ -30,8 +30,8 @@ AdminPropertyPage {
         if (!r.ok || !r.value)
             return
         nameField.setText(r.value[0])
-        backgroundField.setText(r.value[1])
-        fontField.setText(r.value[2])
+        fontField.setText(r.value[1])
+        backgroundField.setText(r.value[2])
         descriptionField.setText(r.value[3])
     }
     function typed() {

@@ -286,27 +286,53 @@ Item {
             shot("props-" + d.key)
         }
 
+        // Clears the field with Ctrl+A and Delete, as a user would, and types the text key by key.
+        function typeInto(field, text) {
+            mouseClick(field.textField)
+            verify(field.textField.activeFocus)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Delete)
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+            compare(field.text, text)
+        }
+        function pressApply(p) {
+            waitForRendering(p)
+            verify(p.applyButtonItem.enabled)
+            mouseClick(p.applyButtonItem)
+        }
+
+        // A new notification group has a black background and a white text; an edit keeps them.
         function test_notificationGroupColoursAndDuplicate() {
             server()
             var name = tag("group")
             var p = open(pageSources.usersGroupProperties, ["add"])
             var closed = false
             p.closed.connect(function () { closed = true })
-            p.form.children[1].setText(name)
-            p.apply()
-            verify(closed)
-            compare(sent[sent.length - 1], [KSDb.AddUsersGroups, [name, "#FFFFFF", "#000000", ""]])
+            typeInto(p.form.children[1], name)
+            pressApply(p)
+            tryVerify(function () { return closed })
             compare(Catalogue.rows("SELECT color_bg, color_fn FROM user_groups WHERE groupname = '" + name + "'"),
-                    [["#FFFFFF", "#000000"]])
+                    [["#000000", "#FFFFFF"]])
+            var id = Catalogue.value("SELECT id FROM user_groups WHERE groupname = '" + name + "'")
+            var edit = open(pageSources.usersGroupProperties, ["edit", id])
+            var edited = false
+            edit.closed.connect(function () { edited = true })
+            typeInto(edit.form.children[1], name + "e")
+            pressApply(edit)
+            tryVerify(function () { return edited })
+            compare(Catalogue.rows("SELECT groupname, color_bg, color_fn FROM user_groups WHERE id = " + id),
+                    [[name + "e", "#000000", "#FFFFFF"]])
             // A second group of the same name is refused by the catalogue: the page stays with the text.
             var again = open(pageSources.usersGroupProperties, ["add"])
             var closedAgain = false
             again.closed.connect(function () { closedAgain = true })
-            again.form.children[1].setText(name)
+            typeInto(again.form.children[1], name + "e")
             ignoreWarning(new RegExp(".*"))
-            again.apply()
+            pressApply(again)
             verify(!closedAgain)
-            compare(again.form.children[1].text, name)
+            compare(again.form.children[1].text, name + "e")
+            compare(Number(Catalogue.value("SELECT count(*) FROM user_groups WHERE groupname = '" + name + "e'")), 1)
         }
 
         function test_clientGroupColoursAndDeleteGuard() {
