@@ -1,7 +1,7 @@
 -- A small, believable installation for the demo, loaded after schema.sql.
--- Demo logins (catalogue roles, password "demo"): the catalogue superuser kestrova has its own
--- password chosen by scripts/run-demo; ivanova administers the Office clients, petrov
--- maintains the media servers, sidorov is a supervisor, smirnova an auditor, kuznetsov a user.
+-- The demo's users are not made here: scripts/run-demo makes them afterwards through the
+-- manager's own user and role commands (sim/demo-users), so that their catalogue rights are
+-- those a real installation has. The report's owner and the vault's users come with them.
 SET ROLE kestrova;
 
 INSERT INTO client_groups (id, name, description) VALUES
@@ -68,16 +68,6 @@ INSERT INTO mailion_client_list (client) VALUES (3), (6);
 INSERT INTO rupost_client_list (client) VALUES (6);
 INSERT INTO workmail_client_list (client) VALUES (4);
 
-INSERT INTO users (id, username, email, group_id, description) VALUES
-  (2, 'ivanova', 'ivanova@example.org', 2, 'Office administrator'),
-  (3, 'petrov', 'petrov@example.org', 3, 'Storage maintainer'),
-  (4, 'sidorov', 'sidorov@example.org', 4, 'Supervisor'),
-  (5, 'smirnova', 'smirnova@example.org', 4, 'Auditor'),
-  (6, 'kuznetsov', 'kuznetsov@example.org', 1, 'Help desk');
-INSERT INTO administrators (administrator, client_group) VALUES (2, 2);
-INSERT INTO maintainers (maintainer, media_server) VALUES (3, 1), (3, 2);
-INSERT INTO supervisors (supervisor) VALUES (4);
-INSERT INTO auditors (auditor) VALUES (5);
 
 INSERT INTO backup_strategies (strategy_id, name, description, status, pool_id,
     full_archive_enabled, full_storage_duration, full_hour, full_dow, full_move_copy_pool, full_move_copy_while,
@@ -176,85 +166,6 @@ INSERT INTO kestrova_server_system_monitoring
          (1572864 + 262144 * sin(g / 13.0))::bigint, (5242880 + 4194304 * sin(g / 6.0) ^ 2)::bigint
   FROM generate_series(1, 2) ms, generate_series(0, 399) g;
 
--- Catalogue roles of the demo users; their rights follow their manager roles.
-DO $$
-DECLARE
-  u text;
-BEGIN
-  FOREACH u IN ARRAY ARRAY['ivanova', 'petrov', 'sidorov', 'smirnova', 'kuznetsov'] LOOP
-    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = u) THEN
-      EXECUTE format('CREATE ROLE %I LOGIN PASSWORD %L', u, 'demo');
-    END IF;
-    EXECUTE format('GRANT SELECT ON ALL TABLES IN SCHEMA public TO %I', u);
-    EXECUTE format('GRANT SELECT ON ALL SEQUENCES IN SCHEMA public TO %I', u);
-  END LOOP;
-END $$;
-GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO sidorov;
-GRANT SELECT, UPDATE, USAGE ON ALL SEQUENCES IN SCHEMA public TO sidorov;
-REVOKE INSERT, UPDATE, DELETE ON supervisors FROM sidorov;
--- The supervisor makes the prepared-resources scratch table (PostgreSQL 15 lets only the schema's
--- owner create in public by default); the other demo users read what it makes.
-GRANT CREATE ON SCHEMA public TO sidorov;
-ALTER DEFAULT PRIVILEGES FOR ROLE sidorov IN SCHEMA public
-  GRANT SELECT ON TABLES TO ivanova, petrov, smirnova, kuznetsov;
-GRANT USAGE ON SCHEMA kestrova_audit TO smirnova;
-GRANT SELECT ON ALL TABLES IN SCHEMA kestrova_audit TO smirnova;
-
--- The administrator's grants on the module extension tables and the sequences they own, as
--- the manager gives them to an administrator.
-DO $$
-DECLARE
-  t text;
-  q text;
-BEGIN
-  FOR t IN SELECT table_name FROM information_schema.tables WHERE table_schema = 'public' AND
-      (table_name LIKE '%\_rule\_extentions' OR table_name LIKE '%\_task\_extentions' OR
-       table_name LIKE '%\_strategy\_extentions' OR table_name LIKE '%\_remote\_replication\_extentions' OR
-       table_name LIKE '%\_repository\_extentions' OR table_name LIKE '%\_apply\_replica\_extentions' OR
-       table_name LIKE '%\_restore\_task\_extentions') ORDER BY table_name LOOP
-    EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON %I TO %I', t, 'ivanova');
-    FOR q IN SELECT s.relname FROM pg_class s JOIN pg_depend d ON d.objid = s.oid JOIN pg_class c ON d.refobjid = c.oid
-        WHERE s.relkind = 'S' AND c.relname = t LOOP
-      EXECUTE format('GRANT SELECT, UPDATE, USAGE ON SEQUENCE %I TO %I', q, 'ivanova');
-    END LOOP;
-  END LOOP;
-END $$;
-
--- The administrator's table group (clients, rules, tasks, the repository and their logs), as the
--- manager grants it to an administrator: a restore or a deletion queues tasks as ivanova.
-DO $$
-DECLARE
-  g record;
-BEGIN
-  FOR g IN SELECT * FROM (VALUES
-      ('clients', 'SELECT, UPDATE', '_client_id_seq'), ('clients_log', 'SELECT, INSERT', '_record_id_seq'),
-      ('disaster_recovery_plan_clients_autocheck_settings', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
-      ('client_bandwidth', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
-      ('global_schedule', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
-      ('global_schedule_log', 'SELECT, INSERT, UPDATE, DELETE', '_record_id_seq'),
-      ('granular_restore_list', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
-      ('task_queue', 'SELECT, INSERT, UPDATE, DELETE', '_task_id_seq'),
-      ('task_log', 'SELECT, INSERT, UPDATE, DELETE', '_record_id_seq'),
-      ('global_schedule_replication', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
-      ('rule_bandwidth', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
-      ('repository', 'SELECT, INSERT, UPDATE, DELETE', '_record_id_seq'),
-      ('repository_log', 'SELECT, INSERT, UPDATE, DELETE', '_record_id_seq'),
-      ('remote_replication', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
-      ('backup_strategies', 'SELECT, UPDATE', '_strategy_id_seq'),
-      ('strategy_rules', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
-      ('backup_strategies_replication', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
-      ('disaster_recovery_plan', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq'),
-      ('global_schedule_multiple_extensions', 'SELECT, INSERT, UPDATE, DELETE', '_id_seq')) AS t (tab, rights, seq)
-  LOOP
-    IF to_regclass('public.' || g.tab) IS NOT NULL THEN
-      EXECUTE format('GRANT %s ON %I TO %I', g.rights, g.tab, 'ivanova');
-    END IF;
-    IF to_regclass('public.' || g.tab || g.seq) IS NOT NULL THEN
-      EXECUTE format('GRANT SELECT, UPDATE, USAGE ON SEQUENCE %I TO %I', g.tab || g.seq, 'ivanova');
-    END IF;
-  END LOOP;
-END $$;
-
 -- Keys continue after the rows above.
 -- Storages: a cloud pool with its S3 store, a pool group of the two file-system pools, a copy of the
 -- database rule's backups to the datacenter pool at night, a substitution and a client-defined storage.
@@ -334,9 +245,8 @@ INSERT INTO secret_storages (id, name, type, cacert, description) VALUES
   (1, 'Office vault', 1, '', 'Secrets of the office servers');
 INSERT INTO secret_methods (id, name, storage, description, token, method) VALUES
   (1, 'Database password', 1, 'Password of db-main', 'demo-token-not-secret', 'kv/data/db-main');
-INSERT INTO secret_methods_user_access_list (method, uid) VALUES (1, 2), (1, 4);
 INSERT INTO reports (id, name, owner, min, hour, dom, mon, dow, perpetually, start_period, end_period, status, notify, notify_cc, description) VALUES
-  (1, 'Weekly office report', 4, 0, 8, 999, 999, 1, true, date_trunc('day', now()), date_trunc('day', now()) + interval '1 year',
+  (1, 'Weekly office report', NULL, 0, 8, 999, 999, 1, true, date_trunc('day', now()), date_trunc('day', now()) + interval '1 year',
    2, 4, 'office@example.org', 'Backups of the office workstations');
 INSERT INTO report_objects (report, client) VALUES (1, 3), (1, 4);
 

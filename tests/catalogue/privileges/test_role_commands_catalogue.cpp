@@ -1,0 +1,247 @@
+// What a page offers and what the catalogue lets a role do agree: for each demo user, made as
+// the demo makes it (through the manager's own user and role commands, on the demo data), every
+// command a page may call succeeds exactly when the permission check allows it.
+#include "catalogue_session.h"
+#include "demo_users.h"
+#include "ksdbenum.h"
+#include "permissions.h"
+#include "rolechecks.h"
+#include "session.h"
+#include "sqlbuilders.h"
+#include "test_paths.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace KSGUI;
+
+namespace {
+
+using C = KSDbEnum;
+
+struct Case
+{
+    int command;
+    QVariantList args;
+};
+
+const QString password = QStringLiteral("demo");
+
+QString suffix()
+{
+    return QString::number(QCoreApplication::applicationPid());
+}
+
+QString run(int command, const QVariantList& args)
+{
+    try {
+        KSDbEnum::foo(command)(args);
+        return QString();
+    } catch (const std::exception& e) {
+        const QString text = QString::fromUtf8(e.what());
+        return text.isEmpty() ? QStringLiteral("failed") : text;
+    }
+}
+
+QVariantList value(int command, const QVariantList& args)
+{
+    try {
+        return KSDbEnum::foo(command)(args).toList();
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << KSDbEnum::commandName(command).toStdString() << ": " << e.what();
+        return {};
+    }
+}
+
+bool execAs(QSqlDatabase db, const QString& statement)
+{
+    QSqlQuery q(db);
+    if (q.exec(statement))
+        return true;
+    ADD_FAILURE() << statement.toStdString() << ": " << q.lastError().text().toStdString();
+    return false;
+}
+
+bool openSession(const QString& db, const QString& user, const QString& userPassword)
+{
+    SessionState::instance().closeConnections();
+    const ksmtest::CatalogueParams p = ksmtest::catalogueParams();
+    AuthData& a = SessionState::instance().authRef();
+    a.db_host = p.host;
+    a.db_port = QString::number(p.port);
+    a.db_name = db;
+    a.username = user;
+    a.password = userPassword;
+    a.super_user_name = p.superuser;
+    a.auth_ok = true;
+    if (SessionState::instance().initDb() != DbInitSuccess)
+        return false;
+    // The role flags as the login derives them.
+    uint8_t flags = User;
+    if (user == p.superuser) {
+        flags |= SuperUser;
+    } else {
+        flags |= checkSupervisor(user) ? Supervisor : 0;
+        flags |= checkAdministrator(user, QString()).first > 0 ? Administrator : 0;
+        flags |= checkMaintainer(user, QString()).first > 0 ? Maintainer : 0;
+        flags |= checkAuditor(user) ? Auditor : 0;
+    }
+    a.role_flags = flags;
+    return true;
+}
+
+class RoleCommands : public ::testing::TestWithParam<const char*>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ksmtest::initSettingsOnce();
+        if (!ksmtest::catalogueAvailable())
+            return;
+        const ksmtest::CatalogueParams p = ksmtest::catalogueParams();
+        demoDb = ksmtest::createFreshDatabase();
+        ASSERT_FALSE(demoDb.isEmpty());
+        {
+            QSqlDatabase db = ksmtest::openDatabase(demoDb, QStringLiteral("role_commands_load"));
+            ASSERT_TRUE(db.isOpen());
+            QFile data(ksmtest::sourceDir() + QStringLiteral("/sim/catalogue/demo-data.sql"));
+            ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+            ASSERT_TRUE(execAs(db, QString::fromUtf8(data.readAll())));
+            // A pool that nothing uses, for the removal.
+            ASSERT_TRUE(execAs(db, QStringLiteral("RESET ROLE; INSERT INTO pool_list (pool_name, pool_type, "
+                                                  "media_server) VALUES ('Spare', 1, 1)")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("role_commands_load"));
+        ASSERT_TRUE(openSession(demoDb, p.superuser, p.password));
+        const QString failure = demo::createDemoUsers(password, suffix());
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        buildCases();
+        SessionState::instance().closeConnections();
+    }
+
+    static void TearDownTestSuite()
+    {
+        SessionState::instance().closeConnections();
+        if (demoDb.isEmpty())
+            return;
+        {
+            QSqlDatabase admin =
+                ksmtest::openDatabase(QStringLiteral("postgres"), QStringLiteral("role_commands_admin"));
+            QSqlQuery q(admin);
+            for (const QString& db : clones + QStringList{demoDb})
+                q.exec(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(db));
+            for (const demo::DemoUser& u : demo::demoUsers(suffix()))
+                q.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(sqlRoleName(u.name)));
+            for (const QString& role : extraRoles)
+                q.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(sqlRoleName(role)));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("role_commands_admin"));
+    }
+
+    // A copy of the demo catalogue for one role, so that one role's changes do not decide another's.
+    static QString cloneFor(const QString& role)
+    {
+        SessionState::instance().closeConnections();
+        const QString name = demoDb + QStringLiteral("_") + role;
+        {
+            QSqlDatabase admin =
+                ksmtest::openDatabase(QStringLiteral("postgres"), QStringLiteral("role_commands_admin"));
+            execAs(admin, QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(name, demoDb));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("role_commands_admin"));
+        clones << name;
+        return name;
+    }
+
+    // Arguments as the pages send them, read from the demo data: an edit page sends back what it loaded.
+    static void buildCases()
+    {
+        auto edit = [](int get, int update, const QVariant& key) {
+            cases.push_back({update, {key, value(get, {key})}});
+        };
+        const QString s = suffix();
+        edit(C::GetPool, C::UpdatePool, QStringLiteral("2"));
+        edit(C::GetLCStorage, C::UpdateLCStorage, QStringLiteral("1"));
+        edit(C::GetCloudStorage, C::UpdateCloudStorage, QStringLiteral("1"));
+        edit(C::GetRobot, C::UpdateRobot, QStringLiteral("1"));
+        edit(C::GetTapeDrive, C::UpdateTapeDrive, QStringLiteral("1"));
+        edit(C::GetCartrige, C::UpdateCartrige, QStringLiteral("1"));
+        edit(C::GetRoutMaintPlan, C::UpdateRoutMaintPlan, QStringLiteral("1"));
+        edit(C::GetPolicy, C::UpdatePolicy, QStringLiteral("1"));
+        edit(C::GetRule, C::UpdateRule, QStringLiteral("1"));
+        edit(C::GetClientGroups, C::UpdateClientGroups, QStringLiteral("2"));
+        edit(C::GetDynamicPoolGroup, C::UpdateDynamicPoolGroup, QStringLiteral("1"));
+        edit(C::GetReport, C::UpdateReport, QStringLiteral("1"));
+        edit(C::GetEISystem, C::UpdateEISystem, QStringLiteral("1"));
+        edit(C::GetExportRule, C::UpdateExportRule, QStringLiteral("1"));
+        edit(C::GetImportRule, C::UpdateImportRule, QStringLiteral("1"));
+        edit(C::GetClientSettings, C::UpdateClientSettings, QStringLiteral("3"));
+        edit(C::GetUser, C::UpdateUser, QStringLiteral("kuznetsov") + s);
+        QSqlQuery q(getDataBase());
+        q.exec(QStringLiteral("SELECT id FROM pool_list WHERE pool_name='Spare'"));
+        const QString spareId = q.next() ? q.value(0).toString() : QString();
+        cases.push_back({C::RemovePool, {spareId, false}});
+        cases.push_back({C::AddClientGroups,
+                         {QStringLiteral("New group"), false, false, QStringLiteral("#FFFFFF"),
+                          QStringLiteral("#000000"), 0, QString()}});
+        cases.push_back({C::DeleteTaskByStatus, {QStringLiteral("99")}});
+        cases.push_back({C::DeleteAuditLogRecordsById, {QVariantList{1}}});
+        cases.push_back(
+            {C::MultiUpdatePolicyRule,
+             {QVariantList{QStringList{QStringLiteral("1")}, QStringLiteral("filesystem"), QString(),
+                           QString(), QString(), 100, QVariantList(), QVariantList()}}});
+        cases.push_back({C::GetExportFQDNNameList, {}});
+        cases.push_back({C::GetImportFQDNNameList, {}});
+        cases.push_back({C::GetGlobalConf, {}});
+        cases.push_back({C::GetLDAPConfiguration, {}});
+    }
+
+    static QString demoDb;
+    static QStringList clones;
+    static QStringList extraRoles;
+    static std::vector<Case> cases;
+};
+
+QString RoleCommands::demoDb;
+QStringList RoleCommands::clones;
+QStringList RoleCommands::extraRoles;
+std::vector<Case> RoleCommands::cases;
+
+TEST_P(RoleCommands, AllowedExactlyWhenTheCatalogueLetsItRun)
+{
+    if (!ksmtest::catalogueAvailable())
+        GTEST_SKIP() << "catalogue fixture not running";
+    ASSERT_FALSE(cases.empty());
+    const QString stem = QString::fromLatin1(GetParam());
+    const ksmtest::CatalogueParams p = ksmtest::catalogueParams();
+    const bool superUser = stem == QLatin1String("superuser");
+    const QString user = superUser ? p.superuser : stem + suffix();
+    const QString db = cloneFor(stem);
+    ASSERT_TRUE(openSession(db, user, superUser ? p.password : password));
+    // A user that adds users gets a name of its own.
+    const QString newUser = QStringLiteral("new%1%2").arg(stem, suffix());
+    extraRoles << newUser;
+    std::vector<Case> all = cases;
+    all.push_back({C::AddUser,
+                   {newUser, QStringLiteral("Nobody"), QString(), QString(), QString(), QString(),
+                    newUser + QStringLiteral("@example.org"), QStringLiteral("secret")}});
+    for (const Case& c : all) {
+        const bool allowed = checkUsersPermissions(c.command, QString());
+        const QString failure = run(c.command, c.args);
+        EXPECT_EQ(allowed, failure.isEmpty())
+            << stem.toStdString() << " " << KSDbEnum::commandName(c.command).toStdString() << " ("
+            << c.command << "): the check " << (allowed ? "allows" : "refuses") << ", the command "
+            << (failure.isEmpty() ? "succeeds" : "fails: " + failure.toStdString());
+    }
+    SessionState::instance().closeConnections();
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoUsers, RoleCommands,
+                         ::testing::Values("superuser", "ivanova", "petrov", "sidorov", "smirnova"));
+
+} // namespace
