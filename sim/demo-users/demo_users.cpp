@@ -3,6 +3,7 @@
 #include "exceptions.h"
 #include "ksdbenum.h"
 #include "permissions.h"
+#include "privileges.h"
 #include "session.h"
 #include "sqlbuilders.h"
 
@@ -20,6 +21,7 @@ QString run(int command, const QVariantList& args)
     if (!KSGUI::checkUsersPermissions(command, QString()))
         return QStringLiteral("%1: Permission denied").arg(KSDbEnum::commandName(command));
     try {
+        KSDbEnum::getInstance(); // wires the command table
         KSDbEnum::foo(command)(args);
         return QString();
     } catch (const std::exception& e) {

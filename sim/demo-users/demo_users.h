@@ -3,6 +3,7 @@
 // and role commands, run by the catalogue superuser. Their catalogue rights are thus exactly
 // those the role commands grant.
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace demo {

@@ -34,6 +34,15 @@ bool groupAllows(const QStringList& tables, const QVector<TablePrivilege>& group
     return true;
 }
 
+// Supervisors are granted the public schema only; the audit journal stays the super user's.
+bool outsidePublicSchema(const QStringList& tables)
+{
+    for (const QString& table : tables)
+        if (table.contains(QLatin1Char('.')))
+            return true;
+    return false;
+}
+
 bool tableVisible(unsigned char roles, const QString& table)
 {
     const auto it = TableNameRoleTable.constFind(table);
@@ -71,7 +80,8 @@ bool checkPermissionsForRoles(unsigned char roles, int command, const QString& a
     const QStringList tables = commandTables(command);
     if (superUser)
         return true;
-    if (shares(roles, Supervisor) && !tables.contains(QStringLiteral("supervisors")))
+    if (shares(roles, Supervisor) && !tables.contains(QStringLiteral("supervisors")) &&
+        !outsidePublicSchema(tables))
         return true;
     if (command == ChangeUserPasswordCommand)
         return true;

@@ -291,10 +291,13 @@ bool manageUserPrivileges(int userType, int action, unsigned char mask, const QS
     if (action == GrantPrivileges) {
         switch (userType) {
         case Auditor: {
-            // Each step runs whatever the one before it answered.
+            // Auditors read the journal and may let others read it; changing it stays the super
+            // user's, as the permission check has it. Each step runs whatever the one before it
+            // answered.
+            const unsigned char readOnly = mask & (SelectPrivilege | SequenceSelectPrivilege);
             const bool usage = manageSchemaPrivileges(action, audit, schemaUsageMask, user);
-            const bool defaults = manageDefaultPrivileges(action, mask, user, audit);
-            const bool existing = manageAllInSchema(action, mask, user, true, audit);
+            const bool defaults = manageDefaultPrivileges(action, readOnly, user, audit);
+            const bool existing = manageAllInSchema(action, readOnly, user, true, audit);
             return usage && defaults && existing;
         }
         case Maintainer:

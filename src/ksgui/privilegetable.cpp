@@ -72,6 +72,10 @@ const CommandRole commandRoles[] = {
     {186, 12}, // DeleteClientGroupsFromRoutMaintPlan
     {187, 12}, // AddResourceTypesToRoutMaintPlan
     {188, 12}, // DeleteResourceTypesFromRoutMaintPlan
+    // Supervisor, SuperUser: the commands check these roles themselves, as the pages that call
+    // them do
+    {102, 24}, // DeletePreparedResources
+    {104, 24}, // MultiUpdatePolicyRule
     // Auditor
     {106, 32}, // GetGCParamsNames
     {107, 32}, // GetGlobalConf
@@ -155,6 +159,11 @@ const QVector<TablePrivilege> AdministratorTableGroup = {
     {QStringLiteral("common_modules_remote_replication_extentions"), 127, QStringLiteral("_id_seq")},
     {QStringLiteral("common_modules_restore_task_extentions"), 127, QStringLiteral("_id_seq")},
     {QStringLiteral("global_schedule_multiple_extensions"), 127, QStringLiteral("_id_seq")},
+    // The maintenance plans, which the role table gives administrators as well as supervisors.
+    {QStringLiteral("routine_maintenance_plan"), 127, QStringLiteral("_id_seq")},
+    {QStringLiteral("routine_maintenance_plan_clients"), 127, QStringLiteral("_id_seq")},
+    {QStringLiteral("routine_maintenance_plan_client_groups"), 127, QStringLiteral("_id_seq")},
+    {QStringLiteral("routine_maintenance_resource_types"), 127, QStringLiteral("_id_seq")},
 };
 
 // One row per catalogue command 0..Count; 255 with "no_restrictions" marks an open command.
@@ -506,7 +515,7 @@ const QMap<QString, unsigned char> TableNameRoleTable = {
     {QStringLiteral("pool_substitution"), 26},
     {QStringLiteral("tl_task_queue"), 26},
     {QStringLiteral("remote_replication"), 24},
-    {QStringLiteral("routine_maintenance_plan"), 24},
+    {QStringLiteral("routine_maintenance_plan"), 28},
     {QStringLiteral("disaster_recovery_plan"), 28},
     {QStringLiteral("kestrova_audit.logged_actions"), 16},
     {QStringLiteral("export_import_system_list"), 56},

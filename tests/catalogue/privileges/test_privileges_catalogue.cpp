@@ -142,6 +142,8 @@ const QVector<TypeCase> typeCases = {
          {T, "public.filesystem_rule_extentions", "SELECT", true, true},
          {S, "public.filesystem_rule_extentions_id_seq", "USAGE", true, false},
          {T, "public.pool_list", "INSERT", false, false},
+         {T, "public.routine_maintenance_plan", "UPDATE", true, false},
+         {S, "public.routine_maintenance_plan_clients_id_seq", "USAGE", true, false},
      }},
     {"auditor",
      Auditor,
@@ -149,6 +151,8 @@ const QVector<TypeCase> typeCases = {
      {
          {N, "kestrova_audit", "USAGE", true, false},
          {T, "kestrova_audit.logged_actions", "SELECT WITH GRANT OPTION", true, true},
+         {T, "kestrova_audit.logged_actions", "DELETE", false, false},
+         {T, "kestrova_audit.logged_actions", "UPDATE", false, false},
          {T, "public.clients", "SELECT", false, false},
      }},
 };

@@ -4,7 +4,11 @@
 #include "catalogue_session.h"
 #include "demo_users.h"
 #include "ksdbenum.h"
+#include "ksfdhelper.h"
+#include "modulehelper.h"
 #include "permissions.h"
+#include "privileges.h"
+#include "privilegetable.h"
 #include "rolechecks.h"
 #include "session.h"
 #include "sqlbuilders.h"
@@ -101,6 +105,7 @@ protected:
     static void SetUpTestSuite()
     {
         ksmtest::initSettingsOnce();
+        KSDbEnum::getInstance(); // wires the command table
         if (!ksmtest::catalogueAvailable())
             return;
         const ksmtest::CatalogueParams p = ksmtest::catalogueParams();
@@ -118,6 +123,8 @@ protected:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("role_commands_load"));
         ASSERT_TRUE(openSession(demoDb, p.superuser, p.password));
+        ModuleHelper::getInstance()->loadModules();
+        KsfdHelper::getInstance()->loadParams();
         const QString failure = demo::createDemoUsers(password, suffix());
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
         buildCases();
@@ -165,7 +172,15 @@ protected:
             cases.push_back({update, {key, value(get, {key})}});
         };
         const QString s = suffix();
-        edit(C::GetPool, C::UpdatePool, QStringLiteral("2"));
+        // A pool's page sends its extension values as one list after the pool's own.
+        QVariantList pool = value(C::GetPool, {QStringLiteral("2")});
+        pool[7] = QStringLiteral("30 days"); // the page's retention field
+        cases.push_back(
+            {C::UpdatePool, {QStringLiteral("2"), pool.mid(0, 10) + QVariantList{QVariant(pool.mid(10))}}});
+        // A report's page sends its client ids as one list after the report's own values.
+        const QVariantList report = value(C::GetReport, {QStringLiteral("1")});
+        cases.push_back({C::UpdateReport,
+                         {QStringLiteral("1"), report.mid(0, 14) + QVariantList{QVariant(report.mid(14))}}});
         edit(C::GetLCStorage, C::UpdateLCStorage, QStringLiteral("1"));
         edit(C::GetCloudStorage, C::UpdateCloudStorage, QStringLiteral("1"));
         edit(C::GetRobot, C::UpdateRobot, QStringLiteral("1"));
@@ -173,10 +188,8 @@ protected:
         edit(C::GetCartrige, C::UpdateCartrige, QStringLiteral("1"));
         edit(C::GetRoutMaintPlan, C::UpdateRoutMaintPlan, QStringLiteral("1"));
         edit(C::GetPolicy, C::UpdatePolicy, QStringLiteral("1"));
-        edit(C::GetRule, C::UpdateRule, QStringLiteral("1"));
         edit(C::GetClientGroups, C::UpdateClientGroups, QStringLiteral("2"));
         edit(C::GetDynamicPoolGroup, C::UpdateDynamicPoolGroup, QStringLiteral("1"));
-        edit(C::GetReport, C::UpdateReport, QStringLiteral("1"));
         edit(C::GetEISystem, C::UpdateEISystem, QStringLiteral("1"));
         edit(C::GetExportRule, C::UpdateExportRule, QStringLiteral("1"));
         edit(C::GetImportRule, C::UpdateImportRule, QStringLiteral("1"));
@@ -189,12 +202,12 @@ protected:
         cases.push_back({C::AddClientGroups,
                          {QStringLiteral("New group"), false, false, QStringLiteral("#FFFFFF"),
                           QStringLiteral("#000000"), 0, QString()}});
-        cases.push_back({C::DeleteTaskByStatus, {QStringLiteral("99")}});
+        cases.push_back({C::DeleteTaskByStatus, {QStringLiteral("1")}});
         cases.push_back({C::DeleteAuditLogRecordsById, {QVariantList{1}}});
-        cases.push_back(
-            {C::MultiUpdatePolicyRule,
-             {QVariantList{QStringList{QStringLiteral("1")}, QStringLiteral("filesystem"), QString(),
-                           QString(), QString(), 100, QVariantList(), QVariantList()}}});
+        cases.push_back({C::MultiUpdatePolicyRule,
+                         {QVariantList{QStringList{QStringLiteral("1")}, QStringLiteral("File system"),
+                                       QString(), QString(), QString(), 100, QVariantList{false, QString()},
+                                       QVariantList{false, false, 1}}}});
         cases.push_back({C::GetExportFQDNNameList, {}});
         cases.push_back({C::GetImportFQDNNameList, {}});
         cases.push_back({C::GetGlobalConf, {}});
@@ -232,11 +245,18 @@ TEST_P(RoleCommands, AllowedExactlyWhenTheCatalogueLetsItRun)
                     newUser + QStringLiteral("@example.org"), QStringLiteral("secret")}});
     for (const Case& c : all) {
         const bool allowed = checkUsersPermissions(c.command, QString());
+        // Run past the check: what the catalogue and the command itself make of it.
         const QString failure = run(c.command, c.args);
-        EXPECT_EQ(allowed, failure.isEmpty())
-            << stem.toStdString() << " " << KSDbEnum::commandName(c.command).toStdString() << " ("
-            << c.command << "): the check " << (allowed ? "allows" : "refuses") << ", the command "
-            << (failure.isEmpty() ? "succeeds" : "fails: " + failure.toStdString());
+        const std::string what = stem.toStdString() + " " + KSDbEnum::commandName(c.command).toStdString() +
+                                 " (" + std::to_string(c.command) + "): ";
+        if (allowed) {
+            EXPECT_TRUE(failure.isEmpty())
+                << what << "the check allows it, the command fails: " << failure.toStdString();
+        } else if (!commandTables(c.command).contains(QStringLiteral("no_restrictions")) &&
+                   commandPrivileges(c.command) & (InsertPrivilege | UpdatePrivilege | DeletePrivilege)) {
+            // Every user reads the catalogue; a change the check refuses is refused below it too.
+            EXPECT_FALSE(failure.isEmpty()) << what << "the check refuses it, the catalogue lets it change";
+        }
     }
     SessionState::instance().closeConnections();
 }

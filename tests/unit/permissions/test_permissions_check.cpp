@@ -65,7 +65,18 @@ const Case cases[] = {
     {"AddClient supervisor", S, 46, "", true},
     {"AddPool supervisor", S, 121, "", true},
     {"DeleteTaskByStatus supervisor", S, 170, "", true},
-    {"DeleteLogsOlderThan supervisor", S, 199, "", true},
+    // Supervisors hold no rights in the audit schema: commands that change the journal are the
+    // super user's.
+    {"DeleteLogsOlderThan supervisor", S, 199, "", false},
+    {"DeleteLogsOlderThan super user", SU | U, 199, "", true},
+    {"DeleteAuditLogRecordsById supervisor", S | AU | U, 198, "", false},
+    {"DeleteAuditLogRecordsById super user", SU | U, 198, "", true},
+    // The prepared-resources commands that check the supervisor or super-user role themselves.
+    {"MultiUpdatePolicyRule administrator", A | U, 104, "", false},
+    {"MultiUpdatePolicyRule supervisor", S | U, 104, "", true},
+    {"MultiUpdatePolicyRule super user", SU | U, 104, "", true},
+    {"DeletePreparedResources maintainer", M | A | AU | U, 102, "", false},
+    {"DeletePreparedResources supervisor", S, 102, "", true},
     {"UpdateLogSettings supervisor", S, 205, "", true},
     // Administrator: the group test is equality of INSERT/UPDATE/DELETE on partial entries.
     {"UpdateClientSettings administrator", A | U, 48, "", true},
@@ -107,6 +118,9 @@ const Case cases[] = {
     {"users supervisor", S | U, Count, "users", false},
     {"task_queue administrator", A | U, Count, "task_queue", true},
     {"task_queue maintainer", M | U, Count, "task_queue", false},
+    // Administrators keep maintenance plans, as the role table lets them.
+    {"routine_maintenance_plan administrator", A | U, Count, "routine_maintenance_plan", true},
+    {"routine_maintenance_plan maintainer", M | U, Count, "routine_maintenance_plan", false},
     {"global_configuration maintainer", M | U, Count, "global_configuration", true},
     {"rule_bandwidth anyone", 0, Count, "rule_bandwidth", true},
     {"logged_actions super user", SU | U, Count, "kestrova_audit.logged_actions", true},

@@ -45,7 +45,7 @@ TEST(PermissionTables, CommandRolesMatchTranscription)
         EXPECT_EQ(table.value(row.at(1).toInt()), row.at(3).toInt());
     }
     EXPECT_EQ(server, 5);
-    EXPECT_EQ(catalogue, 62);
+    EXPECT_EQ(catalogue, 64);
     EXPECT_EQ(ServerCommandRoleTable.size(), server);
     EXPECT_EQ(CommandRoleTable.size(), catalogue);
 }
@@ -77,7 +77,7 @@ TEST(PermissionTables, TableGroupsMatchTranscriptionInOrder)
         const QVector<QStringList>& expected;
     } groups[] = {{MaintainerTableGroup, maintainer}, {AdministratorTableGroup, administrator}};
     EXPECT_EQ(maintainer.size(), 20);
-    EXPECT_EQ(administrator.size(), 24);
+    EXPECT_EQ(administrator.size(), 28);
     for (const auto& g : groups) {
         ASSERT_EQ(g.group.size(), g.expected.size());
         QSet<QString> names;
