@@ -197,7 +197,17 @@ QString onObject(int action, const QString& privileges, const QString& object, c
 
 QString revokeSupervisorsChanges(const QString& user)
 {
-    return QStringLiteral("REVOKE INSERT, UPDATE, DELETE ON supervisors FROM %1").arg(sqlRoleName(user));
+    // The tables whose commands the role table gives to the super user alone.
+    return QStringLiteral(
+               "REVOKE INSERT, UPDATE, DELETE ON supervisors, auditors, user_groups, secret_storages, "
+               "secret_methods, secret_methods_user_access_list FROM %1")
+        .arg(sqlRoleName(user));
+}
+
+QString createInPublic(int action, const QString& user)
+{
+    return QStringLiteral("%1 CREATE ON SCHEMA public %2 %3")
+        .arg(verb(action), direction(action), sqlRoleName(user));
 }
 
 QString login(const QString& user, int flag)
@@ -311,7 +321,9 @@ bool manageUserPrivileges(int userType, int action, unsigned char mask, const QS
             manageDefaultPrivileges(action, mask, user, publicSchema);
             manageAllInSchema(action, mask, user, userType == Supervisor, publicSchema);
             if (userType == Supervisor)
-                return run(PrivilegeText::revokeSupervisorsChanges(user));
+                // Since PostgreSQL 15 only the schema's owner creates in public by default.
+                return run(PrivilegeText::revokeSupervisorsChanges(user)) &&
+                       run(PrivilegeText::createInPublic(action, user));
             return true;
         }
     }
@@ -332,7 +344,8 @@ bool manageUserPrivileges(int userType, int action, unsigned char mask, const QS
         default: {
             const bool existing = manageAllInSchema(action, mask, user, false, publicSchema);
             const bool defaults = manageDefaultPrivileges(action, mask, user, publicSchema);
-            return existing && defaults;
+            const bool create = userType != Supervisor || run(PrivilegeText::createInPublic(action, user));
+            return existing && defaults && create;
         }
         }
     }

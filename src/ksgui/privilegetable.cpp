@@ -72,10 +72,15 @@ const CommandRole commandRoles[] = {
     {186, 12}, // DeleteClientGroupsFromRoutMaintPlan
     {187, 12}, // AddResourceTypesToRoutMaintPlan
     {188, 12}, // DeleteResourceTypesFromRoutMaintPlan
-    // Supervisor, SuperUser: the commands check these roles themselves, as the pages that call
-    // them do
+    // Supervisor, SuperUser: the prepared resources, whose list only these roles make and whose
+    // page only they open
+    {99, 24},  // MakePreparedResourcesTable
+    {100, 24}, // FillPreparedResourcesTable
+    {101, 24}, // AutoFillPreparedResourcesTable
     {102, 24}, // DeletePreparedResources
+    {103, 24}, // AddPreparedResourcesToStrategy
     {104, 24}, // MultiUpdatePolicyRule
+    {105, 24}, // UpdatePreparedTableColumn
     // Auditor
     {106, 32}, // GetGCParamsNames
     {107, 32}, // GetGlobalConf

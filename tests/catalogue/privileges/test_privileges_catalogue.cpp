@@ -114,6 +114,9 @@ const QVector<TypeCase> typeCases = {
          {T, "public.clients", "SELECT", true, true},
          {T, "public.supervisors", "SELECT", true, true},
          {T, "public.supervisors", "INSERT", false, false},
+         {T, "public.auditors", "INSERT", false, false},
+         {T, "public.secret_methods", "UPDATE", false, false},
+         {N, "public", "CREATE", true, false},
          {S, "public.pool_list_id_seq", "USAGE", true, false},
          {S, "public.pool_list_id_seq", "SELECT", true, true},
      }},
@@ -253,7 +256,11 @@ TEST_F(Catalogue, StatementTextsKeepTheirForm)
     EXPECT_EQ(PrivilegeText::allTables(2, 0x11, u, false, QStringLiteral("public")),
               QStringLiteral("REVOKE SELECT  ON ALL TABLES IN SCHEMA public FROM \"user1\" "));
     EXPECT_EQ(PrivilegeText::revokeSupervisorsChanges(u),
-              QStringLiteral("REVOKE INSERT, UPDATE, DELETE ON supervisors FROM \"user1\""));
+              QStringLiteral(
+                  "REVOKE INSERT, UPDATE, DELETE ON supervisors, auditors, user_groups, secret_storages, "
+                  "secret_methods, secret_methods_user_access_list FROM \"user1\""));
+    EXPECT_EQ(PrivilegeText::createInPublic(1, u),
+              QStringLiteral("GRANT CREATE ON SCHEMA public TO \"user1\""));
     EXPECT_EQ(PrivilegeText::onObject(2, privilegeList(TablePrivileges, 115 & 0x6e),
                                       QStringLiteral("media_servers_log"), u),
               QStringLiteral("REVOKE INSERT  ON media_servers_log FROM \"user1\""));

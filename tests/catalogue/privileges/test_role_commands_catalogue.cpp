@@ -208,6 +208,10 @@ protected:
                          {QVariantList{QStringList{QStringLiteral("1")}, QStringLiteral("File system"),
                                        QString(), QString(), QString(), 100, QVariantList{false, QString()},
                                        QVariantList{false, false, 1}}}});
+        // The policy rules' prepared resources: the list is made, then its protection column.
+        cases.push_back({C::MakePreparedResourcesTable, {}});
+        cases.push_back({C::UpdatePreparedTableColumn, {}});
+        cases.push_back({C::DeletePreparedResources, {true, QVariantList()}});
         cases.push_back({C::GetExportFQDNNameList, {}});
         cases.push_back({C::GetImportFQDNNameList, {}});
         cases.push_back({C::GetGlobalConf, {}});
@@ -243,6 +247,11 @@ TEST_P(RoleCommands, AllowedExactlyWhenTheCatalogueLetsItRun)
     all.push_back({C::AddUser,
                    {newUser, QStringLiteral("Nobody"), QString(), QString(), QString(), QString(),
                     newUser + QStringLiteral("@example.org"), QStringLiteral("secret")}});
+    // The role commands, on the plain demo user.
+    const QString plain = QStringLiteral("kuznetsov") + suffix();
+    all.push_back({C::AddToAdministrators, {plain, QStringLiteral("Datacenter")}});
+    all.push_back({C::AddToMaintainers, {plain, QStringLiteral("backup-ms2")}});
+    all.push_back({C::AddToAuditors, {plain}});
     for (const Case& c : all) {
         const bool allowed = checkUsersPermissions(c.command, QString());
         // Run past the check: what the catalogue and the command itself make of it.

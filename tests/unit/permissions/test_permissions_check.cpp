@@ -77,6 +77,8 @@ const Case cases[] = {
     {"MultiUpdatePolicyRule super user", SU | U, 104, "", true},
     {"DeletePreparedResources maintainer", M | A | AU | U, 102, "", false},
     {"DeletePreparedResources supervisor", S, 102, "", true},
+    {"UpdatePreparedTableColumn administrator", A | U, 105, "", false},
+    {"MakePreparedResourcesTable supervisor", S, 99, "", true},
     {"UpdateLogSettings supervisor", S, 205, "", true},
     // Administrator: the group test is equality of INSERT/UPDATE/DELETE on partial entries.
     {"UpdateClientSettings administrator", A | U, 48, "", true},
