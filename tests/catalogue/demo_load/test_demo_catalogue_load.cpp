@@ -1,6 +1,7 @@
 // The demo catalogue as scripts/run-demo loads it (pg-cluster load): loaded again whenever its
 // files change, and readable by every demo user over the tables the pages query.
-#include "catalogue_fixture.h"
+#include "catalogue_session.h"
+#include "demo_users.h"
 #include "test_paths.h"
 
 #include <QCoreApplication>
@@ -44,6 +45,10 @@ protected:
         {
             QSqlDatabase admin = openDatabase(QStringLiteral("postgres"), QStringLiteral("demo_load_admin"));
             QSqlQuery(admin).exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(dbName));
+            // Roles belong to the cluster: the demo users go with the database.
+            if (madeUsers)
+                for (const demo::DemoUser& u : demo::demoUsers())
+                    QSqlQuery(admin).exec(QStringLiteral("DROP ROLE IF EXISTS \"%1\"").arg(u.name));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("demo_load_admin"));
     }
@@ -86,6 +91,7 @@ protected:
 
     QString envFile;
     QString dbName;
+    bool madeUsers = false;
     QString lastOutput;
 };
 
@@ -130,13 +136,32 @@ TEST_F(DemoLoad, AFailedLoadIsNotTakenForALoadedDatabase)
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM kept")).toInt(), 1);
 }
 
-// The demo's own files, loaded as run-demo loads them: every demo user reads every catalogue
-// table (the table pages query them), only the auditor reads the audit journal.
+// The demo's own files, loaded as run-demo loads them, and its users made as run-demo makes
+// them: every demo user reads every catalogue table (the table pages query them), only the
+// auditor reads the audit journal.
 TEST_F(DemoLoad, DemoUsersReadTheTablesThePagesQuery)
 {
     const QString dir = sourceDir() + QStringLiteral("/sim/catalogue/");
     ASSERT_EQ(load({dir + QStringLiteral("schema.sql"), dir + QStringLiteral("demo-data.sql")}), 0)
         << lastOutput.toStdString();
+    {
+        ksmtest::initSettingsOnce();
+        const CatalogueParams p = catalogueParams();
+        AuthData& a = KSGUI::SessionState::instance().authRef();
+        a.db_host = p.host;
+        a.db_port = QString::number(p.port);
+        a.db_name = dbName;
+        a.username = p.superuser;
+        a.super_user_name = p.superuser;
+        a.password = p.password;
+        a.role_flags = KSGUI::User | KSGUI::SuperUser;
+        a.auth_ok = true;
+        ASSERT_EQ(KSGUI::SessionState::instance().initDb(), KSGUI::DbInitSuccess);
+        const QString failure = demo::createDemoUsers(QStringLiteral("demo"));
+        KSGUI::SessionState::instance().closeConnections();
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        madeUsers = true;
+    }
     const QString refused =
         value(QStringLiteral(
                   "SELECT coalesce(string_agg(r || ': ' || n.nspname || '.' || c.relname, ', ' ORDER BY r, "
@@ -150,8 +175,8 @@ TEST_F(DemoLoad, DemoUsersReadTheTablesThePagesQuery)
     EXPECT_EQ(refused, QString());
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM pg_class WHERE relrowsecurity")).toInt(), 0)
         << "no row-level rule hides rows from a demo user";
-    // The supervisor makes the prepared-resources table from the policy rules; the other demo
-    // users then list it.
+    // The supervisor makes the prepared-resources table from the policy rules (its page is the
+    // supervisors' and the super user's).
     {
         QSqlDatabase db = openDatabase(dbName, QStringLiteral("demo_load_supervisor"));
         QSqlQuery q(db);
@@ -160,9 +185,6 @@ TEST_F(DemoLoad, DemoUsersReadTheTablesThePagesQuery)
                 << sql << ": " << q.lastError().text().toStdString();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("demo_load_supervisor"));
-    EXPECT_TRUE(value(QStringLiteral(
-                          "SELECT has_table_privilege('ivanova', 'public.prepared_resources_tmp', 'SELECT')"))
-                    .toBool());
 }
 
 // run-demo greets with each demo user and what the role may do (read by scripts/demo-users.sql):
