@@ -195,6 +195,33 @@ protected:
         edit(C::GetImportRule, C::UpdateImportRule, QStringLiteral("1"));
         edit(C::GetClientSettings, C::UpdateClientSettings, QStringLiteral("3"));
         edit(C::GetUser, C::UpdateUser, QStringLiteral("kuznetsov") + s);
+        edit(C::GetDisaterRecoveryPlan, C::UpdateDisaterRecoveryPlan, QStringLiteral("1"));
+        edit(C::GetCheckDisaterRecPlan, C::UpdateCheckDisRecPlan, QStringLiteral("3"));
+        edit(C::GetClientDefinedStorage, C::UpdateClientDefinedStorage, QStringLiteral("1"));
+        edit(C::GetPoolInDynamicGroup, C::UpdatePoolInDynamicGroup, QStringLiteral("1"));
+        edit(C::GetSecretStrorage, C::UpdateSecretStrorage, QStringLiteral("1"));
+        edit(C::GetSecretMethod, C::UpdateSecretMethod, QStringLiteral("1"));
+        for (int get : {int(C::GetTapeLibrary), int(C::GetSlot)})
+            cases.push_back({get, {QStringLiteral("1")}});
+        for (int get : {int(C::GetGCParamsNames), int(C::GetRolesList), int(C::GetAlgorithmList),
+                        int(C::GetSizeUnitsList), int(C::GetLogLevelsList), int(C::GetDomainControllers),
+                        int(C::GetUnmappedRolesList), int(C::GetExportRulesForAnyBackup)})
+            cases.push_back({get, {}});
+        // A restore of the office workstation's home folders and of the file server's share, each to
+        // a folder.
+        for (const QString& hwid : {QStringLiteral("6f1c2a9e-acc1"), QStringLiteral("b2d4e6f8-fs01")}) {
+            QSqlQuery r(getDataBase());
+            r.exec(QStringLiteral("SELECT record_id, resource FROM repository WHERE client_hwid='%1' AND "
+                                  "resource_type=1 ORDER BY record_id LIMIT 1")
+                       .arg(hwid));
+            if (r.next())
+                cases.push_back(
+                    {C::RestoreBackup,
+                     {QVariantList{hwid, QStringLiteral("/tmp/restored"), QStringLiteral("File system"),
+                                   r.value(1).toString(), true, QStringList{r.value(0).toString()},
+                                   QStringList(), QStringList(), QStringList(), QString(),
+                                   QVariantList{false, 1}, QVariantList()}}});
+        }
         QSqlQuery q(getDataBase());
         q.exec(QStringLiteral("SELECT id FROM pool_list WHERE pool_name='Spare'"));
         const QString spareId = q.next() ? q.value(0).toString() : QString();
@@ -213,6 +240,11 @@ protected:
         cases.push_back({C::UpdatePreparedTableColumn, {}});
         cases.push_back({C::DeletePreparedResources, {true, QVariantList()}});
         cases.push_back({C::GetExportFQDNNameList, {}});
+        // Removals last, of rows nothing else here uses.
+        for (int remove : {int(C::RemoveRemoteReplics), int(C::RemoveDisaterRecoveryPlan),
+                           int(C::DeletePoolInDynamicGroup), int(C::DeleteReport),
+                           int(C::DeleteRoutMaintPlan), int(C::DeleteTapeDrive)})
+            cases.push_back({remove, {QStringLiteral("1"), false}});
         cases.push_back({C::GetImportFQDNNameList, {}});
         cases.push_back({C::GetGlobalConf, {}});
         cases.push_back({C::GetLDAPConfiguration, {}});
