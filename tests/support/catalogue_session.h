@@ -20,6 +20,23 @@ inline void initSettingsOnce()
     (void)done;
 }
 
+// Points the session at database `db` of the fixture as `user` and opens its connections.
+inline ::testing::AssertionResult openSessionOn(const QString& db, const QString& user,
+                                                const QString& password)
+{
+    const CatalogueParams p = catalogueParams();
+    AuthData& a = KSGUI::SessionState::instance().authRef();
+    a.db_host = p.host;
+    a.db_port = QString::number(p.port);
+    a.db_name = db;
+    a.username = user;
+    a.password = password;
+    const KSGUI::DbInitResult result = KSGUI::SessionState::instance().initDb();
+    if (result != KSGUI::DbInitSuccess)
+        return ::testing::AssertionFailure() << "the session's connections did not open: " << int(result);
+    return ::testing::AssertionSuccess();
+}
+
 // Makes a fresh database, points the session at it as the catalogue superuser (marked as logged
 // in when `loggedIn`) and opens the session's connections. `dbName` receives the database name.
 inline ::testing::AssertionResult openSessionOnFreshCatalogue(QString* dbName = nullptr,
@@ -30,21 +47,13 @@ inline ::testing::AssertionResult openSessionOnFreshCatalogue(QString* dbName = 
     const QString db = createFreshDatabase();
     if (db.isEmpty())
         return ::testing::AssertionFailure() << "no fresh database could be made";
-    const CatalogueParams p = catalogueParams();
-    AuthData& a = KSGUI::SessionState::instance().authRef();
-    a.db_host = p.host;
-    a.db_port = QString::number(p.port);
-    a.db_name = db;
-    a.username = p.superuser;
-    a.password = p.password;
     if (loggedIn)
-        a.auth_ok = true;
-    const KSGUI::DbInitResult result = KSGUI::SessionState::instance().initDb();
-    if (result != KSGUI::DbInitSuccess)
-        return ::testing::AssertionFailure() << "the session's connections did not open: " << int(result);
-    if (dbName)
+        KSGUI::SessionState::instance().authRef().auth_ok = true;
+    const CatalogueParams p = catalogueParams();
+    const ::testing::AssertionResult opened = openSessionOn(db, p.superuser, p.password);
+    if (opened && dbName)
         *dbName = db;
-    return ::testing::AssertionSuccess();
+    return opened;
 }
 
 // A test whose every case has the session on a database of its own; the connections close after.

@@ -148,15 +148,10 @@ TEST_F(DemoLoad, DemoUsersReadTheTablesThePagesQuery)
         ksmtest::initSettingsOnce();
         const CatalogueParams p = catalogueParams();
         AuthData& a = KSGUI::SessionState::instance().authRef();
-        a.db_host = p.host;
-        a.db_port = QString::number(p.port);
-        a.db_name = dbName;
-        a.username = p.superuser;
         a.super_user_name = p.superuser;
-        a.password = p.password;
         a.role_flags = KSGUI::User | KSGUI::SuperUser;
         a.auth_ok = true;
-        ASSERT_EQ(KSGUI::SessionState::instance().initDb(), KSGUI::DbInitSuccess);
+        ASSERT_TRUE(ksmtest::openSessionOn(dbName, p.superuser, p.password));
         const QString failure = demo::createDemoUsers(QStringLiteral("demo"));
         KSGUI::SessionState::instance().closeConnections();
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();

@@ -76,14 +76,9 @@ bool openSession(const QString& db, const QString& user, const QString& userPass
     SessionState::instance().closeConnections();
     const ksmtest::CatalogueParams p = ksmtest::catalogueParams();
     AuthData& a = SessionState::instance().authRef();
-    a.db_host = p.host;
-    a.db_port = QString::number(p.port);
-    a.db_name = db;
-    a.username = user;
-    a.password = userPassword;
     a.super_user_name = p.superuser;
     a.auth_ok = true;
-    if (SessionState::instance().initDb() != DbInitSuccess)
+    if (!ksmtest::openSessionOn(db, user, userPassword))
         return false;
     // The role flags as the login derives them.
     uint8_t flags = User;
