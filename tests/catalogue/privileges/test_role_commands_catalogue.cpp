@@ -166,6 +166,19 @@ protected:
         auto edit = [](int get, int update, const QVariant& key) {
             cases.push_back({update, {key, value(get, {key})}});
         };
+        // A clone page sends what it loaded under a new name.
+        auto clone = [](int get, int add, const QVariant& key) {
+            QVariantList values = value(get, {key});
+            if (!values.isEmpty())
+                values[0] = values.at(0).toString() + QStringLiteral(" copy");
+            cases.push_back({add, values});
+        };
+        clone(C::GetDynamicPoolGroup, C::AddDynamicPoolGroup, QStringLiteral("1"));
+        clone(C::GetRoutMaintPlan, C::AddRoutMaintPlan, QStringLiteral("1"));
+        clone(C::GetExportRule, C::AddExportRule, QStringLiteral("1"));
+        clone(C::GetImportRule, C::AddImportRule, QStringLiteral("1"));
+        clone(C::GetSecretStrorage, C::AddSecretStrorage, QStringLiteral("1"));
+        clone(C::GetLCStorage, C::AddLCStorage, QStringLiteral("1"));
         const QString s = suffix();
         // A pool's page sends its extension values as one list after the pool's own.
         QVariantList pool = value(C::GetPool, {QStringLiteral("2")});
