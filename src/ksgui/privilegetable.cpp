@@ -74,7 +74,6 @@ const CommandRole commandRoles[] = {
     {188, 12}, // DeleteResourceTypesFromRoutMaintPlan
     // Supervisor, SuperUser: the prepared resources, whose list only these roles make and whose
     // page only they open
-    {99, 24},  // MakePreparedResourcesTable
     {100, 24}, // FillPreparedResourcesTable
     {101, 24}, // AutoFillPreparedResourcesTable
     {102, 24}, // DeletePreparedResources

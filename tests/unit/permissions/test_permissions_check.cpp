@@ -79,6 +79,7 @@ const Case cases[] = {
     {"DeletePreparedResources supervisor", S, 102, "", true},
     {"UpdatePreparedTableColumn administrator", A | U, 105, "", false},
     {"MakePreparedResourcesTable supervisor", S, 99, "", true},
+    {"MakePreparedResourcesTable administrator, quietly nothing", A | U, 99, "", true},
     {"UpdateLogSettings supervisor", S, 205, "", true},
     // Administrator: the group test is equality of INSERT/UPDATE/DELETE on partial entries.
     {"UpdateClientSettings administrator", A | U, 48, "", true},

@@ -45,7 +45,7 @@ TEST(PermissionTables, CommandRolesMatchTranscription)
         EXPECT_EQ(table.value(row.at(1).toInt()), row.at(3).toInt());
     }
     EXPECT_EQ(server, 5);
-    EXPECT_EQ(catalogue, 69);
+    EXPECT_EQ(catalogue, 68);
     EXPECT_EQ(ServerCommandRoleTable.size(), server);
     EXPECT_EQ(CommandRoleTable.size(), catalogue);
 }
