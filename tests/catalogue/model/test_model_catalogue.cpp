@@ -22,17 +22,17 @@ using KSGUI::SessionState;
 namespace {
 
 const char* const scratch[] = {
-    "CREATE TABLE h13_items (id integer PRIMARY KEY, name text, state text, amount integer, "
+    "CREATE TABLE model_items (id integer PRIMARY KEY, name text, state text, amount integer, "
     "ts timestamp, tstz timestamptz)",
-    "INSERT INTO h13_items VALUES (1, 'AB', 'ok', 30, '2024-03-01 10:20:30', '2024-03-01 10:20:30+00'), "
+    "INSERT INTO model_items VALUES (1, 'AB', 'ok', 30, '2024-03-01 10:20:30', '2024-03-01 10:20:30+00'), "
     "(2, 'xaby', 'failed', 10, NULL, NULL), (3, 'ab', 'ok', 20, NULL, NULL), "
     "(4, 'cd', 'running', 40, NULL, NULL), (5, 'a%b', 'ok', 50, NULL, NULL), "
     "(6, 'a_b', 'failed', 60, NULL, NULL), (7, 'O''Brien', 'ok', 70, NULL, NULL)",
-    "CREATE TABLE h13_many AS SELECT g AS id, 'row ' || g AS name FROM generate_series(1, 41) g",
+    "CREATE TABLE paged_rows AS SELECT g AS id, 'row ' || g AS name FROM generate_series(1, 41) g",
 };
 
 const QString itemsQuery =
-    QStringLiteral("SELECT id, name, state, amount, ts, tstz FROM h13_items ORDER BY id");
+    QStringLiteral("SELECT id, name, state, amount, ts, tstz FROM model_items ORDER BY id");
 
 // Collects the debug lines of the model while a test runs.
 QStringList gLog;
@@ -114,7 +114,7 @@ TEST_F(ModelCatalogue, UnchangedRefreshEmitsNothingAndOneCellChangeSwapsOnce)
     EXPECT_EQ(updated->count(), 0);
     EXPECT_EQ(loaded->count(), 0);
 
-    exec(QStringLiteral("UPDATE h13_items SET name = 'changed' WHERE id = 1"));
+    exec(QStringLiteral("UPDATE model_items SET name = 'changed' WHERE id = 1"));
     model->select();
     settle();
     EXPECT_EQ(updated->count(), 1);
@@ -126,7 +126,7 @@ TEST_F(ModelCatalogue, UnchangedRefreshEmitsNothingAndOneCellChangeSwapsOnce)
 
     // Unswapped news is announced again by the next refresh.
     loaded->clear();
-    exec(QStringLiteral("UPDATE h13_items SET amount = 99 WHERE id = 7"));
+    exec(QStringLiteral("UPDATE model_items SET amount = 99 WHERE id = 7"));
     model->select();
     settle();
     model->select();
@@ -152,7 +152,7 @@ TEST_F(ModelCatalogue, CellsKeepTheirTypesAndTimeStampsTheirInstant)
 
 TEST_F(ModelCatalogue, PagedQueriesCountOnceAndSignalOnlyChanges)
 {
-    const QString q = QStringLiteral("SELECT id, name FROM h13_many ORDER BY id");
+    const QString q = QStringLiteral("SELECT id, name FROM paged_rows ORDER BY id");
     load(q, QStringLiteral(" OFFSET 20 LIMIT 10"));
     EXPECT_EQ(model->getModel()->rowCount(), 10);
     EXPECT_EQ(model->getInt(0, 0), 21);
@@ -163,14 +163,14 @@ TEST_F(ModelCatalogue, PagedQueriesCountOnceAndSignalOnlyChanges)
     settle();
     EXPECT_EQ(sized->count(), 1) << "an unchanged total is not announced";
 
-    exec(QStringLiteral("INSERT INTO h13_many VALUES (42, 'row 42')"));
+    exec(QStringLiteral("INSERT INTO paged_rows VALUES (42, 'row 42')"));
     model->select();
     settle();
     EXPECT_EQ(sized->count(), 2);
     EXPECT_EQ(model->getUnpagedModelSize(), 42u);
     EXPECT_EQ(loaded->count(), 0) << "the page itself did not change";
 
-    model->setQuery(QStringLiteral("SELECT id FROM h13_many WHERE id > 40"));
+    model->setQuery(QStringLiteral("SELECT id FROM paged_rows WHERE id > 40"));
     settle();
     EXPECT_EQ(model->getUnpagedModelSize(), 42u) << "an unpaged query runs no count";
     EXPECT_FALSE(model->setUnpagedModelSize());
@@ -228,7 +228,7 @@ TEST_F(ModelCatalogue, ClientSideFiltersAndSorts)
     // Sort and filters survive a swap.
     model->setSort(3, true);
     model->setSoftFilter(2, "o");
-    exec(QStringLiteral("UPDATE h13_items SET amount = 5 WHERE id = 7"));
+    exec(QStringLiteral("UPDATE model_items SET amount = 5 WHERE id = 7"));
     model->select();
     settle();
     model->swapModel();
@@ -242,7 +242,7 @@ TEST_F(ModelCatalogue, ClientSideFiltersAndSorts)
 TEST_F(ModelCatalogue, ReadyMadeOrderMatchesTheItemModelsSort)
 {
     exec(QStringLiteral(
-        "CREATE TABLE h21_mixed AS SELECT g AS id, (g * 7) % 5 AS small, "
+        "CREATE TABLE refreshed_mixed_types AS SELECT g AS id, (g * 7) % 5 AS small, "
         "CASE WHEN g % 6 = 0 THEN NULL ELSE (g * 13) % 9 END::bigint AS big, "
         "CASE g % 7 WHEN 0 THEN 'NaN'::float8 WHEN 1 THEN NULL ELSE ((g * 37) % 11) / 4.0 END AS real, "
         "(g % 4)::numeric / 3 AS num, (ARRAY['b', 'B', 'a', '\u00e9t\u00e9', '', NULL])[1 + g % 6] AS txt, "
@@ -254,7 +254,7 @@ TEST_F(ModelCatalogue, ReadyMadeOrderMatchesTheItemModelsSort)
         "END "
         "AS ts, timestamptz '2024-01-01 00:00+00' + ((g * 11) % 7) * interval '1 hour' AS tstz, g::oid AS o, "
         "0 AS bump FROM generate_series(1, 60) g"));
-    load(QStringLiteral("SELECT * FROM h21_mixed"));
+    load(QStringLiteral("SELECT * FROM refreshed_mixed_types"));
     auto* proxy = static_cast<QAbstractProxyModel*>(model->getModel());
     const int columns = proxy->columnCount();
     ASSERT_EQ(columns, 13);
@@ -279,7 +279,7 @@ TEST_F(ModelCatalogue, ReadyMadeOrderMatchesTheItemModelsSort)
             model->setSort(column, ascending);
             EXPECT_EQ(shownRows(proxy), expected(column, ascending)) << "sorted on the spot";
             // A refresh with new cells brings its order made on the refresh thread.
-            exec(QStringLiteral("UPDATE h21_mixed SET bump = %1").arg(++bump));
+            exec(QStringLiteral("UPDATE refreshed_mixed_types SET bump = %1").arg(++bump));
             model->select();
             settle();
             ASSERT_EQ(loaded->count(), 1);
@@ -295,8 +295,8 @@ TEST_F(ModelCatalogue, ReadyMadeOrderMatchesTheItemModelsSort)
 TEST_F(ModelCatalogue, SwapTellsOnlyWhatChanged)
 {
     exec(QStringLiteral(
-        "CREATE TABLE h21_rows AS SELECT g AS id, 'row ' || g AS name FROM generate_series(1, 50) g"));
-    const QString q = QStringLiteral("SELECT id, name FROM h21_rows ORDER BY id");
+        "CREATE TABLE refreshed_rows AS SELECT g AS id, 'row ' || g AS name FROM generate_series(1, 50) g"));
+    const QString q = QStringLiteral("SELECT id, name FROM refreshed_rows ORDER BY id");
     load(q);
     QAbstractItemModel* proxy = model->getModel();
     QSignalSpy resets(proxy, &QAbstractItemModel::modelReset);
@@ -317,20 +317,21 @@ TEST_F(ModelCatalogue, SwapTellsOnlyWhatChanged)
         return std::make_pair(signal.at(0).toModelIndex().row(), signal.at(1).toModelIndex().row());
     };
 
-    refresh(QStringLiteral("UPDATE h21_rows SET name = 'new' WHERE id IN (10, 11, 40)"));
+    refresh(QStringLiteral("UPDATE refreshed_rows SET name = 'new' WHERE id IN (10, 11, 40)"));
     ASSERT_EQ(changed.count(), 2);
     EXPECT_EQ(rowsOf(changed.at(0)), std::make_pair(10, 10)) << "id 40 is shown in row 10";
     EXPECT_EQ(rowsOf(changed.at(1)), std::make_pair(39, 40)) << "ids 11 and 10";
     EXPECT_EQ(model->get(10, 1).toString(), "new");
 
-    refresh(QStringLiteral("DELETE FROM h21_rows WHERE id > 45"));
+    refresh(QStringLiteral("DELETE FROM refreshed_rows WHERE id > 45"));
     ASSERT_EQ(removed.count(), 1);
     EXPECT_EQ(removed.at(0).at(1).toInt(), 45);
     EXPECT_EQ(removed.at(0).at(2).toInt(), 49);
     EXPECT_EQ(proxy->rowCount(), 45);
     EXPECT_GE(changed.count(), 1) << "every shown row moved up by five";
 
-    refresh(QStringLiteral("INSERT INTO h21_rows SELECT g, 'row ' || g FROM generate_series(46, 52) g"));
+    refresh(
+        QStringLiteral("INSERT INTO refreshed_rows SELECT g, 'row ' || g FROM generate_series(46, 52) g"));
     ASSERT_EQ(inserted.count(), 1);
     EXPECT_EQ(inserted.at(0).at(1).toInt(), 45);
     EXPECT_EQ(inserted.at(0).at(2).toInt(), 51);
@@ -338,14 +339,15 @@ TEST_F(ModelCatalogue, SwapTellsOnlyWhatChanged)
     EXPECT_EQ(resets.count(), 0) << "no swap above reset the view";
 
     // Another shape resets.
-    model->setQuery(QStringLiteral("SELECT id FROM h21_rows"));
+    model->setQuery(QStringLiteral("SELECT id FROM refreshed_rows"));
     settle();
     model->swapModel();
     EXPECT_EQ(resets.count(), 1);
 
     // Case folding beyond ASCII, as the text comparison does it (the long s folds to s).
-    exec(QStringLiteral("INSERT INTO h21_rows VALUES (60, '\u017Fun'), (61, '\u00C9t\u00E9'), (62, 'sun')"));
-    model->setQuery(QStringLiteral("SELECT id, name FROM h21_rows WHERE id >= 60 ORDER BY id"));
+    exec(QStringLiteral(
+        "INSERT INTO refreshed_rows VALUES (60, '\u017Fun'), (61, '\u00C9t\u00E9'), (62, 'sun')"));
+    model->setQuery(QStringLiteral("SELECT id, name FROM refreshed_rows WHERE id >= 60 ORDER BY id"));
     settle();
     model->swapModel();
     model->setSort(0, true);
@@ -367,7 +369,7 @@ TEST_F(ModelCatalogue, LargeResultsOrderAsTheItemModelsSort)
 {
     const int rows = 50000;
     exec(QStringLiteral(
-             "CREATE TABLE h21_large AS SELECT g AS id, "
+             "CREATE TABLE refreshed_large_rows AS SELECT g AS id, "
              "CASE WHEN g % 16000 = 0 THEN -g ELSE g END AS nearly, g % 7 AS ties, "
              "CASE WHEN g % 13 = 0 THEN NULL ELSE (g * 7919) % 1001 - 500 END::bigint AS scattered, "
              "CASE g % 11 WHEN 0 THEN '-0'::float8 WHEN 1 THEN NULL ELSE ((g * 37) % 101 - 50) / 8.0 END "
@@ -375,7 +377,7 @@ TEST_F(ModelCatalogue, LargeResultsOrderAsTheItemModelsSort)
              "lpad(g::text, 6, '0') AS padded, 'k' || ((g * 13) % 500) AS word, 0 AS bump "
              "FROM generate_series(1, %1) g")
              .arg(rows));
-    load(QStringLiteral("SELECT * FROM h21_large"));
+    load(QStringLiteral("SELECT * FROM refreshed_large_rows"));
     auto* proxy = static_cast<QAbstractProxyModel*>(model->getModel());
     ASSERT_EQ(proxy->rowCount(), rows);
     const int columns = proxy->columnCount();
@@ -413,7 +415,7 @@ TEST_F(ModelCatalogue, LargeResultsOrderAsTheItemModelsSort)
                 model->setSort(column, ascending);
                 const QList<int> want = expected(column, ascending, filter);
                 EXPECT_EQ(shownRows(proxy), want) << "sorted on the spot";
-                exec(QStringLiteral("UPDATE h21_large SET bump = %1 WHERE id = 1").arg(++bump));
+                exec(QStringLiteral("UPDATE refreshed_large_rows SET bump = %1 WHERE id = 1").arg(++bump));
                 model->select();
                 settle();
                 ASSERT_EQ(loaded->count(), 1);
@@ -430,28 +432,28 @@ TEST_F(ModelCatalogue, LargeResultsOrderAsTheItemModelsSort)
 // rewriting the same cells is not.
 TEST_F(ModelCatalogue, EveryByteOfARowCounts)
 {
-    exec(QStringLiteral("CREATE TABLE h21_bytes (id integer, a text, b text)"));
+    exec(QStringLiteral("CREATE TABLE changed_cells (id integer, a text, b text)"));
     exec(QStringLiteral(
-        "INSERT INTO h21_bytes VALUES (1, '', 'x'), (2, 'ab', 'c'), (3, repeat('z', 40), 'q'), "
+        "INSERT INTO changed_cells VALUES (1, '', 'x'), (2, 'ab', 'c'), (3, repeat('z', 40), 'q'), "
         "(4, 'abcdefghijklmnopq', ''), (5, 'same', 'same')"));
-    load(QStringLiteral("SELECT id, a, b FROM h21_bytes ORDER BY id"));
+    load(QStringLiteral("SELECT id, a, b FROM changed_cells ORDER BY id"));
     QSignalSpy changed(model->getModel(), &QAbstractItemModel::dataChanged);
     const struct
     {
         const char* statement;
         int row; // -1: no change
     } cases[] = {
-        {"UPDATE h21_bytes SET a = NULL WHERE id = 1", 0},
-        {"UPDATE h21_bytes SET a = '' WHERE id = 1", 0},
-        {"UPDATE h21_bytes SET b = 'xxx' WHERE id = 1", 0},
-        {"UPDATE h21_bytes SET b = 'xxxx' WHERE id = 1", 0},
-        {"UPDATE h21_bytes SET b = 'xxxxx' WHERE id = 1", 0},
-        {"UPDATE h21_bytes SET a = 'a', b = 'bc' WHERE id = 2", 1},
-        {"UPDATE h21_bytes SET a = repeat('z', 39) || 'y' WHERE id = 3", 2},
-        {"UPDATE h21_bytes SET a = repeat('z', 20) || 'y' || repeat('z', 19) WHERE id = 3", 2},
-        {"UPDATE h21_bytes SET a = 'abcdefghijklmnopQ' WHERE id = 4", 3},
-        {"UPDATE h21_bytes SET b = NULL WHERE id = 4", 3},
-        {"UPDATE h21_bytes SET a = a, b = b", -1},
+        {"UPDATE changed_cells SET a = NULL WHERE id = 1", 0},
+        {"UPDATE changed_cells SET a = '' WHERE id = 1", 0},
+        {"UPDATE changed_cells SET b = 'xxx' WHERE id = 1", 0},
+        {"UPDATE changed_cells SET b = 'xxxx' WHERE id = 1", 0},
+        {"UPDATE changed_cells SET b = 'xxxxx' WHERE id = 1", 0},
+        {"UPDATE changed_cells SET a = 'a', b = 'bc' WHERE id = 2", 1},
+        {"UPDATE changed_cells SET a = repeat('z', 39) || 'y' WHERE id = 3", 2},
+        {"UPDATE changed_cells SET a = repeat('z', 20) || 'y' || repeat('z', 19) WHERE id = 3", 2},
+        {"UPDATE changed_cells SET a = 'abcdefghijklmnopQ' WHERE id = 4", 3},
+        {"UPDATE changed_cells SET b = NULL WHERE id = 4", 3},
+        {"UPDATE changed_cells SET a = a, b = b", -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.statement);
@@ -490,7 +492,7 @@ TEST_F(ModelCatalogue, FilterClausesOfTheViewSelectTheRightRows)
         {" WHERE CAST(state AS TEXT) NOT LIKE ANY(ARRAY['ok']) AND CAST(state AS TEXT) NOT LIKE "
          "ANY(ARRAY['failed'])",
          {"4"}},
-        {" WHERE id  in (SELECT id FROM h13_many WHERE name IN ('row 2','row 4'))", {"2", "4"}},
+        {" WHERE id  in (SELECT id FROM paged_rows WHERE name IN ('row 2','row 4'))", {"2", "4"}},
         {" WHERE amount > 45", {"5", "6", "7"}},
         {" WHERE CAST(name AS TEXT)  ILIKE ANY(ARRAY['%b%']) AND CAST(state AS TEXT) NOT LIKE "
          "ANY(ARRAY['ok'])",
@@ -502,7 +504,7 @@ TEST_F(ModelCatalogue, FilterClausesOfTheViewSelectTheRightRows)
         model->clear();
         loaded->clear();
         model->setQuery(
-            QStringLiteral("SELECT id FROM h13_items %1 ORDER BY id").arg(QString::fromUtf8(c.clause)) +
+            QStringLiteral("SELECT id FROM model_items %1 ORDER BY id").arg(QString::fromUtf8(c.clause)) +
             QString(++n, QLatin1Char(' ')));
         settle();
         if (!c.ids.isEmpty()) {
@@ -516,7 +518,7 @@ TEST_F(ModelCatalogue, FilterClausesOfTheViewSelectTheRightRows)
 TEST_F(ModelCatalogue, BusySessionMutexDropsTheRefresh)
 {
     load(itemsQuery);
-    exec(QStringLiteral("UPDATE h13_items SET name = 'late' WHERE id = 1"));
+    exec(QStringLiteral("UPDATE model_items SET name = 'late' WHERE id = 1"));
     qInstallMessageHandler(collect);
     {
         std::lock_guard<std::mutex> busy(SessionState::instance().dbMutex());
@@ -550,8 +552,8 @@ TEST_F(ModelCatalogue, FailuresAreLoggedOnceUntilASuccess)
     EXPECT_EQ(failures(), 1);
     model->setQuery(QStringLiteral("SELECT 1"));
     settle();
-    model->setQuery(QStringLiteral("SELECT id FROM h13_many"), QStringLiteral(" LIMIT 5"));
-    exec(QStringLiteral("DROP TABLE h13_many"));
+    model->setQuery(QStringLiteral("SELECT id FROM paged_rows"), QStringLiteral(" LIMIT 5"));
+    exec(QStringLiteral("DROP TABLE paged_rows"));
     model->select();
     settle();
     EXPECT_EQ(failures(), 2);

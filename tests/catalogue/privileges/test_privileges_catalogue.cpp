@@ -53,8 +53,10 @@ protected:
     QString makeRole(const QString& stem)
     {
         static int serial = 0;
-        const QString name =
-            QStringLiteral("h12_%1_%2_%3").arg(QCoreApplication::applicationPid()).arg(++serial).arg(stem);
+        const QString name = QStringLiteral("privileges_%1_%2_%3")
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(++serial)
+                                 .arg(stem);
         exec(QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(sqlRoleName(name)));
         mRoles << name;
         return name;
@@ -195,16 +197,16 @@ TEST_F(Catalogue, NewUsersDefaultPrivilegesReachLaterTables)
 {
     const QString role = makeRole(QStringLiteral("late"));
     ASSERT_TRUE(manageUserPrivileges(User, GrantPrivileges, 0x11, role));
-    exec(QStringLiteral("CREATE TABLE h12_later (id serial PRIMARY KEY)"));
-    EXPECT_TRUE(has(QStringLiteral("has_table_privilege"), role, QStringLiteral("public.h12_later"),
+    exec(QStringLiteral("CREATE TABLE made_after_grant (id serial PRIMARY KEY)"));
+    EXPECT_TRUE(has(QStringLiteral("has_table_privilege"), role, QStringLiteral("public.made_after_grant"),
                     QStringLiteral("SELECT")));
-    EXPECT_FALSE(has(QStringLiteral("has_table_privilege"), role, QStringLiteral("public.h12_later"),
+    EXPECT_FALSE(has(QStringLiteral("has_table_privilege"), role, QStringLiteral("public.made_after_grant"),
                      QStringLiteral("INSERT")));
 }
 
 TEST_F(Catalogue, FailedRevokeIsReported)
 {
-    const QString missing = QStringLiteral("h12_no_such_role_%1").arg(QCoreApplication::applicationPid());
+    const QString missing = QStringLiteral("no_such_role_%1").arg(QCoreApplication::applicationPid());
     for (int type : {int(User), int(Maintainer), int(Administrator), int(Supervisor), int(Auditor)}) {
         SCOPED_TRACE(type);
         EXPECT_FALSE(manageUserPrivileges(type, RevokePrivileges, 0x6e, missing));
@@ -228,11 +230,11 @@ TEST_F(Catalogue, LoginSwitchAndSchemaTest)
     EXPECT_FALSE(scalar(canLogin).toBool());
 
     try {
-        setUserLoginAllowed(QStringLiteral("h12_nobody_%1").arg(QCoreApplication::applicationPid()), 1);
+        setUserLoginAllowed(QStringLiteral("nobody_%1").arg(QCoreApplication::applicationPid()), 1);
         ADD_FAILURE() << "nothing thrown";
     } catch (const DBException& e) {
         EXPECT_TRUE(
-            QString::fromUtf8(e.what()).contains(QStringLiteral("Can't manage access to DB for h12_nobody")))
+            QString::fromUtf8(e.what()).contains(QStringLiteral("Can't manage access to DB for nobody")))
             << e.what();
     }
 
@@ -277,14 +279,14 @@ protected:
     void SetUp() override
     {
         Catalogue::SetUp();
-        exec(QStringLiteral("CREATE TABLE h12_items (id integer PRIMARY KEY, name text)"));
-        exec(QStringLiteral("INSERT INTO h12_items VALUES (1, 'a'), (2, 'b')"));
+        exec(QStringLiteral("CREATE TABLE resource_items (id integer PRIMARY KEY, name text)"));
+        exec(QStringLiteral("INSERT INTO resource_items VALUES (1, 'a'), (2, 'b')"));
     }
 };
 
 TEST_F(Resources, GetShapes)
 {
-    SqlQueryResource r(QStringLiteral("SELECT id, name FROM h12_items ORDER BY id"));
+    SqlQueryResource r(QStringLiteral("SELECT id, name FROM resource_items ORDER BY id"));
     const QString error = QStringLiteral("Error");
     struct Case
     {
@@ -322,11 +324,11 @@ TEST_F(Resources, GetShapes)
 
 TEST_F(Resources, PostWritesOneValueAndRefusesStrangeNames)
 {
-    SqlQueryResource r(QStringLiteral("SELECT id, name FROM h12_items ORDER BY id"));
+    SqlQueryResource r(QStringLiteral("SELECT id, name FROM resource_items ORDER BY id"));
     QSignalSpy errors(Notifier::getInstance(), &Notifier::hasError);
-    const QString hostile = QStringLiteral("z'; DROP TABLE h12_items; --");
+    const QString hostile = QStringLiteral("z'; DROP TABLE resource_items; --");
 
-    EXPECT_FALSE(r.post(QStringList{QStringLiteral("h12_items"), QStringLiteral("name"), hostile,
+    EXPECT_FALSE(r.post(QStringList{QStringLiteral("resource_items"), QStringLiteral("name"), hostile,
                                     QStringLiteral("id"), QStringLiteral("2")})
                      .isValid());
     EXPECT_EQ(errors.count(), 0);
@@ -335,9 +337,9 @@ TEST_F(Resources, PostWritesOneValueAndRefusesStrangeNames)
     ASSERT_TRUE(r.update());
     EXPECT_EQ(r.get(QVariantList{QStringLiteral("id"), 2, QStringLiteral("name")}), QVariant(hostile));
 
-    r.post(QStringList{QStringLiteral("h12_items; DROP TABLE h12_items"), QStringLiteral("name"),
+    r.post(QStringList{QStringLiteral("resource_items; DROP TABLE resource_items"), QStringLiteral("name"),
                        QStringLiteral("x"), QStringLiteral("id"), QStringLiteral("1")});
-    r.post(QStringList{QStringLiteral("h12_items"), QStringLiteral("name")});
+    r.post(QStringList{QStringLiteral("resource_items"), QStringLiteral("name")});
     r.post(QStringList{QStringLiteral("no_such_table"), QStringLiteral("name"), QStringLiteral("x"),
                        QStringLiteral("id"), QStringLiteral("1")});
     ASSERT_EQ(errors.count(), 3);

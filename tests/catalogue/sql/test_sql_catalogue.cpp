@@ -24,26 +24,28 @@ using namespace KSGUI;
 namespace {
 
 const char* const scratchSchema[] = {
-    "DROP TABLE IF EXISTS h6_items, h6_pools, h6_bulk, h6_statements, clients_log, task_queue CASCADE",
-    "CREATE TABLE h6_pools (id serial PRIMARY KEY, pool_name text UNIQUE NOT NULL)",
-    "CREATE TABLE h6_items (id serial PRIMARY KEY, name text UNIQUE, note text, amount integer, "
-    "pool integer REFERENCES h6_pools(id), ts timestamptz, day date)",
+    "DROP TABLE IF EXISTS helper_items, helper_pools, split_rows, split_statements, clients_log, task_queue "
+    "CASCADE",
+    "CREATE TABLE helper_pools (id serial PRIMARY KEY, pool_name text UNIQUE NOT NULL)",
+    "CREATE TABLE helper_items (id serial PRIMARY KEY, name text UNIQUE, note text, amount integer, "
+    "pool integer REFERENCES helper_pools(id), ts timestamptz, day date)",
     "CREATE TABLE clients_log (id serial PRIMARY KEY, hostname text, message text)",
     "CREATE TABLE task_queue (id serial PRIMARY KEY, task_type integer, client text)",
-    "CREATE TABLE h6_bulk (id serial PRIMARY KEY, v text UNIQUE)",
+    "CREATE TABLE split_rows (id serial PRIMARY KEY, v text UNIQUE)",
     // Counts the insert statements multiInsertSplit sends.
-    "CREATE TABLE h6_statements (n integer NOT NULL)",
-    "INSERT INTO h6_statements VALUES (0)",
-    "CREATE FUNCTION h6_count() RETURNS trigger LANGUAGE plpgsql AS "
-    "$$BEGIN UPDATE h6_statements SET n = n + 1; RETURN NULL; END$$",
-    "CREATE TRIGGER h6_count AFTER INSERT ON h6_bulk FOR EACH STATEMENT EXECUTE FUNCTION h6_count()",
+    "CREATE TABLE split_statements (n integer NOT NULL)",
+    "INSERT INTO split_statements VALUES (0)",
+    "CREATE FUNCTION count_split_statements() RETURNS trigger LANGUAGE plpgsql AS "
+    "$$BEGIN UPDATE split_statements SET n = n + 1; RETURN NULL; END$$",
+    "CREATE TRIGGER count_split_statements AFTER INSERT ON split_rows FOR EACH STATEMENT EXECUTE FUNCTION "
+    "count_split_statements()",
 };
 
 // Values that must come back exactly as given and change no statement.
 const QStringList hostileValues = {
     QStringLiteral("O'Brien"),
     QStringLiteral("''"),
-    QStringLiteral("'; DROP TABLE h6_items; --"),
+    QStringLiteral("'; DROP TABLE helper_items; --"),
     QStringLiteral("x' OR '1'='1"),
     QStringLiteral("C:\\path\\'"),
     QStringLiteral("back\\slash"),
@@ -60,12 +62,12 @@ class Items : public DBDataManagementAbstract
 public:
     Items()
         : DBDataManagementAbstract(
-              QStringLiteral("h6_items"), QStringLiteral("id"),
+              QStringLiteral("helper_items"), QStringLiteral("id"),
               {QStringLiteral("name"), QStringLiteral("note"), QStringLiteral("amount"),
                QStringLiteral("pool"), QStringLiteral("ts"), QStringLiteral("day")},
               {{QStringLiteral("pool"),
-                ColumnReference(QStringLiteral("id"), QStringLiteral("pool_name"), QStringLiteral("h6_pools"),
-                                QStringLiteral("h6_items"))}})
+                ColumnReference(QStringLiteral("id"), QStringLiteral("pool_name"),
+                                QStringLiteral("helper_pools"), QStringLiteral("helper_items"))}})
     {
     }
     void validateValues(const QVariantList& values) override
@@ -120,12 +122,12 @@ protected:
     {
         const QVariant pid = scalar(QStringLiteral("SELECT pg_backend_pid()"));
         {
-            QSqlDatabase admin = ksmtest::openDatabase(mDbName, QStringLiteral("h6_admin"));
+            QSqlDatabase admin = ksmtest::openDatabase(mDbName, QStringLiteral("helper_admin"));
             QSqlQuery q(admin);
             ASSERT_TRUE(q.exec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid.toInt())));
             admin.close();
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("h6_admin"));
+        QSqlDatabase::removeDatabase(QStringLiteral("helper_admin"));
     }
 };
 
@@ -139,7 +141,7 @@ TEST_F(SqlCatalogue, HostileValuesRoundTripThroughEveryBuilder)
         SCOPED_TRACE(v.toStdString());
         const QString tag = QString::number(++n);
         // one-row builders and the data-management base
-        simpleInsert(QStringLiteral("h6_pools"), {{QStringLiteral("pool_name"), sqlValueOrNull(v)}},
+        simpleInsert(QStringLiteral("helper_pools"), {{QStringLiteral("pool_name"), sqlValueOrNull(v)}},
                      QString());
         const int id = items.create(row(v, v, v));
         QVariantList got = items.get(id);
@@ -147,43 +149,45 @@ TEST_F(SqlCatalogue, HostileValuesRoundTripThroughEveryBuilder)
         EXPECT_EQ(got.at(1).toString(), v);
         EXPECT_EQ(got.at(3).toString(), v);
         EXPECT_EQ(items.select(row(v), 1), QVariantList{id});
-        EXPECT_EQ(simpleSelect(QStringLiteral("h6_items"), {{QStringLiteral("note"), sqlValueOrNull(v)}},
+        EXPECT_EQ(simpleSelect(QStringLiteral("helper_items"), {{QStringLiteral("note"), sqlValueOrNull(v)}},
                                QStringLiteral("id")),
                   QVariantList{id});
         EXPECT_TRUE(items.update(QString::number(id), row(v + tag, v + tag, v)));
         EXPECT_EQ(items.get(id).at(1).toString(), v + tag);
-        simpleUpdate(QStringLiteral("h6_items"), {{QStringLiteral("note"), sqlValueOrNull(v)}},
+        simpleUpdate(QStringLiteral("helper_items"), {{QStringLiteral("note"), sqlValueOrNull(v)}},
                      QStringLiteral("name"), v + tag);
         EXPECT_EQ(items.get(id).at(1).toString(), v);
 
         // multi-row builders
         const QVariantList keys =
-            multiInsert(QStringLiteral("h6_items"), {QStringLiteral("name"), QStringLiteral("note")},
+            multiInsert(QStringLiteral("helper_items"), {QStringLiteral("name"), QStringLiteral("note")},
                         {QVariant(QVariantList{v + QStringLiteral("m"), v})}, false);
         ASSERT_EQ(keys.size(), 1);
         QSqlQuery q(getDataBase());
-        ASSERT_TRUE(multiSelect(q, QStringLiteral("h6_items"), {QStringLiteral("note")},
+        ASSERT_TRUE(multiSelect(q, QStringLiteral("helper_items"), {QStringLiteral("note")},
                                 QStringLiteral("name"), {v + QStringLiteral("m")}, QString()));
         ASSERT_TRUE(q.first());
         EXPECT_EQ(q.value(0).toString(), v);
-        multiUpsert(QStringLiteral("h6_items"), {QStringLiteral("id"), QStringLiteral("note")},
+        multiUpsert(QStringLiteral("helper_items"), {QStringLiteral("id"), QStringLiteral("note")},
                     {QVariant(QVariantList{keys.at(0), v + QStringLiteral("u")}),
                      QVariant(QVariantList{100000 + n, v + QStringLiteral("new")})},
                     QStringLiteral("id"));
-        EXPECT_EQ(scalar(QStringLiteral("SELECT note FROM h6_items WHERE id = %1").arg(keys.at(0).toInt()))
-                      .toString(),
-                  v + QStringLiteral("u"));
         EXPECT_EQ(
-            scalar(QStringLiteral("SELECT note FROM h6_items WHERE id = %1").arg(100000 + n)).toString(),
+            scalar(QStringLiteral("SELECT note FROM helper_items WHERE id = %1").arg(keys.at(0).toInt()))
+                .toString(),
+            v + QStringLiteral("u"));
+        EXPECT_EQ(
+            scalar(QStringLiteral("SELECT note FROM helper_items WHERE id = %1").arg(100000 + n)).toString(),
             v + QStringLiteral("new"));
-        multiUpdate(QStringLiteral("h6_items"), {QStringLiteral("id"), QStringLiteral("note")},
+        multiUpdate(QStringLiteral("helper_items"), {QStringLiteral("id"), QStringLiteral("note")},
                     {QVariant(QVariantList{keys.at(0).toInt(), v + QStringLiteral("x")})},
                     QStringLiteral("id"));
-        EXPECT_EQ(scalar(QStringLiteral("SELECT note FROM h6_items WHERE id = %1").arg(keys.at(0).toInt()))
-                      .toString(),
-                  v + QStringLiteral("x"));
-        EXPECT_EQ(multiRemoving(QStringLiteral("h6_items"), {v + QStringLiteral("m")}, QStringLiteral("name"),
-                                {QStringLiteral("note")}, Equal),
+        EXPECT_EQ(
+            scalar(QStringLiteral("SELECT note FROM helper_items WHERE id = %1").arg(keys.at(0).toInt()))
+                .toString(),
+            v + QStringLiteral("x"));
+        EXPECT_EQ(multiRemoving(QStringLiteral("helper_items"), {v + QStringLiteral("m")},
+                                QStringLiteral("name"), {QStringLiteral("note")}, Equal),
                   QVariantList{QVariant(QVariantList{v + QStringLiteral("x")})});
 
         // audit writers and table tests
@@ -197,11 +201,11 @@ TEST_F(SqlCatalogue, HostileValuesRoundTripThroughEveryBuilder)
         items.remove(QString::number(id), false);
     }
     // Nothing was dropped or lost: the tables and exactly the expected rows are there.
-    EXPECT_EQ(
-        tablesExist({QStringLiteral("h6_items"), QStringLiteral("h6_pools"), QStringLiteral("clients_log")}),
-        QVector<bool>({true, true, true}));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM h6_items")).toInt(), hostileValues.size());
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM h6_pools")).toInt(), hostileValues.size());
+    EXPECT_EQ(tablesExist({QStringLiteral("helper_items"), QStringLiteral("helper_pools"),
+                           QStringLiteral("clients_log")}),
+              QVector<bool>({true, true, true}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM helper_items")).toInt(), hostileValues.size());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM helper_pools")).toInt(), hostileValues.size());
 }
 
 TEST_F(SqlCatalogue, LikeEscapedValuesMatchOnlyThemselves)
@@ -231,10 +235,10 @@ TEST_F(SqlCatalogue, ExtensionParamsAreTheColumnsAfterTheKeys)
 {
     QSqlQuery q(getDataBase());
     ASSERT_TRUE(q.exec(
-        QStringLiteral("CREATE TABLE \"h6_it's_ext\" (id serial PRIMARY KEY, owner integer, "
+        QStringLiteral("CREATE TABLE \"extension_it's_params\" (id serial PRIMARY KEY, owner integer, "
                        "flag boolean DEFAULT true, n integer DEFAULT 5, s text DEFAULT 'a b'::text)")));
     std::vector<ExtensionParam> params;
-    ASSERT_TRUE(loadExtensionParams(QStringLiteral("h6_it's_ext"), 2, params));
+    ASSERT_TRUE(loadExtensionParams(QStringLiteral("extension_it's_params"), 2, params));
     ASSERT_EQ(params.size(), 3u);
     const struct
     {
@@ -247,7 +251,7 @@ TEST_F(SqlCatalogue, ExtensionParamsAreTheColumnsAfterTheKeys)
         EXPECT_EQ(params[i].type, want[i].type);
         EXPECT_EQ(params[i].defaultValue, QString::fromLatin1(want[i].defaultValue));
     }
-    ASSERT_TRUE(loadExtensionParams(QStringLiteral("h6_it's_ext"), 1, params));
+    ASSERT_TRUE(loadExtensionParams(QStringLiteral("extension_it's_params"), 1, params));
     EXPECT_EQ(params.size(), 4u);
     EXPECT_TRUE(loadExtensionParams(QStringLiteral("no_such_table"), 1, params));
     EXPECT_TRUE(params.empty());
@@ -255,18 +259,18 @@ TEST_F(SqlCatalogue, ExtensionParamsAreTheColumnsAfterTheKeys)
     // A refused statement leaves the list as it was and is handed back for the log.
     params = {{QStringLiteral("kept"), 2, QString()}};
     QString failed;
-    EXPECT_FALSE(loadExtensionParams(QStringLiteral("h6_it's_ext"), -1, params, &failed));
+    EXPECT_FALSE(loadExtensionParams(QStringLiteral("extension_it's_params"), -1, params, &failed));
     EXPECT_EQ(params.size(), 1u);
-    EXPECT_EQ(failed,
-              QStringLiteral("SELECT column_name, data_type, column_default FROM INFORMATION_SCHEMA.COLUMNS "
-                             "WHERE table_name = 'h6_it''s_ext' ORDER BY ordinal_position OFFSET -1"));
+    EXPECT_EQ(failed, QStringLiteral(
+                          "SELECT column_name, data_type, column_default FROM INFORMATION_SCHEMA.COLUMNS "
+                          "WHERE table_name = 'extension_it''s_params' ORDER BY ordinal_position OFFSET -1"));
 }
 
 TEST_F(SqlCatalogue, StatementTextsAndErrorLayouts)
 {
     Items items;
     const int poolId =
-        simpleInsert(QStringLiteral("h6_pools"),
+        simpleInsert(QStringLiteral("helper_pools"),
                      {{QStringLiteral("pool_name"), sqlValueOrNull(QStringLiteral("p"))}}, QString());
     items.create(row(QStringLiteral("dup"), QStringLiteral("n"), QStringLiteral("p")));
 
@@ -278,40 +282,40 @@ TEST_F(SqlCatalogue, StatementTextsAndErrorLayouts)
                                               "(name)=(dup) already exists.\n \n\nSQL query error "
                                               "occurred: ")))
         << dup.toStdString();
-    EXPECT_TRUE(
-        dup.contains(QStringLiteral("\nQuery was: INSERT INTO h6_items (name, note, amount, pool, ts, day) "
-                                    "VALUES ('dup', 'n', '1', NULL, NULL, NULL) returning id;\n")))
+    EXPECT_TRUE(dup.contains(
+        QStringLiteral("\nQuery was: INSERT INTO helper_items (name, note, amount, pool, ts, day) "
+                       "VALUES ('dup', 'n', '1', NULL, NULL, NULL) returning id;\n")))
         << dup.toStdString();
-    EXPECT_TRUE(dup.endsWith(QStringLiteral("\nExtra message: Can`t exec INSERT INTO h6_items")))
+    EXPECT_TRUE(dup.endsWith(QStringLiteral("\nExtra message: Can`t exec INSERT INTO helper_items")))
         << dup.toStdString();
 
     // 23503: a referenced pool cannot go.
     const QString fk = thrownText<DBException>(
-        [&] { multiRemoving(QStringLiteral("h6_pools"), {poolId}, QStringLiteral("id"), {}, Equal); });
+        [&] { multiRemoving(QStringLiteral("helper_pools"), {poolId}, QStringLiteral("id"), {}, Equal); });
     EXPECT_TRUE(
         fk.startsWith(QStringLiteral("Invalid database operation. Error code: 23503. \nAnother table refers "
                                      "to the data you are trying to change.\nError details: Key (id)=(%1) is "
-                                     "still referenced from table \"h6_items\".\n \n\n")
+                                     "still referenced from table \"helper_items\".\n \n\n")
                           .arg(poolId)))
         << fk.toStdString();
     EXPECT_TRUE(fk.contains(
-        QStringLiteral("\nQuery was: WITH rows AS (DELETE FROM h6_pools WHERE id = '%1'  RETURNING "
+        QStringLiteral("\nQuery was: WITH rows AS (DELETE FROM helper_pools WHERE id = '%1'  RETURNING "
                        "1) SELECT count(*) from rows\n")
             .arg(poolId)));
-    EXPECT_TRUE(fk.endsWith(QStringLiteral("Extra message: Can't remove data from table: h6_pools")));
+    EXPECT_TRUE(fk.endsWith(QStringLiteral("Extra message: Can't remove data from table: helper_pools")));
 
     // A digit-only code outside the table (42703, undefined column): code line, no sentence.
     const QString unmapped = thrownText<DBException>([] {
-        simpleUpdate(QStringLiteral("h6_items"), {{QStringLiteral("nosuch"), QStringLiteral("'v'")}},
+        simpleUpdate(QStringLiteral("helper_items"), {{QStringLiteral("nosuch"), QStringLiteral("'v'")}},
                      QStringLiteral("id"), QStringLiteral("5"));
     });
     EXPECT_TRUE(unmapped.startsWith(
         QStringLiteral("Invalid database operation. Error code: 42703. \n\nError details:")))
         << unmapped.toStdString();
+    EXPECT_TRUE(unmapped.contains(
+        QStringLiteral("\nQuery was: UPDATE helper_items SET nosuch = 'v' WHERE id = '5'\n")));
     EXPECT_TRUE(
-        unmapped.contains(QStringLiteral("\nQuery was: UPDATE h6_items SET nosuch = 'v' WHERE id = '5'\n")));
-    EXPECT_TRUE(
-        unmapped.endsWith(QStringLiteral("Extra message: Can't update the params for table: h6_items")));
+        unmapped.endsWith(QStringLiteral("Extra message: Can't update the params for table: helper_items")));
 
     // A code with a letter (42P01) keeps the caller's description as the headline.
     const QString lettered = thrownText<DBException>([] {
@@ -326,20 +330,20 @@ TEST_F(SqlCatalogue, StatementTextsAndErrorLayouts)
 
     // get of a missing key names the table and carries the whole select.
     const QString missing = thrownText<DBException>([&] { items.get(999); });
-    EXPECT_EQ(missing,
-              QStringLiteral("SELECT FROM h6_items \n\nQuery was: SELECT name , note , amount , (SELECT "
-                             "pool_name FROM h6_pools WHERE id=h6_items.pool) AS pool , ts , day FROM "
-                             "h6_items WHERE id='999'\n"));
+    EXPECT_EQ(missing, QStringLiteral(
+                           "SELECT FROM helper_items \n\nQuery was: SELECT name , note , amount , (SELECT "
+                           "pool_name FROM helper_pools WHERE id=helper_items.pool) AS pool , ts , day FROM "
+                           "helper_items WHERE id='999'\n"));
     EXPECT_NO_THROW(items.remove(999ul, false));
 
     // Refusals before any statement.
-    EXPECT_EQ(thrownText<DBException>([] { simpleUpdate(QStringLiteral("h6_items"), {}, "id", "1"); }),
+    EXPECT_EQ(thrownText<DBException>([] { simpleUpdate(QStringLiteral("helper_items"), {}, "id", "1"); }),
               QStringLiteral("simpleUpdate: incorrect incoming data \n\n"));
     EXPECT_EQ(simpleSelect(QStringLiteral("nosuch"), {}, QStringLiteral("id")), QVariantList());
     EXPECT_EQ(thrownText<DBException>([] { writeActionLogs(QStringLiteral("clients_log"), {}); }),
               QStringLiteral("multiInsert: incorrect incoming data \n\n"));
     EXPECT_EQ(thrownText<DBException>([] {
-                  multiRemoving(QStringLiteral("h6_items"), {1, 2}, QStringLiteral("id"), {}, Less);
+                  multiRemoving(QStringLiteral("helper_items"), {1, 2}, QStringLiteral("id"), {}, Less);
               }),
               QStringLiteral("multiRemoving: incorrect incoming data \n\n"));
     EXPECT_TRUE(thrownText<DBException>([] {
@@ -350,7 +354,7 @@ TEST_F(SqlCatalogue, StatementTextsAndErrorLayouts)
 TEST_F(SqlCatalogue, DataManagementBase)
 {
     Items items;
-    simpleInsert(QStringLiteral("h6_pools"), {{QStringLiteral("pool_name"), QStringLiteral("'main'")}},
+    simpleInsert(QStringLiteral("helper_pools"), {{QStringLiteral("pool_name"), QStringLiteral("'main'")}},
                  QString());
     const int id =
         items.create(row(QStringLiteral("a"), QStringLiteral("2024-03-05"), QStringLiteral("main")));
@@ -358,17 +362,18 @@ TEST_F(SqlCatalogue, DataManagementBase)
     // A date-like text stays a text in a text column; the pool reads back as its name.
     EXPECT_EQ(got.at(1).toString(), QStringLiteral("2024-03-05"));
     EXPECT_EQ(got.at(3).toString(), QStringLiteral("main"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT pool FROM h6_items WHERE id = %1").arg(id)).toInt(),
-              scalar(QStringLiteral("SELECT id FROM h6_pools WHERE pool_name = 'main'")).toInt());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT pool FROM helper_items WHERE id = %1").arg(id)).toInt(),
+              scalar(QStringLiteral("SELECT id FROM helper_pools WHERE pool_name = 'main'")).toInt());
     // A pool name that matches no pool is refused, naming it; no pool at all is stored as null.
-    const QString all = QStringLiteral("SELECT string_agg(h6_items::text, ';' ORDER BY id) FROM h6_items");
+    const QString all =
+        QStringLiteral("SELECT string_agg(helper_items::text, ';' ORDER BY id) FROM helper_items");
     const QVariant before = scalar(all);
     EXPECT_TRUE(thrownText<Critical>([&] {
                     items.create(row(QStringLiteral("b"), QStringLiteral("n"), QStringLiteral("gone")));
                 }).contains(QLatin1String("\"gone\"")));
     EXPECT_EQ(scalar(all), before);
     const int id2 = items.create(row(QStringLiteral("b"), QStringLiteral("n")));
-    EXPECT_TRUE(scalar(QStringLiteral("SELECT pool FROM h6_items WHERE id = %1").arg(id2)).isNull());
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT pool FROM helper_items WHERE id = %1").arg(id2)).isNull());
     // select compares the first `size` columns.
     EXPECT_EQ(items.select(row(QStringLiteral("a"), QStringLiteral("other")), 1), QVariantList{id});
     EXPECT_EQ(items.select(row(QStringLiteral("a"), QStringLiteral("other")), 2), QVariantList());
@@ -376,7 +381,8 @@ TEST_F(SqlCatalogue, DataManagementBase)
     QVariantList bad = row(QStringLiteral("c"));
     bad[2] = QStringLiteral("-1");
     EXPECT_THROW(items.create(bad), Assert);
-    QSqlQuery(getDataBase()).exec(QStringLiteral("UPDATE h6_items SET amount = -1 WHERE id = %1").arg(id2));
+    QSqlQuery(getDataBase())
+        .exec(QStringLiteral("UPDATE helper_items SET amount = -1 WHERE id = %1").arg(id2));
     try {
         items.get(id2);
         ADD_FAILURE() << "no exception";
@@ -427,7 +433,7 @@ TEST_F(SqlCatalogue, Transactions)
         items.create(row(QString::fromLatin1(name)));
         q.commitOrThrow();
     }
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM h6_items")).toInt(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM helper_items")).toInt(), 2);
 
     {
         // A second transaction is refused; a look-up made and dropped beside the open
@@ -449,7 +455,7 @@ TEST_F(SqlCatalogue, Transactions)
         EXPECT_TRUE(CustomSqlQuery::transactionInProgress());
         owner.commitOrThrow();
     }
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM h6_items")).toInt(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM helper_items")).toInt(), 3);
 
     {
         // Destroyed without commit, after a statement threw: rolled back, flag clear.
@@ -460,7 +466,7 @@ TEST_F(SqlCatalogue, Transactions)
         EXPECT_THROW(items.create(row(QStringLiteral("t4"))), DBException);
     }
     EXPECT_FALSE(CustomSqlQuery::transactionInProgress());
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM h6_items")).toInt(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM helper_items")).toInt(), 3);
 
     {
         CustomSqlQuery q(&db);
@@ -559,17 +565,17 @@ TEST_F(SqlCatalogue, MultiInsertSplitAroundItsLimit)
     int offset = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows);
-        QSqlQuery(getDataBase()).exec(QStringLiteral("UPDATE h6_statements SET n = 0"));
-        const QVariantList keys = multiInsertSplit(QStringLiteral("h6_bulk"), {QStringLiteral("v")},
+        QSqlQuery(getDataBase()).exec(QStringLiteral("UPDATE split_statements SET n = 0"));
+        const QVariantList keys = multiInsertSplit(QStringLiteral("split_rows"), {QStringLiteral("v")},
                                                    makeRows(c.rows, offset), false);
         offset += c.rows;
         EXPECT_EQ(keys.size(), c.rows);
-        EXPECT_EQ(scalar(QStringLiteral("SELECT n FROM h6_statements")).toInt(), c.statements);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT n FROM split_statements")).toInt(), c.statements);
     }
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM h6_bulk")).toInt(), offset);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM split_rows")).toInt(), offset);
     // Conflicting rows are skipped and return no key.
     const QVariantList again =
-        multiInsertSplit(QStringLiteral("h6_bulk"), {QStringLiteral("v")}, makeRows(2, offset - 1), true);
+        multiInsertSplit(QStringLiteral("split_rows"), {QStringLiteral("v")}, makeRows(2, offset - 1), true);
     EXPECT_EQ(again.size(), 1);
 }
 
@@ -603,12 +609,12 @@ TEST_F(SqlCatalogue, TimeStampsUnderSeveralTimeZones)
             items.create(row(QStringLiteral("t%1").arg(n), QStringLiteral("2024-03-05T14:07:09.120"),
                              QString(), QStringLiteral("2024-03-05T14:07:09.120")));
         for (int key : {id, id2})
-            EXPECT_EQ(
-                scalar(QStringLiteral("SELECT (extract(epoch FROM ts) * 1000)::bigint FROM h6_items WHERE id "
-                                      "= %1")
-                           .arg(key))
-                    .toLongLong(),
-                local.toMSecsSinceEpoch());
+            EXPECT_EQ(scalar(QStringLiteral(
+                                 "SELECT (extract(epoch FROM ts) * 1000)::bigint FROM helper_items WHERE id "
+                                 "= %1")
+                                 .arg(key))
+                          .toLongLong(),
+                      local.toMSecsSinceEpoch());
         // The date-like text in the text column stays as typed.
         EXPECT_EQ(items.get(id2).at(1).toString(), QStringLiteral("2024-03-05T14:07:09.120"));
     }
