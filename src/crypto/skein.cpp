@@ -190,7 +190,9 @@ void skein_update(unsigned char* buffer, size_t& pos, const unsigned char* data,
         data += n * B;
         len -= n * B;
     }
-    std::memcpy(buffer + pos, data, len);
+    // An empty message may come as a null pointer, which memcpy must not be given.
+    if (len)
+        std::memcpy(buffer + pos, data, len);
     pos += len;
 }
 

@@ -217,7 +217,9 @@ void streebog::update(const unsigned char* data, size_t len)
         compress(data, false);
         total += 512;
     }
-    std::memcpy(buffer + pos, data, len);
+    // An empty message may come as a null pointer, which memcpy must not be given.
+    if (len)
+        std::memcpy(buffer + pos, data, len);
     pos += len;
 }
 
