@@ -1,18 +1,22 @@
 #include "qml_test_setup.h"
 
+#include "qml_error_guard.h"
+
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
-#include <QEventLoop>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QUrl>
 #include <QtQuickTest>
+
+#include <cstdio>
 
 namespace ksmtest {
 
@@ -29,6 +33,9 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/common_gui/qml"));
+        guardQmlErrors(engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("QmlErrors"),
+                                                  new QmlErrorExpectations(engine));
         mSetUp(engine);
     }
 
@@ -100,7 +107,12 @@ int runQuickTests(int argc, char** argv, const char* name, const char* sourceDir
                   const std::function<void(QQmlEngine*)>& setUp)
 {
     QuickTestSetup setup(setUp);
-    return quick_test_main_with_setup(argc, argv, name, sourceDir, &setup);
+    const int rc = quick_test_main_with_setup(argc, argv, name, sourceDir, &setup);
+    if (const int outside = qmlErrorsOutsideTests()) {
+        std::fprintf(stderr, "FAIL: %d QML runtime error(s) outside the test functions\n", outside);
+        return rc ? rc : 1;
+    }
+    return rc;
 }
 
 void installStagedGuiFiles(const QStringList& subfolders)

@@ -13,8 +13,9 @@ class QQmlPropertyMap;
 
 namespace ksmtest {
 
-// Runs the Qt Quick Test cases of a driver. Each engine gets the control library's import path,
-// then `setUp` fills its root context.
+// Runs the Qt Quick Test cases of a driver. Each engine gets the control library's import path
+// and the QML error guard with its "QmlErrors" (qml_error_guard.h), then `setUp` fills its root
+// context. A QML runtime error outside the test functions fails the run.
 int runQuickTests(int argc, char** argv, const char* name, const char* sourceDir,
                   const std::function<void(QQmlEngine*)>& setUp);
 
