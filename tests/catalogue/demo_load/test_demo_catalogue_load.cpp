@@ -24,8 +24,7 @@ class DemoLoad : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!catalogueAvailable())
-            GTEST_SKIP() << "catalogue fixture not running";
+        KSM_REQUIRE_FIXTURE(catalogueAvailable(), "catalogue", "catalogue fixture not running");
         const CatalogueParams p = catalogueParams();
         envFile = QDir(tempDir()).filePath(QStringLiteral("catalogue.env"));
         QFile f(envFile);

@@ -30,8 +30,7 @@ protected:
 
     void SetUp() override
     {
-        if (!catalogueAvailable())
-            GTEST_SKIP() << "catalogue fixture not running";
+        KSM_REQUIRE_FIXTURE(catalogueAvailable(), "catalogue", "catalogue fixture not running");
         ASSERT_FALSE(dbName.isEmpty());
         db = openDatabase(dbName, QStringLiteral("schema_test"));
         ASSERT_TRUE(db.isOpen()) << db.lastError().text().toStdString();
@@ -66,16 +65,16 @@ QString runSqlFile(const QString& db, const QString& file)
     if (!psql.waitForFinished(120000))
         return QStringLiteral("psql did not finish");
     const QString out = QString::fromUtf8(psql.readAll());
-    return psql.exitStatus() == QProcess::NormalExit && psql.exitCode() == 0 ? QString()
-                                                                              : out + QStringLiteral(" (failed)");
+    return psql.exitStatus() == QProcess::NormalExit && psql.exitCode() == 0
+               ? QString()
+               : out + QStringLiteral(" (failed)");
 }
 
 } // namespace
 
 TEST(SchemaLoad, LoadsOnAnEmptyDatabase)
 {
-    if (!catalogueAvailable())
-        GTEST_SKIP() << "catalogue fixture not running";
+    KSM_REQUIRE_FIXTURE(catalogueAvailable(), "catalogue", "catalogue fixture not running");
     const QString name = QStringLiteral("ksm_schema_%1").arg(QCoreApplication::applicationPid());
     {
         QSqlDatabase admin = openDatabase(QStringLiteral("postgres"), QStringLiteral("schema_admin"));
@@ -115,8 +114,7 @@ protected:
 
     void SetUp() override
     {
-        if (!catalogueAvailable())
-            GTEST_SKIP() << "catalogue fixture not running";
+        KSM_REQUIRE_FIXTURE(catalogueAvailable(), "catalogue", "catalogue fixture not running");
         ASSERT_FALSE(dbName.isEmpty());
     }
 
@@ -411,8 +409,7 @@ TEST_F(SchemaTest, PermissionTablesAndTheirSequencesExist)
 
 TEST(FreshDatabase, EachCallGivesItsOwnCopyOfTheTemplate)
 {
-    if (!catalogueAvailable())
-        GTEST_SKIP() << "catalogue fixture not running";
+    KSM_REQUIRE_FIXTURE(catalogueAvailable(), "catalogue", "catalogue fixture not running");
     const QString a = createFreshDatabase();
     const QString b = createFreshDatabase();
     ASSERT_FALSE(a.isEmpty());

@@ -8,6 +8,7 @@
 #include "session.h"
 #include "shell_context.h"
 #include "sqlbuilders.h"
+#include "test_paths.h"
 
 #include <QApplication>
 #include <QFile>
@@ -188,6 +189,11 @@ int main(int argc, char** argv)
     GuiConfig::init(GuiConfig::ksm);
     Catalogue catalogue;
     catalogue.open();
+    // Under ctest the catalogue fixture is up: a run without it checks nothing, and fails.
+    if (!catalogue.ready() && ksmtest::fixtureExpected(QStringLiteral("catalogue"))) {
+        qCritical("FAIL: the test catalogue cannot be opened");
+        return 1;
+    }
     return ksmtest::runQuickTests(
         argc, argv, "shell", QUICK_TEST_SOURCE_DIR, [&catalogue](QQmlEngine* engine) {
             qmlRegisterSingletonType<FakeKSDb>(

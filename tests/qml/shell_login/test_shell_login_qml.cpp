@@ -11,6 +11,7 @@
 #include "qmlregistration.h"
 #include "session.h"
 #include "shell_context.h"
+#include "test_paths.h"
 
 #include <QApplication>
 #include <QQmlContext>
@@ -21,7 +22,7 @@
 
 namespace {
 
-const QString userPassword = QStringLiteral("h17-Shell-pass1");
+const QString userPassword = QStringLiteral("Shell-login-pass1");
 
 // Creates catalogue users and runs statements on the session's own connection.
 class Catalogue : public QObject
@@ -39,7 +40,7 @@ public:
         mServer = &server;
         if (server.port() <= 0)
             return;
-        mAdmin = ksmtest::openDatabase(server.dbName(), QStringLiteral("h17_admin"));
+        mAdmin = ksmtest::openDatabase(server.dbName(), QStringLiteral("shell_login_admin"));
         mReady = mAdmin.isOpen();
         connect(EventFilter::getInstance(), &EventFilter::restartIdleTimer, this,
                 [this] { ++mIdleRestarts; });
@@ -54,7 +55,7 @@ public slots:
     // names are cluster-wide, so they carry the process id.
     QString createUser(const QString& base)
     {
-        const QString name = QStringLiteral("h17%1%2x").arg(base).arg(QCoreApplication::applicationPid());
+        const QString name = QStringLiteral("shell%1%2x").arg(base).arg(QCoreApplication::applicationPid());
         const bool ok =
             run(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(name, userPassword)) &&
             run(QStringLiteral("GRANT SELECT ON ALL TABLES IN SCHEMA public TO %1").arg(name)) &&
@@ -129,6 +130,11 @@ int main(int argc, char** argv)
     EventFilter::followSessionBlocking(&app);
     Catalogue catalogue;
     catalogue.open(server);
+    // Under ctest the fixtures are up: a run without its server checks nothing, and fails.
+    if (!catalogue.ready() && ksmtest::fixtureExpected(QStringLiteral("sim_server"))) {
+        qCritical("FAIL: this run's substitute server or its catalogue did not start");
+        return 1;
+    }
     // The context the program gives its root document.
     const int rc = ksmtest::runQuickTests(
         argc, argv, "shell_login", QUICK_TEST_SOURCE_DIR, [&catalogue](QQmlEngine* engine) {

@@ -9,6 +9,7 @@
 #include "rule_fixture.h"
 #include "sim_server_fixture.h"
 #include "sqlbuilders.h"
+#include "test_paths.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -53,8 +54,8 @@ protected:
 
     void SetUp() override
     {
-        if (!useSimServer() || !catalogueAvailable())
-            GTEST_SKIP() << "the substitute server or the catalogue is not running";
+        KSM_REQUIRE_FIXTURE(useSimServer() && catalogueAvailable(), "sim_server",
+                            "the substitute server or the catalogue is not running");
         Authorizer::getInstance()->auth({host, processUser(), password});
         ASSERT_TRUE(Authorizer::getInstance()->getAuth().auth_ok);
 

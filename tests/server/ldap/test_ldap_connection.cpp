@@ -10,6 +10,7 @@
 #include "session.h"
 #include "sim_server_fixture.h"
 #include "sqlbuilders.h"
+#include "test_paths.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -29,8 +30,7 @@ protected:
 
     void SetUp() override
     {
-        if (!ksmtest::useSimServer())
-            GTEST_SKIP() << "the substitute server is not running";
+        KSM_REQUIRE_FIXTURE(ksmtest::useSimServer(), "sim_server", "the substitute server is not running");
         CatalogueSessionTest::SetUp();
         AuthData& a = SessionState::instance().authRef();
         a.host = QStringLiteral("127.0.0.1");

@@ -6,6 +6,7 @@
 #include "catalogue_session.h"
 #include "notifier.h"
 #include "sim_server_fixture.h"
+#include "test_paths.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -21,8 +22,8 @@ protected:
 
     void SetUp() override
     {
-        if (!ksmtest::useSimServer() || !ksmtest::catalogueAvailable())
-            GTEST_SKIP() << "the substitute server or the catalogue is not running";
+        KSM_REQUIRE_FIXTURE(ksmtest::useSimServer() && ksmtest::catalogueAvailable(), "sim_server",
+                            "the substitute server or the catalogue is not running");
         asserts = std::make_unique<QSignalSpy>(Notifier::getInstance(), &Notifier::hasAssert);
         warnings = std::make_unique<QSignalSpy>(Notifier::getInstance(), &Notifier::hasWarning);
     }

@@ -5,6 +5,7 @@
 #include "notifier.h"
 #include "session.h"
 #include "sim_server_fixture.h"
+#include "test_paths.h"
 
 #include <QSignalSpy>
 #include <QSqlError>
@@ -28,8 +29,7 @@ class PlanCheckAgainstServer : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!ksmtest::useSimServer())
-            GTEST_SKIP() << "the substitute server is not running";
+        KSM_REQUIRE_FIXTURE(ksmtest::useSimServer(), "sim_server", "the substitute server is not running");
         mDb = ksmtest::openDatabase(ksmtest::simServerParams().dbName, QStringLiteral("i36_server_db"));
         ASSERT_TRUE(mDb.isOpen());
         for (const QString& statement :

@@ -10,6 +10,7 @@
 #include "qt_print.h"
 #include "sim_server_fixture.h"
 #include "sqlbuilders.h"
+#include "test_paths.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -54,8 +55,8 @@ protected:
 
     void SetUp() override
     {
-        if (!useSimServer() || !catalogueAvailable())
-            GTEST_SKIP() << "the substitute server or the catalogue is not running";
+        KSM_REQUIRE_FIXTURE(useSimServer() && catalogueAvailable(), "sim_server",
+                            "the substitute server or the catalogue is not running");
         Authorizer::getInstance()->auth({QStringLiteral("127.0.0.1"), processUser(), password});
         ASSERT_TRUE(Authorizer::getInstance()->getAuth().auth_ok);
     }

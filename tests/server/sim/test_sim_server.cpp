@@ -76,8 +76,7 @@ class SimServerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (simServerParams().port <= 0)
-            GTEST_SKIP() << "sim_server fixture not running";
+        KSM_REQUIRE_FIXTURE(simServerParams().port > 0, "sim_server", "sim_server fixture not running");
     }
 
     // A catalogue role of our own, so parallel tests do not meet (roles are cluster-wide).

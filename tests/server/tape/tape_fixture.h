@@ -4,6 +4,7 @@
 #include "catalogue_session.h"
 #include "qt_print.h"
 #include "sim_server_fixture.h"
+#include "test_paths.h"
 
 namespace tapetest {
 
@@ -21,8 +22,7 @@ protected:
     void SetUp() override
     {
         CatalogueSessionTest::SetUp();
-        if (!ksmtest::useSimServer())
-            GTEST_SKIP() << "the substitute server is not running";
+        KSM_REQUIRE_FIXTURE(ksmtest::useSimServer(), "sim_server", "the substitute server is not running");
         AuthData& a = KSGUI::SessionState::instance().authRef();
         a.host = QStringLiteral("127.0.0.1");
         a.role_flags = KSGUI::SuperUser | KSGUI::User;

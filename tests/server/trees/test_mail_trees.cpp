@@ -8,6 +8,7 @@
 #include "notifier.h"
 #include "ruposttreemodel.h"
 #include "sim_server_fixture.h"
+#include "test_paths.h"
 #include "treemodel.h"
 #include "workmailtreemodel.h"
 
@@ -113,8 +114,7 @@ class MailTrees : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!ksmtest::useSimServer())
-            GTEST_SKIP() << "the substitute server is not running";
+        KSM_REQUIRE_FIXTURE(ksmtest::useSimServer(), "sim_server", "the substitute server is not running");
         ksmtest::initSettingsOnce();
         // The reply script is shared by the whole run: a user of this process and test alone.
         mUser = QStringLiteral("trees%1x%2").arg(QCoreApplication::applicationPid()).arg(++sCounter);

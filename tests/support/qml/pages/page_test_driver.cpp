@@ -10,6 +10,7 @@
 #include "qmlregistration.h"
 #include "shell_context.h"
 #include "sim_server_fixture.h"
+#include "test_paths.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -63,6 +64,12 @@ int PageTestDriver::exec(int argc, char** argv, const char* name, const char* so
     mPassword = catalogueParams().password;
     if (serverRunning)
         logIn(mUser, mPassword);
+    // Under ctest the fixtures are up: a page test that cannot log in checks nothing, and fails.
+    if (!mLoggedIn && fixtureExpected(QStringLiteral("sim_server"))) {
+        qCritical("FAIL: %s", serverRunning ? "the substitute server refused the login"
+                                            : "the substitute server or the catalogue is not running");
+        return 1;
+    }
     const int rc = runQuickTests(argc, argv, name, sourceDir, [&](QQmlEngine* engine) {
         QQmlContext* ctx = exposeShellObjects(engine, Authorizer::getInstance(), DataWatcher::getInstance());
         ctx->setContextProperty(QStringLiteral("imageSource"), makeFakeImageSources(engine));
