@@ -1,24 +1,45 @@
 #!/usr/bin/env bash
-# Builds the reply/payload fuzz harness with clang (libFuzzer, ASan, UBSan) and runs it.
-# Usage: tests/fuzz/run-fuzz.sh [seconds, default 300]   Not part of ctest.
-# KSM_FUZZ_BUILD_DIR picks the build folder (default /tmp/ksm-fuzz-build).
+# Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) and runs each for a number of inputs.
+# Usage: tests/fuzz/run-fuzz.sh [inputs per target, default 100000] [target...]
+#   targets: server_reply config_file json_document module_parameters size_period_texts
+#            changer_status test_list (default: all). Not part of ctest; the ordinary build replays
+#   each target's seeds (corpus/<target>/) as the ctest fuzz_<target>_seeds.
+# KSM_FUZZ_BUILD_DIR picks the build folder (default /tmp/ksm-fuzz-build); KSM_JOBS the compile jobs.
 set -euo pipefail
 src=$(cd "$(dirname "$0")/../.." && pwd)
 src=${KSM_FUZZ_SOURCE_DIR:-$src}
 build=${KSM_FUZZ_BUILD_DIR:-/tmp/ksm-fuzz-build}
-seconds=${1:-300}
+runs=${1:-100000}
+shift || true
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  targets=(server_reply config_file json_document module_parameters size_period_texts changer_status test_list)
+fi
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 
 cmake -S "$src" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKSM_FUZZ=ON -DKSM_BUILD_BENCH=OFF \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
-cmake --build "$build" --target fuzz_server_reply fuzz_server_reply_seeds
+build_targets=()
+for t in "${targets[@]}"; do build_targets+=("fuzz_$t"); done
+[[ " ${targets[*]} " == *" server_reply "* ]] && build_targets+=(fuzz_server_reply_seeds)
+cmake --build "$build" -j "${KSM_JOBS:-$(nproc)}" --target "${build_targets[@]}"
 
-corpus="$build/fuzz-corpus"
-mkdir -p "$corpus" "$build/fuzz-artifacts"
-"$build/tests/fuzz/fuzz_server_reply_seeds" "$corpus"
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-"$build/tests/fuzz/fuzz_server_reply" -max_total_time="$seconds" -max_len=16384 -rss_limit_mb=2048 \
-  -malloc_limit_mb=512 -timeout=10 -dict="$src/tests/fuzz/server_reply.dict" -print_final_stats=1 \
-  -artifact_prefix="$build/fuzz-artifacts/" "$corpus"
+export QT_QPA_PLATFORM=offscreen
+for t in "${targets[@]}"; do
+  # Inputs the fuzzer finds go to a working copy, so the seeds in the repository stay small.
+  corpus="$build/fuzz-corpus/$t"
+  mkdir -p "$corpus" "$build/fuzz-artifacts/$t"
+  extra=()
+  if [ "$t" = server_reply ]; then
+    "$build/tests/fuzz/fuzz_server_reply_seeds" "$corpus"
+    extra=(-dict="$src/tests/fuzz/server_reply.dict")
+  else
+    cp -n "$src/tests/fuzz/corpus/$t/"* "$corpus/"
+  fi
+  echo "== fuzz_$t: $runs inputs"
+  "$build/tests/fuzz/fuzz_$t" -runs="$runs" -max_len=16384 -rss_limit_mb=2048 -malloc_limit_mb=512 \
+    -timeout=10 "${extra[@]}" -print_final_stats=1 -artifact_prefix="$build/fuzz-artifacts/$t/" "$corpus"
+done

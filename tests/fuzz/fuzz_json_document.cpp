@@ -1,0 +1,19 @@
+// The flat JSON reading and the path walk of the backup system's JSON documents, and the file
+// listing document read back from a file.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz_file.h"
+#include "ks_json_document.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    (void)kestrova_common::parse_json_string_map(text);
+    (void)kestrova_common::get_json_value_by_path(text, {"Files", "f", "size"});
+    std::vector<std::string> lines;
+    (void)kestrova_common::parse_file_listing_json(scratchFile(text), lines);
+    return 0;
+}
