@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const bool installed = (qInstallMessageHandler(quietMessages), true);
     (void)installed;
     const QByteArray json(reinterpret_cast<const char*>(data), int(size));
-    ModuleParametersParser parser;
+    ModuleParametersParser parser(nullptr);
     (void)parser.parseModuleParams(json);
     (void)parser.getWarning(json);
     return 0;
