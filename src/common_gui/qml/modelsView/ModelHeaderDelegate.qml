@@ -11,8 +11,11 @@ Rectangle {
 
     property var api: null
     property var tableView: null
+    // The header view's styleData goes before this delegate when the table is torn down: read
+    // through here, the bindings that follow it see null instead of a name that is gone.
+    readonly property var header: typeof styleData !== "undefined" ? styleData : null
     readonly property bool fieldMode: tableView !== null && tableView.fields.length > 0
-    readonly property int role: tableView ? tableView.columns.indexOf(styleData.value) : -1
+    readonly property int role: tableView && header ? tableView.columns.indexOf(header.value) : -1
     readonly property string fieldName: fieldMode && role >= 0 && role < tableView.fields.length ? tableView.fields[role] : ""
     readonly property var statusList: tableView && tableView.statusMap && tableView.statusMap[role] ? tableView.statusMap[role] : []
     readonly property bool usePickFiltering: statusList.length > 0
@@ -25,7 +28,7 @@ Rectangle {
     readonly property alias titleLabel: title
     readonly property alias marks: marks
     property double movedAt: 0
-    readonly property int shownColumn: styleData.column
+    readonly property int shownColumn: header ? header.column : -1
     signal clicked()
     signal popupClosed()
     signal sortUp()
@@ -41,9 +44,9 @@ Rectangle {
     onImplicitWidthChanged: Qt.callLater(keepTitleReadable)
     function keepTitleReadable() {
         // The call is queued: the header may have gone with its column by then.
-        if (!tableView || !styleData || styleData.column < 0 || width <= 0 || width >= implicitWidth)
+        if (!tableView || !header || header.column < 0 || width <= 0 || width >= implicitWidth)
             return
-        var column = tableView.getColumn(styleData.column)
+        var column = tableView.getColumn(header.column)
         if (column)
             column.width = implicitWidth
     }
@@ -51,13 +54,13 @@ Rectangle {
 
     onShownColumnChanged: {
         movedAt = Date.now()
-        if (tableView && api)
+        if (tableView && api && header)
             tableView.recordColumnPositions()
     }
     Connections {
-        target: styleData
+        target: root.header
         function onPressedChanged() {
-            if (!styleData.pressed && Date.now() - root.movedAt > 100)
+            if (!root.header.pressed && Date.now() - root.movedAt > 100)
                 root.clicked()
         }
     }
@@ -155,14 +158,14 @@ Rectangle {
         x: 2 * GuiConfig.itemSpacing()
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(0, marks.x - GuiConfig.itemSpacing() - x)
-        text: styleData.value
+        text: root.header ? root.header.value : ""
         elide: Text.ElideRight
         font.family: GuiConfig.itemTextFont()
         font.pixelSize: GuiConfig.itemTextSize()
         color: GuiConfig.textColorOfEnabledItem2()
         CustomToolTip {
-            text: styleData.value
-            visible: styleData.containsMouse && title.truncated && !popup.opened
+            text: title.text
+            visible: root.header !== null && root.header.containsMouse && title.truncated && !popup.opened
             toolTipOpacityTimer: false
             y: root.height
         }
