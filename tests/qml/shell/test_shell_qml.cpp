@@ -4,11 +4,13 @@
 #include "catalogue_session.h"
 #include "datawatcher.h"
 #include "guiconfig.h"
+#include "model.h"
 #include "qml_test_setup.h"
 #include "session.h"
 #include "shell_context.h"
 #include "sqlbuilders.h"
 #include "test_paths.h"
+#include "treemodel.h"
 
 #include <QApplication>
 #include <QFile>
@@ -71,6 +73,9 @@ public slots:
             return QString();
         }
     }
+    QStringList makeDomainUserNames(QStringList userNames) const { return userNames; }
+    QString getSuperUserName() const { return QStringLiteral("postgres"); }
+    QString nullIPv4Addr() const { return QStringLiteral("0.0.0.0"); }
     bool checkDomainUsers(QString userName, QString = QString()) const
     {
         return userName.startsWith(QLatin1String("_ms_ad_")) || userName.startsWith(QLatin1String("_ald_"));
@@ -113,6 +118,10 @@ public:
     {
         return mTables.contains(table);
     }
+    // A command alone, as the pages ask before they offer it: the fake allows every one.
+    Q_INVOKABLE bool checkUsersPermissions(int) const { return true; }
+signals:
+    void actionExecuted(int act);
 
 private:
     QVariantList mCalls;
@@ -134,6 +143,7 @@ public:
 signals:
     void started();
     void finished();
+    void actionExecuted(int act);
 
 private:
     QVariantList mCalls;
@@ -203,6 +213,11 @@ int main(int argc, char** argv)
             QQmlContext* ctx =
                 ksmtest::exposeShellObjects(engine, new FakeAuthorizer(engine), DataWatcher::getInstance());
             ctx->setContextProperty(QStringLiteral("Catalogue"), &catalogue);
+            // The table and tree models the program publishes at login, which the pages use.
+            for (const char* name :
+                 {"Model", "RobotsModelApi", "TapeDrivesModelApi", "LoadedCartrigeModelApi", "SlotsModelApi"})
+                ctx->setContextProperty(QLatin1String(name), new Model(engine));
+            ctx->setContextProperty(QStringLiteral("TreeModel"), new TreeModel(engine));
             ctx->setContextProperty(QStringLiteral("settingsFile"),
                                     GuiConfig::getInstance()->configFolder() +
                                         QStringLiteral(".ks_gui_main_settings"));
