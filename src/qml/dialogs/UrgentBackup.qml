@@ -33,8 +33,10 @@ CustomPageInStackView {
     // The look-ups run once the page is on the stack, so a page that closes at once for want of
     // pools or clients still leaves the stack as it found it.
     function set(args) { Qt.callLater(start, args) }
+    // Reads undefined once the page is gone: a start queued before it closed does nothing.
+    readonly property bool alive: true
     function start(args) {
-        if (!loadLookUps())
+        if (!alive || !loadLookUps())
             return
         if (args && args.length === 2) {
             var hwid = hwidResource ? hwidResource.get(["client_id", String(args[1]), "hwid"]) : "Error"

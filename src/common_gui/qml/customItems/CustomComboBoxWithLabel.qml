@@ -10,7 +10,9 @@ CustomItemBackground {
     property var untranslatedModel: model
     property var sortedModel: model
     property string currentText: ""
-    property bool isValidInputedText: field.text === "" || sortedModel.indexOf(field.text) !== -1
+    // A model that is not a list (a command that answered nothing) holds no valid text.
+    property bool isValidInputedText: field.text === "" || (!!sortedModel && typeof sortedModel.indexOf === "function"
+                                                            && sortedModel.indexOf(field.text) !== -1)
     property bool specialModuleSorting: false
     property string promt: ""
     property alias infoButtonVisible: itemLabel.infoButtonVisible

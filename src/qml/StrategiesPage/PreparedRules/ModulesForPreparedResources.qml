@@ -23,6 +23,8 @@ CustomPageInStackView {
     readonly property alias confirm: confirm
 
     // Every way out hands the table its rows, none included: an empty page is a loaded one.
+    // Reads undefined once the page is gone, for the calls queued before.
+    readonly property bool alive: true
     function set(args) {
         rowsModel.clear()
         var rows = args && args.length === 3 ? moduleRowsOf(args) : []
@@ -35,12 +37,14 @@ CustomPageInStackView {
     function fitColumns() {
         var window = root.Window.window
         if (!window) {
-            Qt.callLater(view.resizeColumnsToContents)
+            Qt.callLater(function () { if (root.alive) view.resizeColumnsToContents() })
             return
         }
         var once = function () {
             window.afterAnimating.disconnect(once)
-            view.resizeColumnsToContents()
+            // The page may have closed before the frame: a gone view has no columns to fit.
+            if (root.alive)
+                view.resizeColumnsToContents()
         }
         window.afterAnimating.connect(once)
         window.requestUpdate()
