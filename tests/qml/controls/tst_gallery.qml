@@ -128,7 +128,7 @@ Rectangle {
             tryVerify(function () { return done }, 5000)
             verify(ok, name)
         }
-        function test_a_page() {
+        function test_page() {
             sizeInput.setUnitList(["B", "KiB", "MiB", "GiB", "TiB"])
             sizeInput.setValue(6 * 1024 * 1024 * 1024)
             periodInput.setPeriodList(["Days", "Weeks", "Months", "Years"], ["days", "weeks", "mons", "years"])
@@ -138,7 +138,7 @@ Rectangle {
             wait(300)
             save(page, "controls")
         }
-        function test_b_dialogs() {
+        function test_dialogs() {
             note.show(CustomSmallDialog.Type.Crit, "The command failed", "details line 1\ndetails line 2")
             tryCompare(note, "opened", true)
             wait(400)
@@ -158,7 +158,7 @@ Rectangle {
             save(page.Window.contentItem, "dialog-picker")
             picker.close()
         }
-        function test_c_loadEveryDocument() {
+        function test_loadEveryDocument() {
             var folders = { "customItems": ["Clipboard", "CustomSpacer", "CustomSeparatorOfTableButtons",
                 "CustomItemBackground", "CustomItemInputBackground", "CustomImage", "SimpleShader", "NoBackgroundImage",
                 "CustomToolTip", "CustomScrollView", "CustomScrollIndicator", "CustomTabBarBackground",

@@ -107,7 +107,7 @@ Item {
         // ---------------------------------------------------------------- client requests
 
         // The desired period, time and start give the schedule the approved rule is made with.
-        function test_a_requestSchedule_data() {
+        function test_requestSchedule_data() {
             return [
                 { tag: "daily", period: "daily", start: "2030-03-15", s: [45, 7, 999, 999, 999] },
                 { tag: "weekly: the start's weekday", period: "weekly", start: "2030-03-15", s: [45, 7, 999, 999, 5] },
@@ -115,7 +115,7 @@ Item {
                 { tag: "annually: day and month", period: "annually", start: "2030-03-15", s: [45, 7, 15, 3, 999] },
             ]
         }
-        function test_a_requestSchedule(d) {
+        function test_requestSchedule(d) {
             server()
             var id = request(harness.clients[0], d.period, "07:45:00", d.start)
             var e = open(ruleComp)
@@ -129,7 +129,7 @@ Item {
         }
 
         // Two clients share a host name: the editor takes the requesting one by its id.
-        function test_b_requestingClientById() {
+        function test_requestingClientById() {
             server()
             var second = harness.clients[1]
             var id = request(second, "daily", "22:30:00", "2030-01-01")
@@ -160,7 +160,7 @@ Item {
             compare(audits("add new rule in the global schedule was approved. Rule id: " + rule + ". Rule name: asked daily"), 1)
         }
 
-        function test_c_declineRequestsToAdd() {
+        function test_declineRequestsToAdd() {
             server()
             var a = request(harness.clients[0], "weekly", "01:00:00", "2030-01-01")
             var b = request(harness.clients[1], "monthly", "02:00:00", "2030-01-01")
@@ -183,7 +183,7 @@ Item {
         }
 
         // A rule with a live task is not removed: its request stays; declining keeps the rule.
-        function test_d_requestsToDelete() {
+        function test_requestsToDelete() {
             server()
             var client = harness.clients[0]
             function rule(name) {
@@ -233,7 +233,7 @@ Item {
         function members(name) {
             return count("SELECT id FROM global_schedule WHERE name = '[Group Rule][" + harness.groupId + "]" + name + "'")
         }
-        function test_e_groupRuleLifecycle() {
+        function test_groupRuleLifecycle() {
             server()
             var e = open(propsComp)
             e.page.set(["add"])
@@ -306,7 +306,7 @@ Item {
             compare(members("Shares"), 2)
         }
 
-        function test_f_unknownArgumentsClose() {
+        function test_unknownArgumentsClose() {
             var e = open(propsComp)
             e.page.set(["view"])
             compare(e.closed.count, 1)

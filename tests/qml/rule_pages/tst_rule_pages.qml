@@ -224,7 +224,30 @@ Item {
         }
 
         // ---------------------------------------------------------------- the pages
-        function test_a_addRuleFromTheFields() {
+        // Each case makes the rules it works on: the cases run in any order.
+        function fillRule(page, name) {
+            page.nameField.text = harness.tag + " " + name
+            page.resourceField.text = "/srv/" + harness.tag
+            page.cron.setMinutes(15); page.cron.setHours(3)
+            page.cryptoBox.setCurrentText("AES-256-CTR")
+            page.enableSwitch.checked = false
+        }
+        // A rule of this client typed into the editor and saved; its id.
+        function ruleFromEditor(name) {
+            var e = openEditor(["add", [["client", harness.clientId]]])
+            fillRule(e.page, name)
+            verify(e.page.save())
+            compare(e.closed.count, 1)
+            return Number(scalar("SELECT id FROM global_schedule WHERE name = '" + harness.tag + " " + name + "'"))
+        }
+        // A plain rule of this client written straight to the catalogue; its id.
+        function plainRule(name) {
+            return Number(sql("INSERT INTO global_schedule (name, client_id, pool_id, resource_type, resource) VALUES ('"
+                              + harness.tag + " " + name + "', " + harness.clientId + ", 1, 1, '/" + name
+                              + "') RETURNING id").get("id"))
+        }
+
+        function test_addRuleFromTheFields() {
             server()
             var before = rulesOfClient()
             var e = openEditor(["add", [["client", harness.clientId]]])
@@ -235,11 +258,7 @@ Item {
             verify(SimServer.requests().some(function (l) {
                 return l.indexOf("GET CLIENTS SUPPORTED CRYPTO ALGORITHMS:") === 0 && l.indexOf(harness.hw) !== -1
             }), "the algorithms were asked for the client")
-            page.nameField.text = harness.tag + " nightly"
-            page.resourceField.text = "/srv/" + harness.tag
-            page.cron.setMinutes(15); page.cron.setHours(3)
-            page.cryptoBox.setCurrentText("AES-256-CTR")
-            page.enableSwitch.checked = false
+            fillRule(page, "nightly")
             shot(page, "rule-editor-add")
             verify(page.save())
             compare(e.closed.count, 1)
@@ -251,7 +270,7 @@ Item {
             compare([v[14], v[15], v[16], v[17], Number(v[18])], ["File system", "/srv/" + harness.tag, "full", "AES-256-CTR", 1])
         }
 
-        function test_b_pendingResourcesAndCancel() {
+        function test_pendingResourcesAndCancel() {
             server()
             var before = rulesOfClient()
             var capacity = scalar("SELECT storage_capacity FROM clients WHERE client_id = " + harness.clientId)
@@ -283,11 +302,11 @@ Item {
             compare(page.pending.count, 0, "a module change empties the pending list")
         }
 
-        function test_c_cloneEditAndFailingSave() {
+        function test_cloneEditAndFailingSave() {
             server()
-            var id = Number(scalar("SELECT max(id) FROM global_schedule WHERE client_id = " + harness.clientId))
+            var id = ruleFromEditor("clone source")
             var e = openEditor(["clone", id])
-            compare(e.page.nameField.text, harness.tag + " nightly")
+            compare(e.page.nameField.text, harness.tag + " clone source")
             compare(e.page.resourceField.text, "/srv/" + harness.tag)
             compare(e.page.enableSwitch.checked, false)
             e.page.nameField.text = harness.tag + " copy"
@@ -324,8 +343,9 @@ Item {
             compare(KSDb.exec(KSDb.GetRule, [copy])[0], harness.tag + " copy")
         }
 
-        function test_d_listSwitchRunDelete() {
+        function test_listSwitchRunDelete() {
             server()
+            plainRule("listed")
             sql("INSERT INTO global_schedule (name, client_id, pool_id, resource_type, resource) VALUES ('[Group Rule]["
                 + harness.tag + "] member', " + harness.clientId + ", 1, 1, '/g') RETURNING id").get("id")
             var page = createTemporaryObject(listComp, harness)
@@ -352,10 +372,9 @@ Item {
             compare(count("SELECT id FROM global_schedule WHERE id = " + id), 0)
         }
 
-        function test_e_extraSchedules() {
+        function test_extraSchedules() {
             server()
-            var rule = Number(scalar("SELECT max(id) FROM global_schedule WHERE client_id = " + harness.clientId
-                                     + " AND name NOT LIKE '%[Group Rule][%'"))
+            var rule = plainRule("extra schedules")
             var editor = createTemporaryObject(extraComp, harness)
             editor.set(["add", rule])
             editor.cron.setMinutes(5); editor.cron.setHours(22)
@@ -386,10 +405,9 @@ Item {
             compare(count(rows), 0)
         }
 
-        function test_f_bandwidthWindows() {
+        function test_bandwidthWindows() {
             server()
-            var rule = Number(scalar("SELECT max(id) FROM global_schedule WHERE client_id = " + harness.clientId
-                                     + " AND name NOT LIKE '%[Group Rule][%'"))
+            var rule = plainRule("bandwidth")
             var editor = createTemporaryObject(bwComp, harness)
             editor.set(["add", rule])
             editor.backupField.setValue(40)
@@ -421,10 +439,9 @@ Item {
         }
 
         // Execute asks the server once per selected rule; a real group rule stays off the list.
-        function test_h_executeAndGroupRules() {
+        function test_executeAndGroupRules() {
             server()
-            var rule = Number(scalar("SELECT max(id) FROM global_schedule WHERE client_id = " + harness.clientId
-                                     + " AND name NOT LIKE '%[Group Rule][%'"))
+            var rule = ruleFromEditor("group source")
             var values = KSDb.exec(KSDb.GetRule, [rule])
             values[0] = "[Group Rule][1]" + harness.tag + " group"
             KSDb.exec(KSDb.AddGroupRule, [1, values])
@@ -458,7 +475,7 @@ Item {
             })
         }
 
-        function test_g_unknownArgumentsClose() {
+        function test_unknownArgumentsClose() {
             var pages = [propsComp, extraComp, bwComp, policyExtraComp, extraListComp]
             for (var i = 0; i < pages.length; ++i) {
                 var p = createTemporaryObject(pages[i], harness)

@@ -20,6 +20,9 @@ Item {
         when: windowShown
 
         property var fx: null
+        // A table fills after its refresh has gone through the server and the catalogue, which a
+        // loaded machine may take long for: the wait is for the rows, with room to spare.
+        readonly property int refreshTimeout: 60000
 
         function server() {
             if (!SimServer.loggedIn)
@@ -201,7 +204,7 @@ Item {
         }
         function openSlots(f) {
             var p = page("qrc:/qml/Storages/SlotsProperties.qml", [f.lib, [f.dev], [f.d0, f.d1]])
-            tryVerify(function () { return p.slots.rowCount === 6 && p.loaded.rowCount === 1 }, 15000, "slot and loaded rows")
+            tryVerify(function () { return p.slots.rowCount === 6 && p.loaded.rowCount === 1 }, refreshTimeout, "slot and loaded rows")
             return p
         }
         function selectSlots(p, numbers) {
@@ -318,10 +321,10 @@ Item {
             verify(!p.dialog.visible && !p.moveDialog.visible && !p.eraseDialog.visible && !p.importDialog.visible)
 
             var libs = page("qrc:/qml/Storages/TapeLibrariesTableView.qml", [])
-            tryVerify(function () { return rowOf(libs.libraries, 0, f.lib) >= 0 }, 15000, "library row")
+            tryVerify(function () { return rowOf(libs.libraries, 0, f.lib) >= 0 }, refreshTimeout, "library row")
             select(libs.libraries, [rowOf(libs.libraries, 0, f.lib)])
             libs.selectLibrary()
-            tryVerify(function () { return libs.changers.rowCount === 1 && libs.drives.rowCount === 2 }, 15000)
+            tryVerify(function () { return libs.changers.rowCount === 1 && libs.drives.rowCount === 2 }, refreshTimeout)
             tryVerify(function () { return libs.canWorkWithSlots }, 5000, "reading stays open")
             select(libs.changers, [0])
             select(libs.drives, [0])
@@ -334,7 +337,7 @@ Item {
             wait(0)
 
             var carts = page("qrc:/qml/Storages/TapeCartridgesTableView.qml", [["tape_cartriges.pool", f.poolId]])
-            tryVerify(function () { return carts.table.rowCount === 5 }, 15000)
+            tryVerify(function () { return carts.table.rowCount === 5 }, refreshTimeout)
             select(carts.table, [0])
             compare([carts.canAdd, carts.canEdit, carts.canChangeStatus, carts.canDelete], [false, false, false, false])
             carts.changeStatus(308, "Unfreeze")
@@ -360,10 +363,10 @@ Item {
             var from = SimServer.requests().length
             var libs = page("qrc:/qml/Storages/TapeLibrariesTableView.qml", [])
             setServiceMode(true)
-            tryVerify(function () { return rowOf(libs.libraries, 0, f.lib) >= 0 }, 15000)
+            tryVerify(function () { return rowOf(libs.libraries, 0, f.lib) >= 0 }, refreshTimeout)
             select(libs.libraries, [rowOf(libs.libraries, 0, f.lib)])
             libs.selectLibrary()
-            tryVerify(function () { return libs.changers.rowCount === 1 && libs.drives.rowCount === 2 }, 15000)
+            tryVerify(function () { return libs.changers.rowCount === 1 && libs.drives.rowCount === 2 }, refreshTimeout)
             shot("libraries-page")
             select(libs.changers, [0])
             libs.sync()
@@ -380,7 +383,7 @@ Item {
 
             var carts = page("qrc:/qml/Storages/TapeCartridgesTableView.qml", [["tape_cartriges.pool", f.poolId]])
             setServiceMode(true)
-            tryVerify(function () { return carts.table.rowCount === 5 }, 15000)
+            tryVerify(function () { return carts.table.rowCount === 5 }, refreshTimeout)
             shot("cartridges-page")
             select(carts.table, [rowOf(carts.table, 7, f.tags.frozen)])
             carts.changeStatus(308, "Unfreeze")

@@ -220,7 +220,7 @@ Item {
         }
 
         // ---------------------------------------------------------------- against the server
-        function test_a_logPagingAndSearch() {
+        function test_logPagingAndSearch() {
             server()
             var id = task(4, 0, "log-lines=2000")
             var page = openTasks([id])
@@ -244,7 +244,7 @@ Item {
             tryCompare(log, "pageCount", 2, 3000)
         }
 
-        function test_b_killPauseContinue() {
+        function test_killPauseContinue() {
             server()
             var warnings = spy(Notifier, "hasWarning")
             var live = task(4), done = task(5)
@@ -273,7 +273,7 @@ Item {
             verify(!page.actions.pause && !page.actions.resume, "a done task is neither paused nor continued")
         }
 
-        function test_c_restartOnlyFinalTasks() {
+        function test_restartOnlyFinalTasks() {
             server()
             var live = task(4), failed = task(8)
             var before = count("SELECT task_id FROM task_queue")
@@ -288,7 +288,7 @@ Item {
             compare(page.table.selectionCount, 0)
         }
 
-        function test_d_deleteByStatusAndChosen() {
+        function test_deleteByStatusAndChosen() {
             server()
             var warnings = spy(Notifier, "hasWarning"), infos = spy(Notifier, "hasInfo")
             sql("DELETE FROM task_queue WHERE status IN (5, 14) RETURNING 1 AS v").get("v")
@@ -314,7 +314,7 @@ Item {
             compare(count("SELECT task_id FROM task_queue WHERE task_id = " + fin), 0)
         }
 
-        function test_e_clientLogOfServerTask() {
+        function test_clientLogOfServerTask() {
             server()
             var own = task(4, 1)
             var page = openTasks([own])
@@ -323,7 +323,7 @@ Item {
             verify(!page.transitions.some(function (e) { return e[0] === "Client log" }), "not listed")
         }
 
-        function test_f_prioritiesSentOnlyWhenChanged() {
+        function test_prioritiesSentOnlyWhenChanged() {
             server()
             var warnings = spy(Notifier, "hasWarning")
             function sent() {
@@ -353,7 +353,7 @@ Item {
             compare(warnings.signalArguments[warnings.count - 1][0], "Wrong arguments for service tasks priorities request.")
         }
 
-        function test_g_sideQueues() {
+        function test_sideQueues() {
             server()
             sql("INSERT INTO tl_task_queue (type, status, priority) VALUES (10, 4, 1), (2, 5, 1) RETURNING id").get("id")
             sql("INSERT INTO notifications (status_id, user_group_id, message) VALUES (2, 1, 'sent'), (3, 1, 'failed') "
@@ -383,7 +383,7 @@ Item {
 
         // Every status and type name the catalogue gives the task table, the side queues and the
         // backup records is shown in Russian, and in English without the catalogue's underscores.
-        function test_g_catalogueNamesShownTranslated() {
+        function test_catalogueNamesShownTranslated() {
             server()
             var names = sql("SELECT status AS name FROM task_status UNION SELECT type FROM task_types "
                             + "UNION SELECT status FROM notification_status UNION SELECT type FROM tl_task_status_types "
@@ -405,7 +405,7 @@ Item {
             compare(CN.shownName("/srv/share"), "/srv/share")
         }
 
-        function test_h_disasterRecoveryPlans() {
+        function test_disasterRecoveryPlans() {
             server()
             var page = createTemporaryObject(drpComp, harness)
             var closed = spy(page, "closed")
