@@ -98,7 +98,13 @@ CustomTreeView {
             selectItem(model.index(0, 0))
     }
     // The page's right side must exist before the first selection shows something in it.
-    Component.onCompleted: Qt.callLater(selectFirst)
+    // A timer of the tree's own: a selection still pending when the page closes goes with it.
+    Component.onCompleted: firstSelection.start()
+    Timer {
+        id: firstSelection
+        interval: 0
+        onTriggered: tree.selectFirst()
+    }
 
     Connections {
         target: KSDb

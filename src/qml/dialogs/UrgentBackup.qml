@@ -32,11 +32,19 @@ CustomPageInStackView {
 
     // The look-ups run once the page is on the stack, so a page that closes at once for want of
     // pools or clients still leaves the stack as it found it.
-    function set(args) { Qt.callLater(start, args) }
-    // Reads undefined once the page is gone: a start queued before it closed does nothing.
-    readonly property bool alive: true
+    // A timer of the page's own: a start still pending when the page closes goes with it.
+    function set(args) {
+        startTimer.args = args
+        startTimer.restart()
+    }
+    Timer {
+        id: startTimer
+        property var args
+        interval: 0
+        onTriggered: page.start(args)
+    }
     function start(args) {
-        if (!alive || !loadLookUps())
+        if (!loadLookUps())
             return
         if (args && args.length === 2) {
             var hwid = hwidResource ? hwidResource.get(["client_id", String(args[1]), "hwid"]) : "Error"

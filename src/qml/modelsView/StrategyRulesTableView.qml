@@ -141,7 +141,7 @@ CustomPageInStackView {
             .concat(root.shows.cloneEdit ? [[qsTr("Clone"), root.clone, root.mayClone], [qsTr("Edit"), root.edit, root.mayEdit]] : [])
             .concat([[qsTr("Delete"), root.remove, root.mayDelete]])
         onDoubleSelected: if (root.mayEdit) root.edit()
-        onModelIsLoadedChanged: if (modelIsLoaded) Qt.callLater(view.resizeColumnsToContents)
+        onModelIsLoadedChanged: if (modelIsLoaded) view.resizeColumnsLater()
     }
     Text {
         anchors.centerIn: view

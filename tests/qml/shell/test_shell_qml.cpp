@@ -76,6 +76,7 @@ public slots:
     QStringList makeDomainUserNames(QStringList userNames) const { return userNames; }
     QString getSuperUserName() const { return QStringLiteral("postgres"); }
     QString nullIPv4Addr() const { return QStringLiteral("0.0.0.0"); }
+    QString nullIPv6Addr() const { return QStringLiteral("::"); }
     bool checkDomainUsers(QString userName, QString = QString()) const
     {
         return userName.startsWith(QLatin1String("_ms_ad_")) || userName.startsWith(QLatin1String("_ald_"));

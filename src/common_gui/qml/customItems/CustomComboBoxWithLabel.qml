@@ -81,7 +81,9 @@ CustomItemBackground {
             clearFilter()
         showIndex(full)
     }
-    function getCurrentIndex() { return model.indexOf(field.text) }
+    function getCurrentIndex() {
+        return !!model && typeof model.indexOf === "function" ? model.indexOf(field.text) : -1
+    }
 
     // The timer's end: the filtered list, then an automatic choice or the popup.
     function applyFilter() {

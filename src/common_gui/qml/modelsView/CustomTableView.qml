@@ -151,6 +151,15 @@ C1.TableView {
                 start()
         }
     }
+    // Fits the columns after this turn of the event loop, once the cells of new rows exist. A timer
+    // of the view's own, not Qt.callLater: a fit still pending when the view is torn down goes
+    // with it.
+    function resizeColumnsLater() { columnFit.restart() }
+    Timer {
+        id: columnFit
+        interval: 0
+        onTriggered: view.resizeColumnsToContents()
+    }
     Timer {
         id: ctrlTimer
         interval: 500
@@ -563,8 +572,7 @@ C1.TableView {
         if (flickableItem)
             flickableItem.contentY = Math.min(y, Math.max(0, flickableItem.contentHeight - flickableItem.height))
         if (!modelIsLoaded) {
-            // The cells of the new rows exist only after this turn of the event loop.
-            Qt.callLater(resizeColumnsToContents)
+            resizeColumnsLater()
             modelIsLoaded = true
             updatePageCount()
         }

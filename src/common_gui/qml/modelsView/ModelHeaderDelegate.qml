@@ -40,10 +40,16 @@ Rectangle {
     // over short values stays readable).
     implicitWidth: Math.ceil(title.x + title.implicitWidth + 2 * GuiConfig.itemSpacing() + marks.width)
     // Later, not inside the width change: the column's width feeds this header's width.
-    onWidthChanged: Qt.callLater(keepTitleReadable)
-    onImplicitWidthChanged: Qt.callLater(keepTitleReadable)
+    onWidthChanged: fitTimer.restart()
+    onImplicitWidthChanged: fitTimer.restart()
+    // A timer of the header's own, not Qt.callLater: a fit still pending when the table is torn
+    // down goes with the header instead of running on a view that is half gone.
+    Timer {
+        id: fitTimer
+        interval: 0
+        onTriggered: root.keepTitleReadable()
+    }
     function keepTitleReadable() {
-        // The call is queued: the header may have gone with its column by then.
         if (!tableView || !header || header.column < 0 || width <= 0 || width >= implicitWidth)
             return
         var column = tableView.getColumn(header.column)

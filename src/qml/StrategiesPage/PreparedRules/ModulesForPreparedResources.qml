@@ -23,8 +23,6 @@ CustomPageInStackView {
     readonly property alias confirm: confirm
 
     // Every way out hands the table its rows, none included: an empty page is a loaded one.
-    // Reads undefined once the page is gone, for the calls queued before.
-    readonly property bool alive: true
     function set(args) {
         rowsModel.clear()
         var rows = args && args.length === 3 ? moduleRowsOf(args) : []
@@ -37,18 +35,21 @@ CustomPageInStackView {
     function fitColumns() {
         var window = root.Window.window
         if (!window) {
-            Qt.callLater(function () { if (root.alive) view.resizeColumnsToContents() })
+            view.resizeColumnsLater()
             return
         }
         var once = function () {
             window.afterAnimating.disconnect(once)
-            // The page may have closed before the frame: a gone view has no columns to fit.
-            if (root.alive)
-                view.resizeColumnsToContents()
+            pendingFit = null
+            view.resizeColumnsToContents()
         }
+        pendingFit = { window: window, fit: once }
         window.afterAnimating.connect(once)
         window.requestUpdate()
     }
+    // A page that closes before the window's next frame leaves no fit behind on the window.
+    property var pendingFit: null
+    Component.onDestruction: if (pendingFit) pendingFit.window.afterAnimating.disconnect(pendingFit.fit)
     function moduleRowsOf(args) {
         var map
         try {
