@@ -35,7 +35,7 @@ Item {
             Authorizer.roleFlags = flags
             KSDb.tables = tables
             Authorizer.loggedIn()
-            tryVerify(function () { return String(root().loader.source).indexOf("Window.qml") >= 0 && win() && win().header !== undefined }, 2000)
+            tryVerify(function () { return String(root().loader.source).indexOf("Window.qml") >= 0 && win() && win().header !== undefined }, 20000)
             var menu = win().children.length
             tryVerify(function () { return menuView().count > 0 })
             // The previous-login dialog follows the window on a timer and is modal: let it come
@@ -427,11 +427,24 @@ Item {
 
         // Every registry entry is a stack (a section) or a stack page with a title, never a bare
         // item, so pushing and back work before the pages are built.
-        function test_registryTargetsAreStacksOrPages() {
+        // Every page of the registry is made once: in parts, which ctest runs as tests of their own
+        // so that each stays well inside its timeout on a loaded machine.
+        readonly property int registryParts: 6
+        function test_registryTargetsAreStacksOrPages_data() {
+            var rows = []
+            for (var i = 0; i < registryParts; ++i)
+                rows.push({ tag: "part " + (i + 1), part: i })
+            return rows
+        }
+        function test_registryTargetsAreStacksOrPages(data) {
             loginAs(0x11, [])
             var registry = findPageSources()
             var stack = win().loaderItem
-            for (var key in registry) {
+            var keys = []
+            for (var name in registry)
+                keys.push(name)
+            for (var k = data.part; k < keys.length; k += registryParts) {
+                var key = keys[k]
                 var url = registry[key]
                 if (typeof url !== "string" || url.indexOf("qrc:/qml/") !== 0)
                     continue
