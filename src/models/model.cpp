@@ -399,8 +399,13 @@ void Model::setPickFilter(int column, QString value)
 void Model::swapModel()
 {
     UniversalModel* back = backModel();
+    auto* oldFront = qobject_cast<UniversalModel*>(proxyModel->sourceModel());
     proxyModel->setSource(back, std::move(mBackOrder));
     mBackOrder.reset();
+    // The result shown until now is never shown again (the next refresh refills this buffer
+    // and compares with the front), so it goes at once rather than living beside two others.
+    if (oldFront && oldFront != back)
+        oldFront->setResultData(nullptr);
     std::lock_guard<std::mutex> guard(mResultMutex);
     std::shared_ptr<const ResultData> front = back->resultData();
     std::swap(mFrontData, front);

@@ -137,6 +137,28 @@ TEST_F(ModelCatalogue, UnchangedRefreshEmitsNothingAndOneCellChangeSwapsOnce)
     EXPECT_TRUE(model->equalModels() == false);
 }
 
+// After a swap only the shown result stays in memory: the one swapped out is freed, not kept in
+// the buffer that the next refresh refills.
+TEST_F(ModelCatalogue, SwappedOutResultIsFreed)
+{
+    load(itemsQuery);
+    auto* front =
+        qobject_cast<UniversalModel*>(static_cast<QAbstractProxyModel*>(model->getModel())->sourceModel());
+    ASSERT_NE(front, nullptr);
+    std::weak_ptr<const ResultData> old = front->resultData();
+    ASSERT_FALSE(old.expired());
+
+    exec(QStringLiteral("UPDATE h13_items SET name = 'changed' WHERE id = 1"));
+    model->select();
+    settle();
+    ASSERT_EQ(loaded->count(), 1);
+    model->swapModel();
+    QThreadPool::globalInstance()->waitForDone(); // where results are let go of
+    EXPECT_EQ(front->rowCount(), 0);
+    EXPECT_TRUE(old.expired()) << "nothing else holds the old rows";
+    EXPECT_EQ(model->get(0, 1).toString(), "changed");
+}
+
 TEST_F(ModelCatalogue, CellsKeepTheirTypesAndTimeStampsTheirInstant)
 {
     load(itemsQuery);
