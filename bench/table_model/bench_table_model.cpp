@@ -1,8 +1,11 @@
 // A refresh of a 10-column table (with time stamps) as users meet it: a real CustomTableView,
 // offscreen, over Model, with the view's own sort (column 0 descending) and a soft filter set.
 // Each round changes one row, then times a refresh until the view has swapped the new rows in,
-// against a plain libpq read of the same rows; ours and the reference alternate. Prints the
-// per-round ratios and the longest time the GUI thread went without turning its event loop.
+// against a plain libpq read of the same rows; ours and the reference alternate. Both read with
+// the previous result still alive, as a refresh does beside the shown rows, so neither pays
+// fresh page faults the other is spared. Prints the per-round wall and process CPU ratios, the
+// longest time the GUI thread went without turning its event loop, and the resident memory
+// during and between refreshes over the size of the raw result.
 //   bench_table_model [rows ...]    (default 100000 1000000; runs its own PostgreSQL cluster)
 #include "guiconfig.h"
 #include "model.h"
@@ -26,9 +29,12 @@
 #include <QTimer>
 
 #include <libpq-fe.h>
+#include <malloc.h>
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <fstream>
 #include <vector>
 
 namespace {
@@ -63,6 +69,37 @@ qint64 threadCpuNs()
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+qint64 processCpuNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// Resident and peak resident bytes of the process (VmRSS, VmHWM).
+qint64 residentBytes(const char* field)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const size_t n = std::strlen(field);
+    while (std::getline(in, line))
+        if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':')
+            return std::atoll(line.c_str() + n + 1) * 1024;
+    return 0;
+}
+
+// Starts the peak over from the current resident size.
+void resetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// Waits for results let go of on the pool threads to be freed.
+void drainReleases()
+{
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 struct StallMeter
@@ -134,6 +171,11 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
             "WHERE %1")
             .arg(condition)
             .toUtf8();
+    // What the process holds without any result; the view's own memory counts against ours.
+    model.clear();
+    drainReleases();
+    malloc_trim(0);
+    const qint64 baseline = residentBytes("VmRSS");
     engine->rootContext()->setContextProperty(QStringLiteral("BenchCondition"), condition);
     QQuickView view(engine, nullptr);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
@@ -169,13 +211,17 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     QObject::connect(proxy, &QAbstractItemModel::dataChanged, &swapLoop, swapped);
     StallMeter meter;
     std::vector<double> stalls, unchangedStalls, cpuStalls, unchangedCpuStalls;
+    std::vector<double> oursCpu, referenceCpu;
     int changed = 0;
+    // The process's CPU time of a refresh, from select() until the result it replaced is freed
+    // (on the pool that frees it), all threads together; the frame after the swap is not in it.
     auto ours = [&]() -> double {
         // A new value in one row: the refresh differs from what the view shows.
         exec(conn, QStringLiteral("UPDATE bench_rows SET amount = amount + 1 WHERE id = %1")
                        .arg(1 + (++changed * 7919) % rows));
         const int before = swaps;
         meter.start();
+        const qint64 cpu = processCpuNs();
         QElapsedTimer t;
         t.start();
         model.select();
@@ -183,13 +229,20 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
         while (swaps == before && t.elapsed() < 120000)
             swapLoop.exec();
         const double s = t.nsecsElapsed() / 1e9;
+        drainReleases();
+        oursCpu.push_back((processCpuNs() - cpu) / 1e9);
         spin(20); // the frame drawn after the swap counts too
         meter.stop();
         stalls.push_back(meter.wallMs());
         cpuStalls.push_back(meter.cpuMs());
         return s;
     };
+    // Like a refresh, the read keeps the previous result until the new one is complete, and
+    // frees it afterwards, in its CPU time but not in its wall time.
+    PGresult* previous = nullptr;
+    size_t rawBytes = 0;
     auto reference = [&]() -> double {
+        const qint64 cpu = processCpuNs();
         QElapsedTimer t;
         t.start();
         PGresult* r = PQexec(conn, query.constData());
@@ -197,13 +250,44 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
         for (int row = 0; row < PQntuples(r); ++row)
             for (int c = 0; c < PQnfields(r); ++c)
                 bytes += PQgetlength(r, row, c) + static_cast<unsigned char>(PQgetvalue(r, row, c)[0]);
-        PQclear(r);
         const double s = t.nsecsElapsed() / 1e9;
+        PQclear(previous);
+        previous = r;
+        rawBytes = PQresultMemorySize(r);
+        referenceCpu.push_back((processCpuNs() - cpu) / 1e9);
         return bytes ? s : 0;
     };
     const std::vector<ksbench::Pair> pairs = ksbench::alternate(ksbench::rounds(), 1, ours, reference);
     stalls.erase(stalls.begin()); // the warm-up round
     cpuStalls.erase(cpuStalls.begin());
+    oursCpu.erase(oursCpu.begin());
+    referenceCpu.erase(referenceCpu.begin());
+    std::vector<double> cpuRatios;
+    for (size_t i = 0; i < oursCpu.size(); ++i)
+        cpuRatios.push_back(oursCpu[i] / referenceCpu[i]);
+
+    // Memory, with nothing of the reference's alive: the resident size over the baseline, at
+    // its peak during a refresh and once the refresh is done, against the raw result's size;
+    // the plain read's peak (the previous and the new result) beside it.
+    PQclear(previous);
+    previous = nullptr;
+    drainReleases();
+    std::vector<double> peakRefresh, between, peakPlain;
+    for (int i = 0; i < ksbench::rounds(); ++i) {
+        resetPeak();
+        ours();
+        peakRefresh.push_back(double(residentBytes("VmHWM") - baseline) / rawBytes);
+        between.push_back(double(residentBytes("VmRSS") - baseline) / rawBytes);
+    }
+    for (int i = 0; i < ksbench::rounds(); ++i) {
+        resetPeak();
+        reference();
+        peakPlain.push_back(double(residentBytes("VmHWM") - baseline) / rawBytes);
+    }
+    PQclear(previous);
+    previous = nullptr;
+    stalls.resize(cpuRatios.size()); // the GUI blocks of the timed rounds only
+    cpuStalls.resize(cpuRatios.size());
     // Unchanged refreshes: the query and the comparison, nothing handed to the GUI thread.
     std::vector<double> unchangedRatios;
     for (const ksbench::Pair& p : pairs) {
@@ -230,8 +314,10 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     for (const ksbench::Pair& p : pairs)
         plainMs.push_back(p.reference * 1e3);
     ksbench::printSpread("plain libpq read", ksbench::spread(plainMs), " ms", "");
-    ksbench::printSpread("refresh / plain read", ksbench::spread(ksbench::costRatios(pairs)), "x",
-                         "(target median <= 1.5)");
+    ksbench::printSpread("refresh / plain read, wall", ksbench::spread(ksbench::costRatios(pairs)), "x",
+                         "(target median <= 1.2)");
+    ksbench::printSpread("refresh / plain read, CPU", ksbench::spread(cpuRatios), "x",
+                         "(all threads; target median <= 1.5)");
     ksbench::printSpread("unchanged refresh / plain read", ksbench::spread(unchangedRatios), "x", "");
     ksbench::printSpread("GUI block, refresh, wall", ksbench::spread(stalls), " ms", "(target: max <= 16)");
     ksbench::printSpread("GUI block, refresh, CPU", ksbench::spread(cpuStalls), " ms",
@@ -239,6 +325,12 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     ksbench::printSpread("GUI block, unchanged, wall", ksbench::spread(unchangedStalls), " ms",
                          "(no GUI work: the machine's noise)");
     ksbench::printSpread("GUI block, unchanged, CPU", ksbench::spread(unchangedCpuStalls), " ms", "");
+    std::printf("  raw result (PQresultMemorySize): %.1f MB; resident over the size without results:\n",
+                rawBytes / 1e6);
+    ksbench::printSpread("peak during refresh / raw", ksbench::spread(peakRefresh), "x", "(target <= 1.5)");
+    ksbench::printSpread("between refreshes / raw", ksbench::spread(between), "x", "(target <= 1.1)");
+    ksbench::printSpread("peak of plain read / raw", ksbench::spread(peakPlain), "x",
+                         "(previous and new result)");
     std::fflush(stdout);
     return true;
 }
