@@ -1,8 +1,9 @@
 // Start-up: from launch to the first frame of the manager's login page, next to a minimal QML
-// window on the same Qt. Both run offscreen with the software scene graph, each launch with its
-// own empty HOME and installation root, and end themselves at their first frame
-// (KSM_EXIT_AT_FIRST_FRAME); rounds alternate the two and the ratio is ours over the reference.
-//   bench_startup [ksm program] [reference program]
+// window and a minimal Qt Quick Controls 2 login form on the same Qt. All run offscreen with the
+// software scene graph, each launch with its own empty HOME and installation root, and end
+// themselves at their first frame (KSM_EXIT_AT_FIRST_FRAME); each round runs the three, the
+// first of them rotating, and the ratios are ours over each reference.
+//   bench_startup [ksm program] [window program] [login form program]
 #include "rounds.h"
 
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -79,33 +81,40 @@ double launch(const std::string& program)
 int main(int argc, char** argv)
 {
     const std::string ours = argc > 1 ? argv[1] : KSM_PROGRAM;
-    const std::string reference = argc > 2 ? argv[2] : REFERENCE_PROGRAM;
+    const std::string programs[] = {ours, argc > 2 ? argv[2] : REFERENCE_PROGRAM,
+                                    argc > 3 ? argv[3] : LOGIN_REFERENCE_PROGRAM};
+    const int n = 3;
     bool failed = false;
-    auto run = [&failed](const std::string& program) {
-        const double t = launch(program);
-        if (t < 0) {
-            failed = true;
-            return 1.0;
-        }
-        return t;
-    };
     const int rounds = ksbench::rounds();
-    const std::vector<ksbench::Pair> times = ksbench::alternate(
-        rounds, 1, [&] { return run(ours); }, [&] { return run(reference); });
+    std::vector<double> times[n];
+    for (int round = -1; round < rounds; ++round) { // round -1 warms up
+        double t[n] = {};
+        for (int k = 0; k < n; ++k) {
+            const int which = (std::max(round, 0) + k) % n;
+            t[which] = launch(programs[which]);
+            failed = failed || t[which] < 0;
+        }
+        if (round >= 0)
+            for (int k = 0; k < n; ++k)
+                times[k].push_back(t[k] * 1e3);
+    }
     if (failed) {
         std::fprintf(stderr, "a program did not reach its first frame and end cleanly\n");
         return 1;
     }
-    std::vector<double> mine, theirs;
-    for (const ksbench::Pair& p : times) {
-        mine.push_back(p.ours * 1e3);
-        theirs.push_back(p.reference * 1e3);
-    }
-    std::printf("Start-up to the first frame, ksm / minimal QML window (lower is faster): %d rounds after a "
-                "warm-up, alternating; offscreen, software scene graph, empty HOME and root\n",
+    auto ratios = [&](int reference) {
+        std::vector<double> r;
+        for (int i = 0; i < rounds; ++i)
+            r.push_back(times[0][i] / times[reference][i]);
+        return ksbench::spread(r);
+    };
+    std::printf("Start-up to the first frame (lower is faster): %d rounds after a warm-up, the first program "
+                "rotating; offscreen, software scene graph, empty HOME and root\n",
                 rounds);
-    ksbench::printSpread("ratio", ksbench::spread(ksbench::costRatios(times)), "x", "");
-    ksbench::printSpread("ksm", ksbench::spread(mine), "ms", "");
-    ksbench::printSpread("minimal QML window", ksbench::spread(theirs), "ms", "");
+    ksbench::printSpread("ksm / minimal QML window", ratios(1), "x", "");
+    ksbench::printSpread("ksm / minimal login form", ratios(2), "x", "(Qt Quick Controls 2)");
+    ksbench::printSpread("ksm", ksbench::spread(times[0]), "ms", "");
+    ksbench::printSpread("minimal QML window", ksbench::spread(times[1]), "ms", "");
+    ksbench::printSpread("minimal login form", ksbench::spread(times[2]), "ms", "");
     return 0;
 }
