@@ -257,6 +257,31 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
         referenceCpu.push_back((processCpuNs() - cpu) / 1e9);
         return bytes ? s : 0;
     };
+    // Memory first, before the timed rounds leave freed memory behind in the heap: the resident
+    // size over the baseline at its peak during a refresh and once it is done, and the plain
+    // read's peak (the previous and the new result) beside it, later set against the raw size.
+    std::vector<double> peakRefresh, between, peakPlain;
+    for (int i = 0; i < ksbench::rounds(); ++i) {
+        resetPeak();
+        ours();
+        peakRefresh.push_back(double(residentBytes("VmHWM") - baseline));
+        between.push_back(double(residentBytes("VmRSS") - baseline));
+    }
+    for (int i = 0; i < ksbench::rounds(); ++i) {
+        resetPeak();
+        reference();
+        peakPlain.push_back(double(residentBytes("VmHWM") - baseline));
+    }
+    PQclear(previous);
+    previous = nullptr;
+    for (std::vector<double>* v : {&peakRefresh, &between, &peakPlain})
+        for (double& x : *v)
+            x /= rawBytes;
+    stalls.clear();
+    cpuStalls.clear();
+    oursCpu.clear();
+    referenceCpu.clear();
+
     const std::vector<ksbench::Pair> pairs = ksbench::alternate(ksbench::rounds(), 1, ours, reference);
     stalls.erase(stalls.begin()); // the warm-up round
     cpuStalls.erase(cpuStalls.begin());
@@ -266,28 +291,6 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     for (size_t i = 0; i < oursCpu.size(); ++i)
         cpuRatios.push_back(oursCpu[i] / referenceCpu[i]);
 
-    // Memory, with nothing of the reference's alive: the resident size over the baseline, at
-    // its peak during a refresh and once the refresh is done, against the raw result's size;
-    // the plain read's peak (the previous and the new result) beside it.
-    PQclear(previous);
-    previous = nullptr;
-    drainReleases();
-    std::vector<double> peakRefresh, between, peakPlain;
-    for (int i = 0; i < ksbench::rounds(); ++i) {
-        resetPeak();
-        ours();
-        peakRefresh.push_back(double(residentBytes("VmHWM") - baseline) / rawBytes);
-        between.push_back(double(residentBytes("VmRSS") - baseline) / rawBytes);
-    }
-    for (int i = 0; i < ksbench::rounds(); ++i) {
-        resetPeak();
-        reference();
-        peakPlain.push_back(double(residentBytes("VmHWM") - baseline) / rawBytes);
-    }
-    PQclear(previous);
-    previous = nullptr;
-    stalls.resize(cpuRatios.size()); // the GUI blocks of the timed rounds only
-    cpuStalls.resize(cpuRatios.size());
     // Unchanged refreshes: the query and the comparison, nothing handed to the GUI thread.
     std::vector<double> unchangedRatios;
     for (const ksbench::Pair& p : pairs) {
