@@ -252,9 +252,16 @@ Item {
             shown.forEach(function (t) { compare(qsTranslate(t[0], t[1]), t[2], t[1]) })
         }
 
-        // After a theme switch (the window reloads its page, and every Apply of the local settings
-        // retranslates) the RPO selector shows the window the chart shows, and changes it.
-        function test_rpoSelectorAfterThemeSwitch() {
+        // After a theme or a language switch (the window reloads its page, and every Apply of the
+        // local settings retranslates) the RPO selector shows the window the chart shows, and
+        // changes it.
+        function test_rpoSelectorAfterThemeSwitch_data() {
+            return [{ tag: "theme", box: "themeBox", value: function () { return GuiConfig.theme() === "dark_theme" ? "default" : "dark" },
+                      now: function () { return GuiConfig.theme() } },
+                    { tag: "language", box: "langBox", value: function () { return "Ru" },
+                      now: function () { return GuiConfig.lang() } }]
+        }
+        function test_rpoSelectorAfterThemeSwitch(data) {
             server()
             GuiConfig.setLang("En")
             shell.logIn(Catalogue.user, Catalogue.password)
@@ -270,24 +277,24 @@ Item {
             var local = shell.stack().topPage
             tryCompare(local, "pageName", "Local configuration")
             waitForRendering(local)
-            var other = GuiConfig.theme() === "dark_theme" ? "default" : "dark"
-            shell.typeInto(local.themeBox.field, other)
-            tryVerify(function () { return local.themeBox.currentText.indexOf(other) === 0 }, 5000)
+            var other = data.value()
+            shell.typeInto(local[data.box].field, other)
+            tryVerify(function () { return local[data.box].currentText.indexOf(other) === 0 }, 5000)
             shell.apply(local)
-            tryVerify(function () { return GuiConfig.theme().indexOf(other) === 0 })
-            // The window opens the dashboard anew in the new theme; its selector shows the window
-            // the chart shows, and changes it.
+            tryVerify(function () { return data.now().indexOf(other) === 0 })
+            // The window opens the dashboard anew; its selector shows the window the chart shows,
+            // and changes it.
             tryVerify(function () {
-                dash = shell.stack().topPage
+                dash = shell.stack() ? shell.stack().topPage : null
                 return dash && dash.rpoWindow !== undefined && dash.visible
             }, 10000)
             rpo = shell.find(dash, function (i) { return i.objectName === "rpo" })
             waitForRendering(rpo)
             compare(rpo.combo.currentIndex, dash.rpoWindow)
-            compare(rpo.combo.displayText, "24 hours")
-            shell.pick(rpo.combo, "2 weeks")
+            compare(rpo.combo.displayText, qsTranslate("DashboardPage", "24 hours"))
+            shell.pick(rpo.combo, qsTranslate("DashboardPage", "2 weeks"))
             tryCompare(dash, "rpoWindow", 5)
-            compare(rpo.combo.displayText, "2 weeks")
+            compare(rpo.combo.displayText, qsTranslate("DashboardPage", "2 weeks"))
         }
 
         // Ticks at whole counts: a bar of 4 sits at the tick "4", not under a tick "3" at 3.6.
