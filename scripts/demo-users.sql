@@ -4,10 +4,10 @@ SELECT u.username || '|' || CASE
     WHEN EXISTS (SELECT 1 FROM supervisors s WHERE s.supervisor = u.id)
         THEN 'supervisor of every client group and media server'
     WHEN EXISTS (SELECT 1 FROM administrators a WHERE a.administrator = u.id)
-        THEN 'administrator of client group '
+        THEN 'administrator, listed for client group '
              || (SELECT string_agg(g.name, ', ' ORDER BY g.name) FROM administrators a
                  JOIN client_groups g ON g.id = a.client_group WHERE a.administrator = u.id)
-             || ': backups, restores and rules of its clients; pools, client groups, policies and users are greyed out'
+             || ': backups, restores and rules; pools, client groups, policies and users are greyed out'
     WHEN EXISTS (SELECT 1 FROM maintainers m WHERE m.maintainer = u.id)
         THEN 'maintainer of media server '
              || (SELECT string_agg(ms.hostname, ', ' ORDER BY ms.hostname) FROM maintainers m

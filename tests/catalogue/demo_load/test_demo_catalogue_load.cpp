@@ -201,7 +201,7 @@ TEST_F(DemoLoad, DemoUsersAreListedWithWhatTheirRoleMayDo)
     QSqlDatabase::removeDatabase(QStringLiteral("demo_load_users"));
     ASSERT_EQ(lines.size(), 5) << lines.join('\n').toStdString();
     const char* const expected[] = {
-        "ivanova|administrator of client group Office: ",
+        "ivanova|administrator, listed for client group Office: ",
         "petrov|maintainer of media server ",
         "sidorov|supervisor of every client group and media server",
         "smirnova|auditor: ",
