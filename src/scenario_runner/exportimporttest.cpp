@@ -21,7 +21,7 @@ QString readBack(const QVariant& value, Compare how)
     const QString text = value.toString();
     if ((how == Compare::ZeroIsNull && text == QLatin1String("0")) ||
         (how == Compare::EmptyIsNull && text.isEmpty()))
-        return QStringLiteral("NULL");
+        return QString();
     return text;
 }
 

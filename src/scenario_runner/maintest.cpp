@@ -85,7 +85,8 @@ int testsToRead(const QJsonObject& slot, int listed)
     return 0;
 }
 
-// Parameters as the scenarios expect them: every JSON number a double, whatever its form.
+// Parameters as the scenarios expect them: every JSON number a double, whatever its form, and
+// the text NULL a missing value.
 QVariant parameterValue(const QJsonValue& value)
 {
     if (value.isDouble())
@@ -103,6 +104,9 @@ QVariant parameterValue(const QJsonValue& value)
             map.insert(it.key(), parameterValue(it.value()));
         return map;
     }
+    // The lists write a missing value as the text NULL; the commands take a null value for it.
+    if (value.isString() && value.toString() == QLatin1String("NULL"))
+        return QVariant();
     return value.toVariant();
 }
 

@@ -88,6 +88,22 @@ protected:
         return path;
     }
 
+    // Makes the demo users through the manager's own commands, as run-demo does.
+    void makeDemoUsers()
+    {
+        ksmtest::initSettingsOnce();
+        const CatalogueParams p = catalogueParams();
+        AuthData& a = KSGUI::SessionState::instance().authRef();
+        a.super_user_name = p.superuser;
+        a.role_flags = KSGUI::User | KSGUI::SuperUser;
+        a.auth_ok = true;
+        ASSERT_TRUE(ksmtest::openSessionOn(dbName, p.superuser, p.password));
+        const QString failure = demo::createDemoUsers(QStringLiteral("demo"));
+        KSGUI::SessionState::instance().closeConnections();
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        madeUsers = true;
+    }
+
     QString envFile;
     QString dbName;
     bool madeUsers = false;
@@ -143,19 +159,9 @@ TEST_F(DemoLoad, DemoUsersReadTheTablesThePagesQuery)
     const QString dir = sourceDir() + QStringLiteral("/sim/catalogue/");
     ASSERT_EQ(load({dir + QStringLiteral("schema.sql"), dir + QStringLiteral("demo-data.sql")}), 0)
         << lastOutput.toStdString();
-    {
-        ksmtest::initSettingsOnce();
-        const CatalogueParams p = catalogueParams();
-        AuthData& a = KSGUI::SessionState::instance().authRef();
-        a.super_user_name = p.superuser;
-        a.role_flags = KSGUI::User | KSGUI::SuperUser;
-        a.auth_ok = true;
-        ASSERT_TRUE(ksmtest::openSessionOn(dbName, p.superuser, p.password));
-        const QString failure = demo::createDemoUsers(QStringLiteral("demo"));
-        KSGUI::SessionState::instance().closeConnections();
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        madeUsers = true;
-    }
+    makeDemoUsers();
+    if (HasFatalFailure())
+        return;
     const QString refused =
         value(QStringLiteral(
                   "SELECT coalesce(string_agg(r || ': ' || n.nspname || '.' || c.relname, ', ' ORDER BY r, "
@@ -188,6 +194,9 @@ TEST_F(DemoLoad, DemoUsersAreListedWithWhatTheirRoleMayDo)
     const QString dir = sourceDir() + QStringLiteral("/sim/catalogue/");
     ASSERT_EQ(load({dir + QStringLiteral("schema.sql"), dir + QStringLiteral("demo-data.sql")}), 0)
         << lastOutput.toStdString();
+    makeDemoUsers();
+    if (HasFatalFailure())
+        return;
     QFile script(sourceDir() + QStringLiteral("/scripts/demo-users.sql"));
     ASSERT_TRUE(script.open(QIODevice::ReadOnly));
     QStringList lines;
@@ -199,15 +208,15 @@ TEST_F(DemoLoad, DemoUsersAreListedWithWhatTheirRoleMayDo)
             lines << q.value(0).toString();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("demo_load_users"));
-    ASSERT_EQ(lines.size(), 5) << lines.join('\n').toStdString();
+    // kuznetsov has no role, so no login, and is not offered.
+    ASSERT_EQ(lines.size(), 4) << lines.join('\n').toStdString();
     const char* const expected[] = {
         "ivanova|administrator, listed for client group Office: ",
         "petrov|maintainer of media server ",
         "sidorov|supervisor of every client group and media server",
         "smirnova|auditor: ",
-        "kuznetsov|user: ",
     };
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(lines.at(i).startsWith(QString::fromUtf8(expected[i]))) << lines.at(i).toStdString();
     EXPECT_TRUE(lines.at(1).contains(QLatin1String("backup-ms2"))) << lines.at(1).toStdString();
 }

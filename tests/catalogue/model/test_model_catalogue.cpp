@@ -148,7 +148,7 @@ TEST_F(ModelCatalogue, SwappedOutResultIsFreed)
     std::weak_ptr<const ResultData> old = front->resultData();
     ASSERT_FALSE(old.expired());
 
-    exec(QStringLiteral("UPDATE h13_items SET name = 'changed' WHERE id = 1"));
+    exec(QStringLiteral("UPDATE model_items SET name = 'changed' WHERE id = 1"));
     model->select();
     settle();
     ASSERT_EQ(loaded->count(), 1);

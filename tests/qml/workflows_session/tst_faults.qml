@@ -57,6 +57,11 @@ Item {
             seeded = true
             return f
         }
+        // A language switch retranslates the whole engine, this test case's own "when" binding
+        // included, which Qt Test reports as a loop of its own properties.
+        function init() {
+            QmlErrors.expect(/QML TestCase: Binding loop detected for property "(windowShown|when)"/)
+        }
         function cleanup() {
             if (!Catalogue.loggedIn)
                 return

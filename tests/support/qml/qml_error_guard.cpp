@@ -26,7 +26,7 @@ QAtomicInt gOutside = 0;
 thread_local bool gForwarding = false;
 
 QMutex gExpectedLock;
-// An expected error holds for the test function that named it.
+// An expected error holds for the rest of the test function that named it, however often it comes.
 struct Expected
 {
     QByteArray function;
@@ -44,12 +44,9 @@ bool takeExpected(const QString& message)
 {
     QMutexLocker lock(&gExpectedLock);
     const QByteArray function = currentFunction();
-    for (auto it = gExpected.begin(); it != gExpected.end(); ++it) {
-        if (it->function == function && it->pattern.match(message).hasMatch()) {
-            gExpected.erase(it);
+    for (const Expected& e : gExpected)
+        if (e.function == function && e.pattern.match(message).hasMatch())
             return true;
-        }
-    }
     return false;
 }
 
