@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include <new>
+#include <set>
+#include <vector>
 
 namespace pt = boost::property_tree;
 
@@ -45,12 +47,24 @@ std::map<std::string, std::string> parse_json_string_map(const std::string& text
 {
     std::map<std::string, std::string> result;
     try {
-        const auto value =
-            nlohmann::json::parse(text, [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-                if ((event == nlohmann::json::parse_event_t::object_start ||
-                     event == nlohmann::json::parse_event_t::array_start) &&
-                    depth >= max_depth)
+        // The names met so far in the object open at each depth: a repeated name is dropped with
+        // its value, so every object keeps the first, and members stay in the document's order.
+        std::vector<std::set<std::string>> names;
+        const auto value = nlohmann::ordered_json::parse(
+            text,
+            [&names](int depth, nlohmann::ordered_json::parse_event_t event, nlohmann::ordered_json& parsed) {
+                using event_t = nlohmann::ordered_json::parse_event_t;
+                if ((event == event_t::object_start || event == event_t::array_start) && depth >= max_depth)
                     throw too_deep();
+                const auto level = static_cast<std::size_t>(depth);
+                if (event == event_t::object_start) {
+                    names.resize(level + 2);
+                    names[level + 1].clear();
+                } else if (event == event_t::key) {
+                    if (names.size() <= level)
+                        names.resize(level + 1);
+                    return names[level].insert(parsed.get<std::string>()).second;
+                }
                 return true;
             });
         if (!value.is_object()) {

@@ -28,6 +28,28 @@ TEST(JsonDocument, StringMap)
     EXPECT_TRUE(parse_json_string_map("{\"a\":" + deep + std::string(40, ']') + "}").empty());
 }
 
+// A repeated name keeps its first value at every level; nested members keep the document's order.
+TEST(JsonDocument, RepeatedNamesAndOrder)
+{
+    captureLog();
+    const struct
+    {
+        const char* text;
+        const char* name;
+        const char* value;
+    } cases[] = {
+        {R"({"a":"first","a":"second"})", "a", "first"},
+        {R"({"a":{"z":1,"b":2,"m":3}})", "a", R"({"z":1,"b":2,"m":3})"},
+        {R"({"a":{"k":"one","x":[3,1],"k":"two"}})", "a", R"({"k":"one","x":[3,1]})"},
+        {R"({"a":[{"y":1,"x":2,"y":3}]})", "a", R"([{"y":1,"x":2}])"},
+        // A repeated name with an object value of its own leaves the next member alone.
+        {R"({"a":1,"a":{"b":{"c":2}},"d":{"b":5,"b":6}})", "d", R"({"b":5})"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parse_json_string_map(c.text).at(c.name), c.value) << c.text;
+    EXPECT_EQ(get_json_value_by_path(R"({"c":{"d":"v","d":"w"},"c":{"d":"x"}})", {"c", "d"}), "v");
+}
+
 TEST(JsonDocument, ValueByPath)
 {
     captureLog();
