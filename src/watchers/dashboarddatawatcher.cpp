@@ -67,11 +67,13 @@ qint64 wallClockSeconds(const QDateTime& local)
     return QDateTime(local.date(), local.time(), Qt::UTC).toSecsSinceEpoch();
 }
 
+// repository.created has its zone: EXTRACT(EPOCH ...) gives the moment itself, whatever the
+// zones of the program and of the catalogue session.
 QString trendPoint(const QDateTime& moment)
 {
     return QStringLiteral("(COALESCE((SELECT SUM(archive_size + snapshot_size) FROM repository WHERE "
                           "EXTRACT(EPOCH FROM created) < %1), 0))")
-        .arg(wallClockSeconds(moment));
+        .arg(moment.toSecsSinceEpoch());
 }
 
 QString trend(const QDateTime& end, const QDateTime& monthStart, int points, bool monthly)

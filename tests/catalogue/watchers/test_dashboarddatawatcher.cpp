@@ -7,6 +7,9 @@
 #include <QDateTime>
 #include <QSignalSpy>
 
+#include <ctime>
+#include <ostream>
+
 namespace {
 
 class DashboardCatalogue : public WatcherCatalogue
@@ -173,6 +176,72 @@ TEST_F(DashboardCatalogue, SecondaryServerStateAndAFailureLoggedOnce)
     EXPECT_EQ(watcher->getParams(), before);
     EXPECT_EQ(log.lines().filter("DashboardDataWatcher:").size(), 1) << log.lines().join("\n").toStdString();
 }
+
+// The program and the catalogue session in zones of their own: the storage trend cuts at the
+// program's local midnights whatever either offset is.
+struct Zones
+{
+    const char* program;
+    const char* catalogue;
+};
+
+void PrintTo(const Zones& z, std::ostream* out)
+{
+    *out << "program " << z.program << ", catalogue " << z.catalogue;
+}
+
+class ZonedDashboard : public DashboardCatalogue, public ::testing::WithParamInterface<Zones>
+{
+protected:
+    void SetUp() override
+    {
+        savedTz = qgetenv("TZ");
+        savedPgTz = qgetenv("PGTZ");
+        qputenv("TZ", GetParam().program);
+        qputenv("PGTZ", GetParam().catalogue);
+        tzset();
+        DashboardCatalogue::SetUp();
+    }
+    void TearDown() override
+    {
+        DashboardCatalogue::TearDown();
+        restore("TZ", savedTz);
+        restore("PGTZ", savedPgTz);
+        tzset();
+    }
+    static void restore(const char* name, const QByteArray& value)
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    QByteArray savedTz, savedPgTz;
+};
+
+TEST_P(ZonedDashboard, StorageTrendCutsAtLocalMidnight)
+{
+    ASSERT_EQ(scalar("SHOW TimeZone").toString(), QString::fromUtf8(GetParam().catalogue));
+    const QDateTime midnight(QDate::currentDate(), QTime(0, 0));
+    const qint64 start = midnight.toSecsSinceEpoch();
+    // One backup an hour before today's local midnight, one an hour after.
+    exec({QStringLiteral(
+              "INSERT INTO repository (client_hostname, client_hwid, resource_type, resource, "
+              "created, archive_size, snapshot_size) VALUES ('c1', 'x1', 1, '/a', to_timestamp(%1), "
+              "1000000000, 0), ('c1', 'x1', 1, '/b', to_timestamp(%2), 2000000000, 0)")
+              .arg(start - 3600)
+              .arg(start + 3600)});
+    const QVariantMap week = refresh().value("week_trend").toMap();
+    const qint64 key = midnight.toMSecsSinceEpoch();
+    EXPECT_DOUBLE_EQ(week.value(QString::number(key)).toDouble(), 3.0);
+    EXPECT_DOUBLE_EQ(week.value(QString::number(midnight.addDays(-1).toMSecsSinceEpoch())).toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(week.value(QString::number(midnight.addDays(-2).toMSecsSinceEpoch())).toDouble(), 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramAndCatalogue, ZonedDashboard,
+                         ::testing::Values(Zones{"Asia/Kolkata", "America/New_York"},
+                                           Zones{"America/Sao_Paulo", "Asia/Tokyo"},
+                                           Zones{"Pacific/Auckland", "UTC"}));
 
 TEST(DashboardParsers, TasksByDayRecords)
 {
