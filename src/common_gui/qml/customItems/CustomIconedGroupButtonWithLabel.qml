@@ -94,7 +94,8 @@ Rectangle {
                 model: root.contextMenuList
                 Rectangle {
                     id: row
-                    readonly property var action: modelData
+                    // From the list itself: the repeater's copy of an entry loses its function.
+                    readonly property var action: root.contextMenuList[index]
                     readonly property bool on: root.actionEnabled(action)
                     readonly property bool hot: on && rowMouse.containsMouse
                     width: menu.width
