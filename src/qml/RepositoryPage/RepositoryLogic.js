@@ -26,6 +26,20 @@ function isListReply(v) {
     return v !== undefined && v !== null && typeof v !== "string" && v.length !== undefined
 }
 
+// Server lists show in the order the server gave them until the user sorts a column: a table
+// view over them starts its filters this way instead of sorting by the first column.
+function serverOrder(api) {
+    if (!api)
+        return
+    api.resetSoftFilters()
+    api.setSort(-1, true)
+}
+
+// A command's map reply (an object that is not a list).
+function isMapReply(v) {
+    return v !== undefined && v !== null && typeof v === "object" && v.length === undefined
+}
+
 // The one-line JSON texts of a list-page mail selection; values go in as they are.
 function mailSelectionJson(args) {
     if (!args || isList(args) || args.type === undefined)
@@ -121,12 +135,14 @@ function excludeFromSelection(args, excluded) {
 
 // The chosen row texts after a selection change: newly selected texts appended in order, texts of
 // rows that are shown but no longer selected removed, others (rows not shown) kept.
-function updateChosen(chosen, selectedTexts, shownTexts) {
+// `shown` is the list of texts the table shows, or a function telling whether it shows a text.
+function updateChosen(chosen, selectedTexts, shown) {
+    var isShown = typeof shown === "function" ? shown : function (t) { return shown.indexOf(t) !== -1 }
     var out = chosen.slice()
     for (var i = 0; i < selectedTexts.length; ++i)
         if (out.indexOf(selectedTexts[i]) === -1)
             out.push(selectedTexts[i])
-    return out.filter(function (t) { return shownTexts.indexOf(t) === -1 || selectedTexts.indexOf(t) !== -1 })
+    return out.filter(function (t) { return selectedTexts.indexOf(t) !== -1 || !isShown(t) })
 }
 
 // Mail selection objects of the folder and message pages, pairing by the reply's positions.

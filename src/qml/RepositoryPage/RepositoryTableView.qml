@@ -19,6 +19,7 @@ CustomPageInStackView {
 
     readonly property alias table: table
     readonly property alias dialog: dialog
+    readonly property alias calendar: calendar
     readonly property int selected: table.selectionCount
     readonly property bool oneSelected: selected === 1
     readonly property bool canRestore: KSDb.checkUsersPermissions(KSDb.RestoreBackup) && oneSelected
@@ -161,16 +162,19 @@ CustomPageInStackView {
             ResourceContainer.remove(m.id())
         ovirtId = ids && ids.length > 0 && ids[0] !== "Error" ? Number(ids[0]) : -1
         if (Authorizer.checkUserPermission(0x3c)) {
+            // A map from module name to its alias; a failed command gives none.
             var types = KSDb.exec(KSDb.GetBackedUpResourceTypes, [])
-            var list = Logic.isListReply(types) ? types.map(String) : []
+            extraInfoAliases = Logic.isMapReply(types) ? types : ({})
+            var list = Object.keys(extraInfoAliases).sort()
             extraInfoModules = GuiConfig.experimentalLogic() ? list
                     : list.filter(function (t) { return t === "PostgreSQL universal" })
         }
     }
+    property var extraInfoAliases: ({})
     function extraInfo(module) {
         table.selection.clear()
-        var alias = KSDb.exec(KSDb.GetSystemModuleName, [module])
-        open(pageSources.repositoryRecordDetailsTableView, qsTr("Extra info of %1 backups").arg(module), [String(alias)])
+        open(pageSources.repositoryRecordDetailsTableView, qsTr("Extra info of %1 backups").arg(module),
+             [String(extraInfoAliases[module])])
     }
     function shownText(role, value) {
         if (value === undefined || value === null)
@@ -207,10 +211,17 @@ CustomPageInStackView {
         target: KSServ
         function onActionExecuted(act) { page.lastServerOk = true }
     }
+    // The moment goes with its offset, so the catalogue stores it whatever its session's zone.
     CustomCalendarDialog {
         id: calendar
         minimumDate: { var d = new Date(); d.setHours(0, 0, 0, 0); return d }
-        onAccepted: page.writeStoreUntil(Qt.formatDateTime(getDateTime(), "yyyy-MM-dd hh:mm:ss"))
+        needReset: true
+        resetButtonText: qsTr("Reset")
+        onAccepted: page.writeStoreUntil(getDateTime().toISOString())
+        onReset: {
+            close()
+            page.writeStoreUntil("NULL")
+        }
     }
     Component {
         id: cell

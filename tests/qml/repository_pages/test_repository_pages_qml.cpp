@@ -9,8 +9,18 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include <cstdlib>
+#include <ctime>
+
 int main(int argc, char** argv)
 {
+    // The program east of UTC and its catalogue sessions west of it: moments the pages write
+    // must not depend on either zone.
+    qputenv("TZ", "Asia/Kolkata");
+    qputenv("PGTZ", "America/New_York");
+    tzset();
+    // The export test reads back the file it wrote.
+    qputenv("QML_XHR_ALLOW_FILE_READ", "1");
     QApplication app(argc, argv);
     ksmtest::PageTestDriver server;
     return server.exec(argc, argv, "repository_pages", QUICK_TEST_SOURCE_DIR, QStringLiteral("SimServer"),
