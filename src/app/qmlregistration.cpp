@@ -4,6 +4,7 @@
 #include "ksdbenum.h"
 #include "ksfdhelper.h"
 #include "ksrequesttoserverenum.h"
+#include "model.h"
 #include "moduleparametersparser.h"
 #include "poolsubstitutions.h"
 #include "treemodel.h"
@@ -24,6 +25,8 @@ void registerQmlTypes()
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new PoolSubstitutions(); });
     qmlRegisterType<AuthorizerEnum>("AuthorizerEnum", 1, 0, "AuthorizerEnum");
     qmlRegisterType<CommonModuleExtentionType>("KsfdExtentionType", 1, 0, "KsfdExtentionType");
+    // A table model of a page's own, for rows that a server list gives instead of the catalogue.
+    qmlRegisterType<Model>("TableModels", 1, 0, "TableModel");
 }
 
 void registerQmlEnumTypes()

@@ -30,7 +30,10 @@ bool load(Api& api)
         resolve(library, "PQclear", api.clear) && resolve(library, "PQntuples", api.ntuples) &&
         resolve(library, "PQnfields", api.nfields) && resolve(library, "PQftype", api.ftype) &&
         resolve(library, "PQgetisnull", api.getisnull) && resolve(library, "PQgetvalue", api.getvalue) &&
-        resolve(library, "PQgetlength", api.getlength);
+        resolve(library, "PQgetlength", api.getlength) &&
+        resolve(library, "PQmakeEmptyPGresult", api.makeEmptyPGresult) &&
+        resolve(library, "PQsetResultAttrs", api.setResultAttrs) &&
+        resolve(library, "PQsetvalue", api.setvalue);
     if (!complete)
         qWarning("%s lacks a function the table models use", libraryName);
     return complete;

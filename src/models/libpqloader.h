@@ -18,6 +18,10 @@ struct Api
     decltype(&PQgetisnull) getisnull;
     decltype(&PQgetvalue) getvalue;
     decltype(&PQgetlength) getlength;
+    // For results made here from rows that did not come from the catalogue.
+    decltype(&PQmakeEmptyPGresult) makeEmptyPGresult;
+    decltype(&PQsetResultAttrs) setResultAttrs;
+    decltype(&PQsetvalue) setvalue;
 };
 
 // The calls, or null when libpq cannot be loaded (logged once).

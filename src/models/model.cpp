@@ -171,6 +171,7 @@ void Model::setQuery(QString query, QString paginationTail)
     const QString full = query + paginationTail;
     if (full != mFullQuery)
         queryChanged();
+    mLocalRows = false;
     mQuery = query;
     mFullQuery = full;
     mPaginationTail = paginationTail;
@@ -206,6 +207,8 @@ bool Model::countRows(QSqlDatabase& db, const QString& query, quint64 generation
 
 void Model::select()
 {
+    if (mLocalRows)
+        return;
     if (!typeIs({SqlRelationalTableModel, SqlTableModel, SqlQueryModel}, "select"))
         return;
     Job job;
@@ -410,6 +413,107 @@ void Model::swapModel()
     std::shared_ptr<const ResultData> front = back->resultData();
     std::swap(mFrontData, front);
     releaseElsewhere(std::move(front));
+}
+
+namespace {
+
+constexpr Oid textOid = 25;
+constexpr Oid float8Oid = 701;
+
+bool isNumber(const QVariant& value)
+{
+    switch (static_cast<QMetaType::Type>(value.userType())) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isEmptyCell(const QVariant& value)
+{
+    return value.isNull() || (value.userType() == QMetaType::QString && value.toString().isEmpty());
+}
+
+// A result holding the given rows as if the catalogue had sent them in text form.
+PGresult* localResult(const ksm::pq::Api& pq, const QVariantList& values, int columns)
+{
+    const int rows = values.size() / columns;
+    PGresult* result = pq.makeEmptyPGresult(nullptr, PGRES_TUPLES_OK);
+    if (!result)
+        return nullptr;
+    std::vector<QByteArray> names;
+    std::vector<PGresAttDesc> attributes(static_cast<size_t>(columns));
+    for (int c = 0; c < columns; ++c) {
+        bool numbers = rows > 0;
+        for (int r = 0; numbers && r < rows; ++r) {
+            const QVariant& v = values.at(r * columns + c);
+            numbers = isEmptyCell(v) || isNumber(v);
+        }
+        names.push_back("col" + QByteArray::number(c));
+        PGresAttDesc& a = attributes[static_cast<size_t>(c)];
+        a = PGresAttDesc();
+        a.name = names.back().data();
+        a.typid = numbers ? float8Oid : textOid;
+        a.typlen = numbers ? 8 : -1;
+        a.atttypmod = -1;
+    }
+    bool ok = pq.setResultAttrs(result, columns, attributes.data()) != 0;
+    for (int r = 0; ok && r < rows; ++r) {
+        for (int c = 0; ok && c < columns; ++c) {
+            const QVariant& v = values.at(r * columns + c);
+            if (isEmptyCell(v)) {
+                ok = pq.setvalue(result, r, c, nullptr, -1) != 0;
+                continue;
+            }
+            const QByteArray text = attributes[static_cast<size_t>(c)].typid == float8Oid
+                                        ? QByteArray::number(v.toDouble(), 'g', 17)
+                                        : v.toString().toUtf8();
+            ok = pq.setvalue(result, r, c, const_cast<char*>(text.constData()), text.size()) != 0;
+        }
+    }
+    if (!ok) {
+        pq.clear(result);
+        return nullptr;
+    }
+    return result;
+}
+
+} // namespace
+
+void Model::setRows(const QVariantList& values, int columns)
+{
+    const ksm::pq::Api* pq = ksm::pq::api();
+    if (!pq || columns <= 0) {
+        qWarning() << "Model::setRows: no rows can be made of" << columns << "columns";
+        return;
+    }
+    queryChanged();
+    mLocalRows = true;
+    mQuery.clear();
+    mFullQuery.clear();
+    mPaginationTail.clear();
+    PGresult* result = localResult(*pq, values, columns);
+    if (!result) {
+        qWarning() << "Model::setRows: the rows could not be stored";
+        return;
+    }
+    auto data = std::make_shared<const ResultData>(result);
+    auto order =
+        CustomProxyMultifilterModel::buildOrder(data, proxyModel->settings(), proxyModel->shownOrder());
+    mUnpagedModelSize = static_cast<uint>(data->rowCount());
+    {
+        std::lock_guard<std::mutex> guard(mResultMutex);
+        mPending = std::move(data);
+        mPendingOrder = std::move(order);
+        mPendingGeneration = mGeneration;
+    }
+    emit bufferModelUpdated();
 }
 
 bool Model::equalModels()

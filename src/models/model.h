@@ -24,7 +24,7 @@ class Model : public QObject
 public:
     enum ModelType { SqlRelationalTableModel = 0, SqlTableModel = 1, SqlQueryModel = 2 };
 
-    explicit Model(QObject* parent);
+    explicit Model(QObject* parent = nullptr);
     // Refreshes still running are told to stop and waited for: they use this object.
     ~Model() override;
 
@@ -71,6 +71,10 @@ public slots:
     void setPickFilter(int column, QString value);
     void swapModel();
     bool equalModels();
+    // Shows rows that come from elsewhere than the catalogue (a server's lists): `values` row
+    // after row, `columns` to a row. A column whose values are all numbers sorts as numbers; an
+    // empty text is an empty cell. The view swaps them in as it does a refresh.
+    void setRows(const QVariantList& values, int columns);
 
 private:
     // What one refresh runs, copied on the GUI thread when it starts.
@@ -97,6 +101,7 @@ private:
     CustomProxyMultifilterModel* proxyModel;
     std::vector<bool> mVisibleColumns;
     int mModelType = SqlQueryModel;
+    bool mLocalRows = false;            // rows given by setRows: nothing to select
     std::vector<QFuture<void>> mThread; // refreshes started and maybe still running
     QString mQuery;
     QString mFullQuery;
