@@ -78,7 +78,14 @@ Item {
                                      "List of early prepared resources. Strategy ID: %1, Name: %2"],
         reportServersTableView: [[], "ShellLogic", "Report servers"],
         reportTargetsTableView: [[], "ShellLogic", "Report targets"],
-        slotsProperties: [firstLibrary, "TapeLibrariesTableView", "Slots and loaded cartridges"]
+        slotsProperties: [firstLibrary, "TapeLibrariesTableView", "Slots and loaded cartridges"],
+        // The granular lists get rows as the server would hand them over.
+        granularRestoreTableCommon: [[3, ["/home/anna/reports/2024-q1.ods", "anna", "48213", "2024-04-02", "10:14", "-rw-r--r--",
+                                          "/home/anna/.bashrc", "anna", "3771", "2023-11-20", "18:40", "-rw-r--r--",
+                                          "/home/boris/contracts/supply.pdf", "boris", "1048576", "2024-05-15", "13:27", "-rw-r-----"]],
+                                     "GranularChosenDataBlock", "Granular restoration files list"],
+        granularRestoreVMResources: [function () { return [["web-frontend-01", "billing-db"], ["oVirt"]] },
+                                     "RepositoryTableView", "Granular restoration for resources with type: %1"]
     })
     function column(statement, name) {
         var r = ResourceContainer.createSqlQueryResource(statement)

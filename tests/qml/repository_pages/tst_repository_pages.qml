@@ -217,6 +217,127 @@ Item {
             compare(SimServer.sql("SELECT filename FROM granular_restore_list g JOIN task_queue t ON t.task_id = g.task WHERE t.repository_id = " + f.home + " ORDER BY filename").length, 2)
         }
 
+        // The header of model column `role` of a table view.
+        function headerOf(table, role) {
+            var found = null
+            var walk = function (item) {
+                for (var i = 0; i < item.children.length && found === null; ++i) {
+                    var c = item.children[i]
+                    // The table also keeps a hidden copy of each header for dragging.
+                    if (typeof c.applyText === "function" && c.role === role && c.visible)
+                        found = c
+                    else
+                        walk(c)
+                }
+            }
+            walk(table)
+            return found
+        }
+        // A click on a column's header opens its popup.
+        function openHeader(header) {
+            waitForRendering(header)
+            mouseClick(header, header.width / 2, header.height / 2, Qt.LeftButton, Qt.NoModifier, 150)
+            tryCompare(header.popup, "opened", true)
+        }
+        function typeText(text) {
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+        }
+        // Filters a column the way the user does: the header's popup, the text, the pause.
+        function filterColumn(table, role, text) {
+            var header = headerOf(table, role)
+            verify(header !== null, "header " + role)
+            openHeader(header)
+            mouseClick(header.filterField)
+            typeText(text)
+            return header
+        }
+        function sortColumn(table, role, ascending) {
+            var header = headerOf(table, role)
+            openHeader(header)
+            var button = findBy(header.popup.contentItem, "state", ascending ? "Sort up" : "Sort down")
+            verify(button !== null)
+            mouseClick(button)
+            header.popup.close()
+        }
+        function contextEntry(table, row, text) {
+            // What a right click on the row does (the table view's own test covers the click).
+            table.__rightClick(row)
+            tryCompare(table.contextMenu, "opened", true)
+            var entry = null
+            for (var i = 0; i < table.contextMenu.listModel.count; ++i)
+                if (table.contextMenu.listModel.get(i).text === text)
+                    entry = i
+            verify(entry !== null, text + " in the menu")
+            waitForRendering(table.contextMenu.contentItem)
+            mouseClick(table.contextMenu.contentItem, 10, (entry + 0.5) * GuiConfig.itemHeightWithSpacings())
+        }
+
+        // The file list and the chosen items are the shared table: header filter and sort, the
+        // context menu's Add and Exclude, and the export of what was chosen.
+        function test_granularTablesFilterSortExport() {
+            server()
+            var f = fixture()
+            var p = page("qrc:/qml/RepositoryPage/RepositoryCommonRestore/RepositoryManagementPage.qml", ["restore", f.home])
+            p.granular.addItems()
+            tryVerify(function () { return stack.depth === 2 })
+            var files = stack.currentItem
+            var table = files.tableViewAlias
+            tryCompare(table, "rowCount", 5)
+            filterColumn(table, 0, "boris")
+            tryCompare(table, "rowCount", 2, 5000)
+            headerOf(table, 0).popup.close()
+            // Sizes sort as numbers: the megabyte file before the folder's 4096.
+            sortColumn(table, 2, false)
+            tryVerify(function () { return String(table.modelApi.get(0, 0)) === "/home/boris/contracts/supply.pdf" })
+            shot("granular_files_filtered")
+            var all = findBy(files, "state", "SelectAllButton")
+            verify(all !== null && all.visible)
+            mouseClick(all)
+            tryCompare(table, "selectionCount", 2)
+            mouseClick(findBy(files, "buttonText", "Apply"))
+            tryVerify(function () { return stack.depth === 1 })
+            compare(p.granular.getGranularModelData(), ["/home/boris/contracts/supply.pdf", "/home/boris/contracts"])
+
+            var chosen = p.granular.chosenFilesTableViewAlias
+            tryCompare(chosen, "rowCount", 2)
+            // The block is further down the restore page.
+            var flick = p.scroll.flickableItem
+            flick.contentY = Math.min(p.granular.mapToItem(flick.contentItem, 0, 0).y, flick.contentHeight - flick.height)
+            waitForRendering(p)
+            shot("granular_chosen")
+            // A filter on the chosen items does not limit what is restored.
+            filterColumn(chosen, 0, "pdf")
+            tryCompare(chosen, "rowCount", 1, 5000)
+            headerOf(chosen, 0).popup.close()
+            compare(p.granular.getGranularModelData().length, 2)
+            contextEntry(chosen, 0, "Exclude items")
+            compare(p.granular.getGranularModelData(), ["/home/boris/contracts"])
+            tryCompare(chosen, "rowCount", 0)
+            var header = headerOf(chosen, 0)
+            openHeader(header)
+            mouseClick(findBy(header.popup.contentItem, "state", "Reset filters"))
+            header.popup.close()
+            tryCompare(chosen, "rowCount", 1)
+
+            // Export what is chosen, to a file the user names.
+            mouseClick(p.granular.exportButton)
+            var exporter = chosen.exportDialog
+            tryCompare(exporter, "opened", true)
+            verify(exporter.fileField.text.endsWith("/chosenfilesforgranularrestoration.csv"), exporter.fileField.text)
+            var path = "/tmp/ksm-granular-" + f.n + "-" + Date.now()
+            exporter.fileField.setText(path)
+            mouseClick(findBy(exporter.footer, "buttonText", "OK"))
+            tryCompare(exporter, "visible", false)
+            var xhr = new XMLHttpRequest()
+            xhr.open("GET", "file://" + path + ".csv", false)
+            xhr.send()
+            compare(xhr.responseText, "\"Selected items\"\n\"/home/boris/contracts\"\n")
+
+            contextEntry(chosen, 0, "Add items")
+            tryVerify(function () { return stack.depth === 2 })
+        }
+
         function test_fileListOfWrongRecord() {
             server()
             var f = fixture()
@@ -346,7 +467,7 @@ Item {
             shot("vm_files")
             var chosen = []
             for (var r = 0; r < 6; ++r)
-                chosen.push(String(p.tableViewAlias.model.get(r).col0) + "#@SEP@#" + String(p.tableViewAlias.model.get(r).col2))
+                chosen.push(String(p.tableViewAlias.modelApi.get(r, 0)) + "#@SEP@#" + String(p.tableViewAlias.modelApi.get(r, 2)))
             p.chosenFilesList = chosen
             p.apply()
             tryVerify(function () { return stack.currentItem && stack.currentItem.pageName === "Restore" })
@@ -566,6 +687,107 @@ Item {
             flick.contentY = Math.min(p.openstack.mapToItem(flick.contentItem, 0, 0).y - 2 * p.openstack.height,
                                       flick.contentHeight - flick.height)
             shot("openstack_ru_dark_800x700", top)
+        }
+
+        // The item under `item` whose property `key` is `value`, depth first.
+        function findBy(item, key, value) {
+            var kids = []
+            for (var k = 0; item.children && k < item.children.length; ++k)
+                kids.push(item.children[k])
+            if (item.contentItem && kids.indexOf(item.contentItem) === -1)
+                kids.push(item.contentItem)
+            for (var i = 0; i < kids.length; ++i) {
+                if (kids[i][key] === value)
+                    return kids[i]
+                var found = findBy(kids[i], key, value)
+                if (found)
+                    return found
+            }
+            return null
+        }
+        // Opens a row-bar menu and clicks its entry number `entry`.
+        function menuEntry(button, entry) {
+            tryVerify(function () { return button.visible && button.enabled })
+            waitForRendering(button)
+            mouseClick(button)
+            tryCompare(button.popup, "opened", true)
+            var rows = []
+            for (var i = 0; i < button.popup.contentItem.children.length; ++i)
+                if (button.popup.contentItem.children[i].action !== undefined)
+                    rows.push(button.popup.contentItem.children[i])
+            var row = rows[entry]
+            waitForRendering(row)
+            mouseClick(row)
+        }
+        function recordOfModule(f, type, resource) {
+            return one("INSERT INTO repository (client_hostname, client_hwid, resource_type, resource, backup_type, pool, rule, strategy) VALUES ('"
+                       + f.host + "', '" + f.hwid + "', " + type + ", '" + resource + "', 1, " + f.poolAId + ", 0, 0) RETURNING record_id")
+        }
+        function clickFirstRow(table) {
+            tryVerify(function () { return table.__listView.itemAtIndex(0) !== null })
+            waitForRendering(table)
+            var row = table.__listView.itemAtIndex(0)
+            mouseClick(row, 10, row.height / 2)
+        }
+
+        // The row bar lists the backed-up PostgreSQL records and opens their module page.
+        function test_extraInfoOpensTheModulePage() {
+            server()
+            var f = fixture()
+            var rec = recordOfModule(f, 2, "main-" + f.n)
+            one("INSERT INTO postgresql_repository_extentions (record, param, value) VALUES (" + rec
+                + ", 'wal_info', 'TLI 1 WAL 0 1A START_LSN 0/1A000028 STOP_LSN 0/1A000138') RETURNING record")
+            var p = page("qrc:/qml/RepositoryPage/RepositoryTableView.qml", [[["id", [rec]]]])
+            var button = findBy(p, "state", "ExtraInfoButton")
+            verify(button !== null)
+            compare(p.extraInfoModules, ["PostgreSQL universal"])
+            menuEntry(button, 0)
+            tryVerify(function () { return stack.depth === 2 })
+            var details = stack.currentItem
+            compare(details.module, "postgresql")
+            verify(details.columnTitles.length > 1, JSON.stringify(details.columnTitles))
+            var table = findBy(details, "name", "RepositoryRecordDetails")
+            verify(table !== null)
+            tryVerify(function () {
+                for (var r = 0; r < table.rowCount; ++r)
+                    if (String(table.modelApi.get(r, 0)) === String(rec))
+                        return true
+                return false
+            }, 15000)
+            shot("repository_extra_info")
+        }
+
+        // The chosen moment reaches the catalogue as that moment whatever zone its session is in,
+        // and Reset clears it.
+        function test_storeUntilKeepsTheMomentAndResets() {
+            server()
+            var f = fixture()
+            var rec = recordOfModule(f, 1, "/keep-" + f.n)
+            var p = page("qrc:/qml/RepositoryPage/RepositoryTableView.qml", [[["id", [rec]]]])
+            tryVerify(function () { return p.table.rowCount === 1 }, 15000)
+            clickFirstRow(p.table)
+            tryCompare(p, "selected", 1)
+            var management = findBy(p, "state", "RepositoryManagementButton")
+            menuEntry(management, 0)
+            var calendar = p.calendar
+            tryCompare(calendar, "opened", true)
+            var chosen = new Date()
+            chosen.setDate(chosen.getDate() + 3)
+            chosen = new Date(chosen.getFullYear(), chosen.getMonth(), chosen.getDate(), 13, 45)
+            calendar.setDateTime(chosen)
+            shot("repository_store_until")
+            mouseClick(findBy(calendar.footer, "buttonText", "OK"))
+            tryCompare(calendar, "visible", false)
+            compare(one("SELECT extract(epoch FROM store_until)::bigint FROM repository WHERE record_id = " + rec),
+                    String(Math.round(chosen.getTime() / 1000)))
+
+            menuEntry(management, 0)
+            tryCompare(calendar, "opened", true)
+            var reset = findBy(calendar.footer, "buttonText", "Reset")
+            verify(reset !== null && reset.visible)
+            mouseClick(reset)
+            tryCompare(calendar, "visible", false)
+            compare(one("SELECT coalesce(store_until::text, 'none') FROM repository WHERE record_id = " + rec), "none")
         }
 
         function liveCheck(f) {

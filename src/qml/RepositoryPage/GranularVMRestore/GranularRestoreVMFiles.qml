@@ -12,6 +12,7 @@ GranularRestoreTableBase {
     title: qsTr("Virtual machine files")
     state: "RestoreVM"
     control: page
+    viewName: "GranularRestoreViewVMFiles"
     stepNumber: 2
     maxSteps: 3
     sizeColumnNumber: 3

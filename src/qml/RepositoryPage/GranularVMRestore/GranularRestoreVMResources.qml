@@ -1,7 +1,9 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
-import QtQuick.Controls 1.4 as C1
 import customItems 1.0
+import modelsView 1.0
+import TableModels 1.0
+import "../RepositoryLogic.js" as Logic
 import "../.."
 
 // Step 1 of the virtual-machine file restore: the backed-up machine to search in.
@@ -21,29 +23,39 @@ CustomPageInStackView {
             return
         }
         resources = args.map(String)
+        rowsApi.setRows(resources, 1)
     }
     function next() {
-        if (table.selection.count !== 1)
+        if (table.selectionCount !== 1)
             return
-        var r = resources[table.currentRow]
+        var r = String(table.getCurrent(0))
         seted(pageSources.granularRestoreVMFiles, qsTr("Granular restoration files list for resource: %1").arg(r), [r])
     }
     PageSources { id: pageSources }
+    TableModel { id: rowsApi }
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: GuiConfig.spacingOfPageBlock()
         spacing: GuiConfig.itemSpacing()
         RowLayout {
+            Layout.fillWidth: true
             Item { Layout.fillWidth: true }
+            CustomControlsAboveTable { table: table; hasSelectionButtons: false }
             DefButton { buttonText: qsTr("Next"); enabled: table.selectionCount === 1; onClicked: page.next() }
         }
-        C1.TableView {
+        CustomTableView {
             id: table
-            readonly property int selectionCount: selection.count
             Layout.fillWidth: true
             Layout.fillHeight: true
-            model: page.resources
-            C1.TableViewColumn { title: qsTr("Resource"); width: table.width - 2 }
+            modelApi: rowsApi
+            name: "VirtualSystemRestorationView"
+            updateTable: false
+            function initialFiltration() { Logic.serverOrder(modelApi) }
+            multiSelectionAllowed: false
+            columns: [qsTr("Resource")]
+            // The cells of new rows exist a moment after the count changes.
+            onRowCountChanged: fitColumns.restart()
+            Timer { id: fitColumns; interval: 10; onTriggered: table.resizeColumnsToContents() }
         }
     }
 }

@@ -7,6 +7,7 @@ GranularMailRestoreTable {
     title: qsTr("Mailboxes")
     state: "User"
     control: page
+    viewName: "GranularEmailRestoreView"
     function set(args) {
         setColumns([qsTr("Email")])
         if (!args || args.length < 3) {

@@ -9,6 +9,7 @@ GranularMailRestoreTable {
     title: qsTr("Folders")
     state: "Folder"
     control: page
+    viewName: "GranularMailFolderRestoreView"
     property string user: ""
     property var reply: ({ names: [], fullNames: [] })
     function set(args) {

@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.15
 import QtQuick.Controls 1.4 as C1
 import customItems 1.0
 import modelsView 1.0
+import TableModels 1.0
 import KSServ 1.0
 import "../RepositoryLogic.js" as Logic
 import "../.."
@@ -23,10 +24,14 @@ CustomColumnLayout {
     property bool lastServerOk: false
     readonly property string workmailResourceType: Logic.workmailResourceType
     readonly property string routeName: Logic.route(resourceType)
-    readonly property bool tableShown: routeName !== "tree" && (chosen.length > 0 || (Logic.isList(highLoadArgs) && highLoadArgs.length > 0))
+    // Set while the chosen-items table filters its column: it stays to show the filter.
+    property bool tableFiltered: false
+    readonly property bool tableShown: routeName !== "tree"
+                                       && (chosen.length > 0 || (Logic.isList(highLoadArgs) && highLoadArgs.length > 0) || tableFiltered)
     readonly property bool treeShown: routeName === "tree" && treeChosen
     readonly property alias chosenFilesTableViewAlias: table
     readonly property alias chosenTree: chosenTree
+    readonly property alias exportButton: exportButton
     state: "Restore"
 
     function server(command, args) {
@@ -88,11 +93,10 @@ CustomColumnLayout {
         chosenTree.model = TreeModel.getMailProxyModel()
         treeChosen = true
     }
+    // By the rows' texts: the table may show them filtered or sorted.
     function excludeItems() {
-        var rows = []
-        table.selection.forEach(function (r) { rows.push(r) })
-        var removed = rows.map(function (r) { return chosen[r] })
-        chosen = chosen.filter(function (t, i) { return rows.indexOf(i) === -1 })
+        var removed = table.getSelected(0).map(String)
+        chosen = chosen.filter(function (t) { return removed.indexOf(t) === -1 })
         table.selection.clear()
         highLoadArgs = Logic.excludeFromSelection(highLoadArgs, removed)
     }
@@ -108,6 +112,13 @@ CustomColumnLayout {
         highLoadArgs = []
     }
 
+    onChosenChanged: chosenApi.setRows(chosen, 1)
+
+    TableModel { id: chosenApi }
+    Connections {
+        target: chosenApi
+        function onFiltered() { root.tableFiltered = chosenApi.isSoftFilteredColumn(0) }
+    }
     PageSources { id: pageSources }
     // The selection pages that only this block opens.
     readonly property string emailSelectionPage: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/EmailSelectionPage.qml"
@@ -150,16 +161,31 @@ CustomColumnLayout {
             onClicked: root.clearAll()
         }
         Item { Layout.fillWidth: true }
+        CustomIconedButton {
+            id: exportButton
+            state: "Download"
+            visible: root.tableShown
+            onClicked: table.exportClicked()
+        }
     }
-    C1.TableView {
+    CustomTableView {
         id: table
-        readonly property int selectionCount: selection.count
         visible: root.tableShown
         Layout.fillWidth: true
         Layout.preferredHeight: 6 * GuiConfig.itemHeight()
+        modelApi: chosenApi
+        name: "ChosenFilesForGranularRestoration"
+        updateTable: false
+        function initialFiltration() { Logic.serverOrder(modelApi) }
         selectionMode: C1.SelectionMode.MultiSelection
-        model: root.chosen
-        C1.TableViewColumn { title: qsTr("Selected items"); width: table.width - 2 }
+        columns: [qsTr("Selected items")]
+        contextMenuList: [
+            [qsTr("Add items"), root.addItems, root.state !== "RestoreVM"],
+            [qsTr("Exclude items"), root.excludeItems, table.selectionCount > 0]
+        ]
+        // The cells of new rows exist a moment after the count changes.
+        onRowCountChanged: fitColumns.restart()
+        Timer { id: fitColumns; interval: 10; onTriggered: table.resizeColumnsToContents() }
     }
     GranularTree {
         id: chosenTree

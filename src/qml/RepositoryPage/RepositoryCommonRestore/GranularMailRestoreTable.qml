@@ -1,8 +1,9 @@
 import QtQuick 2.15
-import QtQuick.Layouts 1.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls 1.4 as C1
 import customItems 1.0
+import modelsView 1.0
+import TableModels 1.0
 import KSServ 1.0
 import "../RepositoryLogic.js" as Logic
 import "../.."
@@ -18,17 +19,22 @@ CustomPageInStackView {
     property int nameColumnNumber: 0
     property var control: null
     property string columnTitle: ""
+    property string viewName: ""
     property bool lastOk: false
     readonly property alias table: table
     readonly property var listType: Logic.GranularListType
     readonly property bool drillDownShown: state === "User" || (state === "Folder" && resourceType === Logic.workmailResourceType)
     signal backupElemenetsSelected(var args)
 
-    function setColumns(args) { columnTitle = args[0] }
+    function setColumns(args) {
+        columnTitle = args[0]
+        table.columns = args
+        table.initColumns()
+    }
+    // Mailbox lists run to a million names: they go to the native model in one call.
     function fillGranularRestorationModel(list) {
-        rows.clear()
-        for (var i = 0; i < list.length; ++i)
-            rows.append({ col0: String(list[i]) })
+        table.selection.clear()
+        rowsApi.setRows(list.map(String), 1)
     }
     function request(command, args) {
         lastOk = false
@@ -53,61 +59,75 @@ CustomPageInStackView {
             resourceType = String(opener.resourceType)
         }
     }
-    function bookkeeping() {
-        var selected = [], shown = []
-        for (var r = 0; r < rows.count; ++r) {
-            shown.push(rows.get(r).col0)
-            if (table.selection.contains(r))
-                selected.push(rows.get(r).col0)
+    // The names the table shows under its filter, looked up only when a chosen name is no
+    // longer selected, and kept until the rows or the filter change.
+    property var shownNames: null
+    function isShown(text) {
+        if (shownNames === null) {
+            var names = Object.create(null)
+            for (var r = 0; r < table.rowCount; ++r)
+                names[String(rowsApi.get(r, nameColumnNumber))] = true
+            shownNames = names
         }
-        chosenElementsList = Logic.updateChosen(chosenElementsList, selected, shown)
+        return shownNames[text] === true
+    }
+    function bookkeeping() {
+        chosenElementsList = Logic.updateChosen(chosenElementsList, table.getSelected(nameColumnNumber).map(String), isShown)
     }
     function emitSelection(args) { backupElemenetsSelected(args) }
     // Every list page on the way closes when the selection passes through it.
     onBackupElemenetsSelected: closed()
 
-    ListModel { id: rows }
+    TableModel { id: rowsApi }
     Connections { target: KSServ; function onActionExecuted(act) { base.lastOk = true } }
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: GuiConfig.spacingOfPageBlock()
-        spacing: GuiConfig.itemSpacing()
-        RowLayout {
-            Layout.fillWidth: true
-            DefButton {
-                visible: base.drillDownShown
-                buttonText: base.state === "User" ? qsTr("Select folders") : qsTr("Select messages")
-                enabled: table.selectionCount === 1
-                onClicked: if (base.chosenElementsList.length > 0) base.control.sendChosenList(String(base.chosenElementsList[0]))
-            }
-            Item { Layout.fillWidth: true }
-            DefButton {
-                buttonText: qsTr("Apply")
-                visible: !(base.state === "Folder" && base.resourceType === Logic.workmailResourceType)
-                enabled: table.selectionCount > 0 || base.chosenElementsList.length > 0
-                onClicked: if (base.chosenElementsList.length > 0) base.control.sendChosenList(base.chosenElementsList.slice())
-            }
+    Connections {
+        target: rowsApi
+        function onModelIsLoaded() { base.shownNames = null }
+        function onFiltered() { base.shownNames = null }
+    }
+    CustomContextMenuRowLayout {
+        id: buttons
+        table: table
+        DefButton {
+            visible: base.drillDownShown
+            buttonText: base.state === "User" ? qsTr("Select folders") : qsTr("Select messages")
+            enabled: table.selectionCount === 1
+            onClicked: if (base.chosenElementsList.length > 0) base.control.sendChosenList(String(base.chosenElementsList[0]))
         }
-        C1.TableView {
-            id: table
-            readonly property int selectionCount: selection.count
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            selectionMode: C1.SelectionMode.MultiSelection
-            model: rows
-            C1.TableViewColumn { role: "col0"; title: base.columnTitle; width: table.width - 2 }
-            Connections {
-                target: table.selection
-                function onSelectionChanged() { base.bookkeeping() }
-            }
-            Text {
-                anchors.centerIn: parent
-                visible: rows.count === 0
-                text: qsTr("The list is empty")
-                font.family: GuiConfig.itemTextFont()
-                font.pixelSize: GuiConfig.itemTextSize()
-                color: GuiConfig.textColorOfEnabledItem2()
-            }
+        DefButton {
+            buttonText: qsTr("Apply")
+            visible: !(base.state === "Folder" && base.resourceType === Logic.workmailResourceType)
+            enabled: table.selectionCount > 0 || base.chosenElementsList.length > 0
+            onClicked: if (base.chosenElementsList.length > 0) base.control.sendChosenList(base.chosenElementsList.slice())
+        }
+    }
+    CustomTableView {
+        id: table
+        anchors.top: buttons.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: GuiConfig.itemSpacing()
+        modelApi: rowsApi
+        name: base.viewName
+        updateTable: false
+        function initialFiltration() { Logic.serverOrder(modelApi) }
+        selectionMode: C1.SelectionMode.MultiSelection
+        columns: [base.columnTitle]
+        // The cells of new rows exist a moment after the count changes.
+        onRowCountChanged: fitColumns.restart()
+        Timer { id: fitColumns; interval: 10; onTriggered: table.resizeColumnsToContents() }
+        Connections {
+            target: table.selection
+            function onSelectionChanged() { base.bookkeeping() }
+        }
+        Text {
+            anchors.centerIn: parent
+            visible: table.modelIsLoaded && table.rowCount === 0
+            text: qsTr("The list is empty")
+            font.family: GuiConfig.itemTextFont()
+            font.pixelSize: GuiConfig.itemTextSize()
+            color: GuiConfig.textColorOfEnabledItem2()
         }
     }
 }

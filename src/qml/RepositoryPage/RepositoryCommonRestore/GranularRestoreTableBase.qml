@@ -2,6 +2,8 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Controls 1.4 as C1
 import customItems 1.0
+import modelsView 1.0
+import TableModels 1.0
 import "../RepositoryLogic.js" as Logic
 import "../.."
 
@@ -16,6 +18,7 @@ CustomPageInStackView {
     property bool paginationVisibility: false
     property var chosenFilesList: []
     property var columnTitles: []
+    property string viewName: ""
     property bool fetchedPage: false
     property bool nextPageAvailable: false
     property int pageNumber: 1
@@ -29,33 +32,35 @@ CustomPageInStackView {
 
     function setColumns(args) {
         columnTitles = args
-        while (table.columnCount > 0)
-            table.removeColumn(0)
-        for (var i = 0; i < args.length; ++i) {
-            var c = table.addColumn(columnComponent)
-            c.title = args[i]
-            c.role = "col" + i
-            c.horizontalAlignment = i === sizeColumnNumber ? Text.AlignRight : Text.AlignLeft
-        }
+        table.columns = args
+        table.initColumns()
     }
     function fillGranularRestorationModel(size, args) {
-        rows.clear()
-        var list = Logic.fileRows(Number(size), args || [], columnTitles.length, state === "Common", sizeColumnNumber)
-        for (var i = 0; i < list.length; ++i)
-            rows.append(list[i])
-        if (fetchedPage) {
-            table.selection.clear()
-            for (var r = 0; r < rows.count; ++r)
-                if (chosenFilesList.indexOf(entry(r)) !== -1)
-                    table.selection.select(r, r)
-        }
+        var rows = Logic.fileRows(Number(size), args || [], columnTitles.length, state === "Common", sizeColumnNumber)
+        var values = []
+        for (var i = 0; i < rows.length; ++i)
+            for (var c = 0; c < columnTitles.length; ++c)
+                values.push(rows[i]["col" + c])
+        reselectPending = fetchedPage
+        rowsApi.setRows(values, columnTitles.length)
     }
-    function entry(r) { return String(rows.get(r).col0) + Logic.SEP + String(rows.get(r).col2) }
+    // After a fetched page is shown, the rows chosen on earlier visits are selected again.
+    property bool reselectPending: false
+    function reselect() {
+        if (!reselectPending)
+            return
+        reselectPending = false
+        table.selection.clear()
+        for (var r = 0; r < table.rowCount; ++r)
+            if (chosenFilesList.indexOf(entry(r)) !== -1)
+                table.selection.select(r, r)
+    }
+    function entry(r) { return String(rowsApi.get(r, 0)) + Logic.SEP + String(rowsApi.get(r, 2)) }
     function bookkeeping() {
         if (state === "Common")
             return
         var selected = [], shown = []
-        for (var r = 0; r < rows.count; ++r) {
+        for (var r = 0; r < table.rowCount; ++r) {
             shown.push(entry(r))
             if (table.selection.contains(r))
                 selected.push(entry(r))
@@ -67,6 +72,8 @@ CustomPageInStackView {
         table.selection.clear()
     }
     function shownText(column, value) {
+        if (value === undefined || value === null)
+            return ""
         if (state === "RestoreVM" && column === 3)
             return Utils.convertForHumanFromBytes(Number(value))
         if (state === "RestoreVM" && column === 4)
@@ -84,7 +91,7 @@ CustomPageInStackView {
             list = split.list
             recordId = split.recordId
         } else {
-            table.selection.forEach(function (r) { list.push(String(rows.get(r)["col" + base.fileNameColumnNumber])) })
+            list = table.getSelected(fileNameColumnNumber).map(String)
         }
         if (state === "Common") {
             control.sendChosenList(list)
@@ -95,7 +102,11 @@ CustomPageInStackView {
         }
     }
 
-    ListModel { id: rows }
+    TableModel { id: rowsApi }
+    Connections {
+        target: rowsApi
+        function onModelIsLoaded() { Qt.callLater(base.reselect) }
+    }
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: GuiConfig.spacingOfPageBlock()
@@ -130,17 +141,14 @@ CustomPageInStackView {
                 enabled: base.nextPageAvailable
                 onClicked: { base.pageNumber += 1; base.pageRequested() }
             }
-            CustomIconedButton {
-                state: "SelectAllButton"
-                visible: base.state === "Common"
-                onClicked: { if (rows.count > 0) table.selection.selectAll() }
-            }
-            CustomIconedButton {
-                state: "CancelAllButton"
-                visible: base.state === "Common"
-                onClicked: table.selection.clear()
-            }
             Item { Layout.fillWidth: true }
+            // Select all and cancel all (choosing across pages has its own count and "Clear all"),
+            // export and the column settings.
+            CustomControlsAboveTable {
+                id: tableButtons
+                table: table
+                hasSelectionButtons: base.state === "Common"
+            }
             DefButton {
                 id: applyButton
                 buttonText: qsTr("Apply")
@@ -148,29 +156,30 @@ CustomPageInStackView {
                 onClicked: base.apply()
             }
         }
-        C1.TableView {
+        CustomTableView {
             id: table
-            readonly property int selectionCount: selection.count
             Layout.fillWidth: true
             Layout.fillHeight: true
+            modelApi: rowsApi
+            name: base.viewName
+            updateTable: false
+            function initialFiltration() { Logic.serverOrder(modelApi) }
             selectionMode: C1.SelectionMode.MultiSelection
-            model: rows
             onClicked: base.bookkeeping()
+            // The cells of new rows exist a moment after the count changes.
+            onRowCountChanged: fitColumns.restart()
+            Timer { id: fitColumns; interval: 10; onTriggered: table.resizeColumnsToContents() }
             Connections {
                 target: table.selection
                 function onSelectionChanged() { base.bookkeeping() }
             }
-            itemDelegate: Text {
-                text: base.shownText(styleData.column, styleData.value)
-                elide: Text.ElideRight
-                horizontalAlignment: styleData.textAlignment
-                font.family: GuiConfig.itemTextFont()
-                font.pixelSize: GuiConfig.itemTextSize()
-                color: styleData.selected ? GuiConfig.textColorOfEnabledItem1() : GuiConfig.textColorOfEnabledItem2()
+            itemDelegate: ModelItemDelegate {
+                convertedText: base.shownText(role, styleData.value)
+                rightAligned: role === base.sizeColumnNumber
             }
             Text {
                 anchors.centerIn: parent
-                visible: rows.count === 0
+                visible: table.modelIsLoaded && table.rowCount === 0
                 text: qsTr("No files")
                 font.family: GuiConfig.itemTextFont()
                 font.pixelSize: GuiConfig.itemTextSize()
@@ -178,5 +187,4 @@ CustomPageInStackView {
             }
         }
     }
-    Component { id: columnComponent; C1.TableViewColumn { width: 8 * GuiConfig.itemHeight() } }
 }

@@ -8,6 +8,7 @@ GranularRestoreTableBase {
     title: qsTr("Granular restore")
     state: "Common"
     control: page
+    viewName: "GranularRestoreViewCommon"
     signal sendFilesForRestoration(var list)
 
     function set(args) {

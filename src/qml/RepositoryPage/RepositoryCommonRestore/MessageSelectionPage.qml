@@ -9,6 +9,7 @@ GranularMailRestoreTable {
     title: qsTr("Messages")
     state: "Common"
     control: page
+    viewName: "GranularMailMessageRestoreView"
     property string user: ""
     property string folder: ""
     property var reply: ({ names: [], paths: [] })
