@@ -9,6 +9,8 @@ CustomColumnLayout {
     property string groupMark: ""
     property var itemsModel: []
     property bool withLogo: false
+    // At most this many tiles in a row; 0 for as many as fit.
+    property int maxColumns: 0
     readonly property alias tiles: tileRepeater
     signal itemClicked(int itemIndex, string title)
 
@@ -58,7 +60,8 @@ CustomColumnLayout {
         Grid {
             id: grid
             readonly property real tileWidth: 9.3 * GuiConfig.itemHeight()
-            columns: Math.max(1, Math.floor(group.availableWidth / (tileWidth + columnSpacing)))
+            readonly property int fitting: Math.max(1, Math.floor(group.availableWidth / (tileWidth + columnSpacing)))
+            columns: root.maxColumns > 0 ? Math.min(root.maxColumns, fitting) : fitting
             columnSpacing: 4 * GuiConfig.spacingOfPageBlock()
             rowSpacing: 2 * GuiConfig.spacingOfPageBlock()
             Repeater {

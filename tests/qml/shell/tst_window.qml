@@ -153,6 +153,33 @@ Item {
             compare(shown[0].visibleTileNames(), data.tiles)
         }
 
+        // The storages section is a hub of its own: the storage lists and the repository, each
+        // tile opening its table page on the section's stack.
+        function test_storagesHub() {
+            loginAs(0x02, [])
+            win().openSection(win().urlArray.indexOf("Storages/StoragesPage.qml"))
+            var hub = win().loaderItem
+            tryVerify(function () { return hub.topPage !== null && hub.topPage.group !== undefined })
+            var page = hub.topPage
+            compare(page.pageName, "Storages")
+            compare(page.group.visibleTileNames(), ["Pools", "Pools groups", "Pools substitution", "File systems", "Block devices",
+                                                    "Clouds", "Tape cartridges", "Tape libraries", "Repository"])
+            waitForRendering(page)
+            var tiles = page.group.tiles
+            // Four tiles a row at most.
+            verify(tiles.itemAt(4).y > tiles.itemAt(0).y)
+            mouseClick(tiles.itemAt(3))
+            tryCompare(hub, "depth", 2)
+            compare(hub.titleText, "File system")
+            hub.pop()
+            tryCompare(hub, "depth", 1)
+            mouseClick(tiles.itemAt(8))
+            tryVerify(function () { return hub.depth >= 2 })
+            compare(hub.stack.get(1).pageName, "Backups")
+            compare(hub.titles[1], "Repository")
+            hub.showInitialItem()
+        }
+
         function test_hubWithoutUserTablesHasNoUsersGroup() {
             loginAs(0x02, [])
             win().openFromMenu(pageSources().adminingPage, ["objects"], "")
