@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import customItems 1.0
 import dialogs 1.0
+import SpecialConditionModuleEnum 1.0
 import "ModuleSettingsLogic.js" as Logic
 
 // One parameter of a settings dialog: the control its type asks for, writing every change back.
@@ -14,6 +15,8 @@ Item {
     property string modelString: ""
     property string hint: ""
     property bool restoreMode: false
+    // The module's display name: some modules sort their list choices their own way.
+    property string moduleName: ""
     property real labelWidth: 8 * GuiConfig.itemHeight()
     property real minValue: -9999999
     property real maxValue: 9999999
@@ -90,6 +93,8 @@ Item {
             label: root.param
             promt: root.hint
             labelWidth: root.labelWidth
+            specialModuleSorting: root.type === Logic.ARRAY
+                                  && Utils.moduleInSpecialList(root.moduleName, SpecialConditionModuleType.RestoreParametersSorting)
             Component.onCompleted: {
                 setModel(Logic.choices(root.modelString, root.restoreMode))
                 if (!root.restoreMode)

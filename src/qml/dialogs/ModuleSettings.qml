@@ -373,6 +373,7 @@ CustomBigDialog {
                 modelString: model.model_string === undefined ? "" : model.model_string
                 hint: model.hint === undefined ? "" : model.hint
                 restoreMode: root.restoreMode
+                moduleName: root.moduleName
                 labelWidth: root.labelWidth
                 minValue: model.min === undefined ? -9999999 : model.min
                 maxValue: model.max === undefined ? 9999999 : model.max

@@ -22,6 +22,7 @@ Item {
     FilesSelectorDialog { id: resources }
     ModuleSettings { id: settings }
     ModuleSettings { id: restore }
+    Component { id: settingsComponent; ModuleSettings {} }
     KsfdSettings { id: ksfd; extentionType: KsfdExtentionType.RuleKsfdExtention }
 
     TestCase {
@@ -377,6 +378,43 @@ texts = KSServ.exec(KSServ.MSG_GET_MODULE_RESTORE_PARAMETERS_LIST, [top.hw, "RuP
             verify(restore.setRestoreValues("OPENSTACK", texts))
             restore.useDefaultSettings = false
             compare(restore.getParamsNames(), ["target_mailbox", "overwrite"])
+        }
+        // The first labelled combo box under `item`.
+        function comboIn(item) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var c = item.children[i]
+                if (c.specialModuleSorting !== undefined && c.field !== undefined)
+                    return c
+                var found = comboIn(c)
+                if (found)
+                    return found
+            }
+            return null
+        }
+        // A restore list of a module with its own sorting puts the entries where the typed text
+        // stands furthest back first.
+        function test_restoreListSorting_data() {
+            return [
+                { tag: "module with its own sorting", module: "VMware VM", sorted: ["ab-x", "abcx", "x"] },
+                { tag: "any other module", module: "OPENSTACK", sorted: ["ab-x", "x", "abcx"] },
+            ]
+        }
+        function test_restoreListSorting(d) {
+            server()
+            var dialog = createTemporaryObject(settingsComponent, top)
+            verify(dialog.setRestoreValues(d.module, ["datastore:string:ab-x##SEP##x##SEP##abcx:Datastore"]))
+            dialog.useDefaultSettings = false
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            var combo = null
+            tryVerify(function () { combo = comboIn(dialog.contentItem); return combo !== null && combo.visible })
+            waitForRendering(combo)
+            mouseClick(combo.field)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_X)
+            tryCompare(combo, "filter", "x")
+            tryCompare(combo, "sortedModel", d.sorted, 3000)
+            dialog.close()
         }
         function test_ksfd() {
             server()
