@@ -254,6 +254,30 @@ Item {
             GuiConfig.storedColumns = {}
         }
 
+        // The export fills in the suggested file in the documents folder; the user may type
+        // another, and OK writes there.
+        function test_export_dialog_fills_in_the_suggested_file() {
+            var v = makeView(fieldView)
+            v.modelApi.rows.append({ col0: 1, col1: "x", col2: "ok" })
+            tryCompare(v, "rowCount", 1)
+            var d = v.exportDialog
+            v.exportClicked()
+            tryCompare(d, "opened", true)
+            var docs = decodeURIComponent(String(d.fileDialog.shortcuts.documents).replace(/^file:\/\//, ""))
+            compare(d.fileField.text, docs + "/items.csv")
+            var path = TestFiles.tempDir() + "/typed"
+            waitForRendering(d.contentItem)
+            mouseClick(d.fileField.textField)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            for (var i = 0; i < path.length; ++i)
+                keyClick(path.charAt(i))
+            compare(d.fileField.text, path)
+            var ok = findAll(d.footer, function (o) { return o.buttonText === "OK" })[0]
+            mouseClick(ok)
+            tryCompare(d, "visible", false)
+            compare(TestFiles.readText(path + ".csv"), "\"Id\",\"Name\",\"State\"\n\"1\",\"x\",\"ok\"\n")
+        }
+
         function test_multi_action_and_context_menu() {
             var v = makeView(fieldView)
             v.modelApi.rows.append({ col0: 10, col1: "a", col2: "ok" })

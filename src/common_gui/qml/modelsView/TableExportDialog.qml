@@ -1,33 +1,44 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
 import QtQuick.Dialogs 1.3 as D
 import customItems 1.0
 import dialogs 1.0
 import "TableViewLogic.js" as Logic
 
-// "Export table to file": format, separator and encoding, then a save-file dialog; the rows of
-// the current page that pass the client-side filters, raw values of the visible columns.
+// "Export table to file": the file (the suggested one filled in), format, separator and encoding;
+// the rows of the current page that pass the client-side filters, raw values of the visible columns.
 CustomBigDialog {
     id: root
     property var tableView: null
     readonly property string format: "CSV"
     readonly property string separator: separatorBox.currentText === "" ? "," : separatorBox.currentText
+    readonly property alias fileField: fileField
+    readonly property alias fileDialog: fileDialog
 
     parent: Overlay.overlay ? Overlay.overlay : null
     headerText: qsTr("Export table to file")
-    height: 8 * GuiConfig.itemHeight()
+    height: 9.5 * GuiConfig.itemHeight()
     width: 12 * GuiConfig.itemHeight()
 
+    // The suggested file, in the documents folder, is filled in; "..." picks another place.
     onAboutToShow: {
-        if (!tableView)
+        if (!tableView) {
             Notifier.showError(qsTr("Internal KSM error"))
+            return
+        }
+        fileField.setText(Logic.localPath(String(fileDialog.shortcuts.documents), Utils.filePrefix()) + "/"
+                          + Logic.exportFileName(tableView.name, format))
     }
     onAccepted: {
-        if (!tableView)
-            return
-        // The proposed name; this dialog type cannot prefill it, so it heads the title.
-        fileDialog.title = qsTr("Export table") + ": " + Logic.exportFileName(tableView.name, format)
-        fileDialog.folder = fileDialog.shortcuts.documents
+        if (tableView && fileField.text.trim() !== "")
+            exportTo(Utils.filePrefix() + fileField.text.trim())
+    }
+    function browse() {
+        var path = fileField.text.trim()
+        var slash = path.lastIndexOf("/")
+        if (slash > 0)
+            fileDialog.folder = Utils.filePrefix() + path.substring(0, slash)
         fileDialog.open()
     }
 
@@ -49,6 +60,16 @@ CustomBigDialog {
 
     contentItem: Column {
         spacing: GuiConfig.itemSpacing()
+        RowLayout {
+            width: parent.width
+            spacing: GuiConfig.itemSpacing()
+            CustomTextFieldWithLabel {
+                id: fileField
+                Layout.fillWidth: true
+                label: qsTr("File")
+            }
+            ThreeDotButton { onClicked: root.browse() }
+        }
         CustomComboBoxWithLabel {
             width: parent.width
             label: qsTr("File format")
@@ -73,6 +94,6 @@ CustomBigDialog {
         selectExisting: false
         nameFilters: [("%1 (*.%2)").arg(root.format).arg(root.format.toLowerCase())]
         defaultSuffix: root.format.toLowerCase()
-        onAccepted: root.exportTo(fileUrl)
+        onAccepted: fileField.setText(Logic.localPath(Logic.withExtension(String(fileUrl), root.format), Utils.filePrefix()))
     }
 }

@@ -166,6 +166,11 @@ function exportFileName(name, format) {
     return name.toLowerCase().replace("tableview", "") + "." + format.toLowerCase()
 }
 
+// A file URL as a local path.
+function localPath(url, prefix) {
+    return url.indexOf(prefix) === 0 ? decodeURIComponent(url.substring(prefix.length)) : url
+}
+
 function withExtension(path, format) {
     var ext = "." + format.toLowerCase()
     return path.toLowerCase().endsWith(ext) ? path : path + ext
