@@ -8042,6 +8042,10 @@ isn&apos;t suitable for restoring to target resource.
 <context>
     <name>RepositoryTableView</name>
     <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
         <source>Backups</source>
         <translation>Backups</translation>
     </message>
@@ -8584,6 +8588,14 @@ isn&apos;t suitable for restoring to target resource.
 </context>
 <context>
     <name>ShellLogic</name>
+    <message>
+        <source>Pools groups</source>
+        <translation>Pools groups</translation>
+    </message>
+    <message>
+        <source>File system</source>
+        <translation>File system</translation>
+    </message>
     <message>
         <source>Dashboard</source>
         <translation>Dashboard</translation>
@@ -9366,6 +9378,10 @@ Please switch on service mode in global configuration to access all operations.<
 </context>
 <context>
     <name>TableExportDialog</name>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
     <message>
         <source>Export table to file</source>
         <translation>Export table to file</translation>

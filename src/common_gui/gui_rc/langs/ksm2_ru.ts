@@ -8257,6 +8257,10 @@ isn&apos;t suitable for restoring to target resource.
 <context>
     <name>RepositoryTableView</name>
     <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
         <source>Backups</source>
         <translation>Резервные копии</translation>
     </message>
@@ -8811,6 +8815,14 @@ isn&apos;t suitable for restoring to target resource.
 </context>
 <context>
     <name>ShellLogic</name>
+    <message>
+        <source>Pools groups</source>
+        <translation>Группы пулов</translation>
+    </message>
+    <message>
+        <source>File system</source>
+        <translation>Файловая система</translation>
+    </message>
     <message>
         <source>Dashboard</source>
         <translation>Панель мониторинга</translation>
@@ -9597,6 +9609,10 @@ Please switch on service mode in global configuration to access all operations.<
 </context>
 <context>
     <name>TableExportDialog</name>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
     <message>
         <source>Export table to file</source>
         <translation>Экспорт таблицы в файл</translation>
