@@ -126,9 +126,7 @@ Rectangle {
                         anchors.fill: parent
                         hoverEnabled: true
                         enabled: row.on
-                        // From the page's own list: the model's copy of an entry keeps its texts
-                        // but not its action, which then did nothing when chosen.
-                        onClicked: root.runAction(root.contextMenuList[index])
+                        onClicked: root.runAction(row.action)
                     }
                 }
             }
