@@ -6,6 +6,7 @@
 #include "guiconfig.h"
 #include "model.h"
 #include "qml_test_setup.h"
+#include "qmlregistration.h"
 #include "session.h"
 #include "shell_context.h"
 #include "sqlbuilders.h"
@@ -198,6 +199,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ksmtest::installStagedGuiFiles({QStringLiteral("themes"), QStringLiteral("info")});
     GuiConfig::init(GuiConfig::ksm);
+    // The enum holders the program registers at start-up, which dialogs import.
+    registerQmlEnumTypes();
     Catalogue catalogue;
     catalogue.open();
     // Under ctest the catalogue fixture is up: a run without it checks nothing, and fails.
