@@ -220,7 +220,7 @@ CustomPageInStackView {
         onAccepted: page.writeStoreUntil(getDateTime().toISOString())
         onReset: {
             close()
-            page.writeStoreUntil("NULL")
+            page.writeStoreUntil(null)
         }
     }
     Component {
