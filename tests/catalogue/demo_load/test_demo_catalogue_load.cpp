@@ -88,9 +88,13 @@ protected:
         return path;
     }
 
-    // Makes the demo users through the manager's own commands, as run-demo does.
-    void makeDemoUsers()
+    // Loads the demo's own files and makes its users through the manager's own commands, as
+    // run-demo does.
+    void loadDemo()
     {
+        const QString dir = sourceDir() + QStringLiteral("/sim/catalogue/");
+        ASSERT_EQ(load({dir + QStringLiteral("schema.sql"), dir + QStringLiteral("demo-data.sql")}), 0)
+            << lastOutput.toStdString();
         ksmtest::initSettingsOnce();
         const CatalogueParams p = catalogueParams();
         AuthData& a = KSGUI::SessionState::instance().authRef();
@@ -156,10 +160,7 @@ TEST_F(DemoLoad, AFailedLoadIsNotTakenForALoadedDatabase)
 // auditor reads the audit journal.
 TEST_F(DemoLoad, DemoUsersReadTheTablesThePagesQuery)
 {
-    const QString dir = sourceDir() + QStringLiteral("/sim/catalogue/");
-    ASSERT_EQ(load({dir + QStringLiteral("schema.sql"), dir + QStringLiteral("demo-data.sql")}), 0)
-        << lastOutput.toStdString();
-    makeDemoUsers();
+    loadDemo();
     if (HasFatalFailure())
         return;
     const QString refused =
@@ -191,10 +192,7 @@ TEST_F(DemoLoad, DemoUsersReadTheTablesThePagesQuery)
 // the administrator of one client group is named so, not just "administrator".
 TEST_F(DemoLoad, DemoUsersAreListedWithWhatTheirRoleMayDo)
 {
-    const QString dir = sourceDir() + QStringLiteral("/sim/catalogue/");
-    ASSERT_EQ(load({dir + QStringLiteral("schema.sql"), dir + QStringLiteral("demo-data.sql")}), 0)
-        << lastOutput.toStdString();
-    makeDemoUsers();
+    loadDemo();
     if (HasFatalFailure())
         return;
     QFile script(sourceDir() + QStringLiteral("/scripts/demo-users.sql"));
