@@ -96,11 +96,15 @@ Item {
         function labelOf(cell) { return shell.find(cell, function (i) { return i.elide !== undefined && i.text === cell.text }) }
         // A cell shows its whole text, and the next column starts after it.
         function verifyShown(tree, name, description) {
+            // The cells are made after the rows arrive; on a loaded machine that takes a while.
+            tryVerify(function () { var c = cells(tree); return c[name] !== undefined
+                                    && (description === undefined || c[description] !== undefined) },
+                      15000, "no cell shows " + name + " among " + Object.keys(cells(tree)))
             var all = cells(tree)
             var cell = all[name]
-            verify(cell, "no cell shows " + name + " among " + Object.keys(all))
             var label = labelOf(cell)
-            verify(cell.width >= label.implicitWidth, name + ": column " + cell.width + " for a text of " + label.implicitWidth)
+            tryVerify(function () { return cell.width >= label.implicitWidth }, 5000,
+                      name + ": column " + cell.width + " for a text of " + label.implicitWidth)
             verify(!label.truncated, name + " cut: cell " + cell.width + " label " + label.width + " of " + label.implicitWidth + " x " + label.x)
             if (description !== undefined) {
                 var desc = all[description]
