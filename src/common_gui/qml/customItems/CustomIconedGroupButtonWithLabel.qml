@@ -2,10 +2,18 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Window 2.15
+import "ButtonPresets.js" as Presets
 
 Rectangle {
     id: root
     property var contextMenuList: []
+    // An entry's icon: an image source, or the name of a labelled button preset whose icon it takes.
+    function iconOf(icon) {
+        var preset = icon ? Presets.labelledPreset(icon) : null
+        if (preset)
+            return imageSource[preset.icon] || ""
+        return icon ? icon : ""
+    }
     property bool isSmall: false
     property alias button: inner
     property alias popup: menu
@@ -107,7 +115,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 0.6 * GuiConfig.itemHeight()
                         height: width
-                        source: row.action[1] ? row.action[1] : ""
+                        source: root.iconOf(row.action[1])
                         color: !row.on ? GuiConfig.textColorOfDisabledItem2()
                              : row.hot ? GuiConfig.textColorOfEnabledItem1() : GuiConfig.backgroundColorOfDefaultItem()
                     }
