@@ -59,6 +59,8 @@ CustomPageInStackView {
                 modelApi: Model
                 name: "RepositoryRecordDetails"
                 columns: page.columnTitles
+                // Built from the fields by the view itself.
+                property string query: ""
                 fields: page.columnFields
                 sqlTables: ["(SELECT * FROM " + page.module + "_repository_extentions)re"]
                 distinctOn: "re.record"
