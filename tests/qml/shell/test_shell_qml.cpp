@@ -4,6 +4,8 @@
 #include "catalogue_session.h"
 #include "datawatcher.h"
 #include "guiconfig.h"
+#include "ksdbenum.h"
+#include "ksrequesttoserverenum.h"
 #include "model.h"
 #include "qml_test_setup.h"
 #include "qmlregistration.h"
@@ -100,14 +102,13 @@ private:
 };
 
 // Catalogue commands: records exec and answers table privileges from a list the test sets.
-class FakeKSDb : public QObject
+// The command catalogue's numbers, as the pages name them, with calls that are only recorded.
+class FakeKSDb : public KSDbEnum
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList calls MEMBER mCalls)
     Q_PROPERTY(QStringList tables MEMBER mTables)
 public:
-    enum Command { GetBlockSizesList = 140, Count = 253 };
-    Q_ENUM(Command)
     Q_INVOKABLE QVariant exec(int command, const QVariantList& args)
     {
         mCalls.append(QVariant(QVariantList{command, QVariant(args)}));
@@ -122,30 +123,22 @@ public:
     }
     // A command alone, as the pages ask before they offer it: the fake allows every one.
     Q_INVOKABLE bool checkUsersPermissions(int) const { return true; }
-signals:
-    void actionExecuted(int act);
 
 private:
     QVariantList mCalls;
     QStringList mTables;
 };
 
-class FakeKSServ : public QObject
+class FakeKSServ : public KSRequestToServerEnum
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList calls MEMBER mCalls)
 public:
-    enum Command { Count = 341 };
-    Q_ENUM(Command)
     Q_INVOKABLE QVariant exec(int command, const QVariantList& args)
     {
         mCalls.append(QVariant(QVariantList{command, QVariant(args)}));
         return true;
     }
-signals:
-    void started();
-    void finished();
-    void actionExecuted(int act);
 
 private:
     QVariantList mCalls;

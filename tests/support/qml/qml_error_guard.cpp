@@ -90,7 +90,8 @@ bool isQmlRuntimeError(const QString& message)
     static const QRegularExpression errors(
         QStringLiteral("\\b(TypeError|ReferenceError|RangeError|SyntaxError|URIError|EvalError): "
                        "|Error: Insufficient arguments|is not defined|Cannot read property"
-                       "|Binding loop detected|Detected function \".*\" in Connections element"));
+                       "|Binding loop detected|Detected function \".*\" in Connections element"
+                       "|Unable to assign \\[undefined\\]|Cannot assign to non-existent property"));
     return errors.match(message).hasMatch();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Fails the running Qt Quick test on a QML runtime error (a TypeError, ReferenceError, missing
-// argument, undefined name, binding loop or misnamed Connections handler): such an error leaves a
-// page half made while the test goes on, so it is never noise. A test that provokes one on
+// argument, undefined name, binding loop, misnamed Connections handler, or a property assigned
+// undefined or missing): such an error leaves a page half made while the test goes on, so it is
+// never noise. A test that provokes one on
 // purpose names that message beforehand with QmlErrors.expect(text or /pattern/).
 #include <QObject>
 #include <QString>

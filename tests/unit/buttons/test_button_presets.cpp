@@ -1,5 +1,6 @@
 // Every named preset of the icon buttons and the labelled buttons, made as a page makes it (by
 // `state`), against data/presets.tsv: a slip in the presets or in the transcription shows here.
+#include "qml_error_guard.h"
 #include "qt_print.h"
 #include "test_paths.h"
 
@@ -14,6 +15,17 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// QML runtime errors of the controls made by the running case.
+QStringList gQmlErrors;
+QtMessageHandler gPreviousHandler = nullptr;
+
+void collectQmlErrors(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if ((type == QtWarningMsg || type == QtCriticalMsg) && ksmtest::isQmlRuntimeError(message))
+        gQmlErrors << message;
+    gPreviousHandler(type, context, message);
+}
 
 struct Row
 {
@@ -42,6 +54,8 @@ class ButtonPresets : public ::testing::Test
 protected:
     void SetUp() override
     {
+        gQmlErrors.clear();
+        gPreviousHandler = qInstallMessageHandler(collectQmlErrors);
         engine.addImportPath(QStringLiteral("qrc:/common_gui/qml"));
         QQmlComponent config(&engine, QUrl::fromLocalFile(ksmtest::sourceDir() +
                                                           "/tests/qml/controls/fakes/FakeGuiConfig.qml"));
@@ -53,7 +67,16 @@ protected:
         for (const Row& r : rows)
             images.insert(r.kind == QLatin1String("iconed") ? r.a : r.b,
                           QStringLiteral("qrc:/icon/") + (r.kind == QLatin1String("iconed") ? r.a : r.b));
+        // The drop-down button's own arrow.
+        images.insert(QStringLiteral("groupButtonIndicatorSource"),
+                      QStringLiteral("qrc:/icon/groupButtonIndicatorSource"));
         engine.rootContext()->setContextProperty(QStringLiteral("imageSource"), &images);
+    }
+
+    void TearDown() override
+    {
+        qInstallMessageHandler(gPreviousHandler);
+        EXPECT_TRUE(gQmlErrors.isEmpty()) << gQmlErrors.join(QLatin1Char('\n')).toStdString();
     }
 
     QObject* make(const QString& type, const QString& state)
@@ -87,8 +110,9 @@ protected:
     }
 
     const QVector<Row> rows = readPresets();
-    QQmlEngine engine;
+    // Before the engine, so the controls never outlive the image names they bind to.
     QQmlPropertyMap images;
+    QQmlEngine engine;
 };
 
 TEST_F(ButtonPresets, IconButtonsMatchTheTable)
