@@ -453,23 +453,35 @@ Item {
             tryVerify(function () { return TreeModel.getStatus(inbox) === 0 })
         }
 
-        function test_vmFiles() {
+        // Files chosen on the granular page go to the restore page; with the machine's client
+        // offline, the restore page closes at once and the file page stays.
+        function test_vmFiles_data() {
+            return [{ tag: "client online", online: true }, { tag: "client offline", online: false }]
+        }
+        function test_vmFiles(data) {
             server()
             var f = fixture()
+            if (!data.online)
+                one("UPDATE clients SET last_online = now() - interval '1 day' WHERE client_id = " + f.client + " RETURNING client_id")
             // Two backups of a machine of this test's own carry the fixture's six files each.
-            var vm = "vm-" + f.n
+            var vm = "vm-" + f.n + (data.online ? "" : "-off")
             for (var k = 0; k < 2; ++k)
                 one("INSERT INTO repository (client_hostname, client_hwid, resource_type, resource, backup_type, pool) VALUES ('"
                     + f.host + "', '" + f.hwid + "', 3, '" + vm + "', 1, " + f.poolAId + ") RETURNING record_id")
             var p = page("qrc:/qml/RepositoryPage/GranularVMRestore/GranularRestoreVMFiles.qml", [vm])
             p.search()
             tryCompare(p.tableViewAlias, "rowCount", 12)
-            shot("vm_files")
+            if (data.online)
+                shot("vm_files")
             var chosen = []
             for (var r = 0; r < 6; ++r)
                 chosen.push(String(p.tableViewAlias.modelApi.get(r, 0)) + "#@SEP@#" + String(p.tableViewAlias.modelApi.get(r, 2)))
             p.chosenFilesList = chosen
             p.apply()
+            if (!data.online) {
+                compare(stack.currentItem, p)
+                return
+            }
             tryVerify(function () { return stack.currentItem && stack.currentItem.pageName === "Restore" })
             compare(stack.currentItem.granular.getGranularModelData(),
                     ["/vda1/etc/fstab", "/vda1/etc/hosts", "/vda1/var/www", "/vda1/var/www-old/index.html", "/vdb1/data/db.sqlite"])

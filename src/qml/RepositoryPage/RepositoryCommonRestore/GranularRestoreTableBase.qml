@@ -105,7 +105,13 @@ CustomPageInStackView {
     TableModel { id: rowsApi }
     Connections {
         target: rowsApi
-        function onModelIsLoaded() { Qt.callLater(base.reselect) }
+        function onModelIsLoaded() { reselectLater.restart() }
+    }
+    // Owned by the page, so a page closed meanwhile never runs it.
+    Timer {
+        id: reselectLater
+        interval: 0
+        onTriggered: base.reselect()
     }
     ColumnLayout {
         anchors.fill: parent

@@ -41,6 +41,9 @@ CustomPageInStackView {
     // The restore block's "Openstack" state: the platform block picks the target project.
     readonly property bool platform: resourceType === openstack.resourceType
 
+    property bool closing: false
+    onClosed: closing = true
+
     function set(args) {
         if (args && args.length === 2 && args[0] === "restore") {
             state = "Restore"
@@ -55,6 +58,9 @@ CustomPageInStackView {
         }
         granular.state = state
         init(String(args[1]))
+        // A record or client that cannot be restored closes the page; its blocks go with it.
+        if (closing)
+            return
         if (state === "RestoreVM") {
             granular.fillGranularRestoreFilesModel(args[2])
             granular.chosenFilesTableViewAlias.selection.clear()
