@@ -165,8 +165,11 @@ Item {
 
         // ------------------------------------------------------------ pages on the server
         function fixture() {
-            if (fx !== null)
+            if (fx !== null) {
+                // Each case needs the client online, however long the earlier cases took.
+                one("UPDATE clients SET last_online = now() WHERE client_id = " + fx.client + " RETURNING client_id")
                 return fx
+            }
             var n = ("00000" + SimServer.pid).slice(-5)
             var f = { n: n, hwid: "rp-hw-" + n, host: "rp-host-" + n }
             f.client = one("INSERT INTO clients (hostname, hwid, group_id, last_online, centralized_restore) VALUES ('" + f.host + "', '" + f.hwid + "', 1, now(), true) RETURNING client_id")
