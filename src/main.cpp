@@ -10,7 +10,6 @@
 #include "ksfdhelper.h"
 #include "ksrequesttoserverenum.h"
 #include "logger.h"
-#include "maintest.h"
 #include "mediadashboard.h"
 #include "model.h"
 #include "moduleparametersparser.h"
@@ -19,11 +18,14 @@
 #include "qmlasserts.h"
 #include "qmlregistration.h"
 #include "resourcecontainer.h"
+#include "testmode.h"
 #include "treemodel.h"
 #include "utils.h"
 
 #include <QApplication>
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QOpenGLContext>
 #include <QQmlContext>
@@ -36,7 +38,6 @@
 
 #include <cstdlib>
 #ifdef KSM_TOUR_DRIVER
-#include <QFileInfo>
 #include <QUrl>
 
 #include <iostream>
@@ -121,6 +122,20 @@ void warmUpFontConfig()
     });
 }
 
+// The test mode from its module beside the program; 1 when the module cannot be loaded.
+int runTestMode(const QStringList& arguments)
+{
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    const QString path = QFileInfo(program).absolutePath() + QStringLiteral("/" KSM_TEST_MODE_MODULE);
+    void* module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    auto run = module ? reinterpret_cast<KsmRunTestMode>(dlsym(module, KSM_TEST_MODE_ENTRY)) : nullptr;
+    if (!run) {
+        qCritical("The test mode cannot be started: %s", dlerror());
+        return 1;
+    }
+    return run(arguments);
+}
+
 #ifdef KSM_TOUR_DRIVER
 // The page tour's program (scripts/run-demo --tour), never installed: the driver file named after
 // "-tour" runs inside the window. The manager itself loads QML only from its resources.
@@ -155,15 +170,8 @@ int main(int argc, char** argv)
     }
 
     for (const QString& arg : arguments) {
-        if (arg.contains(QLatin1String("kstest"))) {
-            GuiConfig::init(GuiConfig::ksm);
-            MainTest* tests = MainTest::getInstance();
-            tests->analyseParameters(arguments);
-            // The status carries the result, so scripts can tell a failed run from a passed one.
-            const bool passed = tests->runAllTests();
-            qDebug("%s", tests->testsReport().c_str());
-            return passed ? 0 : 1;
-        }
+        if (arg.contains(QLatin1String("kstest")))
+            return runTestMode(arguments);
     }
 
     warmUpFontConfig();
