@@ -1,31 +1,17 @@
 // Entry point of the manager: the usage text, the test mode or the main window.
-#include "authorizer.h"
-#include "dashboarddatawatcher.h"
-#include "datawatcher.h"
 #include "eventfilter.h"
-#include "globalconfiguration.h"
 #include "guiconfig.h"
-#include "healthcheck.h"
-#include "ksdbenum.h"
-#include "ksfdhelper.h"
-#include "ksrequesttoserverenum.h"
 #include "logger.h"
-#include "mediadashboard.h"
-#include "model.h"
 #include "moduleparametersparser.h"
 #include "myquickview.h"
 #include "notifier.h"
 #include "qmlasserts.h"
-#include "qmlregistration.h"
-#include "resourcecontainer.h"
+#include "sessionloader.h"
 #include "testmode.h"
-#include "treemodel.h"
 #include "utils.h"
 
 #include <QApplication>
 #include <QDebug>
-#include <QFile>
-#include <QFileInfo>
 #include <QIcon>
 #include <QOpenGLContext>
 #include <QQmlContext>
@@ -38,6 +24,7 @@
 
 #include <cstdlib>
 #ifdef KSM_TOUR_DRIVER
+#include <QFileInfo>
 #include <QUrl>
 
 #include <iostream>
@@ -125,15 +112,9 @@ void warmUpFontConfig()
 // The test mode from its module beside the program; 1 when the module cannot be loaded.
 int runTestMode(const QStringList& arguments)
 {
-    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    const QString path = QFileInfo(program).absolutePath() + QStringLiteral("/" KSM_TEST_MODE_MODULE);
-    void* module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    void* module = loadModuleBesideProgram(KSM_TEST_MODE_MODULE);
     auto run = module ? reinterpret_cast<KsmRunTestMode>(dlsym(module, KSM_TEST_MODE_ENTRY)) : nullptr;
-    if (!run) {
-        qCritical("The test mode cannot be started: %s", dlerror());
-        return 1;
-    }
-    return run(arguments);
+    return run ? run(arguments) : 1;
 }
 
 #ifdef KSM_TOUR_DRIVER
@@ -192,27 +173,25 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet("KSM_EXIT_AT_FIRST_FRAME"))
         QObject::connect(&view, &QQuickWindow::frameSwapped, [] { std::_Exit(0); });
 
-    registerQmlTypes();
-
-    Authorizer* authorizer = Authorizer::getInstance();
+    // The session, the QML types it brings and the catalogue, TLS and models behind it come in a
+    // module once the login page has shown; until then a stand-in answers for the session.
+    auto* session = new SessionLoader(view);
 
     QQmlContext* context = view.rootContext();
     context->setContextProperty(QStringLiteral("GuiConfig"), config);
     context->setContextProperty(QStringLiteral("Utils"), Utils::getInstance());
-
-    registerQmlEnumTypes();
 
     Logger::getInstance()->init(config->configFolder(), 3, config->getLogsLevel());
     qInstallMessageHandler(Logger::logger);
     if (softwareScene)
         qWarning("No OpenGL context can be made: drawing with the software scene graph");
 
-    context->setContextProperty(QStringLiteral("Authorizer"), authorizer);
+    context->setContextProperty(QStringLiteral("Authorizer"), session);
 
     for (int i = 0; i < arguments.size(); ++i) {
         if (isPasswordArgument(arguments.at(i))) {
             if (i + 1 < arguments.size())
-                authorizer->setDevPassword(arguments.at(i + 1));
+                session->setDevPassword(arguments.at(i + 1));
             break;
         }
     }
@@ -220,31 +199,14 @@ int main(int argc, char** argv)
 #ifdef KSM_TOUR_DRIVER
     const QString tourDriver = tourDriverUrl(arguments);
     if (!tourDriver.isEmpty())
-        authorizer->setDevPassword(tourPassword());
+        session->setDevPassword(tourPassword());
     context->setContextProperty(QStringLiteral("TourDriver"), tourDriver);
 #endif
 
     context->setContextProperty(QStringLiteral("Notifier"), Notifier::getInstance());
     context->setContextProperty(QStringLiteral("QmlAsserts"), QmlAsserts::getInstance(engine));
-    context->setContextProperty(QStringLiteral("DataWatcher"), DataWatcher::getInstance());
-    context->setContextProperty(QStringLiteral("DashboardDataWatcher"), DashboardDataWatcher::getInstance());
-    context->setContextProperty(QStringLiteral("MediaDashboard"), new MediaDashboard(&view));
-    context->setContextProperty(QStringLiteral("HealthCheck"), new HealthCheck(&view));
-    auto* resources = new ResourceContainer();
-    // Resources belong to a session: free them when it ends instead of letting them pile up.
-    QObject::connect(authorizer, &Authorizer::loggedOut, resources, &ResourceContainer::releaseAll);
-    context->setContextProperty(QStringLiteral("ResourceContainer"), resources);
     context->setContextProperty(QStringLiteral("ModuleParametersParser"), new ModuleParametersParser(&view));
 
-    // Connected before the root document is loaded, so the models exist before QML reacts.
-    QObject::connect(authorizer, &Authorizer::loggedIn, &view, [&view, context] {
-        context->setContextProperty(QStringLiteral("Model"), new Model(nullptr));
-        context->setContextProperty(QStringLiteral("TreeModel"), new TreeModel(&view));
-        context->setContextProperty(QStringLiteral("RobotsModelApi"), new Model(nullptr));
-        context->setContextProperty(QStringLiteral("TapeDrivesModelApi"), new Model(nullptr));
-        context->setContextProperty(QStringLiteral("LoadedCartrigeModelApi"), new Model(nullptr));
-        context->setContextProperty(QStringLiteral("SlotsModelApi"), new Model(nullptr));
-    });
     QObject::connect(config, &GuiConfig::retranslated, &view, [engine](bool) { engine->retranslate(); });
     EventFilter::followSessionBlocking(&app);
 
@@ -262,20 +224,20 @@ int main(int argc, char** argv)
         view.setGeometry(config->mainWindowGeometry());
     }
 
-    // The SVG icon loads the icon-engine plugin and the SVG module: set it once the first frame is
-    // out, which does not need it. Queued, so it runs on this thread whichever thread draws.
+    // What the first frame does not need comes once it is out: the SVG icon (the icon-engine plugin
+    // and the SVG module) and the session module. Queued, so it runs on this thread whichever
+    // thread draws.
     QObject::connect(
         &view, &QQuickWindow::frameSwapped, &app,
-        [config, iconSet = false]() mutable {
-            if (iconSet)
+        [config, session, done = false]() mutable {
+            if (done)
                 return;
-            iconSet = true;
+            done = true;
             QApplication::setWindowIcon(QIcon(windowIconFile(config->authImagePath())));
+            session->load();
         },
         Qt::QueuedConnection);
     view.show();
     QObject::connect(engine, &QQmlEngine::quit, &app, &QCoreApplication::quit);
-    // The program ends without a logout: service mode switched on by a recent save goes back first.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { KSGUI::restorePendingServiceMode(); });
     return app.exec();
 }

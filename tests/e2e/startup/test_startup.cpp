@@ -1,7 +1,10 @@
-// Runs ksm as a subprocess, each run with a HOME of its own: the usage text, the test mode and
-// the window start-up with its settings file.
+// Runs ksm as a subprocess, each run with a HOME of its own: the usage text, the test mode, the
+// window start-up with its settings file, what the first frame loads and a login after it.
+#include "catalogue_fixture.h"
+#include "private_sim_server.h"
 #include "test_paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,6 +13,7 @@
 #include <QRect>
 #include <QSettings>
 #include <QSize>
+#include <QSqlQuery>
 #include <QThread>
 #include <QUuid>
 
@@ -81,6 +85,13 @@ public:
         env.remove(QStringLiteral("DISPLAY"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(env);
+    }
+
+    // The shared objects the running program has mapped.
+    QString mappedFiles() const
+    {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
+        return maps.open(QIODevice::ReadOnly) ? QString::fromUtf8(maps.readAll()) : QString();
     }
 
     QString logText() const
@@ -225,7 +236,7 @@ TEST(Startup, WithoutOpenGlTheWindowDrawsInSoftwareAndSaysSoOnce)
 TEST(Startup, OnlyTheTourProgramLoadsADriverNamedOnTheCommandLine)
 {
     // The tour's program proves that such a driver, once loaded, leaves its mark in the log.
-    for (const QString program : {QStringLiteral("ksm"), QStringLiteral("ksm-tour")}) {
+    for (const QString& program : {QStringLiteral("ksm"), QStringLiteral("ksm-tour")}) {
         KsmRun run;
         run.writeSettings("[Main]\nLogsLevel=5\nMainWindowGeometry=@Rect(5000 5000 900 750)\n");
         const QString driver = run.home + QStringLiteral("/Driver.qml");
@@ -246,6 +257,111 @@ TEST(Startup, OnlyTheTourProgramLoadsADriverNamedOnTheCommandLine)
         else
             EXPECT_FALSE(run.logText().contains("OUTSIDE DRIVER LOADED")) << run.logText().toStdString();
         EXPECT_EQ(run.process.state(), QProcess::Running);
+        run.process.terminate();
+        EXPECT_TRUE(run.process.waitForFinished(5000));
+    }
+}
+
+// What only a session needs, loaded by the session module; none of it is needed to show the login page.
+const QStringList sessionLibraries{"libksm_session_module",
+                                   "libQt5Sql",
+                                   "libssl",
+                                   "libcrypto",
+                                   "libboost_serialization",
+                                   "libspdlog",
+                                   "libfmt",
+                                   "libcrypt.so",
+                                   "libQt5Test",
+                                   "libksm_test_mode"};
+
+TEST(Startup, TheLoginPageShowsBeforeTheSessionModuleIsLoaded)
+{
+    KsmRun run;
+    QProcessEnvironment env = run.process.processEnvironment();
+    // The dynamic linker names every library it loads; the program ends at its first frame.
+    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    env.insert(QStringLiteral("KSM_EXIT_AT_FIRST_FRAME"), QStringLiteral("1"));
+    run.process.setProcessEnvironment(env);
+    run.start({});
+    ASSERT_TRUE(run.process.waitForFinished(20000));
+    ASSERT_EQ(run.process.exitCode(), 0);
+    const QString loads = QString::fromUtf8(run.process.readAllStandardError());
+    ASSERT_TRUE(loads.contains("libQt5Quick")) << "the linker's report is read";
+    for (const QString& library : sessionLibraries)
+        EXPECT_FALSE(loads.contains(library)) << library.toStdString() << " loaded before the first frame";
+
+    // Once the frame is out, the session module follows with what it needs, the test mode's never.
+    KsmRun shown;
+    shown.start({});
+    EXPECT_TRUE(shown.waitFor([&] { return shown.mappedFiles().contains("libksm_session_module"); }, 20000));
+    const QString mapped = shown.mappedFiles();
+    EXPECT_TRUE(mapped.contains("libQt5Sql")) << mapped.toStdString();
+    EXPECT_FALSE(mapped.contains("libQt5Test"));
+    EXPECT_FALSE(mapped.contains("libksm_test_mode"));
+    shown.process.terminate();
+    EXPECT_TRUE(shown.process.waitForFinished(5000));
+}
+
+// A login through the program itself, asked for by a driver document of the tour's program
+// either while the root document is made, before the session module is loaded, or once the
+// login page has shown, after it.
+TEST(StartupLogin, ALoginReachesTheSessionWhenEverItIsAsked)
+{
+    ASSERT_TRUE(ksmtest::catalogueAvailable());
+    const QString db = ksmtest::createFreshDatabase();
+    ASSERT_FALSE(db.isEmpty());
+    const QString user = QStringLiteral("startup%1x").arg(QCoreApplication::applicationPid());
+    const QString password = QStringLiteral("startup-pw");
+    {
+        QSqlDatabase conn = ksmtest::openDatabase(db, QStringLiteral("startup-login"));
+        ASSERT_TRUE(conn.isOpen());
+        QSqlQuery query(conn);
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(user, password)) ||
+                    query.exec(QStringLiteral("ALTER ROLE %1 PASSWORD '%2'").arg(user, password)));
+        ASSERT_TRUE(
+            query.exec(QStringLiteral("GRANT SELECT ON ALL TABLES IN SCHEMA public TO %1").arg(user)));
+        ASSERT_TRUE(
+            query.exec(QStringLiteral("INSERT INTO users (username, group_id) VALUES ('%1', 1)").arg(user)));
+    }
+    ksmtest::PrivateSimServer server;
+    ASSERT_GT(server.start(db), 0);
+    ASSERT_TRUE(server.use());
+
+    const QList<QPair<const char*, const char*>> cases{
+        {"at once", "Component.onCompleted: logIn()"},
+        {"after the first frame",
+         "Connections { target: root.Window.window; function onFrameSwapped() { if (!asked) logIn() } }"},
+    };
+    for (const auto& [when, trigger] : cases) {
+        KsmRun run;
+        run.writeSettings("[Main]\nLogsLevel=5\n");
+        const QString driver = run.home + QStringLiteral("/Login.qml");
+        QFile file(driver);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral(
+                       "import QtQuick 2.15\nimport QtQuick.Window 2.15\nItem {\n"
+                       "    id: root\n    property bool asked: false\n"
+                       "    function logIn() { asked = true; Authorizer.auth([\"127.0.0.1\", \"%1\", "
+                       "Authorizer.getDevPassword()]) }\n"
+                       "    %2\n"
+                       "    Connections { target: Authorizer\n"
+                       "        function onLoggedIn() { console.warn(\"DRIVER LOGGED IN\") }\n"
+                       "        function onFailed(code) { console.warn(\"DRIVER LOGIN FAILED \" + code) } }\n"
+                       "}\n")
+                       .arg(user, QLatin1String(trigger))
+                       .toUtf8());
+        file.close();
+        run.start({QStringLiteral("-tour"), driver}, QStringLiteral("ksm-tour"));
+        // The tour's program takes the password from standard input.
+        run.process.write(password.toUtf8() + "\n");
+        run.process.closeWriteChannel();
+        const bool ended = run.waitFor([&] { return run.logText().contains("DRIVER LOG"); }, 30000);
+        EXPECT_TRUE(ended) << when << ": " << run.logText().toStdString();
+        EXPECT_TRUE(run.logText().contains("DRIVER LOGGED IN"))
+            << when << ": " << run.logText().toStdString();
+        EXPECT_FALSE(run.logText().contains("TypeError")) << when;
+        EXPECT_FALSE(run.logText().contains("ReferenceError")) << when;
+        EXPECT_TRUE(server.requestLogLines().join('\n').contains("KSM AUTH:")) << when;
         run.process.terminate();
         EXPECT_TRUE(run.process.waitForFinished(5000));
     }

@@ -1,0 +1,60 @@
+#include "sessionstart.h"
+
+#include "authorizer.h"
+#include "dashboarddatawatcher.h"
+#include "datawatcher.h"
+#include "globalconfiguration.h"
+#include "guiconfig.h"
+#include "healthcheck.h"
+#include "mediadashboard.h"
+#include "model.h"
+#include "myquickview.h"
+#include "qmlregistration.h"
+#include "resourcecontainer.h"
+#include "treemodel.h"
+
+#include <QCoreApplication>
+#include <QQmlContext>
+
+void followSession(MyQuickView& view)
+{
+    view.followSession([] { return Authorizer::getInstance()->getAuth().auth_ok; },
+                       [] { Authorizer::getInstance()->logOut(); });
+}
+
+void startSession(MyQuickView& view, const QString& devPassword)
+{
+    registerQmlTypes();
+    registerQmlEnumTypes();
+
+    Authorizer* authorizer = Authorizer::getInstance();
+    if (!devPassword.isEmpty())
+        authorizer->setDevPassword(devPassword);
+    followSession(view);
+
+    QQmlContext* context = view.rootContext();
+    context->setContextProperty(QStringLiteral("DataWatcher"), DataWatcher::getInstance());
+    context->setContextProperty(QStringLiteral("DashboardDataWatcher"), DashboardDataWatcher::getInstance());
+    context->setContextProperty(QStringLiteral("MediaDashboard"), new MediaDashboard(&view));
+    context->setContextProperty(QStringLiteral("HealthCheck"), new HealthCheck(&view));
+    auto* resources = new ResourceContainer();
+    // Resources belong to a session: free them when it ends instead of letting them pile up.
+    QObject::connect(authorizer, &Authorizer::loggedOut, resources, &ResourceContainer::releaseAll);
+    context->setContextProperty(QStringLiteral("ResourceContainer"), resources);
+
+    // Connected before the session object is published, so the models exist before QML reacts.
+    QObject::connect(authorizer, &Authorizer::loggedIn, &view, [&view, context] {
+        context->setContextProperty(QStringLiteral("Model"), new Model(nullptr));
+        context->setContextProperty(QStringLiteral("TreeModel"), new TreeModel(&view));
+        context->setContextProperty(QStringLiteral("RobotsModelApi"), new Model(nullptr));
+        context->setContextProperty(QStringLiteral("TapeDrivesModelApi"), new Model(nullptr));
+        context->setContextProperty(QStringLiteral("LoadedCartrigeModelApi"), new Model(nullptr));
+        context->setContextProperty(QStringLiteral("SlotsModelApi"), new Model(nullptr));
+    });
+    // The program ends without a logout: service mode switched on by a recent save goes back first.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                     [] { KSGUI::restorePendingServiceMode(); });
+
+    // Last: QML bound to the stand-in turns to the real session object here.
+    context->setContextProperty(QStringLiteral("Authorizer"), authorizer);
+}
