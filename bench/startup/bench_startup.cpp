@@ -2,8 +2,9 @@
 // window and a minimal Qt Quick Controls 2 login form on the same Qt. All run offscreen with the
 // software scene graph, each launch with its own empty HOME and installation root, and end
 // themselves at their first frame (KSM_EXIT_AT_FIRST_FRAME); each round runs the three, the
-// first of them rotating, and the ratios are ours over each reference.
-//   bench_startup [ksm program] [window program] [login form program]
+// first of them rotating, and the ratios are ours over each reference. An earlier build of the
+// manager, when named, runs in the same rounds as a fourth reference.
+//   bench_startup [ksm program] [window program] [login form program] [earlier ksm program]
 #include "rounds.h"
 
 #include <fcntl.h>
@@ -81,14 +82,16 @@ double launch(const std::string& program)
 int main(int argc, char** argv)
 {
     const std::string ours = argc > 1 ? argv[1] : KSM_PROGRAM;
-    const std::string programs[] = {ours, argc > 2 ? argv[2] : REFERENCE_PROGRAM,
-                                    argc > 3 ? argv[3] : LOGIN_REFERENCE_PROGRAM};
-    const int n = 3;
+    std::vector<std::string> programs{ours, argc > 2 ? argv[2] : REFERENCE_PROGRAM,
+                                      argc > 3 ? argv[3] : LOGIN_REFERENCE_PROGRAM};
+    if (argc > 4)
+        programs.emplace_back(argv[4]);
+    const int n = static_cast<int>(programs.size());
     bool failed = false;
     const int rounds = ksbench::rounds();
-    std::vector<double> times[n];
+    std::vector<std::vector<double>> times(n);
     for (int round = -1; round < rounds; ++round) { // round -1 warms up
-        double t[n] = {};
+        std::vector<double> t(n);
         for (int k = 0; k < n; ++k) {
             const int which = (std::max(round, 0) + k) % n;
             t[which] = launch(programs[which]);
@@ -113,8 +116,12 @@ int main(int argc, char** argv)
                 rounds);
     ksbench::printSpread("ksm / minimal QML window", ratios(1), "x", "");
     ksbench::printSpread("ksm / minimal login form", ratios(2), "x", "(Qt Quick Controls 2)");
+    if (n > 3)
+        ksbench::printSpread("ksm / earlier ksm", ratios(3), "x", programs[3].c_str());
     ksbench::printSpread("ksm", ksbench::spread(times[0]), "ms", "");
     ksbench::printSpread("minimal QML window", ksbench::spread(times[1]), "ms", "");
     ksbench::printSpread("minimal login form", ksbench::spread(times[2]), "ms", "");
+    if (n > 3)
+        ksbench::printSpread("earlier ksm", ksbench::spread(times[3]), "ms", "");
     return 0;
 }
