@@ -304,7 +304,8 @@ TEST(Startup, TheLoginPageShowsBeforeTheSessionModuleIsLoaded)
 
 // A login through the program itself, asked for by a driver document of the tour's program
 // either while the root document is made, before the session module is loaded, or once the
-// login page has shown, after it.
+// login page has shown, after it; the main window then shows with the types and objects the
+// module brings, without a QML error.
 TEST(StartupLogin, ALoginReachesTheSessionWhenEverItIsAsked)
 {
     ASSERT_TRUE(ksmtest::catalogueAvailable());
@@ -347,6 +348,11 @@ TEST(StartupLogin, ALoginReachesTheSessionWhenEverItIsAsked)
                        "    Connections { target: Authorizer\n"
                        "        function onLoggedIn() { console.warn(\"DRIVER LOGGED IN\") }\n"
                        "        function onFailed(code) { console.warn(\"DRIVER LOGIN FAILED \" + code) } }\n"
+                       "    Timer { interval: 100; repeat: true; running: true\n"
+                       "        onTriggered: { var shell = root.parent.parent.loader\n"
+                       "            if (shell.status === Loader.Ready && "
+                       "String(shell.source).indexOf(\"Window.qml\") >= 0)"
+                       " { stop(); console.warn(\"DRIVER MAIN WINDOW\") } } }\n"
                        "}\n")
                        .arg(user, QLatin1String(trigger))
                        .toUtf8());
@@ -359,9 +365,12 @@ TEST(StartupLogin, ALoginReachesTheSessionWhenEverItIsAsked)
         EXPECT_TRUE(ended) << when << ": " << run.logText().toStdString();
         EXPECT_TRUE(run.logText().contains("DRIVER LOGGED IN"))
             << when << ": " << run.logText().toStdString();
-        EXPECT_FALSE(run.logText().contains("TypeError")) << when;
-        EXPECT_FALSE(run.logText().contains("ReferenceError")) << when;
         EXPECT_TRUE(server.requestLogLines().join('\n').contains("KSM AUTH:")) << when;
+        EXPECT_TRUE(run.waitFor([&] { return run.logText().contains("DRIVER MAIN WINDOW"); }, 30000))
+            << when << ": " << run.logText().toStdString();
+        for (const char* error : {"TypeError", "ReferenceError", "is not defined", "Cannot read property",
+                                  "Insufficient arguments", "is not installed", "is not a type"})
+            EXPECT_FALSE(run.logText().contains(error)) << when << ": " << run.logText().toStdString();
         run.process.terminate();
         EXPECT_TRUE(run.process.waitForFinished(5000));
     }
