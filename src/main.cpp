@@ -112,8 +112,7 @@ void warmUpFontConfig()
 // The test mode from its module beside the program; 1 when the module cannot be loaded.
 int runTestMode(const QStringList& arguments)
 {
-    void* module = loadModuleBesideProgram(KSM_TEST_MODE_MODULE);
-    auto run = module ? reinterpret_cast<KsmRunTestMode>(dlsym(module, KSM_TEST_MODE_ENTRY)) : nullptr;
+    auto run = reinterpret_cast<KsmRunTestMode>(moduleEntry(KSM_TEST_MODE_MODULE, KSM_TEST_MODE_ENTRY));
     return run ? run(arguments) : 1;
 }
 

@@ -9,14 +9,15 @@
 
 #include <dlfcn.h>
 
-void* loadModuleBesideProgram(const char* fileName)
+void* moduleEntry(const char* fileName, const char* entry)
 {
     const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
     const QString path = QFileInfo(program).absolutePath() + QLatin1Char('/') + QLatin1String(fileName);
     void* module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!module)
+    void* found = module ? dlsym(module, entry) : nullptr;
+    if (!found)
         qCritical("Cannot load %s: %s", fileName, dlerror());
-    return module;
+    return found;
 }
 
 SessionLoader::SessionLoader(MyQuickView& view) : QObject(&view), mView(view) {}
@@ -25,8 +26,7 @@ bool SessionLoader::load()
 {
     if (mLoaded)
         return true;
-    void* module = loadModuleBesideProgram(KSM_SESSION_MODULE);
-    auto start = module ? reinterpret_cast<KsmStartSession>(dlsym(module, KSM_SESSION_ENTRY)) : nullptr;
+    auto start = reinterpret_cast<KsmStartSession>(moduleEntry(KSM_SESSION_MODULE, KSM_SESSION_ENTRY));
     if (!start)
         return false;
     mLoaded = true;

@@ -8,9 +8,9 @@
 
 class MyQuickView;
 
-// The module of that file name beside the program; null, with the reason logged, when it cannot
-// be loaded.
-void* loadModuleBesideProgram(const char* fileName);
+// The entry of the module of that file name beside the program; null, with the reason logged,
+// when the module cannot be loaded or lacks it.
+void* moduleEntry(const char* fileName, const char* entry);
 
 class SessionLoader : public QObject
 {

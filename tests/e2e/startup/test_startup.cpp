@@ -302,6 +302,34 @@ TEST(Startup, TheLoginPageShowsBeforeTheSessionModuleIsLoaded)
     EXPECT_TRUE(shown.process.waitForFinished(5000));
 }
 
+TEST(Startup, WithoutItsModulesTheProgramSaysSoAndTheLoginPageStillShows)
+{
+    // The program alone in a folder of its own: the modules it looks for beside itself are missing.
+    const QString folder =
+        ksmtest::tempDir() + QStringLiteral("/alone-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(
+        QFile::copy(ksmtest::binaryDir() + QStringLiteral("/src/ksm"), folder + QStringLiteral("/ksm")));
+
+    KsmRun tests;
+    tests.process.start(folder + QStringLiteral("/ksm"), {QStringLiteral("-kstest")});
+    ASSERT_TRUE(tests.process.waitForFinished(20000));
+    EXPECT_EQ(tests.process.exitCode(), 1);
+    EXPECT_TRUE(tests.process.readAllStandardError().contains("Cannot load libksm_test_mode.so"));
+
+    KsmRun window;
+    window.writeSettings("[Main]\nLogsLevel=5\nMainWindowGeometry=@Rect(5000 5000 900 750)\n");
+    window.process.start(folder + QStringLiteral("/ksm"), QStringList());
+    EXPECT_TRUE(window.waitFor(
+        [&] { return window.logText().contains("Cannot load libksm_session_module.so"); }, 20000))
+        << window.logText().toStdString();
+    // Saved half a second after the window showed.
+    EXPECT_TRUE(window.waitFor([&] { return nearOrigin(window.savedGeometry()); }, 20000));
+    EXPECT_EQ(window.process.state(), QProcess::Running);
+    window.process.terminate();
+    EXPECT_TRUE(window.process.waitForFinished(5000));
+}
+
 // A login through the program itself, asked for by a driver document of the tour's program
 // either while the root document is made, before the session module is loaded, or once the
 // login page has shown, after it; the main window then shows with the types and objects the
