@@ -25,7 +25,11 @@ bool load(Api& api)
         return false;
     }
     const bool complete =
-        resolve(library, "PQexec", api.exec) && resolve(library, "PQresultStatus", api.resultStatus) &&
+        resolve(library, "PQsendQuery", api.sendQuery) &&
+        resolve(library, "PQsetSingleRowMode", api.setSingleRowMode) &&
+        resolve(library, "PQgetResult", api.getResult) &&
+        resolve(library, "PQerrorMessage", api.errorMessage) &&
+        resolve(library, "PQresultStatus", api.resultStatus) &&
         resolve(library, "PQresultErrorMessage", api.resultErrorMessage) &&
         resolve(library, "PQclear", api.clear) && resolve(library, "PQntuples", api.ntuples) &&
         resolve(library, "PQnfields", api.nfields) && resolve(library, "PQftype", api.ftype) &&

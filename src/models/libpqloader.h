@@ -8,7 +8,10 @@ namespace ksm::pq {
 
 struct Api
 {
-    decltype(&PQexec) exec;
+    decltype(&PQsendQuery) sendQuery;
+    decltype(&PQsetSingleRowMode) setSingleRowMode;
+    decltype(&PQgetResult) getResult;
+    decltype(&PQerrorMessage) errorMessage;
     decltype(&PQresultStatus) resultStatus;
     decltype(&PQresultErrorMessage) resultErrorMessage;
     decltype(&PQclear) clear;

@@ -224,26 +224,18 @@ void Model::select()
 }
 
 bool Model::runQuery(QSqlDatabase& db, const QString& text, std::shared_ptr<const ResultData>& out,
-                     const ResultData::RowVisitor& visit)
+                     const ResultData::RowVisitor& visit, bool& visited)
 {
     PGconn* conn = nativeConnection(db);
     if (!conn) {
         qDebug().noquote() << "Model: no open catalogue connection:" << db.lastError().text();
         return false;
     }
-    const ksm::pq::Api* pq = ksm::pq::api();
-    if (!pq)
-        return false;
-    PGresult* result = pq->exec(conn, text.toUtf8().constData());
-    const ExecStatusType status = pq->resultStatus(result);
-    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
-        qDebug().noquote() << QString::fromUtf8(pq->resultErrorMessage(result)).trimmed()
-                           << "\nQuery was:" << text;
-        pq->clear(result);
-        return false;
-    }
-    out = std::make_shared<const ResultData>(result, visit);
-    return true;
+    QString error;
+    out = ResultData::fetch(conn, text.toUtf8(), visit, error, visited);
+    if (!out)
+        qDebug().noquote() << error << "\nQuery was:" << text;
+    return out != nullptr;
 }
 
 void Model::refresh(const Job& job)
@@ -261,10 +253,13 @@ void Model::refresh(const Job& job)
     // The rows' order under the view's current sort and filters is made here, in the same pass
     // that reads the result, so the swap only hands it over.
     CustomProxyMultifilterModel::OrderBuilder builder(proxyModel->settings());
-    const bool dataOk =
-        runQuery(db, job.fullQuery, data, [&builder](const ResultData& d, int part, int first, int end) {
+    bool visited = false;
+    const bool dataOk = runQuery(
+        db, job.fullQuery, data,
+        [&builder](const ResultData& d, int part, int first, int end) {
             builder.addRows(d, part, first, end);
-        });
+        },
+        visited);
     bool countOk = true;
     if (job.type == SqlQueryModel && !job.paginationTail.isEmpty())
         countOk = countRows(db, job.query, job.generation);
@@ -282,10 +277,11 @@ void Model::refresh(const Job& job)
         if (sameResults(mFrontData.get(), data.get()))
             return;
     }
-    // Settings changed during the query: the rows are ordered again here, not at the swap.
+    // Settings changed during the query, or the visitor saw rows that a later statement
+    // replaced: the rows are ordered again here, not at the swap.
     const CustomProxyMultifilterModel::Settings settings = proxyModel->settings();
     CustomProxyMultifilterModel::RowOrderPtr order =
-        settings.version == builder.version()
+        visited && settings.version == builder.version()
             ? builder.finish(data, proxyModel->shownOrder())
             : CustomProxyMultifilterModel::buildOrder(data, settings, proxyModel->shownOrder());
     if (mStopping || job.generation != mGeneration)

@@ -90,7 +90,7 @@ private:
     UniversalModel* backModel() const;
     void refresh(const Job& job);
     bool runQuery(QSqlDatabase& db, const QString& text, std::shared_ptr<const ResultData>& out,
-                  const ResultData::RowVisitor& visit);
+                  const ResultData::RowVisitor& visit, bool& visited);
     bool countRows(QSqlDatabase& db, const QString& query, quint64 generation);
     void onBufferModelUpdated();
     void queryChanged();

@@ -5,9 +5,7 @@
 
 #include <QDateTime>
 #include <QRandomGenerator>
-#include <QThread>
 #include <QThreadPool>
-#include <QtConcurrent>
 
 #include <algorithm>
 #include <cstdlib>
@@ -197,62 +195,137 @@ quint64 cellDigest(const char* p, int len, const DigestKey& key)
 } // namespace
 
 ResultData::ResultData(pg_result* result, const RowVisitor& visit)
-    : mResult(result), mPq(result ? ksm::pq::api() : nullptr)
 {
-    if (!mResult)
+    if (!result)
         return;
+    setColumns(result);
+    appendRows(result, visit);
+    finish(visit);
     // A result exists only once libpq is loaded.
-    const ksm::pq::Api& pq = *mPq;
-    mRows = pq.ntuples(mResult);
-    mColumns = pq.nfields(mResult);
-    mTypes.resize(mColumns);
-    for (int c = 0; c < mColumns; ++c)
-        mTypes[c] = pq.ftype(mResult, c);
-    mDigests.resize(static_cast<size_t>(mRows));
-    // A result is only read once made (libpq's results may be read from any thread), so its
-    // parts can be read at once; a smaller part is not worth a thread.
-    constexpr int minPartRows = 16384;
-    mParts = std::max(1, std::min({maxParts, QThread::idealThreadCount(), mRows / minPartRows}));
-    std::vector<QFuture<void>> others;
-    for (int part = 1; part < mParts; ++part)
-        others.push_back(QtConcurrent::run(QThreadPool::globalInstance(),
-                                           [this, part, &visit] { readRows(part, visit); }));
-    readRows(0, visit);
-    // A part no pool thread has taken yet is run here.
-    for (QFuture<void>& f : others)
-        f.waitForFinished();
+    ksm::pq::api()->clear(result);
 }
 
-void ResultData::readRows(int part, const RowVisitor& visit)
+std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteArray& statement,
+                                                    const RowVisitor& visit, QString& error, bool& visited)
 {
-    const ksm::pq::Api& pq = *mPq;
+    const ksm::pq::Api* pq = ksm::pq::api();
+    if (!pq) {
+        error = QStringLiteral("libpq is not loaded");
+        return nullptr;
+    }
+    if (!pq->sendQuery(conn, statement.constData())) {
+        error = QString::fromUtf8(pq->errorMessage(conn)).trimmed();
+        return nullptr;
+    }
+    // Refused only when the statement is not under way; the result then comes whole.
+    pq->setSingleRowMode(conn);
+    std::shared_ptr<ResultData> data(new ResultData);
+    visited = true;
+    // A later statement's result replaces an earlier one's rows, which the visitor may have seen.
+    auto restart = [&data, &visited] {
+        visited = visited && data->mRows == 0;
+        data.reset(new ResultData);
+    };
+    bool started = false; // rows of the current statement came
+    bool failed = false;
+    // Every result is taken, whatever happens, so the connection is ready for the next query.
+    while (PGresult* result = pq->getResult(conn)) {
+        const ExecStatusType status = pq->resultStatus(result);
+        if (failed) {
+            // only drained
+        } else if (status == PGRES_SINGLE_TUPLE || status == PGRES_TUPLES_OK) {
+            if (!started) {
+                restart();
+                data->setColumns(result);
+                started = true;
+            }
+            try {
+                data->appendRows(result, visited ? visit : nullptr);
+            } catch (const std::bad_alloc&) {
+                error = QStringLiteral("out of memory for the rows");
+                failed = true;
+            }
+            // The statement's end comes as a result without rows (all of them when the rows
+            // came whole).
+            if (status == PGRES_TUPLES_OK)
+                started = false;
+        } else if (status == PGRES_COMMAND_OK) {
+            restart();
+        } else {
+            error = QString::fromUtf8(pq->resultErrorMessage(result)).trimmed();
+            failed = true;
+        }
+        pq->clear(result);
+    }
+    if (failed)
+        return nullptr;
+    data->finish(visited ? visit : nullptr);
+    return data;
+}
+
+void ResultData::setColumns(const pg_result* result)
+{
+    const ksm::pq::Api& pq = *ksm::pq::api();
+    mColumns = pq.nfields(result);
+    mTypes.resize(mColumns);
+    for (int c = 0; c < mColumns; ++c)
+        mTypes[c] = pq.ftype(result, c);
+    mLengths.resize(static_cast<size_t>(mColumns));
+}
+
+void ResultData::appendRows(const pg_result* result, const RowVisitor& visit)
+{
+    const ksm::pq::Api& pq = *ksm::pq::api();
     const DigestKey& key = digestKey();
-    const auto range = partRows(part);
+    const int rows = pq.ntuples(result);
+    const size_t columns = static_cast<size_t>(mColumns);
     // Blocks that fit the second-level cache with room to spare.
     constexpr int blockRows = 256;
-    for (int first = range.first; first < range.second; first += blockRows) {
-        const int end = std::min(range.second, first + blockRows);
-        for (int r = first; r < end; ++r) {
-            quint64 row = key.b;
-            for (int c = 0; c < mColumns; ++c) {
-                const int len = pq.getlength(mResult, r, c);
-                // An empty text and NULL both have no bytes.
-                const quint64 cell = len == 0 && pq.getisnull(mResult, r, c)
-                                         ? kNullCell
-                                         : cellDigest(pq.getvalue(mResult, r, c), len, key);
-                row = fold(row ^ cell, kMix0 + static_cast<quint64>(c) * kMix2);
-            }
-            mDigests[static_cast<size_t>(r)] = row;
+    for (int r = 0; r < rows; ++r) {
+        size_t bytes = 0;
+        for (size_t c = 0; c < columns; ++c) {
+            const int len = pq.getlength(result, r, int(c));
+            // An empty text and NULL both have no bytes.
+            mLengths[c] = len == 0 && pq.getisnull(result, r, int(c)) ? -1 : len;
+            bytes += static_cast<size_t>(mLengths[c] + 1);
         }
-        if (visit)
-            visit(*this, part, first, end);
+        char* text = mText.reserveMore(bytes);
+        quint32* ends = mCellEnds.reserveMore(columns);
+        quint64 digest = key.b;
+        quint32 end = 0;
+        for (size_t c = 0; c < columns; ++c) {
+            const int len = mLengths[c];
+            quint64 cell = kNullCell;
+            if (len >= 0) {
+                std::memcpy(text + end, pq.getvalue(result, r, int(c)), static_cast<size_t>(len));
+                text[end + static_cast<quint32>(len)] = '\0';
+                cell = cellDigest(text + end, len, key);
+                end += static_cast<quint32>(len) + 1;
+            }
+            ends[c] = end;
+            digest = fold(digest ^ cell, kMix0 + static_cast<quint64>(c) * kMix2);
+        }
+        mRowStarts.push_back(mText.size());
+        mText.commit(bytes);
+        mCellEnds.commit(columns);
+        mDigests.push_back(digest);
+        ++mRows;
+        if (visit && mRows - mVisited >= blockRows) {
+            visit(*this, 0, mVisited, mRows);
+            mVisited = mRows;
+        }
     }
 }
 
-ResultData::~ResultData()
+void ResultData::finish(const RowVisitor& visit)
 {
-    if (mResult)
-        mPq->clear(mResult);
+    if (visit && mVisited < mRows)
+        visit(*this, 0, mVisited, mRows);
+    mVisited = mRows;
+    mText.shrinkToFit();
+    mRowStarts.shrinkToFit();
+    mCellEnds.shrinkToFit();
+    mDigests.shrinkToFit();
 }
 
 QVariant ResultData::value(int row, int column) const
@@ -301,17 +374,6 @@ QVariant::Type ResultData::valueType(int column) const
     return column >= 0 && column < mColumns ? qtType(mTypes[column]) : QVariant::Invalid;
 }
 
-const char* ResultData::rawValue(int row, int column, int* length) const
-{
-    const ksm::pq::Api& pq = *mPq;
-    *length = pq.getlength(mResult, row, column);
-    if (*length == 0 && pq.getisnull(mResult, row, column)) {
-        *length = -1;
-        return nullptr;
-    }
-    return pq.getvalue(mResult, row, column);
-}
-
 bool ResultData::isTextColumn(int column) const
 {
     return column >= 0 && column < mColumns && qtType(mTypes[column]) == QVariant::String;
@@ -319,7 +381,8 @@ bool ResultData::isTextColumn(int column) const
 
 bool ResultData::sameCells(const ResultData& other) const
 {
-    return mRows == other.mRows && mColumns == other.mColumns && mDigests == other.mDigests;
+    return mRows == other.mRows && mColumns == other.mColumns &&
+           std::equal(mDigests.data(), mDigests.data() + mDigests.size(), other.mDigests.data());
 }
 
 void releaseElsewhere(std::shared_ptr<const void> object)

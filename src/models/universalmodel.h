@@ -1,6 +1,8 @@
 #pragma once
 // One SQL result buffer of a table model: the rows of the last query, addressed by QML through
 // the roles col0 to col69, and a plain table model for the relational and table modes.
+#include "mappedarray.h"
+
 #include <QHash>
 #include <QSqlRelationalTableModel>
 #include <QVector>
@@ -10,69 +12,91 @@
 #include <utility>
 #include <vector>
 
+struct pg_conn;
 struct pg_result;
-namespace ksm::pq {
-struct Api;
-}
 
-// A query result as the catalogue sent it. Cells stay in the server's text form and are
+// A query result in a compact form: each row's cells one after the other in one buffer, each
+// followed by a NUL, a NULL cell taking no bytes, and per cell where it ends within its row.
+// That is about half of what libpq's result takes. Cells stay in the server's text form and are
 // converted when they are read, so a refresh pays nothing for rows nobody looks at and time
 // stamps are turned into local time only where they are shown. Immutable once made: the
 // refresh thread builds it, any thread may read it.
 class ResultData
 {
 public:
-    // A large result is read in up to this many parts of consecutive rows at once.
-    static constexpr int maxParts = 4;
-    // Called with each block of rows [first, end) of a part as soon as it is read, while its
-    // cells are still in the processor's cache; it may read those rows' cells. A part's blocks
-    // come in order, on one thread; other parts' blocks meanwhile on others.
+    // The rows are handed to a visitor in parts; a result read as it arrives is one part.
+    static constexpr int maxParts = 1;
+    // Called with each block of rows [first, end) of a part as soon as it is stored, while its
+    // cells are still in the processor's cache; it may read those rows' cells.
     using RowVisitor = std::function<void(const ResultData& data, int part, int first, int end)>;
 
-    // Takes the result over.
+    // Copies the result's rows and clears the result.
     explicit ResultData(pg_result* result, const RowVisitor& visit = nullptr);
-    ~ResultData();
     ResultData(const ResultData&) = delete;
     ResultData& operator=(const ResultData&) = delete;
 
+    // Runs the statement on the connection and stores its rows one at a time as they arrive,
+    // so no result of libpq's ever holds them all. Null on failure, with the error in error.
+    // When the text holds several statements the last one's rows are kept, as libpq would, and
+    // visited tells whether the visitor saw exactly those rows.
+    static std::shared_ptr<const ResultData> fetch(pg_conn* conn, const QByteArray& statement,
+                                                   const RowVisitor& visit, QString& error, bool& visited);
+
     int rowCount() const { return mRows; }
-    int partCount() const { return mParts; }
+    int partCount() const { return 1; }
     // The rows [first, end) of a part.
-    std::pair<int, int> partRows(int part) const
-    {
-        return {static_cast<int>(qint64(mRows) * part / mParts),
-                static_cast<int>(qint64(mRows) * (part + 1) / mParts)};
-    }
+    std::pair<int, int> partRows(int) const { return {0, mRows}; }
     int columnCount() const { return mColumns; }
     QVariant value(int row, int column) const;
     // The type value() gives the column's non-NULL cells (a few odd values, NaN or an
     // infinite date, come as text).
     QVariant::Type valueType(int column) const;
-    // The cell as the server sent it (its text form), nullptr for NULL; no bounds check.
-    const char* rawValue(int row, int column, int* length) const;
+    // The cell as the server sent it (its text form, NUL-terminated), nullptr for NULL; no
+    // bounds check.
+    const char* rawValue(int row, int column, int* length) const
+    {
+        const quint32* ends = mCellEnds.data() + size_t(row) * size_t(mColumns);
+        const quint32 begin = column ? ends[column - 1] : 0;
+        if (ends[column] == begin) {
+            *length = -1;
+            return nullptr;
+        }
+        *length = static_cast<int>(ends[column] - begin - 1);
+        return mText.data() + mRowStarts[size_t(row)] + begin;
+    }
     bool isTextColumn(int column) const; // value() gives the text as it is
     // Same shape and the same cells (NULL only equals NULL), by the rows' digests.
     bool sameCells(const ResultData& other) const;
     // Row row here and row otherRow of other hold the same cells (the shapes must match).
     bool sameRow(int row, const ResultData& other, int otherRow) const
     {
-        return mColumns == other.mColumns && mDigests[row] == other.mDigests[otherRow];
+        return mColumns == other.mColumns && mDigests[size_t(row)] == other.mDigests[size_t(otherRow)];
     }
 
 private:
-    void readRows(int part, const RowVisitor& visit);
+    ResultData() = default;
+    // Takes the columns from a result of the statement whose rows follow.
+    void setColumns(const pg_result* result);
+    // Appends the result's rows, visiting each full block.
+    void appendRows(const pg_result* result, const RowVisitor& visit);
+    // Visits the rows not yet visited and gives back the unused room.
+    void finish(const RowVisitor& visit);
 
-    pg_result* mResult;
-    const ksm::pq::Api* mPq;
     int mRows = 0;
     int mColumns = 0;
-    int mParts = 1;
+    int mVisited = 0; // rows handed to the visitor
     QVector<unsigned> mTypes;
-    // A 64-bit keyed digest of each row's cells, made in the one pass over the result: every
-    // refresh compares rows by it instead of reading both results' cells again. Two different
-    // rows share one by a chance of about 2^-64; the key is drawn once per process, so nobody
-    // can pick cell texts that collide.
-    std::vector<quint64> mDigests;
+    std::vector<int> mLengths; // one row's cell lengths while it is appended
+    ksm::MappedArray<char> mText;
+    // Where each row's bytes begin in mText, and per cell where its bytes end within the row
+    // (a row's bytes never reach 4 GiB: the protocol carries a row in one message of < 1 GiB).
+    ksm::MappedArray<quint64> mRowStarts;
+    ksm::MappedArray<quint32> mCellEnds;
+    // A 64-bit keyed digest of each row's cells, made as the row is stored: every refresh
+    // compares rows by it instead of reading both results' cells again. Two different rows
+    // share one by a chance of about 2^-64; the key is drawn once per process, so nobody can
+    // pick cell texts that collide.
+    ksm::MappedArray<quint64> mDigests;
 };
 
 // Drops a reference on a pool thread: a result of a million rows takes the GUI thread tens of

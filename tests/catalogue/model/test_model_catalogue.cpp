@@ -172,6 +172,143 @@ TEST_F(ModelCatalogue, CellsKeepTheirTypesAndTimeStampsTheirInstant)
     EXPECT_FALSE(model->get(0, -1).isValid());
 }
 
+// Cells are kept as the server sent them, one after the other: each must read back on its own,
+// whatever stands beside it, and NULL must stay apart from an empty text.
+TEST_F(ModelCatalogue, StoredCellsReadBackAsSent)
+{
+    const QString longText = QString(70000, QLatin1Char('y')) + QStringLiteral("end");
+    const struct
+    {
+        const char* expression;
+        QVariant expected;
+    } cases[] = {
+        {"12", 12},
+        {"34", 34}, // right after 12: must not read as 1234
+        {"NULL::integer", QVariant(QVariant::Int)},
+        {"''", QString("")},
+        {"NULL::text", QVariant(QVariant::String)},
+        {"'a'", QString("a")},
+        {"NULL::bigint", QVariant(QVariant::LongLong)},
+        {"9000000000::bigint", qlonglong(9000000000)},
+        {"'x' || repeat('y', 70000) || 'end'", QString("x") + longText},
+        {"'\\x00ff41'::bytea", QString("\\000\\377A")}, // the driver asks for the escape form
+        {"'Grüße ✓'", QString::fromUtf8("Grüße ✓")},
+        {"2.5::float8", 2.5},
+        {"true", true},
+        {"''", QString("")},
+    };
+    QStringList expressions;
+    for (const auto& c : cases)
+        expressions << QString::fromUtf8(c.expression);
+    // Two equal rows and one of NULLs only: row boundaries must hold too.
+    const QString row = expressions.join(QLatin1Char(','));
+    // The NULLs take the first row's column types.
+    QStringList nulls;
+    for (size_t c = 0; c < std::size(cases); ++c)
+        nulls << QStringLiteral("NULL");
+    load(QStringLiteral("SELECT %1 UNION ALL SELECT %2 UNION ALL SELECT %1").arg(row, nulls.join(',')));
+    ASSERT_EQ(model->getModel()->rowCount(), 3);
+    for (int r : {0, 2}) {
+        for (int c = 0; c < int(std::size(cases)); ++c) {
+            SCOPED_TRACE(QStringLiteral("row %1 %2").arg(r).arg(cases[c].expression).toStdString());
+            const QVariant v = model->get(r, c);
+            EXPECT_EQ(v.type(), cases[c].expected.type());
+            EXPECT_EQ(v.isNull(), cases[c].expected.isNull());
+            EXPECT_EQ(v, cases[c].expected);
+        }
+    }
+    for (int c = 0; c < int(std::size(cases)); ++c)
+        EXPECT_TRUE(model->get(1, c).isNull()) << cases[c].expression;
+}
+
+// Rows from a server's list take the same store: numbers stay numbers and sort as such, an empty
+// text is an empty cell.
+TEST_F(ModelCatalogue, RowsFromAListAreStoredLikeAResult)
+{
+    model->setRows({3, "b", 10, "", 2, QString::fromUtf8("ç")}, 2);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(loaded->count(), 1);
+    model->swapModel();
+    ASSERT_EQ(model->getModel()->rowCount(), 3);
+    EXPECT_EQ(model->get(0, 0), QVariant(3.0));
+    EXPECT_EQ(model->get(0, 1).toString(), "b");
+    EXPECT_TRUE(model->get(1, 1).isNull());
+    EXPECT_EQ(model->get(2, 1).toString(), QString::fromUtf8("ç"));
+    model->setSort(0, true);
+    EXPECT_EQ(column(0), QStringList({"2", "3", "10"}));
+}
+
+// Enough rows of uneven widths that the store grows many times while it is filled; every cell of
+// every row must still read back, and rows in blocks the reading handed on must be ordered.
+TEST_F(ModelCatalogue, EveryRowOfALargeResultReadsBack)
+{
+    const int rows = 30000;
+    model->setSort(0, false);
+    load(QStringLiteral("SELECT g, CASE WHEN g % 5 = 0 THEN NULL ELSE repeat(chr(65 + g % 26), g % 300) END, "
+                        "g % 3 = 0 FROM generate_series(1, %1) g")
+             .arg(rows));
+    ASSERT_EQ(model->getModel()->rowCount(), rows);
+    int wrong = 0;
+    for (int r = 0; r < rows && wrong < 5; ++r) {
+        const int g = rows - r; // column 0 descending
+        const QVariant text = model->get(r, 1);
+        const bool ok = model->getInt(r, 0) == g &&
+                        (g % 5 == 0 ? text.isNull()
+                                    : text.toString() == QString(g % 300, QLatin1Char(char(65 + g % 26)))) &&
+                        model->get(r, 2).toBool() == (g % 3 == 0);
+        if (!ok) {
+            ++wrong;
+            ADD_FAILURE() << "row " << r << ": " << model->getInt(r, 0) << " "
+                          << text.toString().left(20).toStdString();
+        }
+    }
+}
+
+// An error after the server sent some rows: nothing of them is shown, the front stays, and the
+// connection takes the next query.
+TEST_F(ModelCatalogue, AnErrorAfterSomeRowsKeepsTheFrontAndTheConnection)
+{
+    load(itemsQuery);
+    model->setQuery(QStringLiteral("SELECT CASE WHEN g = 20000 THEN 1 / (g - g) ELSE g END, repeat('r', 50) "
+                                   "FROM generate_series(1, 30000) g"));
+    settle();
+    EXPECT_EQ(loaded->count(), 0);
+    EXPECT_EQ(model->get(0, 1).toString(), "AB");
+    EXPECT_EQ(model->getModel()->rowCount(), 7);
+    model->setQuery(QStringLiteral("SELECT 'next'"));
+    settle();
+    ASSERT_EQ(loaded->count(), 1);
+    model->swapModel();
+    EXPECT_EQ(model->get(0, 0).toString(), "next");
+}
+
+// A text of several statements shows the last one's rows, in the view's order, as a plain query
+// call would return them.
+TEST_F(ModelCatalogue, SeveralStatementsShowTheLastOnesRows)
+{
+    model->setSort(0, false);
+    const struct
+    {
+        const char* text;
+        QStringList shown; // column 0, top down
+    } cases[] = {
+        {"SELECT g FROM generate_series(1, 600) g; SELECT g FROM generate_series(1, 3) g", {"3", "2", "1"}},
+        {"SET application_name = 'm'; SELECT g FROM generate_series(4, 5) g", {"5", "4"}},
+        {"SELECT g FROM generate_series(1, 600) g; SET application_name = 'n'", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        model->clear();
+        loaded->clear();
+        model->setQuery(QString::fromUtf8(c.text));
+        settle();
+        if (loaded->count() == 1)
+            model->swapModel();
+        EXPECT_EQ(model->getModel()->rowCount(), c.shown.size());
+        EXPECT_EQ(column(0), c.shown);
+    }
+}
+
 TEST_F(ModelCatalogue, PagedQueriesCountOnceAndSignalOnlyChanges)
 {
     const QString q = QStringLiteral("SELECT id, name FROM paged_rows ORDER BY id");
