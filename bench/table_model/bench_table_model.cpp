@@ -4,9 +4,11 @@
 // against a plain libpq read of the same rows; ours and the reference alternate. Both read with
 // the previous result still alive, as a refresh does beside the shown rows, so neither pays
 // fresh page faults the other is spared. Prints the per-round wall and process CPU ratios, the
-// longest time the GUI thread went without turning its event loop, and the resident memory
-// during and between refreshes over the size of the raw result.
-//   bench_table_model [rows ...]    (default 100000 1000000; runs its own PostgreSQL cluster)
+// longest time the GUI thread went without turning its event loop, the GUI thread's own CPU
+// time per refresh beside an unchanged refresh's (no GUI work), and the resident memory during
+// and between refreshes over the size of the raw result, with the heap's kept free bytes.
+//   bench_table_model [rows ...]    (default 100000 1000000, at most 5000000; runs its own
+//                                    PostgreSQL cluster)
 #include "guiconfig.h"
 #include "model.h"
 #include "qml_test_setup.h"
@@ -39,7 +41,7 @@
 
 namespace {
 
-const int kMaxRows = 1000000;
+const int kMaxRows = 5000000;
 
 QString envValue(const QString& file, const QString& key)
 {
@@ -88,6 +90,13 @@ qint64 residentBytes(const char* field)
         if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':')
             return std::atoll(line.c_str() + n + 1) * 1024;
     return 0;
+}
+
+// Bytes the heap holds free in its arenas (resident or not): what of the resident size may be
+// slack rather than live data.
+double heapFreeBytes()
+{
+    return double(mallinfo2().fordblks);
 }
 
 // Starts the peak over from the current resident size.
@@ -171,7 +180,7 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
             "WHERE %1")
             .arg(condition)
             .toUtf8();
-    // What the process holds without any result; the view's own memory counts against ours.
+    // What the process holds without any result or view.
     model.clear();
     drainReleases();
     malloc_trim(0);
@@ -195,6 +204,18 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     // A soft filter that keeps every row: the most work for the filter and the view.
     model.setSoftFilter(2, QStringLiteral("ORG"));
     spin(50);
+    // The view's own memory, shown but without rows, belongs to no result: the memory figures
+    // start from it, and it is printed apart.
+    model.clear();
+    spin(50);
+    drainReleases();
+    malloc_trim(0);
+    const qint64 viewBaseline = residentBytes("VmRSS");
+    model.select();
+    if (!waitUntil([&] { return proxy->rowCount() == rows; }, 120000)) {
+        std::fprintf(stderr, "the view did not load %d rows again\n", rows);
+        return false;
+    }
 
     int swaps = 0;
     // Ends the wait the moment the swap is told, so polling adds nothing to the measured time.
@@ -212,6 +233,9 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     StallMeter meter;
     std::vector<double> stalls, unchangedStalls, cpuStalls, unchangedCpuStalls;
     std::vector<double> oursCpu, referenceCpu;
+    // The GUI thread's own CPU time of a changed and of an unchanged refresh, the frame after
+    // included in both.
+    std::vector<double> guiCpu, unchangedGuiCpu;
     int changed = 0;
     // The process's CPU time of a refresh, from select() until the result it replaced is freed
     // (on the pool that frees it), all threads together; the frame after the swap is not in it.
@@ -221,6 +245,7 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
                        .arg(1 + (++changed * 7919) % rows));
         const int before = swaps;
         meter.start();
+        const qint64 gui = threadCpuNs();
         const qint64 cpu = processCpuNs();
         QElapsedTimer t;
         t.start();
@@ -233,6 +258,7 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
         oursCpu.push_back((processCpuNs() - cpu) / 1e9);
         spin(20); // the frame drawn after the swap counts too
         meter.stop();
+        guiCpu.push_back((threadCpuNs() - gui) / 1e6);
         stalls.push_back(meter.wallMs());
         cpuStalls.push_back(meter.cpuMs());
         return s;
@@ -260,31 +286,34 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     // Memory first, before the timed rounds leave freed memory behind in the heap: the resident
     // size over the baseline at its peak during a refresh and once it is done, and the plain
     // read's peak (the previous and the new result) beside it, later set against the raw size.
-    std::vector<double> peakRefresh, between, peakPlain;
+    std::vector<double> peakRefresh, between, heapFree, peakPlain;
     for (int i = 0; i < ksbench::rounds(); ++i) {
         resetPeak();
         ours();
-        peakRefresh.push_back(double(residentBytes("VmHWM") - baseline));
-        between.push_back(double(residentBytes("VmRSS") - baseline));
+        peakRefresh.push_back(double(residentBytes("VmHWM") - viewBaseline));
+        between.push_back(double(residentBytes("VmRSS") - viewBaseline));
+        heapFree.push_back(heapFreeBytes());
     }
     for (int i = 0; i < ksbench::rounds(); ++i) {
         resetPeak();
         reference();
-        peakPlain.push_back(double(residentBytes("VmHWM") - baseline));
+        peakPlain.push_back(double(residentBytes("VmHWM") - viewBaseline));
     }
     PQclear(previous);
     previous = nullptr;
-    for (std::vector<double>* v : {&peakRefresh, &between, &peakPlain})
+    for (std::vector<double>* v : {&peakRefresh, &between, &heapFree, &peakPlain})
         for (double& x : *v)
             x /= rawBytes;
     stalls.clear();
     cpuStalls.clear();
+    guiCpu.clear();
     oursCpu.clear();
     referenceCpu.clear();
 
     const std::vector<ksbench::Pair> pairs = ksbench::alternate(ksbench::rounds(), 1, ours, reference);
     stalls.erase(stalls.begin()); // the warm-up round
     cpuStalls.erase(cpuStalls.begin());
+    guiCpu.erase(guiCpu.begin());
     oursCpu.erase(oursCpu.begin());
     referenceCpu.erase(referenceCpu.begin());
     std::vector<double> cpuRatios;
@@ -295,13 +324,16 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     std::vector<double> unchangedRatios;
     for (const ksbench::Pair& p : pairs) {
         meter.start();
+        const qint64 gui = threadCpuNs();
         const double s = ksbench::seconds([&] {
             model.select();
+            // Waits in the event loop, as the changed refresh does, not polling in a busy loop.
             while (Model::refreshPool()->activeThreadCount() > 0)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+                spin(1);
         });
-        spin(5);
+        spin(20);
         meter.stop();
+        unchangedGuiCpu.push_back((threadCpuNs() - gui) / 1e6);
         unchangedStalls.push_back(meter.wallMs());
         unchangedCpuStalls.push_back(meter.cpuMs());
         unchangedRatios.push_back(s / p.reference);
@@ -328,10 +360,20 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     ksbench::printSpread("GUI block, unchanged, wall", ksbench::spread(unchangedStalls), " ms",
                          "(no GUI work: the machine's noise)");
     ksbench::printSpread("GUI block, unchanged, CPU", ksbench::spread(unchangedCpuStalls), " ms", "");
-    std::printf("  raw result (PQresultMemorySize): %.1f MB; resident over the size without results:\n",
-                rawBytes / 1e6);
+    std::vector<double> guiAbove;
+    for (size_t i = 0; i < guiCpu.size() && i < unchangedGuiCpu.size(); ++i)
+        guiAbove.push_back(guiCpu[i] - unchangedGuiCpu[i]);
+    ksbench::printSpread("GUI thread CPU, refresh", ksbench::spread(guiCpu), " ms", "(whole refresh)");
+    ksbench::printSpread("GUI thread CPU, unchanged", ksbench::spread(unchangedGuiCpu), " ms",
+                         "(the no-work control)");
+    ksbench::printSpread("GUI thread CPU above control", ksbench::spread(guiAbove), " ms", "(target < 16)");
+    std::printf("  raw result (PQresultMemorySize): %.1f MB; the view shown without rows takes %.2fx of it;\n"
+                "  resident over the size with the view shown without rows:\n",
+                rawBytes / 1e6, double(viewBaseline - baseline) / rawBytes);
     ksbench::printSpread("peak during refresh / raw", ksbench::spread(peakRefresh), "x", "(target <= 1.5)");
     ksbench::printSpread("between refreshes / raw", ksbench::spread(between), "x", "(target <= 1.1)");
+    ksbench::printSpread("heap's free bytes / raw", ksbench::spread(heapFree), "x",
+                         "(between refreshes; kept by malloc, in the figure above where resident)");
     ksbench::printSpread("peak of plain read / raw", ksbench::spread(peakPlain), "x",
                          "(previous and new result)");
     std::fflush(stdout);
