@@ -2,7 +2,7 @@
 // A growable array in its own anonymous memory mapping. The heap keeps what a large result
 // freed in its arenas, so the process would stay as big as its largest refreshes; a mapping
 // goes back to the system the moment it is freed. Growing moves the pages, not their bytes.
-// A large array asks for huge pages: the first write to a fresh page is dear, on a virtual
+// The mapping asks for huge pages: the first write to a fresh page is dear, on a virtual
 // machine with shadow page tables tens of microseconds, and a huge page takes one such fault
 // for 512 small ones.
 #include <sys/mman.h>
@@ -94,10 +94,9 @@ private:
         mData = static_cast<T*>(p);
         mBytes = bytes;
         mCapacity = bytes / sizeof(T);
-        // Below this a huge page would mostly hold nothing.
-        constexpr size_t hugeFrom = size_t(4) << 20;
-        if (bytes >= hugeFrom)
-            madvise(p, bytes, MADV_HUGEPAGE);
+        // A mapping smaller than a huge page gets none, and the unused end of a larger one is
+        // given back by shrinkToFit, so asking always costs no memory worth counting.
+        madvise(p, bytes, MADV_HUGEPAGE);
     }
 
     void release()
