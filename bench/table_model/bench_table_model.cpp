@@ -234,8 +234,9 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     std::vector<double> stalls, unchangedStalls, cpuStalls, unchangedCpuStalls;
     std::vector<double> oursCpu, referenceCpu;
     // The GUI thread's own CPU time of a changed and of an unchanged refresh, the frame after
-    // included in both.
-    std::vector<double> guiCpu, unchangedGuiCpu;
+    // included in both, and how long each took: the watching timer and the event loop cost the
+    // GUI thread CPU for as long as a refresh lasts, so the control is a rate.
+    std::vector<double> guiCpu, guiMs, unchangedGuiCpu, unchangedMs;
     int changed = 0;
     // The process's CPU time of a refresh, from select() until the result it replaced is freed
     // (on the pool that frees it), all threads together; the frame after the swap is not in it.
@@ -259,6 +260,7 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
         spin(20); // the frame drawn after the swap counts too
         meter.stop();
         guiCpu.push_back((threadCpuNs() - gui) / 1e6);
+        guiMs.push_back(meter.last / 1e6);
         stalls.push_back(meter.wallMs());
         cpuStalls.push_back(meter.cpuMs());
         return s;
@@ -307,6 +309,7 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     stalls.clear();
     cpuStalls.clear();
     guiCpu.clear();
+    guiMs.clear();
     oursCpu.clear();
     referenceCpu.clear();
 
@@ -314,6 +317,7 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     stalls.erase(stalls.begin()); // the warm-up round
     cpuStalls.erase(cpuStalls.begin());
     guiCpu.erase(guiCpu.begin());
+    guiMs.erase(guiMs.begin());
     oursCpu.erase(oursCpu.begin());
     referenceCpu.erase(referenceCpu.begin());
     std::vector<double> cpuRatios;
@@ -334,6 +338,7 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
         spin(20);
         meter.stop();
         unchangedGuiCpu.push_back((threadCpuNs() - gui) / 1e6);
+        unchangedMs.push_back(meter.last / 1e6);
         unchangedStalls.push_back(meter.wallMs());
         unchangedCpuStalls.push_back(meter.cpuMs());
         unchangedRatios.push_back(s / p.reference);
@@ -360,12 +365,17 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     ksbench::printSpread("GUI block, unchanged, wall", ksbench::spread(unchangedStalls), " ms",
                          "(no GUI work: the machine's noise)");
     ksbench::printSpread("GUI block, unchanged, CPU", ksbench::spread(unchangedCpuStalls), " ms", "");
-    std::vector<double> guiAbove;
-    for (size_t i = 0; i < guiCpu.size() && i < unchangedGuiCpu.size(); ++i)
-        guiAbove.push_back(guiCpu[i] - unchangedGuiCpu[i]);
+    std::vector<double> controlRates, guiAbove;
+    for (size_t i = 0; i < unchangedGuiCpu.size(); ++i)
+        controlRates.push_back(unchangedGuiCpu[i] / unchangedMs[i]);
+    const double controlRate = ksbench::spread(controlRates).median;
+    for (size_t i = 0; i < guiCpu.size(); ++i)
+        guiAbove.push_back(guiCpu[i] - controlRate * guiMs[i]);
     ksbench::printSpread("GUI thread CPU, refresh", ksbench::spread(guiCpu), " ms", "(whole refresh)");
     ksbench::printSpread("GUI thread CPU, unchanged", ksbench::spread(unchangedGuiCpu), " ms",
                          "(the no-work control)");
+    std::printf("  the control's GUI thread CPU: %.1f%% of its wall time, set against each refresh's\n",
+                controlRate * 100);
     ksbench::printSpread("GUI thread CPU above control", ksbench::spread(guiAbove), " ms", "(target < 16)");
     std::printf("  raw result (PQresultMemorySize): %.1f MB; the view shown without rows takes %.2fx of it;\n"
                 "  resident over the size with the view shown without rows:\n",
