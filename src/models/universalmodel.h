@@ -16,10 +16,10 @@ struct pg_conn;
 struct pg_result;
 
 // A query result in a compact form: each row's cells one after the other in one buffer, each
-// followed by a NUL, a NULL cell taking no bytes, and per cell where it ends within its row.
-// That is about half of what libpq's result takes. Cells stay in the server's text form and are
-// converted when they are read, so a refresh pays nothing for rows nobody looks at and time
-// stamps are turned into local time only where they are shown. Immutable once made: the
+// followed by a NUL, a NULL cell taking no bytes, and per cell where it ends within its row:
+// a little over half of what libpq's result takes. Cells stay in the server's text form and
+// are converted when they are read, so a refresh pays nothing for rows nobody looks at and
+// time stamps are turned into local time only where they are shown. Immutable once made: the
 // refresh thread builds it, any thread may read it.
 class ResultData
 {
