@@ -7,7 +7,10 @@ Rectangle {
     property bool isMinimal: false
     property int wideMenuWidth: GuiConfig.menuWidth()
     property int columnNotifierMargin: 6
-    property real widestColumn: 0
+    // Below this window width the menu shows its icons only, whatever the stored choice, so that
+    // the page keeps most of a small window.
+    property int narrowWindowWidth: 1000
+    readonly property bool narrowWindow: parent !== null && parent.width > 0 && parent.width < narrowWindowWidth
     readonly property bool oldMenuShown: oldMenuOn
     property bool oldMenuOn: GuiConfig.oldMenu()
     readonly property alias menuListView: menuListView
@@ -18,28 +21,32 @@ Rectangle {
     signal urlClicked(string url, var params, string title)
     signal needLoadPageFromStatus(int sourceToLoad, string header)
 
-    function updateIsMinimal(value) {
+    // Shows the menu collapsed or wide without touching the stored choice.
+    function showMinimal(value) {
         isMinimal = value
         statusPanel.isMinimal = value
         oldMenu.updateIsMinimal(value)
         menuListView.setMinimal(value)
         if (value)
             menuListView.collapseSubmenus()
+    }
+    function updateIsMinimal(value) {
+        showMinimal(value)
         if (value !== GuiConfig.hideMainMenu()) {
             GuiConfig.setHideMainMenu(value)
             GuiConfig.saveMain()
         }
     }
+    // The theme fixes the width: long labels elide and status lines wrap, so neither a language
+    // nor the counters arriving later can widen the menu over the page.
     function updateWidth() {
-        var column = oldMenuOn ? oldMenu.getWidth() : menuListView.getWidth()
-        widestColumn = Math.max(widestColumn, column)
-        wideMenuWidth = Math.max(widestColumn, statusPanel.getWidth(), GuiConfig.menuWidth())
+        wideMenuWidth = GuiConfig.menuWidth()
         oldMenu.setWidth(wideMenuWidth)
         menuListView.setWidth(wideMenuWidth)
     }
     function updateParameters() {
         updateWidth()
-        updateIsMinimal(GuiConfig.hideMainMenu())
+        showMinimal(GuiConfig.hideMainMenu() || narrowWindow)
         setInitPage()
     }
     function setInitPage() {
@@ -56,6 +63,8 @@ Rectangle {
         urlClicked(pageSources.dashboardPage, [], "")
     }
     function buttonClicked(id) { oldMenu.buttonClicked(id) }
+
+    onNarrowWindowChanged: showMinimal(narrowWindow || GuiConfig.hideMainMenu())
 
     width: isMinimal ? GuiConfig.menuSmallWidth() : wideMenuWidth
     color: GuiConfig.menuBackgroundColor()

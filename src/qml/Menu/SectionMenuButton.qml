@@ -47,6 +47,13 @@ BasicMenuButton {
         color: GuiConfig.textColorOfMenuButton()
     }
     Text { id: measure; visible: false; text: qsTranslate("ShellLogic", root.text); font: label.font }
+    // The menu's width is fixed: a label cut short shows itself whole on hover.
+    CustomToolTip {
+        visible: root.hovered && label.truncated
+        x: root.width - GuiConfig.itemSpacing()
+        y: (root.height - height) / 2
+        text: measure.text
+    }
     CustomImage {
         id: triangle
         visible: root.expandable && !root.isMinimal

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import customItems 1.0
 
 // An entry button of a submenu, indented by one item height.
 BasicMenuButton {
@@ -21,4 +22,11 @@ BasicMenuButton {
         color: GuiConfig.textColorOfMenuButton()
     }
     Text { id: measure; visible: false; text: qsTranslate("ShellLogic", root.text); font: label.font }
+    // The menu's width is fixed: a label cut short shows itself whole on hover.
+    CustomToolTip {
+        visible: root.hovered && label.truncated
+        x: root.width - GuiConfig.itemSpacing()
+        y: (root.height - height) / 2
+        text: measure.text
+    }
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import KSDb 1.0
+import Menu 1.0
 import "qrc:/qml/ShellLogic.js" as ShellLogic
 
 // The main window after a login: menus, header and hub by role flags and table privileges,
@@ -14,6 +15,11 @@ Item {
         id: rootLoader
         anchors.fill: parent
         source: "qrc:/qml/main.qml"
+    }
+
+    Component {
+        id: statusLine
+        Status { text: "12345 client requests to delete rule"; icon: "" }
     }
 
     TestCase {
@@ -305,6 +311,73 @@ Item {
             tryCompare(panel, "isServiceMode", false)
             tryCompare(header, "isServiceMode", false)
             tryCompare(panel, "unauthorizedClientNumber", 0)
+        }
+
+        // The menu keeps the theme's width whatever the counters say, shows icons only in a
+        // window below 1000 px, and wraps a counter line rather than cutting off its figure.
+        function test_menuWidthFromTheTheme_data() {
+            return [
+                { tag: "wide window", width: 1200, minimal: false },
+                { tag: "just wide enough", width: 1000, minimal: false },
+                { tag: "just too narrow", width: 999, minimal: true },
+                { tag: "small window", width: 800, minimal: true }
+            ]
+        }
+        function test_menuWidthFromTheTheme(data) {
+            loginAs(0x11, [])
+            var menu = mainMenu()
+            var panel = menu.statusPanel
+            verify(Catalogue.exec("DELETE FROM unauthorised_clients"))
+            verify(Catalogue.exec("DELETE FROM new_rule_requests"))
+            Catalogue.refreshCounters()
+            tryCompare(panel, "unauthorizedClientNumber", 0)
+            top.width = data.width
+            var wanted = data.minimal ? GuiConfig.menuSmallWidth() : GuiConfig.menuWidth()
+            tryCompare(menu, "isMinimal", data.minimal)
+            compare(menu.width, wanted)
+            verify(!GuiConfig.hideMainMenu(), "a narrow window does not change the stored choice")
+
+            // Counters arrive.
+            var rows = []
+            for (var i = 0; i < 12345; i += 500)
+                rows.push("('w" + i + "', 'hw" + i + "')")
+            try {
+                verify(Catalogue.exec("INSERT INTO unauthorised_clients (hostname, hwid) VALUES " + rows.join(", ")))
+                verify(Catalogue.exec("INSERT INTO new_rule_requests (client_id, resource_type) VALUES (1, 'File system')"))
+                Catalogue.refreshCounters()
+                tryCompare(panel, "unauthorizedClientNumber", rows.length)
+                waitForRendering(menu)
+                compare(menu.width, wanted, "the counters leave the width alone")
+                for (var k = 0; k < panel.counterLines.count; ++k) {
+                    var line = panel.counterLines.itemAt(k)
+                    if (!line.visible)
+                        continue
+                    var content = line.children[0]
+                    var right = content.mapToItem(menu, content.width, 0).x
+                    verify(right <= menu.width, line.fullText + " stays inside the menu: " + right + " > " + menu.width)
+                }
+            } finally {
+                Catalogue.exec("DELETE FROM unauthorised_clients")
+                Catalogue.exec("DELETE FROM new_rule_requests")
+                Catalogue.refreshCounters()
+                tryCompare(panel, "unauthorizedClientNumber", 0)
+            }
+        }
+
+        // A status line narrower than its text wraps it: the count leading it is never cut off.
+        function test_statusLineWrapsItsText_data() {
+            return [{ tag: "room enough", width: 500, lines: 1 }, { tag: "narrow line", width: 150, lines: 2 }]
+        }
+        function test_statusLineWrapsItsText(data) {
+            var line = createTemporaryObject(statusLine, top, { width: data.width })
+            waitForRendering(line)
+            var content = line.children[0]
+            verify(content.x + content.width <= line.width + 1, (content.x + content.width) + " > " + line.width)
+            var label = content.children[1].children[0]
+            compare(label.truncated, false)
+            compare(label.lineCount >= data.lines, true, "lines: " + label.lineCount)
+            verify(line.height >= label.height, "the line grows with its text")
+            verify(line.getWidth() > 150, "the line still reports the width its text wants")
         }
 
         function test_localSettingsWrittenBack() {

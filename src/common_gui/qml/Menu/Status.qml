@@ -13,10 +13,14 @@ Item {
     signal clicked()
 
     function getWidth() {
-        return iconItem.width + labelBox.width + 2 * row.spacing + 12
+        return iconItem.width + (labelBox.visible ? measure.implicitWidth + 2 * GuiConfig.itemSpacing() : 0)
+               + 2 * row.spacing + 12
     }
 
-    implicitHeight: GuiConfig.itemHeight()
+    // A line narrower than its text wraps it rather than eliding the count that leads it.
+    readonly property real labelRoom: Math.max(0, width - additionalMargin - iconItem.width - row.spacing
+                                                   - 2 * GuiConfig.itemSpacing())
+    implicitHeight: Math.max(GuiConfig.itemHeight(), labelBox.height + 0.2 * GuiConfig.itemHeight())
     height: implicitHeight
 
     Row {
@@ -40,8 +44,8 @@ Item {
         Rectangle {
             id: labelBox
             visible: root.text !== ""
-            width: visible ? label.implicitWidth + 2 * GuiConfig.itemSpacing() : 0
-            height: 0.8 * GuiConfig.itemHeight()
+            width: visible ? label.width + 2 * GuiConfig.itemSpacing() : 0
+            height: Math.max(0.8 * GuiConfig.itemHeight(), label.height + 0.3 * GuiConfig.itemHeight())
             anchors.verticalCenter: parent.verticalCenter
             radius: GuiConfig.itemRadius()
             color: root.background
@@ -49,11 +53,14 @@ Item {
             Text {
                 id: label
                 anchors.centerIn: parent
+                width: root.width > 0 ? Math.min(Math.ceil(measure.implicitWidth), root.labelRoom) : Math.ceil(measure.implicitWidth)
                 text: root.text
+                wrapMode: Text.Wrap
                 font.family: GuiConfig.itemTextFont()
                 font.pixelSize: 0.9 * GuiConfig.itemTextSize()
                 color: GuiConfig.textColorOfMenuButton()
             }
+            Text { id: measure; visible: false; text: root.text; font: label.font }
         }
     }
     MouseArea {
