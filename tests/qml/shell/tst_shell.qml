@@ -181,21 +181,50 @@ Item {
             return null
         }
 
+        // Each notification sits inside its own frame, is as high as what it shows and answers
+        // Enter with its default button (the exit request is left alone: it would end the run).
         function test_notificationDialogs_data() {
+            var longText = "The pool could not be reached. ".repeat(12)
             return [
-                { tag: "error", fire: function () { Notifier.showError("e", "d") }, type: 3, logout: 0 },
-                { tag: "warning", fire: function () { Notifier.showWarning("w", "d") }, type: 2, logout: 0 },
-                { tag: "info", fire: function () { Notifier.showInfo("i", "d") }, type: 1, logout: 0 },
-                { tag: "exit", fire: function () { Notifier.showExit() }, type: 4, logout: 0 },
-                { tag: "logout", fire: function () { Notifier.showLogout() }, type: 5, logout: 0 },
-                { tag: "assert", fire: function () { Notifier.showAssert("a", "d") }, type: 6, logout: 1 }
+                { tag: "error", fire: function () { Notifier.showError("e", "d") }, type: 3, logout: 0, enter: "ok" },
+                { tag: "warning", fire: function () { Notifier.showWarning("w", "d") }, type: 2, logout: 0, enter: "ok" },
+                { tag: "info", fire: function () { Notifier.showInfo("i", "") }, type: 1, logout: 0, enter: "ok" },
+                { tag: "long info", fire: function () { Notifier.showInfo(longText, "") }, type: 1, logout: 0, enter: "ok" },
+                { tag: "exit", fire: function () { Notifier.showExit() }, type: 4, logout: 0, enter: "" },
+                { tag: "logout", fire: function () { Notifier.showLogout() }, type: 5, logout: 0, enter: "accept" },
+                { tag: "assert", fire: function () { Notifier.showAssert("a", "d") }, type: 6, logout: 1, enter: "ok" }
             ]
         }
         function test_notificationDialogs(data) {
             data.fire()
-            tryCompare(dialog(), "visible", true)
-            compare(dialog().type, data.type)
+            var d = dialog()
+            tryCompare(d, "visible", true)
+            compare(d.type, data.type)
             compare(Authorizer.logOutCalls, data.logout)
+            tryCompare(d, "height", d.heightWithoutDescription)
+            waitForRendering(d.contentItem)
+
+            var tile = d.header.children[0].mapToItem(d.background, 0, 0)
+            verify(tile.x >= 0 && tile.y >= 0, "the icon tile lies inside the frame: " + tile.x + "," + tile.y)
+            var button = data.type === 4 || data.type === 5 ? d.acceptButton : d.okButton
+            verify(button.visible)
+            compare(button.activeFocus, true)
+            var buttonTop = button.mapToItem(d.background, 0, 0).y
+            verify(buttonTop + button.height <= d.height, "the button lies inside the frame")
+            if (d.withContent) {
+                var text = d.contentItem.children[0]
+                var textEnd = text.mapToItem(d.background, 0, text.height).y
+                verify(buttonTop - textEnd <= GuiConfig.itemHeight(),
+                       "no empty body between the message and the button: " + (buttonTop - textEnd))
+                verify(textEnd - text.height >= d.header.height, "the message lies below the header")
+            }
+            if (data.enter === "")
+                return
+            var logouts = Authorizer.logOutCalls
+            keyClick(Qt.Key_Return)
+            tryCompare(d, "visible", false)
+            if (data.enter === "accept")
+                compare(Authorizer.logOutCalls, logouts + 1)
         }
 
         function test_assertWhileLoggedInReturnsToLogin() {
@@ -297,6 +326,9 @@ Item {
 
     TestCase {
         name: "Tour"
+        // A case that runs straight from its completion ends the run before the cases that wait
+        // for the window have even registered: this one waits too.
+        when: windowShown
         // The tour shoots a page when nothing shown is still loading, and names what is.
         function test_pendingViews_data() {
             return [

@@ -28,6 +28,10 @@ Dialog {
     property alias footerArea: footerArea
     property alias expander: expander
     property alias detailsBox: details
+    property alias okButton: okButton
+    property alias acceptButton: acceptButton
+    // The type's icon sits in a tile inside the header's corner.
+    readonly property real tileSize: Math.min(iconHeight, 2 * GuiConfig.itemHeight() - GuiConfig.itemSpacing())
     readonly property bool withContent: Logic.hasContent(type)
     signal needLogout()
     signal needExit()
@@ -64,14 +68,33 @@ Dialog {
         headerText = Logic.headerFor(t, titles, context)
         backgroundIconSource = parameters[t].icon
         backgroundIconColor = parameters[t].color
-        var base = header.height + footerArea.height + message.implicitHeight + message.topPadding
-                   + message.bottomPadding + GuiConfig.itemHeight() + 2 * padding + 4 * GuiConfig.itemSpacing()
-        heightWithoutDescription = withContent ? base : header.height + footerArea.height + 2 * padding + GuiConfig.itemHeight()
+        // The height follows what is shown: header, message (its paddings included) and footer.
+        heightWithoutDescription = topPadding + bottomPadding + header.height + footer.height + 2 * spacing
+                                   + (withContent ? message.implicitHeight : 0)
         heightWithDescription = heightWithoutDescription + details.boxHeight
         if (!opened)
             open()
         heightAnimation.to = heightWithoutDescription
         heightAnimation.start()
+        if (footer === footerArea)
+            (withContent ? okButton : acceptButton).forceActiveFocus()
+    }
+    // OK, Enter and the close mark: an assertion leaves the session as well.
+    function dismiss() {
+        var wasAssert = root.type === CustomSmallDialog.Type.Assert
+        root.reject()
+        root.close()
+        if (wasAssert)
+            root.needLogout()
+    }
+    function acceptRequest() {
+        var t = root.type
+        root.accept()
+        if (t === CustomSmallDialog.Type.Logout)
+            root.needLogout()
+        else if (t === CustomSmallDialog.Type.Exit)
+            root.needExit()
+        root.close()
     }
     function toggleDetails() {
         if (height === heightWithDescription) {
@@ -117,10 +140,11 @@ Dialog {
         id: header
         height: 2 * GuiConfig.itemHeight()
         Rectangle {
-            x: -root.iconWidth / 3
-            y: -root.iconHeight / 3
-            width: root.iconWidth
-            height: root.iconHeight
+            id: iconTile
+            x: GuiConfig.itemSpacing()
+            anchors.verticalCenter: parent.verticalCenter
+            width: root.tileSize
+            height: root.tileSize
             radius: GuiConfig.itemRadius()
             color: root.backgroundIconColor
             CustomImage {
@@ -132,9 +156,9 @@ Dialog {
             }
         }
         Text {
-            x: root.withContent ? root.iconWidth : root.iconWidth * 2 / 3 + GuiConfig.itemSpacing()
-            y: GuiConfig.itemHeight() / 2
-            width: root.width - 2 * root.iconWidth
+            x: root.tileSize + 3 * GuiConfig.itemSpacing()
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 2 * x
             text: root.headerText
             wrapMode: Text.WordWrap
             horizontalAlignment: root.withContent ? Text.AlignHCenter : Text.AlignLeft
@@ -155,13 +179,7 @@ Dialog {
                 id: closeArea
                 anchors.fill: parent
                 hoverEnabled: true
-                onClicked: {
-                    var wasAssert = root.type === CustomSmallDialog.Type.Assert
-                    root.reject()
-                    root.close()
-                    if (wasAssert)
-                        root.needLogout()
-                }
+                onClicked: root.dismiss()
             }
         }
     }
@@ -218,7 +236,11 @@ Dialog {
         Rectangle {
             id: expander
             visible: root.withContent && root.description !== "" && !heightAnimation.running
-            anchors.fill: parent
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.right: okButton.left
+            anchors.rightMargin: GuiConfig.itemHeight() / 2
             opacity: 0.7
             border.width: 1
             border.color: GuiConfig.backgroundColorOfDefaultItem()
@@ -242,6 +264,18 @@ Dialog {
                 }
             }
         }
+        DefButton {
+            id: okButton
+            visible: root.withContent
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.rightMargin: GuiConfig.itemHeight() / 2
+            buttonText: qsTr("OK")
+            width: getOptimalWidth(root.buttonWidth)
+            onClicked: root.dismiss()
+            Keys.onReturnPressed: root.dismiss()
+            Keys.onEnterPressed: root.dismiss()
+        }
         Row {
             visible: !root.withContent
             anchors.right: parent.right
@@ -253,15 +287,9 @@ Dialog {
                 buttonText: root.type === CustomSmallDialog.Type.Exit ? qsTr("Exit")
                           : root.type === CustomSmallDialog.Type.Logout ? qsTr("Log out") : qsTr("OK")
                 width: getOptimalWidth(root.buttonWidth)
-                onClicked: {
-                    var t = root.type
-                    root.accept()
-                    if (t === CustomSmallDialog.Type.Logout)
-                        root.needLogout()
-                    else if (t === CustomSmallDialog.Type.Exit)
-                        root.needExit()
-                    root.close()
-                }
+                onClicked: root.acceptRequest()
+                Keys.onReturnPressed: root.acceptRequest()
+                Keys.onEnterPressed: root.acceptRequest()
             }
             DefButton {
                 buttonText: qsTr("Cancel")
