@@ -29,7 +29,8 @@ RowLayout {
         Text {
             width: parent.width
             text: root.value + "  " + root.percentValue + " %"
-            elide: Text.ElideRight
+            // The value and its share wrap in a narrow legend; neither is elided.
+            wrapMode: Text.Wrap
             font.family: GuiConfig.itemTextFont()
             font.pixelSize: GuiConfig.itemTextSize()
             font.bold: true

@@ -90,7 +90,9 @@ DashboardBlock {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: root.unitText(root.pieChartModel.totalValue)
-                    elide: Text.ElideRight
+                    // The total shrinks inside the ring rather than being elided.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 0.7 * GuiConfig.itemTextSize()
                     font.family: GuiConfig.itemTextFont()
                     font.pixelSize: 1.4 * GuiConfig.itemTextSize()
                     font.bold: true

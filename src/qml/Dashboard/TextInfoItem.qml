@@ -21,7 +21,9 @@ Item {
         width: parent.width - GuiConfig.itemSpacing()
         horizontalAlignment: Text.AlignHCenter
         text: root.value
-        elide: Text.ElideRight
+        // A figure is never elided: in a narrow block it is drawn smaller instead.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 0.8 * GuiConfig.itemTextSize()
         font.family: GuiConfig.itemTextFont()
         font.pixelSize: 1.8 * GuiConfig.itemTextSize()
         font.bold: true

@@ -178,6 +178,43 @@ Item {
             compare(page.refreshTimer.interval, 30000)
         }
 
+        // However narrow the page, no figure is cut to an ellipsis: a narrow block draws it
+        // smaller and a legend wraps it (figures are the bold texts with digits; the blocks'
+        // titles elide with a tooltip).
+        function test_figuresNeverElided_data() {
+            return [{ tag: "wide", width: 1200 }, { tag: "small window", width: 560 }, { tag: "narrow", width: 300 }]
+        }
+        function test_figuresNeverElided(row) {
+            top.width = row.width
+            try {
+                var page = openPage()
+                refreshed(page)
+                tryCompare(HealthCheck, "busy", false, 15000)
+                answered.clear()
+                page.applyParams(DashboardDataWatcher.getParams())
+                answered.wait(10000)
+                waitForRendering(page)
+                var figures = []
+                var cut = []
+                var walk = function (item) {
+                    if (!item.visible)
+                        return
+                    if (item.font !== undefined && item.font.bold && item.truncated !== undefined && /\d/.test(item.text)) {
+                        figures.push(item.text)
+                        if (item.truncated)
+                            cut.push(item.text)
+                    }
+                    for (var i = 0; i < item.children.length; ++i)
+                        walk(item.children[i])
+                }
+                walk(page)
+                verify(figures.length > 10, figures.join(" | "))
+                compare(cut.join(" | "), "")
+            } finally {
+                top.width = 1200
+            }
+        }
+
         function test_healthAnswered() {
             var page = openPage()
             tryCompare(HealthCheck, "busy", false, 15000)
