@@ -1,7 +1,7 @@
 .pragma library
 // The two detailed integrity reports of the technical panel. The catalogue is reached through the
 // functions the caller passes, so the reports read the same against any catalogue. Their texts
-// are fixed and never translated.
+// are written in Russian; the English interface translates them.
 
 var modulesQuery = "SELECT * FROM resource_types"
 
@@ -32,18 +32,18 @@ function columnsQuery(table) {
 
 // The report lines of the presence check; `exists(table)` answers true, false or "Error".
 function existsReport(aliases, replications, exists) {
-    var lines = ["Данный тест проверяет наличие таблиц параметров тонких настроек по всем возможным модулям "]
+    var lines = [qsTranslate("TechPanelLogic", "Данный тест проверяет наличие таблиц параметров тонких настроек по всем возможным модулям ")]
     var anyMissing = false
     for (var i = 0; i < aliases.length; ++i) {
         var missing = familyTables(aliases[i], replications[i]).filter(function (t) { return exists(t) !== true })
         if (missing.length === 0)
             continue
         anyMissing = true
-        lines.push("\n\n[Ошибка] Для модуля " + aliases[i] + " отсутствуют некоторые таблицы \n"
-                   + "Следующие таблицы отсутствуют: \n" + missing.join("\n"))
+        lines.push("\n\n" + qsTranslate("TechPanelLogic", "[Ошибка] Для модуля %1 отсутствуют некоторые таблицы ").arg(aliases[i])
+                   + "\n" + qsTranslate("TechPanelLogic", "Следующие таблицы отсутствуют: ") + "\n" + missing.join("\n"))
     }
     if (!anyMissing)
-        lines.push("\n\nВсе таблицы тонких настроек модулей в наличии!")
+        lines.push("\n\n" + qsTranslate("TechPanelLogic", "Все таблицы тонких настроек модулей в наличии!"))
     return lines
 }
 
@@ -58,10 +58,9 @@ function sameList(a, b) {
 // The report lines of the comparison; `columns(table)` gives {names, types, defaults}, empty
 // lists for a table that does not exist or could not be read.
 function compareReport(aliases, replications, columns) {
-    var lines = ["Данный тест сравнивает состав параметров таблиц тонкихнастроек модулей. \n"
-                 + "В проверке участвуют следующие таблицы: \n"
-                 + "modulename_rule_extentions, modulename_strategy_extentions, modulename_task_extentions и "
-                 + "modulename_remote_replication_extentions (в случае, если она должна существовать).\n\n"]
+    var lines = [qsTranslate("TechPanelLogic", "Данный тест сравнивает состав параметров таблиц тонкихнастроек модулей. ") + "\n"
+                 + qsTranslate("TechPanelLogic", "В проверке участвуют следующие таблицы: ") + "\n"
+                 + qsTranslate("TechPanelLogic", "modulename_rule_extentions, modulename_strategy_extentions, modulename_task_extentions и modulename_remote_replication_extentions (в случае, если она должна существовать).") + "\n\n"]
     var anyDiffers = false
     for (var i = 0; i < aliases.length; ++i) {
         var sets = comparedTables(aliases[i], replications[i]).map(columns)
@@ -73,10 +72,10 @@ function compareReport(aliases, replications, columns) {
                     differs = true
         if (differs) {
             anyDiffers = true
-            lines.push("[Ошибка] В таблицах модуля " + aliases[i] + " имеются различия в параметрах.\n")
+            lines.push(qsTranslate("TechPanelLogic", "[Ошибка] В таблицах модуля %1 имеются различия в параметрах.").arg(aliases[i]) + "\n")
         }
     }
     if (!anyDiffers)
-        lines.push("\n\nВсе параметры таблиц тонких настроек модулей идентичны!")
+        lines.push("\n\n" + qsTranslate("TechPanelLogic", "Все параметры таблиц тонких настроек модулей идентичны!"))
     return lines
 }

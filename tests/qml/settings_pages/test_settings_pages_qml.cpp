@@ -54,9 +54,11 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     Catalogue catalogue;
+    ksmtest::Translations translations;
     return catalogue.exec(argc, argv, "settings_pages", QUICK_TEST_SOURCE_DIR, QStringLiteral("Catalogue"),
-                          [](QQmlEngine* engine, QQmlContext* ctx) {
+                          [&translations](QQmlEngine* engine, QQmlContext* ctx) {
                               ctx->setContextProperty(QStringLiteral("Model"), new Model(engine));
+                              ctx->setContextProperty(QStringLiteral("Translations"), &translations);
                           });
 }
 

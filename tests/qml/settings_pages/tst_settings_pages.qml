@@ -364,6 +364,29 @@ Item {
             compare(report(compareTables, differing), head + "\n[Ошибка] В таблицах модуля openstack имеются различия в параметрах.\n")
             verify(report(exists, differing).endsWith("Все таблицы тонких настроек модулей в наличии!"))
         }
+        // In the English interface the reports read in English, the lines of a fault included.
+        function test_technicalPanelReportsInEnglish_data() {
+            return [{ tag: "presence", key: "checkExtensionsExists", fixture: ["DROP TABLE postgresql_repository_extentions CASCADE"] },
+                    { tag: "comparison", key: "compareExtensionsTables",
+                      fixture: ["ALTER TABLE openstack_strategy_extentions ADD COLUMN extra_param integer"] }]
+        }
+        function test_technicalPanelReportsInEnglish(data) {
+            server()
+            var broken = Catalogue.fixtureDatabase(data.fixture)
+            verify(broken !== "")
+            verify(Translations.use("en"))
+            try {
+                var page = open(pageSources[data.key], [])
+                tryVerify(function () { return page.done }, 15000)
+                var faulty = report(page, broken)
+                verify(faulty.indexOf("[Error]") >= 0, faulty)
+                var cyrillic = /[\u0400-\u04FF]/
+                verify(!cyrillic.test(page.reportText), page.reportText)
+                verify(!cyrillic.test(faulty), faulty)
+            } finally {
+                Translations.use("")
+            }
+        }
         function test_techPanelTablesByReplication() {
             compare(Tech.familyTables("m", "false"), ["m_client_list", "m_repository_extentions", "m_rule_extentions",
                                                      "m_strategy_extentions", "m_task_extentions"])

@@ -4,40 +4,15 @@
 #include "model.h"
 #include "moduleparametersparser.h"
 #include "page_test_driver.h"
-#include "test_paths.h"
 
 #include <QApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QTranslator>
-
-namespace {
-
-// Puts one of the built translations in place while a test reads the texts it gives.
-class Translations : public QObject
-{
-    Q_OBJECT
-public slots:
-    bool use(const QString& language)
-    {
-        QCoreApplication::removeTranslator(&mTranslator);
-        if (language.isEmpty())
-            return true;
-        return mTranslator.load(ksmtest::binaryDir() +
-                                QStringLiteral("/gui/rc/langs/ksm2_%1.qm").arg(language)) &&
-               QCoreApplication::installTranslator(&mTranslator);
-    }
-
-private:
-    QTranslator mTranslator;
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    Translations translations;
+    ksmtest::Translations translations;
     ksmtest::PageTestDriver server(ksmtest::PageTestDriver::Server::Private);
     return server.exec(argc, argv, "task_pages", QUICK_TEST_SOURCE_DIR, QStringLiteral("SimServer"),
                        [&translations](QQmlEngine* engine, QQmlContext* ctx) {
@@ -47,5 +22,3 @@ int main(int argc, char** argv)
                            ctx->setContextProperty(QStringLiteral("Model"), new Model(engine));
                        });
 }
-
-#include "test_task_pages_qml.moc"

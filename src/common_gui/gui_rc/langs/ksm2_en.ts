@@ -10003,6 +10003,45 @@ After removing the tape library:
     </message>
 </context>
 <context>
+    <name>TechPanelLogic</name>
+    <message>
+        <source>Данный тест проверяет наличие таблиц параметров тонких настроек по всем возможным модулям </source>
+        <translation>This test checks that every module has all of its fine-tuning parameter tables </translation>
+    </message>
+    <message>
+        <source>[Ошибка] Для модуля %1 отсутствуют некоторые таблицы </source>
+        <translation>[Error] Some tables of module %1 are missing </translation>
+    </message>
+    <message>
+        <source>Следующие таблицы отсутствуют: </source>
+        <translation>The following tables are missing: </translation>
+    </message>
+    <message>
+        <source>Все таблицы тонких настроек модулей в наличии!</source>
+        <translation>All fine-tuning tables of the modules are present!</translation>
+    </message>
+    <message>
+        <source>Данный тест сравнивает состав параметров таблиц тонкихнастроек модулей. </source>
+        <translation>This test compares the parameters of the modules' fine-tuning tables. </translation>
+    </message>
+    <message>
+        <source>В проверке участвуют следующие таблицы: </source>
+        <translation>The check covers these tables: </translation>
+    </message>
+    <message>
+        <source>modulename_rule_extentions, modulename_strategy_extentions, modulename_task_extentions и modulename_remote_replication_extentions (в случае, если она должна существовать).</source>
+        <translation>modulename_rule_extentions, modulename_strategy_extentions, modulename_task_extentions and modulename_remote_replication_extentions (where the module should have it).</translation>
+    </message>
+    <message>
+        <source>[Ошибка] В таблицах модуля %1 имеются различия в параметрах.</source>
+        <translation>[Error] The tables of module %1 differ in their parameters.</translation>
+    </message>
+    <message>
+        <source>Все параметры таблиц тонких настроек модулей идентичны!</source>
+        <translation>The parameters of all the modules' fine-tuning tables are identical!</translation>
+    </message>
+</context>
+<context>
     <name>TextInputTestDialog</name>
     <message>
         <source>Settings</source>

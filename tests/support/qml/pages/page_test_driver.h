@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 #include <QVariant>
 
 #include <functional>
@@ -19,6 +20,18 @@ class QQmlEngine;
 namespace ksmtest {
 
 class PrivateSimServer;
+
+// Puts one of the built translations in place while a test reads the texts it gives; "" takes
+// it away again.
+class Translations : public QObject
+{
+    Q_OBJECT
+public slots:
+    bool use(const QString& language);
+
+private:
+    QTranslator mTranslator;
+};
 
 class PageTestDriver : public QObject
 {
