@@ -63,6 +63,8 @@ Column {
             readonly property var entry: modelData
             readonly property color lineColor: modelData.color
             readonly property var points: root.series[index] || []
+            // Axes over no samples would only repeat one empty time: the chart shows one line instead.
+            readonly property bool hasSamples: points.length > 0
             function draw() {
                 line.clear()
                 base.clear()
@@ -96,6 +98,7 @@ Column {
                 onHeightChanged: block.draw()
                 DateTimeAxis {
                     id: xAxis
+                    visible: block.hasSamples
                     format: root.timeFormat
                     tickCount: root.tickCount
                     labelsColor: GuiConfig.textColorOfEnabledItem2()
@@ -107,6 +110,7 @@ Column {
                 }
                 ValueAxis {
                     id: yAxis
+                    visible: block.hasSamples
                     min: 0
                     max: 1
                     labelsColor: GuiConfig.textColorOfEnabledItem2()
@@ -124,14 +128,11 @@ Column {
                     upperSeries: LineSeries { id: line }
                     lowerSeries: LineSeries { id: base }
                 }
-                Text {
+                EmptyStateText {
                     objectName: "noSamples"
                     anchors.centerIn: parent
-                    visible: block.points.length === 0
+                    visible: !block.hasSamples
                     text: qsTr("no samples")
-                    font.family: GuiConfig.itemTextFont()
-                    font.pixelSize: GuiConfig.itemTextSize()
-                    color: GuiConfig.textColorOfDisabledItem2()
                 }
                 Rectangle {
                     id: marker

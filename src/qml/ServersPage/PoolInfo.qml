@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import customItems 1.0
 import ".."
 
 // Registered as a page; the servers page does not open it.
@@ -9,9 +10,17 @@ CustomPageInStackView {
     function set(args) { info = args.length > 0 ? String(args[0]) : "" }
     Text {
         anchors.centerIn: parent
+        visible: root.info !== ""
         text: qsTr("Pool Info ") + root.info
         font.family: GuiConfig.itemTextFont()
         font.pixelSize: GuiConfig.itemTextSize()
         color: GuiConfig.textColorOfEnabledItem2()
+    }
+    EmptyStateText {
+        objectName: "emptyState"
+        anchors.centerIn: parent
+        width: parent.width - 2 * GuiConfig.spacingOfPageBlock()
+        visible: root.info === ""
+        text: qsTr("No pool chosen")
     }
 }

@@ -19,6 +19,7 @@ CustomPageInStackView {
     readonly property alias searchField: search
     readonly property alias textItem: text
     readonly property alias searchTimer: timer
+    readonly property alias emptyState: empty
 
     // [log text]
     function set(args) {
@@ -79,6 +80,7 @@ CustomPageInStackView {
         ScrollView {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            visible: root.lines.length > 0
             clip: true
             ScrollBar.vertical.policy: ScrollBar.AsNeeded
             ScrollBar.horizontal.policy: ScrollBar.AsNeeded
@@ -94,6 +96,15 @@ CustomPageInStackView {
                                      GuiConfig.borderColorOfWarningStatus(), GuiConfig.textColorOfEnabledItem2())
                 background: Rectangle { color: GuiConfig.backgroundColorOfPageBlock() }
             }
+        }
+        EmptyStateText {
+            id: empty
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            verticalAlignment: Text.AlignVCenter
+            visible: root.lines.length === 0
+            text: root.allLines.length === 0 ? qsTr("The task has written no log lines")
+                                             : qsTr("No log lines match the search")
         }
     }
     Timer {

@@ -769,7 +769,38 @@ Item {
                         return true
                 return false
             }, 15000)
+            verify(!details.emptyState.visible, "a table with rows has no empty line over it")
             shot("repository_extra_info")
+        }
+
+        // The record pages opened without a record, or with one, never show a blank page: one
+        // line says what is missing, and a record's own rows replace it.
+        function test_recordPagesSayWhatIsMissing_data() {
+            return [
+                { tag: "details without a module", url: "RepositoryRecordDetailsTableView.qml", record: false,
+                  empty: "Choose a module of the repository to see its backups' extra details" },
+                { tag: "properties without a record", url: "RepositoryRecordProperties.qml", record: false,
+                  empty: "No backup record chosen" },
+                { tag: "properties of a record", url: "RepositoryRecordProperties.qml", record: true, empty: "" }
+            ]
+        }
+        function test_recordPagesSayWhatIsMissing(row) {
+            server()
+            var args = []
+            if (row.record) {
+                var f = fixture()
+                var rec = recordOfModule(f, 2, "props-" + f.n)
+                one("INSERT INTO postgresql_repository_extentions (record, param, value) VALUES (" + rec
+                    + ", 'engine', 'pg_basebackup') RETURNING record")
+                args = [String(rec), "PostgreSQL universal"]
+            }
+            var p = page("qrc:/qml/RepositoryPage/RepositoryRecordDetails/" + row.url, args)
+            waitForRendering(p)
+            compare(p.emptyState.visible, row.empty !== "")
+            if (row.empty !== "")
+                compare(p.emptyState.text, row.empty)
+            else
+                verify(p.recordCard.visible && p.recordCard.height > GuiConfig.itemHeight(), "the record's rows are shown")
         }
 
         // The chosen moment reaches the catalogue as that moment whatever zone its session is in,

@@ -154,6 +154,30 @@ Item {
             collect(info, "noSamples", labels)
             compare(labels.length, 5)
             verify(labels.every(function (l) { return l.visible }), "each empty chart says so")
+            // An empty chart draws no axes (their ticks would all read one empty time); the first
+            // samples bring them back and take the line away.
+            var views = []
+            var walk = function (item) {
+                if (item.plotArea !== undefined && item.axes !== undefined)
+                    views.push(item)
+                for (var i = 0; i < item.children.length; ++i)
+                    walk(item.children[i])
+            }
+            walk(info.charts)
+            compare(views.length, 5)
+            var shownAxes = function (view) {
+                var n = 0
+                for (var i = 0; i < view.axes.length; ++i)
+                    n += view.axes[i].visible ? 1 : 0
+                return n
+            }
+            compare(views.map(shownAxes), [0, 0, 0, 0, 0])
+            var now = Date.now()
+            info.charts.receive([[[now - 1000, 3], [now, 4]]])
+            tryCompare(labels[0], "visible", false)
+            compare(shownAxes(views[0]), 2)
+            compare(shownAxes(views[1]), 0)
+            verify(labels[1].visible)
             // The same server selected again keeps its page.
             page.tree.selectItem(page.tree.model.index(0, 0))
             compare(page.content.topPage, info)

@@ -237,11 +237,19 @@ Item {
             log.searchField.text = "step 1999 "
             tryCompare(log, "pageCount", 1, 3000)
             compare(log.lines.length, 1)
+            verify(!log.emptyState.visible)
             log.searchField.text = "no such words"
             tryCompare(log, "pageCount", 0, 3000)
             compare(log.shownLines(), [])
+            compare(log.emptyState.visible, true, "a search without matches says so")
+            compare(log.emptyState.text, "No log lines match the search")
             log.searchField.text = ""
             tryCompare(log, "pageCount", 2, 3000)
+            verify(!log.emptyState.visible)
+            // A task without a log says so instead of showing an empty box.
+            log.set([""])
+            compare(log.emptyState.visible, true)
+            compare(log.emptyState.text, "The task has written no log lines")
         }
 
         function test_killPauseContinue() {

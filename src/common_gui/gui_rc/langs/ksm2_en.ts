@@ -5707,6 +5707,10 @@ Possibly all %1 have local settings already.</translation>
         <source>Pool information</source>
         <translation>Pool information</translation>
     </message>
+    <message>
+        <source>No pool chosen</source>
+        <translation>No pool chosen</translation>
+    </message>
 </context>
 <context>
     <name>PoolProperties</name>
@@ -8015,6 +8019,14 @@ isn&apos;t suitable for restoring to target resource.
         <source>record</source>
         <translation>record</translation>
     </message>
+    <message>
+        <source>No backups of this module have extra details</source>
+        <translation>No backups of this module have extra details</translation>
+    </message>
+    <message>
+        <source>Choose a module of the repository to see its backups' extra details</source>
+        <translation>Choose a module of the repository to see its backups' extra details</translation>
+    </message>
 </context>
 <context>
     <name>RepositoryRecordProperties</name>
@@ -8037,6 +8049,14 @@ isn&apos;t suitable for restoring to target resource.
     <message>
         <source>Granular files list</source>
         <translation>Granular files list</translation>
+    </message>
+    <message>
+        <source>No backup record chosen</source>
+        <translation>No backup record chosen</translation>
+    </message>
+    <message>
+        <source>The record has no properties to show</source>
+        <translation>The record has no properties to show</translation>
     </message>
 </context>
 <context>
@@ -9182,6 +9202,10 @@ Please switch on service mode in global configuration to access all operations.<
     <message>
         <source>Storage information</source>
         <translation>Storage information</translation>
+    </message>
+    <message>
+        <source>No storage chosen</source>
+        <translation>No storage chosen</translation>
     </message>
 </context>
 <context>
@@ -11587,6 +11611,14 @@ You can use space or nothing instead of hyphen</translation>
     <message>
         <source>of </source>
         <translation>of </translation>
+    </message>
+    <message>
+        <source>The task has written no log lines</source>
+        <translation>The task has written no log lines</translation>
+    </message>
+    <message>
+        <source>No log lines match the search</source>
+        <translation>No log lines match the search</translation>
     </message>
 </context>
 <context>

@@ -5918,6 +5918,10 @@ Possibly all %1 have local settings already.</source>
         <source>Pool Info </source>
         <translation>Сведения о пуле </translation>
     </message>
+    <message>
+        <source>No pool chosen</source>
+        <translation>Пул не выбран</translation>
+    </message>
 </context>
 <context>
     <name>PoolProperties</name>
@@ -8230,6 +8234,14 @@ isn&apos;t suitable for restoring to target resource.
         <source>record</source>
         <translation>запись</translation>
     </message>
+    <message>
+        <source>No backups of this module have extra details</source>
+        <translation>У резервных копий этого модуля нет дополнительных сведений</translation>
+    </message>
+    <message>
+        <source>Choose a module of the repository to see its backups' extra details</source>
+        <translation>Выберите модуль в репозитории, чтобы увидеть дополнительные сведения его резервных копий</translation>
+    </message>
 </context>
 <context>
     <name>RepositoryRecordProperties</name>
@@ -8252,6 +8264,14 @@ isn&apos;t suitable for restoring to target resource.
     <message>
         <source>Granular files list</source>
         <translation>Список файлов для гранулярного восстановления</translation>
+    </message>
+    <message>
+        <source>No backup record chosen</source>
+        <translation>Запись резервной копии не выбрана</translation>
+    </message>
+    <message>
+        <source>The record has no properties to show</source>
+        <translation>У записи нет свойств для показа</translation>
     </message>
 </context>
 <context>
@@ -9413,6 +9433,10 @@ Please switch on service mode in global configuration to access all operations.<
     <message>
         <source>Storage Info </source>
         <translation>Сведения о хранилище </translation>
+    </message>
+    <message>
+        <source>No storage chosen</source>
+        <translation>Хранилище не выбрано</translation>
     </message>
 </context>
 <context>
@@ -12040,6 +12064,14 @@ You can use space or nothing instead of hyphen</source>
     <message>
         <source>of </source>
         <translation>из </translation>
+    </message>
+    <message>
+        <source>The task has written no log lines</source>
+        <translation>Задача не записала ни одной строки журнала</translation>
+    </message>
+    <message>
+        <source>No log lines match the search</source>
+        <translation>Ни одна строка журнала не подходит под поиск</translation>
     </message>
 </context>
 <context>

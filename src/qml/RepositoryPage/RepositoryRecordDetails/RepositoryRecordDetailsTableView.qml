@@ -14,6 +14,7 @@ CustomPageInStackView {
     property var columnTitles: []
     property var columnFields: []
     property string module: ""
+    readonly property alias emptyState: empty
 
     function set(args) {
         if (!args || args.length < 1)
@@ -68,5 +69,14 @@ CustomPageInStackView {
                 commonClauses: ["%1"]
             }
         }
+    }
+    // Without a module there is no table to show; a module without records shows its empty one.
+    EmptyStateText {
+        id: empty
+        anchors.centerIn: parent
+        width: parent.width - 2 * GuiConfig.spacingOfPageBlock()
+        visible: !loader.active || (loader.item !== null && loader.item.modelIsLoaded && loader.item.rowCount === 0)
+        text: loader.active ? qsTr("No backups of this module have extra details")
+                            : qsTr("Choose a module of the repository to see its backups' extra details")
     }
 }

@@ -18,6 +18,9 @@ CustomPageInStackView {
     property int fileListSize: 0
     property var fileList: []
     property bool lastOk: false
+    readonly property alias emptyState: empty
+    readonly property alias recordCard: recordCard
+    readonly property bool hasRows: details.rows.length > 0 || resourceRows.length > 0 || repositoryRows.length > 0
 
     function set(args) {
         if (!args || args.length !== 2)
@@ -58,8 +61,16 @@ CustomPageInStackView {
     Connections { target: KSServ; function onActionExecuted(act) { page.lastOk = true } }
     PageSources { id: pageSources }
 
+    EmptyStateText {
+        id: empty
+        anchors.centerIn: parent
+        width: parent.width - 2 * GuiConfig.spacingOfPageBlock()
+        visible: !page.hasRows
+        text: page.recordId === "" ? qsTr("No backup record chosen") : qsTr("The record has no properties to show")
+    }
     CustomScrollView {
         id: scroll
+        visible: page.hasRows
         anchors.fill: parent
         anchors.margins: GuiConfig.spacingOfPageBlock()
         ColumnLayout {
@@ -67,6 +78,7 @@ CustomPageInStackView {
             x: (scroll.viewport.width - width) / 2
             spacing: GuiConfig.spacingOfPageBlock()
             CustomGroup {
+                id: recordCard
                 Layout.fillWidth: true
                 RecordDetailsBlock { id: details; width: parent.width; state: "Record"; onClosed: page.closed() }
             }

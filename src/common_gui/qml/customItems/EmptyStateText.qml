@@ -1,0 +1,10 @@
+import QtQuick 2.15
+
+// The one line that stands in for a table, chart or card with nothing to show.
+Text {
+    horizontalAlignment: Text.AlignHCenter
+    wrapMode: Text.WordWrap
+    font.family: GuiConfig.itemTextFont()
+    font.pixelSize: GuiConfig.itemTextSize()
+    color: GuiConfig.textColorOfDisabledItem2()
+}
