@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import KSDb 1.0
+import KSServ 1.0
 import "qrc:/qml/"
 import "qrc:/qml/ShellLogic.js" as ShellLogic
 
@@ -79,6 +80,10 @@ Item {
         reportServersTableView: [[], "ShellLogic", "Report servers"],
         reportTargetsTableView: [[], "ShellLogic", "Report targets"],
         slotsProperties: [firstLibrary, "TapeLibrariesTableView", "Slots and loaded cartridges"],
+        // The repository and task pages pass the record, module or task chosen in their rows.
+        repositoryRecordProperties: [firstRecord, "RepositoryTableView", "Detailed properties of record: %1"],
+        repositoryRecordDetailsTableView: [firstExtraInfo, "RepositoryTableView", "Extra info of %1 backups"],
+        taskLogsView: [firstTaskLog, "TasksTableView", "Server logs by task: %1"],
         // The granular lists get rows as the server would hand them over.
         granularRestoreTableCommon: [[3, ["/home/anna/reports/2024-q1.ods", "anna", "48213", "2024-04-02", "10:14", "-rw-r--r--",
                                           "/home/anna/.bashrc", "anna", "3771", "2023-11-20", "18:40", "-rw-r--r--",
@@ -107,6 +112,24 @@ Item {
         var first = " FROM backup_strategies ORDER BY strategy_id LIMIT 1"
         var id = Number(column("SELECT strategy_id" + first, "strategy_id")[0] || 0)
         return [[id], [id, column("SELECT name" + first, "name")[0] || ""]]
+    }
+    // The record with module properties of its own, as the repository table passes it.
+    function firstRecord() {
+        var first = " FROM repository r JOIN resource_types t ON t.id = r.resource_type"
+                + " WHERE r.record_id IN (SELECT record FROM postgresql_repository_extentions) ORDER BY r.record_id LIMIT 1"
+        var id = column("SELECT r.record_id" + first, "record_id")[0] || ""
+        return [[String(id), column("SELECT t.name" + first, "name")[0] || ""], [id]]
+    }
+    function firstExtraInfo() {
+        var where = " FROM resource_types WHERE alias = 'postgresql'"
+        return [[column("SELECT alias" + where, "alias")[0] || ""], [column("SELECT name" + where, "name")[0] || ""]]
+    }
+    // The task table passes the server's log of its chosen task.
+    function firstTaskLog() {
+        var id = column("SELECT task_id FROM task_queue ORDER BY task_id LIMIT 1", "task_id")[0] || ""
+        var reply = KSServ.exec(KSServ.MSG_GET_SERVER_LOG, [String(id)])
+        var text = Array.isArray(reply) || (reply && typeof reply === "object") ? reply[0] : reply
+        return [[text === undefined || text === null ? "" : String(text)], [id]]
     }
     // The library page passes the chosen library with its changers' and drives' devices.
     function firstLibrary() {
