@@ -2,6 +2,8 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 import "qrc:/qml/Storages/TapeLogic.js" as Logic
+import "qrc:/common_gui/qml/customItems/ButtonPresets.js" as Presets
+import "qrc:/common_gui/qml/ImageSources"
 
 // The tape library pages: the slot rules as tables, then the pages against the substitute server
 // with a library of this test's own in the server's catalogue.
@@ -13,6 +15,9 @@ Item {
     readonly property string sep: ":PWD_SEPARATE:"
 
     Component { id: slotsPage; Loader { anchors.fill: parent; source: "qrc:/qml/Storages/SlotsProperties.qml" } }
+
+    ImageSources { id: realImages }
+    Component { id: iconProbe; Image { sourceSize.width: 16; sourceSize.height: 16 } }
 
     TestCase {
         id: testCase
@@ -213,6 +218,26 @@ Item {
             p.updateRows()
         }
 
+        // Once a table of the slots page has its rows, its busy indicator no longer covers them,
+        // also after the robot is chosen again.
+        function test_busyIndicatorGoesOnceRowsAreIn() {
+            server()
+            var f = fixture()
+            var p = openSlots(f)
+            var busyOf = function (table) {
+                for (var i = 0; i < table.children.length; ++i)
+                    if (table.children[i].percentOn !== undefined)
+                        return table.children[i]
+                return null
+            }
+            var tables = [p.slots, p.loaded]
+            verify(tables.every(function (t) { return busyOf(t) !== null }))
+            tryVerify(function () { return tables.every(function (t) { return !busyOf(t).running }) }, 15000,
+                      "the busy indicators stop over loaded rows")
+            p.chooseRobot(f.dev)
+            tryVerify(function () { return p.slots.rowCount === 6 && !busyOf(p.slots).running }, refreshTimeout)
+        }
+
         // Every operation the slots page offers, one after another: the requests in order, with
         // their arguments, only for the eligible cartridges; the server's task rows follow them.
         function test_slotOperationsSendRequests() {
@@ -352,6 +377,46 @@ Item {
             // Turned on, the same selections are offered.
             setServiceMode(true)
             verify(carts.canChangeStatus && carts.canDelete && carts.canEdit && p.enabled_.importCartridge)
+            setServiceMode(false)
+        }
+
+        // The cartridge page's status menu names each entry's icon by a button preset whose image
+        // exists among the manager's own icons (this test's image map is a stand-in without files).
+        function test_cartridgeStatusMenuIcons() {
+            server()
+            var f = fixture()
+            var carts = page("qrc:/qml/Storages/TapeCartridgesTableView.qml", [["tape_cartriges.pool", f.poolId]])
+            setServiceMode(true)
+            tryVerify(function () { return carts.table.rowCount === 5 }, refreshTimeout)
+            select(carts.table, [0])
+            var find = function (item) {
+                if (item.state === "ChangeStatusButton" && item.popup !== undefined)
+                    return item
+                for (var i = 0; i < item.children.length; ++i) {
+                    var got = find(item.children[i])
+                    if (got)
+                        return got
+                }
+                return null
+            }
+            var group = find(carts)
+            verify(group !== null)
+            tryVerify(function () { return group.enabled && group.visible })
+            waitForRendering(group)
+            mouseClick(group.button)
+            tryCompare(group.popup, "opened", true)
+            var rows = []
+            for (var r = 0; r < group.popup.contentItem.children.length; ++r)
+                if (group.popup.contentItem.children[r].action !== undefined)
+                    rows.push(group.popup.contentItem.children[r])
+            compare(rows.map(function (row) { return row.action[0] }), ["Freeze", "Unfreeze", "Suspend", "Unsuspend"])
+            for (var i = 0; i < rows.length; ++i) {
+                var preset = Presets.labelledPreset(rows[i].action[1])
+                verify(preset !== null, rows[i].action[1])
+                var image = createTemporaryObject(iconProbe, top, { source: realImages[preset.icon] })
+                tryCompare(image, "status", Image.Ready)
+            }
+            group.popup.close()
             setServiceMode(false)
         }
 
