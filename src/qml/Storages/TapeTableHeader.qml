@@ -5,8 +5,8 @@ import customItems 1.0
 import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 
 // The row above a table of a tape page: the table's title, the page's buttons for it, and the
-// table's own controls (export, column settings). When the labelled buttons do not fit they
-// show their icons only (the label becomes a tooltip), so the row never scrolls sideways.
+// table's own controls (export, column settings). Its buttons show their icons with the label as
+// a tooltip, as on every table toolbar.
 RowLayout {
     id: root
     property string title: ""
@@ -17,13 +17,7 @@ RowLayout {
     // table below it should get.
     Layout.fillHeight: false
 
-    // The room the buttons get beside the title's least width and the table's controls.
-    readonly property real buttonRoom: width - controls.implicitWidth - titleText.Layout.minimumWidth - 2 * spacing
-    readonly property real labelledWidth: LayoutLogic.toolbarChildrenWidth(buttonRow.children, 0, 0, buttonRow.spacing)
-                                          - 3 * buttonRow.spacing
-    readonly property bool labelsDoNotFit: labelledWidth > buttonRoom
-    onLabelsDoNotFitChanged: LayoutLogic.setSmall(buttonRow.children, labelsDoNotFit)
-    Component.onCompleted: LayoutLogic.setSmall(buttonRow.children, labelsDoNotFit)
+    Component.onCompleted: LayoutLogic.setSmall(buttonRow.children, true)
 
     Text {
         id: titleText
@@ -52,7 +46,7 @@ RowLayout {
         Row {
             id: buttonRow
             spacing: GuiConfig.itemSpacing()
-            onChildrenChanged: LayoutLogic.setSmall(children, root.labelsDoNotFit)
+            onChildrenChanged: LayoutLogic.setSmall(children, true)
         }
     }
     // Headers keep their whole title once the rows have sized the columns.

@@ -41,8 +41,8 @@ Item {
             id: toolbar
             hasDefaultButtonSet: false
             CustomIconedButtonWithLabel { id: addButton; state: "AddButton" }
-            CustomIconedButtonWithLabel { state: "DeleteButton" }
-            CustomIconedButtonWithLabel { state: "CreatePreparedResources" }
+            CustomIconedButtonWithLabel { id: deleteButton; state: "DeleteButton" }
+            CustomIconedButtonWithLabel { id: preparedButton; state: "CreatePreparedResources" }
         }
     }
     PageButtons { id: pager; y: 650; pageCount: 5 }
@@ -418,14 +418,50 @@ Item {
             compare(iconed.iconImage.rotation, 180)
         }
 
-        function test_toolbarShrinks() {
+        // A toolbar looks the same at every width: icons only, each naming its action in a tooltip
+        // while the pointer rests on it.
+        function test_toolbarIconsWithTooltips_data() {
+            return [
+                { tag: "wide", width: 1200 },
+                { tag: "narrow", width: 200 },
+            ]
+        }
+        function test_toolbarIconsWithTooltips(d) {
+            toolbarHost.width = d.width
+            var buttons = [addButton, deleteButton, preparedButton]
+            for (var i = 0; i < buttons.length; ++i) {
+                var b = buttons[i]
+                verify(b.isSmall, b.state)
+                verify(!b.buttonLabelText || !labelOf(b).visible, b.state)
+                var tip = tipOf(b)
+                compare(tip.text, b.label)
+                mouseMove(b, b.height / 2, b.height / 2)
+                tryVerify(function () { return tip.visible }, 3000, b.state)
+                mouseMove(page, 850, 5)
+                tryVerify(function () { return !tip.visible }, 3000, b.state)
+            }
             toolbarHost.width = 1200
-            verify(!addButton.isSmall)
-            var needed = toolbar.childrenWidth
-            toolbarHost.width = needed - 10
-            verify(addButton.isSmall)
-            toolbarHost.width = needed + 50
-            verify(!addButton.isSmall)
+        }
+        function labelOf(button) {
+            for (var i = 0; i < button.data.length; ++i)
+                if (button.data[i].text === button.label && button.data[i].toolTipOpacityTimer === undefined)
+                    return button.data[i]
+            return null
+        }
+        // The icon-only buttons of the table toolbars name their action too.
+        function test_iconedToolbarButtonsHaveTooltips_data() {
+            return ["SelectAllButton", "CancelAllButton", "Next page", "Prev page", "Download",
+                    "TableSettingsButton", "SmallInfoButton"].map(function (s) { return { tag: s, state: s } })
+        }
+        function test_iconedToolbarButtonsHaveTooltips(d) {
+            var b = createTemporaryObject(Qt.createComponent("qrc:/common_gui/qml/customItems/CustomIconedButton.qml"),
+                                          page, { state: d.state, y: 700 })
+            verify(b.tooltipText !== "")
+            var tip = tipOf(b)
+            mouseMove(b, b.width / 2, b.height / 2)
+            tryVerify(function () { return tip.visible })
+            compare(tip.text, b.tooltipText)
+            mouseMove(page, 850, 5)
         }
 
         function test_pager() {

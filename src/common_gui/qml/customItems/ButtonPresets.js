@@ -3,9 +3,9 @@
 // Icons are property names of the shared ImageSources object.
 
 var iconed = {
-    "CancelAllButton": { icon: "cancelAllSource", rotation: 0, tooltip: "" },
+    "CancelAllButton": { icon: "cancelAllSource", rotation: 0, tooltip: QT_TRANSLATE_NOOP("ButtonPresets", "Clear selection") },
     "LogoutButton": { icon: "logoutButtonSource", rotation: 0, tooltip: "" },
-    "SelectAllButton": { icon: "selectAllSource", rotation: 0, tooltip: "" },
+    "SelectAllButton": { icon: "selectAllSource", rotation: 0, tooltip: QT_TRANSLATE_NOOP("ButtonPresets", "Select all") },
     "SettingsButton": { icon: "settingsSource", rotation: 0, tooltip: "" },
     "QuestionButton": { icon: "settingsQuestionSource", rotation: 0, tooltip: "" },
     "BigQuestionButton": { icon: "settingsBigQuestionSource", rotation: 0, tooltip: "" },
@@ -23,12 +23,12 @@ var iconed = {
     "SmallInfoButton": { icon: "smallInfoSource", rotation: 0, tooltip: QT_TRANSLATE_NOOP("ButtonPresets", "Information") },
     "PromtInfoButton": { icon: "smallInfoSource", rotation: 0, tooltip: "" },
     "SmallWarningButton": { icon: "smallWarningSource", rotation: 0, tooltip: "" },
-    "Next page": { icon: "arrowLeftSource", rotation: 180, tooltip: "" },
-    "Prev page": { icon: "arrowLeftSource", rotation: 0, tooltip: "" },
+    "Next page": { icon: "arrowLeftSource", rotation: 180, tooltip: QT_TRANSLATE_NOOP("ButtonPresets", "Next page") },
+    "Prev page": { icon: "arrowLeftSource", rotation: 0, tooltip: QT_TRANSLATE_NOOP("ButtonPresets", "Previous page") },
     "Up": { icon: "arrowUpSource", rotation: 0, tooltip: "" },
-    "PriorityUp": { icon: "arrowUpSource", rotation: 0, tooltip: "" },
-    "PriorityDown": { icon: "arrowUpSource", rotation: 180, tooltip: "" },
-    "Update": { icon: "updateSource", rotation: 0, tooltip: "" },
+    "PriorityUp": { icon: "arrowUpSource", rotation: 0, tooltip: QT_TRANSLATE_NOOP("ButtonPresets", "Raise priority") },
+    "PriorityDown": { icon: "arrowUpSource", rotation: 180, tooltip: QT_TRANSLATE_NOOP("ButtonPresets", "Lower priority") },
+    "Update": { icon: "updateSource", rotation: 0, tooltip: QT_TRANSLATE_NOOP("ButtonPresets", "Update") },
     "Download": { icon: "downloadSource", rotation: 0, tooltip: QT_TRANSLATE_NOOP("ButtonPresets", "Export to file") }
 }
 

@@ -15,7 +15,6 @@ RowLayout {
     readonly property real leftMargin: GuiConfig.itemSpacing()
     readonly property real childrenWidth: LayoutLogic.toolbarChildrenWidth(children, leftMargin,
                                                                             GuiConfig.itemHeight(), spacing)
-    readonly property bool labelsDoNotFit: childrenWidth > width
 
     anchors.top: parent ? parent.top : undefined
     anchors.left: parent ? parent.left : undefined
@@ -24,9 +23,10 @@ RowLayout {
     height: GuiConfig.itemHeightWithSpacings()
     spacing: GuiConfig.itemSpacing()
 
-    // All buttons switch together whenever the width or the needed width changes.
-    onLabelsDoNotFitChanged: LayoutLogic.setSmall(children, labelsDoNotFit)
-    onChildrenChanged: LayoutLogic.setSmall(children, labelsDoNotFit)
+    // One style on every page and in both languages: icons, each with its label as a tooltip.
+    // Labels that fit at one width and not at another made the toolbars of neighbouring pages
+    // (and of one page in two languages) look different.
+    onChildrenChanged: LayoutLogic.setSmall(children, true)
 
     Component.onCompleted: {
         if (hasDefaultButtonSet) {
@@ -41,6 +41,6 @@ RowLayout {
             })
             defaultSet.Layout.fillWidth = true
         }
-        LayoutLogic.setSmall(children, labelsDoNotFit)
+        LayoutLogic.setSmall(children, true)
     }
 }
