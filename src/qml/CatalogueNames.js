@@ -1,4 +1,5 @@
 .pragma library
+.import "qrc:/common_gui/qml/modelsView/TableViewLogic.js" as Cells
 
 // The names the catalogue gives task types, the statuses of the task queue and the side queues,
 // and the look-up values of the backup records, shown translated (in English without the
@@ -37,12 +38,129 @@ var CATALOGUE_NAMES = [
     QT_TRANSLATE_NOOP("CatalogueNames", "Broken chain"),
     // backup_types, crypto and compression_type
     QT_TRANSLATE_NOOP("CatalogueNames", "full"), QT_TRANSLATE_NOOP("CatalogueNames", "incremental"),
-    QT_TRANSLATE_NOOP("CatalogueNames", "differential"), QT_TRANSLATE_NOOP("CatalogueNames", "None")
+    QT_TRANSLATE_NOOP("CatalogueNames", "differential"), QT_TRANSLATE_NOOP("CatalogueNames", "None"),
+    // run status of policies, rules, replications and export/import rules
+    QT_TRANSLATE_NOOP("CatalogueNames", "run"), QT_TRANSLATE_NOOP("CatalogueNames", "wait"),
+    // destination_storage_types
+    QT_TRANSLATE_NOOP("CatalogueNames", "File system"), QT_TRANSLATE_NOOP("CatalogueNames", "Tape library, LTFS"),
+    QT_TRANSLATE_NOOP("CatalogueNames", "Cloud"), QT_TRANSLATE_NOOP("CatalogueNames", "Block device"),
+    QT_TRANSLATE_NOOP("CatalogueNames", "Client defined"), QT_TRANSLATE_NOOP("CatalogueNames", "Tape library, Native"),
+    // resource_types written in capitals
+    QT_TRANSLATE_NOOP("CatalogueNames", "OPENSTACK"),
+    // library_slot_types
+    QT_TRANSLATE_NOOP("CatalogueNames", "Storage Element"),
+    QT_TRANSLATE_NOOP("CatalogueNames", "Storage Element Import/Export")
 ]
 
 // A cell holding one of those names, as shown; other values as the table shows them.
 function shownName(value) {
     if (typeof value !== "string" || CATALOGUE_NAMES.indexOf(value) === -1)
-        return value === undefined || value === null ? "" : String(value).split("\n")[0]
+        return Cells.cellText(value)
     return qsTranslate("CatalogueNames", value)
+}
+
+// One field of a stored schedule (minute, hour, day of month, month, day of week with 0 for
+// Sunday; 999 stands for every value) in words: "Every hour", "March", "Monday".
+var EVERY = {
+    min: QT_TRANSLATE_NOOP("CatalogueNames", "Every minute"),
+    hour: QT_TRANSLATE_NOOP("CatalogueNames", "Every hour"),
+    dom: QT_TRANSLATE_NOOP("CatalogueNames", "Every day"),
+    mon: QT_TRANSLATE_NOOP("CatalogueNames", "Every month"),
+    dow: QT_TRANSLATE_NOOP("CatalogueNames", "Any weekday")
+}
+var MONTHS = [
+    QT_TRANSLATE_NOOP("CatalogueNames", "January"), QT_TRANSLATE_NOOP("CatalogueNames", "February"),
+    QT_TRANSLATE_NOOP("CatalogueNames", "March"), QT_TRANSLATE_NOOP("CatalogueNames", "April"),
+    QT_TRANSLATE_NOOP("CatalogueNames", "May"), QT_TRANSLATE_NOOP("CatalogueNames", "June"),
+    QT_TRANSLATE_NOOP("CatalogueNames", "July"), QT_TRANSLATE_NOOP("CatalogueNames", "August"),
+    QT_TRANSLATE_NOOP("CatalogueNames", "September"), QT_TRANSLATE_NOOP("CatalogueNames", "October"),
+    QT_TRANSLATE_NOOP("CatalogueNames", "November"), QT_TRANSLATE_NOOP("CatalogueNames", "December")
+]
+var WEEKDAYS = [
+    QT_TRANSLATE_NOOP("CatalogueNames", "Sunday"), QT_TRANSLATE_NOOP("CatalogueNames", "Monday"),
+    QT_TRANSLATE_NOOP("CatalogueNames", "Tuesday"), QT_TRANSLATE_NOOP("CatalogueNames", "Wednesday"),
+    QT_TRANSLATE_NOOP("CatalogueNames", "Thursday"), QT_TRANSLATE_NOOP("CatalogueNames", "Friday"),
+    QT_TRANSLATE_NOOP("CatalogueNames", "Saturday")
+]
+var SCHEDULE_FIELDS = ["min", "hour", "dom", "mon", "dow"]
+
+function scheduleText(field, value) {
+    if (value === undefined || value === null || value === "")
+        return ""
+    var n = Number(value)
+    if (EVERY[field] === undefined || isNaN(n))
+        return String(value)
+    if (n === 999)
+        return qsTranslate("CatalogueNames", EVERY[field])
+    if (field === "mon" && n >= 1 && n <= 12)
+        return qsTranslate("CatalogueNames", MONTHS[n - 1])
+    if (field === "dow" && n >= 0 && n <= 7)
+        return qsTranslate("CatalogueNames", WEEKDAYS[n % 7])
+    return String(n)
+}
+
+// The field of the schedule column `role` in a table whose five schedule columns start at one
+// of `firstColumns`; "" for any other column.
+function scheduleField(role, firstColumns) {
+    for (var i = 0; i < firstColumns.length; ++i) {
+        var k = role - firstColumns[i]
+        if (k >= 0 && k < SCHEDULE_FIELDS.length)
+            return SCHEDULE_FIELDS[k]
+    }
+    return ""
+}
+
+// A resource as a person names it: modules that describe a resource in JSON (a virtual machine,
+// a mailbox) are shown by its name, several by their names joined; any other text as it is.
+var NAME_KEYS = ["VmName", "vmName", "name", "Name", "displayName", "email", "path", "Path"]
+
+function resourceName(value) {
+    var text = value === undefined || value === null ? "" : String(value)
+    var t = text.trim()
+    if (t.charAt(0) !== "{" && t.charAt(0) !== "[")
+        return text.split("\n")[0]
+    var parsed
+    try {
+        parsed = JSON.parse(t)
+    } catch (e) {
+        return text.split("\n")[0]
+    }
+    var items = Array.isArray(parsed) ? parsed : [parsed]
+    var names = []
+    for (var i = 0; i < items.length; ++i) {
+        var item = items[i]
+        if (item === null || typeof item !== "object") {
+            names.push(String(item))
+            continue
+        }
+        var name = ""
+        for (var k = 0; k < NAME_KEYS.length && name === ""; ++k)
+            if (item[NAME_KEYS[k]] !== undefined && item[NAME_KEYS[k]] !== null)
+                name = String(item[NAME_KEYS[k]])
+        // Otherwise the first text that is not a key: an id names nothing to a person.
+        var key
+        for (key in item) {
+            if (name === "" && typeof item[key] === "string" && !/id$/i.test(key))
+                name = item[key]
+        }
+        for (key in item) {
+            if (name === "" && typeof item[key] === "string")
+                name = item[key]
+        }
+        if (name !== "")
+            names.push(name)
+    }
+    return names.length > 0 ? names.join(", ") : text.split("\n")[0]
+}
+
+// A cell of a column whose values are of `kind`: "name" (a catalogue name), "resource", a schedule
+// field ("min", "hour", "dom", "mon", "dow"), or anything else for the table's default text.
+function cellText(kind, value) {
+    if (kind === "name")
+        return shownName(value)
+    if (kind === "resource")
+        return resourceName(value)
+    if (EVERY[kind] !== undefined)
+        return scheduleText(kind, value)
+    return Cells.cellText(value)
 }

@@ -5,6 +5,8 @@ import modelsView 1.0
 import dialogs 1.0
 import ".."
 import "ClientRequestsLogic.js" as Logic
+import "../CatalogueNames.js" as CatalogueNames
+import "qrc:/common_gui/qml/customItems/TimeLogic.js" as Time
 
 // Clients' requests for new rules: approving one opens the rule editor filled from it, declining
 // resolves the selected requests at once.
@@ -59,7 +61,9 @@ AdminTablePage {
     table.itemDelegate: ModelItemDelegate {
         convertedText: styleData.value instanceof Date && role === 10 ? Qt.formatTime(styleData.value, "hh:mm")
                      : styleData.value instanceof Date && (role === 11 || role === 12)
-                       ? Qt.formatDate(styleData.value, "yyyy.MM.dd") : TableViewLogic.cellText(styleData.value)
+                       ? Qt.formatDate(styleData.value, Time.DATE_FORMAT)
+                       : CatalogueNames.cellText(role === 5 || role === 7 ? "name" : role === 6 ? "resource" : "",
+                                                 styleData.value)
     }
     table.contextMenuList: [
         [qsTr("Approve"), approve, actions.approve],

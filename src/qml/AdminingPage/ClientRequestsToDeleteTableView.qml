@@ -4,6 +4,7 @@ import customItems 1.0
 import modelsView 1.0
 import dialogs 1.0
 import "ClientRequestsLogic.js" as Logic
+import "../CatalogueNames.js" as CatalogueNames
 
 // Clients' requests to delete their rules. A rule that still has live tasks is not removed, and
 // its request stays listed with the reason shown by the command layer.
@@ -49,7 +50,8 @@ AdminTablePage {
            + "delete_rule_requests_view.resource, delete_rule_requests_view.created "
            + "FROM delete_rule_requests_view %1"
     table.itemDelegate: ModelItemDelegate {
-        convertedText: TableViewLogic.cellText(styleData.value)
+        convertedText: CatalogueNames.cellText(role === 5 || role === 6 ? "name" : role === 7 ? "resource" : "",
+                                               styleData.value)
         paintedValues: ({
             "5:run": { background: GuiConfig.colorOfSuccessStatus(), border: GuiConfig.borderColorOfSuccessStatus() },
             "5:wait": { background: GuiConfig.colorOfOFFStatus(), border: GuiConfig.borderColorOfOFFStatus() }

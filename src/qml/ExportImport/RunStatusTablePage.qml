@@ -2,9 +2,10 @@ import QtQuick 2.15
 import modelsView 1.0
 import "../AdminingPage"
 import "ExportImportLogic.js" as Logic
+import "../CatalogueNames.js" as CatalogueNames
 
 // A list of rules that run or wait: "run" and "wait" painted in the status colours, the Run
-// switch written to every selected row, keys of 0 and cron 999 shown as empty cells and "*",
+// switch written to every selected row, keys of 0 shown as empty cells, the schedule in words
 // and intervals in the session's language.
 AdminTablePage {
     id: page
@@ -14,7 +15,6 @@ AdminTablePage {
     property var keyColumns: []
     property var intervalColumns: []
     property var cronColumns: []
-    property var dateColumns: []
     property int domainUserColumn: -1
     // The page's own Run switch, placed among its buttons.
     property Item runSwitch: null
@@ -44,15 +44,13 @@ AdminTablePage {
     function cell(role, value) {
         if (keyColumns.indexOf(role) !== -1)
             return Logic.keyCell(value)
-        if (cronColumns.indexOf(role) !== -1 && Number(value) === 999)
-            return "*"
         if (intervalColumns.indexOf(role) !== -1 && value && GuiConfig.lang() !== "En")
             return Utils.translateInterval(String(value)).split("\n")[0]
-        if (dateColumns.indexOf(role) !== -1 && value instanceof Date)
-            return Qt.formatDateTime(value, "yyyy.MM.dd hh:mm")
         if (role === domainUserColumn && typeof value === "string" && Authorizer.checkDomainUsers(value))
             return Authorizer.makeDomainUserName(value)
-        return TableViewLogic.cellText(value)
+        var cron = cronColumns.indexOf(role)
+        return CatalogueNames.cellText(role === runColumn ? "name" : cron !== -1 ? CatalogueNames.SCHEDULE_FIELDS[cron % 5] : "",
+                                       value)
     }
 
     table.statusColumnNumber: runColumn
@@ -60,8 +58,7 @@ AdminTablePage {
     table.filterPresence: true
     table.itemDelegate: ModelItemDelegate {
         convertedText: page.cell(role, styleData.value)
-        rightAligned: page.keyColumns.indexOf(role) !== -1 || page.cronColumns.indexOf(role) !== -1
-                      || role === 0
+        rightAligned: page.keyColumns.indexOf(role) !== -1 || role === 0 || TableViewLogic.alignsRight(styleData.value)
         paintedValues: {
             var m = {}
             m[page.runColumn + ":run"] = { background: GuiConfig.colorOfSuccessStatus(),

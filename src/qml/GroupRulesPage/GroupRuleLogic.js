@@ -1,5 +1,6 @@
 .pragma library
 .import "../RulesPage/RuleLogic.js" as RuleLogic
+.import "../CatalogueNames.js" as CatalogueNames
 // The group rule list's and editor's rules; a group rule is a set of ordinary rules sharing one
 // marked name, so most of the rule logic applies as it is.
 
@@ -20,16 +21,14 @@ function storedName(groupId, name) {
     return RuleLogic.GROUP_RULE_MARK + groupId + "]" + name
 }
 
-// A cell of the list: marked names show the user's name, texts their first line, booleans as
-// words, 999 in the schedule columns as "*".
+// A cell of the list: marked names show the user's name, the schedule in words, catalogue names
+// and resources as people read them, other values as every table shows them.
 function cellText(value, column) {
-    if (value === undefined || value === null)
-        return ""
-    if (typeof value === "boolean")
-        return value ? "true" : "false"
-    if (column >= 7 && column <= 11 && Number(value) === RuleLogic.ALWAYS && String(value) !== "")
-        return "*"
-    return displayName(String(value)).split("\n")[0]
+    if (column === 1 && typeof value === "string")
+        return displayName(value).split("\n")[0]
+    var kind = [2, 17, 19, 20].indexOf(column) !== -1 ? "name"
+             : column === 18 ? "resource" : CatalogueNames.scheduleField(column, [7])
+    return CatalogueNames.cellText(kind, value)
 }
 
 // ["add"] or ["edit", rule id, group id]; "" for anything else.

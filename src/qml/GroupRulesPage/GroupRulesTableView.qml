@@ -164,9 +164,7 @@ CustomPageInStackView {
             qsTr("Last storage capacity notification"), qsTr("Client can delete"), qsTr("Priority"),
             qsTr("Periodic launch"), qsTr("Last run")]
         itemDelegate: ModelItemDelegate {
-            convertedText: styleData.value instanceof Date
-                           ? Qt.formatDateTime(styleData.value, "yyyy.MM.dd hh:mm")
-                           : GroupRuleLogic.cellText(styleData.value, role)
+            convertedText: GroupRuleLogic.cellText(styleData.value, role)
             paintedValues: ({
                 "2:run": { background: GuiConfig.colorOfSuccessStatus(), border: GuiConfig.borderColorOfSuccessStatus() },
                 "2:wait": { background: GuiConfig.colorOfOFFStatus(), border: GuiConfig.borderColorOfOFFStatus() }

@@ -13,7 +13,6 @@ RunStatusTablePage {
     statusTable: "reports"
     runColumn: 2
     cronColumns: [4, 5, 6, 7, 8]
-    dateColumns: [10, 11, 14]
     domainUserColumn: 3
     runSwitch: runSwitchItem
     readonly property bool mayRun: Authorizer.checkUserPermission(Logic.SWITCH_MASK)

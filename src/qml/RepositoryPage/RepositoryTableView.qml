@@ -179,18 +179,16 @@ CustomPageInStackView {
     function shownText(role, value) {
         if (value === undefined || value === null)
             return ""
-        if (typeof value === "boolean")
-            return value ? "true" : "false"
         if ((role === 9 || role === 11 || role === 33) && Number(value) === 0)
             return "-"
         if (role === 17 || role === 19 || role === 21)
             return Utils.convertForHumanFromBytes(Number(value))
         if (role >= 24 && role <= 27 && GuiConfig.lang() !== "En")
             return Utils.translateInterval(String(value))
-        // Task type, verification status, backup type, cipher and compression: look-up names.
-        if (role === 3 || role === 4 || role === 14 || role === 15 || role === 31)
-            return CatalogueNames.shownName(value)
-        return String(value).split("\n")[0]
+        // Task type, verification status, resource type, backup type, cipher and compression:
+        // look-up names.
+        var kind = [3, 4, 7, 14, 15, 31].indexOf(role) !== -1 ? "name" : role === 8 ? "resource" : ""
+        return CatalogueNames.cellText(kind, value)
     }
     function statusColour(which, role, value) {
         if (role !== 4)

@@ -12,7 +12,9 @@ RmpPicker {
         qsTr("Status"), qsTr("MAC"), qsTr("IPv4"), qsTr("IPv6"), qsTr("Local schedule"), qsTr("Pool"),
         qsTr("Restriction list"), qsTr("Storage Capacity"), qsTr("Last Online"), qsTr("Description"), qsTr("Hash"),
         qsTr("Centrilized restore"), qsTr("Client-side backup"), qsTr("Client-side restore"), qsTr("Version")]
-    query: "SELECT client_id, hostname, group_id, os_type_id, os_distributor, hwid, (now()-last_online)<'"
+    query: "SELECT client_id, hostname, group_id, "
+           + "(SELECT os_type FROM os_types WHERE os_types.id = os_type_id), "
+           + "(SELECT distributor FROM os_distributors WHERE os_distributors.id = os_distributor), hwid, (now()-last_online)<'"
            + Number(Authorizer.clientTimeout()) + " sec', mac, ipv4, ipv6, lsf_flag, ls_pool, lrl_flag, storage_capacity, "
            + "last_online, description, hash, centralized_restore, client_side_backup, client_side_restore, version "
            + "FROM clients WHERE client_id>1 %1 ORDER BY client_id"

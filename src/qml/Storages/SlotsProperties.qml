@@ -5,6 +5,7 @@ import customItems 1.0
 import modelsView 1.0
 import KSServ 1.0
 import "TapeLogic.js" as Logic
+import "../CatalogueNames.js" as CatalogueNames
 import ".."
 
 // The slots and loaded tapes of one library, with the cartridge operations the server performs.
@@ -268,7 +269,7 @@ CustomPageInStackView {
         id: slotCell
         ModelItemDelegate {
             readonly property var shown: page.statusText(role, styleData.value, styleData.row, slots)
-            convertedText: shown !== undefined ? shown : (styleData.value === undefined || styleData.value === null ? "" : String(styleData.value).split("\n")[0])
+            convertedText: shown !== undefined ? shown : CatalogueNames.shownName(styleData.value)
             rightAligned: role === 0
             paintedValues: ({ "2:Empty": { background: GuiConfig.colorOfOFFStatus(), border: GuiConfig.borderColorOfOFFStatus() } })
         }
@@ -277,7 +278,7 @@ CustomPageInStackView {
         id: loadedCell
         ModelItemDelegate {
             readonly property var shown: page.statusText(role, styleData.value, styleData.row, loaded)
-            convertedText: shown !== undefined ? shown : (styleData.value === undefined || styleData.value === null ? "" : String(styleData.value).split("\n")[0])
+            convertedText: shown !== undefined ? shown : CatalogueNames.shownName(styleData.value)
             rightAligned: role === 0 || role === 1
         }
     }

@@ -1,4 +1,5 @@
 .pragma library
+.import "../CatalogueNames.js" as CatalogueNames
 
 // Rules of the pool and storage pages that tests reach without a page.
 
@@ -159,15 +160,12 @@ function maskedSecret(value) {
     return value === undefined || value === null || String(value) === "" ? "" : "******"
 }
 
-// A cell's text: first line of a text, "true"/"false", numbers as they are, times "hh:mm".
+// A cell of a storage table: times of day (the storages' work windows) as hours and minutes,
+// catalogue names (pool types, compression) translated, other values as every table shows them.
 function plainText(value) {
-    if (value === undefined || value === null)
-        return ""
-    if (typeof value === "boolean")
-        return value ? "true" : "false"
     if (value instanceof Date)
         return ("0" + value.getHours()).slice(-2) + ":" + ("0" + value.getMinutes()).slice(-2)
-    return String(value).split("\n")[0]
+    return CatalogueNames.shownName(value)
 }
 
 // The replication criterion index from stored flags, and the flags from the index.

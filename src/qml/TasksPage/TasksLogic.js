@@ -12,6 +12,13 @@ var LINES_PER_PAGE = 1000
 var COL = { id: 0, type: 1, client: 2, clientName: 3, hwid: 4, status: 5, rule: 8, strategy: 9, replication: 10,
             repository: 24, traffic: 26, progress: 27 }
 
+// What the values of a column are, for the way a cell shows them (CatalogueNames.cellText).
+function columnKind(column) {
+    if ([COL.type, COL.status, 6, 12, 13].indexOf(column) !== -1)
+        return "name"
+    return column === 7 ? "resource" : ""
+}
+
 function isFinal(statusName) {
     return FINAL_NAMES.indexOf(String(statusName)) !== -1
 }

@@ -268,8 +268,7 @@ CustomPageInStackView {
             convertedText: role === Logic.COL.traffic
                            ? Logic.trafficText(styleData.value, view.modelApi ? view.modelApi.get(styleData.row, Logic.COL.status) : "",
                                                view.modelApi ? view.modelApi.get(styleData.row, Logic.COL.progress) : 0)
-                           : role === Logic.COL.status || role === Logic.COL.type ? CatalogueNames.shownName(styleData.value)
-                           : TableViewLogic.cellText(styleData.value)
+                           : CatalogueNames.cellText(Logic.columnKind(role), styleData.value)
             conditionFunction: kind !== "" ? root.statusColours : null
             textAlias.color: kind !== "" ? GuiConfig.textColorStatus() : GuiConfig.textColorOfEnabledItem2()
         }

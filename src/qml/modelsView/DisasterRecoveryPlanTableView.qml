@@ -6,6 +6,7 @@ import dialogs 1.0
 import modelsView 1.0
 import ".."
 import "../DisasterRecoveryPlan/PlanLogic.js" as PlanLogic
+import "../CatalogueNames.js" as CatalogueNames
 
 // Disaster-recovery plans with their check status: add, clone, edit, delete and check one now.
 CustomPageInStackView {
@@ -99,7 +100,7 @@ CustomPageInStackView {
         })
         itemDelegate: ModelItemDelegate {
             readonly property string kind: role === 7 ? PlanLogic.checkStatusKind(styleData.value) : ""
-            convertedText: TableViewLogic.cellText(styleData.value)
+            convertedText: CatalogueNames.cellText(role === 4 ? "name" : role === 5 ? "resource" : "", styleData.value)
             conditionFunction: kind !== "" ? root.colours : null
             textAlias.color: kind !== "" ? GuiConfig.textColorStatus() : GuiConfig.textColorOfEnabledItem2()
         }

@@ -5,6 +5,7 @@ import KSDb 1.0
 import ".."
 import "../RulesPage/RuleLogic.js" as RuleLogic
 import "../StrategiesPage/PolicyLogic.js" as PolicyLogic
+import "../CatalogueNames.js" as CatalogueNames
 
 // The list of backup policies: add, clone, edit, switch on and off and delete policies, and move
 // on to a policy's rules, administrators, extra schedules, replication pools, backups and tasks.
@@ -181,13 +182,12 @@ CustomPageInStackView {
             "obsoleted": [2, ["validity_end_period < now()"]]
         })
         itemDelegate: ModelItemDelegate {
-            readonly property bool cron: (role >= 8 && role <= 12) || (role >= 18 && role <= 22) || (role >= 28 && role <= 32)
+            readonly property string kind: role === 2 || role === 5 ? "name" : CatalogueNames.scheduleField(role, [8, 18, 28])
             readonly property bool interval: [7, 15, 17, 25, 27, 35, 39, 56, 58, 60].indexOf(role) !== -1
-            rightAligned: role === 0 || role === 3 || role === 4 || cron
-            convertedText: cron && styleData.value === RuleLogic.ALWAYS ? "*"
-                         : interval && GuiConfig.lang() !== "En" && styleData.value
+            rightAligned: role === 0 || role === 3 || role === 4
+            convertedText: interval && GuiConfig.lang() !== "En" && styleData.value
                            ? Utils.translateInterval(String(styleData.value)).split("\n")[0]
-                           : TableViewLogic.cellText(styleData.value)
+                           : CatalogueNames.cellText(kind, styleData.value)
             paintedValues: ({
                 "2:run": { background: GuiConfig.colorOfSuccessStatus(), border: GuiConfig.borderColorOfSuccessStatus() },
                 "2:wait": { background: GuiConfig.colorOfOFFStatus(), border: GuiConfig.borderColorOfOFFStatus() }

@@ -5,6 +5,7 @@ import KSDb 1.0
 import KSServ 1.0
 import ".."
 import "../RulesPage/RuleLogic.js" as RuleLogic
+import "../CatalogueNames.js" as CatalogueNames
 
 // The list of remote replication rules: add, clone, edit, switch, run and delete them, and move
 // on to a rule's backups and tasks.
@@ -131,7 +132,8 @@ CustomPageInStackView {
                              ? Qt.formatTime(styleData.value, "hh:mm")
                              : (role === 12 || role === 13) && typeof styleData.value === "string"
                                ? styleData.value.substring(0, 5)
-                               : TableViewLogic.cellText(styleData.value)
+                               : CatalogueNames.cellText(role === 2 || role === 3 ? "name"
+                                                         : role === 4 || role === 6 ? "resource" : "", styleData.value)
             paintedValues: ({
                 "2:run": { background: GuiConfig.colorOfSuccessStatus(), border: GuiConfig.borderColorOfSuccessStatus() },
                 "2:wait": { background: GuiConfig.colorOfOFFStatus(), border: GuiConfig.borderColorOfOFFStatus() }

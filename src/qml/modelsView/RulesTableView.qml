@@ -6,6 +6,7 @@ import KSDb 1.0
 import KSServ 1.0
 import ".."
 import "../RulesPage/RuleLogic.js" as RuleLogic
+import "../CatalogueNames.js" as CatalogueNames
 
 // The list of schedule rules: add, clone, edit, switch on and off, execute and delete rules, and
 // move on to a rule's backups, tasks, replication pools, bandwidth windows and extra schedules.
@@ -226,14 +227,12 @@ CustomPageInStackView {
             "obsoleted": [2, ["global_schedule.validity_end_period < now()"]]
         })
         itemDelegate: ModelItemDelegate {
-            readonly property bool cron: role >= 8 && role <= 12
+            readonly property string kind: [2, 18, 20, 21].indexOf(role) !== -1 ? "name"
+                                           : role === 19 ? "resource" : CatalogueNames.scheduleField(role, [8])
             readonly property bool interval: role === 15 || role === 17 || role === 27
-            convertedText: cron && styleData.value === RuleLogic.ALWAYS ? "*"
-                         : interval && GuiConfig.lang() !== "En" && styleData.value
+            convertedText: interval && GuiConfig.lang() !== "En" && styleData.value
                            ? Utils.translateInterval(String(styleData.value)).split("\n")[0]
-                           : (styleData.value === undefined || styleData.value === null ? ""
-                              : typeof styleData.value === "boolean" ? (styleData.value ? "true" : "false")
-                              : String(styleData.value).split("\n")[0])
+                           : CatalogueNames.cellText(kind, styleData.value)
             paintedValues: ({
                 "2:run": { background: GuiConfig.colorOfSuccessStatus(), border: GuiConfig.borderColorOfSuccessStatus() },
                 "2:wait": { background: GuiConfig.colorOfOFFStatus(), border: GuiConfig.borderColorOfOFFStatus() }

@@ -94,9 +94,13 @@ Item {
             return [
                 { tag: "a group rule name", v: "[Group Rule][7]nightly", col: 1, text: "nightly" },
                 { tag: "only the first line", v: "line one\nline two", col: 29, text: "line one" },
-                { tag: "any minute", v: 999, col: 7, text: "*" },
+                { tag: "any minute", v: 999, col: 7, text: "Every minute" },
+                { tag: "a month", v: 3, col: 10, text: "March" },
+                { tag: "running", v: "run", col: 2, text: "run" },
+                { tag: "a machine", v: '{"VmName":"web-01","VmId":"a1"}', col: 18, text: "web-01" },
                 { tag: "999 outside the schedule", v: 999, col: 42, text: "999" },
-                { tag: "a boolean", v: false, col: 15, text: "false" },
+                { tag: "a boolean", v: false, col: 15, text: "No" },
+                { tag: "a stored time", v: "2030.03.15 07:45:00", col: 21, text: "15.03.2030 07:45:00" },
                 { tag: "no value", v: undefined, col: 18, text: "" },
             ]
         }

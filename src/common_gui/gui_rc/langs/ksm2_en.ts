@@ -819,6 +819,30 @@ Kestrova server version: %2.</translation>
         <source>Select messages</source>
         <translation>Select messages</translation>
     </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>Clear selection</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Raise priority</source>
+        <translation>Raise priority</translation>
+    </message>
+    <message>
+        <source>Lower priority</source>
+        <translation>Lower priority</translation>
+    </message>
 </context>
 <context>
     <name>CheckExtensionsExists</name>
@@ -14214,6 +14238,157 @@ In order to enable granular restoration, add the necessary </translation>
     <message>
         <source>None</source>
         <translation>None</translation>
+    </message>
+    <message>
+        <source>run</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>wait</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>File system</source>
+        <translation>File system</translation>
+    </message>
+    <message>
+        <source>Tape library, LTFS</source>
+        <translation>Tape library, LTFS</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Block device</source>
+        <translation>Block device</translation>
+    </message>
+    <message>
+        <source>Client defined</source>
+        <translation>Client defined</translation>
+    </message>
+    <message>
+        <source>Tape library, Native</source>
+        <translation>Tape library, Native</translation>
+    </message>
+    <message>
+        <source>OPENSTACK</source>
+        <translation>OpenStack</translation>
+    </message>
+    <message>
+        <source>Storage Element</source>
+        <translation>Storage slot</translation>
+    </message>
+    <message>
+        <source>Storage Element Import/Export</source>
+        <translation>Import/export slot</translation>
+    </message>
+    <message>
+        <source>Every minute</source>
+        <translation>Every minute</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>Every hour</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Every day</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Every month</translation>
+    </message>
+    <message>
+        <source>Any weekday</source>
+        <translation>Any weekday</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
+    </message>
+</context>
+<context>
+    <name>CellValues</name>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 </TS>

@@ -819,6 +819,30 @@ Kestrova server version: %2.</source>
         <source>Select messages</source>
         <translation>Выбрать сообщения</translation>
     </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>Снять выделение</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Следующая страница</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Предыдущая страница</translation>
+    </message>
+    <message>
+        <source>Raise priority</source>
+        <translation>Повысить приоритет</translation>
+    </message>
+    <message>
+        <source>Lower priority</source>
+        <translation>Понизить приоритет</translation>
+    </message>
 </context>
 <context>
     <name>CheckExtensionsExists</name>
@@ -14666,6 +14690,157 @@ In order to enable granular restoration, add the necessary </source>
     </message>
     <message>
         <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>run</source>
+        <translation>Работает</translation>
+    </message>
+    <message>
+        <source>wait</source>
+        <translation>Ожидает</translation>
+    </message>
+    <message>
+        <source>File system</source>
+        <translation>Файловая система</translation>
+    </message>
+    <message>
+        <source>Tape library, LTFS</source>
+        <translation>Ленточная библиотека, LTFS</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Облако</translation>
+    </message>
+    <message>
+        <source>Block device</source>
+        <translation>Блочное устройство</translation>
+    </message>
+    <message>
+        <source>Client defined</source>
+        <translation>Задаётся клиентом</translation>
+    </message>
+    <message>
+        <source>Tape library, Native</source>
+        <translation>Ленточная библиотека, собственный формат</translation>
+    </message>
+    <message>
+        <source>OPENSTACK</source>
+        <translation>OpenStack</translation>
+    </message>
+    <message>
+        <source>Storage Element</source>
+        <translation>Слот хранения</translation>
+    </message>
+    <message>
+        <source>Storage Element Import/Export</source>
+        <translation>Слот импорта/экспорта</translation>
+    </message>
+    <message>
+        <source>Every minute</source>
+        <translation>Каждую минуту</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>Каждый час</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Каждый день</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Каждый месяц</translation>
+    </message>
+    <message>
+        <source>Any weekday</source>
+        <translation>Любой день недели</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Январь</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Февраль</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Март</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Апрель</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Май</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Июнь</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Июль</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Август</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Сентябрь</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Октябрь</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Ноябрь</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Декабрь</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Воскресенье</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Понедельник</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Вторник</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Среда</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Четверг</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Пятница</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Суббота</translation>
+    </message>
+</context>
+<context>
+    <name>CellValues</name>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
         <translation>Нет</translation>
     </message>
 </context>

@@ -56,3 +56,26 @@ function parseTime(text) {
         return null
     return { hours: parseInt(parts[0], 10), minutes: parseInt(parts[1], 10) }
 }
+
+// The session's date style: the catalogue connections run with day, month, year (DMY), and every
+// date the manager shows, in tables and editors alike, is written in that order.
+var DATE_FORMAT = "dd.MM.yyyy"
+var DATE_TIME_FORMAT = "dd.MM.yyyy hh:mm"
+var DATE_TIME_SECONDS_FORMAT = "dd.MM.yyyy hh:mm:ss"
+
+function dateTimeText(date, withSeconds) {
+    if (!date || typeof date.getTime !== "function" || isNaN(date.getTime()))
+        return ""
+    return Qt.formatDateTime(date, withSeconds ? DATE_TIME_SECONDS_FORMAT : DATE_TIME_FORMAT)
+}
+
+// A date as the catalogue writes it in text ("yyyy.MM.dd" or "yyyy-MM-dd", then an optional
+// "hh:mm[:ss]", a fraction and a zone, which are dropped) in the session's style; null for any
+// other text. The text is rearranged, not converted, so the shown time is the stored one.
+function storedDateText(text) {
+    var m = /^([0-9]{4})[.-]([0-9]{2})[.-]([0-9]{2})(?:[ T]([0-9]{2}:[0-9]{2}(?::[0-9]{2})?)(?:\.[0-9]+)?(?:[+-][0-9]{2}(?::?[0-9]{2})?)?)?$/
+            .exec(String(text))
+    if (!m)
+        return null
+    return m[3] + "." + m[2] + "." + m[1] + (m[4] !== undefined ? " " + m[4] : "")
+}

@@ -1,12 +1,14 @@
 import QtQuick 2.15
+import customItems 1.0
 import "TableViewLogic.js" as Logic
 
-// One cell: the value's text in a rounded badge whose colours a page may set per value.
+// One cell: the value's text in a rounded badge whose colours a page may set per value. Numbers,
+// sizes and dates stand on the right; an elided text shows whole in a tooltip.
 Item {
     id: root
     property alias convertedText: label.text
     property alias textAlias: label
-    property bool rightAligned: false
+    property bool rightAligned: Logic.alignsRight(styleData.value)
     readonly property int role: styleData.role !== undefined && String(styleData.role).indexOf("col") === 0
                                 ? Number(String(styleData.role).substring(3)) : -1
     property var conditionFunction: null
@@ -45,6 +47,27 @@ Item {
             // The status fills are light in every theme: their text is the theme's status text
             // colour, never the page text colour (light on a light fill in the dark theme).
             color: badge.color.a > 0 ? GuiConfig.textColorStatus() : GuiConfig.textColorOfEnabledItem2()
+        }
+    }
+    // The table whose pointer the cell follows, found once among its parents.
+    property Item __table: null
+    Component.onCompleted: {
+        for (var p = parent; p && !__table; p = p.parent)
+            if (p.__pointerInside !== undefined)
+                __table = p
+    }
+    readonly property bool __pointed: label.truncated && __table !== null && __table.__pointerInside
+                                      && contains(mapFromItem(__table, __table.__pointer.x, __table.__pointer.y))
+    // Made only while wanted: a tooltip per cell would be thousands of popups on a long table.
+    Loader {
+        active: root.__pointed
+        y: root.height
+        sourceComponent: Item {
+            CustomToolTip {
+                text: label.text
+                visible: true
+                toolTipOpacityTimer: false
+            }
         }
     }
 }

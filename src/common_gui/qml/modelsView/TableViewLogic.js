@@ -1,4 +1,5 @@
 .pragma library
+.import "../customItems/TimeLogic.js" as Time
 // SQL composition, paging and export rules of the table view, kept apart so tests reach them.
 
 var Asc = 0, Desc = 1
@@ -176,17 +177,54 @@ function withExtension(path, format) {
     return path.toLowerCase().endsWith(ext) ? path : path + ext
 }
 
-// The default text of a cell value.
+var YES_NO = [QT_TRANSLATE_NOOP("CellValues", "Yes"), QT_TRANSLATE_NOOP("CellValues", "No")]
+
+// The default text of a cell value: booleans as Yes or No, dates in the session's date style,
+// other texts by their first line. Sorting, filters and the export keep the stored value.
 function cellText(value) {
     if (value === undefined || value === null)
         return ""
-    if (typeof value === "string")
-        return value.split("\n")[0]
-    if (typeof value === "boolean")
-        return value ? "true" : "false"
+    if (typeof value === "boolean" || value === "true" || value === "false")
+        return qsTranslate("CellValues", value === true || value === "true" ? YES_NO[0] : YES_NO[1])
     if (value instanceof Date)
-        return isNaN(value.getTime()) ? "" : Qt.formatDateTime(value, "yyyy.MM.dd hh:mm")
-    return String(value)
+        return Time.dateTimeText(value, true)
+    var text = String(value).split("\n")[0]
+    var date = Time.storedDateText(text)
+    return date !== null ? date : text
+}
+
+// Numbers, sizes and dates line up on the right; texts on the left.
+function alignsRight(value) {
+    if (typeof value === "number" || value instanceof Date)
+        return true
+    if (typeof value !== "string")
+        return false
+    return /^-?[0-9]+([.,][0-9]+)?( ?([KMGTP]i?)?B| ?%)?$/i.test(value) || Time.storedDateText(value) !== null
+}
+
+// Widths of the shown columns once each has fitted its cells (`widths`): no column wider than
+// `most`, and when together they need more than `available`, the widest give way first, so that
+// the key columns further right stay on screen; none goes below `least` (or its own width when
+// that is less). The view scrolls sideways only when even that does not fit.
+function fittedWidths(widths, available, least, most) {
+    var capped = widths.map(function (w) { return Math.min(w, most) })
+    function total(cap) {
+        var sum = 0
+        for (var i = 0; i < capped.length; ++i)
+            sum += Math.min(capped[i], Math.max(cap, least))
+        return sum
+    }
+    if (total(most) <= available)
+        return capped
+    var lo = least, hi = most
+    for (var k = 0; k < 30; ++k) {
+        var mid = (lo + hi) / 2
+        if (total(mid) > available)
+            hi = mid
+        else
+            lo = mid
+    }
+    return capped.map(function (w) { return Math.floor(Math.min(w, Math.max(lo, least))) })
 }
 
 function inRange(x, min, max) {

@@ -29,7 +29,9 @@ CustomPageInStackView {
     }
     CustomTableView {
         id: view
-        property string query: "SELECT client_id, hostname, group_id, os_type_id, os_distributor, hwid, mac, ipv4, ipv6, "
+        property string query: "SELECT client_id, hostname, group_id, "
+            + "(SELECT os_type FROM os_types WHERE os_types.id = os_type_id), "
+            + "(SELECT distributor FROM os_distributors WHERE os_distributors.id = os_distributor), hwid, mac, ipv4, ipv6, "
             + "lsf_flag, ls_pool, lrl_flag, storage_capacity, last_online, description, hash, centralized_restore, "
             + "client_side_backup, client_side_restore, version FROM clients WHERE client_id>1 AND (now()-last_online)<'"
             + Authorizer.clientTimeout() + " sec' %1 ORDER BY client_id"

@@ -27,15 +27,6 @@
 
 namespace ksmtest {
 
-bool Translations::use(const QString& language)
-{
-    QCoreApplication::removeTranslator(&mTranslator);
-    if (language.isEmpty())
-        return true;
-    return mTranslator.load(binaryDir() + QStringLiteral("/gui/rc/langs/ksm2_%1.qm").arg(language)) &&
-           QCoreApplication::installTranslator(&mTranslator);
-}
-
 PageTestDriver::PageTestDriver(Server server) : mServerKind(server) {}
 
 PageTestDriver::~PageTestDriver() = default;

@@ -4,11 +4,12 @@
 // object the test documents reach under a name of the driver's choice ("SimServer", "Catalogue")
 // to read and seed the server's catalogue, script its replies and read its request log. A driver
 // derives from it for slots of its own and adds its own context properties.
+#include "test_translations.h"
+
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
-#include <QTranslator>
 #include <QVariant>
 
 #include <functional>
@@ -20,18 +21,6 @@ class QQmlEngine;
 namespace ksmtest {
 
 class PrivateSimServer;
-
-// Puts one of the built translations in place while a test reads the texts it gives; "" takes
-// it away again.
-class Translations : public QObject
-{
-    Q_OBJECT
-public slots:
-    bool use(const QString& language);
-
-private:
-    QTranslator mTranslator;
-};
 
 class PageTestDriver : public QObject
 {

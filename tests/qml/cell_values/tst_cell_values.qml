@@ -1,0 +1,133 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "qrc:/common_gui/qml/modelsView/TableViewLogic.js" as Cells
+import "qrc:/common_gui/qml/customItems/TimeLogic.js" as Time
+import "qrc:/qml/CatalogueNames.js" as Names
+
+// What a table cell shows for a stored value, in English and in Russian. The stored value itself
+// is what sorting, filters and the export keep, so only the shown text changes.
+TestCase {
+    name: "CellValues"
+
+    function cleanup() { Translations.use("") }
+
+    function shownIn(language, show) {
+        verify(Translations.use(language), language)
+        return show()
+    }
+
+    function test_defaultCell_data() {
+        return [
+            { tag: "boolean true", value: true, en: "Yes", ru: "Да" },
+            { tag: "boolean false", value: false, en: "No", ru: "Нет" },
+            { tag: "text true", value: "true", en: "Yes", ru: "Да" },
+            { tag: "text false", value: "false", en: "No", ru: "Нет" },
+            { tag: "stored time", value: "2026.12.03 00:00:00", en: "03.12.2026 00:00:00", ru: "03.12.2026 00:00:00" },
+            { tag: "time with zone", value: "2026-12-03 07:05:09.123+03", en: "03.12.2026 07:05:09",
+              ru: "03.12.2026 07:05:09" },
+            { tag: "time without seconds", value: "2026.12.03 07:05", en: "03.12.2026 07:05", ru: "03.12.2026 07:05" },
+            { tag: "date", value: "2026.12.03", en: "03.12.2026", ru: "03.12.2026" },
+            { tag: "date object", value: new Date(2026, 11, 13, 1, 3, 5), en: "13.12.2026 01:03:05",
+              ru: "13.12.2026 01:03:05" },
+            { tag: "date-like text", value: "2026.12.3 backup", en: "2026.12.3 backup", ru: "2026.12.3 backup" },
+            { tag: "several lines", value: "first\nsecond", en: "first", ru: "first" },
+            { tag: "null", value: null, en: "", ru: "" },
+            { tag: "number", value: 42, en: "42", ru: "42" },
+            { tag: "name kept", value: "Backup", en: "Backup", ru: "Backup" },
+        ]
+    }
+    function test_defaultCell(d) {
+        compare(shownIn("en", function () { return Cells.cellText(d.value) }), d.en)
+        compare(shownIn("ru", function () { return Cells.cellText(d.value) }), d.ru)
+    }
+
+    // Tables and editors write a moment in one style, the session's day, month, year.
+    function test_oneDateStyle() {
+        var d = new Date(2026, 11, 13, 1, 3, 5)
+        compare(Time.dateTimeText(d, false), "13.12.2026 01:03")
+        compare(Time.dateTimeText(d, true), "13.12.2026 01:03:05")
+        compare(Time.parseDateTime(Time.dateTimeText(d, false)).getTime(), new Date(2026, 11, 13, 1, 3).getTime())
+        compare(Time.dateTimeText(new Date(NaN), true), "")
+        compare(Time.dateTimeText(null, true), "")
+    }
+
+    function test_alignment_data() {
+        return [
+            { tag: "integer", value: 7, right: true },
+            { tag: "number text", value: "12.5", right: true },
+            { tag: "size", value: "1.5 GB", right: true },
+            { tag: "size in bytes", value: "512 B", right: true },
+            { tag: "percent", value: "40%", right: true },
+            { tag: "date", value: "2026.12.03 00:00:00", right: true },
+            { tag: "date object", value: new Date(2026, 0, 1), right: true },
+            { tag: "name", value: "alpha", right: false },
+            { tag: "path", value: "/srv/1", right: false },
+            { tag: "boolean", value: true, right: false },
+            { tag: "empty", value: "", right: false },
+            { tag: "null", value: null, right: false },
+        ]
+    }
+    function test_alignment(d) {
+        compare(Cells.alignsRight(d.value), d.right)
+    }
+
+    function test_catalogueValues_data() {
+        return [
+            { tag: "running", show: function () { return Names.shownName("run") }, en: "Running", ru: "Работает" },
+            { tag: "waiting", show: function () { return Names.shownName("wait") }, en: "Waiting", ru: "Ожидает" },
+            { tag: "full backup", show: function () { return Names.shownName("full") }, en: "Full", ru: "Полная" },
+            { tag: "no compression", show: function () { return Names.shownName("None") }, en: "None", ru: "Нет" },
+            { tag: "storage type", show: function () { return Names.shownName("File system") }, en: "File system",
+              ru: "Файловая система" },
+            { tag: "mail slot", show: function () { return Names.shownName("Storage Element Import/Export") },
+              en: "Import/export slot", ru: "Слот импорта/экспорта" },
+            { tag: "module in capitals", show: function () { return Names.shownName("OPENSTACK") }, en: "OpenStack",
+              ru: "OpenStack" },
+            { tag: "a client's own name", show: function () { return Names.shownName("/srv/share") },
+              en: "/srv/share", ru: "/srv/share" },
+            { tag: "every minute", show: function () { return Names.scheduleText("min", 999) }, en: "Every minute",
+              ru: "Каждую минуту" },
+            { tag: "every day", show: function () { return Names.scheduleText("dom", 999) }, en: "Every day",
+              ru: "Каждый день" },
+            { tag: "hour", show: function () { return Names.scheduleText("hour", 8) }, en: "8", ru: "8" },
+            { tag: "minute 0", show: function () { return Names.scheduleText("min", 0) }, en: "0", ru: "0" },
+            { tag: "month", show: function () { return Names.scheduleText("mon", 3) }, en: "March", ru: "Март" },
+            { tag: "Sunday as 0", show: function () { return Names.scheduleText("dow", 0) }, en: "Sunday",
+              ru: "Воскресенье" },
+            { tag: "Sunday as 7", show: function () { return Names.scheduleText("dow", 7) }, en: "Sunday",
+              ru: "Воскресенье" },
+            { tag: "month out of range", show: function () { return Names.scheduleText("mon", 13) }, en: "13",
+              ru: "13" },
+            { tag: "empty field", show: function () { return Names.scheduleText("hour", "") }, en: "", ru: "" },
+            { tag: "virtual machine", show: function () { return Names.resourceName('{"VmName":"web-01","VmId":"a1"}') },
+              en: "web-01", ru: "web-01" },
+            { tag: "several machines",
+              show: function () { return Names.resourceName('[{"VmName":"a","VmId":"1"},{"VmName":"b"}]') },
+              en: "a, b", ru: "a, b" },
+            { tag: "named otherwise", show: function () { return Names.resourceName('{"id":"7","mailbox":"box"}') },
+              en: "box", ru: "box" },
+            { tag: "path", show: function () { return Names.resourceName("/srv/data") }, en: "/srv/data",
+              ru: "/srv/data" },
+            { tag: "broken JSON", show: function () { return Names.resourceName("{not json") }, en: "{not json",
+              ru: "{not json" },
+        ]
+    }
+    function test_catalogueValues(d) {
+        compare(shownIn("en", d.show), d.en)
+        compare(shownIn("ru", d.show), d.ru)
+    }
+
+    // Pages name the first column of each group of five schedule columns.
+    function test_scheduleField_data() {
+        return [
+            { tag: "minute", role: 8, field: "min" },
+            { tag: "day of week", role: 12, field: "dow" },
+            { tag: "second group", role: 20, field: "dom" },
+            { tag: "before", role: 7, field: "" },
+            { tag: "between", role: 13, field: "" },
+        ]
+    }
+    function test_scheduleField(d) {
+        compare(Names.scheduleField(d.role, [8, 18]), d.field)
+    }
+}
