@@ -470,6 +470,39 @@ Item {
             }
         }
 
+        // One long value does not push the columns after it off screen: its column gives way,
+        // and the cell elides the value and shows it whole in a tooltip under the pointer.
+        function test_long_value_keeps_later_columns_on_screen() {
+            var v = makeView(fieldView)
+            var longValue = new Array(60).join("/srv/backups/nightly")
+            v.modelApi.rows.append({ col0: 1, col1: longValue, col2: "ok" })
+            v.modelApi.rows.append({ col0: 2, col1: "short", col2: "failed" })
+            v.modelApi.modelIsLoaded()
+            var cell = null
+            tryVerify(function () {
+                cell = findAll(v, function (o) { return o.textAlias !== undefined && o.textAlias.text === longValue })[0] || null
+                return cell !== null && cell.width > 0
+            })
+            // Fitted to its cells, but only so far.
+
+            tryVerify(function () { return v.getColumn(1).width >= 4 * GuiConfig.itemHeight() })
+            var sum = 0
+            for (var i = 0; i < v.columnCount; ++i)
+                sum += v.getColumn(i).width
+            verify(sum <= v.width, sum)
+            waitForRendering(v)
+            verify(cell.textAlias.truncated)
+            mouseMove(cell, cell.width / 2, cell.height / 2)
+            var tip = null
+            tryVerify(function () {
+                var loaders = findAll(cell, function (o) { return o.sourceComponent !== undefined && o.item })
+                tip = loaders.length > 0 ? loaders[0].item.data[0] : null
+                return tip !== null && tip.visible
+            })
+            compare(tip.text, longValue)
+            mouseMove(page, 1, 1)
+        }
+
         // The faint empty-state picture shows over a loaded table without rows, never while
         // the first load runs and never behind rows.
         function test_empty_picture_only_over_an_empty_loaded_table() {

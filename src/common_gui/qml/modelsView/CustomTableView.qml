@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtQuick.Controls 1.4 as C1
 import QtQuick.Controls 2.15 as C2
 import customItems 1.0
@@ -155,10 +156,43 @@ C1.TableView {
     // of the view's own, not Qt.callLater: a fit still pending when the view is torn down goes
     // with it.
     function resizeColumnsLater() { columnFit.restart() }
+    property int __fitWaits: 0
     Timer {
         id: columnFit
         interval: 0
-        onTriggered: view.resizeColumnsToContents()
+        onTriggered: view.fitColumns()
+    }
+    // Columns as wide as their cells, but none wider than a third of the view, and narrowed, the
+    // widest first, until they fit beside each other: one long value (a path, a message) would push
+    // the columns after it off screen. Cells elide what does not fit and show it in a tooltip.
+    function fitColumns() {
+        // The rows' cells are made when the window lays the rows out; until then there is nothing
+        // to fit to, so the fit waits for a later frame (a few at the most).
+        var rows = !model ? 0 : model.count !== undefined ? model.count
+                 : typeof model.rowCount === "function" ? model.rowCount() : 0
+        var window = Window.window
+        if (rows > 0 && (rowCount === 0 || __listView.contentItem.children.length <= 1) && window
+                && __fitWaits < 10) {
+            ++__fitWaits
+            var once = function () {
+                window.afterAnimating.disconnect(once)
+                columnFit.restart()
+            }
+            window.afterAnimating.connect(once)
+            window.requestUpdate()
+            return
+        }
+        __fitWaits = 0
+        resizeColumnsToContents()
+        var shown = []
+        for (var i = 0; i < columnCount; ++i)
+            if (getColumn(i).visible)
+                shown.push(getColumn(i))
+        var available = (viewport ? viewport.width : width) - 1
+        var widths = Logic.fittedWidths(shown.map(function (c) { return c.width }), available,
+                                        4 * GuiConfig.itemHeight(), Math.max(available / 3, 8 * GuiConfig.itemHeight()))
+        for (var j = 0; j < shown.length; ++j)
+            shown[j].width = widths[j]
     }
     Timer {
         id: ctrlTimer
@@ -599,7 +633,10 @@ C1.TableView {
         menu.openAt(view, __pointer.x, __pointer.y)
     }
     property point __pointer: Qt.point(0, 0)
+    // Cells read the pointer here: this area takes the hover, so they get none of their own.
+    readonly property bool __pointerInside: pointerArea.containsMouse
     MouseArea {
+        id: pointerArea
         anchors.fill: parent
         acceptedButtons: Qt.NoButton
         hoverEnabled: true
