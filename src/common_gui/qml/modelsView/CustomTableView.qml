@@ -162,9 +162,9 @@ C1.TableView {
         interval: 0
         onTriggered: view.fitColumns()
     }
-    // Columns as wide as their cells, but none wider than a third of the view, and narrowed, the
-    // widest first, until they fit beside each other: one long value (a path, a message) would push
-    // the columns after it off screen. Cells elide what does not fit and show it in a tooltip.
+    // Columns as wide as their cells, but none wider than a third of the view, and the widest
+    // narrowed first until they fit beside each other: one long value (a path, a message) would
+    // push the columns after it off screen. Cells elide what does not fit and show it in a tooltip.
     function fitColumns() {
         // The rows' cells are made when the window lays the rows out; until then there is nothing
         // to fit to, so the fit waits for a later frame (a few at the most).
@@ -189,8 +189,10 @@ C1.TableView {
             if (getColumn(i).visible)
                 shown.push(getColumn(i))
         var available = (viewport ? viewport.width : width) - 1
-        var widths = Logic.fittedWidths(shown.map(function (c) { return c.width }), available,
-                                        4 * GuiConfig.itemHeight(), Math.max(available / 3, 8 * GuiConfig.itemHeight()))
+        // Only long values give way: a name, a status or a date keeps its whole width.
+        var least = 8 * GuiConfig.itemHeight()
+        var widths = Logic.fittedWidths(shown.map(function (c) { return c.width }), available, least,
+                                        Math.max(available / 3, least))
         for (var j = 0; j < shown.length; ++j)
             shown[j].width = widths[j]
     }
