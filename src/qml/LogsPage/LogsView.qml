@@ -26,6 +26,8 @@ AdminTablePage {
         table.sqlTables = [tableName]
         table.commonClauses = ["%1"]
         table.orderBy = setup.orderBy
+        // The time and the message of a record first, the host after them.
+        table.firstColumns = setup.kind === "common" ? [0, 2, 3] : []
         table.initColumns()
         table.updateQuery()
         table.setSQLFilter(args.length > 1 && args[1] ? args[1] : [])

@@ -215,6 +215,8 @@ CustomPageInStackView {
         anchors.margins: GuiConfig.itemSpacing()
         modelApi: typeof Model !== "undefined" ? Model : null
         name: "TasksTableView"
+        // The status first after the ID: the column people come to this page for.
+        firstColumns: [0, Logic.COL.status]
         statusColumnNumber: Logic.COL.status
         statusMap: { var m = {}; m[Logic.COL.status] = root.statusNames; return m }
         // Client name and HWID go with a deletion, so they are read even when hidden.

@@ -76,6 +76,7 @@ CustomPageInStackView {
         anchors.margins: GuiConfig.itemSpacing()
         modelApi: typeof Model !== "undefined" ? Model : null
         name: "DisasterRecoveryPlanTableView"
+        firstColumns: [0, 7]
         orderBy: ""
         filterPresence: false
         statusColumnNumber: 7

@@ -470,6 +470,26 @@ Item {
             }
         }
 
+        // A wide table can put its key columns first until the user moves columns himself.
+        function test_first_columns_until_the_user_moves_them_data() {
+            return [
+                { tag: "model order", stored: {}, first: [], shown: ["Id", "Name", "State"] },
+                { tag: "status first", stored: {}, first: [2], shown: ["State", "Id", "Name"] },
+                { tag: "id, then status", stored: {}, first: [0, 2], shown: ["Id", "State", "Name"] },
+                { tag: "the user's order wins", stored: { col1: 0, col0: 1, col2: 2 }, first: [2],
+                  shown: ["Name", "Id", "State"] },
+            ]
+        }
+        function test_first_columns_until_the_user_moves_them(d) {
+            GuiConfig.storedPositions = { "ItemsTableView": d.stored }
+            var v = makeView(fieldView, { firstColumns: d.first })
+            var titles = []
+            for (var i = 0; i < v.columnCount; ++i)
+                titles.push(v.getColumn(i).title)
+            compare(titles, d.shown)
+            compare(GuiConfig.savedPositions.length, 0)
+        }
+
         // One long value does not push the columns after it off screen: its column gives way,
         // and the cell elides the value and shows it whole in a tooltip under the pointer.
         function test_long_value_keeps_later_columns_on_screen() {

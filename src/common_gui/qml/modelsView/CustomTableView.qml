@@ -37,6 +37,9 @@ C1.TableView {
     property int timerInterval: GuiConfig.updateTablePeriod() * 1000
     property var viewParams: []
     property var columnsPositionsMap: ({})
+    // Model columns shown first, in this order, until the user moves columns: the key column of a
+    // wide table (a task's status) then stands on screen in a narrow window.
+    property var firstColumns: []
     property var appliedFilters: []
     property var appliedReverseFilters: []
     property var headerFilters: []
@@ -297,7 +300,7 @@ C1.TableView {
             params.push(v === undefined ? true : !!v)
         }
         viewParams = params
-        columnsPositionsMap = GuiConfig.loadColumnsPositions(name) || {}
+        columnsPositionsMap = Logic.positionsOrDefault(GuiConfig.loadColumnsPositions(name), firstColumns, columns.length)
         __columnsReady = false
         while (columnCount > 0)
             removeColumn(0)

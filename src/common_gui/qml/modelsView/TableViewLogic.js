@@ -227,6 +227,23 @@ function fittedWidths(widths, available, least, most) {
     return capped.map(function (w) { return Math.floor(Math.min(w, Math.max(lo, least))) })
 }
 
+// The stored column positions ("col" + model column → position) when there are any; else
+// `first` in front and the other columns in their model order.
+function positionsOrDefault(stored, first, count) {
+    if (stored && Object.keys(stored).length > 0)
+        return stored
+    var map = {}
+    var order = first.filter(function (c) { return c >= 0 && c < count })
+    for (var c = 0; c < count; ++c)
+        if (order.indexOf(c) === -1)
+            order.push(c)
+    if (first.length === 0)
+        return map
+    for (var i = 0; i < order.length; ++i)
+        map["col" + order[i]] = i
+    return map
+}
+
 function inRange(x, min, max) {
     return x >= Math.min(min, max) && x <= Math.max(min, max)
 }
