@@ -13,6 +13,21 @@ ComboBox {
     font.family: GuiConfig.itemTextFont()
     font.pixelSize: GuiConfig.itemTextSize()
     leftPadding: GuiConfig.itemHeight() / 3
+    // As wide as its longest entry and the indicator, so a short list (units, days) is never
+    // shown blank or cut where the layout can give it that room.
+    readonly property real longestEntryWidth: widestEntry(model, count)
+    implicitWidth: Math.ceil(longestEntryWidth) + leftPadding + GuiConfig.itemHeight() / 2 + 2 * GuiConfig.itemSpacing()
+
+    function widestEntry(entries, n) {
+        var widest = 0
+        for (var i = 0; i < n; ++i)
+            widest = Math.max(widest, entryMetrics.advanceWidth(textAt(i)))
+        return widest
+    }
+    FontMetrics {
+        id: entryMetrics
+        font: root.font
+    }
 
     delegate: ItemDelegate {
         width: root.popup.width - 2 * GuiConfig.itemBorderWidth()

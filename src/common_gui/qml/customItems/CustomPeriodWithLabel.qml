@@ -52,7 +52,9 @@ CustomItemBackground {
     CustomSpinBoxWithLabel {
         id: spin
         x: root.shownLabelWidth
-        width: root.widthKoeff * (root.width - root.shownLabelWidth)
+        // The unit list keeps the width of its longest unit; the number takes the rest.
+        width: Math.max(0, Math.min(root.widthKoeff * (root.width - root.shownLabelWidth),
+                                    root.width - root.shownLabelWidth - unitBox.implicitWidth - GuiConfig.itemSpacing()))
         labelWidth: 0
         min: root.min
         max: root.max

@@ -12,8 +12,9 @@ CustomItemBackground {
     property real minInBytes: 0
     property real maxInBytes: 4294967295
     property int defaultIndex: 0
-    property real spinMaxWidth: 0.7 * (width - shownLabelWidth)
-    property real comboMaxWidth: 0.3 * (width - shownLabelWidth) - GuiConfig.itemSpacing()
+    // The unit list keeps the width of its longest unit; the number takes the rest.
+    property real comboMaxWidth: Math.max(unitBox.implicitWidth, 0.3 * (width - shownLabelWidth) - GuiConfig.itemSpacing())
+    property real spinMaxWidth: Math.max(0, width - shownLabelWidth - comboMaxWidth - GuiConfig.itemSpacing())
     property string promt: ""
     property var unitList: []
     property var untranslatedUnitList: []
