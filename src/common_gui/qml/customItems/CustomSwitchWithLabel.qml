@@ -16,12 +16,12 @@ SwitchDelegate {
     height: inTableHeader ? 0.8 * GuiConfig.itemHeight() : GuiConfig.itemHeight()
     width: inTableHeader ? label.length * GuiConfig.itemTextSize() * 0.7 + 3 * height
                          : (parent ? parent.width : implicitWidth)
-    // In a form column the switch takes the row and never less than its label and knob need, so
-    // the knob cannot cover the label.
+    // In a form column the switch takes the row; on a narrow one its label elides (the whole
+    // text in its tooltip) before the knob, so a long label never pushes the form past the edge.
     implicitWidth: leftPadding + itemLabel.leftMargin + itemLabel.textWidth + 2 * GuiConfig.itemSpacing() + pill.width
                    + (itemLabel.buttonShown ? GuiConfig.itemHeight() : 0)
     Layout.fillWidth: !inTableHeader
-    Layout.minimumWidth: inTableHeader ? -1 : implicitWidth
+    Layout.minimumWidth: inTableHeader ? -1 : pill.width + 2 * GuiConfig.itemHeight()
     // Outside a table header the label starts where the other labels of its column start.
     leftPadding: inTableHeader ? 1.5 * GuiConfig.itemSpacing() : 0
     // In a form the label ends before the knob; where the row is too narrow it elides.
