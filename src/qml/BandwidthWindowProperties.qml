@@ -6,8 +6,11 @@ import KSDb 1.0
 
 // One bandwidth window of an owner (a rule or a client): backup and restore bandwidths between two
 // times of day. "add" takes the owner's id, "clone" a row and its owner, "edit" a row.
-CustomPageInStackView {
+PropertyPage {
     id: root
+    formWidth: GuiConfig.widthOfPageGridColumn()
+    applyEnabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? root.updateCommand : root.addCommand)
+    onApplyClicked: root.save()
     // The page's name in the warning about unknown arguments.
     property string logName: ""
     property bool cloneAllowed: false
@@ -26,7 +29,6 @@ CustomPageInStackView {
     readonly property alias restoreField: restoreField
     readonly property alias startCalendar: startCalendar
     readonly property alias endCalendar: endCalendar
-    readonly property alias applyButton: apply
 
     function known(args) {
         if (!args || args.length < 2)
@@ -86,11 +88,6 @@ CustomPageInStackView {
         return true
     }
 
-    ApplyButton {
-        id: apply
-        enabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? root.updateCommand : root.addCommand)
-        onClicked: root.save()
-    }
     CustomCalendarDialog {
         id: startCalendar
         isOnlyTime: true
@@ -101,47 +98,39 @@ CustomPageInStackView {
         isOnlyTime: true
         onAccepted: root.endText = getTime()
     }
-    CustomScrollView {
-        id: scroll
-        Item {
-            width: scroll.viewport.width
-            height: group.height + GuiConfig.spacingOfPageBlock()
-            CustomGroup {
-                id: group
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(GuiConfig.widthOfPageGridColumn(), parent.width)
-                CustomColumnLayout {
-                    CustomSpinBoxWithLabel {
-                        id: backupField
-                        label: qsTr("Backup bandwidth")
-                        mark: qsTr("MB/sec")
-                        min: 0
-                        max: 100000
-                        value: 0
-                        Layout.fillWidth: true
-                    }
-                    CustomSpinBoxWithLabel {
-                        id: restoreField
-                        label: qsTr("Restore bandwidth")
-                        mark: qsTr("MB/sec")
-                        min: 0
-                        max: 100000
-                        value: 0
-                        Layout.fillWidth: true
-                    }
-                    CustomDateTextField {
-                        label: qsTr("Window start")
-                        text: root.startText.substring(0, 5)
-                        Layout.fillWidth: true
-                        onButtonClicked: startCalendar.open()
-                    }
-                    CustomDateTextField {
-                        label: qsTr("Window end")
-                        text: root.endText.substring(0, 5)
-                        Layout.fillWidth: true
-                        onButtonClicked: endCalendar.open()
-                    }
-                }
+    CustomGroup {
+        id: group
+        Layout.fillWidth: true
+        CustomColumnLayout {
+            CustomSpinBoxWithLabel {
+                id: backupField
+                label: qsTr("Backup bandwidth")
+                mark: qsTr("MB/sec")
+                min: 0
+                max: 100000
+                value: 0
+                Layout.fillWidth: true
+            }
+            CustomSpinBoxWithLabel {
+                id: restoreField
+                label: qsTr("Restore bandwidth")
+                mark: qsTr("MB/sec")
+                min: 0
+                max: 100000
+                value: 0
+                Layout.fillWidth: true
+            }
+            CustomDateTextField {
+                label: qsTr("Window start")
+                text: root.startText.substring(0, 5)
+                Layout.fillWidth: true
+                onButtonClicked: startCalendar.open()
+            }
+            CustomDateTextField {
+                label: qsTr("Window end")
+                text: root.endText.substring(0, 5)
+                Layout.fillWidth: true
+                onButtonClicked: endCalendar.open()
             }
         }
     }

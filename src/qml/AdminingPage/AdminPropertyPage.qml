@@ -6,20 +6,16 @@ import customItems 1.0
 import ".."
 import "AdminPagesLogic.js" as Logic
 
-// A property page of the administration: one block of labelled fields centred at the top, the
-// Apply button in the title bar, and the command seam. A refused or failed apply keeps the page
-// and everything typed in it.
-CustomPageInStackView {
+// A property page of the administration: one block of labelled fields in the common frame, and
+// the command seam. A refused or failed apply keeps the page and everything typed in it.
+PropertyPage {
     id: page
     default property alias fields: form.data
     property alias form: form
-    property alias applyButtonItem: apply
     property string headerText: qsTr("Properties")
-    property bool applyEnabled: true
-    property bool hasApply: true
+    formWidth: 18 * GuiConfig.itemHeight()
     // Runs a catalogue command; a test may wrap it to see the arguments.
     property var exec: function (command, args) { return KSDb.exec(command, args) }
-    signal applyClicked()
 
     function run(command, args) {
         try {
@@ -58,29 +54,11 @@ CustomPageInStackView {
         return value
     }
 
-    ApplyButtonOfPropertyPage {
-        id: apply
-        visible: page.hasApply
-        enabled: page.applyEnabled
-        onClicked: page.applyClicked()
-    }
-    ScrollView {
-        id: scroll
-        anchors.fill: parent
-        contentWidth: availableWidth
-        clip: true
-        ScrollBar.vertical.policy: ScrollBar.AsNeeded
-        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-        CustomGroup {
-            id: block
-            x: Math.max(GuiConfig.itemSpacing(), (scroll.availableWidth - width) / 2)
-            y: GuiConfig.itemSpacing()
-            width: Math.min(scroll.availableWidth - 2 * GuiConfig.itemSpacing(), 18 * GuiConfig.itemHeight())
-            CustomColumnLayout {
-                id: form
-                width: parent.width
-                headerText: page.headerText
-            }
+    CustomGroup {
+        Layout.fillWidth: true
+        CustomColumnLayout {
+            id: form
+            headerText: page.headerText
         }
     }
 }

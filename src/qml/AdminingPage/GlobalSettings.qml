@@ -93,7 +93,7 @@ CustomPageInStackView {
     }
     Component.onCompleted: load()
 
-    ApplyButtonOfPropertyPage {
+    ApplyButton {
         visible: page.editing
         enabled: KSDb.checkUsersPermissions(KSDb.UpdateGlobalConf, "")
         onClicked: page.apply()

@@ -13,8 +13,11 @@ import "ReplicationLogic.js" as Logic
 
 // The replication rule editor: what is replicated from which client, where it is unpacked, how
 // often and how many replicas are kept. A failed Apply keeps the page and everything typed in it.
-CustomPageInStackView {
+PropertyPage {
     id: root
+    formWidth: 2 * GuiConfig.widthOfPageGridColumn() + GuiConfig.spacingOfPageBlock()
+    applyEnabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdateRemoteReplics : KSDb.AddRemoteReplics)
+    onApplyClicked: root.save()
     pageName: "Remote replication properties"
     title: qsTr("Remote replication properties")
 
@@ -50,7 +53,6 @@ CustomPageInStackView {
     readonly property alias moduleSettings: moduleSettings
     readonly property alias restoreSettings: restoreSettings
     readonly property alias ksfdSettings: ksfdSettings
-    readonly property alias applyButton: apply
 
     readonly property var warningTexts: ({
         "no modules": qsTr("Current client has no available modules."),
@@ -344,204 +346,187 @@ CustomPageInStackView {
     CustomCalendarDialog { id: endCalendar; onAccepted: root.validityEnd = getDateTime() }
     CustomCalendarDialog { id: windowStartCalendar; isOnlyTime: true; onAccepted: root.windowStart = getTime() }
     CustomCalendarDialog { id: windowEndCalendar; isOnlyTime: true; onAccepted: root.windowEnd = getTime() }
-    ApplyButton {
-        id: apply
-        enabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdateRemoteReplics : KSDb.AddRemoteReplics)
-        onClicked: root.save()
-    }
 
-    CustomScrollView {
-        id: scroll
-        Item {
-            width: scroll.viewport.width
-            height: grid.height + 2 * GuiConfig.spacingOfPageBlock()
-            Flow {
-                id: grid
-                readonly property real itemWidth: Math.min(GuiConfig.widthOfPageGridColumn(), parent.width)
-                readonly property int columns: parent.width > 2 * GuiConfig.widthOfPageGridColumn() + spacing ? 2 : 1
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: columns * itemWidth + (columns - 1) * spacing
-                spacing: GuiConfig.spacingOfPageBlock()
+    FormGrid {
+        id: grid
 
-                CustomGroup {
-                    width: grid.itemWidth
-                    enabled: root.editorState !== "edit"
-                    CustomColumnLayout {
-                        headerText: qsTr("Source")
-                        CustomComboBoxWithLabel {
-                            id: sourceBox
-                            label: qsTr("Client")
-                            Layout.fillWidth: true
-                            onSelected: root.sourceChosen(true)
-                        }
-                        RowLayout {
-                            spacing: GuiConfig.itemSpacing()
-                            Layout.fillWidth: true
-                            function getLabelLength() { return moduleBox.getLabelLength() }
-                            function setLabelWidth(width) { moduleBox.setLabelWidth(width) }
-                            CustomComboBoxWithLabel {
-                                id: moduleBox
-                                label: qsTr("Resource type")
-                                Layout.fillWidth: true
-                                Layout.preferredWidth: GuiConfig.itemHeight()
-                                onSelected: root.moduleChosen()
-                            }
-                            ThreeDotButton {
-                                enabled: moduleSettings.listModel.count > 0
-                                Layout.preferredWidth: GuiConfig.itemHeight() / 2
-                                onClicked: moduleSettings.open()
-                            }
-                        }
-                        PathRow {
-                            id: resourceRow
-                            label: qsTr("Resource")
-                            field.isRequiredField: true
-                            enabled: moduleBox.model.length > 0
-                            onPick: root.openSelector(0)
-                        }
+        CustomGroup {
+            width: grid.itemWidth
+            enabled: root.editorState !== "edit"
+            CustomColumnLayout {
+                headerText: qsTr("Source")
+                CustomComboBoxWithLabel {
+                    id: sourceBox
+                    label: qsTr("Client")
+                    Layout.fillWidth: true
+                    onSelected: root.sourceChosen(true)
+                }
+                RowLayout {
+                    spacing: GuiConfig.itemSpacing()
+                    Layout.fillWidth: true
+                    function getLabelLength() { return moduleBox.getLabelLength() }
+                    function setLabelWidth(width) { moduleBox.setLabelWidth(width) }
+                    CustomComboBoxWithLabel {
+                        id: moduleBox
+                        label: qsTr("Resource type")
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: GuiConfig.itemHeight()
+                        onSelected: root.moduleChosen()
+                    }
+                    ThreeDotButton {
+                        enabled: moduleSettings.listModel.count > 0
+                        Layout.preferredWidth: GuiConfig.itemHeight() / 2
+                        onClicked: moduleSettings.open()
                     }
                 }
+                PathRow {
+                    id: resourceRow
+                    label: qsTr("Resource")
+                    field.isRequiredField: true
+                    enabled: moduleBox.model.length > 0
+                    onPick: root.openSelector(0)
+                }
+            }
+        }
 
-                CustomGroup {
-                    width: grid.itemWidth
-                    enabled: root.editorState !== "edit"
-                    CustomColumnLayout {
-                        headerText: qsTr("Destination")
-                        CustomComboBoxWithLabel {
-                            id: destBox
-                            label: qsTr("Client")
-                            Layout.fillWidth: true
-                            onSelected: root.destinationChosen()
-                        }
-                        PathRow {
-                            id: destRow
-                            label: qsTr("Directory of unpack")
-                            field.isRequiredField: true
-                            enabled: root.destHasModules
-                            onPick: root.openSelector(1)
-                        }
-                        RowLayout {
-                            spacing: GuiConfig.itemSpacing()
-                            Layout.fillWidth: true
-                            function getLabelLength() { return restoreField.getLabelLength() }
-                            function setLabelWidth(width) { restoreField.setLabelWidth(width) }
-                            CustomTextFieldWithLabel {
-                                id: restoreField
-                                label: qsTr("Restore parameters of module:")
-                                isReadOnly: true
-                                Layout.fillWidth: true
-                                Layout.preferredWidth: GuiConfig.itemHeight()
-                            }
-                            ThreeDotButton {
-                                enabled: root.editorState !== "edit" && restoreSettings.listModel.count > 0
-                                Layout.preferredWidth: GuiConfig.itemHeight() / 2
-                                onClicked: restoreSettings.open()
-                            }
-                        }
+        CustomGroup {
+            width: grid.itemWidth
+            enabled: root.editorState !== "edit"
+            CustomColumnLayout {
+                headerText: qsTr("Destination")
+                CustomComboBoxWithLabel {
+                    id: destBox
+                    label: qsTr("Client")
+                    Layout.fillWidth: true
+                    onSelected: root.destinationChosen()
+                }
+                PathRow {
+                    id: destRow
+                    label: qsTr("Directory of unpack")
+                    field.isRequiredField: true
+                    enabled: root.destHasModules
+                    onPick: root.openSelector(1)
+                }
+                RowLayout {
+                    spacing: GuiConfig.itemSpacing()
+                    Layout.fillWidth: true
+                    function getLabelLength() { return restoreField.getLabelLength() }
+                    function setLabelWidth(width) { restoreField.setLabelWidth(width) }
+                    CustomTextFieldWithLabel {
+                        id: restoreField
+                        label: qsTr("Restore parameters of module:")
+                        isReadOnly: true
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: GuiConfig.itemHeight()
+                    }
+                    ThreeDotButton {
+                        enabled: root.editorState !== "edit" && restoreSettings.listModel.count > 0
+                        Layout.preferredWidth: GuiConfig.itemHeight() / 2
+                        onClicked: restoreSettings.open()
                     }
                 }
+            }
+        }
 
-                CustomGroup {
-                    width: grid.itemWidth
-                    CustomColumnLayout {
-                        headerText: qsTr("Parameters")
-                        RowLayout {
-                            spacing: GuiConfig.itemSpacing()
-                            Layout.fillWidth: true
-                            function getLabelLength() { return periodCount.getLabelLength() }
-                            function setLabelWidth(width) { periodCount.setLabelWidth(width) }
-                            CustomSpinBoxWithLabel {
-                                id: periodCount
-                                label: qsTr("Run each")
-                                min: 1
-                                max: 99999
-                                value: 1
-                                Layout.fillWidth: true
-                            }
-                            CustomComboBox {
-                                id: periodUnit
-                                model: [qsTr("mins"), qsTr("hours"), qsTr("days")]
-                                Layout.preferredWidth: 4 * GuiConfig.itemHeight()
-                                function getCurrentIndex() { return currentIndex }
-                                function setCurrentIndex(i) { currentIndex = i }
-                            }
-                        }
-                        CustomSpinBoxWithLabel {
-                            id: keepField
-                            label: qsTr("Keep replicas")
-                            min: 1
-                            max: 99999
-                            value: 1
-                            Layout.fillWidth: true
-                        }
-                        CustomDateTextField {
-                            label: qsTr("Validity start period")
-                            text: root.dateText(root.validityStart)
-                            Layout.fillWidth: true
-                            onButtonClicked: { startCalendar.setDateTime(root.validityStart); startCalendar.open() }
-                        }
-                        CustomDateTextField {
-                            label: qsTr("Validity end period")
-                            text: root.dateText(root.validityEnd)
-                            Layout.fillWidth: true
-                            onButtonClicked: { endCalendar.setDateTime(root.validityEnd); endCalendar.open() }
-                        }
-                        CustomDateTextField {
-                            label: qsTr("Work windows start")
-                            text: root.windowStart.substring(0, 5)
-                            Layout.fillWidth: true
-                            onButtonClicked: { windowStartCalendar.setTime(root.windowStart); windowStartCalendar.open() }
-                        }
-                        CustomDateTextField {
-                            label: qsTr("Work windows end")
-                            text: root.windowEnd.substring(0, 5)
-                            Layout.fillWidth: true
-                            onButtonClicked: { windowEndCalendar.setTime(root.windowEnd); windowEndCalendar.open() }
-                        }
-                        CustomComboBoxWithLabel {
-                            id: poolBox
-                            label: qsTr("Pool")
-                            Layout.fillWidth: true
-                        }
-                        DefButton {
-                            buttonText: qsTr("Common module settings")
-                            enabled: ksfdSettings.listModel.count > 0
-                            Layout.alignment: Qt.AlignHCenter
-                            onClicked: ksfdSettings.open()
-                        }
+        CustomGroup {
+            width: grid.itemWidth
+            CustomColumnLayout {
+                headerText: qsTr("Parameters")
+                RowLayout {
+                    spacing: GuiConfig.itemSpacing()
+                    Layout.fillWidth: true
+                    function getLabelLength() { return periodCount.getLabelLength() }
+                    function setLabelWidth(width) { periodCount.setLabelWidth(width) }
+                    CustomSpinBoxWithLabel {
+                        id: periodCount
+                        label: qsTr("Run each")
+                        min: 1
+                        max: 99999
+                        value: 1
+                        Layout.fillWidth: true
+                    }
+                    CustomComboBox {
+                        id: periodUnit
+                        model: [qsTr("mins"), qsTr("hours"), qsTr("days")]
+                        Layout.preferredWidth: 4 * GuiConfig.itemHeight()
+                        function getCurrentIndex() { return currentIndex }
+                        function setCurrentIndex(i) { currentIndex = i }
                     }
                 }
+                CustomSpinBoxWithLabel {
+                    id: keepField
+                    label: qsTr("Keep replicas")
+                    min: 1
+                    max: 99999
+                    value: 1
+                    Layout.fillWidth: true
+                }
+                CustomDateTextField {
+                    label: qsTr("Validity start period")
+                    text: root.dateText(root.validityStart)
+                    Layout.fillWidth: true
+                    onButtonClicked: { startCalendar.setDateTime(root.validityStart); startCalendar.open() }
+                }
+                CustomDateTextField {
+                    label: qsTr("Validity end period")
+                    text: root.dateText(root.validityEnd)
+                    Layout.fillWidth: true
+                    onButtonClicked: { endCalendar.setDateTime(root.validityEnd); endCalendar.open() }
+                }
+                CustomDateTextField {
+                    label: qsTr("Work windows start")
+                    text: root.windowStart.substring(0, 5)
+                    Layout.fillWidth: true
+                    onButtonClicked: { windowStartCalendar.setTime(root.windowStart); windowStartCalendar.open() }
+                }
+                CustomDateTextField {
+                    label: qsTr("Work windows end")
+                    text: root.windowEnd.substring(0, 5)
+                    Layout.fillWidth: true
+                    onButtonClicked: { windowEndCalendar.setTime(root.windowEnd); windowEndCalendar.open() }
+                }
+                CustomComboBoxWithLabel {
+                    id: poolBox
+                    label: qsTr("Pool")
+                    Layout.fillWidth: true
+                }
+                DefButton {
+                    buttonText: qsTr("Common module settings")
+                    enabled: ksfdSettings.listModel.count > 0
+                    Layout.alignment: Qt.AlignHCenter
+                    onClicked: ksfdSettings.open()
+                }
+            }
+        }
 
-                CustomGroup {
-                    width: grid.itemWidth
-                    CustomColumnLayout {
-                        id: notifications
-                        headerText: qsTr("Notifications")
-                        readonly property var boxes: [normalBox, exceptionBox, validityBox, capacityBox]
-                        readonly property var ccs: [normalCC, exceptionCC, validityCC, capacityCC]
-                        function setGroups(names) { boxes.forEach(function (b) { b.setModel(names) }) }
-                        function values() {
-                            var out = []
-                            for (var i = 0; i < boxes.length; ++i)
-                                out.push(boxes[i].currentText, ccs[i].text)
-                            return out
-                        }
-                        function load(v) {
-                            for (var i = 0; i < boxes.length; ++i) {
-                                boxes[i].setCurrentText(v[2 * i])
-                                ccs[i].text = v[2 * i + 1] === null || v[2 * i + 1] === undefined ? "" : v[2 * i + 1]
-                            }
-                        }
-                        CustomComboBoxWithLabel { id: normalBox; label: qsTr("Normal notify"); Layout.fillWidth: true }
-                        CustomTextFieldWithLabel { id: normalCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
-                        CustomComboBoxWithLabel { id: exceptionBox; label: qsTr("Exception notify"); Layout.fillWidth: true }
-                        CustomTextFieldWithLabel { id: exceptionCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
-                        CustomComboBoxWithLabel { id: validityBox; label: qsTr("Rule validity notify"); Layout.fillWidth: true }
-                        CustomTextFieldWithLabel { id: validityCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
-                        CustomComboBoxWithLabel { id: capacityBox; label: qsTr("End storage capacity notify"); Layout.fillWidth: true }
-                        CustomTextFieldWithLabel { id: capacityCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
+        CustomGroup {
+            width: grid.itemWidth
+            CustomColumnLayout {
+                id: notifications
+                headerText: qsTr("Notifications")
+                readonly property var boxes: [normalBox, exceptionBox, validityBox, capacityBox]
+                readonly property var ccs: [normalCC, exceptionCC, validityCC, capacityCC]
+                function setGroups(names) { boxes.forEach(function (b) { b.setModel(names) }) }
+                function values() {
+                    var out = []
+                    for (var i = 0; i < boxes.length; ++i)
+                        out.push(boxes[i].currentText, ccs[i].text)
+                    return out
+                }
+                function load(v) {
+                    for (var i = 0; i < boxes.length; ++i) {
+                        boxes[i].setCurrentText(v[2 * i])
+                        ccs[i].text = v[2 * i + 1] === null || v[2 * i + 1] === undefined ? "" : v[2 * i + 1]
                     }
                 }
+                CustomComboBoxWithLabel { id: normalBox; label: qsTr("Normal notify"); Layout.fillWidth: true }
+                CustomTextFieldWithLabel { id: normalCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
+                CustomComboBoxWithLabel { id: exceptionBox; label: qsTr("Exception notify"); Layout.fillWidth: true }
+                CustomTextFieldWithLabel { id: exceptionCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
+                CustomComboBoxWithLabel { id: validityBox; label: qsTr("Rule validity notify"); Layout.fillWidth: true }
+                CustomTextFieldWithLabel { id: validityCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
+                CustomComboBoxWithLabel { id: capacityBox; label: qsTr("End storage capacity notify"); Layout.fillWidth: true }
+                CustomTextFieldWithLabel { id: capacityCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
             }
         }
     }

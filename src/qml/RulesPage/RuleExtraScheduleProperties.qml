@@ -5,8 +5,12 @@ import KSDb 1.0
 import ".."
 
 // One extra launch time of a rule, in cron format.
-CustomPageInStackView {
+PropertyPage {
     id: root
+    formWidth: GuiConfig.widthOfPageGridColumn()
+    applyEnabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdateRuleExtraSchedule
+                                                                     : KSDb.AddRuleExtraSchedule)
+    onApplyClicked: root.save()
     pageName: "Extra schedule properties"
     title: qsTr("Extra schedule properties")
 
@@ -14,7 +18,6 @@ CustomPageInStackView {
     property var ownerId: 0
     property var scheduleId: 0
     readonly property alias cron: cron
-    readonly property alias applyButton: apply
 
     function set(args) {
         if (!args || args.length < 2 || (args[0] !== "add" && args[0] !== "edit")) {
@@ -57,26 +60,12 @@ CustomPageInStackView {
         return true
     }
 
-    ApplyButton {
-        id: apply
-        enabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdateRuleExtraSchedule
-                                                                         : KSDb.AddRuleExtraSchedule)
-        onClicked: root.save()
-    }
-    CustomScrollView {
-        id: scroll
-        Item {
-            width: scroll.viewport.width
-            height: group.height + GuiConfig.spacingOfPageBlock()
-            CustomGroup {
-                id: group
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(GuiConfig.widthOfPageGridColumn(), parent.width)
-                CronView {
-                    id: cron
-                    onlyCronFormat: true
-                }
-            }
+    CustomGroup {
+        id: group
+        Layout.fillWidth: true
+        CronView {
+            id: cron
+            onlyCronFormat: true
         }
     }
 }

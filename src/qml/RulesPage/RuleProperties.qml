@@ -12,8 +12,11 @@ import "RuleLogic.js" as RuleLogic
 
 // The rule editor: creates one rule per pending resource of one client and module (Add, Clone,
 // a client's request) or edits one rule; nothing reaches the catalogue before the save.
-CustomPageInStackView {
+PropertyPage {
     id: root
+    formWidth: 2 * GuiConfig.widthOfPageGridColumn() + GuiConfig.spacingOfPageBlock()
+    applyEnabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdateRule : KSDb.AddRule)
+    onApplyClicked: root.save()
     pageName: "Rule properties"
     title: qsTr("Global schedule properties")
 
@@ -70,7 +73,6 @@ CustomPageInStackView {
     readonly property alias moduleSettings: moduleSettings
     readonly property alias ksfdSettings: ksfdSettings
     readonly property alias fileSelector: fileSelector
-    readonly property alias applyButton: apply
     readonly property alias addButton: addResource
 
     // ------------------------------------------------------------------ helpers
@@ -514,371 +516,353 @@ CustomPageInStackView {
         onAccepted: root.validityEnd = getDateTime()
     }
 
-    ApplyButton {
-        id: apply
-        enabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdateRule : KSDb.AddRule)
-        onClicked: root.save()
-    }
 
-    CustomScrollView {
-        id: scroll
-        Item {
-            width: scroll.viewport.width
-            height: grid.height + 2 * GuiConfig.spacingOfPageBlock()
-            // Groups of one column width, two side by side when the page is wide enough.
-            Flow {
-                id: grid
-                readonly property real itemWidth: Math.min(GuiConfig.widthOfPageGridColumn(), parent.width)
-                readonly property int columns: parent.width > 2 * GuiConfig.widthOfPageGridColumn() + spacing ? 2 : 1
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: columns * itemWidth + (columns - 1) * spacing
-                spacing: GuiConfig.spacingOfPageBlock()
+    FormGrid {
+        id: grid
 
-                CustomGroup {
-                    width: grid.itemWidth
-                    CustomColumnLayout {
-                        headerText: qsTr("Rule parameters")
-                        CustomTextFieldWithLabel {
-                            id: nameField
-                            label: qsTr("Rule name")
-                            placeholdertext: qsTr("Input name ..")
-                            isRequiredField: root.stateRules.nameRequired
-                            enabled: root.stateRules.nameEditable
-                            Layout.fillWidth: true
-                        }
-                        CustomComboBoxWithLabel {
-                            id: clientBox
-                            label: qsTr("Client")
-                            enabled: !root.stateRules.fixedChoice
-                            Layout.fillWidth: true
-                            onSelected: root.reactToClient(true)
-                        }
-                        CustomTextFieldWithLabel {
-                            id: hwidField
-                            label: qsTr("HWID")
-                            text: root.hwid
-                            visible: false
-                            Layout.fillWidth: true
-                        }
-                        RowLayout {
-                            spacing: GuiConfig.itemSpacing()
-                            Layout.fillWidth: true
-                            function getLabelLength() { return moduleBox.getLabelLength() }
-                            function setLabelWidth(width) { moduleBox.setLabelWidth(width) }
-                            CustomComboBoxWithLabel {
-                                id: moduleBox
-                                label: qsTr("Resource type")
-                                enabled: !root.stateRules.fixedChoice
-                                specialModuleSorting: true
-                                Layout.fillWidth: true
-                                Layout.preferredWidth: GuiConfig.itemHeight()
-                                onSelected: root.resetModuleFields()
-                                onCurrentTextChanged: pendingModel.clear()
-                            }
-                            ThreeDotButton {
-                                enabled: moduleSettings.modelCount() > 0 || moduleSettings.listModel.count > 0
-                                Layout.preferredWidth: GuiConfig.itemHeight() / 2
-                                onClicked: moduleSettings.open()
-                            }
-                        }
-                        PathRow {
-                            id: resourceRow
-                            label: qsTr("Resource")
-                            enabled: RuleLogic.resourceEditable(root.editorState, moduleBox.model.length)
-                            onPick: root.openSelector(0)
-                        }
-                        CustomComboBoxWithLabel {
-                            id: backupTypeBox
-                            label: qsTr("Backup type")
-                            enabled: !root.stateRules.fixedChoice
-                            Layout.fillWidth: true
-                        }
-                        AddBigResourceButton {
-                            id: addResource
-                            buttonText: qsTr("Add resource")
-                            visible: root.stateRules.pending
-                            enabled: RuleLogic.pendingAllowed(root.editorState, backupTypeBox.model.length)
-                            opacity: enabled ? 1 : 0.4
-                            Layout.alignment: Qt.AlignHCenter
-                            MouseArea {
-                                anchors.fill: parent
-                                enabled: !parent.enabled
-                            }
-                            onClicked: if (enabled) root.addPending()
+        CustomGroup {
+            width: grid.itemWidth
+            CustomColumnLayout {
+                headerText: qsTr("Rule parameters")
+                CustomTextFieldWithLabel {
+                    id: nameField
+                    label: qsTr("Rule name")
+                    placeholdertext: qsTr("Input name ..")
+                    isRequiredField: root.stateRules.nameRequired
+                    enabled: root.stateRules.nameEditable
+                    Layout.fillWidth: true
+                }
+                CustomComboBoxWithLabel {
+                    id: clientBox
+                    label: qsTr("Client")
+                    enabled: !root.stateRules.fixedChoice
+                    Layout.fillWidth: true
+                    onSelected: root.reactToClient(true)
+                }
+                CustomTextFieldWithLabel {
+                    id: hwidField
+                    label: qsTr("HWID")
+                    text: root.hwid
+                    visible: false
+                    Layout.fillWidth: true
+                }
+                RowLayout {
+                    spacing: GuiConfig.itemSpacing()
+                    Layout.fillWidth: true
+                    function getLabelLength() { return moduleBox.getLabelLength() }
+                    function setLabelWidth(width) { moduleBox.setLabelWidth(width) }
+                    CustomComboBoxWithLabel {
+                        id: moduleBox
+                        label: qsTr("Resource type")
+                        enabled: !root.stateRules.fixedChoice
+                        specialModuleSorting: true
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: GuiConfig.itemHeight()
+                        onSelected: root.resetModuleFields()
+                        onCurrentTextChanged: pendingModel.clear()
+                    }
+                    ThreeDotButton {
+                        enabled: moduleSettings.modelCount() > 0 || moduleSettings.listModel.count > 0
+                        Layout.preferredWidth: GuiConfig.itemHeight() / 2
+                        onClicked: moduleSettings.open()
+                    }
+                }
+                PathRow {
+                    id: resourceRow
+                    label: qsTr("Resource")
+                    enabled: RuleLogic.resourceEditable(root.editorState, moduleBox.model.length)
+                    onPick: root.openSelector(0)
+                }
+                CustomComboBoxWithLabel {
+                    id: backupTypeBox
+                    label: qsTr("Backup type")
+                    enabled: !root.stateRules.fixedChoice
+                    Layout.fillWidth: true
+                }
+                AddBigResourceButton {
+                    id: addResource
+                    buttonText: qsTr("Add resource")
+                    visible: root.stateRules.pending
+                    enabled: RuleLogic.pendingAllowed(root.editorState, backupTypeBox.model.length)
+                    opacity: enabled ? 1 : 0.4
+                    Layout.alignment: Qt.AlignHCenter
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: !parent.enabled
+                    }
+                    onClicked: if (enabled) root.addPending()
+                }
+                Text {
+                    visible: pendingModel.count > 0
+                    text: qsTr("List of rules")
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    font.family: GuiConfig.itemTextFont()
+                    font.pixelSize: GuiConfig.itemTextSize()
+                    color: GuiConfig.textColorOfBlockHeader()
+                }
+                ListView {
+                    id: pendingList
+                    visible: pendingModel.count > 0
+                    model: pendingModel
+                    clip: true
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Math.min(count, 5) * GuiConfig.itemHeightWithSpacings()
+                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                    delegate: RowLayout {
+                        width: pendingList.width
+                        height: GuiConfig.itemHeightWithSpacings()
+                        spacing: GuiConfig.itemSpacing()
+                        CustomTextField {
+                            text: model.name
+                            Layout.preferredWidth: 0.3 * parent.width
+                            onTextChanged: if (text !== model.name) pendingModel.setProperty(index, "name", text)
                         }
                         Text {
-                            visible: pendingModel.count > 0
-                            text: qsTr("List of rules")
+                            text: model.client_name + " · " + model.resource_type + " · " + model.resource
+                            elide: Text.ElideMiddle
                             Layout.fillWidth: true
-                            horizontalAlignment: Text.AlignHCenter
                             font.family: GuiConfig.itemTextFont()
                             font.pixelSize: GuiConfig.itemTextSize()
-                            color: GuiConfig.textColorOfBlockHeader()
+                            color: GuiConfig.textColorOfEnabledItem2()
+                            CustomToolTip { text: parent.text; visible: tipArea.containsMouse }
+                            MouseArea { id: tipArea; anchors.fill: parent; hoverEnabled: true }
                         }
-                        ListView {
-                            id: pendingList
-                            visible: pendingModel.count > 0
-                            model: pendingModel
-                            clip: true
-                            Layout.fillWidth: true
-                            Layout.preferredHeight: Math.min(count, 5) * GuiConfig.itemHeightWithSpacings()
-                            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-                            delegate: RowLayout {
-                                width: pendingList.width
-                                height: GuiConfig.itemHeightWithSpacings()
-                                spacing: GuiConfig.itemSpacing()
-                                CustomTextField {
-                                    text: model.name
-                                    Layout.preferredWidth: 0.3 * parent.width
-                                    onTextChanged: if (text !== model.name) pendingModel.setProperty(index, "name", text)
-                                }
-                                Text {
-                                    text: model.client_name + " · " + model.resource_type + " · " + model.resource
-                                    elide: Text.ElideMiddle
-                                    Layout.fillWidth: true
-                                    font.family: GuiConfig.itemTextFont()
-                                    font.pixelSize: GuiConfig.itemTextSize()
-                                    color: GuiConfig.textColorOfEnabledItem2()
-                                    CustomToolTip { text: parent.text; visible: tipArea.containsMouse }
-                                    MouseArea { id: tipArea; anchors.fill: parent; hoverEnabled: true }
-                                }
-                                CustomIconedButton {
-                                    state: "SmallInfoButton"
-                                    CustomToolTip {
-                                        visible: parent.containsMouse !== undefined && parent.containsMouse
-                                        text: RuleLogic.entryInfo(pendingModel.get(index), qsTr("Inf")).map(function (p) {
-                                            return qsTranslate("RuleProperties", p[0]) + " " + p[1]
-                                        }).join("\n")
-                                    }
-                                }
-                                CustomIconedButton {
-                                    state: "DeleteButton"
-                                    onClicked: pendingModel.remove(index)
-                                }
+                        CustomIconedButton {
+                            state: "SmallInfoButton"
+                            CustomToolTip {
+                                visible: parent.containsMouse !== undefined && parent.containsMouse
+                                text: RuleLogic.entryInfo(pendingModel.get(index), qsTr("Inf")).map(function (p) {
+                                    return qsTranslate("RuleProperties", p[0]) + " " + p[1]
+                                }).join("\n")
                             }
                         }
+                        CustomIconedButton {
+                            state: "DeleteButton"
+                            onClicked: pendingModel.remove(index)
+                        }
                     }
                 }
+            }
+        }
 
-                CustomGroup {
-                    width: grid.itemWidth
-                    CustomColumnLayout {
-                        headerText: qsTr("Extra rule parameters")
-                        CustomSpinBoxWithLabel {
-                            id: capacityField
-                            label: qsTr("Storage capacity")
-                            mark: qsTr("Gb")
-                            min: 0
-                            max: 999999999
-                            value: 10
-                            isUnlim: !root.ruleCapacityLimited
-                            enabled: root.ruleCapacityLimited
-                            Layout.fillWidth: true
-                        }
-                        CustomSpinBoxWithLabel {
-                            id: clientCapacityField
-                            label: qsTr("Client storage capacity")
-                            mark: qsTr("Gb")
-                            min: 0
-                            max: 999999999
-                            isUnlim: !root.clientCapacityLimited
-                            enabled: root.clientCapacityLimited
-                            Layout.fillWidth: true
-                        }
-                        CustomSpinBoxWithLabel {
-                            id: priorityField
-                            label: qsTr("Priority")
-                            min: 100
-                            max: 999999
-                            value: 100
-                            Layout.fillWidth: true
-                        }
-                        CustomComboBoxWithLabel {
-                            id: cryptoBox
-                            label: qsTr("Crypto")
-                            enabled: !root.stateRules.fixedChoice && model.length > 0
-                            Layout.fillWidth: true
-                        }
-                        PathRow {
-                            id: normalScriptRow
-                            label: qsTr("Normal script")
-                            placeholder: qsTr("Path...")
-                            onPick: root.openSelector(1)
-                        }
-                        PathRow {
-                            id: exceptionScriptRow
-                            label: qsTr("Exception script")
-                            placeholder: qsTr("Path...")
-                            onPick: root.openSelector(2)
-                        }
-                        PathRow {
-                            id: restoreScriptRow
-                            label: qsTr("Restore script")
-                            placeholder: qsTr("Path...")
-                            onPick: root.openSelector(3)
-                        }
-                    }
+        CustomGroup {
+            width: grid.itemWidth
+            CustomColumnLayout {
+                headerText: qsTr("Extra rule parameters")
+                CustomSpinBoxWithLabel {
+                    id: capacityField
+                    label: qsTr("Storage capacity")
+                    mark: qsTr("Gb")
+                    min: 0
+                    max: 999999999
+                    value: 10
+                    isUnlim: !root.ruleCapacityLimited
+                    enabled: root.ruleCapacityLimited
+                    Layout.fillWidth: true
                 }
+                CustomSpinBoxWithLabel {
+                    id: clientCapacityField
+                    label: qsTr("Client storage capacity")
+                    mark: qsTr("Gb")
+                    min: 0
+                    max: 999999999
+                    isUnlim: !root.clientCapacityLimited
+                    enabled: root.clientCapacityLimited
+                    Layout.fillWidth: true
+                }
+                CustomSpinBoxWithLabel {
+                    id: priorityField
+                    label: qsTr("Priority")
+                    min: 100
+                    max: 999999
+                    value: 100
+                    Layout.fillWidth: true
+                }
+                CustomComboBoxWithLabel {
+                    id: cryptoBox
+                    label: qsTr("Crypto")
+                    enabled: !root.stateRules.fixedChoice && model.length > 0
+                    Layout.fillWidth: true
+                }
+                PathRow {
+                    id: normalScriptRow
+                    label: qsTr("Normal script")
+                    placeholder: qsTr("Path...")
+                    onPick: root.openSelector(1)
+                }
+                PathRow {
+                    id: exceptionScriptRow
+                    label: qsTr("Exception script")
+                    placeholder: qsTr("Path...")
+                    onPick: root.openSelector(2)
+                }
+                PathRow {
+                    id: restoreScriptRow
+                    label: qsTr("Restore script")
+                    placeholder: qsTr("Path...")
+                    onPick: root.openSelector(3)
+                }
+            }
+        }
 
-                CustomGroup {
-                    width: grid.itemWidth
-                    CustomColumnLayout {
-                        headerText: qsTr("Settings")
-                        CustomSwitchWithLabel {
-                            id: enableSwitch
-                            label: qsTr("Enable after creation")
-                            checked: true
-                            visible: root.stateRules.enableShown
-                        }
-                        CustomComboBoxWithLabel {
-                            id: poolBox
-                            label: qsTr("Pool")
-                            Layout.fillWidth: true
-                            onSelected: root.poolChosen()
-                        }
-                        CustomDateTextField {
-                            label: qsTr("Validity start period")
-                            text: root.dateText(root.validityStart)
-                            Layout.fillWidth: true
-                            onButtonClicked: { startCalendar.setDateTime(root.validityStart); startCalendar.open() }
-                        }
-                        CustomDateTextField {
-                            label: qsTr("Validity end period")
-                            text: root.dateText(root.validityEnd)
-                            Layout.fillWidth: true
-                            onButtonClicked: { endCalendar.setDateTime(root.validityEnd); endCalendar.open() }
-                        }
-                        CustomSizeWithLabel {
-                            id: bufferField
-                            label: qsTr("Transfer buffer size")
-                            defaultIndex: 2
-                            minInBytes: Utils.transferBufferSizeLimits()[0]
-                            maxInBytes: Utils.transferBufferSizeLimits()[1]
-                            Layout.fillWidth: true
-                            Component.onCompleted: {
-                                var units = root.listOf(KSDb.GetSizeUnitsList, [])
-                                setUnitList(units, units)
-                                setDefaultIndex()
-                                setValue(Utils.defaultTransferBufferSize())
-                            }
-                        }
-                        DefButton {
-                            buttonText: qsTr("Common module settings")
-                            enabled: ksfdSettings.listModel.count > 0
-                            Layout.alignment: Qt.AlignHCenter
-                            onClicked: ksfdSettings.open()
-                        }
+        CustomGroup {
+            width: grid.itemWidth
+            CustomColumnLayout {
+                headerText: qsTr("Settings")
+                CustomSwitchWithLabel {
+                    id: enableSwitch
+                    label: qsTr("Enable after creation")
+                    checked: true
+                    visible: root.stateRules.enableShown
+                }
+                CustomComboBoxWithLabel {
+                    id: poolBox
+                    label: qsTr("Pool")
+                    Layout.fillWidth: true
+                    onSelected: root.poolChosen()
+                }
+                CustomDateTextField {
+                    label: qsTr("Validity start period")
+                    text: root.dateText(root.validityStart)
+                    Layout.fillWidth: true
+                    onButtonClicked: { startCalendar.setDateTime(root.validityStart); startCalendar.open() }
+                }
+                CustomDateTextField {
+                    label: qsTr("Validity end period")
+                    text: root.dateText(root.validityEnd)
+                    Layout.fillWidth: true
+                    onButtonClicked: { endCalendar.setDateTime(root.validityEnd); endCalendar.open() }
+                }
+                CustomSizeWithLabel {
+                    id: bufferField
+                    label: qsTr("Transfer buffer size")
+                    defaultIndex: 2
+                    minInBytes: Utils.transferBufferSizeLimits()[0]
+                    maxInBytes: Utils.transferBufferSizeLimits()[1]
+                    Layout.fillWidth: true
+                    Component.onCompleted: {
+                        var units = root.listOf(KSDb.GetSizeUnitsList, [])
+                        setUnitList(units, units)
+                        setDefaultIndex()
+                        setValue(Utils.defaultTransferBufferSize())
                     }
                 }
+                DefButton {
+                    buttonText: qsTr("Common module settings")
+                    enabled: ksfdSettings.listModel.count > 0
+                    Layout.alignment: Qt.AlignHCenter
+                    onClicked: ksfdSettings.open()
+                }
+            }
+        }
 
-                CustomGroup {
-                    width: grid.itemWidth
-                    CronView {
-                        id: cron
-                    }
-                }
+        CustomGroup {
+            width: grid.itemWidth
+            CronView {
+                id: cron
+            }
+        }
 
-                CustomGroup {
-                    width: grid.itemWidth
-                    CustomColumnLayout {
-                        id: periods
-                        headerText: qsTr("Verifying")
-                        readonly property var shown: root.listOf(KSDb.GetPeriodList, [true])
-                        readonly property var sent: root.listOf(KSDb.GetPeriodList, [])
-                        CustomSwitchWithLabel {
-                            id: verifySwitch
-                            label: qsTr("Verify archives each")
-                            checked: true
-                        }
-                        CustomPeriodWithLabel {
-                            id: verifyPeriod
-                            defaultIndex: 2
-                            enabled: verifySwitch.checked
-                            periodList: periods.shown
-                            untranslatedPeriodList: periods.sent
-                            Layout.fillWidth: true
-                        }
-                        CustomPeriodWithLabel {
-                            id: storageDuration
-                            label: qsTr("Storage duration")
-                            defaultIndex: 3
-                            periodList: periods.shown
-                            untranslatedPeriodList: periods.sent
-                            Layout.fillWidth: true
-                        }
-                        CustomSwitchWithLabel {
-                            id: moveSwitch
-                            label: qsTr("Move to pool after")
-                            checked: false
-                            onClicked: if (checked && movePoolBox.model.length === 0) {
-                                checked = false
-                                root.warn(qsTr("No available pools to move the backup"))
-                            }
-                        }
-                        CustomPeriodWithLabel {
-                            id: movePeriod
-                            defaultIndex: 0
-                            enabled: moveSwitch.checked
-                            periodList: periods.shown
-                            untranslatedPeriodList: periods.sent
-                            Layout.fillWidth: true
-                        }
-                        CustomComboBoxWithLabel {
-                            id: movePoolBox
-                            label: qsTr("Pool")
-                            enabled: moveSwitch.checked
-                            Layout.fillWidth: true
-                        }
-                        CustomSwitchWithLabel {
-                            id: autoDeleteSwitch
-                            label: qsTr("Auto delete")
-                            checked: false
-                        }
-                        CustomComboBoxWithLabel {
-                            id: informBox
-                            label: qsTr("Inform")
-                            Layout.fillWidth: true
-                        }
-                        CustomSwitchWithLabel {
-                            id: clientDeleteSwitch
-                            label: qsTr("Client can delete this rule archives")
-                            promt: "Client is authorised to delete this rule archives from repository"
-                            checked: true
-                        }
+        CustomGroup {
+            width: grid.itemWidth
+            CustomColumnLayout {
+                id: periods
+                headerText: qsTr("Verifying")
+                readonly property var shown: root.listOf(KSDb.GetPeriodList, [true])
+                readonly property var sent: root.listOf(KSDb.GetPeriodList, [])
+                CustomSwitchWithLabel {
+                    id: verifySwitch
+                    label: qsTr("Verify archives each")
+                    checked: true
+                }
+                CustomPeriodWithLabel {
+                    id: verifyPeriod
+                    defaultIndex: 2
+                    enabled: verifySwitch.checked
+                    periodList: periods.shown
+                    untranslatedPeriodList: periods.sent
+                    Layout.fillWidth: true
+                }
+                CustomPeriodWithLabel {
+                    id: storageDuration
+                    label: qsTr("Storage duration")
+                    defaultIndex: 3
+                    periodList: periods.shown
+                    untranslatedPeriodList: periods.sent
+                    Layout.fillWidth: true
+                }
+                CustomSwitchWithLabel {
+                    id: moveSwitch
+                    label: qsTr("Move to pool after")
+                    checked: false
+                    onClicked: if (checked && movePoolBox.model.length === 0) {
+                        checked = false
+                        root.warn(qsTr("No available pools to move the backup"))
                     }
                 }
+                CustomPeriodWithLabel {
+                    id: movePeriod
+                    defaultIndex: 0
+                    enabled: moveSwitch.checked
+                    periodList: periods.shown
+                    untranslatedPeriodList: periods.sent
+                    Layout.fillWidth: true
+                }
+                CustomComboBoxWithLabel {
+                    id: movePoolBox
+                    label: qsTr("Pool")
+                    enabled: moveSwitch.checked
+                    Layout.fillWidth: true
+                }
+                CustomSwitchWithLabel {
+                    id: autoDeleteSwitch
+                    label: qsTr("Auto delete")
+                    checked: false
+                }
+                CustomComboBoxWithLabel {
+                    id: informBox
+                    label: qsTr("Inform")
+                    Layout.fillWidth: true
+                }
+                CustomSwitchWithLabel {
+                    id: clientDeleteSwitch
+                    label: qsTr("Client can delete this rule archives")
+                    promt: "Client is authorised to delete this rule archives from repository"
+                    checked: true
+                }
+            }
+        }
 
-                CustomGroup {
-                    width: grid.itemWidth
-                    CustomColumnLayout {
-                        id: notifications
-                        headerText: qsTr("Notifications")
-                        readonly property var boxes: [normalBox, exceptionBox, verifyBox, validityBox, capacityBox]
-                        readonly property var ccs: [normalCC, exceptionCC, verifyCC, validityCC, capacityCC]
-                        function group(i) { return boxes[i].currentText }
-                        function cc(i) { return ccs[i].text }
-                        function setGroups(names) { for (var i = 0; i < boxes.length; ++i) boxes[i].setModel(names) }
-                        // Positions 24 to 35 of a stored rule, in column order.
-                        function load(v) {
-                            normalBox.setCurrentText(v[0]); normalCC.text = v[1] || ""; normalScriptRow.text = v[2] || ""
-                            exceptionBox.setCurrentText(v[3]); exceptionCC.text = v[4] || ""
-                            exceptionScriptRow.text = v[5] || ""
-                            verifyBox.setCurrentText(v[6]); verifyCC.text = v[7] || ""
-                            validityBox.setCurrentText(v[8]); validityCC.text = v[9] || ""
-                            capacityBox.setCurrentText(v[10]); capacityCC.text = v[11] || ""
-                        }
-                        CustomComboBoxWithLabel { id: normalBox; label: qsTr("Normal execution"); Layout.fillWidth: true }
-                        CustomTextFieldWithLabel { id: normalCC; label: qsTr("E-mail CC"); Layout.fillWidth: true }
-                        CustomComboBoxWithLabel { id: exceptionBox; label: qsTr("Execution with exceptions"); Layout.fillWidth: true }
-                        CustomTextFieldWithLabel { id: exceptionCC; label: qsTr("E-mail CC"); Layout.fillWidth: true }
-                        CustomComboBoxWithLabel { id: verifyBox; label: qsTr("Verify copy"); Layout.fillWidth: true }
-                        CustomTextFieldWithLabel { id: verifyCC; label: qsTr("E-mail CC"); Layout.fillWidth: true }
-                        CustomComboBoxWithLabel { id: validityBox; label: qsTr("Finish rule validity"); Layout.fillWidth: true }
-                        CustomTextFieldWithLabel { id: validityCC; label: qsTr("E-mail CC"); Layout.fillWidth: true }
-                        CustomComboBoxWithLabel { id: capacityBox; label: qsTr("Finish pool capacity"); Layout.fillWidth: true }
-                        CustomTextFieldWithLabel { id: capacityCC; label: qsTr("E-mail CC"); Layout.fillWidth: true }
-                    }
+        CustomGroup {
+            width: grid.itemWidth
+            CustomColumnLayout {
+                id: notifications
+                headerText: qsTr("Notifications")
+                readonly property var boxes: [normalBox, exceptionBox, verifyBox, validityBox, capacityBox]
+                readonly property var ccs: [normalCC, exceptionCC, verifyCC, validityCC, capacityCC]
+                function group(i) { return boxes[i].currentText }
+                function cc(i) { return ccs[i].text }
+                function setGroups(names) { for (var i = 0; i < boxes.length; ++i) boxes[i].setModel(names) }
+                // Positions 24 to 35 of a stored rule, in column order.
+                function load(v) {
+                    normalBox.setCurrentText(v[0]); normalCC.text = v[1] || ""; normalScriptRow.text = v[2] || ""
+                    exceptionBox.setCurrentText(v[3]); exceptionCC.text = v[4] || ""
+                    exceptionScriptRow.text = v[5] || ""
+                    verifyBox.setCurrentText(v[6]); verifyCC.text = v[7] || ""
+                    validityBox.setCurrentText(v[8]); validityCC.text = v[9] || ""
+                    capacityBox.setCurrentText(v[10]); capacityCC.text = v[11] || ""
                 }
+                CustomComboBoxWithLabel { id: normalBox; label: qsTr("Normal execution"); Layout.fillWidth: true }
+                CustomTextFieldWithLabel { id: normalCC; label: qsTr("E-mail CC"); Layout.fillWidth: true }
+                CustomComboBoxWithLabel { id: exceptionBox; label: qsTr("Execution with exceptions"); Layout.fillWidth: true }
+                CustomTextFieldWithLabel { id: exceptionCC; label: qsTr("E-mail CC"); Layout.fillWidth: true }
+                CustomComboBoxWithLabel { id: verifyBox; label: qsTr("Verify copy"); Layout.fillWidth: true }
+                CustomTextFieldWithLabel { id: verifyCC; label: qsTr("E-mail CC"); Layout.fillWidth: true }
+                CustomComboBoxWithLabel { id: validityBox; label: qsTr("Finish rule validity"); Layout.fillWidth: true }
+                CustomTextFieldWithLabel { id: validityCC; label: qsTr("E-mail CC"); Layout.fillWidth: true }
+                CustomComboBoxWithLabel { id: capacityBox; label: qsTr("Finish pool capacity"); Layout.fillWidth: true }
+                CustomTextFieldWithLabel { id: capacityCC; label: qsTr("E-mail CC"); Layout.fillWidth: true }
             }
         }
     }

@@ -8,8 +8,10 @@ import ".."
 
 // Attaches a block device of a media server to a block-device pool (the server does it), or
 // edits a device's description and parallel workers.
-CustomPageInStackView {
+PropertyPage {
     id: page
+    applyEnabled: page.mode !== ""
+    onApplyClicked: page.apply()
     pageName: "Block device properties"
     property string mode: ""
     property string deviceId: ""
@@ -79,8 +81,6 @@ CustomPageInStackView {
     StorageForm {
         id: form
         headerText: qsTr("Block device")
-        applyEnabled: page.mode !== ""
-        onApply: page.apply()
         CustomComboBoxWithLabel { id: pool; label: qsTr("Pool: "); enabled: page.mode === "Add"; onSelected: path.text = "/dev/"; Layout.fillWidth: true }
         RowLayout {
             Layout.fillWidth: true

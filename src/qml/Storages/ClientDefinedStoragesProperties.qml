@@ -6,8 +6,10 @@ import "StorageLogic.js" as Logic
 import ".."
 
 // A storage of a client-defined pool: its metadata pool, name and storage method.
-CustomPageInStackView {
+PropertyPage {
     id: page
+    applyEnabled: page.permitted && page.mode !== ""
+    onApplyClicked: page.apply()
     pageName: "Client defined storages properties"
     property string mode: ""
     property string storageId: ""
@@ -107,44 +109,29 @@ CustomPageInStackView {
         if (ok)
             closed()
     }
-    CustomScrollView {
-        id: scroll
-        ColumnLayout {
-            width: Math.min(scroll.viewport.width, 1.3 * GuiConfig.widthOfPageGridColumn())
-            x: Math.max(0, (scroll.viewport.width - width) / 2)
-            spacing: GuiConfig.spacingOfPageBlock()
-            CustomGroup {
-                Layout.fillWidth: true
-                CustomColumnLayout {
-                    id: form
-                    headerText: qsTr("Client defined storage")
-                    CustomComboBoxWithLabel { id: pool; label: qsTr("Client defined pool name: "); enabled: page.mode === "Add"; onSelected: page.loadMetadataPools(); Layout.fillWidth: true }
-                    CustomComboBoxWithLabel { id: metadataPool; label: qsTr("Meta data pool name: "); Layout.fillWidth: true }
-                    CustomTextFieldWithLabel { id: name; label: qsTr("Storage name: "); isRequiredField: true; Layout.fillWidth: true }
-                    CustomComboBoxWithLabel {
-                        id: storageType; label: qsTr("Storage type: "); visible: page.experimental; enabled: page.mode === "Add"
-                        model: [qsTr("Default"), qsTr("Cloud")]; Layout.fillWidth: true
-                        Component.onCompleted: setCurrentIndex(0)
-                    }
-                    CustomTextFieldWithLabel { id: host; label: qsTr("Cloud host: "); isRequiredField: true; visible: page.cloudShown; Layout.fillWidth: true }
-                    CustomTextFieldWithLabel { id: port; label: qsTr("Cloud port: "); isRequiredField: true; visible: page.cloudShown; Layout.fillWidth: true }
-                    CustomTextFieldWithLabel { id: bucket; label: qsTr("Cloud bucket: "); isRequiredField: true; visible: page.cloudShown; Layout.fillWidth: true }
-                    CustomComboBoxWithLabel { id: secure; label: qsTr("Cloud secure: "); model: ["on", "off"]; visible: page.cloudShown; Layout.fillWidth: true; Component.onCompleted: setCurrentIndex(1) }
-                    CustomTextFieldWithLabel { id: accessKey; label: qsTr("Access key ID: "); isRequiredField: true; visible: page.cloudShown; Layout.fillWidth: true }
-                    CustomTextFieldWithLabel { id: secretKey; label: qsTr("Secret key access: "); isRequiredField: true; isPassword: true; visible: page.cloudShown; Layout.fillWidth: true }
-                    CustomTextAreaWithLabel {
-                        id: description; label: qsTr("Description"); Layout.fillWidth: true
-                        Component.onCompleted: customTextArea.placeholder = qsTr("Enter description")
-                    }
-                }
+    CustomGroup {
+        Layout.fillWidth: true
+        CustomColumnLayout {
+            id: form
+            headerText: qsTr("Client defined storage")
+            CustomComboBoxWithLabel { id: pool; label: qsTr("Client defined pool name: "); enabled: page.mode === "Add"; onSelected: page.loadMetadataPools(); Layout.fillWidth: true }
+            CustomComboBoxWithLabel { id: metadataPool; label: qsTr("Meta data pool name: "); Layout.fillWidth: true }
+            CustomTextFieldWithLabel { id: name; label: qsTr("Storage name: "); isRequiredField: true; Layout.fillWidth: true }
+            CustomComboBoxWithLabel {
+                id: storageType; label: qsTr("Storage type: "); visible: page.experimental; enabled: page.mode === "Add"
+                model: [qsTr("Default"), qsTr("Cloud")]; Layout.fillWidth: true
+                Component.onCompleted: setCurrentIndex(0)
             }
-            DefButton {
-                Layout.alignment: Qt.AlignRight
-                buttonText: qsTr("Apply")
-                enabled: page.permitted && page.mode !== ""
-                onClicked: page.apply()
+            CustomTextFieldWithLabel { id: host; label: qsTr("Cloud host: "); isRequiredField: true; visible: page.cloudShown; Layout.fillWidth: true }
+            CustomTextFieldWithLabel { id: port; label: qsTr("Cloud port: "); isRequiredField: true; visible: page.cloudShown; Layout.fillWidth: true }
+            CustomTextFieldWithLabel { id: bucket; label: qsTr("Cloud bucket: "); isRequiredField: true; visible: page.cloudShown; Layout.fillWidth: true }
+            CustomComboBoxWithLabel { id: secure; label: qsTr("Cloud secure: "); model: ["on", "off"]; visible: page.cloudShown; Layout.fillWidth: true; Component.onCompleted: setCurrentIndex(1) }
+            CustomTextFieldWithLabel { id: accessKey; label: qsTr("Access key ID: "); isRequiredField: true; visible: page.cloudShown; Layout.fillWidth: true }
+            CustomTextFieldWithLabel { id: secretKey; label: qsTr("Secret key access: "); isRequiredField: true; isPassword: true; visible: page.cloudShown; Layout.fillWidth: true }
+            CustomTextAreaWithLabel {
+                id: description; label: qsTr("Description"); Layout.fillWidth: true
+                Component.onCompleted: customTextArea.placeholder = qsTr("Enter description")
             }
         }
     }
-    Component.onCompleted: form.alignLabels()
 }

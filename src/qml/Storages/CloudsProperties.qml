@@ -6,8 +6,10 @@ import KSServ 1.0
 import ".."
 
 // The S3 store of one cloud pool; the bucket list comes from the server.
-CustomPageInStackView {
+PropertyPage {
     id: page
+    applyEnabled: page.permitted && page.mode !== ""
+    onApplyClicked: page.apply()
     pageName: "Cloud properties"
     property string mode: ""
     property string cloudId: ""
@@ -116,59 +118,44 @@ CustomPageInStackView {
         if (ok)
             closed()
     }
-    CustomScrollView {
-        id: scroll
-        ColumnLayout {
-            width: Math.min(scroll.viewport.width, 1.3 * GuiConfig.widthOfPageGridColumn())
-            x: Math.max(0, (scroll.viewport.width - width) / 2)
-            spacing: GuiConfig.spacingOfPageBlock()
-            CustomGroup {
-                Layout.fillWidth: true
-                CustomColumnLayout {
-                    id: cloud
-                    headerText: qsTr("Cloud parameters")
-                    CustomTextFieldWithLabel { id: name; label: qsTr("Cloud name: "); isRequiredField: true; isReadOnly: page.editing; Layout.fillWidth: true }
-                    CustomComboBoxWithLabel { id: pool; label: qsTr("Pool: "); enabled: !page.editing; Layout.fillWidth: true }
-                    CustomTextFieldWithLabel { id: endpoint; label: qsTr("Endpoint URL: "); isRequiredField: true; isReadOnly: page.editing; onTextChanged: page.forgetBuckets(); Layout.fillWidth: true }
-                    CustomTextFieldWithLabel { id: accessKey; label: qsTr("Access key ID: "); isRequiredField: true; isReadOnly: page.editing; onTextChanged: page.forgetBuckets(); Layout.fillWidth: true }
-                    CustomTextFieldWithLabel { id: secretKey; label: qsTr("Secret key access: "); isRequiredField: true; isPassword: true; isReadOnly: page.editing; onTextChanged: page.forgetBuckets(); Layout.fillWidth: true }
-                    CustomTextFieldWithLabel { id: region; label: qsTr("Region: "); isReadOnly: page.editing; onTextChanged: page.forgetBuckets(); Layout.fillWidth: true }
-                    CustomTextFieldWithLabel { id: proxyHost; label: qsTr("Proxy host: "); isReadOnly: page.editing; onTextChanged: page.forgetBuckets(); Layout.fillWidth: true }
-                    CustomTextFieldWithLabel { id: proxyPort; label: qsTr("Proxy port: "); isReadOnly: page.editing; onTextChanged: page.forgetBuckets(); Layout.fillWidth: true }
-                    CustomTextFieldWithLabel { id: proxyUser; label: qsTr("Proxy username: "); isReadOnly: page.editing; onTextChanged: page.forgetBuckets(); Layout.fillWidth: true }
-                    CustomTextFieldWithLabel { id: proxyPassword; label: qsTr("Proxy password: "); isPassword: true; isReadOnly: page.editing; onTextChanged: page.forgetBuckets(); Layout.fillWidth: true }
-                    CustomSpinBoxWithLabel { id: workers; label: qsTr("Amount of transfer worker threads: "); min: 0; max: 1000; value: 1; Layout.fillWidth: true }
-                    CustomSwitchWithLabel {
-                        id: temporary; label: qsTr("Temporary storage using: "); checked: true; Layout.fillWidth: true
-                        visible: page.fuse[pool.currentText] === true || (page.editing && page.storedTemporaryOff)
-                    }
-                }
-            }
-            CustomGroup {
-                Layout.fillWidth: true
-                CustomColumnLayout {
-                    id: bucketGroup
-                    headerText: qsTr("Bucket parameters")
-                    CustomSwitchWithLabel {
-                        id: manual; label: qsTr("Manual bucket selection: "); enabled: accessKey.text !== "" && secretKey.text !== ""; Layout.fillWidth: true
-                        onCheckedChanged: {
-                            if (page.filling)
-                                return
-                            autoCreation.checked = !checked
-                            page.loadBuckets()
-                        }
-                    }
-                    CustomComboBoxWithLabel { id: bucket; label: qsTr("Bucket name: "); visible: manual.checked; enabled: page.buckets.length > 0; Layout.fillWidth: true }
-                    CustomSwitchWithLabel { id: autoCreation; label: qsTr("Automatic bucket creation: "); checked: true; Layout.fillWidth: true }
-                }
-            }
-            DefButton {
-                Layout.alignment: Qt.AlignRight
-                buttonText: qsTr("Apply")
-                enabled: page.permitted && page.mode !== ""
-                onClicked: page.apply()
+    CustomGroup {
+        Layout.fillWidth: true
+        CustomColumnLayout {
+            id: cloud
+            headerText: qsTr("Cloud parameters")
+            CustomTextFieldWithLabel { id: name; label: qsTr("Cloud name: "); isRequiredField: true; isReadOnly: page.editing; Layout.fillWidth: true }
+            CustomComboBoxWithLabel { id: pool; label: qsTr("Pool: "); enabled: !page.editing; Layout.fillWidth: true }
+            CustomTextFieldWithLabel { id: endpoint; label: qsTr("Endpoint URL: "); isRequiredField: true; isReadOnly: page.editing; onTextChanged: page.forgetBuckets(); Layout.fillWidth: true }
+            CustomTextFieldWithLabel { id: accessKey; label: qsTr("Access key ID: "); isRequiredField: true; isReadOnly: page.editing; onTextChanged: page.forgetBuckets(); Layout.fillWidth: true }
+            CustomTextFieldWithLabel { id: secretKey; label: qsTr("Secret key access: "); isRequiredField: true; isPassword: true; isReadOnly: page.editing; onTextChanged: page.forgetBuckets(); Layout.fillWidth: true }
+            CustomTextFieldWithLabel { id: region; label: qsTr("Region: "); isReadOnly: page.editing; onTextChanged: page.forgetBuckets(); Layout.fillWidth: true }
+            CustomTextFieldWithLabel { id: proxyHost; label: qsTr("Proxy host: "); isReadOnly: page.editing; onTextChanged: page.forgetBuckets(); Layout.fillWidth: true }
+            CustomTextFieldWithLabel { id: proxyPort; label: qsTr("Proxy port: "); isReadOnly: page.editing; onTextChanged: page.forgetBuckets(); Layout.fillWidth: true }
+            CustomTextFieldWithLabel { id: proxyUser; label: qsTr("Proxy username: "); isReadOnly: page.editing; onTextChanged: page.forgetBuckets(); Layout.fillWidth: true }
+            CustomTextFieldWithLabel { id: proxyPassword; label: qsTr("Proxy password: "); isPassword: true; isReadOnly: page.editing; onTextChanged: page.forgetBuckets(); Layout.fillWidth: true }
+            CustomSpinBoxWithLabel { id: workers; label: qsTr("Amount of transfer worker threads: "); min: 0; max: 1000; value: 1; Layout.fillWidth: true }
+            CustomSwitchWithLabel {
+                id: temporary; label: qsTr("Temporary storage using: "); checked: true; Layout.fillWidth: true
+                visible: page.fuse[pool.currentText] === true || (page.editing && page.storedTemporaryOff)
             }
         }
     }
-    Component.onCompleted: { cloud.alignLabels(); bucketGroup.alignLabels() }
+    CustomGroup {
+        Layout.fillWidth: true
+        CustomColumnLayout {
+            id: bucketGroup
+            headerText: qsTr("Bucket parameters")
+            CustomSwitchWithLabel {
+                id: manual; label: qsTr("Manual bucket selection: "); enabled: accessKey.text !== "" && secretKey.text !== ""; Layout.fillWidth: true
+                onCheckedChanged: {
+                    if (page.filling)
+                        return
+                    autoCreation.checked = !checked
+                    page.loadBuckets()
+                }
+            }
+            CustomComboBoxWithLabel { id: bucket; label: qsTr("Bucket name: "); visible: manual.checked; enabled: page.buckets.length > 0; Layout.fillWidth: true }
+            CustomSwitchWithLabel { id: autoCreation; label: qsTr("Automatic bucket creation: "); checked: true; Layout.fillWidth: true }
+        }
+    }
 }

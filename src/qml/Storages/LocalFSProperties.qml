@@ -7,8 +7,10 @@ import "../dialogs"
 import ".."
 
 // A new directory of a file-system pool (the server sets it up) or the description of one.
-CustomPageInStackView {
+PropertyPage {
     id: page
+    applyEnabled: page.permitted && page.mode !== ""
+    onApplyClicked: page.apply()
     pageName: "Local FS properties"
     property string mode: ""
     property string storageId: ""
@@ -66,8 +68,6 @@ CustomPageInStackView {
     StorageForm {
         id: form
         headerText: qsTr("Local file storage")
-        applyEnabled: page.permitted && page.mode !== ""
-        onApply: page.apply()
         CustomComboBoxWithLabel { id: pool; label: qsTr("Pool: "); enabled: page.mode === "Add"; onSelected: path.text = "/"; Layout.fillWidth: true }
         RowLayout {
             Layout.fillWidth: true

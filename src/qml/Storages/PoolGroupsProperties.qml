@@ -5,8 +5,10 @@ import KSDb 1.0
 import ".."
 
 // A dynamic pool group: its name, selection policy and load limits.
-CustomPageInStackView {
+PropertyPage {
     id: page
+    applyEnabled: page.permitted && page.mode !== ""
+    onApplyClicked: page.apply()
     pageName: "Pool group properties"
     property string mode: ""
     property string groupId: ""
@@ -56,53 +58,38 @@ CustomPageInStackView {
         if (ok)
             closed()
     }
-    CustomScrollView {
-        id: scroll
-        ColumnLayout {
-            width: Math.min(scroll.viewport.width, 1.3 * GuiConfig.widthOfPageGridColumn())
-            x: Math.max(0, (scroll.viewport.width - width) / 2)
-            spacing: GuiConfig.spacingOfPageBlock()
-            CustomGroup {
-                Layout.fillWidth: true
-                CustomColumnLayout {
-                    id: main
-                    headerText: qsTr("Main")
-                    CustomTextFieldWithLabel { id: name; label: qsTr("Name"); isRequiredField: true; Layout.fillWidth: true }
-                    CustomComboBoxWithLabel {
-                        id: policy; label: qsTr("Pool selection policy"); Layout.fillWidth: true
-                        model: [qsTr("By first match"), qsTr("By free space"), qsTr("By net load")]
-                        Component.onCompleted: setCurrentIndex(0)
-                    }
-                    CustomTextAreaWithLabel { id: description; label: qsTr("Description"); Layout.fillWidth: true }
-                }
+    CustomGroup {
+        Layout.fillWidth: true
+        CustomColumnLayout {
+            id: main
+            headerText: qsTr("Main")
+            CustomTextFieldWithLabel { id: name; label: qsTr("Name"); isRequiredField: true; Layout.fillWidth: true }
+            CustomComboBoxWithLabel {
+                id: policy; label: qsTr("Pool selection policy"); Layout.fillWidth: true
+                model: [qsTr("By first match"), qsTr("By free space"), qsTr("By net load")]
+                Component.onCompleted: setCurrentIndex(0)
             }
-            CustomGroup {
-                Layout.fillWidth: true
-                CustomColumnLayout {
-                    id: tasks
-                    headerText: qsTr("Tasks")
-                    CustomSpinBoxWithLabel { id: poolTasks; label: qsTr("Maximum tasks in the pool in the moment"); min: 0; max: 100000; value: 10; Layout.fillWidth: true }
-                    CustomSpinBoxWithLabel { id: msTasks; label: qsTr("Maximum tasks at the media server in the moment"); min: 0; max: 100000; value: 10; Layout.fillWidth: true }
-                }
-            }
-            CustomGroup {
-                Layout.fillWidth: true
-                CustomColumnLayout {
-                    id: server
-                    headerText: qsTr("Media server")
-                    CustomSpinBoxWithLabel { id: cpu; label: qsTr("Maximum CPU usage at the media server"); mark: "%"; min: 0; max: 100; value: 80; Layout.fillWidth: true }
-                    CustomSpinBoxWithLabel { id: inOps; label: qsTr("Maximum IN operation at the media server"); mark: "*1000"; min: 0; max: 100000; value: 0; Layout.fillWidth: true }
-                    CustomSpinBoxWithLabel { id: outOps; label: qsTr("Maximum OUT operation at the media server"); mark: "*1000"; min: 0; max: 100000; value: 0; Layout.fillWidth: true }
-                    CustomSpinBoxWithLabel { id: period; label: qsTr("Calculation period"); mark: qsTr("min"); min: 0; max: 100000; value: 10; Layout.fillWidth: true }
-                }
-            }
-            DefButton {
-                Layout.alignment: Qt.AlignRight
-                buttonText: qsTr("Apply")
-                enabled: page.permitted && page.mode !== ""
-                onClicked: page.apply()
-            }
+            CustomTextAreaWithLabel { id: description; label: qsTr("Description"); Layout.fillWidth: true }
         }
     }
-    Component.onCompleted: { main.alignLabels(); tasks.alignLabels(); server.alignLabels() }
+    CustomGroup {
+        Layout.fillWidth: true
+        CustomColumnLayout {
+            id: tasks
+            headerText: qsTr("Tasks")
+            CustomSpinBoxWithLabel { id: poolTasks; label: qsTr("Maximum tasks in the pool in the moment"); min: 0; max: 100000; value: 10; Layout.fillWidth: true }
+            CustomSpinBoxWithLabel { id: msTasks; label: qsTr("Maximum tasks at the media server in the moment"); min: 0; max: 100000; value: 10; Layout.fillWidth: true }
+        }
+    }
+    CustomGroup {
+        Layout.fillWidth: true
+        CustomColumnLayout {
+            id: server
+            headerText: qsTr("Media server")
+            CustomSpinBoxWithLabel { id: cpu; label: qsTr("Maximum CPU usage at the media server"); mark: "%"; min: 0; max: 100; value: 80; Layout.fillWidth: true }
+            CustomSpinBoxWithLabel { id: inOps; label: qsTr("Maximum IN operation at the media server"); mark: "*1000"; min: 0; max: 100000; value: 0; Layout.fillWidth: true }
+            CustomSpinBoxWithLabel { id: outOps; label: qsTr("Maximum OUT operation at the media server"); mark: "*1000"; min: 0; max: 100000; value: 0; Layout.fillWidth: true }
+            CustomSpinBoxWithLabel { id: period; label: qsTr("Calculation period"); mark: qsTr("min"); min: 0; max: 100000; value: 10; Layout.fillWidth: true }
+        }
+    }
 }

@@ -5,8 +5,10 @@ import KSDb 1.0
 import ".."
 
 // One pool of a pool group and whether it takes part; a membership's pool never changes.
-CustomPageInStackView {
+PropertyPage {
     id: page
+    applyEnabled: page.mode !== ""
+    onApplyClicked: page.apply()
     property string mode: ""
     property string groupId: ""
     property string recordId: ""
@@ -82,8 +84,6 @@ CustomPageInStackView {
     StorageForm {
         id: form
         headerText: qsTr("Pool in group")
-        applyEnabled: page.mode !== ""
-        onApply: page.apply()
         CustomComboBoxWithLabel { id: pool; label: qsTr("Pool name: "); enabled: page.mode === "Add"; onCurrentTextChanged: page.showPool(); Layout.fillWidth: true }
         CustomTextFieldWithLabel { id: poolType; label: qsTr("Pool type: "); isReadOnly: true; Layout.fillWidth: true }
         CustomTextFieldWithLabel { id: mediaServer; label: qsTr("Media server: "); isReadOnly: true; Layout.fillWidth: true }

@@ -7,8 +7,10 @@ import "StorageLogic.js" as Logic
 import ".."
 
 // Adds, clones or edits a pool; the fields shown and sent follow the chosen pool type.
-CustomPageInStackView {
+PropertyPage {
     id: page
+    applyEnabled: page.permitted && page.mode !== ""
+    onApplyClicked: page.apply()
     pageName: "Pool properties"
 
     property string mode: ""               // Add, Clone or Edit
@@ -155,9 +157,7 @@ CustomPageInStackView {
             console.warn("[Warn] PoolProperties: unknown args:", JSON.stringify(args))
             Qt.callLater(page.closed)
         }
-        form.alignLabels()
-        cleaningForm.alignLabels()
-        nativeForm.alignLabels()
+        page.alignLabels()
     }
     function fill(values) {
         if (!values)
@@ -267,92 +267,78 @@ CustomPageInStackView {
             KSServ.exec(KSServ.MSG_MOVE_META_FROM_POOL_TO_POOL, [poolId, storedMetadataId, ids[0]])
     }
 
-    CustomScrollView {
-        id: scroll
-        ColumnLayout {
-            width: Math.min(scroll.viewport.width, 1.3 * GuiConfig.widthOfPageGridColumn())
-            x: Math.max(0, (scroll.viewport.width - width) / 2)
-            spacing: GuiConfig.spacingOfPageBlock()
-            CustomGroup {
-                Layout.fillWidth: true
-                CustomColumnLayout {
-                    id: form
-                    headerText: qsTr("Pool settings")
-                    CustomTextFieldWithLabel { id: nameField; label: qsTr("Pool name"); isRequiredField: true; Layout.fillWidth: true }
-                    CustomComboBoxWithLabel {
-                        id: typeBox; label: qsTr("Pool type"); enabled: !page.editing; Layout.fillWidth: true
-                        onCurrentTextChanged: page.loadMetadataPools()
-                    }
-                    CustomComboBoxWithLabel { id: blockSizeChoice; label: qsTr("Block size, bytes"); visible: page.shown.blockSizeChoice; enabled: !page.editing; Layout.fillWidth: true }
-                    CustomSizeWithLabel { id: blockSize; label: qsTr("Block size"); visible: page.shown.blockSize; promt: "#common_block_size"; Layout.fillWidth: true }
-                    CustomSizeWithLabel { id: transferBuffer; label: qsTr("Transfer buffer size"); visible: page.shown.transferBuffer; promt: "#transfer_buffer_size"; Layout.fillWidth: true }
-                    CustomComboBoxWithLabel { id: hashBox; label: qsTr("Hash algorithms"); visible: page.shown.hash; enabled: !page.editing; Layout.fillWidth: true }
-                    CustomComboBoxWithLabel {
-                        id: hashLengthBox; label: qsTr("Hash length"); model: ["256", "512"]; enabled: !page.editing
-                        visible: page.shown.hash && hashBox.getCurrentIndex() !== 1 && hashBox.currentText !== ""; Layout.fillWidth: true
-                        Component.onCompleted: setCurrentIndex(0)
-                    }
-                    CustomComboBoxWithLabel {
-                        id: mediaServerBox; label: qsTr("Media server"); enabled: !page.editing; Layout.fillWidth: true
-                        onCurrentTextChanged: page.loadMetadataPools()
-                    }
-                    CustomComboBoxWithLabel {
-                        id: metadataBox; label: qsTr("File system pool for metadata"); visible: page.shown.metadata
-                        enabled: page.metadataPools.length > 0; Layout.fillWidth: true
-                        onSelected: page.checkMetadata()
-                    }
-                    CustomSwitchWithLabel {
-                        id: moveMetadata; label: qsTr("Move old metadata to new file system pool"); promt: "#metadata_move_check"
-                        visible: page.shown.metadata && page.editing
-                        enabled: metadataBox.currentText !== page.storedMetadataPool; Layout.fillWidth: true
-                    }
-                    CustomComboBoxWithLabel { id: compressionBox; label: qsTr("Compression type"); visible: page.shown.compression; Layout.fillWidth: true }
-                    CustomSwitchWithLabel { id: retentionOn; label: qsTr("Retention period"); Layout.fillWidth: true }
-                    CustomPeriodWithLabel { id: retention; label: " "; enabled: retentionOn.checked; Layout.fillWidth: true }
-                    CustomSwitchWithLabel { id: splitOn; label: qsTr("Split into parts"); visible: page.shown.split; Layout.fillWidth: true }
-                    CustomSpinBoxWithLabel { id: split; label: " "; mark: qsTr("Gb"); min: 1; max: 51200; value: 1; visible: page.shown.split; enabled: splitOn.checked; Layout.fillWidth: true }
-                    CustomSwitchWithLabel { id: freeSpace; label: qsTr("Free space check"); checked: true; visible: page.shown.freeSpace; Layout.fillWidth: true }
-                    CustomTextAreaWithLabel {
-                        id: description; label: qsTr("Description"); Layout.fillWidth: true
-                        Component.onCompleted: customTextArea.placeholder = qsTr("Enter description")
-                    }
-                }
+    CustomGroup {
+        Layout.fillWidth: true
+        CustomColumnLayout {
+            id: form
+            headerText: qsTr("Pool settings")
+            CustomTextFieldWithLabel { id: nameField; label: qsTr("Pool name"); isRequiredField: true; Layout.fillWidth: true }
+            CustomComboBoxWithLabel {
+                id: typeBox; label: qsTr("Pool type"); enabled: !page.editing; Layout.fillWidth: true
+                onCurrentTextChanged: page.loadMetadataPools()
             }
-            CustomGroup {
-                Layout.fillWidth: true
-                visible: page.shown.cleaning
-                CustomColumnLayout {
-                    id: cleaningForm
-                    headerText: qsTr("Cleaning window settings")
-                    CustomSwitchWithLabel { id: cleaning; label: qsTr("Cleaning window enabled"); promt: "#clean_enabled"; Layout.fillWidth: true }
-                    CustomTextFieldWithLabel { id: windowStart; label: qsTr("Window start"); enabled: cleaning.checked; textInputValidator: RegExpValidator { regExp: /^([01]\d|2[0-3]):[0-5]\d$/ } Layout.fillWidth: true }
-                    CustomTextFieldWithLabel { id: windowEnd; label: qsTr("Window end"); enabled: cleaning.checked; textInputValidator: RegExpValidator { regExp: /^([01]\d|2[0-3]):[0-5]\d$/ } Layout.fillWidth: true }
-                    CustomSpinBoxWithLabel { id: blocks; label: qsTr("Blocks number per iteration"); promt: "#clean_blocks"; min: 100000; max: 100000000; Layout.fillWidth: true }
-                    CustomSpinBoxWithLabel { id: pause; label: qsTr("Pause between iterations"); mark: qsTr("Minutes"); promt: "#clean_pause"; min: 5; max: 1440; Layout.fillWidth: true }
-                    CustomSwitchWithLabel { id: timeoutOn; label: qsTr("Device waiting timeout"); promt: "#clean_dev_wait_timeout_enabled"; Layout.fillWidth: true }
-                    CustomSpinBoxWithLabel { id: timeout; label: " "; mark: qsTr("Minutes"); min: 0; max: 360; enabled: timeoutOn.checked; Layout.fillWidth: true }
-                }
+            CustomComboBoxWithLabel { id: blockSizeChoice; label: qsTr("Block size, bytes"); visible: page.shown.blockSizeChoice; enabled: !page.editing; Layout.fillWidth: true }
+            CustomSizeWithLabel { id: blockSize; label: qsTr("Block size"); visible: page.shown.blockSize; promt: "#common_block_size"; Layout.fillWidth: true }
+            CustomSizeWithLabel { id: transferBuffer; label: qsTr("Transfer buffer size"); visible: page.shown.transferBuffer; promt: "#transfer_buffer_size"; Layout.fillWidth: true }
+            CustomComboBoxWithLabel { id: hashBox; label: qsTr("Hash algorithms"); visible: page.shown.hash; enabled: !page.editing; Layout.fillWidth: true }
+            CustomComboBoxWithLabel {
+                id: hashLengthBox; label: qsTr("Hash length"); model: ["256", "512"]; enabled: !page.editing
+                visible: page.shown.hash && hashBox.getCurrentIndex() !== 1 && hashBox.currentText !== ""; Layout.fillWidth: true
+                Component.onCompleted: setCurrentIndex(0)
             }
-            CustomGroup {
-                Layout.fillWidth: true
-                visible: page.shown.native
-                CustomColumnLayout {
-                    id: nativeForm
-                    headerText: qsTr("Native pools settings")
-                    CustomSwitchWithLabel { id: several; label: qsTr("Backup recording to several cartridges"); promt: "#multiple_cartridges_writing"; Layout.fillWidth: true }
-                    CustomSpinBoxWithLabel { id: perBackup; label: qsTr("Number of cartridges for one backup"); promt: "#multistreaming"; min: 1; max: 99; enabled: several.checked; Layout.fillWidth: true }
-                    CustomSpinBoxWithLabel { id: perCartridge; label: qsTr("Number of backups to one cartridge"); promt: "#multiplexing"; min: 1; max: 99; Layout.fillWidth: true }
-                    CustomSpinBoxWithLabel { id: driveBuffer; label: qsTr("Tape drive buffer size"); mark: qsTr("Gb"); promt: "#max_queue_size"; min: 2; max: 99; Layout.fillWidth: true }
-                    CustomSpinBoxWithLabel { id: usedDrives; label: qsTr("Used tape drives limit"); promt: "#max_used_drives_count"; min: 0; max: 99; Layout.fillWidth: true }
-                    CustomSpinBoxWithLabel { id: freeDrives; label: qsTr("Number of free tape drives"); promt: "#min_free_drives_count"; min: 0; max: 99; Layout.fillWidth: true }
-                }
+            CustomComboBoxWithLabel {
+                id: mediaServerBox; label: qsTr("Media server"); enabled: !page.editing; Layout.fillWidth: true
+                onCurrentTextChanged: page.loadMetadataPools()
             }
-            DefButton {
-                Layout.alignment: Qt.AlignRight
-                buttonText: qsTr("Apply")
-                enabled: page.permitted && page.mode !== ""
-                onClicked: page.apply()
+            CustomComboBoxWithLabel {
+                id: metadataBox; label: qsTr("File system pool for metadata"); visible: page.shown.metadata
+                enabled: page.metadataPools.length > 0; Layout.fillWidth: true
+                onSelected: page.checkMetadata()
             }
+            CustomSwitchWithLabel {
+                id: moveMetadata; label: qsTr("Move old metadata to new file system pool"); promt: "#metadata_move_check"
+                visible: page.shown.metadata && page.editing
+                enabled: metadataBox.currentText !== page.storedMetadataPool; Layout.fillWidth: true
+            }
+            CustomComboBoxWithLabel { id: compressionBox; label: qsTr("Compression type"); visible: page.shown.compression; Layout.fillWidth: true }
+            CustomSwitchWithLabel { id: retentionOn; label: qsTr("Retention period"); Layout.fillWidth: true }
+            CustomPeriodWithLabel { id: retention; label: " "; enabled: retentionOn.checked; Layout.fillWidth: true }
+            CustomSwitchWithLabel { id: splitOn; label: qsTr("Split into parts"); visible: page.shown.split; Layout.fillWidth: true }
+            CustomSpinBoxWithLabel { id: split; label: " "; mark: qsTr("Gb"); min: 1; max: 51200; value: 1; visible: page.shown.split; enabled: splitOn.checked; Layout.fillWidth: true }
+            CustomSwitchWithLabel { id: freeSpace; label: qsTr("Free space check"); checked: true; visible: page.shown.freeSpace; Layout.fillWidth: true }
+            CustomTextAreaWithLabel {
+                id: description; label: qsTr("Description"); Layout.fillWidth: true
+                Component.onCompleted: customTextArea.placeholder = qsTr("Enter description")
+            }
+        }
+    }
+    CustomGroup {
+        Layout.fillWidth: true
+        visible: page.shown.cleaning
+        CustomColumnLayout {
+            id: cleaningForm
+            headerText: qsTr("Cleaning window settings")
+            CustomSwitchWithLabel { id: cleaning; label: qsTr("Cleaning window enabled"); promt: "#clean_enabled"; Layout.fillWidth: true }
+            CustomTextFieldWithLabel { id: windowStart; label: qsTr("Window start"); enabled: cleaning.checked; textInputValidator: RegExpValidator { regExp: /^([01]\d|2[0-3]):[0-5]\d$/ } Layout.fillWidth: true }
+            CustomTextFieldWithLabel { id: windowEnd; label: qsTr("Window end"); enabled: cleaning.checked; textInputValidator: RegExpValidator { regExp: /^([01]\d|2[0-3]):[0-5]\d$/ } Layout.fillWidth: true }
+            CustomSpinBoxWithLabel { id: blocks; label: qsTr("Blocks number per iteration"); promt: "#clean_blocks"; min: 100000; max: 100000000; Layout.fillWidth: true }
+            CustomSpinBoxWithLabel { id: pause; label: qsTr("Pause between iterations"); mark: qsTr("Minutes"); promt: "#clean_pause"; min: 5; max: 1440; Layout.fillWidth: true }
+            CustomSwitchWithLabel { id: timeoutOn; label: qsTr("Device waiting timeout"); promt: "#clean_dev_wait_timeout_enabled"; Layout.fillWidth: true }
+            CustomSpinBoxWithLabel { id: timeout; label: " "; mark: qsTr("Minutes"); min: 0; max: 360; enabled: timeoutOn.checked; Layout.fillWidth: true }
+        }
+    }
+    CustomGroup {
+        Layout.fillWidth: true
+        visible: page.shown.native
+        CustomColumnLayout {
+            id: nativeForm
+            headerText: qsTr("Native pools settings")
+            CustomSwitchWithLabel { id: several; label: qsTr("Backup recording to several cartridges"); promt: "#multiple_cartridges_writing"; Layout.fillWidth: true }
+            CustomSpinBoxWithLabel { id: perBackup; label: qsTr("Number of cartridges for one backup"); promt: "#multistreaming"; min: 1; max: 99; enabled: several.checked; Layout.fillWidth: true }
+            CustomSpinBoxWithLabel { id: perCartridge; label: qsTr("Number of backups to one cartridge"); promt: "#multiplexing"; min: 1; max: 99; Layout.fillWidth: true }
+            CustomSpinBoxWithLabel { id: driveBuffer; label: qsTr("Tape drive buffer size"); mark: qsTr("Gb"); promt: "#max_queue_size"; min: 2; max: 99; Layout.fillWidth: true }
+            CustomSpinBoxWithLabel { id: usedDrives; label: qsTr("Used tape drives limit"); promt: "#max_used_drives_count"; min: 0; max: 99; Layout.fillWidth: true }
+            CustomSpinBoxWithLabel { id: freeDrives; label: qsTr("Number of free tape drives"); promt: "#min_free_drives_count"; min: 0; max: 99; Layout.fillWidth: true }
         }
     }
 }

@@ -6,8 +6,10 @@ import "StorageLogic.js" as Logic
 import ".."
 
 // Where the backups of one rule or strategy are copied or moved, and when.
-CustomPageInStackView {
+PropertyPage {
     id: page
+    applyEnabled: page.permitted && page.mode !== ""
+    onApplyClicked: page.apply()
     property string mode: ""
     property string ownerId: ""
     property string ownerPool: ""
@@ -83,8 +85,6 @@ CustomPageInStackView {
     StorageForm {
         id: form
         headerText: qsTr("Replication")
-        applyEnabled: page.permitted && page.mode !== ""
-        onApply: page.apply()
         CustomComboBoxWithLabel {
             id: action; label: qsTr("Action type: "); model: [qsTr("Copy"), qsTr("Move")]; enabled: page.mode === "Add"; Layout.fillWidth: true
             Component.onCompleted: setCurrentIndex(0)

@@ -5,8 +5,10 @@ import PoolSubstitutions 1.0
 import ".."
 
 // One new substitution: the pool to replace and the one used instead.
-CustomPageInStackView {
+PropertyPage {
     id: page
+    applyEnabled: PoolSubstitutions.permitted() && page.names.length > 0
+    onApplyClicked: page.apply()
     pageName: "Pool substitution properties"
     property var resource: null
     property var ids: []
@@ -31,8 +33,6 @@ CustomPageInStackView {
     StorageForm {
         id: form
         headerText: qsTr("Pools substitution")
-        applyEnabled: PoolSubstitutions.permitted() && page.names.length > 0
-        onApply: page.apply()
         CustomComboBoxWithLabel { id: pool; label: qsTr("If this pool is unavailable: "); Layout.fillWidth: true }
         CustomComboBoxWithLabel { id: substitution; label: qsTr("Use this one instead: "); Layout.fillWidth: true }
     }
@@ -47,7 +47,7 @@ CustomPageInStackView {
         substitution.setModel(names)
         pool.setCurrentIndex(0)
         substitution.setCurrentIndex(Math.min(1, names.length - 1))
-        form.column.alignLabels()
+        page.alignLabels()
     }
     Component.onDestruction: if (resource) ResourceContainer.remove(resource.id())
 }

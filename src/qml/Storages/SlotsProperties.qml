@@ -9,8 +9,11 @@ import "../CatalogueNames.js" as CatalogueNames
 import ".."
 
 // The slots and loaded tapes of one library, with the cartridge operations the server performs.
-CustomPageInStackView {
+PropertyPage {
     id: page
+    hasApply: false
+    fillsPage: true
+    formWidth: width
     pageName: "Slots properties"
     title: qsTr("Slots and loaded cartridges")
 
@@ -292,99 +295,94 @@ CustomPageInStackView {
         }
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: GuiConfig.spacingOfPageBlock()
-        spacing: GuiConfig.itemSpacing()
 
-        GridLayout {
+    GridLayout {
+        Layout.fillWidth: true
+        columns: width > 24 * GuiConfig.itemHeight() ? 2 : 1
+        columnSpacing: 2 * GuiConfig.itemSpacing()
+        CustomComboBoxWithLabel {
+            id: robot
             Layout.fillWidth: true
-            columns: width > 24 * GuiConfig.itemHeight() ? 2 : 1
-            columnSpacing: 2 * GuiConfig.itemSpacing()
-            CustomComboBoxWithLabel {
-                id: robot
-                Layout.fillWidth: true
-                label: qsTr("Robot:")
-                onSelected: page.chooseRobot(currentText)
-            }
-            CustomComboBoxWithLabel {
-                id: drive
-                Layout.fillWidth: true
-                label: qsTr("Tape drive:")
-                onSelected: page.chooseDrive(currentText)
-            }
+            label: qsTr("Robot:")
+            onSelected: page.chooseRobot(currentText)
         }
+        CustomComboBoxWithLabel {
+            id: drive
+            Layout.fillWidth: true
+            label: qsTr("Tape drive:")
+            onSelected: page.chooseDrive(currentText)
+        }
+    }
 
-        TapeTableHeader {
-            Layout.fillWidth: true
-            title: qsTr("Loaded tapes")
-            table: loaded
-        }
-        CustomTableView {
-            id: loaded
-            property string query: "SELECT loaded_cartriges.sys_transfer_element, loaded_cartriges.sys_slot_number, loaded_cartriges.volume_tag, (SELECT type FROM tape_types where tape_types.tt_id = tape_cartriges.type), tape_cartriges.status, loaded_cartriges.current_mount_point FROM tape_cartriges, loaded_cartriges WHERE lt_id=" + page.driveId + " AND loaded_cartriges.volume_tag=tape_cartriges.volume_tag %1"
-            Layout.fillWidth: true
-            Layout.preferredHeight: 5 * GuiConfig.tableViewRowHeight()
-            Layout.minimumHeight: 3 * GuiConfig.tableViewRowHeight()
-            modelApi: LoadedCartrigeModelApi
-            name: "LoadedCartrigeTableView"
-            multiSelectionAllowed: false
-            filterPresence: true
-            statusColumnNumber: 4
-            contextMenuList: page.operations
-            itemDelegate: loadedCell
-            onModelIsLoadedChanged: Qt.callLater(page.fitHeaders, loaded)
-            columns: [qsTr("Transfer element"), qsTr("Loaded from slot"), qsTr("Cartridge"), qsTr("Cartridge type"),
-                      qsTr("Status"), qsTr("Current mount point")]
-            onLeftClicked: { slots.selection.clear(); page.updateRows() }
-            onDeselectionLeftClicked: page.updateRows()
-            TapeEmptyText { table: loaded; text: qsTr("No cartridge in this drive") }
-        }
+    TapeTableHeader {
+        Layout.fillWidth: true
+        title: qsTr("Loaded tapes")
+        table: loaded
+    }
+    CustomTableView {
+        id: loaded
+        property string query: "SELECT loaded_cartriges.sys_transfer_element, loaded_cartriges.sys_slot_number, loaded_cartriges.volume_tag, (SELECT type FROM tape_types where tape_types.tt_id = tape_cartriges.type), tape_cartriges.status, loaded_cartriges.current_mount_point FROM tape_cartriges, loaded_cartriges WHERE lt_id=" + page.driveId + " AND loaded_cartriges.volume_tag=tape_cartriges.volume_tag %1"
+        Layout.fillWidth: true
+        Layout.preferredHeight: 5 * GuiConfig.tableViewRowHeight()
+        Layout.minimumHeight: 3 * GuiConfig.tableViewRowHeight()
+        modelApi: LoadedCartrigeModelApi
+        name: "LoadedCartrigeTableView"
+        multiSelectionAllowed: false
+        filterPresence: true
+        statusColumnNumber: 4
+        contextMenuList: page.operations
+        itemDelegate: loadedCell
+        onModelIsLoadedChanged: Qt.callLater(page.fitHeaders, loaded)
+        columns: [qsTr("Transfer element"), qsTr("Loaded from slot"), qsTr("Cartridge"), qsTr("Cartridge type"),
+                  qsTr("Status"), qsTr("Current mount point")]
+        onLeftClicked: { slots.selection.clear(); page.updateRows() }
+        onDeselectionLeftClicked: page.updateRows()
+        TapeEmptyText { table: loaded; text: qsTr("No cartridge in this drive") }
+    }
 
-        TapeTableHeader {
-            Layout.fillWidth: true
-            title: qsTr("Library slots")
-            table: slots
-            CustomIconedButtonWithLabel { state: "MoveButton"; enabled: page.enabled_.move; onClicked: page.move() }
-            CustomIconedButtonWithLabel { state: "FormatButton"; label: qsTr("Format"); icon: imageSource["tapeLibsSlotsSource"] || ""; enabled: page.enabled_.format; onClicked: page.format() }
-            CustomIconedButtonWithLabel { state: "CheckButton"; label: qsTr("Check"); icon: imageSource["verifyButtonSource"] || ""; enabled: page.enabled_.check; onClicked: page.check() }
-            CustomIconedButtonWithLabel { state: "EraseButton"; label: qsTr("Erase"); icon: imageSource["tapeDrivesCleanSource"] || ""; enabled: page.enabled_.erase; onClicked: page.erase() }
-            CustomIconedGroupButtonWithLabel {
-                state: "CartridgesOperationsButton"
-                enabled: page.permitted
-                contextMenuList: [[qsTr("Import"), "", page.importCartridge, page.enabled_.importCartridge],
-                                  [qsTr("Export"), "", page.exportCartridge, page.enabled_.exportCartridge],
-                                  [qsTr("Inventory"), "", page.inventory, page.enabled_.inventory]]
-            }
+    TapeTableHeader {
+        Layout.fillWidth: true
+        title: qsTr("Library slots")
+        table: slots
+        CustomIconedButtonWithLabel { state: "MoveButton"; enabled: page.enabled_.move; onClicked: page.move() }
+        CustomIconedButtonWithLabel { state: "FormatButton"; label: qsTr("Format"); icon: imageSource["tapeLibsSlotsSource"] || ""; enabled: page.enabled_.format; onClicked: page.format() }
+        CustomIconedButtonWithLabel { state: "CheckButton"; label: qsTr("Check"); icon: imageSource["verifyButtonSource"] || ""; enabled: page.enabled_.check; onClicked: page.check() }
+        CustomIconedButtonWithLabel { state: "EraseButton"; label: qsTr("Erase"); icon: imageSource["tapeDrivesCleanSource"] || ""; enabled: page.enabled_.erase; onClicked: page.erase() }
+        CustomIconedGroupButtonWithLabel {
+            state: "CartridgesOperationsButton"
+            enabled: page.permitted
+            contextMenuList: [[qsTr("Import"), "", page.importCartridge, page.enabled_.importCartridge],
+                              [qsTr("Export"), "", page.exportCartridge, page.enabled_.exportCartridge],
+                              [qsTr("Inventory"), "", page.inventory, page.enabled_.inventory]]
         }
-        CustomTableView {
-            id: slots
-            property string query: "SELECT library_slots.sys_slot_number, (SELECT type FROM library_slot_types WHERE library_slots.slot_type=library_slot_types.lst_id), case when (select volume_tag from tape_cartriges where tape_cartriges.tc_id = library_slots.cartrige) is null then 'Empty' else (select volume_tag from tape_cartriges where tape_cartriges.tc_id = library_slots.cartrige) end, (SELECT type FROM tape_types where tape_types.tt_id = (SELECT type FROM tape_cartriges where tape_cartriges.tc_id = library_slots.cartrige)), (SELECT tape_cartriges.status FROM tape_cartriges WHERE library_slots.cartrige=tape_cartriges.tc_id) FROM library_slots WHERE library_slots.medium_changer=" + page.changerId + " %1 ORDER BY sys_slot_number"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.minimumHeight: 3 * GuiConfig.tableViewRowHeight()
-            modelApi: SlotsModelApi
-            name: "SlotsTableView"
-            selectionMode: C1.SelectionMode.MultiSelection
-            updateTable: false
-            filterPresence: true
-            statusColumnNumber: 4
-            contextMenuList: page.operations
-            itemDelegate: slotCell
-            onModelIsLoadedChanged: Qt.callLater(page.fitHeaders, slots)
-            columns: [qsTr("Slot number"), qsTr("Slot type"), qsTr("Cartridge"), qsTr("Cartridge type"), qsTr("Status")]
-            onLeftClicked: { loaded.selection.clear(); page.updateRows() }
-            onDeselectionLeftClicked: page.updateRows()
-            onAllRowsSelected: { loaded.selection.clear(); page.updateRows() }
-            // Slots read in their numbers' order.
-            function initialFiltration() {
-                if (!modelApi)
-                    return
-                modelApi.resetSoftFilters()
-                modelApi.setSort(0, true)
-            }
-            TapeEmptyText { table: slots; text: qsTr("No slots in this changer") }
+    }
+    CustomTableView {
+        id: slots
+        property string query: "SELECT library_slots.sys_slot_number, (SELECT type FROM library_slot_types WHERE library_slots.slot_type=library_slot_types.lst_id), case when (select volume_tag from tape_cartriges where tape_cartriges.tc_id = library_slots.cartrige) is null then 'Empty' else (select volume_tag from tape_cartriges where tape_cartriges.tc_id = library_slots.cartrige) end, (SELECT type FROM tape_types where tape_types.tt_id = (SELECT type FROM tape_cartriges where tape_cartriges.tc_id = library_slots.cartrige)), (SELECT tape_cartriges.status FROM tape_cartriges WHERE library_slots.cartrige=tape_cartriges.tc_id) FROM library_slots WHERE library_slots.medium_changer=" + page.changerId + " %1 ORDER BY sys_slot_number"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.minimumHeight: 3 * GuiConfig.tableViewRowHeight()
+        modelApi: SlotsModelApi
+        name: "SlotsTableView"
+        selectionMode: C1.SelectionMode.MultiSelection
+        updateTable: false
+        filterPresence: true
+        statusColumnNumber: 4
+        contextMenuList: page.operations
+        itemDelegate: slotCell
+        onModelIsLoadedChanged: Qt.callLater(page.fitHeaders, slots)
+        columns: [qsTr("Slot number"), qsTr("Slot type"), qsTr("Cartridge"), qsTr("Cartridge type"), qsTr("Status")]
+        onLeftClicked: { loaded.selection.clear(); page.updateRows() }
+        onDeselectionLeftClicked: page.updateRows()
+        onAllRowsSelected: { loaded.selection.clear(); page.updateRows() }
+        // Slots read in their numbers' order.
+        function initialFiltration() {
+            if (!modelApi)
+                return
+            modelApi.resetSoftFilters()
+            modelApi.setSort(0, true)
         }
+        TapeEmptyText { table: slots; text: qsTr("No slots in this changer") }
     }
 
     Component.onCompleted: {

@@ -7,8 +7,11 @@ import "TapeLogic.js" as Logic
 import ".."
 
 // Adds one cartridge or edits one or several; the server writes the rows.
-CustomPageInStackView {
+PropertyPage {
     id: page
+    formWidth: GuiConfig.widthOfPageGridColumn()
+    applyEnabled: page.permitted && page.mode !== ""
+    onApplyClicked: page.apply()
     pageName: "Tape cartriges properties"
 
     property string mode: ""           // Add, Clone, Edit or MultiEdit
@@ -141,10 +144,7 @@ CustomPageInStackView {
 
     CustomGroup {
         id: group
-        anchors.top: parent.top
-        anchors.topMargin: GuiConfig.spacingOfPageBlock()
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(page.width - 2 * GuiConfig.spacingOfPageBlock(), GuiConfig.widthOfPageGridColumn())
+        Layout.fillWidth: true
         CustomColumnLayout {
             id: form
             headerText: qsTr("Cartridge")
@@ -152,19 +152,11 @@ CustomPageInStackView {
             CustomComboBoxWithLabel { id: pool; label: qsTr("Pool"); Layout.fillWidth: true }
             CustomTextFieldWithLabel { id: volumeTag; label: qsTr("Volume tag"); isRequiredField: true; visible: page.mode !== "MultiEdit"; Layout.fillWidth: true }
             CustomTextFieldWithLabel { id: description; label: qsTr("Description"); Layout.fillWidth: true }
-            DefButton {
-                id: applyButton
-                Layout.alignment: Qt.AlignRight
-                buttonText: qsTr("Apply")
-                enabled: page.permitted && page.mode !== ""
-                onClicked: page.apply()
-            }
         }
     }
 
     Component.onCompleted: {
         loadLookUps()
-        form.alignLabels()
     }
     Component.onDestruction: {
         if (poolsResource)

@@ -7,8 +7,12 @@ import "TapeLogic.js" as Logic
 import ".."
 
 // Adds the drives of a library's changer that the library does not hold yet.
-CustomPageInStackView {
+PropertyPage {
     id: page
+    fillsPage: true
+    formWidth: width
+    applyEnabled: page.permitted && driveTable.selectedCount > 0
+    onApplyClicked: page.apply()
     pageName: "Tape drives properties"
 
     property string libraryId: ""
@@ -45,28 +49,18 @@ CustomPageInStackView {
         }
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: GuiConfig.spacingOfPageBlock()
-        spacing: GuiConfig.itemSpacing()
-        TapeTableHeader {
-            Layout.fillWidth: true
-            title: qsTr("Tape drives not yet in the library")
-            DefButton {
-                buttonText: qsTr("Apply")
-                enabled: page.permitted && driveTable.selectedCount > 0
-                onClicked: page.apply()
-            }
-        }
-        TapeDeviceTable {
-            id: driveTable
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            name: "AddingDrivesModelProperties"
-            selectionMode: C1.SelectionMode.MultiSelection
-            keys: ["scsiPath", "deviceType", "vendor", "product", "revision", "devicePath", "sgPath", "serial", "element"]
-            titles: [qsTr("SCSI path"), qsTr("Device type"), qsTr("Vendor ID"), qsTr("Product ID"), qsTr("Revision"),
-                     qsTr("NST device path"), qsTr("SG Device path"), qsTr("Serial number"), qsTr("Transfer element number")]
-        }
+    TapeTableHeader {
+        Layout.fillWidth: true
+        title: qsTr("Tape drives not yet in the library")
+    }
+    TapeDeviceTable {
+        id: driveTable
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        name: "AddingDrivesModelProperties"
+        selectionMode: C1.SelectionMode.MultiSelection
+        keys: ["scsiPath", "deviceType", "vendor", "product", "revision", "devicePath", "sgPath", "serial", "element"]
+        titles: [qsTr("SCSI path"), qsTr("Device type"), qsTr("Vendor ID"), qsTr("Product ID"), qsTr("Revision"),
+                 qsTr("NST device path"), qsTr("SG Device path"), qsTr("Serial number"), qsTr("Transfer element number")]
     }
 }

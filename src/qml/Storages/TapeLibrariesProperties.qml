@@ -9,8 +9,12 @@ import ".."
 
 // Adds a tape library: the media server's changers and drives as it lists them, the changer's
 // slot counts, and the pool that receives the cartridges found in the library.
-CustomPageInStackView {
+PropertyPage {
     id: page
+    fillsPage: true
+    formWidth: width
+    applyEnabled: page.canApply
+    onApplyClicked: page.apply()
     pageName: "Tape libraries properties"
 
     property var mediaServerIdOf: null
@@ -118,73 +122,59 @@ CustomPageInStackView {
         }
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: GuiConfig.spacingOfPageBlock()
-        spacing: GuiConfig.itemSpacing()
-
-        CustomGroup {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Math.min(page.width - 2 * GuiConfig.spacingOfPageBlock(), 1.5 * GuiConfig.widthOfPageGridColumn())
-            CustomColumnLayout {
-                id: form
-                headerText: qsTr("Tape library")
-                CustomComboBoxWithLabel {
-                    id: mediaServer
-                    Layout.fillWidth: true
-                    label: qsTr("Choose media server:")
-                    onSelected: page.chooseMediaServer(currentText)
-                }
-                CustomComboBoxWithLabel { id: pool; Layout.fillWidth: true; label: qsTr("Import loaded cartridges to the pool:") }
-                CustomTextFieldWithLabel { id: vendor; Layout.fillWidth: true; label: qsTr("Vendor Id:"); isReadOnly: true }
-                CustomTextFieldWithLabel { id: model; Layout.fillWidth: true; label: qsTr("Model:"); isReadOnly: true }
-                CustomTextFieldWithLabel { id: slotCount; Layout.fillWidth: true; label: qsTr("Number of slots:"); isReadOnly: true }
-                CustomTextFieldWithLabel { id: mailSlots; Layout.fillWidth: true; label: qsTr("Numbers of import/export slots:"); isReadOnly: true }
-                CustomTextAreaWithLabel {
-                    id: description
-                    Layout.fillWidth: true
-                    label: qsTr("Description")
-                    customTextArea.placeholder: qsTr("Enter description")
-                }
+    // The form keeps its own height: the tables below share what is left.
+    CustomGroup {
+        Layout.fillHeight: false
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredWidth: Math.min(page.width - 2 * GuiConfig.spacingOfPageBlock(), 1.5 * GuiConfig.widthOfPageGridColumn())
+        CustomColumnLayout {
+            id: form
+            headerText: qsTr("Tape library")
+            CustomComboBoxWithLabel {
+                id: mediaServer
+                Layout.fillWidth: true
+                label: qsTr("Choose media server:")
+                onSelected: page.chooseMediaServer(currentText)
+            }
+            CustomComboBoxWithLabel { id: pool; Layout.fillWidth: true; label: qsTr("Import loaded cartridges to the pool:") }
+            CustomTextFieldWithLabel { id: vendor; Layout.fillWidth: true; label: qsTr("Vendor Id:"); isReadOnly: true }
+            CustomTextFieldWithLabel { id: model; Layout.fillWidth: true; label: qsTr("Model:"); isReadOnly: true }
+            CustomTextFieldWithLabel { id: slotCount; Layout.fillWidth: true; label: qsTr("Number of slots:"); isReadOnly: true }
+            CustomTextFieldWithLabel { id: mailSlots; Layout.fillWidth: true; label: qsTr("Numbers of import/export slots:"); isReadOnly: true }
+            CustomTextAreaWithLabel {
+                id: description
+                Layout.fillWidth: true
+                label: qsTr("Description")
+                customTextArea.placeholder: qsTr("Enter description")
             }
         }
-        RowLayout {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Math.min(page.width - 2 * GuiConfig.spacingOfPageBlock(), 1.5 * GuiConfig.widthOfPageGridColumn())
-            Item { Layout.fillWidth: true }
-            DefButton {
-                buttonText: qsTr("Apply")
-                enabled: page.canApply
-                onClicked: page.apply()
-            }
-        }
-        TapeTableHeader { Layout.fillWidth: true; title: qsTr("Medium changers") }
-        TapeDeviceTable {
-            id: changerTable
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.minimumHeight: 3 * GuiConfig.tableViewRowHeight()
-            name: "AddingRobotsModel"
-            selectionMode: C1.SelectionMode.SingleSelection
-            keys: ["id", "scsiPath", "deviceType", "vendor", "product", "revision", "devicePath", "sgPath", "serial"]
-            titles: [qsTr("ID"), qsTr("SCSI path"), qsTr("Device type"), qsTr("Vendor ID"), qsTr("Product ID"),
-                     qsTr("Revision"), qsTr("Device path"), qsTr("SG Device path"), qsTr("Serial number")]
-            onClicked: page.chooseChanger(row)
-            TapeEmptyText { table: null; visible: changerTable.rowCount === 0; text: qsTr("Choose a media server to list its medium changers") }
-        }
-        TapeTableHeader { Layout.fillWidth: true; title: qsTr("Tape drives") }
-        TapeDeviceTable {
-            id: driveTable
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.minimumHeight: 3 * GuiConfig.tableViewRowHeight()
-            name: "AddingDrivesModel"
-            selectionMode: C1.SelectionMode.MultiSelection
-            keys: ["scsiPath", "deviceType", "vendor", "product", "revision", "devicePath", "sgPath", "serial", "element"]
-            titles: [qsTr("SCSI path"), qsTr("Device type"), qsTr("Vendor ID"), qsTr("Product ID"), qsTr("Revision"),
-                     qsTr("Device path"), qsTr("SG Device path"), qsTr("Serial number"), qsTr("Transfer element number")]
-            TapeEmptyText { table: null; visible: driveTable.rowCount === 0; text: qsTr("Choose a medium changer to list its tape drives") }
-        }
+    }
+    TapeTableHeader { Layout.fillWidth: true; title: qsTr("Medium changers") }
+    TapeDeviceTable {
+        id: changerTable
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.minimumHeight: 3 * GuiConfig.tableViewRowHeight()
+        name: "AddingRobotsModel"
+        selectionMode: C1.SelectionMode.SingleSelection
+        keys: ["id", "scsiPath", "deviceType", "vendor", "product", "revision", "devicePath", "sgPath", "serial"]
+        titles: [qsTr("ID"), qsTr("SCSI path"), qsTr("Device type"), qsTr("Vendor ID"), qsTr("Product ID"),
+                 qsTr("Revision"), qsTr("Device path"), qsTr("SG Device path"), qsTr("Serial number")]
+        onClicked: page.chooseChanger(row)
+        TapeEmptyText { table: null; visible: changerTable.rowCount === 0; text: qsTr("Choose a media server to list its medium changers") }
+    }
+    TapeTableHeader { Layout.fillWidth: true; title: qsTr("Tape drives") }
+    TapeDeviceTable {
+        id: driveTable
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.minimumHeight: 3 * GuiConfig.tableViewRowHeight()
+        name: "AddingDrivesModel"
+        selectionMode: C1.SelectionMode.MultiSelection
+        keys: ["scsiPath", "deviceType", "vendor", "product", "revision", "devicePath", "sgPath", "serial", "element"]
+        titles: [qsTr("SCSI path"), qsTr("Device type"), qsTr("Vendor ID"), qsTr("Product ID"), qsTr("Revision"),
+                 qsTr("Device path"), qsTr("SG Device path"), qsTr("Serial number"), qsTr("Transfer element number")]
+        TapeEmptyText { table: null; visible: driveTable.rowCount === 0; text: qsTr("Choose a medium changer to list its tape drives") }
     }
 
     Component.onCompleted: {

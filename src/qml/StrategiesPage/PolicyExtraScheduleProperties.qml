@@ -5,8 +5,12 @@ import KSDb 1.0
 import ".."
 
 // One extra launch time of a policy with the backup type to run then, in cron format.
-CustomPageInStackView {
+PropertyPage {
     id: root
+    formWidth: GuiConfig.widthOfPageGridColumn()
+    applyEnabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdatePolicyExtraSchedule
+                                                                     : KSDb.AddPolicyExtraSchedule)
+    onApplyClicked: root.save()
     pageName: "Policy extra schedule properties"
     title: qsTr("Policy extra schedule properties")
 
@@ -15,7 +19,6 @@ CustomPageInStackView {
     property var scheduleId: 0
     readonly property alias cron: cron
     readonly property alias backupTypeBox: backupTypeBox
-    readonly property alias applyButton: apply
 
     function exec(command, args) {
         try {
@@ -68,33 +71,19 @@ CustomPageInStackView {
         return true
     }
 
-    ApplyButton {
-        id: apply
-        enabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdatePolicyExtraSchedule
-                                                                         : KSDb.AddPolicyExtraSchedule)
-        onClicked: root.save()
-    }
-    CustomScrollView {
-        id: scroll
-        Item {
-            width: scroll.viewport.width
-            height: group.height + GuiConfig.spacingOfPageBlock()
-            CustomGroup {
-                id: group
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(GuiConfig.widthOfPageGridColumn(), parent.width)
-                CustomColumnLayout {
-                    CustomComboBoxWithLabel {
-                        id: backupTypeBox
-                        label: qsTr("Backup type")
-                        Layout.fillWidth: true
-                    }
-                    CronView {
-                        id: cron
-                        onlyCronFormat: true
-                        Layout.fillWidth: true
-                    }
-                }
+    CustomGroup {
+        id: group
+        Layout.fillWidth: true
+        CustomColumnLayout {
+            CustomComboBoxWithLabel {
+                id: backupTypeBox
+                label: qsTr("Backup type")
+                Layout.fillWidth: true
+            }
+            CronView {
+                id: cron
+                onlyCronFormat: true
+                Layout.fillWidth: true
             }
         }
     }

@@ -10,8 +10,11 @@ import "PolicyLogic.js" as PolicyLogic
 
 // The policy editor: one policy with its three schedule blocks, validity, verification and
 // notifications. A failed Apply keeps the page and everything typed in it.
-CustomPageInStackView {
+PropertyPage {
     id: root
+    formWidth: 2 * GuiConfig.widthOfPageGridColumn() + GuiConfig.spacingOfPageBlock()
+    applyEnabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdatePolicy : KSDb.AddPolicy)
+    onApplyClicked: root.save()
     pageName: "Policy properties"
     title: qsTr("Strategy properties")
 
@@ -40,7 +43,6 @@ CustomPageInStackView {
     readonly property alias notifications: notifications
     readonly property alias descriptionField: descriptionField
     readonly property alias bufferField: bufferField
-    readonly property alias applyButton: apply
 
     readonly property var warningTexts: ({
         "validity": qsTr("Start validity period value can't be later than end period value."),
@@ -188,201 +190,184 @@ CustomPageInStackView {
         id: endCalendar
         onAccepted: root.validityEnd = getDateTime()
     }
-    ApplyButton {
-        id: apply
-        enabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdatePolicy : KSDb.AddPolicy)
-        onClicked: root.save()
-    }
 
-    CustomScrollView {
-        id: scroll
-        Item {
-            width: scroll.viewport.width
-            height: grid.height + 2 * GuiConfig.spacingOfPageBlock()
-            Flow {
-                id: grid
-                readonly property real itemWidth: Math.min(GuiConfig.widthOfPageGridColumn(), parent.width)
-                readonly property int columns: parent.width > 2 * GuiConfig.widthOfPageGridColumn() + spacing ? 2 : 1
-                readonly property var shownPeriods: root.listOf(KSDb.GetPeriodList, [true])
-                readonly property var sentPeriods: root.listOf(KSDb.GetPeriodList, [])
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: columns * itemWidth + (columns - 1) * spacing
-                spacing: GuiConfig.spacingOfPageBlock()
+    FormGrid {
+        id: grid
+        readonly property var shownPeriods: root.listOf(KSDb.GetPeriodList, [true])
+        readonly property var sentPeriods: root.listOf(KSDb.GetPeriodList, [])
 
-                CustomGroup {
-                    width: grid.itemWidth
-                    CustomColumnLayout {
-                        headerText: qsTr("Strategy")
-                        CustomTextFieldWithLabel {
-                            id: nameField
-                            label: qsTr("Name")
-                            isRequiredField: true
-                            placeholdertext: qsTr("Input name ..")
-                            Layout.fillWidth: true
-                        }
-                        CustomSwitchWithLabel {
-                            id: enableSwitch
-                            label: qsTr("Enable after creation")
-                            checked: true
-                            visible: root.editorState !== "edit"
-                        }
-                        CustomComboBoxWithLabel {
-                            id: poolBox
-                            label: qsTr("Pool")
-                            Layout.fillWidth: true
-                            onSelected: root.poolChosen()
-                        }
-                        CustomSpinBoxWithLabel {
-                            id: capacityField
-                            label: qsTr("Storage capacity")
-                            mark: qsTr("Gb")
-                            min: 0
-                            max: 999999999
-                            value: 50
-                            isUnlim: !root.capacityLimited
-                            enabled: root.capacityLimited
-                            Layout.fillWidth: true
-                        }
-                        CustomComboBoxWithLabel {
-                            id: cryptoBox
-                            label: qsTr("Crypto")
-                            enabled: root.editorState !== "edit"
-                            Layout.fillWidth: true
-                        }
-                        CustomSizeWithLabel {
-                            id: bufferField
-                            label: qsTr("Transfer buffer size")
-                            defaultIndex: 2
-                            minInBytes: Utils.transferBufferSizeLimits()[0]
-                            maxInBytes: Utils.transferBufferSizeLimits()[1]
-                            Layout.fillWidth: true
-                            Component.onCompleted: {
-                                var units = root.listOf(KSDb.GetSizeUnitsList, [])
-                                setUnitList(units, units)
-                                setDefaultIndex()
-                                setValue(Utils.defaultTransferBufferSize())
-                            }
-                        }
-                        CustomTextAreaWithLabel {
-                            id: descriptionField
-                            label: qsTr("Description")
-                            customTextArea.placeholder: qsTr("Enter description")
-                            Layout.fillWidth: true
-                        }
+        CustomGroup {
+            width: grid.itemWidth
+            CustomColumnLayout {
+                headerText: qsTr("Strategy")
+                CustomTextFieldWithLabel {
+                    id: nameField
+                    label: qsTr("Name")
+                    isRequiredField: true
+                    placeholdertext: qsTr("Input name ..")
+                    Layout.fillWidth: true
+                }
+                CustomSwitchWithLabel {
+                    id: enableSwitch
+                    label: qsTr("Enable after creation")
+                    checked: true
+                    visible: root.editorState !== "edit"
+                }
+                CustomComboBoxWithLabel {
+                    id: poolBox
+                    label: qsTr("Pool")
+                    Layout.fillWidth: true
+                    onSelected: root.poolChosen()
+                }
+                CustomSpinBoxWithLabel {
+                    id: capacityField
+                    label: qsTr("Storage capacity")
+                    mark: qsTr("Gb")
+                    min: 0
+                    max: 999999999
+                    value: 50
+                    isUnlim: !root.capacityLimited
+                    enabled: root.capacityLimited
+                    Layout.fillWidth: true
+                }
+                CustomComboBoxWithLabel {
+                    id: cryptoBox
+                    label: qsTr("Crypto")
+                    enabled: root.editorState !== "edit"
+                    Layout.fillWidth: true
+                }
+                CustomSizeWithLabel {
+                    id: bufferField
+                    label: qsTr("Transfer buffer size")
+                    defaultIndex: 2
+                    minInBytes: Utils.transferBufferSizeLimits()[0]
+                    maxInBytes: Utils.transferBufferSizeLimits()[1]
+                    Layout.fillWidth: true
+                    Component.onCompleted: {
+                        var units = root.listOf(KSDb.GetSizeUnitsList, [])
+                        setUnitList(units, units)
+                        setDefaultIndex()
+                        setValue(Utils.defaultTransferBufferSize())
                     }
                 }
+                CustomTextAreaWithLabel {
+                    id: descriptionField
+                    label: qsTr("Description")
+                    customTextArea.placeholder: qsTr("Enter description")
+                    Layout.fillWidth: true
+                }
+            }
+        }
 
-                CustomGroup {
-                    width: grid.itemWidth
-                    CustomColumnLayout {
-                        headerText: qsTr("Validity and verification")
-                        CustomDateTextField {
-                            label: qsTr("Start period")
-                            text: root.dateText(root.validityStart)
-                            Layout.fillWidth: true
-                            onButtonClicked: { startCalendar.setDateTime(root.validityStart); startCalendar.open() }
-                        }
-                        CustomDateTextField {
-                            label: qsTr("End period")
-                            text: root.dateText(root.validityEnd)
-                            Layout.fillWidth: true
-                            onButtonClicked: { endCalendar.setDateTime(root.validityEnd); endCalendar.open() }
-                        }
-                        CustomSwitchWithLabel {
-                            id: verifySwitch
-                            label: qsTr("Period of checking backup")
-                            checked: true
-                        }
-                        CustomPeriodWithLabel {
-                            id: verifyPeriod
-                            defaultIndex: 2
-                            enabled: verifySwitch.checked
-                            periodList: grid.shownPeriods
-                            untranslatedPeriodList: grid.sentPeriods
-                            Layout.fillWidth: true
-                        }
-                        CustomSwitchWithLabel {
-                            id: autoDeleteSwitch
-                            label: qsTr("Auto delete backup")
-                            checked: false
-                        }
-                        CustomComboBoxWithLabel {
-                            id: informBox
-                            label: qsTr("Inform about obsoleted copy")
-                            Layout.fillWidth: true
-                        }
-                        CustomSwitchWithLabel {
-                            id: clientDeleteSwitch
-                            label: qsTr("Can client delete strategy's backups")
-                            checked: false
-                        }
-                    }
+        CustomGroup {
+            width: grid.itemWidth
+            CustomColumnLayout {
+                headerText: qsTr("Validity and verification")
+                CustomDateTextField {
+                    label: qsTr("Start period")
+                    text: root.dateText(root.validityStart)
+                    Layout.fillWidth: true
+                    onButtonClicked: { startCalendar.setDateTime(root.validityStart); startCalendar.open() }
                 }
+                CustomDateTextField {
+                    label: qsTr("End period")
+                    text: root.dateText(root.validityEnd)
+                    Layout.fillWidth: true
+                    onButtonClicked: { endCalendar.setDateTime(root.validityEnd); endCalendar.open() }
+                }
+                CustomSwitchWithLabel {
+                    id: verifySwitch
+                    label: qsTr("Period of checking backup")
+                    checked: true
+                }
+                CustomPeriodWithLabel {
+                    id: verifyPeriod
+                    defaultIndex: 2
+                    enabled: verifySwitch.checked
+                    periodList: grid.shownPeriods
+                    untranslatedPeriodList: grid.sentPeriods
+                    Layout.fillWidth: true
+                }
+                CustomSwitchWithLabel {
+                    id: autoDeleteSwitch
+                    label: qsTr("Auto delete backup")
+                    checked: false
+                }
+                CustomComboBoxWithLabel {
+                    id: informBox
+                    label: qsTr("Inform about obsoleted copy")
+                    Layout.fillWidth: true
+                }
+                CustomSwitchWithLabel {
+                    id: clientDeleteSwitch
+                    label: qsTr("Can client delete strategy's backups")
+                    checked: false
+                }
+            }
+        }
 
-                CustomGroup {
-                    width: grid.itemWidth
-                    PolicyPattern {
-                        id: full
-                        headerText: qsTr("Full backup")
-                        periodList: grid.shownPeriods
-                        untranslatedPeriodList: grid.sentPeriods
-                        onNoPoolsToMove: Notifier.showWarning(qsTr("No available pools to move the backup"))
-                    }
-                }
-                CustomGroup {
-                    width: grid.itemWidth
-                    PolicyPattern {
-                        id: inc
-                        headerText: qsTr("Incremental backup")
-                        periodList: grid.shownPeriods
-                        untranslatedPeriodList: grid.sentPeriods
-                        onNoPoolsToMove: Notifier.showWarning(qsTr("No available pools to move the backup"))
-                    }
-                }
-                CustomGroup {
-                    width: grid.itemWidth
-                    PolicyPattern {
-                        id: diff
-                        headerText: qsTr("Differential backup")
-                        periodList: grid.shownPeriods
-                        untranslatedPeriodList: grid.sentPeriods
-                        onNoPoolsToMove: Notifier.showWarning(qsTr("No available pools to move the backup"))
-                    }
-                }
+        CustomGroup {
+            width: grid.itemWidth
+            PolicyPattern {
+                id: full
+                headerText: qsTr("Full backup")
+                periodList: grid.shownPeriods
+                untranslatedPeriodList: grid.sentPeriods
+                onNoPoolsToMove: Notifier.showWarning(qsTr("No available pools to move the backup"))
+            }
+        }
+        CustomGroup {
+            width: grid.itemWidth
+            PolicyPattern {
+                id: inc
+                headerText: qsTr("Incremental backup")
+                periodList: grid.shownPeriods
+                untranslatedPeriodList: grid.sentPeriods
+                onNoPoolsToMove: Notifier.showWarning(qsTr("No available pools to move the backup"))
+            }
+        }
+        CustomGroup {
+            width: grid.itemWidth
+            PolicyPattern {
+                id: diff
+                headerText: qsTr("Differential backup")
+                periodList: grid.shownPeriods
+                untranslatedPeriodList: grid.sentPeriods
+                onNoPoolsToMove: Notifier.showWarning(qsTr("No available pools to move the backup"))
+            }
+        }
 
-                CustomGroup {
-                    width: grid.itemWidth
-                    CustomColumnLayout {
-                        id: notifications
-                        headerText: qsTr("Notifications")
-                        readonly property var boxes: [normalBox, exceptionBox, verifyBox, validityBox, capacityBox]
-                        readonly property var ccs: [normalCC, exceptionCC, verifyCC, validityCC, capacityCC]
-                        function setGroups(names) { boxes.forEach(function (b) { b.setModel(names) }) }
-                        // Positions 42 to 51: each group followed by its CC text.
-                        function values() {
-                            var out = []
-                            for (var i = 0; i < boxes.length; ++i)
-                                out.push(boxes[i].currentText, ccs[i].text)
-                            return out
-                        }
-                        function load(v) {
-                            for (var i = 0; i < boxes.length; ++i) {
-                                boxes[i].setCurrentText(v[2 * i])
-                                ccs[i].text = v[2 * i + 1] === null || v[2 * i + 1] === undefined ? "" : v[2 * i + 1]
-                            }
-                        }
-                        CustomComboBoxWithLabel { id: normalBox; label: qsTr("Normal notify"); Layout.fillWidth: true }
-                        CustomTextFieldWithLabel { id: normalCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
-                        CustomComboBoxWithLabel { id: exceptionBox; label: qsTr("Exception notify"); Layout.fillWidth: true }
-                        CustomTextFieldWithLabel { id: exceptionCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
-                        CustomComboBoxWithLabel { id: verifyBox; label: qsTr("Verify copy"); Layout.fillWidth: true }
-                        CustomTextFieldWithLabel { id: verifyCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
-                        CustomComboBoxWithLabel { id: validityBox; label: qsTr("Strategy validity notify"); Layout.fillWidth: true }
-                        CustomTextFieldWithLabel { id: validityCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
-                        CustomComboBoxWithLabel { id: capacityBox; label: qsTr("End storage capacity notify"); Layout.fillWidth: true }
-                        CustomTextFieldWithLabel { id: capacityCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
+        CustomGroup {
+            width: grid.itemWidth
+            CustomColumnLayout {
+                id: notifications
+                headerText: qsTr("Notifications")
+                readonly property var boxes: [normalBox, exceptionBox, verifyBox, validityBox, capacityBox]
+                readonly property var ccs: [normalCC, exceptionCC, verifyCC, validityCC, capacityCC]
+                function setGroups(names) { boxes.forEach(function (b) { b.setModel(names) }) }
+                // Positions 42 to 51: each group followed by its CC text.
+                function values() {
+                    var out = []
+                    for (var i = 0; i < boxes.length; ++i)
+                        out.push(boxes[i].currentText, ccs[i].text)
+                    return out
+                }
+                function load(v) {
+                    for (var i = 0; i < boxes.length; ++i) {
+                        boxes[i].setCurrentText(v[2 * i])
+                        ccs[i].text = v[2 * i + 1] === null || v[2 * i + 1] === undefined ? "" : v[2 * i + 1]
                     }
                 }
+                CustomComboBoxWithLabel { id: normalBox; label: qsTr("Normal notify"); Layout.fillWidth: true }
+                CustomTextFieldWithLabel { id: normalCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
+                CustomComboBoxWithLabel { id: exceptionBox; label: qsTr("Exception notify"); Layout.fillWidth: true }
+                CustomTextFieldWithLabel { id: exceptionCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
+                CustomComboBoxWithLabel { id: verifyBox; label: qsTr("Verify copy"); Layout.fillWidth: true }
+                CustomTextFieldWithLabel { id: verifyCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
+                CustomComboBoxWithLabel { id: validityBox; label: qsTr("Strategy validity notify"); Layout.fillWidth: true }
+                CustomTextFieldWithLabel { id: validityCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
+                CustomComboBoxWithLabel { id: capacityBox; label: qsTr("End storage capacity notify"); Layout.fillWidth: true }
+                CustomTextFieldWithLabel { id: capacityCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
             }
         }
     }

@@ -12,8 +12,11 @@ import "PolicyLogic.js" as PolicyLogic
 
 // The policy rule editor: adds one or several resources of online clients to a policy, clones a
 // rule or edits one. A failing command keeps the page; rules created before it remain.
-CustomPageInStackView {
+PropertyPage {
     id: root
+    formWidth: 2 * GuiConfig.widthOfPageGridColumn() + GuiConfig.spacingOfPageBlock()
+    applyEnabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdatePolicyRule : KSDb.AddPolicyRule)
+    onApplyClicked: root.save()
     pageName: "Policy rule properties"
     title: qsTr("Strategy rule properties")
 
@@ -38,7 +41,6 @@ CustomPageInStackView {
     readonly property alias restoreScriptField: restoreScriptRow
     readonly property alias moduleSettings: moduleSettings
     readonly property alias ksfdSettings: ksfdSettings
-    readonly property alias applyButton: apply
 
     readonly property var warningTexts: ({
         "empty resource": qsTr("Resource can`t be empty!"),
@@ -244,163 +246,146 @@ CustomPageInStackView {
             field.text = get()
         }
     }
-    ApplyButton {
-        id: apply
-        enabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdatePolicyRule : KSDb.AddPolicyRule)
-        onClicked: root.save()
-    }
 
-    CustomScrollView {
-        id: scroll
-        Item {
-            width: scroll.viewport.width
-            height: grid.height + 2 * GuiConfig.spacingOfPageBlock()
-            Flow {
-                id: grid
-                readonly property real itemWidth: Math.min(GuiConfig.widthOfPageGridColumn(), parent.width)
-                readonly property int columns: parent.width > 2 * GuiConfig.widthOfPageGridColumn() + spacing ? 2 : 1
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: columns * itemWidth + (columns - 1) * spacing
-                spacing: GuiConfig.spacingOfPageBlock()
+    FormGrid {
+        id: grid
 
-                CustomGroup {
-                    width: grid.itemWidth
-                    CustomColumnLayout {
-                        headerText: qsTr("Rule parameters")
-                        CustomComboBoxWithLabel {
-                            id: clientBox
-                            label: qsTr("Client")
-                            enabled: root.editorState !== "edit"
-                            Layout.fillWidth: true
-                            onSelected: root.clientChosen(true)
-                        }
-                        CustomTextFieldWithLabel {
-                            label: qsTr("HWID")
-                            text: root.hwid
-                            isReadOnly: true
-                            visible: false
-                            Layout.fillWidth: true
-                        }
-                        RowLayout {
-                            spacing: GuiConfig.itemSpacing()
-                            Layout.fillWidth: true
-                            function getLabelLength() { return moduleBox.getLabelLength() }
-                            function setLabelWidth(width) { moduleBox.setLabelWidth(width) }
-                            CustomComboBoxWithLabel {
-                                id: moduleBox
-                                label: qsTr("Resource type")
-                                enabled: root.editorState !== "edit"
-                                specialModuleSorting: true
-                                Layout.fillWidth: true
-                                Layout.preferredWidth: GuiConfig.itemHeight()
-                                onSelected: root.moduleChosen()
-                            }
-                            ThreeDotButton {
-                                enabled: moduleSettings.listModel.count > 0
-                                Layout.preferredWidth: GuiConfig.itemHeight() / 2
-                                onClicked: moduleSettings.open()
-                            }
-                        }
-                        PathRow {
-                            id: resourceRow
-                            label: qsTr("Resource")
-                            field.isRequiredField: true
-                            enabled: root.editorState !== "edit" && moduleBox.model.length > 0
-                            onPick: root.openSelector(0)
-                        }
-                        AddBigResourceButton {
-                            buttonText: qsTr("Add resource")
-                            visible: root.editorState !== "edit"
-                            enabled: moduleBox.model.length > 0
-                            opacity: enabled ? 1 : 0.4
-                            Layout.alignment: Qt.AlignHCenter
-                            onClicked: if (enabled) root.addToList()
-                        }
+        CustomGroup {
+            width: grid.itemWidth
+            CustomColumnLayout {
+                headerText: qsTr("Rule parameters")
+                CustomComboBoxWithLabel {
+                    id: clientBox
+                    label: qsTr("Client")
+                    enabled: root.editorState !== "edit"
+                    Layout.fillWidth: true
+                    onSelected: root.clientChosen(true)
+                }
+                CustomTextFieldWithLabel {
+                    label: qsTr("HWID")
+                    text: root.hwid
+                    isReadOnly: true
+                    visible: false
+                    Layout.fillWidth: true
+                }
+                RowLayout {
+                    spacing: GuiConfig.itemSpacing()
+                    Layout.fillWidth: true
+                    function getLabelLength() { return moduleBox.getLabelLength() }
+                    function setLabelWidth(width) { moduleBox.setLabelWidth(width) }
+                    CustomComboBoxWithLabel {
+                        id: moduleBox
+                        label: qsTr("Resource type")
+                        enabled: root.editorState !== "edit"
+                        specialModuleSorting: true
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: GuiConfig.itemHeight()
+                        onSelected: root.moduleChosen()
+                    }
+                    ThreeDotButton {
+                        enabled: moduleSettings.listModel.count > 0
+                        Layout.preferredWidth: GuiConfig.itemHeight() / 2
+                        onClicked: moduleSettings.open()
+                    }
+                }
+                PathRow {
+                    id: resourceRow
+                    label: qsTr("Resource")
+                    field.isRequiredField: true
+                    enabled: root.editorState !== "edit" && moduleBox.model.length > 0
+                    onPick: root.openSelector(0)
+                }
+                AddBigResourceButton {
+                    buttonText: qsTr("Add resource")
+                    visible: root.editorState !== "edit"
+                    enabled: moduleBox.model.length > 0
+                    opacity: enabled ? 1 : 0.4
+                    Layout.alignment: Qt.AlignHCenter
+                    onClicked: if (enabled) root.addToList()
+                }
+                Text {
+                    visible: rulesModel.count > 0
+                    text: qsTr("List of rules")
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    font.family: GuiConfig.itemTextFont()
+                    font.pixelSize: GuiConfig.itemTextSize()
+                    color: GuiConfig.textColorOfBlockHeader()
+                }
+                ListView {
+                    id: rulesList
+                    visible: rulesModel.count > 0
+                    model: rulesModel
+                    clip: true
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Math.min(count, 5) * GuiConfig.itemHeightWithSpacings()
+                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                    delegate: RowLayout {
+                        width: rulesList.width
+                        height: GuiConfig.itemHeightWithSpacings()
+                        spacing: GuiConfig.itemSpacing()
                         Text {
-                            visible: rulesModel.count > 0
-                            text: qsTr("List of rules")
+                            text: model.client_name + " · " + model.resource_type + " · " + model.resource
+                            elide: Text.ElideMiddle
                             Layout.fillWidth: true
-                            horizontalAlignment: Text.AlignHCenter
                             font.family: GuiConfig.itemTextFont()
                             font.pixelSize: GuiConfig.itemTextSize()
-                            color: GuiConfig.textColorOfBlockHeader()
+                            color: GuiConfig.textColorOfEnabledItem2()
+                            CustomToolTip { text: parent.text; visible: tipArea.containsMouse }
+                            MouseArea { id: tipArea; anchors.fill: parent; hoverEnabled: true }
                         }
-                        ListView {
-                            id: rulesList
-                            visible: rulesModel.count > 0
-                            model: rulesModel
-                            clip: true
-                            Layout.fillWidth: true
-                            Layout.preferredHeight: Math.min(count, 5) * GuiConfig.itemHeightWithSpacings()
-                            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-                            delegate: RowLayout {
-                                width: rulesList.width
-                                height: GuiConfig.itemHeightWithSpacings()
-                                spacing: GuiConfig.itemSpacing()
-                                Text {
-                                    text: model.client_name + " · " + model.resource_type + " · " + model.resource
-                                    elide: Text.ElideMiddle
-                                    Layout.fillWidth: true
-                                    font.family: GuiConfig.itemTextFont()
-                                    font.pixelSize: GuiConfig.itemTextSize()
-                                    color: GuiConfig.textColorOfEnabledItem2()
-                                    CustomToolTip { text: parent.text; visible: tipArea.containsMouse }
-                                    MouseArea { id: tipArea; anchors.fill: parent; hoverEnabled: true }
-                                }
-                                CustomIconedButton {
-                                    state: "DeleteButton"
-                                    visible: root.editorState !== "edit"
-                                    onClicked: rulesModel.remove(index)
-                                }
-                            }
+                        CustomIconedButton {
+                            state: "DeleteButton"
+                            visible: root.editorState !== "edit"
+                            onClicked: rulesModel.remove(index)
                         }
                     }
                 }
+            }
+        }
 
-                CustomGroup {
-                    width: grid.itemWidth
-                    CustomColumnLayout {
-                        headerText: qsTr("Extra rule parameters")
-                        CustomSpinBoxWithLabel {
-                            id: priorityField
-                            label: qsTr("Priority")
-                            min: 100
-                            max: 999999
-                            value: 100
-                            Layout.fillWidth: true
-                        }
-                        PathRow {
-                            id: normalScriptRow
-                            label: qsTr("Normal script")
-                            placeholder: qsTr("Path...")
-                            onPick: root.openSelector(1)
-                        }
-                        PathRow {
-                            id: exceptionScriptRow
-                            label: qsTr("Exception script")
-                            placeholder: qsTr("Path...")
-                            onPick: root.openSelector(2)
-                        }
-                        PathRow {
-                            id: restoreScriptRow
-                            label: qsTr("Restore script")
-                            placeholder: qsTr("Path...")
-                            onPick: root.openSelector(3)
-                        }
-                    }
+        CustomGroup {
+            width: grid.itemWidth
+            CustomColumnLayout {
+                headerText: qsTr("Extra rule parameters")
+                CustomSpinBoxWithLabel {
+                    id: priorityField
+                    label: qsTr("Priority")
+                    min: 100
+                    max: 999999
+                    value: 100
+                    Layout.fillWidth: true
                 }
+                PathRow {
+                    id: normalScriptRow
+                    label: qsTr("Normal script")
+                    placeholder: qsTr("Path...")
+                    onPick: root.openSelector(1)
+                }
+                PathRow {
+                    id: exceptionScriptRow
+                    label: qsTr("Exception script")
+                    placeholder: qsTr("Path...")
+                    onPick: root.openSelector(2)
+                }
+                PathRow {
+                    id: restoreScriptRow
+                    label: qsTr("Restore script")
+                    placeholder: qsTr("Path...")
+                    onPick: root.openSelector(3)
+                }
+            }
+        }
 
-                CustomGroup {
-                    width: grid.itemWidth
-                    CustomColumnLayout {
-                        headerText: qsTr("Settings")
-                        DefButton {
-                            buttonText: qsTr("Common module settings")
-                            enabled: ksfdSettings.listModel.count > 0
-                            Layout.alignment: Qt.AlignHCenter
-                            onClicked: ksfdSettings.open()
-                        }
-                    }
+        CustomGroup {
+            width: grid.itemWidth
+            CustomColumnLayout {
+                headerText: qsTr("Settings")
+                DefButton {
+                    buttonText: qsTr("Common module settings")
+                    enabled: ksfdSettings.listModel.count > 0
+                    Layout.alignment: Qt.AlignHCenter
+                    onClicked: ksfdSettings.open()
                 }
             }
         }

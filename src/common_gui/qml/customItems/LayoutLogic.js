@@ -31,6 +31,14 @@ function alignColumn(children, itemHeight, itemTextSize) {
     return w
 }
 
+// One label column for several form columns: the groups of a page line their fields up.
+function alignColumns(columns, itemHeight, itemTextSize) {
+    var all = []
+    for (var i = 0; i < columns.length; ++i)
+        all = all.concat(Array.prototype.slice.call(columns[i].children))
+    return alignColumn(all, itemHeight, itemTextSize)
+}
+
 // Width a toolbar needs with every button labelled.
 function toolbarChildrenWidth(children, leftMargin, itemHeight, spacing) {
     var sum = 0

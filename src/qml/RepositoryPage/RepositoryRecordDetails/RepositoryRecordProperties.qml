@@ -8,8 +8,10 @@ import "../RepositoryCommonRestore"
 import "../.."
 
 // Everything known about one backup record: the common rows, the resource, the module's own rows.
-CustomPageInStackView {
+PropertyPage {
     id: page
+    hasApply: false
+    formWidth: 1.5 * GuiConfig.widthOfPageGridColumn()
     pageName: "Backup properties"
     title: qsTr("Backup properties")
     property string recordId: ""
@@ -63,44 +65,33 @@ CustomPageInStackView {
 
     EmptyStateText {
         id: empty
-        anchors.centerIn: parent
-        width: parent.width - 2 * GuiConfig.spacingOfPageBlock()
+        Layout.fillWidth: true
         visible: !page.hasRows
         text: page.recordId === "" ? qsTr("No backup record chosen") : qsTr("The record has no properties to show")
     }
-    CustomScrollView {
-        id: scroll
+    CustomGroup {
+        id: recordCard
+        Layout.fillWidth: true
         visible: page.hasRows
-        anchors.fill: parent
-        anchors.margins: GuiConfig.spacingOfPageBlock()
-        ColumnLayout {
-            width: Math.min(scroll.viewport.width, 1.5 * GuiConfig.widthOfPageGridColumn())
-            x: (scroll.viewport.width - width) / 2
-            spacing: GuiConfig.spacingOfPageBlock()
-            CustomGroup {
-                id: recordCard
-                Layout.fillWidth: true
-                RecordDetailsBlock { id: details; width: parent.width; state: "Record"; onClosed: page.closed() }
-            }
-            Repeater {
-                model: [[qsTr("Resource backup properties"), page.resourceRows], [qsTr("Repository backup properties"), page.repositoryRows]]
-                CustomGroup {
-                    Layout.fillWidth: true
-                    visible: modelData[1].length > 0 || (index === 0 && page.fileListSize > 0)
-                    CustomColumnLayout {
-                        width: parent.width
-                        headerText: modelData[0]
-                        Repeater {
-                            model: modelData[1]
-                            CustomReadonlyParameter { Layout.fillWidth: true; label: modelData.label; text: modelData.value }
-                        }
-                        DefButton {
-                            visible: index === 0 && page.fileListSize > 0
-                            buttonText: qsTr("Granular restore list")
-                            onClicked: page.seted(pageSources.granularRestoreTableCommon, qsTr("Granular files list"),
-                                                  [page.fileListSize, page.fileList, "readOnly"])
-                        }
-                    }
+        RecordDetailsBlock { id: details; width: parent.width; state: "Record"; onClosed: page.closed() }
+    }
+    Repeater {
+        model: [[qsTr("Resource backup properties"), page.resourceRows], [qsTr("Repository backup properties"), page.repositoryRows]]
+        CustomGroup {
+            Layout.fillWidth: true
+            visible: modelData[1].length > 0 || (index === 0 && page.fileListSize > 0)
+            CustomColumnLayout {
+                width: parent.width
+                headerText: modelData[0]
+                Repeater {
+                    model: modelData[1]
+                    CustomReadonlyParameter { Layout.fillWidth: true; label: modelData.label; text: modelData.value }
+                }
+                DefButton {
+                    visible: index === 0 && page.fileListSize > 0
+                    buttonText: qsTr("Granular restore list")
+                    onClicked: page.seted(pageSources.granularRestoreTableCommon, qsTr("Granular files list"),
+                                          [page.fileListSize, page.fileList, "readOnly"])
                 }
             }
         }

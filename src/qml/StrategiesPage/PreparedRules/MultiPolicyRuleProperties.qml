@@ -12,8 +12,12 @@ import "../PolicyLogic.js" as PolicyLogic
 
 // Several rules of one module at once: adds prepared resources to a policy, or gives several
 // policy rules the same scripts, priority and settings. The rules' current values are not read.
-CustomPageInStackView {
+PropertyPage {
     id: root
+    formWidth: GuiConfig.widthOfPageGridColumn()
+    applyEnabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.MultiUpdatePolicyRule
+                                                                     : KSDb.AddPreparedResourcesToStrategy)
+    onApplyClicked: root.save()
     pageName: "Rules for several resources"
     title: qsTr("Multi strategy rule properties")
 
@@ -29,7 +33,6 @@ CustomPageInStackView {
     readonly property alias restoreScriptField: restoreScriptField
     readonly property alias moduleSettings: moduleSettings
     readonly property alias ksfdSettings: ksfdSettings
-    readonly property alias applyButton: apply
 
     function set(args) {
         var s = PolicyLogic.multiStateOf(args)
@@ -88,82 +91,63 @@ CustomPageInStackView {
 
     ModuleSettings { id: moduleSettings }
     KsfdSettings { id: ksfdSettings; extentionType: KsfdExtentionType.StrategyKsfdExtention }
-    ApplyButton {
-        id: apply
-        enabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.MultiUpdatePolicyRule
-                                                                        : KSDb.AddPreparedResourcesToStrategy)
-        onClicked: root.save()
-    }
 
-    CustomScrollView {
-        id: scroll
-        Item {
-            width: scroll.viewport.width
-            height: column.height + 2 * GuiConfig.spacingOfPageBlock()
-            Column {
-                id: column
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(GuiConfig.widthOfPageGridColumn(), parent.width)
-                spacing: GuiConfig.spacingOfPageBlock()
-                CustomGroup {
-                    width: column.width
-                    CustomColumnLayout {
-                        headerText: qsTr("Rules parameters")
-                        RowLayout {
-                            spacing: GuiConfig.itemSpacing()
-                            Layout.fillWidth: true
-                            function getLabelLength() { return moduleField.getLabelLength() }
-                            function setLabelWidth(width) { moduleField.setLabelWidth(width) }
-                            CustomTextFieldWithLabel {
-                                id: moduleField
-                                label: qsTr("Resource type")
-                                text: root.module
-                                isReadOnly: true
-                                Layout.fillWidth: true
-                                Layout.preferredWidth: GuiConfig.itemHeight()
-                            }
-                            ThreeDotButton {
-                                enabled: moduleSettings.listModel.count > 0
-                                Layout.preferredWidth: GuiConfig.itemHeight() / 2
-                                onClicked: moduleSettings.open()
-                            }
-                        }
-                        CustomReadonlyParameter {
-                            label: root.editorState === "edit" ? qsTr("Rules") : qsTr("Resources")
-                            text: String(root.keys.length)
-                            Layout.fillWidth: true
-                        }
-                    }
+    CustomGroup {
+        Layout.fillWidth: true
+        CustomColumnLayout {
+            headerText: qsTr("Rules parameters")
+            RowLayout {
+                spacing: GuiConfig.itemSpacing()
+                Layout.fillWidth: true
+                function getLabelLength() { return moduleField.getLabelLength() }
+                function setLabelWidth(width) { moduleField.setLabelWidth(width) }
+                CustomTextFieldWithLabel {
+                    id: moduleField
+                    label: qsTr("Resource type")
+                    text: root.module
+                    isReadOnly: true
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: GuiConfig.itemHeight()
                 }
-                CustomGroup {
-                    width: column.width
-                    CustomColumnLayout {
-                        headerText: qsTr("Extra rule parameters")
-                        CustomSpinBoxWithLabel {
-                            id: priorityField
-                            label: qsTr("Priority")
-                            min: 100
-                            max: 999999
-                            value: 100
-                            Layout.fillWidth: true
-                        }
-                        CustomTextFieldWithLabel { id: normalScriptField; label: qsTr("Normal script"); placeholdertext: qsTr("Path..."); Layout.fillWidth: true }
-                        CustomTextFieldWithLabel { id: exceptionScriptField; label: qsTr("Exception script"); placeholdertext: qsTr("Path..."); Layout.fillWidth: true }
-                        CustomTextFieldWithLabel { id: restoreScriptField; label: qsTr("Restore script"); placeholdertext: qsTr("Path..."); Layout.fillWidth: true }
-                    }
+                ThreeDotButton {
+                    enabled: moduleSettings.listModel.count > 0
+                    Layout.preferredWidth: GuiConfig.itemHeight() / 2
+                    onClicked: moduleSettings.open()
                 }
-                CustomGroup {
-                    width: column.width
-                    CustomColumnLayout {
-                        headerText: qsTr("Settings")
-                        DefButton {
-                            buttonText: qsTr("Common module settings")
-                            enabled: ksfdSettings.listModel.count > 0
-                            Layout.alignment: Qt.AlignHCenter
-                            onClicked: ksfdSettings.open()
-                        }
-                    }
-                }
+            }
+            CustomReadonlyParameter {
+                label: root.editorState === "edit" ? qsTr("Rules") : qsTr("Resources")
+                text: String(root.keys.length)
+                Layout.fillWidth: true
+            }
+        }
+    }
+    CustomGroup {
+        Layout.fillWidth: true
+        CustomColumnLayout {
+            headerText: qsTr("Extra rule parameters")
+            CustomSpinBoxWithLabel {
+                id: priorityField
+                label: qsTr("Priority")
+                min: 100
+                max: 999999
+                value: 100
+                Layout.fillWidth: true
+            }
+            CustomTextFieldWithLabel { id: normalScriptField; label: qsTr("Normal script"); placeholdertext: qsTr("Path..."); Layout.fillWidth: true }
+            CustomTextFieldWithLabel { id: exceptionScriptField; label: qsTr("Exception script"); placeholdertext: qsTr("Path..."); Layout.fillWidth: true }
+            CustomTextFieldWithLabel { id: restoreScriptField; label: qsTr("Restore script"); placeholdertext: qsTr("Path..."); Layout.fillWidth: true }
+        }
+    }
+    CustomGroup {
+        Layout.fillWidth: true
+        CustomColumnLayout {
+            headerText: qsTr("Settings")
+            DefButton {
+                buttonText: qsTr("Common module settings")
+                enabled: ksfdSettings.listModel.count > 0
+                Layout.alignment: Qt.AlignHCenter
+                onClicked: ksfdSettings.open()
             }
         }
     }

@@ -1,0 +1,14 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+
+// The groups of a large property page: one column wide, two side by side when the page is wide
+// enough, centred in the page's frame.
+Flow {
+    id: grid
+    readonly property real room: parent ? parent.width : 0
+    readonly property real itemWidth: Math.min(GuiConfig.widthOfPageGridColumn(), room)
+    readonly property int columns: room >= 2 * GuiConfig.widthOfPageGridColumn() + spacing ? 2 : 1
+    Layout.alignment: Qt.AlignHCenter
+    Layout.preferredWidth: columns * itemWidth + (columns - 1) * spacing
+    spacing: GuiConfig.spacingOfPageBlock()
+}

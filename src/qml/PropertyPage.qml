@@ -1,0 +1,86 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
+
+// The frame of every property page: Apply in the stack's title bar, Enter applies and Escape goes
+// back; the groups of fields sit centred at the top of a page that scrolls only when they do not
+// fit, and every group's labels share one column.
+CustomPageInStackView {
+    id: page
+    default property alias groups: column.data
+    readonly property alias applyButtonItem: apply
+    applyButton: hasApply ? apply : null
+    property bool applyEnabled: true
+    property bool hasApply: true
+    // How wide the groups may grow on a wide window.
+    property real formWidth: 1.3 * GuiConfig.widthOfPageGridColumn()
+    // A page that holds a table lets it take the height left under the groups.
+    property bool fillsPage: false
+    signal applyClicked()
+
+    // Enter and the button do the same, and neither does anything while the button is refused.
+    function applyByKey() {
+        if (apply.visible && apply.enabled)
+            apply.clicked()
+    }
+    function goBack() {
+        if (backTransitionAvailable)
+            closed()
+    }
+    function formColumns(item, found) {
+        for (var i = 0; item && i < item.children.length; ++i) {
+            var c = item.children[i]
+            if (typeof c.alignLabels === "function" && c.headerText !== undefined)
+                found.push(c)
+            else
+                formColumns(c, found)
+        }
+        return found
+    }
+    // Pages that show or rename fields after they are made call it again.
+    function alignLabels() {
+        return LayoutLogic.alignColumns(formColumns(column, []), GuiConfig.itemHeight(), GuiConfig.itemTextSize())
+    }
+
+    focus: true
+    Keys.onReturnPressed: applyByKey()
+    Keys.onEnterPressed: applyByKey()
+    Keys.onEscapePressed: goBack()
+    // A page shown again (the one above it closed) takes the keys back.
+    onVisibleChanged: if (visible) forceActiveFocus()
+
+    ApplyButton {
+        id: apply
+        visible: page.hasApply
+        enabled: page.applyEnabled
+        onClicked: {
+            // A field being typed in gives up its text first.
+            forceActiveFocus()
+            page.applyClicked()
+        }
+    }
+    CustomScrollView {
+        id: scroll
+        Item {
+            width: scroll.viewport.width
+            height: page.fillsPage ? Math.max(scroll.viewport.height, column.implicitHeight) : column.implicitHeight
+            ColumnLayout {
+                id: column
+                width: Math.min(parent.width, page.formWidth)
+                height: parent.height
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: GuiConfig.spacingOfPageBlock()
+            }
+        }
+    }
+    // Once the page and its groups are made (and set() has filled them), not in the middle of it.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: {
+            page.alignLabels()
+            page.forceActiveFocus()
+        }
+    }
+}

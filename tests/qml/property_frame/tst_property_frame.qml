@@ -1,0 +1,218 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+import "qrc:/qml"
+
+// Every property page of the registry sits in the one frame: one Apply, in the stack's title bar
+// and clear of the title; Enter presses it (from a field too) unless it is refused; Escape goes
+// back; the labels of all its groups end at one column.
+Item {
+    id: top
+    width: 1200
+    height: 800
+
+    PageSources { id: pageSources }
+
+    Component {
+        id: firstPage
+        CustomPageInStackView { pageName: "Frame test" }
+    }
+    CustomStackView {
+        id: stack
+        anchors.fill: parent
+        Component.onCompleted: push(firstPage, "Tables")
+    }
+
+    TestCase {
+        id: tc
+        name: "PropertyFrame"
+        when: windowShown
+
+        // Rows the pages need beyond the built-in ones of a fresh catalogue.
+        function initTestCase() {
+            if (!SimServer.loggedIn)
+                skip("no substitute server or catalogue")
+            var seed = [
+                "INSERT INTO users (username, description) SELECT 'frame_user', '' WHERE NOT EXISTS (SELECT 1 FROM users WHERE username = 'frame_user')",
+                "INSERT INTO report_servers (host, port, connection_type) SELECT 'frame.host', 514, 1 WHERE NOT EXISTS (SELECT 1 FROM report_servers)",
+                "INSERT INTO client_groups (name) VALUES ('frame_group')",
+                "INSERT INTO clients (hostname, hwid, group_id) VALUES ('frame-client', 'frame-hwid', 1)",
+                // Rule editors offer online clients only; report targets need the primary server.
+                "UPDATE clients SET last_online = now()",
+                "UPDATE clients SET description = 'Primary Kestrova server' WHERE client_id = 1",
+                "INSERT INTO export_import_system_list (fqdn, type, hwid) VALUES ('frame-export.example', 1, 'x'), ('frame-import.example', 2, 'y')",
+                "INSERT INTO pool_list (pool_name, pool_type, media_server) VALUES ('frame_fs', 1, 1), ('frame_block', 4, 1), ('frame_client_defined', 5, 1)",
+                "INSERT INTO secret_storages (name, type) VALUES ('frame_storage', 1)",
+                // Access to secrets is given to administrators and supervisors.
+                "INSERT INTO users (username, description) VALUES ('frame_supervisor', '')",
+                "INSERT INTO supervisors (supervisor) SELECT id FROM users WHERE username = 'frame_supervisor'",
+                "INSERT INTO secret_methods (name, storage, token, method) SELECT 'frame_method', id, 't', 'm' FROM secret_storages WHERE name = 'frame_storage'"
+            ]
+            for (var i = 0; i < seed.length; ++i)
+                compare(SimServer.run(seed[i]), "", seed[i])
+            record = Number(SimServer.value("INSERT INTO repository (client_hostname, client_hwid, resource_type, resource, backup_type, pool) "
+                                            + "VALUES ('kestrova-media', 'media-server-1', 6, 'frame.example', 1, 1) RETURNING record_id"))
+            verify(record > 0)
+            compare(SimServer.run("INSERT INTO workmail_repository_extentions (record, param, value) VALUES (" + record + ", 'mailbox', 'frame')"), "")
+        }
+        property int record: 0
+        function cleanup() {
+            while (stack.depth > 1)
+                stack.pop()
+        }
+
+        // key: the registry's key; args: what the page's table sends for a new object;
+        // apply: whether the page has an Apply; enabled: whether a new, empty page may apply.
+        function test_frame_data() {
+            var dev = [0, []]
+            return [
+                { tag: "administratorsProperties", args: [], apply: true },
+                { tag: "auditorProperties", args: [], apply: true },
+                { tag: "clientProperties", args: ["add"], apply: true },
+                { tag: "clientsGroupProperties", args: ["add"], apply: true },
+                { tag: "maintainersProperties", args: [], apply: true },
+                { tag: "mediaServerProperties", args: ["add"], apply: true },
+                { tag: "supervisorsProperties", args: [], apply: true },
+                { tag: "userProperties", args: ["add"], apply: true },
+                { tag: "usersGroupProperties", args: ["add"], apply: true },
+                { tag: "disasterRecoveryPlanProperties", args: ["add"], apply: true },
+                { tag: "dRPSettingsProperties", args: [1], apply: true },
+                { tag: "eiSystemProperties", args: ["add"], apply: true },
+                { tag: "exportRuleProperties", args: ["add"], apply: true },
+                { tag: "importRuleProperties", args: ["add"], apply: true },
+                { tag: "groupRuleProperties", args: ["add"], apply: true },
+                { tag: "logsGeneralSettingsProperties", args: [0], apply: true },
+                { tag: "logsLocalSettingsProperties", args: ["add", 0], apply: true },
+                { tag: "logsPurgeProperties", args: [["Common logs", true, "ksm_common_log"]], apply: false },
+                { tag: "reportServerProperties", args: [], apply: true },
+                { tag: "reportTargetProperties", args: [], apply: true },
+                { tag: "msAdGroupAssociationProperties", args: ["add"], apply: true },
+                { tag: "clientBandwidthProperties", args: ["add", 1], apply: true },
+                { tag: "objectProperties", args: [2, 1, "client"], apply: true },
+                { tag: "remoteReplicationProperties", args: ["add"], apply: true },
+                { tag: "reportProperties", args: ["add"], apply: true },
+                { tag: "repositoryRecordProperties", args: ["record", "VK WorkMail"], apply: false },
+                { tag: "routMaintPlanProperties", args: ["add"], apply: true },
+                { tag: "ruleBandwidthProperties", args: ["add", 1], apply: true },
+                { tag: "ruleExtraScheduleProperties", args: ["add", 1], apply: true },
+                { tag: "ruleProperties", args: ["add"], apply: true },
+                { tag: "secretMethodProperties", args: ["add"], apply: true },
+                { tag: "secretStorageProperties", args: ["add"], apply: true },
+                { tag: "userAccessToSecretsProperties", args: [], apply: true },
+                { tag: "blockDevicesProperties", args: ["add"], apply: true },
+                { tag: "clientDefinedStoragesProperties", args: ["add"], apply: true },
+                { tag: "cloudsProperties", args: ["add"], apply: true },
+                { tag: "localFSProperties", args: ["add"], apply: true },
+                { tag: "poolGroupsProperties", args: ["add"], apply: true },
+                { tag: "poolGroupsRecordsProperties", args: ["add", 1], apply: true },
+                { tag: "poolProperties", args: ["add"], apply: true },
+                { tag: "poolsForReplicsProperties", args: ["add", 1, 1, 0], apply: true },
+                { tag: "poolsSubstitutionProperties", args: ["add"], apply: true },
+                { tag: "slotsProperties", args: [1, [], []], apply: false },
+                { tag: "tapeCartridgesProperties", args: ["add"], apply: true },
+                { tag: "tapeDrivesProperties", args: [1, [], dev], apply: true, enabled: false },
+                { tag: "tapeLibrariesProperties", args: [], apply: true, enabled: false },
+                { tag: "policyExtraScheduleProperties", args: ["add", 1], apply: true },
+                { tag: "policyProperties", args: ["add"], apply: true },
+                { tag: "policyRuleProperties", args: ["add", 1], apply: true },
+                { tag: "multiPolicyRuleProperties", args: ["add", 1, "module", [], []], apply: true }
+            ]
+        }
+
+        function applyButtons(item, found) {
+            if (!item)
+                return found
+            if (item.visible && String(item).indexOf("ApplyButton") === 0)
+                found.push(item)
+            if (item.buttonText === qsTr("Apply") && item.visible)
+                found.push(item)
+            for (var i = 0; i < item.children.length; ++i)
+                applyButtons(item.children[i], found)
+            return found
+        }
+        function titleText(item) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var c = item.children[i]
+                if (c.text === stack.titleText && c.elide !== undefined && c.maximumLineCount === 2)
+                    return c
+                var t = titleText(c)
+                if (t)
+                    return t
+            }
+            return null
+        }
+        function firstField(item) {
+            if (!item || !item.visible || !item.enabled)
+                return null
+            if (item.selectByMouse !== undefined && item.echoMode !== undefined && !item.readOnly)
+                return item
+            for (var i = 0; i < item.children.length; ++i) {
+                var f = firstField(item.children[i])
+                if (f)
+                    return f
+            }
+            return null
+        }
+        // Longer than two lines of the title bar at any width.
+        readonly property string longTitle: new Array(40).join("Properties of a long named object ")
+        function open(row) {
+            var url = pageSources[row.tag]
+            verify(url !== undefined, "the registry names " + row.tag)
+            var args = row.args.map(function (a) { return a === "record" ? tc.record : a })
+            stack.push(url, longTitle, args)
+            tryCompare(stack, "depth", 2)
+            var page = stack.topPage
+            verify(page.pageName !== "Frame test", row.tag + " stayed open")
+            waitForRendering(stack)
+            // The page takes the keys once it is made.
+            tryVerify(function () { return page.activeFocus || stack.depth === 1 }, 5000, row.tag + " has the keys")
+            compare(stack.depth, 2, row.tag + " stayed open")
+            return page
+        }
+
+        function test_frame(row) {
+            var page = open(row)
+            compare(page.applyButtonItem !== undefined, true, row.tag + " is a property page of the frame")
+            var buttons = applyButtons(page, [])
+            compare(buttons.length, row.apply ? 1 : 0, row.tag + ": Apply buttons")
+            var labels = []
+            var columns = page.formColumns(page, [])
+            for (var c = 0; c < columns.length; ++c) {
+                var kids = columns[c].children
+                for (var k = 0; k < kids.length; ++k)
+                    if (kids[k].labelWidth !== undefined && kids[k].visible)
+                        labels.push(kids[k].labelWidth)
+            }
+            for (var l = 1; l < labels.length; ++l)
+                compare(labels[l], labels[0], row.tag + ": one label column")
+            if (row.apply) {
+                var apply = buttons[0]
+                var at = apply.mapToItem(stack, 0, 0)
+                var pageAt = page.mapToItem(stack, 0, 0)
+                verify(at.y >= 0 && at.y + apply.height <= pageAt.y, row.tag + ": Apply sits in the title bar")
+                var title = titleText(stack)
+                verify(title !== null)
+                var titleAt = title.mapToItem(stack, 0, 0)
+                verify(titleAt.x + title.width <= at.x, row.tag + ": the title ends before Apply")
+                verify(title.truncated, row.tag + ": the long title is elided")
+
+                var spy = Qt.createQmlObject("import QtTest 1.15; SignalSpy { signalName: 'clicked' }", tc)
+                spy.target = apply
+                var field = firstField(page)
+                if (field)
+                    field.forceActiveFocus()
+                keyClick(Qt.Key_Return)
+                compare(spy.count, row.enabled === false ? 0 : 1, row.tag + ": Enter applies")
+                spy.destroy()
+                if (stack.depth === 1)
+                    return
+                // A refused or failed apply leaves the page as it was: Escape leaves it.
+                page = stack.topPage
+                if (!page.activeFocus)
+                    page.forceActiveFocus()
+            }
+            keyClick(Qt.Key_Escape)
+            tryCompare(stack, "depth", 1, 5000, row.tag + ": Escape goes back")
+        }
+    }
+}
