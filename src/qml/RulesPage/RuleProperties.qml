@@ -60,15 +60,15 @@ PropertyPage {
     readonly property alias poolBox: poolBox
     readonly property alias bufferField: bufferField
     readonly property alias cron: cron
-    readonly property alias verifySwitch: verifySwitch
-    readonly property alias verifyPeriod: verifyPeriod
-    readonly property alias storageDuration: storageDuration
-    readonly property alias moveSwitch: moveSwitch
-    readonly property alias movePeriod: movePeriod
-    readonly property alias movePoolBox: movePoolBox
-    readonly property alias autoDeleteSwitch: autoDeleteSwitch
-    readonly property alias informBox: informBox
-    readonly property alias clientDeleteSwitch: clientDeleteSwitch
+    readonly property alias verifySwitch: verifying.verifySwitch
+    readonly property alias verifyPeriod: verifying.verifyPeriod
+    readonly property alias storageDuration: verifying.storageDuration
+    readonly property alias moveSwitch: verifying.moveSwitch
+    readonly property alias movePeriod: verifying.movePeriod
+    readonly property alias movePoolBox: verifying.movePoolBox
+    readonly property alias autoDeleteSwitch: verifying.autoDeleteSwitch
+    readonly property alias informBox: verifying.informBox
+    readonly property alias clientDeleteSwitch: verifying.clientDeleteSwitch
     readonly property alias notifications: notifications
     readonly property alias moduleSettings: moduleSettings
     readonly property alias ksfdSettings: ksfdSettings
@@ -764,106 +764,19 @@ PropertyPage {
             }
         }
 
-        CustomGroup {
+        RuleVerifyingGroup {
+            id: verifying
             width: grid.itemWidth
-            CustomColumnLayout {
-                id: periods
-                headerText: qsTr("Verifying")
-                readonly property var shown: root.listOf(KSDb.GetPeriodList, [true])
-                readonly property var sent: root.listOf(KSDb.GetPeriodList, [])
-                CustomSwitchWithLabel {
-                    id: verifySwitch
-                    label: qsTr("Verify archives each")
-                    checked: true
-                }
-                CustomPeriodWithLabel {
-                    id: verifyPeriod
-                    defaultIndex: 2
-                    enabled: verifySwitch.checked
-                    periodList: periods.shown
-                    untranslatedPeriodList: periods.sent
-                    Layout.fillWidth: true
-                }
-                CustomPeriodWithLabel {
-                    id: storageDuration
-                    label: qsTr("Storage duration")
-                    defaultIndex: 3
-                    periodList: periods.shown
-                    untranslatedPeriodList: periods.sent
-                    Layout.fillWidth: true
-                }
-                CustomSwitchWithLabel {
-                    id: moveSwitch
-                    label: qsTr("Move to pool after")
-                    checked: false
-                    onClicked: if (checked && movePoolBox.model.length === 0) {
-                        checked = false
-                        root.warn(qsTr("No available pools to move the backup"))
-                    }
-                }
-                CustomPeriodWithLabel {
-                    id: movePeriod
-                    defaultIndex: 0
-                    enabled: moveSwitch.checked
-                    periodList: periods.shown
-                    untranslatedPeriodList: periods.sent
-                    Layout.fillWidth: true
-                }
-                CustomComboBoxWithLabel {
-                    id: movePoolBox
-                    label: qsTr("Pool")
-                    enabled: moveSwitch.checked
-                    Layout.fillWidth: true
-                }
-                CustomSwitchWithLabel {
-                    id: autoDeleteSwitch
-                    label: qsTr("Auto delete")
-                    checked: false
-                }
-                CustomComboBoxWithLabel {
-                    id: informBox
-                    label: qsTr("Inform")
-                    Layout.fillWidth: true
-                }
-                CustomSwitchWithLabel {
-                    id: clientDeleteSwitch
-                    label: qsTr("Client can delete this rule archives")
-                    promt: "Client is authorised to delete this rule archives from repository"
-                    checked: true
-                }
-            }
+            shownPeriods: root.listOf(KSDb.GetPeriodList, [true])
+            sentPeriods: root.listOf(KSDb.GetPeriodList, [])
+            onNoPoolToMove: root.warn(qsTr("No available pools to move the backup"))
         }
 
-        CustomGroup {
+        RuleNotificationsGroup {
+            id: notifications
             width: grid.itemWidth
-            CustomColumnLayout {
-                id: notifications
-                headerText: qsTr("Notifications")
-                readonly property var boxes: [normalBox, exceptionBox, verifyBox, validityBox, capacityBox]
-                readonly property var ccs: [normalCC, exceptionCC, verifyCC, validityCC, capacityCC]
-                function group(i) { return boxes[i].currentText }
-                function cc(i) { return ccs[i].text }
-                function setGroups(names) { for (var i = 0; i < boxes.length; ++i) boxes[i].setModel(names) }
-                // Positions 24 to 35 of a stored rule, in column order.
-                function load(v) {
-                    normalBox.setCurrentText(v[0]); normalCC.text = v[1] || ""; normalScriptRow.text = v[2] || ""
-                    exceptionBox.setCurrentText(v[3]); exceptionCC.text = v[4] || ""
-                    exceptionScriptRow.text = v[5] || ""
-                    verifyBox.setCurrentText(v[6]); verifyCC.text = v[7] || ""
-                    validityBox.setCurrentText(v[8]); validityCC.text = v[9] || ""
-                    capacityBox.setCurrentText(v[10]); capacityCC.text = v[11] || ""
-                }
-                CustomComboBoxWithLabel { id: normalBox; label: qsTr("Normal execution"); Layout.fillWidth: true }
-                CustomTextFieldWithLabel { id: normalCC; label: qsTr("E-mail CC"); Layout.fillWidth: true }
-                CustomComboBoxWithLabel { id: exceptionBox; label: qsTr("Execution with exceptions"); Layout.fillWidth: true }
-                CustomTextFieldWithLabel { id: exceptionCC; label: qsTr("E-mail CC"); Layout.fillWidth: true }
-                CustomComboBoxWithLabel { id: verifyBox; label: qsTr("Verify copy"); Layout.fillWidth: true }
-                CustomTextFieldWithLabel { id: verifyCC; label: qsTr("E-mail CC"); Layout.fillWidth: true }
-                CustomComboBoxWithLabel { id: validityBox; label: qsTr("Finish rule validity"); Layout.fillWidth: true }
-                CustomTextFieldWithLabel { id: validityCC; label: qsTr("E-mail CC"); Layout.fillWidth: true }
-                CustomComboBoxWithLabel { id: capacityBox; label: qsTr("Finish pool capacity"); Layout.fillWidth: true }
-                CustomTextFieldWithLabel { id: capacityCC; label: qsTr("E-mail CC"); Layout.fillWidth: true }
-            }
+            normalScript: normalScriptRow
+            exceptionScript: exceptionScriptRow
         }
     }
 }

@@ -8397,6 +8397,72 @@ isn&apos;t suitable for restoring to target resource.
     </message>
 </context>
 <context>
+    <name>RuleNotificationsGroup</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Normal execution</source>
+        <translation>Normal execution</translation>
+    </message>
+    <message>
+        <source>E-mail CC</source>
+        <translation>E-mail CC</translation>
+    </message>
+    <message>
+        <source>Execution with exceptions</source>
+        <translation>Execution with exceptions</translation>
+    </message>
+    <message>
+        <source>Verify copy</source>
+        <translation>Verify copy</translation>
+    </message>
+    <message>
+        <source>Finish rule validity</source>
+        <translation>Finish rule validity</translation>
+    </message>
+    <message>
+        <source>Finish pool capacity</source>
+        <translation>Finish pool capacity</translation>
+    </message>
+</context>
+<context>
+    <name>RuleVerifyingGroup</name>
+    <message>
+        <source>Verifying</source>
+        <translation>Verifying</translation>
+    </message>
+    <message>
+        <source>Verify archives each</source>
+        <translation>Verify archives each</translation>
+    </message>
+    <message>
+        <source>Storage duration</source>
+        <translation>Storage duration</translation>
+    </message>
+    <message>
+        <source>Move to pool after</source>
+        <translation>Move to pool after</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Auto delete</source>
+        <translation>Auto delete</translation>
+    </message>
+    <message>
+        <source>Inform</source>
+        <translation>Inform</translation>
+    </message>
+    <message>
+        <source>Client can delete this rule archives</source>
+        <translation>Client can delete this rule archives</translation>
+    </message>
+</context>
+<context>
     <name>SecretMethodProperties</name>
     <message>
         <source>Secret method properties</source>

@@ -8612,6 +8612,72 @@ isn&apos;t suitable for restoring to target resource.
     </message>
 </context>
 <context>
+    <name>RuleNotificationsGroup</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Уведомления</translation>
+    </message>
+    <message>
+        <source>Normal execution</source>
+        <translation>Нормальное выполнение</translation>
+    </message>
+    <message>
+        <source>E-mail CC</source>
+        <translation>Копия e-mail</translation>
+    </message>
+    <message>
+        <source>Execution with exceptions</source>
+        <translation>Выполнение с исключениями</translation>
+    </message>
+    <message>
+        <source>Verify copy</source>
+        <translation>Проверка копии</translation>
+    </message>
+    <message>
+        <source>Finish rule validity</source>
+        <translation>Окончание действия правила</translation>
+    </message>
+    <message>
+        <source>Finish pool capacity</source>
+        <translation>Исчерпание ёмкости пула</translation>
+    </message>
+</context>
+<context>
+    <name>RuleVerifyingGroup</name>
+    <message>
+        <source>Verifying</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Verify archives each</source>
+        <translation>Проверять архивы каждые</translation>
+    </message>
+    <message>
+        <source>Storage duration</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Move to pool after</source>
+        <translation>Переместить в пул через</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Auto delete</source>
+        <translation>Автоудаление</translation>
+    </message>
+    <message>
+        <source>Inform</source>
+        <translation>Уведомлять</translation>
+    </message>
+    <message>
+        <source>Client can delete this rule archives</source>
+        <translation>Клиент может удалять архивы правила</translation>
+    </message>
+</context>
+<context>
     <name>SecretMethodProperties</name>
     <message>
         <source>Secret method properties</source>

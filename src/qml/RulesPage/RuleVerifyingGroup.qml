@@ -1,0 +1,87 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+
+// The verification, keeping and moving of a rule's backups: the same group on every rule editor.
+CustomGroup {
+    id: root
+    readonly property alias verifySwitch: verifySwitch
+    readonly property alias verifyPeriod: verifyPeriod
+    readonly property alias storageDuration: storageDuration
+    readonly property alias moveSwitch: moveSwitch
+    readonly property alias movePeriod: movePeriod
+    readonly property alias movePoolBox: movePoolBox
+    readonly property alias autoDeleteSwitch: autoDeleteSwitch
+    readonly property alias informBox: informBox
+    readonly property alias clientDeleteSwitch: clientDeleteSwitch
+    // The period units as shown and as sent, from the page's own catalogue seam.
+    property var shownPeriods: []
+    property var sentPeriods: []
+    // The move switch was turned on with no pool to move to.
+    signal noPoolToMove()
+
+    CustomColumnLayout {
+        id: periods
+        headerText: qsTr("Verifying")
+        CustomSwitchWithLabel {
+            id: verifySwitch
+            label: qsTr("Verify archives each")
+            checked: true
+        }
+        CustomPeriodWithLabel {
+            id: verifyPeriod
+            defaultIndex: 2
+            enabled: verifySwitch.checked
+            periodList: root.shownPeriods
+            untranslatedPeriodList: root.sentPeriods
+            Layout.fillWidth: true
+        }
+        CustomPeriodWithLabel {
+            id: storageDuration
+            label: qsTr("Storage duration")
+            defaultIndex: 3
+            periodList: root.shownPeriods
+            untranslatedPeriodList: root.sentPeriods
+            Layout.fillWidth: true
+        }
+        CustomSwitchWithLabel {
+            id: moveSwitch
+            label: qsTr("Move to pool after")
+            checked: false
+            onClicked: if (checked && movePoolBox.model.length === 0) {
+                checked = false
+                root.noPoolToMove()
+            }
+        }
+        CustomPeriodWithLabel {
+            id: movePeriod
+            defaultIndex: 0
+            enabled: moveSwitch.checked
+            periodList: root.shownPeriods
+            untranslatedPeriodList: root.sentPeriods
+            Layout.fillWidth: true
+        }
+        CustomComboBoxWithLabel {
+            id: movePoolBox
+            label: qsTr("Pool")
+            enabled: moveSwitch.checked
+            Layout.fillWidth: true
+        }
+        CustomSwitchWithLabel {
+            id: autoDeleteSwitch
+            label: qsTr("Auto delete")
+            checked: false
+        }
+        CustomComboBoxWithLabel {
+            id: informBox
+            label: qsTr("Inform")
+            Layout.fillWidth: true
+        }
+        CustomSwitchWithLabel {
+            id: clientDeleteSwitch
+            label: qsTr("Client can delete this rule archives")
+            promt: "Client is authorised to delete this rule archives from repository"
+            checked: true
+        }
+    }
+}
