@@ -448,7 +448,6 @@ PropertyPage {
                     CustomComboBox {
                         id: periodUnit
                         model: [qsTr("mins"), qsTr("hours"), qsTr("days")]
-                        Layout.preferredWidth: 4 * GuiConfig.itemHeight()
                         function getCurrentIndex() { return currentIndex }
                         function setCurrentIndex(i) { currentIndex = i }
                     }
