@@ -47,14 +47,14 @@ PropertyPage {
     readonly property alias moduleBox: moduleBox
     readonly property alias resourceField: resourceRow
     readonly property alias backupTypeBox: backupTypeBox
-    readonly property alias capacityField: capacityField
-    readonly property alias priorityField: priorityField
-    readonly property alias cryptoBox: cryptoBox
-    readonly property alias normalScriptField: normalScriptRow
-    readonly property alias exceptionScriptField: exceptionScriptRow
-    readonly property alias enableSwitch: enableSwitch
-    readonly property alias poolBox: poolBox
-    readonly property alias bufferField: bufferField
+    readonly property alias capacityField: extra.capacityField
+    readonly property alias priorityField: extra.priorityField
+    readonly property alias cryptoBox: extra.cryptoBox
+    readonly property alias normalScriptField: extra.normalScriptRow
+    readonly property alias exceptionScriptField: extra.exceptionScriptRow
+    readonly property alias enableSwitch: settings.enableSwitch
+    readonly property alias poolBox: settings.poolBox
+    readonly property alias bufferField: settings.bufferField
     readonly property alias cron: cron
     readonly property alias verifySwitch: verifying.verifySwitch
     readonly property alias verifyPeriod: verifying.verifyPeriod
@@ -104,8 +104,8 @@ PropertyPage {
         var n = notifications
         return {
             state: editorState, name: nameField.text, clientName: groupName(), hwid: hwid,
-            module: moduleBox.currentText, resource: resourceRow.text, normalScript: normalScriptRow.text,
-            exceptionScript: exceptionScriptRow.text, restoreScript: "",
+            module: moduleBox.currentText, resource: resourceRow.text, normalScript: normalScriptField.text,
+            exceptionScript: exceptionScriptField.text, restoreScript: "",
             priority: priorityField.getValue(), backupType: backupTypeBox.currentText, crypto: cryptoBox.currentText,
             ruleCapacityLimited: ruleCapacityLimited, storageCapacity: capacityField.getValue(),
             moduleValues: moduleSettings.getValues() || [], separator: moduleSettings.separator,
@@ -249,8 +249,8 @@ PropertyPage {
         }
         var alg = KSServ.exec(KSServ.GET_CLIENTS_SUPPORTED_CRYPRO_ALGORITHMS, [hwid])
         cryptoBox.setModel(alg ? alg : [])
-        normalScriptRow.text = ""
-        exceptionScriptRow.text = ""
+        normalScriptField.text = ""
+        exceptionScriptField.text = ""
     }
     function groupChosen() {
         var at = groupBox.getCurrentIndex()
@@ -393,7 +393,7 @@ PropertyPage {
         } else {
             var at = Math.max(0, clientBox.getCurrentIndex())
             var fs = fileSelector.clientFileSystemType(clientIds.length > at ? clientIds[at] : 0)
-            var field = [null, normalScriptRow, exceptionScriptRow][type]
+            var field = [null, normalScriptField, exceptionScriptField][type]
             fileSelector.show(hwid, fs, fileSelector.getDefaultScriptPath(field.text, fs))
         }
     }
@@ -406,7 +406,7 @@ PropertyPage {
     FilesSelectorDialog {
         id: fileSelector
         onAccepted: {
-            var field = [resourceRow, normalScriptRow, exceptionScriptRow][root.selectorType]
+            var field = [resourceRow, normalScriptField, exceptionScriptField][root.selectorType]
             field.text = get()
         }
     }
@@ -554,99 +554,29 @@ PropertyPage {
             }
         }
 
-        CustomGroup {
+        RuleExtraGroup {
+            id: extra
             width: grid.itemWidth
-            CustomColumnLayout {
-                headerText: qsTr("Extra rule parameters")
-                CustomSpinBoxWithLabel {
-                    id: capacityField
-                    label: qsTr("Storage capacity")
-                    mark: qsTr("Gb")
-                    min: 0
-                    max: 999999999
-                    value: 10
-                    isUnlim: !root.ruleCapacityLimited
-                    enabled: root.ruleCapacityLimited
-                    Layout.fillWidth: true
-                }
-                CustomSpinBoxWithLabel {
-                    id: priorityField
-                    label: qsTr("Priority")
-                    min: 100
-                    max: 999999
-                    value: 100
-                    Layout.fillWidth: true
-                }
-                CustomComboBoxWithLabel {
-                    id: cryptoBox
-                    label: qsTr("Crypto")
-                    enabled: !root.editing && model.length > 0
-                    Layout.fillWidth: true
-                }
-                PathRow {
-                    id: normalScriptRow
-                    label: qsTr("Normal script")
-                    placeholder: qsTr("Path...")
-                    onPick: root.openSelector(1)
-                }
-                PathRow {
-                    id: exceptionScriptRow
-                    label: qsTr("Exception script")
-                    placeholder: qsTr("Path...")
-                    onPick: root.openSelector(2)
-                }
-            }
+            clientCapacityShown: false
+            restoreScriptShown: false
+            ruleCapacityLimited: root.ruleCapacityLimited
+            cryptoEditable: !root.editing
+            onPick: root.openSelector(type)
         }
 
-        CustomGroup {
+        RuleSettingsGroup {
+            id: settings
             width: grid.itemWidth
-            CustomColumnLayout {
-                headerText: qsTr("Group rules template")
-                CustomSwitchWithLabel {
-                    id: enableSwitch
-                    label: qsTr("Enable after creation")
-                    checked: true
-                    visible: !root.editing
-                }
-                CustomComboBoxWithLabel {
-                    id: poolBox
-                    label: qsTr("Pool")
-                    Layout.fillWidth: true
-                    onSelected: root.poolChosen()
-                }
-                CustomDateTextField {
-                    label: qsTr("Validity start period")
-                    text: root.dateText(root.validityStart)
-                    Layout.fillWidth: true
-                    onButtonClicked: { startCalendar.setDateTime(root.validityStart); startCalendar.open() }
-                }
-                CustomDateTextField {
-                    label: qsTr("Validity end period")
-                    text: root.dateText(root.validityEnd)
-                    Layout.fillWidth: true
-                    onButtonClicked: { endCalendar.setDateTime(root.validityEnd); endCalendar.open() }
-                }
-                CustomSizeWithLabel {
-                    id: bufferField
-                    label: qsTr("Transfer buffer size")
-                    defaultIndex: 2
-                    minInBytes: Utils.transferBufferSizeLimits()[0]
-                    maxInBytes: Utils.transferBufferSizeLimits()[1]
-                    Layout.fillWidth: true
-                    Component.onCompleted: {
-                        var units = root.listOf(KSDb.GetSizeUnitsList, [])
-                        setUnitList(units, units)
-                        setDefaultIndex()
-                        setValue(Utils.defaultTransferBufferSize())
-                    }
-                }
-                DefButton {
-                    buttonText: qsTr("Common module settings")
-                    enabled: ksfdSettings.listModel.count > 0
-                    Layout.alignment: Qt.AlignHCenter
-                    onClicked: ksfdSettings.open()
-                }
-            }
+            headerText: qsTr("Group rules template")
+            enableShown: !root.editing
+            validityStartText: root.dateText(root.validityStart)
+            validityEndText: root.dateText(root.validityEnd)
+            sizeUnits: root.listOf(KSDb.GetSizeUnitsList, [])
+            commonSettingsAvailable: ksfdSettings.listModel.count > 0
+            onPoolChosen: root.poolChosen()
+            onValidityStartClicked: { startCalendar.setDateTime(root.validityStart); startCalendar.open() }
+            onValidityEndClicked: { endCalendar.setDateTime(root.validityEnd); endCalendar.open() }
+            onCommonSettingsClicked: ksfdSettings.open()
         }
 
         CustomGroup {
@@ -668,8 +598,8 @@ PropertyPage {
             id: notifications
             width: grid.itemWidth
             headerText: qsTr("Notification")
-            normalScript: normalScriptRow
-            exceptionScript: exceptionScriptRow
+            normalScript: normalScriptField
+            exceptionScript: exceptionScriptField
         }
     }
 }

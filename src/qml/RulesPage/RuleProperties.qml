@@ -49,16 +49,16 @@ PropertyPage {
     readonly property alias moduleBox: moduleBox
     readonly property alias resourceField: resourceRow
     readonly property alias backupTypeBox: backupTypeBox
-    readonly property alias capacityField: capacityField
-    readonly property alias clientCapacityField: clientCapacityField
-    readonly property alias priorityField: priorityField
-    readonly property alias cryptoBox: cryptoBox
-    readonly property alias normalScriptField: normalScriptRow
-    readonly property alias exceptionScriptField: exceptionScriptRow
-    readonly property alias restoreScriptField: restoreScriptRow
-    readonly property alias enableSwitch: enableSwitch
-    readonly property alias poolBox: poolBox
-    readonly property alias bufferField: bufferField
+    readonly property alias capacityField: extra.capacityField
+    readonly property alias clientCapacityField: extra.clientCapacityField
+    readonly property alias priorityField: extra.priorityField
+    readonly property alias cryptoBox: extra.cryptoBox
+    readonly property alias normalScriptField: extra.normalScriptRow
+    readonly property alias exceptionScriptField: extra.exceptionScriptRow
+    readonly property alias restoreScriptField: extra.restoreScriptRow
+    readonly property alias enableSwitch: settings.enableSwitch
+    readonly property alias poolBox: settings.poolBox
+    readonly property alias bufferField: settings.bufferField
     readonly property alias cron: cron
     readonly property alias verifySwitch: verifying.verifySwitch
     readonly property alias verifyPeriod: verifying.verifyPeriod
@@ -108,8 +108,8 @@ PropertyPage {
         var n = notifications
         return {
             state: editorState, name: nameField.text, clientName: clientBox.currentText, hwid: hwid,
-            module: moduleBox.currentText, resource: resourceRow.text, normalScript: normalScriptRow.text,
-            exceptionScript: exceptionScriptRow.text, restoreScript: restoreScriptRow.text,
+            module: moduleBox.currentText, resource: resourceRow.text, normalScript: normalScriptField.text,
+            exceptionScript: exceptionScriptField.text, restoreScript: restoreScriptField.text,
             priority: priorityField.getValue(), backupType: backupTypeBox.currentText, crypto: cryptoBox.currentText,
             ruleCapacityLimited: ruleCapacityLimited, storageCapacity: capacityField.getValue(),
             moduleValues: moduleSettings.getValues() || [], separator: moduleSettings.separator,
@@ -293,9 +293,9 @@ PropertyPage {
         }
         readClientCapacity()
         if (byHand) {
-            normalScriptRow.text = ""
-            exceptionScriptRow.text = ""
-            restoreScriptRow.text = ""
+            normalScriptField.text = ""
+            exceptionScriptField.text = ""
+            restoreScriptField.text = ""
         }
     }
     function resetModuleFields() {
@@ -374,7 +374,7 @@ PropertyPage {
         notifications.load(v.slice(24, 36))
         clientDeleteSwitch.checked = !!v[36]
         priorityField.setValue(Number(v[37]))
-        restoreScriptRow.text = v[39] === null || v[39] === undefined ? "" : v[39]
+        restoreScriptField.text = v[39] === null || v[39] === undefined ? "" : v[39]
         bufferField.setValue(Number(v[40]))
         moduleSettings.setValues(moduleBox.currentText, v[41], hwid)
         ksfdSettings.setValues(v[42])
@@ -490,7 +490,7 @@ PropertyPage {
                               moduleSettings.getSecretMethod())
         } else {
             var fs = fileSelector.clientFileSystemType(clientId)
-            var field = [null, normalScriptRow, exceptionScriptRow, restoreScriptRow][type]
+            var field = [null, normalScriptField, exceptionScriptField, restoreScriptField][type]
             fileSelector.show(hwid, fs, fileSelector.getDefaultScriptPath(field.text, fs))
         }
     }
@@ -503,7 +503,7 @@ PropertyPage {
     FilesSelectorDialog {
         id: fileSelector
         onAccepted: {
-            var field = [resourceRow, normalScriptRow, exceptionScriptRow, restoreScriptRow][root.selectorType]
+            var field = [resourceRow, normalScriptField, exceptionScriptField, restoreScriptField][root.selectorType]
             field.text = get()
         }
     }
@@ -646,115 +646,27 @@ PropertyPage {
             }
         }
 
-        CustomGroup {
+        RuleExtraGroup {
+            id: extra
             width: grid.itemWidth
-            CustomColumnLayout {
-                headerText: qsTr("Extra rule parameters")
-                CustomSpinBoxWithLabel {
-                    id: capacityField
-                    label: qsTr("Storage capacity")
-                    mark: qsTr("Gb")
-                    min: 0
-                    max: 999999999
-                    value: 10
-                    isUnlim: !root.ruleCapacityLimited
-                    enabled: root.ruleCapacityLimited
-                    Layout.fillWidth: true
-                }
-                CustomSpinBoxWithLabel {
-                    id: clientCapacityField
-                    label: qsTr("Client storage capacity")
-                    mark: qsTr("Gb")
-                    min: 0
-                    max: 999999999
-                    isUnlim: !root.clientCapacityLimited
-                    enabled: root.clientCapacityLimited
-                    Layout.fillWidth: true
-                }
-                CustomSpinBoxWithLabel {
-                    id: priorityField
-                    label: qsTr("Priority")
-                    min: 100
-                    max: 999999
-                    value: 100
-                    Layout.fillWidth: true
-                }
-                CustomComboBoxWithLabel {
-                    id: cryptoBox
-                    label: qsTr("Crypto")
-                    enabled: !root.stateRules.fixedChoice && model.length > 0
-                    Layout.fillWidth: true
-                }
-                PathRow {
-                    id: normalScriptRow
-                    label: qsTr("Normal script")
-                    placeholder: qsTr("Path...")
-                    onPick: root.openSelector(1)
-                }
-                PathRow {
-                    id: exceptionScriptRow
-                    label: qsTr("Exception script")
-                    placeholder: qsTr("Path...")
-                    onPick: root.openSelector(2)
-                }
-                PathRow {
-                    id: restoreScriptRow
-                    label: qsTr("Restore script")
-                    placeholder: qsTr("Path...")
-                    onPick: root.openSelector(3)
-                }
-            }
+            ruleCapacityLimited: root.ruleCapacityLimited
+            clientCapacityLimited: root.clientCapacityLimited
+            cryptoEditable: !root.stateRules.fixedChoice
+            onPick: root.openSelector(type)
         }
 
-        CustomGroup {
+        RuleSettingsGroup {
+            id: settings
             width: grid.itemWidth
-            CustomColumnLayout {
-                headerText: qsTr("Settings")
-                CustomSwitchWithLabel {
-                    id: enableSwitch
-                    label: qsTr("Enable after creation")
-                    checked: true
-                    visible: root.stateRules.enableShown
-                }
-                CustomComboBoxWithLabel {
-                    id: poolBox
-                    label: qsTr("Pool")
-                    Layout.fillWidth: true
-                    onSelected: root.poolChosen()
-                }
-                CustomDateTextField {
-                    label: qsTr("Validity start period")
-                    text: root.dateText(root.validityStart)
-                    Layout.fillWidth: true
-                    onButtonClicked: { startCalendar.setDateTime(root.validityStart); startCalendar.open() }
-                }
-                CustomDateTextField {
-                    label: qsTr("Validity end period")
-                    text: root.dateText(root.validityEnd)
-                    Layout.fillWidth: true
-                    onButtonClicked: { endCalendar.setDateTime(root.validityEnd); endCalendar.open() }
-                }
-                CustomSizeWithLabel {
-                    id: bufferField
-                    label: qsTr("Transfer buffer size")
-                    defaultIndex: 2
-                    minInBytes: Utils.transferBufferSizeLimits()[0]
-                    maxInBytes: Utils.transferBufferSizeLimits()[1]
-                    Layout.fillWidth: true
-                    Component.onCompleted: {
-                        var units = root.listOf(KSDb.GetSizeUnitsList, [])
-                        setUnitList(units, units)
-                        setDefaultIndex()
-                        setValue(Utils.defaultTransferBufferSize())
-                    }
-                }
-                DefButton {
-                    buttonText: qsTr("Common module settings")
-                    enabled: ksfdSettings.listModel.count > 0
-                    Layout.alignment: Qt.AlignHCenter
-                    onClicked: ksfdSettings.open()
-                }
-            }
+            enableShown: root.stateRules.enableShown
+            validityStartText: root.dateText(root.validityStart)
+            validityEndText: root.dateText(root.validityEnd)
+            sizeUnits: root.listOf(KSDb.GetSizeUnitsList, [])
+            commonSettingsAvailable: ksfdSettings.listModel.count > 0
+            onPoolChosen: root.poolChosen()
+            onValidityStartClicked: { startCalendar.setDateTime(root.validityStart); startCalendar.open() }
+            onValidityEndClicked: { endCalendar.setDateTime(root.validityEnd); endCalendar.open() }
+            onCommonSettingsClicked: ksfdSettings.open()
         }
 
         CustomGroup {
@@ -775,8 +687,8 @@ PropertyPage {
         RuleNotificationsGroup {
             id: notifications
             width: grid.itemWidth
-            normalScript: normalScriptRow
-            exceptionScript: exceptionScriptRow
+            normalScript: normalScriptField
+            exceptionScript: exceptionScriptField
         }
     }
 }

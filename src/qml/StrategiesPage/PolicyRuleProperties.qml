@@ -35,10 +35,10 @@ PropertyPage {
     readonly property alias clientBox: clientBox
     readonly property alias moduleBox: moduleBox
     readonly property alias resourceField: resourceRow
-    readonly property alias priorityField: priorityField
-    readonly property alias normalScriptField: normalScriptRow
-    readonly property alias exceptionScriptField: exceptionScriptRow
-    readonly property alias restoreScriptField: restoreScriptRow
+    readonly property alias priorityField: extra.priorityField
+    readonly property alias normalScriptField: extra.normalScriptRow
+    readonly property alias exceptionScriptField: extra.exceptionScriptRow
+    readonly property alias restoreScriptField: extra.restoreScriptRow
     readonly property alias moduleSettings: moduleSettings
     readonly property alias ksfdSettings: ksfdSettings
 
@@ -117,9 +117,9 @@ PropertyPage {
         else
             moduleSettings.modelClear()
         if (byHand) {
-            normalScriptRow.text = ""
-            exceptionScriptRow.text = ""
-            restoreScriptRow.text = ""
+            normalScriptField.text = ""
+            exceptionScriptField.text = ""
+            restoreScriptField.text = ""
         }
     }
     function moduleChosen() {
@@ -145,10 +145,10 @@ PropertyPage {
         clientChosen(false)
         moduleBox.setCurrentText(v[2])
         resourceRow.text = v[3]
-        normalScriptRow.text = v[4] || ""
-        exceptionScriptRow.text = v[5] || ""
+        normalScriptField.text = v[4] || ""
+        exceptionScriptField.text = v[5] || ""
         priorityField.setValue(Number(v[6]))
-        restoreScriptRow.text = v[7] || ""
+        restoreScriptField.text = v[7] || ""
         moduleSettings.setValues(v[2], v[8], hwid)
         ksfdSettings.setValues(v[9])
         if (editorState === "edit")
@@ -158,8 +158,8 @@ PropertyPage {
     function currentEntry() {
         return {
             client_name: clientBox.currentText, client_hwid: hwid, client_id: clientId,
-            resource_type: moduleBox.currentText, resource: resourceRow.text, NES: normalScriptRow.text,
-            EES: exceptionScriptRow.text, RS: restoreScriptRow.text, priority: priorityField.getValue(),
+            resource_type: moduleBox.currentText, resource: resourceRow.text, NES: normalScriptField.text,
+            EES: exceptionScriptField.text, RS: restoreScriptField.text, priority: priorityField.getValue(),
             module_args: (moduleSettings.getValues() || []).join(moduleSettings.separator)
         }
     }
@@ -229,7 +229,7 @@ PropertyPage {
                               moduleSettings.getSecretMethod())
         } else {
             var fs = fileSelector.clientFileSystemType(clientId)
-            var field = [null, normalScriptRow, exceptionScriptRow, restoreScriptRow][type]
+            var field = [null, normalScriptField, exceptionScriptField, restoreScriptField][type]
             fileSelector.show(hwid, fs, fileSelector.getDefaultScriptPath(field.text, fs))
         }
     }
@@ -242,7 +242,7 @@ PropertyPage {
     FilesSelectorDialog {
         id: fileSelector
         onAccepted: {
-            var field = [resourceRow, normalScriptRow, exceptionScriptRow, restoreScriptRow][root.selectorType]
+            var field = [resourceRow, normalScriptField, exceptionScriptField, restoreScriptField][root.selectorType]
             field.text = get()
         }
     }
@@ -344,37 +344,13 @@ PropertyPage {
             }
         }
 
-        CustomGroup {
+        RuleExtraGroup {
+            id: extra
             width: grid.itemWidth
-            CustomColumnLayout {
-                headerText: qsTr("Extra rule parameters")
-                CustomSpinBoxWithLabel {
-                    id: priorityField
-                    label: qsTr("Priority")
-                    min: 100
-                    max: 999999
-                    value: 100
-                    Layout.fillWidth: true
-                }
-                PathRow {
-                    id: normalScriptRow
-                    label: qsTr("Normal script")
-                    placeholder: qsTr("Path...")
-                    onPick: root.openSelector(1)
-                }
-                PathRow {
-                    id: exceptionScriptRow
-                    label: qsTr("Exception script")
-                    placeholder: qsTr("Path...")
-                    onPick: root.openSelector(2)
-                }
-                PathRow {
-                    id: restoreScriptRow
-                    label: qsTr("Restore script")
-                    placeholder: qsTr("Path...")
-                    onPick: root.openSelector(3)
-                }
-            }
+            capacityShown: false
+            clientCapacityShown: false
+            cryptoShown: false
+            onPick: root.openSelector(type)
         }
 
         CustomGroup {

@@ -8397,6 +8397,49 @@ isn&apos;t suitable for restoring to target resource.
     </message>
 </context>
 <context>
+    <name>RuleExtraGroup</name>
+    <message>
+        <source>Extra rule parameters</source>
+        <translation>Extra rule parameters</translation>
+    </message>
+    <message>
+        <source>Storage capacity</source>
+        <translation>Storage capacity</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Gb</translation>
+    </message>
+    <message>
+        <source>Client storage capacity</source>
+        <translation>Client storage capacity</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Normal script</source>
+        <translation>Normal script</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Path...</translation>
+    </message>
+    <message>
+        <source>Exception script</source>
+        <translation>Exception script</translation>
+    </message>
+    <message>
+        <source>Restore script</source>
+        <translation>Restore script</translation>
+    </message>
+</context>
+<context>
     <name>RuleNotificationsGroup</name>
     <message>
         <source>Notifications</source>
@@ -8425,6 +8468,37 @@ isn&apos;t suitable for restoring to target resource.
     <message>
         <source>Finish pool capacity</source>
         <translation>Finish pool capacity</translation>
+    </message>
+</context>
+<context>
+    <name>RuleSettingsGroup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Enable after creation</source>
+        <translation>Enable after creation</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Validity start period</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Validity end period</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size</source>
+        <translation>Transfer buffer size</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Common module settings</translation>
     </message>
 </context>
 <context>

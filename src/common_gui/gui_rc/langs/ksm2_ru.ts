@@ -8612,6 +8612,49 @@ isn&apos;t suitable for restoring to target resource.
     </message>
 </context>
 <context>
+    <name>RuleExtraGroup</name>
+    <message>
+        <source>Extra rule parameters</source>
+        <translation>Дополнительные параметры правила</translation>
+    </message>
+    <message>
+        <source>Storage capacity</source>
+        <translation>Ёмкость хранилища</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>Client storage capacity</source>
+        <translation>Ёмкость хранилища клиента</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Шифрование</translation>
+    </message>
+    <message>
+        <source>Normal script</source>
+        <translation>Сценарий при нормальном выполнении</translation>
+    </message>
+    <message>
+        <source>Path...</source>
+        <translation>Путь...</translation>
+    </message>
+    <message>
+        <source>Exception script</source>
+        <translation>Сценарий при исключениях</translation>
+    </message>
+    <message>
+        <source>Restore script</source>
+        <translation>Сценарий восстановления</translation>
+    </message>
+</context>
+<context>
     <name>RuleNotificationsGroup</name>
     <message>
         <source>Notifications</source>
@@ -8640,6 +8683,37 @@ isn&apos;t suitable for restoring to target resource.
     <message>
         <source>Finish pool capacity</source>
         <translation>Исчерпание ёмкости пула</translation>
+    </message>
+</context>
+<context>
+    <name>RuleSettingsGroup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Enable after creation</source>
+        <translation>Включить после создания</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Validity start period</source>
+        <translation>Начало срока действия</translation>
+    </message>
+    <message>
+        <source>Validity end period</source>
+        <translation>Окончание срока действия</translation>
+    </message>
+    <message>
+        <source>Transfer buffer size</source>
+        <translation>Размер буфера передачи</translation>
+    </message>
+    <message>
+        <source>Common module settings</source>
+        <translation>Общие настройки модулей</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,70 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+
+// Pool, validity period and transfer buffer of a rule: the same group on every rule editor.
+CustomGroup {
+    id: root
+    property alias headerText: column.headerText
+    property bool enableShown: true
+    property string validityStartText: ""
+    property string validityEndText: ""
+    // The size units as the catalogue lists them, from the page's own catalogue seam.
+    property var sizeUnits: []
+    property bool commonSettingsAvailable: false
+    readonly property alias enableSwitch: enableSwitch
+    readonly property alias poolBox: poolBox
+    readonly property alias bufferField: bufferField
+    signal poolChosen()
+    signal validityStartClicked()
+    signal validityEndClicked()
+    signal commonSettingsClicked()
+
+    CustomColumnLayout {
+        id: column
+        headerText: qsTr("Settings")
+        CustomSwitchWithLabel {
+            id: enableSwitch
+            label: qsTr("Enable after creation")
+            checked: true
+            visible: root.enableShown
+        }
+        CustomComboBoxWithLabel {
+            id: poolBox
+            label: qsTr("Pool")
+            Layout.fillWidth: true
+            onSelected: root.poolChosen()
+        }
+        CustomDateTextField {
+            label: qsTr("Validity start period")
+            text: root.validityStartText
+            Layout.fillWidth: true
+            onButtonClicked: root.validityStartClicked()
+        }
+        CustomDateTextField {
+            label: qsTr("Validity end period")
+            text: root.validityEndText
+            Layout.fillWidth: true
+            onButtonClicked: root.validityEndClicked()
+        }
+        CustomSizeWithLabel {
+            id: bufferField
+            label: qsTr("Transfer buffer size")
+            defaultIndex: 2
+            minInBytes: Utils.transferBufferSizeLimits()[0]
+            maxInBytes: Utils.transferBufferSizeLimits()[1]
+            Layout.fillWidth: true
+            Component.onCompleted: {
+                setUnitList(root.sizeUnits, root.sizeUnits)
+                setDefaultIndex()
+                setValue(Utils.defaultTransferBufferSize())
+            }
+        }
+        DefButton {
+            buttonText: qsTr("Common module settings")
+            enabled: root.commonSettingsAvailable
+            Layout.alignment: Qt.AlignHCenter
+            onClicked: root.commonSettingsClicked()
+        }
+    }
+}
