@@ -31,16 +31,25 @@ CustomPageInStackView {
     function formColumns(item, found) {
         for (var i = 0; item && i < item.children.length; ++i) {
             var c = item.children[i]
+            // Columns inside columns (a schedule in a group) line up with the rest too.
             if (typeof c.alignLabels === "function" && c.headerText !== undefined)
                 found.push(c)
-            else
-                formColumns(c, found)
+            formColumns(c, found)
         }
         return found
     }
-    // Pages that show or rename fields after they are made call it again.
+    property var watchedColumns: []
+    // Pages that show or rename fields after they are made call it again; a column that changes
+    // its width (the window, the hint pane) has it run again once the layout settles.
     function alignLabels() {
-        return LayoutLogic.alignColumns(formColumns(column, []), GuiConfig.itemHeight(), GuiConfig.itemTextSize())
+        var columns = formColumns(column, [])
+        for (var i = 0; i < columns.length; ++i) {
+            if (watchedColumns.indexOf(columns[i]) < 0) {
+                columns[i].widthChanged.connect(realign.restart)
+                watchedColumns.push(columns[i])
+            }
+        }
+        return LayoutLogic.alignColumns(columns, GuiConfig.itemHeight(), GuiConfig.itemTextSize())
     }
 
     focus: true
@@ -73,6 +82,11 @@ CustomPageInStackView {
                 spacing: GuiConfig.spacingOfPageBlock()
             }
         }
+    }
+    Timer {
+        id: realign
+        interval: 0
+        onTriggered: page.alignLabels()
     }
     // Once the page and its groups are made (and set() has filled them), not in the middle of it.
     Timer {

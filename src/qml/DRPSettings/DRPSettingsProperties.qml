@@ -85,6 +85,7 @@ AdminPropertyPage {
         // The form aligns this row's label with the others.
         function getLabelLength() { return runtime.getLabelLength() }
         function setLabelWidth(width) { runtime.setLabelWidth(width) }
+        function labelRoom(width) { return width - runtime.parent.width + runtime.width }
         CustomTextFieldWithLabel {
             id: runtime
             Layout.fillWidth: true

@@ -366,6 +366,7 @@ PropertyPage {
                     Layout.fillWidth: true
                     function getLabelLength() { return moduleBox.getLabelLength() }
                     function setLabelWidth(width) { moduleBox.setLabelWidth(width) }
+                    function labelRoom(width) { return width - moduleBox.parent.width + moduleBox.width }
                     CustomComboBoxWithLabel {
                         id: moduleBox
                         label: qsTr("Resource type")
@@ -412,6 +413,7 @@ PropertyPage {
                     Layout.fillWidth: true
                     function getLabelLength() { return restoreField.getLabelLength() }
                     function setLabelWidth(width) { restoreField.setLabelWidth(width) }
+                    function labelRoom(width) { return width - restoreField.parent.width + restoreField.width }
                     CustomTextFieldWithLabel {
                         id: restoreField
                         label: qsTr("Restore parameters of module:")
@@ -437,6 +439,7 @@ PropertyPage {
                     Layout.fillWidth: true
                     function getLabelLength() { return periodCount.getLabelLength() }
                     function setLabelWidth(width) { periodCount.setLabelWidth(width) }
+                    function labelRoom(width) { return width - periodCount.parent.width + periodCount.width }
                     CustomSpinBoxWithLabel {
                         id: periodCount
                         label: qsTr("Run each")

@@ -209,6 +209,7 @@ AdminPropertyPage {
         enabled: !perpetually.checked
         function getLabelLength() { return startField.getLabelLength() }
         function setLabelWidth(width) { startField.setLabelWidth(width) }
+        function labelRoom(width) { return width - startField.parent.width + startField.width }
         CustomTextFieldWithLabel {
             id: startField
             Layout.fillWidth: true
@@ -227,6 +228,7 @@ AdminPropertyPage {
         enabled: !perpetually.checked
         function getLabelLength() { return endField.getLabelLength() }
         function setLabelWidth(width) { endField.setLabelWidth(width) }
+        function labelRoom(width) { return width - endField.parent.width + endField.width }
         CustomTextFieldWithLabel {
             id: endField
             Layout.fillWidth: true

@@ -15,6 +15,7 @@ RowLayout {
     Layout.fillWidth: true
     function getLabelLength() { return pathField.getLabelLength() }
     function setLabelWidth(width) { pathField.setLabelWidth(width) }
+    function labelRoom(width) { return width - pathField.parent.width + pathField.width }
     // Inside a row the field takes what the button leaves, not its parent's width.
     CustomTextFieldWithLabel {
         id: pathField

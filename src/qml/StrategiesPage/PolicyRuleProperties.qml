@@ -273,6 +273,7 @@ PropertyPage {
                     Layout.fillWidth: true
                     function getLabelLength() { return moduleBox.getLabelLength() }
                     function setLabelWidth(width) { moduleBox.setLabelWidth(width) }
+                    function labelRoom(width) { return width - moduleBox.parent.width + moduleBox.width }
                     CustomComboBoxWithLabel {
                         id: moduleBox
                         label: qsTr("Resource type")

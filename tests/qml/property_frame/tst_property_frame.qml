@@ -57,6 +57,7 @@ Item {
         }
         property int record: 0
         function cleanup() {
+            top.width = 1200
             while (stack.depth > 1)
                 stack.pop()
         }
@@ -130,6 +131,33 @@ Item {
                 applyButtons(item.children[i], found)
             return found
         }
+        // Where the field of each labelled row of the page's groups starts.
+        function fieldStarts(page) {
+            var starts = []
+            var columns = page.formColumns(page, [])
+            for (var c = 0; c < columns.length; ++c) {
+                var kids = columns[c].children
+                for (var k = 0; k < kids.length; ++k) {
+                    var row = kids[k]
+                    if (!row.visible || typeof row.setLabelWidth !== "function")
+                        continue
+                    var control = row.shownLabelWidth !== undefined ? row : null
+                    for (var i = 0; !control && i < row.children.length; ++i)
+                        if (row.children[i].shownLabelWidth !== undefined && row.children[i].visible)
+                            control = row.children[i]
+                    if (control && control.label !== "")
+                        starts.push(Math.round(control.mapToItem(page, control.shownLabelWidth, 0).x - columns[c].mapToItem(page, 0, 0).x))
+                }
+            }
+            return starts
+        }
+        function fieldsAligned(page) {
+            var starts = fieldStarts(page)
+            for (var i = 1; i < starts.length; ++i)
+                if (Math.abs(starts[i] - starts[0]) > 1)
+                    return false
+            return true
+        }
         function titleText(item) {
             for (var i = 0; i < item.children.length; ++i) {
                 var c = item.children[i]
@@ -175,16 +203,11 @@ Item {
             compare(page.applyButtonItem !== undefined, true, row.tag + " is a property page of the frame")
             var buttons = applyButtons(page, [])
             compare(buttons.length, row.apply ? 1 : 0, row.tag + ": Apply buttons")
-            var labels = []
-            var columns = page.formColumns(page, [])
-            for (var c = 0; c < columns.length; ++c) {
-                var kids = columns[c].children
-                for (var k = 0; k < kids.length; ++k)
-                    if (kids[k].labelWidth !== undefined && kids[k].visible)
-                        labels.push(kids[k].labelWidth)
-            }
-            for (var l = 1; l < labels.length; ++l)
-                compare(labels[l], labels[0], row.tag + ": one label column")
+            tryVerify(function () { return fieldsAligned(page) }, 5000, row.tag + ": fields start at one column " + fieldStarts(page))
+            // Narrow, as at 800 px with the menu open: labels give way, fields still line up.
+            top.width = 620
+            tryVerify(function () { return fieldsAligned(page) }, 5000, row.tag + ": fields start at one column when narrow " + fieldStarts(page))
+            top.width = 1200
             if (row.apply) {
                 var apply = buttons[0]
                 var at = apply.mapToItem(stack, 0, 0)

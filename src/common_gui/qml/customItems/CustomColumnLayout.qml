@@ -11,7 +11,7 @@ ColumnLayout {
     function getLabelLength() { return 0 }
     function setLabelWidth(width) {}
     function alignLabels() {
-        return LayoutLogic.alignColumn(root.children, GuiConfig.itemHeight(), GuiConfig.itemTextSize())
+        return LayoutLogic.alignColumn(root.children, GuiConfig.itemHeight(), GuiConfig.itemTextSize(), root.width)
     }
 
     Text {

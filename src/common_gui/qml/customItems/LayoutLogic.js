@@ -22,8 +22,25 @@ function columnLabelWidth(children, itemHeight, itemTextSize) {
     return maximum
 }
 
-function alignColumn(children, itemHeight, itemTextSize) {
+// The most label a control of `width` gives (see shownLabelWidth).
+function labelRoom(width, itemHeight) {
+    return Math.max(width / 2, width - 12 * itemHeight)
+}
+
+// One label width for every labelled child of columns `widths` wide (one width, or one per
+// child), no wider than the narrowest of them lets its label be: a field beside a button of its
+// row (whose labelRoom(width) says how wide it is) would otherwise cut its label shorter than its
+// neighbours and start left of them.
+function alignColumn(children, itemHeight, itemTextSize, widths) {
     var w = columnLabelWidth(children, itemHeight, itemTextSize)
+    for (var j = 0; widths !== undefined && j < children.length; ++j) {
+        var c = children[j]
+        var columnWidth = typeof widths === "number" ? widths : widths[j]
+        if (!c || c.visible === false || !(columnWidth > 0) || typeof c.getLabelLength !== "function"
+                || c.getLabelLength() <= 0)
+            continue
+        w = Math.min(w, labelRoom(typeof c.labelRoom === "function" ? c.labelRoom(columnWidth) : columnWidth, itemHeight))
+    }
     for (var i = 0; i < children.length; ++i) {
         if (children[i] && typeof children[i].setLabelWidth === "function")
             children[i].setLabelWidth(w)
@@ -31,12 +48,16 @@ function alignColumn(children, itemHeight, itemTextSize) {
     return w
 }
 
-// One label column for several form columns: the groups of a page line their fields up.
 function alignColumns(columns, itemHeight, itemTextSize) {
-    var all = []
-    for (var i = 0; i < columns.length; ++i)
-        all = all.concat(Array.prototype.slice.call(columns[i].children))
-    return alignColumn(all, itemHeight, itemTextSize)
+    var all = [], widths = []
+    for (var i = 0; i < columns.length; ++i) {
+        var kids = columns[i].children
+        for (var k = 0; k < kids.length; ++k) {
+            all.push(kids[k])
+            widths.push(columns[i].width)
+        }
+    }
+    return alignColumn(all, itemHeight, itemTextSize, widths)
 }
 
 // Width a toolbar needs with every button labelled.
@@ -62,5 +83,5 @@ function setSmall(children, small) {
 // that the field is left narrower than half the control (or than 12 item heights on a wide one);
 // a longer label ends in an ellipsis with the whole text in its tooltip.
 function shownLabelWidth(requested, total, itemHeight) {
-    return Math.max(0, Math.min(requested, Math.max(total / 2, total - 12 * itemHeight)))
+    return Math.max(0, Math.min(requested, labelRoom(total, itemHeight)))
 }

@@ -94,6 +94,7 @@ AdminPropertyPage {
         spacing: GuiConfig.itemSpacing()
         function getLabelLength() { return pathField.getLabelLength() }
         function setLabelWidth(width) { pathField.setLabelWidth(width) }
+        function labelRoom(width) { return width - pathField.parent.width + pathField.width }
         CustomTextFieldWithLabel {
             id: pathField
             Layout.fillWidth: true

@@ -101,6 +101,7 @@ PropertyPage {
                 Layout.fillWidth: true
                 function getLabelLength() { return moduleField.getLabelLength() }
                 function setLabelWidth(width) { moduleField.setLabelWidth(width) }
+                function labelRoom(width) { return width - moduleField.parent.width + moduleField.width }
                 CustomTextFieldWithLabel {
                     id: moduleField
                     label: qsTr("Resource type")
