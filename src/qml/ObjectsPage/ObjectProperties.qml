@@ -120,8 +120,10 @@ AdminPropertyPage {
             text: modelData[1]
         }
     }
-    CustomRowLayout {
+    // The two buttons go one under the other where their labels do not fit side by side.
+    Flow {
         Layout.fillWidth: true
+        spacing: GuiConfig.itemSpacing()
         CustomIconedButtonWithLabel {
             id: bandwidthButton
             state: "BandwidthButton"
