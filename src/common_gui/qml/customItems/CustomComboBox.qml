@@ -16,7 +16,7 @@ ComboBox {
     // As wide as its longest entry and the indicator, so a short list (units, days) is never
     // shown blank or cut where the layout can give it that room.
     readonly property real longestEntryWidth: widestEntry(model, count)
-    implicitWidth: Math.ceil(longestEntryWidth) + leftPadding + GuiConfig.itemHeight() / 2 + 2 * GuiConfig.itemSpacing()
+    implicitWidth: Math.ceil(longestEntryWidth) + 1 + leftPadding + rightPadding + shownText.rightPadding
 
     function widestEntry(entries, n) {
         var widest = 0

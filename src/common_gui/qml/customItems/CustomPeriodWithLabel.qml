@@ -52,9 +52,12 @@ CustomItemBackground {
     CustomSpinBoxWithLabel {
         id: spin
         x: root.shownLabelWidth
-        // The unit list keeps the width of its longest unit; the number takes the rest.
-        width: Math.max(0, Math.min(root.widthKoeff * (root.width - root.shownLabelWidth),
-                                    root.width - root.shownLabelWidth - unitBox.implicitWidth - GuiConfig.itemSpacing()))
+        // The unit list keeps the width of its longest unit as long as the number keeps room for
+        // a few digits and its two buttons.
+        width: Math.min(root.width - root.shownLabelWidth,
+                        Math.max(3 * GuiConfig.itemHeight(),
+                                 Math.min(root.widthKoeff * (root.width - root.shownLabelWidth),
+                                          root.width - root.shownLabelWidth - unitBox.implicitWidth - GuiConfig.itemSpacing())))
         labelWidth: 0
         min: root.min
         max: root.max

@@ -12,8 +12,10 @@ CustomItemBackground {
     property real minInBytes: 0
     property real maxInBytes: 4294967295
     property int defaultIndex: 0
-    // The unit list keeps the width of its longest unit; the number takes the rest.
-    property real comboMaxWidth: Math.max(unitBox.implicitWidth, 0.3 * (width - shownLabelWidth) - GuiConfig.itemSpacing())
+    // The unit list keeps the width of its longest unit as long as the number keeps room for a
+    // few digits and its two buttons; the number takes the rest.
+    property real comboMaxWidth: Math.max(0, Math.min(Math.max(unitBox.implicitWidth, 0.3 * (width - shownLabelWidth) - GuiConfig.itemSpacing()),
+                                                      width - shownLabelWidth - 3 * GuiConfig.itemHeight() - GuiConfig.itemSpacing()))
     property real spinMaxWidth: Math.max(0, width - shownLabelWidth - comboMaxWidth - GuiConfig.itemSpacing())
     property string promt: ""
     property var unitList: []
