@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
 import QtTest 1.15
 import customItems 1.0
 import dialogs 1.0
@@ -29,6 +30,17 @@ Item {
         CustomCronValueWithLabel { id: cron; width: 500; label: "Minute"; max: 59; value: "5" }
     }
     CronView { id: cronView; width: 600; y: 0; x: 300; visible: false }
+    // A narrow form, as a property page at 800 px in Russian.
+    ColumnLayout {
+        id: narrowForm
+        x: 560; y: 80; width: 320
+        CustomSwitchWithLabel { id: narrowSwitch; label: "Применить настройки журналов ко всем медиасерверам" }
+    }
+    Column {
+        x: 560; y: 160; width: 320
+        CustomSizeWithLabel { id: narrowSize; width: 320; label: "Размер буфера передачи"; labelWidth: 120 }
+        CustomPeriodWithLabel { id: narrowPeriod; width: 320; label: "Срок хранения"; labelWidth: 120 }
+    }
     CustomTextField { id: secret; x: 620; y: 0; width: 200; isPassword: true }
     CustomTextField { id: pasteTarget; x: 620; y: 40; width: 200 }
 
@@ -263,6 +275,32 @@ Item {
             verify(labelText(c).truncated)
             c.labelWidth = 120
             compare(d.field().x, 120)
+        }
+
+        // A long label elides; it never makes the row wider than its form.
+        function test_switchKeepsToItsForm() {
+            tryVerify(function () { return narrowSwitch.width > 0 })
+            verify(narrowSwitch.implicitWidth > narrowForm.width, "the label is longer than the form")
+            compare(narrowSwitch.width, narrowForm.width)
+        }
+        // Unit lists show their whole entries, and the number keeps room beside them.
+        function test_unitListsShowTheirEntries_data() {
+            return [
+                { tag: "size", control: narrowSize, units: ["Б", "КБ", "МБ", "ГБ"], index: 2 },
+                { tag: "period", control: narrowPeriod, units: ["Дни", "Недели", "Месяцы", "Годы"], index: 2 }
+            ]
+        }
+        function test_unitListsShowTheirEntries(d) {
+            if (d.tag === "size")
+                d.control.setUnitList(d.units)
+            else
+                d.control.setPeriodList(d.units)
+            d.control.unitBox.currentIndex = d.index
+            waitForRendering(narrowForm)
+            var box = d.control.unitBox
+            compare(box.displayText, d.units[d.index])
+            verify(!box.contentItem.truncated, d.tag + ": " + box.width + " for " + box.implicitWidth)
+            verify(d.control.spin.width >= 3 * GuiConfig.itemHeight(), d.tag + ": the number keeps its buttons and digits")
         }
 
         function test_sizeRoundTrip_data() {
