@@ -10,6 +10,7 @@ CustomPageInStackView {
     id: page
     default property alias groups: column.data
     readonly property alias applyButtonItem: apply
+    readonly property alias groupsLayout: column
     applyButton: hasApply ? apply : null
     property bool applyEnabled: true
     property bool hasApply: true

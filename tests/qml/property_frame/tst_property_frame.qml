@@ -58,6 +58,7 @@ Item {
         property int record: 0
         function cleanup() {
             top.width = 1200
+            top.height = 800
             while (stack.depth > 1)
                 stack.pop()
         }
@@ -151,6 +152,22 @@ Item {
             }
             return starts
         }
+        // A group that is cut shorter than its fields, or a block that runs into the next one.
+        function overlap(page) {
+            var kids = page.groupsLayout.children
+            var last = null
+            for (var i = 0; i < kids.length; ++i) {
+                var k = kids[i]
+                if (!k.visible || k.height <= 0)
+                    continue
+                if (k.implicitHeight - k.height > 1)
+                    return "block " + i + " is " + k.height + " high for " + k.implicitHeight
+                if (last && last.y + last.height > k.y + 1)
+                    return "block " + i + " starts at " + k.y + " under the one before, ending at " + (last.y + last.height)
+                last = k
+            }
+            return ""
+        }
         function fieldsAligned(page) {
             var starts = fieldStarts(page)
             for (var i = 1; i < starts.length; ++i)
@@ -206,7 +223,10 @@ Item {
             tryVerify(function () { return fieldsAligned(page) }, 5000, row.tag + ": fields start at one column " + fieldStarts(page))
             // Narrow, as at 800 px with the menu open: labels give way, fields still line up.
             top.width = 620
+            top.height = 600
             tryVerify(function () { return fieldsAligned(page) }, 5000, row.tag + ": fields start at one column when narrow " + fieldStarts(page))
+            tryVerify(function () { return overlap(page) === "" }, 5000, row.tag + ": " + overlap(page))
+            top.height = 800
             top.width = 1200
             if (row.apply) {
                 var apply = buttons[0]
