@@ -67,6 +67,11 @@ INSERT INTO openstack_client_list (client) VALUES (6);
 INSERT INTO mailion_client_list (client) VALUES (3), (6);
 INSERT INTO rupost_client_list (client) VALUES (6);
 INSERT INTO workmail_client_list (client) VALUES (4);
+-- An oVirt installation backed up through files-01: the backups page restores files of its
+-- machines one by one.
+INSERT INTO resource_types (id, name, alias, description, default_path, browsable, custom_restore, differential_backup, replication) VALUES
+  (7, 'oVirt', 'ovirt', 'oVirt virtual machines', '', false, true, false, false);
+INSERT INTO ovirt_client_list (client) VALUES (6);
 
 
 INSERT INTO backup_strategies (strategy_id, name, description, status, pool_id,
@@ -119,6 +124,9 @@ INSERT INTO repository (client_hostname, client_hwid, resource_type, resource, b
 INSERT INTO repository (client_hostname, client_hwid, resource_type, resource, backup_type, pool, state, size, created, description) VALUES
   ('files-01', 'b2d4e6f8-fs01', 3, '{"VmName":"web-frontend-01","VmID":"4f1c2a9e-0001","ProjectName":"production","ProjectID":"9a7d13b0-prod"}',
    1, 3, 1, 21474836480, now() - interval '1 day', 'OpenStack machine backup');
+INSERT INTO repository (client_hostname, client_hwid, resource_type, resource, backup_type, pool, state, size, created, description) VALUES
+  ('files-01', 'b2d4e6f8-fs01', 7, 'web-frontend-01', 1, 3, 1, 10737418240, now() - interval '3 days', 'oVirt machine backup'),
+  ('files-01', 'b2d4e6f8-fs01', 7, 'billing-db', 1, 3, 1, 32212254720, now() - interval '1 day', 'oVirt machine backup');
 -- Backup records: verification states and the PostgreSQL record's module properties.
 UPDATE repository SET task_type = 1, verification_status = 2, last_verification = now() - interval '6 days'
   WHERE record_id = 1;

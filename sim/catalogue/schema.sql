@@ -262,6 +262,7 @@ CREATE TABLE openstack_client_list (id serial PRIMARY KEY, client integer NOT NU
 CREATE TABLE mailion_client_list (id serial PRIMARY KEY, client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE);
 CREATE TABLE rupost_client_list (id serial PRIMARY KEY, client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE);
 CREATE TABLE workmail_client_list (id serial PRIMARY KEY, client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE);
+CREATE TABLE ovirt_client_list (id serial PRIMARY KEY, client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE);
 CREATE TABLE filesystem_win_client_list (id serial PRIMARY KEY, client integer NOT NULL UNIQUE REFERENCES clients (client_id) ON DELETE CASCADE);
 
 -- ---------------------------------------------------------------- pools and storages
