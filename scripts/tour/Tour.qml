@@ -1,18 +1,20 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import QtTest 1.15
 import KSDb 1.0
 import KSServ 1.0
 import "qrc:/qml/"
 import "qrc:/qml/ShellLogic.js" as ShellLogic
 
 // Page tour driver, loaded by main.qml when the tour's program (ksm-tour) runs with
-//   -tour <this file> <folder> <En|Ru> <theme> <width> <height> <host> <user>
+//   -tour <this file> <folder> <En|Ru> <theme> <width> <height> <host> <user> [<page keys>]
 // and the password on its standard input.
 // It logs in, opens the login page, the sections, the hub, the settings pages and every registry
-// page the role reaches, saves a screenshot of each into <folder>, and quits. Lines starting with
-// "TOUR " on the console report what it did; "TOUR FAILED" names a page that did not load,
-// "TOUR NOT LOADED" a shot taken before its tables filled, "TOUR CLOSED" an editor that refused
-// to open, "TOUR DIALOG" a notification closed before a shot.
+// page the role reaches, saves a screenshot of each into <folder>, and quits. Given page keys
+// (separated by spaces), it opens only those pages. Lines starting with "TOUR " on the console
+// report what it did; "TOUR FAILED" names a page that did not load, "TOUR NOT LOADED" a shot
+// taken before its tables filled, "TOUR CLOSED" a page that closed itself, "TOUR DIALOG" a
+// notification closed before a shot, "TOUR OTHER ROLE" a page whose way in the role lacks.
 Item {
     id: tour
     readonly property var args: {
@@ -20,6 +22,9 @@ Item {
         return a.slice(a.indexOf("-tour") + 2)
     }
     readonly property string folder: args[0]
+    // The pages to open, when the run is limited to some (a second role's run).
+    readonly property var only: (args[7] || "").split(" ").filter(function (k) { return k !== "" })
+    property var otherRole: []
     property var steps: []
     property int shot: 0
     property var failed: []
@@ -28,7 +33,9 @@ Item {
     property var win: null
     property string lastShot: ""
     // How long a page's tables and trees may take to fill before the page is shot anyway.
-    readonly property int loadTimeout: 6000
+    readonly property int loadTimeout: 15000
+    // How long a row, a button or a page the user waits for on the way to a page may take.
+    readonly property int routeTimeout: 15000
 
     // Editors opened the way their list page's Add button opens them: page key -> arguments and
     // the title (translation context and source text of the list page). Other editors open with
@@ -83,15 +90,77 @@ Item {
         // The repository and task pages pass the record, module or task chosen in their rows.
         repositoryRecordProperties: [firstRecord, "RepositoryTableView", "Detailed properties of record: %1"],
         repositoryRecordDetailsTableView: [firstExtraInfo, "RepositoryTableView", "Extra info of %1 backups"],
-        taskLogsView: [firstTaskLog, "TasksTableView", "Server logs by task: %1"],
-        // The granular lists get rows as the server would hand them over.
-        granularRestoreTableCommon: [[3, ["/home/anna/reports/2024-q1.ods", "anna", "48213", "2024-04-02", "10:14", "-rw-r--r--",
-                                          "/home/anna/.bashrc", "anna", "3771", "2023-11-20", "18:40", "-rw-r--r--",
-                                          "/home/boris/contracts/supply.pdf", "boris", "1048576", "2024-05-15", "13:27", "-rw-r-----"]],
-                                     "GranularChosenDataBlock", "Granular restoration files list"],
-        granularRestoreVMResources: [function () { return [["web-frontend-01", "billing-db"], ["oVirt"]] },
-                                     "RepositoryTableView", "Granular restoration for resources with type: %1"]
+        taskLogsView: [firstTaskLog, "TasksTableView", "Server logs by task: %1"]
     })
+    // How a user reaches the pages that need a chosen row: the list page opened first (its key
+    // and, where its opener passes some, arguments), then what the user does there, in order:
+    //   ["row", column, value, table]  clicks the row whose column shows value (the first row
+    //                                  without them) in the page's table (named, or the first)
+    //   ["rows", n]                    clicks the first row, then n - 1 more with Ctrl held
+    //   ["press", control]             clicks the button named by its preset, label or text
+    //   ["press", control, false]      the same, for a button that fills the page it is on
+    //   ["menu", control, entry]       opens a drop-down button's menu and clicks the entry
+    //   ["tile", page]                 clicks the tile of a section page that opens page
+    // A button or label text is given as [translation context, source text]. Every step but a
+    // row's and a filling button's opens the next page; the last one opened is shot.
+    readonly property var routes: {
+        // A file-system backup of a client that is on line, so that the restore can pick it.
+        var fileRecord = ["row", 8, "/home"]
+        var records = [["repositoryTableView"], fileRecord]
+        var oVirt = [["repositoryTableView"], ["menu", "RestoreVirtSystemButton", "oVirt"]]
+        var plans = [["routMaintPlanTableView"], ["row"]]
+        var rules = [["rulesTableView"], ["row"]]
+        var policies = [["policyTableView"], ["row"]]
+        var policyRules = policies.concat([["press", "RulesButton"], ["row"]])
+        var client = [["objectProperties", onlineClient]]
+        return {
+            repositoryManagementPage: records.concat([["press", "RestoreButton"]]),
+            repositoryPoolManagement: records.concat([["menu", "RepositoryOperationButton", ["RepositoryTableView", "Copy"]]]),
+            createExportTask: records.concat([["menu", "RepositoryManagementButton", ["RepositoryTableView", "Export backup"]]]),
+            granularRestoreTableCommon: records.concat([["press", "RestoreButton"], ["press", ["GranularChosenDataBlock", "Add items"]]]),
+            granularRestoreVMResources: oVirt,
+            granularRestoreVMFiles: oVirt.concat([["row"], ["press", ["GranularRestoreVMResources", "Next"]],
+                                                  ["press", ["GranularRestoreVMFiles", "Search"], false]]),
+            policyRuleProperties: policyRules.concat([["press", "EditButton"]]),
+            multiPolicyRuleProperties: policyRules.concat([["press", "MultiEditButton"]]),
+            policyAdministratorsView: policies.concat([["press", "AdminButton"]]),
+            policyExtraScheduleTableView: policies.concat([["press", "ExtraScheduleButton"]]),
+            policyExtraScheduleProperties: policies.concat([["press", "ExtraScheduleButton"], ["press", "AddButton"]]),
+            ruleExtraScheduleTableView: rules.concat([["press", "ExtraScheduleButton"]]),
+            ruleExtraScheduleProperties: rules.concat([["press", "ExtraScheduleButton"], ["press", "AddButton"]]),
+            ruleBandwidthProperties: rules.concat([["press", "BandwidthButton"], ["press", "AddButton"]]),
+            // The demo's replication belongs to the rule with key 3.
+            poolsForReplicsProperties: [["rulesTableView"], ["row", 0, 3], ["press", "CopyToPoolButton"], ["row"],
+                                        ["press", "EditButton"]],
+            disasterRecoveryPlanProperties: [["disasterRecoveryPlanTableView"], ["row"], ["press", "EditButton"]],
+            dRPSettingsProperties: client.concat([["press", ["ObjectProperties", "DRP settings"]]]),
+            clientBandwidthProperties: client.concat([["press", "BandwidthButton"], ["press", "AddButton"]]),
+            routMaintPlanTableView: [plans[0]],
+            routMaintPlanProperties: plans.concat([["press", "EditButton"]]),
+            routMaintPlanClientsTableView: plans.concat([["press", "RPMClientsButton"]]),
+            routMaintPlanClientGroupsTableView: plans.concat([["press", "RPMClientsGroupButton"]]),
+            routMaintPlanResourceTypesTableView: plans.concat([["press", "RPMResourceTypeButton"]]),
+            routMaintPlanAllClientsTableView: plans.concat([["press", "RPMClientsButton"], ["press", "AddButton"]]),
+            routMaintPlanAllClientGroupsTableView: plans.concat([["press", "RPMClientsGroupButton"], ["press", "AddButton"]]),
+            routMaintPlanAllResourceTypesTableView: plans.concat([["press", "RPMResourceTypeButton"], ["press", "AddButton"]]),
+            poolGroupsRecordsProperties: [["poolGroupsTableView"], ["row"], ["press", "ViewPoolsButton"], ["row"], ["press", "EditButton"]],
+            secretMethodProperties: [["secretStoragesTableView"], ["row"], ["press", "ViewMethodsButton"], ["row"], ["press", "EditButton"]],
+            tapeDrivesProperties: [["tapeLibrariesTableView"], ["row"], ["press", "AddTapeDrive"]],
+            logsPurgeProperties: [["logsPage"], ["tile", "logsPurgeProperties"]]
+        }
+    }
+    // Pages outside the registry that the tour shows the same way: the mailbox lists of a mail
+    // backup's restore.
+    readonly property var extraRoutes: {
+        var mail = [["repositoryTableView"], ["row", 7, "RuPost"], ["press", "RestoreButton"],
+                    ["press", ["GranularChosenDataBlock", "Add items"]]]
+        var folders = mail.concat([["row"], ["press", ["GranularMailRestoreTable", "Select folders"]]])
+        return {
+            "mail-users": mail,
+            "mail-folders": folders,
+            "mail-messages": folders.concat([["row"], ["press", ["GranularMailRestoreTable", "Select messages"]]])
+        }
+    }
     function column(statement, name) {
         var r = ResourceContainer.createSqlQueryResource(statement)
         if (!r)
@@ -106,6 +175,12 @@ Item {
                 + " sec' ORDER BY client_id"
         return [[column("SELECT client_id" + online, "client_id").map(Number),
                  column("SELECT hostname" + online, "hostname"), column("SELECT hwid" + online, "hwid")], []]
+    }
+    // The client page passes the chosen client's kind, key and name.
+    function onlineClient() {
+        var first = " FROM clients WHERE client_id>1 AND (now()-last_online)<'" + Authorizer.clientTimeout()
+                + " sec' ORDER BY client_id LIMIT 1"
+        return [[2, Number(column("SELECT client_id" + first, "client_id")[0] || 0), column("SELECT hostname" + first, "hostname")[0] || ""], []]
     }
     // The policy rule list passes its policy's key, and names it in the title.
     function firstPolicy() {
@@ -219,6 +294,260 @@ Item {
     }
     function next() { settle.restart() }
 
+    // ------------------------------------------------------------------ the user's way in
+    TestEvent { id: userInput }
+    function shown(item) {
+        for (var i = item; i; i = i.parent)
+            if (!i.visible)
+                return false
+        return true
+    }
+    function shownText(key) { return typeof key === "string" ? key : qsTranslate(key[0], key[1]) }
+    // The first shown item under item that passes test, in the order of the page's items.
+    function findIn(item, test, depth) {
+        if (!item || !item.visible || (depth || 0) > 80)
+            return null
+        if (test(item))
+            return item
+        var kids = item.children || []
+        for (var i = 0; i < kids.length; ++i) {
+            var found = findIn(kids[i], test, (depth || 0) + 1)
+            if (found)
+                return found
+        }
+        return null
+    }
+    // A button of the page on top by its preset, label or text.
+    function control(key) {
+        var t = shownText(key)
+        return findIn(stack().topPage, function (it) {
+            return it !== stack().topPage && (it.objectName === t || ["state", "label", "buttonText"].some(function (p) {
+                var v = it[p]
+                return v !== undefined && v !== null && typeof v !== "object" && String(v) === t
+            }))
+        })
+    }
+    function tableOf(name) {
+        return findIn(stack().topPage, function (it) {
+            return it.modelIsLoaded !== undefined && it.modelApi !== undefined && typeof it.getCurrent === "function"
+                    && (!name || it.name === name)
+        })
+    }
+    function rowOf(table, column, value) {
+        for (var r = 0; r < table.rowCount; ++r)
+            if (column === undefined || String(table.modelApi.get(r, column)) === String(value))
+                return r
+        return -1
+    }
+    // Scrolls the views that hold item until it lies inside them, as a user scrolls to it.
+    function reveal(item) {
+        for (var p = item.parent; p; p = p.parent) {
+            if (p.contentY === undefined || !p.contentItem || p.height <= 0)
+                continue
+            var at = item.mapToItem(p.contentItem, 0, 0)
+            if (at.y < p.contentY)
+                p.contentY = at.y
+            else if (at.y + item.height > p.contentY + p.height)
+                p.contentY = Math.min(at.y + item.height - p.height, Math.max(0, p.contentHeight - p.height))
+        }
+    }
+    // A mouse click on the middle of item (or at x, y), as the user clicks.
+    function click(item, x, y, modifiers) {
+        reveal(item)
+        return userInput.mouseClick(item, x === undefined ? item.width / 2 : x, y === undefined ? item.height / 2 : y,
+                                    Qt.LeftButton, modifiers || Qt.NoModifier, -1)
+    }
+    function clickRow(table, row, modifiers) {
+        var list = table.__listView
+        list.positionViewAtIndex(row, ListView.Contain)
+        var item = list.itemAtIndex(row)
+        return item !== null && item.height > 0 && click(item, 10, item.height / 2, modifiers)
+    }
+    // Polls until() every 100 ms, at most routeTimeout, then calls then(whether it came true).
+    Timer {
+        id: poll
+        interval: 100
+        repeat: true
+        property var until: null
+        property var then: null
+        property double started: 0
+        onTriggered: {
+            var ok = false
+            try {
+                ok = until()
+            } catch (e) {
+                ok = false
+            }
+            if (!ok && Date.now() - started < tour.routeTimeout)
+                return
+            stop()
+            then(ok)
+        }
+    }
+    function waitFor(until, then) {
+        poll.until = until
+        poll.then = then
+        poll.started = Date.now()
+        poll.restart()
+    }
+    function notForRole(n, why) {
+        otherRole.push(n)
+        log("OTHER ROLE " + n + ": " + why)
+        closeDialog(n)
+        next()
+    }
+    // Opens the route's first page: a section as the main menu opens it, any other page on top
+    // of the first section.
+    function openFirst(first) {
+        var url = registry[first[0]]
+        var section = win.urlArray.map(function (u) { return "qrc:/qml/" + u }).indexOf(url)
+        win.openSection(section >= 0 ? section : 0)
+        if (section >= 0)
+            return stack().topPage
+        stack().showInitialItem()
+        var given = typeof first[1] === "function" ? first[1]() : [first[1] || [], []]
+        log("OPEN STATE " + first[0] + " " + JSON.stringify(given[0]))
+        var page = stack().push(url, "", given[0])
+        if (page && page.title !== undefined)
+            stack().setTitle(page.title)
+        return page
+    }
+    // Walks route (see routes) and shoots the page it ends on as n.
+    function walk(n, route) {
+        closeDialog("after " + lastShot)
+        var page
+        try {
+            page = openFirst(route[0])
+        } catch (e) {
+            fail(n, route[0][0] + " closed: " + e.message)
+            next()
+            return
+        }
+        if (!page) {
+            fail(n, route[0][0] + " did not load")
+            next()
+            return
+        }
+        step(n, route, 1)
+    }
+    function step(n, route, at) {
+        if (at === route.length) {
+            var page = stack().topPage
+            capture(n, false, function () {
+                if (stack().topPage !== page) {
+                    selfClosed.push(n)
+                    log("CLOSED " + n + ": the page closed itself when opened by " + JSON.stringify(route))
+                }
+            })
+            return
+        }
+        var a = route[at]
+        var what = JSON.stringify(a)
+        var onward = function () { step(n, route, at + 1) }
+        var below = stack().topPage
+        // The new page is on top once the one below is no longer. A page that refuses the role
+        // closes again with a notification saying so.
+        var opened = function (ok) {
+            if (!ok) {
+                closeDialog(n)
+                return notForRole(n, what + " is not shown or not enabled")
+            }
+            if (a[2] === false)
+                return onward()
+            waitFor(function () { return stack().topPage !== below && stack().topPage.visible }, function (ok) {
+                if (ok)
+                    return onward()
+                if (notifierDialog.visible)
+                    return notForRole(n, what + " opened a page that closed again")
+                fail(n, what + " opened no page")
+                next()
+            })
+        }
+        if (a[0] === "row" || a[0] === "rows") {
+            var table = null, row = -1, clicked = 0
+            var count = a[0] === "rows" ? a[1] : 1
+            waitFor(function () {
+                table = tableOf(a[3])
+                if (!table || !table.modelIsLoaded)
+                    return false
+                row = rowOf(table, a[1] === undefined || a[0] === "rows" ? undefined : a[1], a[2])
+                if (row < 0 || table.rowCount < count)
+                    return false
+                if (table.selectionCount >= count && (a[0] === "rows" || a[1] === undefined
+                        || String(table.getCurrent(a[1])) === String(a[2])))
+                    return true
+                // A click that a refresh of the table undid is repeated, as a user would.
+                if (Date.now() - clicked > 1000) {
+                    clicked = Date.now()
+                    table.selection.clear()
+                    clickRow(table, row)
+                    for (var r = 1; r < count; ++r)
+                        clickRow(table, row + r, Qt.ControlModifier)
+                }
+                return false
+            }, function (ok) {
+                if (ok)
+                    return onward()
+                fail(n, what + ": " + (!table ? "no table" : !table.modelIsLoaded ? "the table did not load"
+                                       : row < 0 || table.rowCount < count ? "no such row in the demo data" : "the click selected nothing"))
+                next()
+            })
+        } else if (a[0] === "press") {
+            var button = null
+            waitFor(function () {
+                button = control(a[1])
+                return button !== null && button.enabled && button.width > 0
+            }, function (ok) {
+                if (ok)
+                    click(button)
+                opened(ok)
+            })
+        } else if (a[0] === "menu") {
+            var group = null, entry = null
+            waitFor(function () {
+                group = control(a[1])
+                return group !== null && group.enabled && group.width > 0 && group.popup !== undefined
+            }, function (ok) {
+                if (!ok)
+                    return opened(false)
+                click(group)
+                waitFor(function () {
+                    entry = group.popup.opened ? findIn(group.popup.contentItem, function (it) {
+                        return it.action !== undefined && it.action && String(it.action[0]) === shownText(a[2])
+                    }) : null
+                    return entry !== null && entry.on && entry.width > 0
+                }, function (ok) {
+                    if (ok)
+                        click(entry)
+                    else if (group.popup.opened)
+                        group.popup.close()
+                    opened(ok)
+                })
+            })
+        } else if (a[0] === "tile") {
+            var tile = null
+            waitFor(function () {
+                var serviceGroup = findIn(stack().topPage, function (it) {
+                    return it.itemsModel !== undefined && it.tiles !== undefined && it.itemsModel.some(function (t) {
+                        return t.page === a[1]
+                    })
+                })
+                if (!serviceGroup)
+                    return false
+                var i = serviceGroup.itemsModel.map(function (t) { return t.page }).indexOf(a[1])
+                tile = serviceGroup.tiles.itemAt(i)
+                return tile !== null && shown(tile) && tile.width > 0
+            }, function (ok) {
+                if (ok)
+                    click(tile)
+                opened(ok)
+            })
+        } else {
+            fail(n, "the tour knows no step " + what)
+            next()
+        }
+    }
+
     function stack() { return win.loaderItem }
     function isStack(item) { return item && typeof item.push === "function" }
 
@@ -252,6 +581,9 @@ Item {
             })
             s.push(function () { stack().pop(); next() })
         })
+        // A run limited to some pages shows only those.
+        if (only.length > 0)
+            s = []
         var env = {
             perm: function (mask) { return Authorizer.checkUserPermission(mask) },
             table: function (t) { return KSDb.checkUsersPermissions(KSDb.Count, t) },
@@ -271,11 +603,24 @@ Item {
         for (var o in openStates)
             if (keys.indexOf(o) < 0)
                 fail(o, "the tour's open table names a page the registry does not have")
+        for (var r in routes)
+            if (keys.indexOf(r) < 0)
+                fail(r, "the tour's routes name a page the registry does not have")
         var sections = win.urlArray.map(function (u) { return "qrc:/qml/" + u })
-        ShellLogic.reachablePageKeys(env, keys).forEach(function (key) {
+        var pages = keys.filter(function (key) { return sections.indexOf(registry[key]) < 0 && key !== "menuStackView" })
+        var reachable = ShellLogic.reachablePageKeys(env, pages)
+        if (only.length === 0)
+            pages.forEach(function (key) {
+                if (reachable.indexOf(key) < 0)
+                    s.push(function () { notForRole("page-" + key, "no menu entry or tile of the role opens it") })
+            })
+        pages.filter(function (key) { return only.length === 0 ? reachable.indexOf(key) >= 0 : only.indexOf("page-" + key) >= 0 })
+             .forEach(function (key) {
             var url = registry[key]
-            if (sections.indexOf(url) >= 0 || key === "menuStackView")
+            if (routes[key]) {
+                s.push(function () { walk("page-" + key, routes[key]) })
                 return
+            }
             s.push(function () {
                 win.openSection(0)
                 stack().showInitialItem()
@@ -321,6 +666,10 @@ Item {
                     }
                 })
             })
+        })
+        Object.keys(extraRoutes).forEach(function (n) {
+            if (only.length === 0 || only.indexOf("page-" + n) >= 0)
+                s.push(function () { walk("page-" + n, extraRoutes[n]) })
         })
         return s
     }
@@ -374,6 +723,8 @@ Item {
             log("UNLOADED SHOTS " + unloaded.join(" "))
         if (selfClosed.length > 0)
             log("NOT OPENED " + selfClosed.join(" "))
+        if (otherRole.length > 0)
+            log("FOR OTHER ROLE " + otherRole.join(" "))
         if (failed.length > 0)
             log("FAILED PAGES " + failed.join(" "))
         Authorizer.logOut()
@@ -402,6 +753,8 @@ Item {
             tour.Window.window.width = Number(tour.args[3])
             tour.Window.window.height = Number(tour.args[4])
             GuiConfig.setLogsLevel(3)
+            // The pages behind the local configuration's experimental switch are toured too.
+            GuiConfig.setExperimentalLogic(true)
             GuiConfig.setTheme(tour.args[2])
             GuiConfig.setLang(tour.args[1])
             tour.steps = [function () { tour.capture("login-page") },
