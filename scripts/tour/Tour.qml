@@ -144,8 +144,9 @@ Item {
             routMaintPlanAllClientGroupsTableView: plans.concat([["press", "RPMClientsGroupButton"], ["press", "AddButton"]]),
             routMaintPlanAllResourceTypesTableView: plans.concat([["press", "RPMResourceTypeButton"], ["press", "AddButton"]]),
             poolGroupsRecordsProperties: [["poolGroupsTableView"], ["row"], ["press", "ViewPoolsButton"], ["row"], ["press", "EditButton"]],
-            secretMethodProperties: [["secretStoragesTableView"], ["row"], ["press", "ViewMethodsButton"], ["row"], ["press", "EditButton"]],
-            tapeDrivesProperties: [["tapeLibrariesTableView"], ["row"], ["press", "AddTapeDrive"]],
+            secretMethodProperties: [["secretStoragesTableView"], ["row"], ["press", "ViewMethodsButton"], ["press", "AddButton"]],
+            tapeDrivesProperties: [["tapeLibrariesTableView"], ["row", undefined, undefined, "TapeLibrariesTableView"],
+                                   ["row", undefined, undefined, "RobotsTableView"], ["press", "AddTapeDrive"]],
             logsPurgeProperties: [["logsPage"], ["tile", "logsPurgeProperties"]]
         }
     }
@@ -351,8 +352,10 @@ Item {
                 p.contentY = Math.min(at.y + item.height - p.height, Math.max(0, p.contentHeight - p.height))
         }
     }
-    // A mouse click on the middle of item (or at x, y), as the user clicks.
+    // A mouse click on the middle of item (or at x, y), as the user clicks: a notification in
+    // the way is closed first, as the user closes it.
     function click(item, x, y, modifiers) {
+        closeDialog("before a click on the way to " + walking)
         reveal(item)
         return userInput.mouseClick(item, x === undefined ? item.width / 2 : x, y === undefined ? item.height / 2 : y,
                                     Qt.LeftButton, modifiers || Qt.NoModifier, -1)
@@ -413,7 +416,9 @@ Item {
         return page
     }
     // Walks route (see routes) and shoots the page it ends on as n.
+    property string walking: ""
     function walk(n, route) {
+        walking = n
         closeDialog("after " + lastShot)
         var page
         try {
@@ -581,9 +586,10 @@ Item {
             })
             s.push(function () { stack().pop(); next() })
         })
-        // A run limited to some pages shows only those.
+        // A run limited to some pages shows only those, in service mode: the pages for tape
+        // libraries and directory services work only then.
         if (only.length > 0)
-            s = []
+            s = [function () { serviceModeOn() }]
         var env = {
             perm: function (mask) { return Authorizer.checkUserPermission(mask) },
             table: function (t) { return KSDb.checkUsersPermissions(KSDb.Count, t) },
@@ -717,7 +723,42 @@ Item {
         }
     }
 
+    // Switches the server's service mode on as a supervisor does, on the global configuration
+    // page; finish() switches it off again.
+    property bool serviceModeSwitched: false
+    function serviceModeOn() {
+        win.openSection(0)
+        win.openSettingsPage(0)
+        var page = stack().topPage
+        var done = function (ok) {
+            if (!ok)
+                fail("service-mode", "the global configuration's service mode switch did not switch")
+            stack().pop()
+            next()
+        }
+        if (DataWatcher.isServiceMode())
+            return done(true)
+        var label = page && page.serviceSwitch ? page.serviceSwitch.label : ""
+        var toggle = null
+        waitFor(function () {
+            toggle = findIn(page, function (it) { return it.indicator !== undefined && it.label === label && it.enabled })
+            return toggle !== null && toggle.width > 0
+        }, function (ok) {
+            if (!ok)
+                return done(false)
+            click(toggle, toggle.indicator.x + toggle.indicator.width / 2, toggle.height / 2)
+            waitFor(function () { return DataWatcher.isServiceMode() }, function (ok) {
+                serviceModeSwitched = ok
+                log("SERVICE MODE " + (ok ? "on" : "still off"))
+                done(ok)
+            })
+        })
+    }
+
     function finish() {
+        // The demo goes back to what it was.
+        if (serviceModeSwitched)
+            DataWatcher.sendServiceMode(false)
         log("DONE " + shot + " screenshots in " + folder)
         if (unloaded.length > 0)
             log("UNLOADED SHOTS " + unloaded.join(" "))
