@@ -51,10 +51,10 @@ INSERT INTO tape_cartriges (tc_id, type, pool, volume_tag, description, status, 
 INSERT INTO library_slots (sl_id, medium_changer, sys_slot_number, slot_type, cartrige) VALUES
   (1, 1, 1, 1, NULL), (2, 1, 2, 1, 2), (3, 1, 3, 1, 3), (4, 1, 4, 1, NULL),
   (5, 1, 5, 1, NULL), (6, 1, 6, 1, NULL), (7, 1, 7, 1, 4), (8, 1, 8, 2, NULL);
+-- The changer's second drive (/dev/sg4) is not added yet: the tape drive page offers it.
 INSERT INTO library_tape_drives (lt_id, scsi_path, vendor_id, product_id, device, nst_path, type, library,
                                  sys_transfer_element, lun, cartrige, loaded_from_slot) VALUES
-  (1, '[3:0:0:0]', 'HPE', 'Ultrium 7-SCSI', '/dev/sg2', '/dev/nst0', 1, 1, 0, 'HU1234ABCD', 1, 1),
-  (2, '[3:0:0:2]', 'HPE', 'Ultrium 7-SCSI', '/dev/sg4', '/dev/nst1', 1, 1, 1, 'HU1234ABCE', NULL, NULL);
+  (1, '[3:0:0:0]', 'HPE', 'Ultrium 7-SCSI', '/dev/sg2', '/dev/nst0', 1, 1, 0, 'HU1234ABCD', 1, 1);
 INSERT INTO loaded_cartriges (lt_id, library, sys_transfer_element, sys_slot_number, volume_tag, current_mount_point) VALUES
   (1, 1, 0, 1, 'A00001L7', '/mnt/kestrova/ltfs/A00001L7');
 
