@@ -37,41 +37,40 @@ Item {
     // How long a row, a button or a page the user waits for on the way to a page may take.
     readonly property int routeTimeout: 15000
 
-    // Editors opened the way their list page's Add button opens them: page key -> arguments and
-    // the title (translation context and source text of the list page). Other editors open with
-    // no arguments; those that refuse them close and are listed at the end.
-    readonly property var addStates: ({
-        administratorsProperties: [[], "Administrators", "Add client group administrators"],
-        auditorProperties: [[], "AuditorsTableView", "Add auditor"],
-        blockDevicesProperties: [["add"], "BlockDevicesTableView", "Add"],
-        clientDefinedStoragesProperties: [["add"], "ClientDefinedStoragesTableView", "Add client defined storage"],
-        clientProperties: [["add"], "Clients", "Add client"],
-        clientsGroupProperties: [["add"], "ClientsGroup", "Add client group"],
-        cloudsProperties: [["add"], "CloudsTableView", "Add cloud storage"],
-        eiSystemProperties: [["add"], "EISystemTableView", "Add system"],
-        exportRuleProperties: [["add"], "ExportRulesTableView", "Add export rule"],
-        groupRuleProperties: [["add"], "GroupRulesTableView", "Add group rule"],
-        importRuleProperties: [["add"], "ImportRulesTableView", "Add import rule"],
-        localFSProperties: [["add"], "LocalFSTableView", "Add local file storage"],
-        logsLocalSettingsProperties: [["add", 0], "LogsLocalSettingsTableView", "Add local log setting for a media server"],
-        maintainersProperties: [[], "Maintainers", "Add maintainer"],
-        mediaServerProperties: [["add"], "MediaServers", "Add media server"],
-        msAdGroupAssociationProperties: [["add"], "MsAdGroupAssociationTableView", "Add group associations"],
-        policyProperties: [["add"], "PolicyTableView", "Add strategy"],
-        poolGroupsProperties: [["add"], "PoolGroupsTableView", "Add pool group"],
-        poolProperties: [["add"], "PoolTableView", "Add pool"],
-        poolsSubstitutionProperties: [["add"], "PoolsSubstitutionTableView", "Add pools substitution"],
-        remoteReplicationProperties: [["add", []], "RemoteReplicationTableView", "Add remote replication"],
-        reportProperties: [["add"], "ReportsTableView", "Add report"],
-        reportServerProperties: [[], "ReportServersTableView", "Add report server"],
-        reportTargetProperties: [[], "ReportTargetsTableView", "Add report target"],
-        ruleProperties: [["add", []], "RulesTableView", "Add global schedule"],
-        secretStorageProperties: [["add"], "SecretStoragesTableView", "Add secret strorage"],
-        supervisorsProperties: [[], "Supervisors", "Add supervisor"],
-        tapeCartridgesProperties: [["add"], "TapeCartridgesTableView", "Add tape cartridges"],
-        userAccessToSecretsProperties: [[], "UserAccessToSecretsTableView", "Associate method with a user"],
-        userProperties: [["add"], "Users", "Add user"],
-        usersGroupProperties: [["add"], "UsersGroups", "Add notification group"]
+    // Editors that their list page's Add button opens: editor key -> the list page's key (and
+    // the arguments its opener passes).
+    readonly property var addedFrom: ({
+        administratorsProperties: ["administrators"],
+        auditorProperties: ["auditors"],
+        blockDevicesProperties: ["blockDevicesTableView"],
+        clientDefinedStoragesProperties: ["clientDefinedStoragesTableView"],
+        clientProperties: ["clients"],
+        clientsGroupProperties: ["clientsGroup"],
+        cloudsProperties: ["cloudsTableView"],
+        eiSystemProperties: ["eiSystemTableView"],
+        exportRuleProperties: ["exportRulesTableView"],
+        groupRuleProperties: ["groupRulesTableView"],
+        importRuleProperties: ["importRulesTableView"],
+        localFSProperties: ["localFSTableView"],
+        logsLocalSettingsProperties: ["logsLocalSettingsTableView", [0]],
+        maintainersProperties: ["maintainers"],
+        mediaServerProperties: ["mediaServers"],
+        msAdGroupAssociationProperties: ["msAdGroupAssociation"],
+        policyProperties: ["policyTableView"],
+        poolGroupsProperties: ["poolGroupsTableView"],
+        poolProperties: ["poolTableView"],
+        poolsSubstitutionProperties: ["poolsSubstitutionTableView"],
+        remoteReplicationProperties: ["remoteReplicationTableView"],
+        reportProperties: ["reportsTableView"],
+        reportServerProperties: ["reportServersTableView"],
+        reportTargetProperties: ["reportTargetsTableView"],
+        ruleProperties: ["rulesTableView"],
+        secretStorageProperties: ["secretStoragesTableView"],
+        supervisorsProperties: ["supervisors"],
+        tapeCartridgesProperties: ["tapeCartridgesTableView"],
+        userAccessToSecretsProperties: ["userAccessToSecretsTableView"],
+        userProperties: ["users"],
+        usersGroupProperties: ["usersGroups"]
     })
 
     // Pages that only other pages open, with arguments and a title (the logs page's tiles, the
@@ -113,7 +112,7 @@ Item {
         var policies = [["policyTableView"], ["row"]]
         var policyRules = policies.concat([["press", "RulesButton"], ["row"]])
         var client = [["objectProperties", onlineClient]]
-        return {
+        var r = {
             repositoryManagementPage: records.concat([["press", "RestoreButton"]]),
             repositoryPoolManagement: records.concat([["menu", "RepositoryOperationButton", ["RepositoryTableView", "Copy"]]]),
             createExportTask: records.concat([["menu", "RepositoryManagementButton", ["RepositoryTableView", "Export backup"]]]),
@@ -149,17 +148,25 @@ Item {
                                    ["row", undefined, undefined, "RobotsTableView"], ["press", "AddTapeDrive"]],
             logsPurgeProperties: [["logsPage"], ["tile", "logsPurgeProperties"]]
         }
+        for (var editor in addedFrom)
+            r[editor] = [addedFrom[editor], ["press", "AddButton"]]
+        return r
     }
     // Pages outside the registry that the tour shows the same way: the mailbox lists of a mail
     // backup's restore.
     readonly property var extraRoutes: {
-        var mail = [["repositoryTableView"], ["row", 7, "RuPost"], ["press", "RestoreButton"],
+        function mailboxes(type) {
+            return [["repositoryTableView"], ["row", 7, type], ["press", "RestoreButton"],
                     ["press", ["GranularChosenDataBlock", "Add items"]]]
-        var folders = mail.concat([["row"], ["press", ["GranularMailRestoreTable", "Select folders"]]])
+        }
+        function folders(type) {
+            return mailboxes(type).concat([["row"], ["press", ["GranularMailRestoreTable", "Select folders"]]])
+        }
+        // Only VK WorkMail lists a folder's messages.
         return {
-            "mail-users": mail,
-            "mail-folders": folders,
-            "mail-messages": folders.concat([["row"], ["press", ["GranularMailRestoreTable", "Select messages"]]])
+            "mail-users": mailboxes("RuPost"),
+            "mail-folders": folders("RuPost"),
+            "mail-messages": folders("VK WorkMail").concat([["row"], ["press", ["GranularMailRestoreTable", "Select messages"]]])
         }
     }
     function column(statement, name) {
@@ -410,9 +417,14 @@ Item {
         stack().showInitialItem()
         var given = typeof first[1] === "function" ? first[1]() : [first[1] || [], []]
         log("OPEN STATE " + first[0] + " " + JSON.stringify(given[0]))
+        // StackView answers a document that does not load with the page it keeps on top.
+        var below = stack().topPage
         var page = stack().push(url, "", given[0])
-        if (page && page.title !== undefined)
-            stack().setTitle(page.title)
+        if (page === below)
+            return null
+        var title = first[2] ? shownText(first[2]) : page && page.title !== undefined ? page.title : ""
+        given[1].forEach(function (a) { title = title.arg(a) })
+        stack().setTitle(title)
         return page
     }
     // Walks route (see routes) and shoots the page it ends on as n.
@@ -424,8 +436,10 @@ Item {
         try {
             page = openFirst(route[0])
         } catch (e) {
-            fail(n, route[0][0] + " closed: " + e.message)
-            next()
+            // A page that finds it cannot work asserts; the stack pops it a moment later.
+            selfClosed.push(n)
+            log("CLOSED " + n + ": " + route[0][0] + " asserted: " + e.message)
+            capture(n)
             return
         }
         if (!page) {
@@ -603,9 +617,6 @@ Item {
                 keys.push(key)
         }
         keys.sort()
-        for (var k in addStates)
-            if (keys.indexOf(k) < 0)
-                fail(k, "the tour's Add table names a page the registry does not have")
         for (var o in openStates)
             if (keys.indexOf(o) < 0)
                 fail(o, "the tour's open table names a page the registry does not have")
@@ -622,56 +633,9 @@ Item {
             })
         pages.filter(function (key) { return only.length === 0 ? reachable.indexOf(key) >= 0 : only.indexOf("page-" + key) >= 0 })
              .forEach(function (key) {
-            var url = registry[key]
-            if (routes[key]) {
-                s.push(function () { walk("page-" + key, routes[key]) })
-                return
-            }
-            s.push(function () {
-                win.openSection(0)
-                stack().showInitialItem()
-                closeDialog("after " + lastShot)
-                var how = addStates[key] || openStates[key]
-                var title = how ? qsTranslate(how[1], how[2]) : key
-                if (how && typeof how[0] === "function") {
-                    var given = how[0]()
-                    how = [given[0], how[1], how[2]]
-                    given[1].forEach(function (a) { title = title.arg(a) })
-                }
-                if (addStates[key])
-                    log("ADD STATE " + key + " " + JSON.stringify(how[0]))
-                else if (openStates[key])
-                    log("OPEN STATE " + key + " " + JSON.stringify(how[0]))
-                // StackView answers a document that does not load with the page it keeps on top.
-                var below = stack().topPage
-                var page
-                try {
-                    page = stack().push(url, title, how ? how[0] : [])
-                } catch (e) {
-                    // A page that finds it cannot work asserts; the stack pops it a moment later.
-                    selfClosed.push(key)
-                    log("CLOSED " + key + ": " + e.message)
-                    capture("page-" + key)
-                    return
-                }
-                if (!page || page === below) {
-                    if (below)
-                        below.visible = true
-                    fail(key, "did not load")
-                    next()
-                    return
-                }
-                if (!how && page.title !== undefined && page.title !== "")
-                    stack().setTitle(page.title)
-                capture("page-" + key, false, function () {
-                    // Editors that need the arguments of a chosen row close at once.
-                    if (stack().topPage !== page) {
-                        selfClosed.push(key)
-                        log("CLOSED " + key + ": the page closed itself when opened with "
-                            + JSON.stringify(how ? how[0] : []))
-                    }
-                })
-            })
+            var how = openStates[key]
+            var route = routes[key] || [how ? [key, how[0], [how[1], how[2]]] : [key]]
+            s.push(function () { walk("page-" + key, route) })
         })
         Object.keys(extraRoutes).forEach(function (n) {
             if (only.length === 0 || only.indexOf("page-" + n) >= 0)
