@@ -400,6 +400,16 @@ Item {
         poll.started = Date.now()
         poll.restart()
     }
+    // Calls then(control) once find() gives a shown, enabled control, or then(null) once the
+    // page has loaded without one: a button still missing or greyed out then stays so.
+    function whenUsable(find, then) {
+        var since = Date.now(), found = null
+        var usable = function () { return found !== null && found.enabled && found.width > 0 }
+        waitFor(function () {
+            found = find()
+            return usable() || Date.now() - since > 1000 && ShellLogic.pendingViews(stack().topPage).length === 0
+        }, function () { then(usable() ? found : null) })
+    }
     function notForRole(n, why) {
         otherRole.push(n)
         log("OTHER ROLE " + n + ": " + why)
@@ -512,22 +522,18 @@ Item {
                 next()
             })
         } else if (a[0] === "press") {
-            var button = null
-            waitFor(function () {
-                button = control(a[1])
-                return button !== null && button.enabled && button.width > 0
-            }, function (ok) {
-                if (ok)
+            whenUsable(function () { return control(a[1]) }, function (button) {
+                if (button)
                     click(button)
-                opened(ok)
+                opened(button !== null)
             })
         } else if (a[0] === "menu") {
-            var group = null, entry = null
-            waitFor(function () {
-                group = control(a[1])
-                return group !== null && group.enabled && group.width > 0 && group.popup !== undefined
-            }, function (ok) {
-                if (!ok)
+            var entry = null
+            whenUsable(function () {
+                var found = control(a[1])
+                return found && found.popup !== undefined ? found : null
+            }, function (group) {
+                if (!group)
                     return opened(false)
                 click(group)
                 waitFor(function () {
@@ -544,22 +550,20 @@ Item {
                 })
             })
         } else if (a[0] === "tile") {
-            var tile = null
-            waitFor(function () {
+            whenUsable(function () {
                 var serviceGroup = findIn(stack().topPage, function (it) {
                     return it.itemsModel !== undefined && it.tiles !== undefined && it.itemsModel.some(function (t) {
                         return t.page === a[1]
                     })
                 })
-                if (!serviceGroup)
-                    return false
-                var i = serviceGroup.itemsModel.map(function (t) { return t.page }).indexOf(a[1])
-                tile = serviceGroup.tiles.itemAt(i)
-                return tile !== null && shown(tile) && tile.width > 0
-            }, function (ok) {
-                if (ok)
+                var tile = serviceGroup ? serviceGroup.tiles.itemAt(serviceGroup.itemsModel.map(function (t) {
+                    return t.page
+                }).indexOf(a[1])) : null
+                return tile && shown(tile) ? tile : null
+            }, function (tile) {
+                if (tile)
                     click(tile)
-                opened(ok)
+                opened(tile !== null)
             })
         } else {
             fail(n, "the tour knows no step " + what)
