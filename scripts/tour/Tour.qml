@@ -347,7 +347,8 @@ Item {
                 return r
         return -1
     }
-    // Scrolls the views that hold item until it lies inside them, as a user scrolls to it.
+    // Scrolls the views that hold item, down and sideways, until it lies inside them, as a user
+    // scrolls to it.
     function reveal(item) {
         for (var p = item.parent; p; p = p.parent) {
             if (p.contentY === undefined || !p.contentItem || p.height <= 0)
@@ -357,6 +358,10 @@ Item {
                 p.contentY = at.y
             else if (at.y + item.height > p.contentY + p.height)
                 p.contentY = Math.min(at.y + item.height - p.height, Math.max(0, p.contentHeight - p.height))
+            if (at.x < p.contentX)
+                p.contentX = at.x
+            else if (at.x + item.width > p.contentX + p.width)
+                p.contentX = Math.min(at.x + item.width - p.width, Math.max(0, p.contentWidth - p.width))
         }
     }
     // A mouse click on the middle of item (or at x, y), as the user clicks: a notification in
@@ -364,8 +369,12 @@ Item {
     function click(item, x, y, modifiers) {
         closeDialog("before a click on the way to " + walking)
         reveal(item)
-        return userInput.mouseClick(item, x === undefined ? item.width / 2 : x, y === undefined ? item.height / 2 : y,
-                                    Qt.LeftButton, modifiers || Qt.NoModifier, -1)
+        var px = x === undefined ? item.width / 2 : x, py = y === undefined ? item.height / 2 : y
+        var at = item.mapToItem(null, px, py)
+        if (at.x < 0 || at.y < 0 || at.x >= item.Window.width || at.y >= item.Window.height)
+            log("OUT OF REACH on the way to " + walking + ": " + item + " lies at " + Math.round(at.x) + ", "
+                + Math.round(at.y) + ", outside the window")
+        return userInput.mouseClick(item, px, py, Qt.LeftButton, modifiers || Qt.NoModifier, -1)
     }
     function clickRow(table, row, modifiers) {
         var list = table.__listView
