@@ -347,29 +347,25 @@ Item {
                 return r
         return -1
     }
-    // Scrolls the views that hold item, down and sideways, until it lies inside them, as a user
-    // scrolls to it.
-    function reveal(item) {
+    // Scrolls the views that hold item, down and sideways, until its point (x, y) lies inside
+    // them, as a user scrolls to it.
+    function reveal(item, x, y) {
         for (var p = item.parent; p; p = p.parent) {
             if (p.contentY === undefined || !p.contentItem || p.height <= 0)
                 continue
-            var at = item.mapToItem(p.contentItem, 0, 0)
-            if (at.y < p.contentY)
-                p.contentY = at.y
-            else if (at.y + item.height > p.contentY + p.height)
-                p.contentY = Math.min(at.y + item.height - p.height, Math.max(0, p.contentHeight - p.height))
-            if (at.x < p.contentX)
-                p.contentX = at.x
-            else if (at.x + item.width > p.contentX + p.width)
-                p.contentX = Math.min(at.x + item.width - p.width, Math.max(0, p.contentWidth - p.width))
+            var at = item.mapToItem(p.contentItem, x, y)
+            if (at.y < p.contentY || at.y >= p.contentY + p.height)
+                p.contentY = Math.max(0, Math.min(at.y - p.height / 2, p.contentHeight - p.height))
+            if (at.x < p.contentX || at.x >= p.contentX + p.width)
+                p.contentX = Math.max(0, Math.min(at.x - p.width / 2, p.contentWidth - p.width))
         }
     }
     // A mouse click on the middle of item (or at x, y), as the user clicks: a notification in
     // the way is closed first, as the user closes it.
     function click(item, x, y, modifiers) {
         closeDialog("before a click on the way to " + walking)
-        reveal(item)
         var px = x === undefined ? item.width / 2 : x, py = y === undefined ? item.height / 2 : y
+        reveal(item, px, py)
         var at = item.mapToItem(null, px, py)
         if (at.x < 0 || at.y < 0 || at.x >= item.Window.width || at.y >= item.Window.height)
             log("OUT OF REACH on the way to " + walking + ": " + item + " lies at " + Math.round(at.x) + ", "
