@@ -37,40 +37,41 @@ Item {
     // How long a row, a button or a page the user waits for on the way to a page may take.
     readonly property int routeTimeout: 15000
 
-    // Editors that their list page's Add button opens: editor key -> the list page's key (and
-    // the arguments its opener passes).
+    // Editors that their list page's Add button opens: editor key -> the list page's key, the
+    // arguments its opener passes, and the arguments Add passes to the editor. An editor that
+    // no demo role may add with is shown as Add would open it, so that its shot is not lost.
     readonly property var addedFrom: ({
-        administratorsProperties: ["administrators"],
-        auditorProperties: ["auditors"],
-        blockDevicesProperties: ["blockDevicesTableView"],
-        clientDefinedStoragesProperties: ["clientDefinedStoragesTableView"],
-        clientProperties: ["clients"],
-        clientsGroupProperties: ["clientsGroup"],
-        cloudsProperties: ["cloudsTableView"],
-        eiSystemProperties: ["eiSystemTableView"],
-        exportRuleProperties: ["exportRulesTableView"],
-        groupRuleProperties: ["groupRulesTableView"],
-        importRuleProperties: ["importRulesTableView"],
-        localFSProperties: ["localFSTableView"],
-        logsLocalSettingsProperties: ["logsLocalSettingsTableView", [0]],
-        maintainersProperties: ["maintainers"],
-        mediaServerProperties: ["mediaServers"],
-        msAdGroupAssociationProperties: ["msAdGroupAssociation"],
-        policyProperties: ["policyTableView"],
-        poolGroupsProperties: ["poolGroupsTableView"],
-        poolProperties: ["poolTableView"],
-        poolsSubstitutionProperties: ["poolsSubstitutionTableView"],
-        remoteReplicationProperties: ["remoteReplicationTableView"],
-        reportProperties: ["reportsTableView"],
-        reportServerProperties: ["reportServersTableView"],
-        reportTargetProperties: ["reportTargetsTableView"],
-        ruleProperties: ["rulesTableView"],
-        secretStorageProperties: ["secretStoragesTableView"],
-        supervisorsProperties: ["supervisors"],
-        tapeCartridgesProperties: ["tapeCartridgesTableView"],
-        userAccessToSecretsProperties: ["userAccessToSecretsTableView"],
-        userProperties: ["users"],
-        usersGroupProperties: ["usersGroups"]
+        administratorsProperties: ["administrators", [], []],
+        auditorProperties: ["auditors", [], []],
+        blockDevicesProperties: ["blockDevicesTableView", [], ["add"]],
+        clientDefinedStoragesProperties: ["clientDefinedStoragesTableView", [], ["add"]],
+        clientProperties: ["clients", [], ["add"]],
+        clientsGroupProperties: ["clientsGroup", [], ["add"]],
+        cloudsProperties: ["cloudsTableView", [], ["add"]],
+        eiSystemProperties: ["eiSystemTableView", [], ["add"]],
+        exportRuleProperties: ["exportRulesTableView", [], ["add"]],
+        groupRuleProperties: ["groupRulesTableView", [], ["add"]],
+        importRuleProperties: ["importRulesTableView", [], ["add"]],
+        localFSProperties: ["localFSTableView", [], ["add"]],
+        logsLocalSettingsProperties: ["logsLocalSettingsTableView", [0], ["add", 0]],
+        maintainersProperties: ["maintainers", [], []],
+        mediaServerProperties: ["mediaServers", [], ["add"]],
+        msAdGroupAssociationProperties: ["msAdGroupAssociation", [], ["add"]],
+        policyProperties: ["policyTableView", [], ["add"]],
+        poolGroupsProperties: ["poolGroupsTableView", [], ["add"]],
+        poolProperties: ["poolTableView", [], ["add"]],
+        poolsSubstitutionProperties: ["poolsSubstitutionTableView", [], ["add"]],
+        remoteReplicationProperties: ["remoteReplicationTableView", [], ["add", []]],
+        reportProperties: ["reportsTableView", [], ["add"]],
+        reportServerProperties: ["reportServersTableView", [], []],
+        reportTargetProperties: ["reportTargetsTableView", [], []],
+        ruleProperties: ["rulesTableView", [], ["add", []]],
+        secretStorageProperties: ["secretStoragesTableView", [], ["add"]],
+        supervisorsProperties: ["supervisors", [], []],
+        tapeCartridgesProperties: ["tapeCartridgesTableView", [], ["add"]],
+        userAccessToSecretsProperties: ["userAccessToSecretsTableView", [], []],
+        userProperties: ["users", [], ["add"]],
+        usersGroupProperties: ["usersGroups", [], ["add"]]
     })
 
     // Pages that only other pages open, with arguments and a title (the logs page's tiles, the
@@ -149,7 +150,7 @@ Item {
             logsPurgeProperties: [["logsPage"], ["tile", "logsPurgeProperties"]]
         }
         for (var editor in addedFrom)
-            r[editor] = [addedFrom[editor], ["press", "AddButton"]]
+            r[editor] = [addedFrom[editor].slice(0, 2), ["press", "AddButton"]]
         return r
     }
     // Pages outside the registry that the tour shows the same way: the mailbox lists of a mail
@@ -416,9 +417,14 @@ Item {
         }, function () { then(usable() ? found : null) })
     }
     function notForRole(n, why) {
-        otherRole.push(n)
         log("OTHER ROLE " + n + ": " + why)
         closeDialog(n)
+        var added = addedFrom[n.replace(/^page-/, "")]
+        if (only.length > 0 && added) {
+            log("ADD STATE " + n + " " + JSON.stringify(added[2]))
+            return walk(n, [[n.replace(/^page-/, ""), added[2]]])
+        }
+        otherRole.push(n)
         next()
     }
     // Opens the route's first page: a section as the main menu opens it, any other page on top
