@@ -242,6 +242,17 @@ INSERT INTO remote_replication (id, client, resource_type, resource, remote_clie
 INSERT INTO postgresql_remote_replication_extentions (rule, pg_port, wal_archiving) VALUES (1, 5432, true);
 INSERT INTO common_modules_remote_replication_extentions (rule, compression, threads) VALUES (1, true, 2);
 INSERT INTO postgresql_apply_replica_extentions (rule, target_port, recovery_target) VALUES (1, 5433, 'latest');
+-- The module and common parameters of the rules and the strategy's rules, which the manager
+-- writes with every rule it adds and its editors read back.
+INSERT INTO filesystem_rule_extentions (rule, follow_symlinks, exclude_mask) VALUES
+  (1, false, '*.tmp'), (2, false, '*.tmp'), (4, true, '');
+INSERT INTO postgresql_rule_extentions (rule, pg_port, wal_archiving) VALUES (3, 5432, true);
+INSERT INTO common_modules_rule_extentions (rule, compression, deduplication, threads) VALUES
+  (1, true, false, 1), (2, true, false, 1), (3, true, true, 2), (4, false, true, 4);
+INSERT INTO postgresql_strategy_extentions (strategy_rule, pg_port, wal_archiving) VALUES (1, 5432, true);
+INSERT INTO filesystem_strategy_extentions (strategy_rule, follow_symlinks, exclude_mask) VALUES (2, false, '');
+INSERT INTO common_modules_strategy_extentions (strategy_rule, compression, deduplication, threads) VALUES
+  (1, true, true, 2), (2, true, false, 1);
 
 -- Export/import between installations, a secret storage with one method, a weekly report.
 INSERT INTO export_import_system_list (id, fqdn, type, hwid, description) VALUES
