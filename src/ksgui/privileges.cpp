@@ -200,7 +200,7 @@ QString revokeSupervisorsChanges(const QString& user)
     // The tables whose commands the role table gives to the super user alone.
     return QStringLiteral(
                "REVOKE INSERT, UPDATE, DELETE ON supervisors, auditors, user_groups, secret_storages, "
-               "secret_methods, secret_methods_user_access_list FROM %1")
+               "secret_methods, secret_methods_user_access_list, global_configuration FROM %1")
         .arg(sqlRoleName(user));
 }
 

@@ -112,9 +112,9 @@ template <std::size_t N> QMap<int, unsigned char> roleMap(const CommandRole (&ro
 const QMap<int, unsigned char> ServerCommandRoleTable = roleMap(serverCommandRoles);
 const QMap<int, unsigned char> CommandRoleTable = roleMap(commandRoles);
 
-// The storage side: pools, storages, tape libraries, the media-server log, global configuration.
+// The storage side: pools, storages, tape libraries and the media-server log. The global
+// configuration, which maintainers see, is changed by the super user alone.
 const QVector<TablePrivilege> MaintainerTableGroup = {
-    {QStringLiteral("global_configuration"), 127, QStringLiteral("_id_seq")},
     {QStringLiteral("pool_list"), 127, QStringLiteral("_id_seq")},
     {QStringLiteral("dynamic_pool_groups"), 127, QStringLiteral("_id_seq")},
     {QStringLiteral("dynamic_pool_groups_records"), 127, QStringLiteral("_id_seq")},

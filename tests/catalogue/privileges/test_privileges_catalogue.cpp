@@ -118,6 +118,7 @@ const QVector<TypeCase> typeCases = {
          {T, "public.supervisors", "INSERT", false, false},
          {T, "public.auditors", "INSERT", false, false},
          {T, "public.secret_methods", "UPDATE", false, false},
+         {T, "public.global_configuration", "UPDATE", false, false},
          {N, "public", "CREATE", true, false},
          {S, "public.pool_list_id_seq", "USAGE", true, false},
          {S, "public.pool_list_id_seq", "SELECT", true, true},
@@ -134,6 +135,7 @@ const QVector<TypeCase> typeCases = {
          {T, "public.media_servers_log", "UPDATE", false, false},
          {S, "public.media_servers_log_record_id_seq", "UPDATE", true, false},
          {T, "public.clients", "INSERT", false, false},
+         {T, "public.global_configuration", "UPDATE", false, false},
      }},
     {"administrator",
      Administrator,
@@ -260,7 +262,7 @@ TEST_F(Catalogue, StatementTextsKeepTheirForm)
     EXPECT_EQ(PrivilegeText::revokeSupervisorsChanges(u),
               QStringLiteral(
                   "REVOKE INSERT, UPDATE, DELETE ON supervisors, auditors, user_groups, secret_storages, "
-                  "secret_methods, secret_methods_user_access_list FROM \"user1\""));
+                  "secret_methods, secret_methods_user_access_list, global_configuration FROM \"user1\""));
     EXPECT_EQ(PrivilegeText::createInPublic(1, u),
               QStringLiteral("GRANT CREATE ON SCHEMA public TO \"user1\""));
     EXPECT_EQ(PrivilegeText::onObject(2, privilegeList(TablePrivileges, 115 & 0x6e),

@@ -76,7 +76,7 @@ TEST(PermissionTables, TableGroupsMatchTranscriptionInOrder)
         const QVector<TablePrivilege>& group;
         const QVector<QStringList>& expected;
     } groups[] = {{MaintainerTableGroup, maintainer}, {AdministratorTableGroup, administrator}};
-    EXPECT_EQ(maintainer.size(), 20);
+    EXPECT_EQ(maintainer.size(), 19);
     EXPECT_EQ(administrator.size(), 28);
     for (const auto& g : groups) {
         ASSERT_EQ(g.group.size(), g.expected.size());
