@@ -3,6 +3,7 @@
 #include "clients.h"
 #include "customsqlquery.h"
 #include "dberrors.h"
+#include "domainusers.h"
 #include "exceptions.h"
 #include "loaders.h"
 #include "mediaserverlookups.h"
@@ -97,6 +98,13 @@ QVariantList deleteLogsOlderThan(const QVariantList& args)
     for (const QString& table : tables)
         if (!logTablesTimeColumns().contains(table))
             throw Critical(QObject::tr("Log purge: bad table name \"%1\"; nothing was purged").arg(table));
+    // Only the super user holds rights in the audit schema: refused before any journal is purged.
+    if (!isSessionSuperUser())
+        for (const QString& table : tables)
+            if (table.contains(QLatin1Char('.')))
+                throw Critical(QObject::tr("Log purge: only the super user may purge \"%1\"; nothing was "
+                                           "purged")
+                                   .arg(table));
 
     const QString limit =
         formatSqlDateTime(QDateTime::fromString(args.at(1).toString(), QStringLiteral("dd.MM.yyyy hh:mm")));

@@ -34,13 +34,14 @@ bool groupAllows(const QStringList& tables, const QVector<TablePrivilege>& group
     return true;
 }
 
-// Supervisors are granted the public schema only; the audit journal stays the super user's.
-bool outsidePublicSchema(const QStringList& tables)
+// Supervisors are granted the public schema only; a command on the audit journal alone stays the
+// super user's. The log purge, which names it among the public journals, checks it itself.
+bool onlyOutsidePublicSchema(const QStringList& tables)
 {
     for (const QString& table : tables)
-        if (table.contains(QLatin1Char('.')))
-            return true;
-    return false;
+        if (!table.contains(QLatin1Char('.')))
+            return false;
+    return !tables.isEmpty();
 }
 
 bool tableVisible(unsigned char roles, const QString& table)
@@ -81,7 +82,7 @@ bool checkPermissionsForRoles(unsigned char roles, int command, const QString& a
     if (superUser)
         return true;
     if (shares(roles, Supervisor) && !tables.contains(QStringLiteral("supervisors")) &&
-        !outsidePublicSchema(tables))
+        !onlyOutsidePublicSchema(tables))
         return true;
     if (command == ChangeUserPasswordCommand)
         return true;

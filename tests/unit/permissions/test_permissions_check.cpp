@@ -65,9 +65,9 @@ const Case cases[] = {
     {"AddClient supervisor", S, 46, "", true},
     {"AddPool supervisor", S, 121, "", true},
     {"DeleteTaskByStatus supervisor", S, 170, "", true},
-    // Supervisors hold no rights in the audit schema: commands that change the journal are the
-    // super user's.
-    {"DeleteLogsOlderThan supervisor", S, 199, "", false},
+    // Supervisors hold no rights in the audit schema: commands that change the journal alone are
+    // the super user's; the log purge, which names the public journals too, checks it itself.
+    {"DeleteLogsOlderThan supervisor", S, 199, "", true},
     {"DeleteLogsOlderThan super user", SU | U, 199, "", true},
     {"DeleteAuditLogRecordsById supervisor", S | AU | U, 198, "", false},
     {"DeleteAuditLogRecordsById super user", SU | U, 198, "", true},
