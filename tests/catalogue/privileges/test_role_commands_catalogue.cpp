@@ -193,7 +193,9 @@ protected:
                 "INSERT INTO strategy_administrators (strategy, administrator) VALUES (1, 1);"
                 "INSERT INTO pool_list (id, pool_name, pool_type, media_server) VALUES (20, 'Spare cloud', "
                 "3, 2);"
-                "INSERT INTO pool_cloud_extention (pool) VALUES (20);"));
+                "INSERT INTO pool_cloud_extention (pool) VALUES (20);"
+                "INSERT INTO routine_maintenance_resource_types (plan, resource_type) VALUES (1, 1);"
+                "INSERT INTO tape_cartriges (tc_id, type, pool, volume_tag) VALUES (20, 5, 4, 'A00020L7');"));
     }
 
     // Arguments as the pages send them, read from the demo data: an edit page sends back what it loaded.
@@ -538,6 +540,15 @@ protected:
                          {true},
                          QStringLiteral("SELECT min(id) FROM global_schedule WHERE name "
                                         "LIKE 'Datacenter nightly%'")});
+
+        // A drive found in the library, a cartridge more and one less.
+        add(C::AddTapeDrive, {listOf({QStringLiteral("[3:0:0:4]"), QStringLiteral("HPE"),
+                                      QStringLiteral("Ultrium 7-SCSI"), QStringLiteral("/dev/sg6"),
+                                      QStringLiteral("/dev/nst2"), 1, 1, 2, QStringLiteral("HU1234ABCF")})});
+        clone(C::GetCartrige, C::AddCartrige, QStringLiteral("2"), 2);
+        add(C::DeleteCartrige, {listOf({20})});
+        add(C::DeleteResourceTypesFromRoutMaintPlan,
+            {listOf({firstId(QStringLiteral("SELECT id FROM routine_maintenance_resource_types"))})});
 
         // A directory group given a role, and taken back.
         add(C::AddMsAdGroupAssociation,
