@@ -7,6 +7,7 @@
 #include "ksfdhelper.h"
 #include "modulehelper.h"
 #include "permissions.h"
+#include "private_sim_server.h"
 #include "privileges.h"
 #include "privilegetable.h"
 #include "rolechecks.h"
@@ -84,6 +85,7 @@ bool openSession(const QString& db, const QString& user, const QString& userPass
     SessionState::instance().closeConnections();
     const ksmtest::CatalogueParams p = ksmtest::catalogueParams();
     AuthData& a = SessionState::instance().authRef();
+    a.host = QStringLiteral("127.0.0.1"); // the backup server, for the commands that ask it
     a.super_user_name = p.superuser;
     a.auth_ok = true;
     if (!ksmtest::openSessionOn(db, user, userPassword))
@@ -550,6 +552,32 @@ protected:
         add(C::DeleteResourceTypesFromRoutMaintPlan,
             {listOf({firstId(QStringLiteral("SELECT id FROM routine_maintenance_resource_types"))})});
 
+        // What the pages ask the backup server for along the way: a group rule run now, a library's
+        // changer status, a directory server's test, the resources of a client's module.
+        add(C::ExecuteGroupRule, {one});
+        add(C::AddTapeLibrary,
+            {listOf({QStringLiteral("HPE"), QStringLiteral("MSL G3"), QStringLiteral("kestrova-media"),
+                     QStringLiteral("Second library")}),
+             listOf({QStringLiteral("[3:0:0:1]"), QStringLiteral("HPE"), QStringLiteral("MSL G3 Series"),
+                     QStringLiteral("/dev/sg3"), 0, QString(), QStringLiteral("DEC0123456")}),
+             listOf({listOf({QStringLiteral("[3:0:0:0]"), QStringLiteral("HPE"),
+                             QStringLiteral("Ultrium 7-SCSI"), QStringLiteral("/dev/sg2"),
+                             QStringLiteral("/dev/nst0"), 1, 0, 0, QStringLiteral("HU1234ABCD")})}),
+             listOf({QStringLiteral("Archive tapes")})});
+        add(C::ConnectMsAdServer,
+            {1, QStringLiteral("corp"), QStringLiteral("binder"), QStringLiteral("Bind-s3cret'\"x"),
+             QStringLiteral("ldap"), QStringLiteral("127.0.0.1"), QStringLiteral("389"), QString(), QString(),
+             QStringLiteral("ou=users,dc=corp"), QStringLiteral("ou=groups,dc=corp")});
+        add(C::FillPreparedResourcesTable,
+            {QStringList{QStringLiteral("5")}, QStringList{QStringLiteral("db-main")},
+             QStringList{QStringLiteral("c4e8f2d1-db01")},
+             QStringList{QStringLiteral("PostgreSQL universal")}});
+        add(C::AutoFillPreparedResourcesTable, {});
+        add(C::AddPreparedResourcesToStrategy,
+            {listOf({1, QStringList{QStringLiteral("5")}, QStringList{QStringLiteral("PostgreSQL universal")},
+                     QStringList{QStringLiteral("reports")}, QString(), QString(), QString(), 100,
+                     QStringList(), QStringList()})});
+
         // A directory group given a role, and taken back.
         add(C::AddMsAdGroupAssociation,
             {QStringLiteral("Backup operators"), value(C::GetRolesList, {}).value(0)});
@@ -625,6 +653,10 @@ TEST_P(RoleCommands, AllowedExactlyWhenTheCatalogueLetsItRun)
     const bool superUser = stem == QLatin1String("superuser");
     const QString user = superUser ? p.superuser : stem + suffix();
     const QString db = cloneFor(stem);
+    // The commands that ask the backup server reach a substitute of this role's own, on its copy.
+    ksmtest::PrivateSimServer server;
+    ASSERT_GT(server.start(db), 0) << "the private server did not come up";
+    ASSERT_TRUE(server.use());
     ASSERT_TRUE(openSession(db, user, superUser ? p.password : password));
     // A user that adds users gets a name of its own.
     const QString newUser = QStringLiteral("new%1%2").arg(stem, suffix());
