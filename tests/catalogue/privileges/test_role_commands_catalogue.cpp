@@ -705,6 +705,23 @@ TEST_P(RoleCommands, AllowedExactlyWhenTheCatalogueLetsItRun)
             EXPECT_FALSE(failure.isEmpty()) << what << "the check refuses it, the catalogue lets it change";
         }
     }
+    // The purge page offers the audit journal to the super user alone; anyone else who names it
+    // is refused before any journal is purged.
+    if (!superUser && checkUsersPermissions(C::DeleteLogsOlderThan, QString())) {
+        auto clientLogRows = [] {
+            QSqlQuery q(getDataBase());
+            return q.exec(QStringLiteral("SELECT count(*) FROM clients_log")) && q.next() ? q.value(0).toInt()
+                                                                                          : -1;
+        };
+        const int before = clientLogRows();
+        EXPECT_GT(before, 0);
+        EXPECT_FALSE(
+            run(C::DeleteLogsOlderThan,
+                {QStringList{QStringLiteral("clients_log"), QStringLiteral("kestrova_audit.logged_actions")},
+                 QStringLiteral("01.01.2100 00:00")})
+                .isEmpty());
+        EXPECT_EQ(clientLogRows(), before);
+    }
     SessionState::instance().closeConnections();
 }
 
