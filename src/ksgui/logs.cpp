@@ -3,7 +3,6 @@
 #include "clients.h"
 #include "customsqlquery.h"
 #include "dberrors.h"
-#include "domainusers.h"
 #include "exceptions.h"
 #include "loaders.h"
 #include "mediaserverlookups.h"
@@ -98,13 +97,20 @@ QVariantList deleteLogsOlderThan(const QVariantList& args)
     for (const QString& table : tables)
         if (!logTablesTimeColumns().contains(table))
             throw Critical(QObject::tr("Log purge: bad table name \"%1\"; nothing was purged").arg(table));
-    // Only the super user holds rights in the audit schema: refused before any journal is purged.
-    if (!isSessionSuperUser())
-        for (const QString& table : tables)
-            if (table.contains(QLatin1Char('.')))
-                throw Critical(QObject::tr("Log purge: only the super user may purge \"%1\"; nothing was "
-                                           "purged")
-                                   .arg(table));
+    // A journal the session may not purge (the audit journal is the super user's alone) is refused
+    // before any journal is purged, as the catalogue would refuse it halfway. A journal the check
+    // cannot find is left to the purge, which reports it in its place.
+    for (const QString& table : tables) {
+        // Without the schema's usage the table's name cannot even be looked up.
+        const QString schema = table.contains(QLatin1Char('.')) ? table.section(QLatin1Char('.'), 0, 0)
+                                                                : QStringLiteral("public");
+        QSqlQuery query(getDataBase());
+        if (query.exec(QStringLiteral("SELECT CASE WHEN has_schema_privilege(%1, 'USAGE') THEN "
+                                      "has_table_privilege(%2, 'DELETE') ELSE false END")
+                           .arg(sqlQuoted(schema), sqlQuoted(table))) &&
+            query.next() && !query.value(0).toBool())
+            throw Critical(QObject::tr("Log purge: you may not purge \"%1\"; nothing was purged").arg(table));
+    }
 
     const QString limit =
         formatSqlDateTime(QDateTime::fromString(args.at(1).toString(), QStringLiteral("dd.MM.yyyy hh:mm")));
