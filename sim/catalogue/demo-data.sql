@@ -89,9 +89,6 @@ INSERT INTO backup_strategies (strategy_id, name, description, status, pool_id,
     '2026-01-01 00:00', '2028-12-31 23:00', '7 days', 2, 2, 2, 2, 2, 2);
 INSERT INTO strategy_rules (strategy_id, client_id, resource_type, resource, priority) VALUES
   (1, 5, 2, 'main', 100), (1, 6, 1, '/srv/share', 100);
--- Each strategy rule has the settings row of its module, as the server makes it with the rule.
-INSERT INTO postgresql_strategy_extentions (strategy_rule) VALUES (1);
-INSERT INTO filesystem_strategy_extentions (strategy_rule) VALUES (2);
 
 INSERT INTO global_schedule (id, name, client_id, resource_type, resource, backup_type, pool_id, min, hour,
     storage_duration, verify_interval, move_copy_pool, move_copy_while, inform_when_obsoleted_copy, notify_normal,
