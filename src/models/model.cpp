@@ -211,6 +211,9 @@ void Model::select()
         return;
     if (!typeIs({SqlRelationalTableModel, SqlTableModel, SqlQueryModel}, "select"))
         return;
+    if (mWaitingGeneration.load() == mGeneration)
+        return;
+    mWaitingGeneration = mGeneration.load();
     Job job;
     job.generation = mGeneration;
     job.type = mModelType;
@@ -242,12 +245,18 @@ void Model::refresh(const Job& job)
 {
     if (mStopping)
         return;
+    // The tables share one catalogue connection. A query waits for it rather than being dropped:
+    // a table that is not refreshed by a timer would otherwise never show the rows it asked for.
     std::unique_lock<std::mutex> lock(KSGUI::SessionState::instance().dbMutex(), std::try_to_lock);
     if (!lock.owns_lock()) {
         qDebug().noquote() << QStringLiteral("locking in Model::select() : ") + job.query.right(40)
                            << QThread::currentThreadId();
-        return;
+        lock.lock();
     }
+    quint64 waiting = job.generation;
+    mWaitingGeneration.compare_exchange_strong(waiting, 0);
+    if (mStopping || job.generation != mGeneration)
+        return;
     QSqlDatabase db = KSGUI::SessionState::instance().tableModelDb();
     std::shared_ptr<const ResultData> data;
     // The rows' order under the view's current sort and filters is made here, in the same pass

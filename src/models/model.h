@@ -112,6 +112,9 @@ private:
     // every new query text and every clear().
     std::atomic<quint64> mGeneration{1};
     std::atomic<bool> mStopping{false};
+    // Generation of a refresh queued and not yet holding the connection: a timer's next tick
+    // for the same query adds no second one behind it.
+    std::atomic<quint64> mWaitingGeneration{0};
     std::mutex mResultMutex; // guards the two members below
     std::shared_ptr<const ResultData> mFrontData;
     std::shared_ptr<const ResultData> mPending;

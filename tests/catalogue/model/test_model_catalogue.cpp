@@ -11,6 +11,7 @@
 #include <QSortFilterProxyModel>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
@@ -674,27 +675,38 @@ TEST_F(ModelCatalogue, FilterClausesOfTheViewSelectTheRightRows)
     }
 }
 
-TEST_F(ModelCatalogue, BusySessionMutexDropsTheRefresh)
+// A table without a refresh timer asks once: a busy connection must delay its rows, not lose them.
+// Asked again meanwhile, the same rows are read once.
+TEST_F(ModelCatalogue, BusySessionMutexDelaysTheRefresh)
 {
+    const QString waitLine = QStringLiteral("locking in Model::select() : ");
+    const auto waitsLogged = [&waitLine] {
+        std::lock_guard<std::mutex> lock(gLogMutex);
+        return gLog.filter(waitLine).size();
+    };
     load(itemsQuery);
-    exec(QStringLiteral("UPDATE model_items SET name = 'late' WHERE id = 1"));
     qInstallMessageHandler(collect);
-    {
-        std::lock_guard<std::mutex> busy(SessionState::instance().dbMutex());
-        model->select();
+    for (const int asks : {1, 3}) {
+        SCOPED_TRACE(asks);
+        exec(QStringLiteral("UPDATE model_items SET name = 'late%1' WHERE id = 1").arg(asks));
+        const int before = waitsLogged();
+        {
+            std::lock_guard<std::mutex> busy(SessionState::instance().dbMutex());
+            model->select();
+            while (waitsLogged() == before)
+                QThread::yieldCurrentThread();
+            for (int i = 1; i < asks; ++i)
+                model->select();
+        }
         settle();
+        EXPECT_EQ(waitsLogged(), before + 1);
+        ASSERT_EQ(loaded->count(), 1) << "the refresh ran once the connection was free";
+        model->swapModel();
+        loaded->clear();
+        EXPECT_EQ(model->get(0, 1).toString(), QStringLiteral("late%1").arg(asks));
     }
     qInstallMessageHandler(nullptr);
-    EXPECT_EQ(loaded->count(), 0);
-    EXPECT_EQ(model->get(0, 1).toString(), "AB");
-    ASSERT_FALSE(gLog.isEmpty());
-    EXPECT_TRUE(
-        gLog.first().startsWith(QStringLiteral("locking in Model::select() : ") + itemsQuery.right(40)))
-        << gLog.first().toStdString();
-
-    model->select();
-    settle();
-    EXPECT_EQ(loaded->count(), 1) << "the next refresh runs the stored query";
+    EXPECT_TRUE(gLog.filter(waitLine).first().startsWith(waitLine + itemsQuery.right(40)));
 }
 
 TEST_F(ModelCatalogue, FailuresAreLoggedOnceUntilASuccess)
