@@ -8,8 +8,8 @@ import "qrc:/qml/ReportsPage"
 import "qrc:/qml/ExportImport/ExportImportLogic.js" as EL
 import "qrc:/qml/Secrets/SecretLogic.js" as SL
 
-// The export and import, secret storage and report pages against the catalogue and the
-// substitute server, with rows of this run's own (named with the process id).
+// The export and import, secret storage and report pages against a catalogue and a substitute
+// server of this run's own. Each case makes the rows it works on, so the cases run in any order.
 Item {
     // Not "top": inside a page that name is the page's own anchor line, and the pages would be 0×0.
     id: harness
@@ -115,7 +115,7 @@ Item {
         function lastError() { return harness.errors.length > 0 ? harness.errors[harness.errors.length - 1] : "" }
 
         // ---------------------------------------------------------------- the rules as tables
-        function test_a_exportRuleValues_data() {
+        function test_exportRuleValues_data() {
             var f = { name: "r", globalRule: 7, strategyRule: 9, fqdn: "x.org", delayOn: true, delay: "2 Days",
                       runAfterCreation: false, description: "" }
             function with_(o) { var c = JSON.parse(JSON.stringify(f)); for (var k in o) c[k] = o[k]; return c }
@@ -129,10 +129,10 @@ Item {
                   v: ["r", 7, null, "x.org", "2 Days", 2, ""] },
             ]
         }
-        function test_a_exportRuleValues(d) {
+        function test_exportRuleValues(d) {
             compare(EL.exportRuleValues(d.f), d.v)
         }
-        function test_a_judging() {
+        function test_judging() {
             compare(EL.started(["ok"]), true)
             compare(EL.started(["ok", "x"]), true)
             compare(EL.started([]), false)
@@ -156,7 +156,7 @@ Item {
         }
 
         // ---------------------------------------------------------------- systems and rules
-        function test_b_systemsAndRules() {
+        function test_systemsAndRules() {
             server()
             var exportFqdn = harness.tag + "-exp.example.org"
             var importFqdn = harness.tag + "-imp.example.org"
@@ -277,20 +277,22 @@ Item {
             selectAll(sl)
             sl.remove()
             sl.table.customTableDialog.acceptAction()
-            compare(count("SELECT id FROM export_import_system_list WHERE fqdn LIKE '" + harness.tag + "%'"), 0)
+            compare(count("SELECT id FROM export_import_system_list WHERE fqdn IN ('" + exportFqdn + "', '" + importFqdn + "')"), 0)
         }
 
-        function test_c_noSystemClosesTheEditors() {
+        function test_noSystemClosesTheEditors() {
             server()
-            if (count("SELECT id FROM export_import_system_list WHERE type = 1") > 0)
-                skip("the catalogue has export systems of other runs")
+            // Other cases leave export systems and rules behind: this case takes them away.
+            exec("DELETE FROM export_rules")
+            exec("DELETE FROM export_import_system_list WHERE type = 1")
+            compare(count("SELECT id FROM export_import_system_list WHERE type = 1"), 0)
             var e = open(exportComp, ["add"])
             tryCompare(e.closed, "count", 1, 2000)
             verify(harness.warnings[harness.warnings.length - 1].indexOf("No export systems in the system list") === 0)
         }
 
         // ---------------------------------------------------------------- the Run switch
-        function test_d_runThreeRulesOneRefused() {
+        function test_runThreeRulesOneRefused() {
             server()
             var system = value("INSERT INTO export_import_system_list (fqdn, type, hwid) VALUES ('" + harness.tag
                                + "-run.example.org', 1, 'x') RETURNING id")
@@ -339,7 +341,7 @@ Item {
         }
 
         // ---------------------------------------------------------------- export tasks
-        function test_e_exportTaskFromBackup() {
+        function test_exportTaskFromBackup() {
             server()
             var system = value("INSERT INTO export_import_system_list (fqdn, type, hwid) VALUES ('" + harness.tag
                                + "-task.example.org', 1, 'x') RETURNING id")
@@ -379,13 +381,11 @@ Item {
             verify(page.deleteSelected())
             compare(count("SELECT id FROM export_import_task_queue WHERE id IN (" + id + ", " + second + ")"), 1)
             // By status: none killed, then the done one.
-            var n = count("SELECT id FROM export_import_task_queue WHERE status = 9")
-            if (n === 0) {
-                harness.warnings = []
-                page.deleteByStatus("Killed", "?")
-                page.table.customTableDialog.acceptAction()
-                verify(harness.warnings.length > 0 && harness.warnings[0].indexOf("No tasks for delete.") !== -1, harness.warnings.join("|"))
-            }
+            exec("DELETE FROM export_import_task_queue WHERE status = 9")
+            harness.warnings = []
+            page.deleteByStatus("Killed", "?")
+            page.table.customTableDialog.acceptAction()
+            verify(harness.warnings.length > 0 && harness.warnings[0].indexOf("No tasks for delete.") !== -1, harness.warnings.join("|"))
             exec("UPDATE export_import_task_queue SET status = 5 WHERE id = " + id)
             page.deleteByStatus("Done", "?")
             page.table.customTableDialog.acceptAction()
@@ -393,7 +393,7 @@ Item {
         }
 
         // ---------------------------------------------------------------- secrets
-        function test_f_secrets() {
+        function test_secrets() {
             server()
             var storageName = harness.tag + " vault"
             var s = open(storageComp, ["add"])
@@ -492,13 +492,15 @@ Item {
         }
 
         // ---------------------------------------------------------------- reports
-        function test_g_reportClients() {
+        function test_reportClients() {
             server()
             var clients = [harness.clientId]
             for (var i = 1; i < 3; ++i)
                 clients.push(Number(value("INSERT INTO clients (hostname, hwid, group_id) VALUES ('" + harness.tag + "-" + i
                                           + "', '" + harness.tag + "-hw" + i + "', 1) RETURNING client_id")))
-            var owner = value("SELECT username FROM users WHERE id <> 1 ORDER BY id LIMIT 1")
+            // The editor closes without a user to own the report.
+            var owner = harness.tag + "_owner"
+            exec("INSERT INTO users (username, group_id) VALUES ('" + owner + "', 1)")
             var r = open(reportComp, ["add"])
             r.page.nameField.setText(harness.tag + " report")
             r.page.ownerBox.setCurrentText(owner)
@@ -543,7 +545,7 @@ Item {
             compare(count("SELECT id FROM reports WHERE id = " + report), 0)
         }
 
-        function test_h_unknownArgumentsClose_data() {
+        function test_unknownArgumentsClose_data() {
             return [
                 { tag: "system", comp: systemComp, args: [] },
                 { tag: "export rule", comp: exportComp, args: ["edit"] },
@@ -557,7 +559,7 @@ Item {
             dropList()
             harness.pages = []
         }
-        function test_h_unknownArgumentsClose(d) {
+        function test_unknownArgumentsClose(d) {
             var e = open(d.comp, d.args)
             compare(e.closed.count, 1)
         }
