@@ -1,5 +1,6 @@
 // Qt Quick Test of the policy, prepared-resources and replication pages: a real session logged in
-// through the substitute server, the real command catalogues and the shared table model.
+// through a substitute server of this run's own, the real command catalogues and the shared table
+// model. The catalogue is this run's alone, so a case may take tables away for a while.
 #include "model.h"
 #include "moduleparametersparser.h"
 #include "page_test_driver.h"
@@ -11,7 +12,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    ksmtest::PageTestDriver server;
+    ksmtest::PageTestDriver server(ksmtest::PageTestDriver::Server::Private);
     return server.exec(argc, argv, "policy_pages", QUICK_TEST_SOURCE_DIR, QStringLiteral("SimServer"),
                        [](QQmlEngine* engine, QQmlContext* ctx) {
                            ctx->setContextProperty(QStringLiteral("ModuleParametersParser"),

@@ -23,6 +23,12 @@ Item {
     property int source: 0
     property int destination: 0
     property int policyId: 0
+    property var warnings: []
+
+    Connections {
+        target: Notifier
+        function onHasWarning(msg, details) { harness.warnings = harness.warnings.concat([msg]) }
+    }
 
     Component { id: policyComp; PolicyProperties { width: harness.width; height: harness.height } }
     Component { id: policyListComp; PolicyTableView { width: harness.width; height: harness.height } }
@@ -457,6 +463,65 @@ Item {
             e.page.priorityField.setValue(220)
             verify(e.page.save())
             compare(Number(KSDb.exec(KSDb.GetPolicyRule, [id])[6]), 220)
+        }
+
+        // Clears the field as a user would and types the text key by key.
+        function typeInto(field, text) {
+            mouseClick(field.textField)
+            verify(field.textField.activeFocus)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Delete)
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+            compare(field.text, text)
+        }
+        function ruleRows(rule) {
+            return SimServer.rows("SELECT r.*, x.*, c.* FROM strategy_rules r LEFT JOIN filesystem_strategy_extentions x "
+                                  + "ON x.strategy_rule = r.id LEFT JOIN common_modules_strategy_extentions c "
+                                  + "ON c.strategy_rule = r.id WHERE r.id = " + rule)
+        }
+        // The catalogue rolls an edit back when the module's tables went away after the rule was
+        // opened: the page says so, stays open with what was typed, and the rule keeps its values.
+        function test_policyRuleEditRolledBack() {
+            server()
+            var policy = Number(sql("INSERT INTO backup_strategies (name) VALUES ('" + harness.tag
+                                    + " rolled back') RETURNING strategy_id").get("strategy_id"))
+            var rule = Number(sql("INSERT INTO strategy_rules (strategy_id, client_id, resource_type, resource) VALUES ("
+                                  + policy + ", " + harness.source + ", 1, '/kept') RETURNING id").get("id"))
+            sql("INSERT INTO filesystem_strategy_extentions (strategy_rule) VALUES (" + rule + ") RETURNING id").get("id")
+            sql("INSERT INTO common_modules_strategy_extentions (strategy_rule) VALUES (" + rule + ") RETURNING id").get("id")
+            var before = ruleRows(rule)
+            compare(before.length, 1)
+
+            // The Apply button sits above the page, in the stack's title bar.
+            var bar = 2 * GuiConfig.itemHeightWithSpacings()
+            var page = createTemporaryObject(ruleComp, harness, { y: bar, height: harness.height - bar })
+            var closed = createTemporaryObject(spyComp, harness, { target: page, signalName: "closed" })
+            page.set(["edit", rule, harness.source])
+            compare(closed.count, 0)
+            compare(page.resourceField.text, "/kept")
+            waitForRendering(page)
+            typeInto(page.normalScriptField.field, "/opt/before.sh")
+
+            var tables = ["filesystem_rule_extentions", "filesystem_strategy_extentions",
+                          "filesystem_remote_replication_extentions"]
+            var rename = function (from, to) {
+                for (var i = 0; i < tables.length; ++i)
+                    compare(SimServer.run("ALTER TABLE " + tables[i] + from + " RENAME TO " + tables[i] + to), "")
+            }
+            rename("", "_away")
+            harness.warnings = []
+            try {
+                verify(page.applyButton.enabled)
+                mouseClick(page.applyButton)
+                tryVerify(function () { return harness.warnings.length > 0 }, 10000)
+            } finally {
+                rename("_away", "")
+            }
+            verify(harness.warnings[0].indexOf("The changes of the policy rule were not saved") === 0, harness.warnings.join("|"))
+            compare(closed.count, 0, "the page stays")
+            compare(page.normalScriptField.text, "/opt/before.sh")
+            compare(ruleRows(rule), before)
         }
 
         function test_h_replicationCreateAndRun() {
