@@ -7,8 +7,10 @@ namespace cppcrypto {
 class block_cipher
 {
 public:
-    // Only decrypt selects decryption; any other value prepares for encryption.
-    enum cipher_direction { encrypt = 0, decrypt = 1 };
+    // Only decrypt selects decryption; any other value prepares for encryption. The fixed
+    // underlying type makes every int a value the enumeration can hold, so such a value is not
+    // undefined behaviour.
+    enum cipher_direction : int { encrypt = 0, decrypt = 1 };
 
     block_cipher() = default;
     block_cipher(const block_cipher&) = delete;
