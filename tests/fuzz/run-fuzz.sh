@@ -25,7 +25,10 @@ for t in "${targets[@]}"; do build_targets+=("fuzz_$t"); done
 [[ " ${targets[*]} " == *" server_reply "* ]] && build_targets+=(fuzz_server_reply_seeds)
 cmake --build "$build" -j "${KSM_JOBS:-$(nproc)}" --target "${build_targets[@]}"
 
-export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0
+# Full stacks on allocation: Qt is built without frame pointers, and a suppression names the Qt
+# function a leak comes from. The leaks of code outside the project are the suite's list.
+export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0:fast_unwind_on_malloc=0
+export LSAN_OPTIONS="suppressions=$src/cmake/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 for t in "${targets[@]}"; do
