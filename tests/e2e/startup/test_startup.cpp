@@ -293,9 +293,13 @@ TEST(Startup, TheLoginPageShowsBeforeTheSessionModuleIsLoaded)
     // Once the frame is out, the session module follows with what it needs, the test mode's never.
     KsmRun shown;
     shown.start({});
-    EXPECT_TRUE(shown.waitFor([&] { return shown.mappedFiles().contains("libksm_session_module"); }, 20000));
+    // The module is mapped before the libraries it needs: wait for both, not the first.
+    const auto sessionMapped = [&shown] {
+        const QString mapped = shown.mappedFiles();
+        return mapped.contains("libksm_session_module") && mapped.contains("libQt5Sql");
+    };
+    EXPECT_TRUE(shown.waitFor(sessionMapped, 20000)) << shown.mappedFiles().toStdString();
     const QString mapped = shown.mappedFiles();
-    EXPECT_TRUE(mapped.contains("libQt5Sql")) << mapped.toStdString();
     EXPECT_FALSE(mapped.contains("libQt5Test"));
     EXPECT_FALSE(mapped.contains("libksm_test_mode"));
     shown.process.terminate();
