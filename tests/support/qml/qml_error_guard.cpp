@@ -91,7 +91,8 @@ bool isQmlRuntimeError(const QString& message)
         QStringLiteral("\\b(TypeError|ReferenceError|RangeError|SyntaxError|URIError|EvalError): "
                        "|Error: Insufficient arguments|is not defined|Cannot read property"
                        "|Binding loop detected|Detected function \".*\" in Connections element"
-                       "|Unable to assign \\[undefined\\]|Cannot assign to non-existent property"));
+                       "|Unable to assign \\[undefined\\]|Cannot assign to non-existent property"
+                       "|QML \\w+: Cannot open: "));
     return errors.match(message).hasMatch();
 }
 

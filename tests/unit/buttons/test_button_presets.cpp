@@ -8,7 +8,6 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlPropertyMap>
 #include <QScopedPointer>
 #include <QSet>
 
@@ -63,14 +62,13 @@ protected:
         ASSERT_TRUE(gui) << config.errorString().toStdString();
         gui->setParent(&engine);
         engine.rootContext()->setContextProperty(QStringLiteral("GuiConfig"), gui);
-        // Every icon name gets a source of its own, so a preset naming the wrong icon shows.
-        for (const Row& r : rows)
-            images.insert(r.kind == QLatin1String("iconed") ? r.a : r.b,
-                          QStringLiteral("qrc:/icon/") + (r.kind == QLatin1String("iconed") ? r.a : r.b));
-        // The drop-down button's own arrow.
-        images.insert(QStringLiteral("groupButtonIndicatorSource"),
-                      QStringLiteral("qrc:/icon/groupButtonIndicatorSource"));
-        engine.rootContext()->setContextProperty(QStringLiteral("imageSource"), &images);
+        // The manager's own icon table: a preset naming an icon that is not there shows as an image
+        // that cannot be opened, and one naming the wrong icon as another source.
+        QQmlComponent sources(&engine,
+                              QUrl(QStringLiteral("qrc:/common_gui/qml/ImageSources/ImageSources.qml")));
+        imageSources.reset(sources.create());
+        ASSERT_TRUE(imageSources) << sources.errorString().toStdString();
+        engine.rootContext()->setContextProperty(QStringLiteral("imageSource"), imageSources.data());
     }
 
     void TearDown() override
@@ -109,9 +107,12 @@ protected:
         return object->property("names").toStringList();
     }
 
+    // The icon a name stands for in the manager's table; empty for a name it does not have.
+    QString source(const QString& name) const { return imageSources->property(qPrintable(name)).toString(); }
+
     const QVector<Row> rows = readPresets();
     // Before the engine, so the controls never outlive the image names they bind to.
-    QQmlPropertyMap images;
+    QScopedPointer<QObject> imageSources;
     QQmlEngine engine;
 };
 
@@ -127,7 +128,8 @@ TEST_F(ButtonPresets, IconButtonsMatchTheTable)
         if (!button)
             continue;
         EXPECT_EQ(button->property("state").toString(), r.state);
-        EXPECT_EQ(button->property("icon").toString(), QStringLiteral("qrc:/icon/") + r.a);
+        EXPECT_FALSE(source(r.a).isEmpty()) << r.a.toStdString() << " is not an icon of the manager";
+        EXPECT_EQ(button->property("icon").toString(), source(r.a));
         const QObject* image = button->property("iconImage").value<QObject*>();
         ASSERT_TRUE(image);
         EXPECT_EQ(image->property("rotation").toInt(), r.b.toInt());
@@ -158,7 +160,8 @@ TEST_F(ButtonPresets, LabelledButtonsMatchTheTable)
                 button = inner;
             EXPECT_EQ(button->property("label").toString(), r.a);
             EXPECT_EQ(button->property("buttonLabelText").toString(), r.a);
-            EXPECT_EQ(button->property("icon").toString(), QStringLiteral("qrc:/icon/") + r.b);
+            EXPECT_FALSE(source(r.b).isEmpty()) << r.b.toStdString() << " is not an icon of the manager";
+            EXPECT_EQ(button->property("icon").toString(), source(r.b));
             QVariant label;
             QMetaObject::invokeMethod(button, "getLabel", Q_RETURN_ARG(QVariant, label));
             EXPECT_EQ(label.toString(), r.a);
