@@ -197,8 +197,11 @@ int main(int argc, char** argv)
 
 #ifdef KSM_TOUR_DRIVER
     const QString tourDriver = tourDriverUrl(arguments);
-    if (!tourDriver.isEmpty())
+    if (!tourDriver.isEmpty()) {
         session->setDevPassword(tourPassword());
+        // The driver imports the session's QML types, so they must be there before it loads.
+        session->load();
+    }
     context->setContextProperty(QStringLiteral("TourDriver"), tourDriver);
 #endif
 
