@@ -78,7 +78,8 @@ Item {
             if (!shows(pageSources.menuStackView))
                 loader.setSource(pageSources.menuStackView)
             loader.item.clear()
-            loader.item.push(url)
+            // The menu entry names the page in the title bar: most list pages carry no title.
+            loader.item.push(url, title ? qsTranslate("ShellLogic", title) : "")
             return
         }
         loader.source = ""

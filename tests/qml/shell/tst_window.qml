@@ -233,6 +233,42 @@ Item {
             compare(stack.depth, 0, "loader mode pops to empty")
         }
 
+        function findShown(item, pred) {
+            if (!item || !item.visible)
+                return null
+            if (pred(item))
+                return item
+            for (var i = 0; i < item.children.length; ++i) {
+                var found = findShown(item.children[i], pred)
+                if (found)
+                    return found
+            }
+            return null
+        }
+        // A list page opened from a submenu has the entry's name in its title bar, whether or not
+        // the page names itself.
+        function test_menuEntryNamesItsPage_data() {
+            return [{ tag: "pools", section: "Storages", entry: "Pools" },
+                    { tag: "reports", section: "Administration", entry: "Reports" }]
+        }
+        function test_menuEntryNamesItsPage(data) {
+            loginAs(0x11, [])
+            var names = sectionNames()
+            var section = menuView().section(names.indexOf(data.section))
+            menuView().clickSection(names.indexOf(data.section))
+            tryCompare(section, "expanded", true)
+            var entry = null
+            tryVerify(function () {
+                entry = findShown(section, function (it) { return it.text === data.entry && it.isCurrent !== undefined })
+                // The submenu slides open: wait until the entry lies inside its clipped area.
+                return entry !== null && entry.height > 0 && entry.parent.parent.height >= entry.y + entry.height
+            })
+            mouseClick(entry)
+            tryVerify(function () { return win().loaderItem && win().loaderItem.depth === 1 && win().loaderItem.topPage.visible
+                                           && win().shows("qrc:/qml/Menu/MenuStackView.qml") })
+            compare(win().loaderItem.titleText, data.entry)
+        }
+
         function test_aboutPageFromSettingsMenu() {
             loginAs(0x11, [])
             win().headerMenu.click(3)
