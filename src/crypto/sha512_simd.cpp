@@ -24,8 +24,29 @@ namespace {
         h = t1 + ((ab & bc) ^ b) + S0(a);                                                                    \
         bc = ab;                                                                                             \
     } while (0)
-#define RND_WK(a, b, c, d, e, f, g, h, i, WK) RND(a, b, c, d, e, f, g, h, WK(i))
-#define ROUNDS8(i, WK) SHA2_ROUNDS8(RND_WK, i, WK)
+// The AVX2 routine's round: shorter chains from e to the next e and from a to the next a, for a
+// few more instructions, which pay only with rotate-without-flags. From e to e lie Ch, Sigma1 and
+// two additions: d and h + W + K, known a round early, are added first and the round's T1 is
+// taken back out of the sum. From a to a lie Sigma0 and one addition, as
+// Maj(a, b, c) = (a & (b ^ c)) ^ (b & c) is two steps from a. PIN keeps the additions in that
+// order, which the compiler would otherwise regroup.
+#define PIN(x) __asm__("" : "+r"(x))
+#define RND_BMI2(a, b, c, d, e, f, g, h, wki)                                                                \
+    do {                                                                                                     \
+        uint64_t sum = d + h + (wki);                                                                        \
+        PIN(sum);                                                                                            \
+        sum += ((f ^ g) & e) ^ g;                                                                            \
+        PIN(sum);                                                                                            \
+        sum += S1(e);                                                                                        \
+        const uint64_t t1 = sum - d;                                                                         \
+        d = sum;                                                                                             \
+        uint64_t t2 = t1 + ((a & bc) ^ (b & c));                                                             \
+        PIN(t2);                                                                                             \
+        bc = a ^ b;                                                                                          \
+        h = t2 + S0(a);                                                                                      \
+    } while (0)
+#define RND_WK(a, b, c, d, e, f, g, h, i, WK, R) R(a, b, c, d, e, f, g, h, WK(i))
+#define ROUNDS8(i, WK, R) SHA2_ROUNDS8(RND_WK, i, WK, R)
 #define WK1(i) wk[i]
 // Rounds 0..63, with two schedule words computed after every second round by
 // R2(round, names of the first round, of the second, schedule pair, its five source pairs); the
@@ -84,8 +105,8 @@ T_SSSE3 __attribute__((always_inline)) inline void block_rounds(uint64_t* state,
     STEP2(j, xa, xb, xe, xf, xh);                                                                            \
     RND(a2, b2, c2, d2, e2, f2, g2, h2, wk[i + 1])
     ROUNDS64_SCHEDULED(RND2S);
-    ROUNDS8(64, WK1);
-    ROUNDS8(72, WK1);
+    ROUNDS8(64, WK1, RND);
+    ROUNDS8(72, WK1, RND);
     SHA2_ADD_STATE();
 }
 
@@ -167,12 +188,12 @@ T_AVX2 inline void two_blocks(const unsigned char* p1, const unsigned char* p2, 
     a = next2x2(a, b, e, f, h);                                                                              \
     _mm256_store_si256(reinterpret_cast<__m256i*>(wk + (j)*4), _mm256_add_epi64(a, KWORDS(j)))
 #define RND2X2(i, a1, b1, c1, d1, e1, f1, g1, h1, a2, b2, c2, d2, e2, f2, g2, h2, j, xa, xb, xe, xf, xh)     \
-    RND(a1, b1, c1, d1, e1, f1, g1, h1, WK2A(i));                                                            \
+    RND_BMI2(a1, b1, c1, d1, e1, f1, g1, h1, WK2A(i));                                                       \
     STEP2X2(j, xa, xb, xe, xf, xh);                                                                          \
-    RND(a2, b2, c2, d2, e2, f2, g2, h2, WK2A(i + 1))
+    RND_BMI2(a2, b2, c2, d2, e2, f2, g2, h2, WK2A(i + 1))
         ROUNDS64_SCHEDULED(RND2X2);
-        ROUNDS8(64, WK2A);
-        ROUNDS8(72, WK2A);
+        ROUNDS8(64, WK2A, RND_BMI2);
+        ROUNDS8(72, WK2A, RND_BMI2);
         SHA2_ADD_STATE();
     }
     if (p2 != p1) {
@@ -181,7 +202,7 @@ T_AVX2 inline void two_blocks(const unsigned char* p1, const unsigned char* p2, 
         // loop, as unrolled it no longer keeps its schedule in registers.
 #pragma GCC unroll 10
         for (int i = 0; i < 80; i += 8) {
-            ROUNDS8(i, WK2B);
+            ROUNDS8(i, WK2B, RND_BMI2);
         }
         SHA2_ADD_STATE();
     }
