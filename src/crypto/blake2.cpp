@@ -144,8 +144,13 @@ inline void blake2_compress(W* state, const unsigned char* block, uint64_t total
         v[13] ^= static_cast<W>(total >> 32);
     v[14] ^= last ? static_cast<W>(~W(0)) : W(0);
     blake2_rounds(v, m, std::make_index_sequence<S::rounds>());
-    for (int i = 0; i < 8; i++)
-        state[i] ^= v[i] ^ v[i + 8];
+    // Word by word in general registers, where the rounds left them: as vectors, the words would
+    // first go out to memory.
+    for (int i = 0; i < 8; i++) {
+        W x = v[i] ^ v[i + 8];
+        __asm__("" : "+r"(x));
+        state[i] ^= x;
+    }
 }
 
 template <class W> void blake2_blocks(W* h, uint64_t total, const unsigned char* data, size_t blocks)
