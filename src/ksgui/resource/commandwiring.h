@@ -1,6 +1,8 @@
 #pragma once
 // Each area of the catalogue layer puts its command handlers into the command table here, once,
-// when the table is first filled. One function per area keeps each area's wiring in its own file.
+// when the table is first filled. One function per area keeps each area's wiring in its own file;
+// the row commands of the management classes are wired by one template, so that every area
+// reads their arguments alike.
 #include "ksdbenum.h"
 
 #include <vector>
@@ -8,6 +10,44 @@
 namespace KSGUI {
 
 using CommandTable = std::vector<KSDbEnum::Handler>;
+
+// The numbers of one management class's row commands; noCommand for one the class lacks.
+constexpr int noCommand = -1;
+struct RowCommands
+{
+    int add = noCommand;
+    int get = noCommand;
+    int update = noCommand;
+    int remove = noCommand;
+};
+
+// How a row command reads its key.
+using KeyArgument = QString (*)(const QVariantList& args, int position, int command);
+
+// Add hands on the whole list; get, update and remove read the key at argument 0, update its
+// values at 1 and remove its flag at 1. The key is a number unless the class is keyed by a
+// name, so that ids never reach SQL as unchecked text; a missing argument is refused.
+template <class Management>
+void wireRowCommands(CommandTable& table, const RowCommands& commands, KeyArgument key = textIdArgument)
+{
+    if (commands.add != noCommand)
+        table[commands.add] = [](QList<QVariant> args) -> QVariant { return Management().create(args); };
+    if (commands.get != noCommand)
+        table[commands.get] = [command = commands.get, key](QList<QVariant> args) -> QVariant {
+            return Management().get(key(args, 0, command));
+        };
+    if (commands.update != noCommand)
+        table[commands.update] = [command = commands.update, key](QList<QVariant> args) -> QVariant {
+            const QString id = key(args, 0, command); // read in order: a refusal names the first fault
+            return Management().update(id, listArgument(args, 1, command));
+        };
+    if (commands.remove != noCommand)
+        table[commands.remove] = [command = commands.remove, key](QList<QVariant> args) -> QVariant {
+            const QString id = key(args, 0, command);
+            Management().remove(id, commandArgument(args, 1, command).toBool());
+            return QVariant();
+        };
+}
 
 void wireModuleCommands(CommandTable& table);        // 10, 17-31, 227-230
 void wireConfigurationCommands(CommandTable& table); // 106-108, 199-206

@@ -56,6 +56,16 @@ const QVariant& commandArgument(const QVariantList& args, int position, int comm
     return args.at(position);
 }
 
+QString textArgument(const QVariantList& args, int position, int command)
+{
+    return commandArgument(args, position, command).toString();
+}
+
+QVariantList listArgument(const QVariantList& args, int position, int command)
+{
+    return commandArgument(args, position, command).toList();
+}
+
 qlonglong idArgument(const QVariant& value, int position, int command, qlonglong max)
 {
     bool ok = false;

@@ -315,6 +315,9 @@ QStringList translatedCopy(const QStringList& names, bool translate);
 // The argument at `position`; a shorter list is the caller's fault, reported as KSGUI::Critical
 // naming the command and the position.
 const QVariant& commandArgument(const QVariantList& args, int position, int command);
+// The argument at `position` as text or as a list, refused as above when missing.
+QString textArgument(const QVariantList& args, int position, int command);
+QVariantList listArgument(const QVariantList& args, int position, int command);
 // An id argument as a number, so that ids never reach SQL as unchecked text; anything else,
 // negative or above `max`, is refused with KSGUI::Critical naming the command and the position.
 qlonglong idArgument(const QVariant& value, int position, int command, qlonglong max);

@@ -6,20 +6,6 @@
 
 namespace KSGUI {
 
-namespace {
-
-QString text(const QVariantList& args, int position, int command)
-{
-    return commandArgument(args, position, command).toString();
-}
-
-QVariantList list(const QVariantList& args, int position, int command)
-{
-    return commandArgument(args, position, command).toList();
-}
-
-} // namespace
-
 void wireClientCommands(CommandTable& table)
 {
     table[KSDbEnum::GetAvailableModulesByClientId] = [](QList<QVariant> args) -> QVariant {
@@ -27,29 +13,19 @@ void wireClientCommands(CommandTable& table)
     };
     table[KSDbEnum::AddClient] = [](QList<QVariant> args) -> QVariant {
         const int c = KSDbEnum::AddClient;
-        return addClient(text(args, 0, c), text(args, 1, c), text(args, 2, c), text(args, 3, c),
-                         text(args, 4, c));
+        return addClient(textArgument(args, 0, c), textArgument(args, 1, c), textArgument(args, 2, c),
+                         textArgument(args, 3, c), textArgument(args, 4, c));
     };
-    table[KSDbEnum::GetClientSettings] = [](QList<QVariant> args) -> QVariant {
-        return ClientSettingsDataManagement().get(textIdArgument(args, 0, KSDbEnum::GetClientSettings));
-    };
-    table[KSDbEnum::UpdateClientSettings] = [](QList<QVariant> args) -> QVariant {
-        const int c = KSDbEnum::UpdateClientSettings;
-        return ClientSettingsDataManagement().update(textIdArgument(args, 0, c), list(args, 1, c));
-    };
+    wireRowCommands<ClientSettingsDataManagement>(
+        table,
+        {noCommand, KSDbEnum::GetClientSettings, KSDbEnum::UpdateClientSettings, KSDbEnum::DeleteClient});
     table[KSDbEnum::AuthoriseClient] = [](QList<QVariant> args) -> QVariant {
         const int c = KSDbEnum::AuthoriseClient;
-        authoriseClient(list(args, 0, c), list(args, 1, c));
+        authoriseClient(listArgument(args, 0, c), listArgument(args, 1, c));
         return QVariant();
     };
     table[KSDbEnum::ResetClientPassword] = [](QList<QVariant> args) -> QVariant {
         resetClientPassword(uintIdArgument(args, 0, KSDbEnum::ResetClientPassword));
-        return QVariant();
-    };
-    table[KSDbEnum::DeleteClient] = [](QList<QVariant> args) -> QVariant {
-        const int c = KSDbEnum::DeleteClient;
-        ClientSettingsDataManagement().remove(textIdArgument(args, 0, c),
-                                              commandArgument(args, 1, c).toBool());
         return QVariant();
     };
     table[KSDbEnum::DeleteUnauthorisedClient] = [](QList<QVariant> args) -> QVariant {
@@ -60,43 +36,31 @@ void wireClientCommands(CommandTable& table)
         return isWinClient(intIdArgument(args, 0, KSDbEnum::IsWinClient));
     };
 
-    table[KSDbEnum::AddClientGroups] = [](QList<QVariant> args) -> QVariant {
-        return ClientGroupsManagement().create(args);
-    };
-    table[KSDbEnum::GetClientGroups] = [](QList<QVariant> args) -> QVariant {
-        return ClientGroupsManagement().get(textIdArgument(args, 0, KSDbEnum::GetClientGroups));
-    };
-    table[KSDbEnum::UpdateClientGroups] = [](QList<QVariant> args) -> QVariant {
-        const int c = KSDbEnum::UpdateClientGroups;
-        return ClientGroupsManagement().update(textIdArgument(args, 0, c), list(args, 1, c));
-    };
-    table[KSDbEnum::DeleteClientGroups] = [](QList<QVariant> args) -> QVariant {
-        const int c = KSDbEnum::DeleteClientGroups;
-        ClientGroupsManagement().remove(textIdArgument(args, 0, c), args.value(1).toBool());
-        return QVariant();
-    };
+    wireRowCommands<ClientGroupsManagement>(table,
+                                            {KSDbEnum::AddClientGroups, KSDbEnum::GetClientGroups,
+                                             KSDbEnum::UpdateClientGroups, KSDbEnum::DeleteClientGroups});
 
     table[KSDbEnum::AddMediaServer] = [](QList<QVariant> args) -> QVariant {
         const int c = KSDbEnum::AddMediaServer;
-        return addMediaServer(text(args, 0, c), text(args, 1, c), text(args, 2, c));
+        return addMediaServer(textArgument(args, 0, c), textArgument(args, 1, c), textArgument(args, 2, c));
     };
     table[KSDbEnum::AuthoriseMediaServer] = [](QList<QVariant> args) -> QVariant {
         const int c = KSDbEnum::AuthoriseMediaServer;
-        return authoriseMediaServer(list(args, 0, c), list(args, 1, c));
+        return authoriseMediaServer(listArgument(args, 0, c), listArgument(args, 1, c));
     };
     table[KSDbEnum::GetMediaServer] = [](QList<QVariant> args) -> QVariant {
-        return getMediaServerData(text(args, 0, KSDbEnum::GetMediaServer));
+        return getMediaServerData(textArgument(args, 0, KSDbEnum::GetMediaServer));
     };
     table[KSDbEnum::UpdateMediaServer] = [](QList<QVariant> args) -> QVariant {
         const int c = KSDbEnum::UpdateMediaServer;
-        return updateMediaServerData(text(args, 0, c), list(args, 1, c));
+        return updateMediaServerData(textArgument(args, 0, c), listArgument(args, 1, c));
     };
     table[KSDbEnum::DeleteMediaServer] = [](QList<QVariant> args) -> QVariant {
-        deleteMediaServer(text(args, 0, KSDbEnum::DeleteMediaServer));
+        deleteMediaServer(textArgument(args, 0, KSDbEnum::DeleteMediaServer));
         return QVariant();
     };
     table[KSDbEnum::DeleteUnauthorisedMediaServer] = [](QList<QVariant> args) -> QVariant {
-        deleteUnauthorisedMediaServer(text(args, 0, KSDbEnum::DeleteUnauthorisedMediaServer));
+        deleteUnauthorisedMediaServer(textArgument(args, 0, KSDbEnum::DeleteUnauthorisedMediaServer));
         return QVariant();
     };
 }

@@ -8,11 +8,6 @@ namespace KSGUI {
 
 namespace {
 
-QVariantList list(const QVariantList& args, int position, int command)
-{
-    return commandArgument(args, position, command).toList();
-}
-
 bool flag(const QVariantList& args, int position, int command)
 {
     return commandArgument(args, position, command).toBool();
@@ -26,34 +21,17 @@ bool runRuleNow(uint ruleId)
         .isValid();
 }
 
-// Add (whole list), get, update and remove by id of a management class.
-template <class Management>
-void wireRowCommands(CommandTable& table, int add, int get, int update, int remove)
-{
-    table[add] = [](QList<QVariant> args) -> QVariant { return Management().create(args); };
-    table[get] = [get](QList<QVariant> args) -> QVariant {
-        return Management().get(textIdArgument(args, 0, get));
-    };
-    table[update] = [update](QList<QVariant> args) -> QVariant {
-        return Management().update(textIdArgument(args, 0, update), list(args, 1, update));
-    };
-    table[remove] = [remove](QList<QVariant> args) -> QVariant {
-        Management().remove(textIdArgument(args, 0, remove), flag(args, 1, remove));
-        return QVariant();
-    };
-}
-
 } // namespace
 
 void wirePolicyCommands(CommandTable& table)
 {
     table[KSDbEnum::AddGroupRule] = [](QList<QVariant> args) -> QVariant {
         const int command = KSDbEnum::AddGroupRule;
-        return addGroupRule(intIdArgument(args, 0, command), list(args, 1, command));
+        return addGroupRule(intIdArgument(args, 0, command), listArgument(args, 1, command));
     };
     table[KSDbEnum::UpdateGroupRule] = [](QList<QVariant> args) -> QVariant {
         const int command = KSDbEnum::UpdateGroupRule;
-        return updateGroupRule(uintIdArgument(args, 0, command), list(args, 1, command));
+        return updateGroupRule(uintIdArgument(args, 0, command), listArgument(args, 1, command));
     };
     table[KSDbEnum::DeleteGroupRule] = [](QList<QVariant> args) -> QVariant {
         const int command = KSDbEnum::DeleteGroupRule;
@@ -62,10 +40,11 @@ void wirePolicyCommands(CommandTable& table)
     table[KSDbEnum::ExecuteGroupRule] = [](QList<QVariant> args) -> QVariant {
         return executeGroupRule(uintIdArgument(args, 0, KSDbEnum::ExecuteGroupRule), runRuleNow);
     };
-    wireRowCommands<PolicyDataManagement>(table, KSDbEnum::AddPolicy, KSDbEnum::GetPolicy,
-                                          KSDbEnum::UpdatePolicy, KSDbEnum::RemovePolicy);
-    wireRowCommands<PolicyRuleDataManagement>(table, KSDbEnum::AddPolicyRule, KSDbEnum::GetPolicyRule,
-                                              KSDbEnum::UpdatePolicyRule, KSDbEnum::RemovePolicyRule);
+    wireRowCommands<PolicyDataManagement>(
+        table, {KSDbEnum::AddPolicy, KSDbEnum::GetPolicy, KSDbEnum::UpdatePolicy, KSDbEnum::RemovePolicy});
+    wireRowCommands<PolicyRuleDataManagement>(table,
+                                              {KSDbEnum::AddPolicyRule, KSDbEnum::GetPolicyRule,
+                                               KSDbEnum::UpdatePolicyRule, KSDbEnum::RemovePolicyRule});
 }
 
 } // namespace KSGUI

@@ -58,23 +58,8 @@ void wirePoolCommands(CommandTable& table)
         return result;
     };
 
-    table[KSDbEnum::AddPool] = [](QList<QVariant> args) -> QVariant {
-        return PoolsDataManagement().create(args);
-    };
-    table[KSDbEnum::GetPool] = [](QList<QVariant> args) -> QVariant {
-        return PoolsDataManagement().get(textIdArgument(args, 0, KSDbEnum::GetPool));
-    };
-    table[KSDbEnum::UpdatePool] = [](QList<QVariant> args) -> QVariant {
-        const int command = KSDbEnum::UpdatePool;
-        return PoolsDataManagement().update(textIdArgument(args, 0, command),
-                                            commandArgument(args, 1, command).toList());
-    };
-    table[KSDbEnum::RemovePool] = [](QList<QVariant> args) -> QVariant {
-        const int command = KSDbEnum::RemovePool;
-        PoolsDataManagement().remove(textIdArgument(args, 0, command),
-                                     commandArgument(args, 1, command).toBool());
-        return QVariant();
-    };
+    wireRowCommands<PoolsDataManagement>(
+        table, {KSDbEnum::AddPool, KSDbEnum::GetPool, KSDbEnum::UpdatePool, KSDbEnum::RemovePool});
     table[KSDbEnum::GetBlockDeviceStorage] = [](QList<QVariant> args) -> QVariant {
         return getBlockDeviceStorage(uintIdArgument(args, 0, KSDbEnum::GetBlockDeviceStorage));
     };

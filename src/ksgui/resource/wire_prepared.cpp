@@ -12,11 +12,6 @@ namespace KSGUI {
 
 namespace {
 
-QVariantList list(const QVariantList& args, int position, int command)
-{
-    return commandArgument(args, position, command).toList();
-}
-
 QStringList texts(const QVariantList& args, int position, int command)
 {
     return commandArgument(args, position, command).toStringList();
@@ -76,18 +71,18 @@ void wirePreparedCommands(CommandTable& table)
         const bool all = commandArgument(args, 0, command).toBool();
         QVariantList ids;
         if (!all)
-            for (const QVariant& id : list(args, 1, command))
+            for (const QVariant& id : listArgument(args, 1, command))
                 ids << idArgument(id, 1, command, std::numeric_limits<int>::max());
         deletePreparedResources(all, ids);
         return QVariant();
     };
     table[KSDbEnum::AddPreparedResourcesToStrategy] = [](QList<QVariant> args) -> QVariant {
-        addPreparedResourcesToStrategy(list(args, 0, KSDbEnum::AddPreparedResourcesToStrategy));
+        addPreparedResourcesToStrategy(listArgument(args, 0, KSDbEnum::AddPreparedResourcesToStrategy));
         return QVariant();
     };
     table[KSDbEnum::MultiUpdatePolicyRule] = [](QList<QVariant> args) -> QVariant {
         requirePreparedResourcesRole();
-        multiUpdateStrategyRules(list(args, 0, KSDbEnum::MultiUpdatePolicyRule));
+        multiUpdateStrategyRules(listArgument(args, 0, KSDbEnum::MultiUpdatePolicyRule));
         return QVariant();
     };
     table[KSDbEnum::UpdatePreparedTableColumn] = [](QList<QVariant>) -> QVariant {
@@ -95,22 +90,9 @@ void wirePreparedCommands(CommandTable& table)
         return QVariant();
     };
 
-    table[KSDbEnum::AddRemoteReplics] = [](QList<QVariant> args) -> QVariant {
-        return RemoteReplicsDataManagement().create(args);
-    };
-    table[KSDbEnum::GetRemoteReplics] = [](QList<QVariant> args) -> QVariant {
-        return RemoteReplicsDataManagement().get(textIdArgument(args, 0, KSDbEnum::GetRemoteReplics));
-    };
-    table[KSDbEnum::UpdateRemoteReplics] = [](QList<QVariant> args) -> QVariant {
-        const int command = KSDbEnum::UpdateRemoteReplics;
-        return RemoteReplicsDataManagement().update(textIdArgument(args, 0, command), list(args, 1, command));
-    };
-    table[KSDbEnum::RemoveRemoteReplics] = [](QList<QVariant> args) -> QVariant {
-        const int command = KSDbEnum::RemoveRemoteReplics;
-        RemoteReplicsDataManagement().remove(textIdArgument(args, 0, command),
-                                             commandArgument(args, 1, command).toBool());
-        return QVariant();
-    };
+    wireRowCommands<RemoteReplicsDataManagement>(
+        table, {KSDbEnum::AddRemoteReplics, KSDbEnum::GetRemoteReplics, KSDbEnum::UpdateRemoteReplics,
+                KSDbEnum::RemoveRemoteReplics});
 }
 
 } // namespace KSGUI

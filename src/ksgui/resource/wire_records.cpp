@@ -36,9 +36,7 @@ void wireRecordCommands(CommandTable& table)
         return QVariant::fromValue(
             getDetailsParams(commandArgument(args, 0, KSDbEnum::GetDetailsParams).toString()));
     };
-    table[KSDbEnum::GetRecordProperties] = [](QList<QVariant> args) -> QVariant {
-        return RepositoryDataManagement().get(textIdArgument(args, 0, KSDbEnum::GetRecordProperties));
-    };
+    wireRowCommands<RepositoryDataManagement>(table, {noCommand, KSDbEnum::GetRecordProperties});
     table[KSDbEnum::GetRecordRepositoryProperties] = [](QList<QVariant> args) -> QVariant {
         const int command = KSDbEnum::GetRecordRepositoryProperties;
         return getRecordRepositoryProperties(commandArgument(args, 0, command).toString(),

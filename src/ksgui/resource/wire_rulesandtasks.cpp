@@ -9,58 +9,30 @@
 
 namespace KSGUI {
 
-namespace {
-
-QString text(const QVariantList& args, int position, int command)
-{
-    return commandArgument(args, position, command).toString();
-}
-
-QVariantList list(const QVariantList& args, int position, int command)
-{
-    return commandArgument(args, position, command).toList();
-}
-
-// The four row commands of a management class: add (whole list), get, update and delete by id.
-template <class Management>
-void wireRowCommands(CommandTable& table, int add, int get, int update, int remove)
-{
-    table[add] = [](QList<QVariant> args) -> QVariant { return Management().create(args); };
-    table[get] = [get](QList<QVariant> args) -> QVariant { return Management().get(text(args, 0, get)); };
-    table[update] = [update](QList<QVariant> args) -> QVariant {
-        return Management().update(text(args, 0, update), list(args, 1, update));
-    };
-    table[remove] = [remove](QList<QVariant> args) -> QVariant {
-        Management().remove(text(args, 0, remove), commandArgument(args, 1, remove).toBool());
-        return QVariant();
-    };
-}
-
-} // namespace
-
 void wireRuleAndTaskCommands(CommandTable& table)
 {
-    wireRowCommands<RuleDataManagement>(table, KSDbEnum::AddRule, KSDbEnum::GetRule, KSDbEnum::UpdateRule,
-                                        KSDbEnum::RemoveRule);
+    wireRowCommands<RuleDataManagement>(
+        table, {KSDbEnum::AddRule, KSDbEnum::GetRule, KSDbEnum::UpdateRule, KSDbEnum::RemoveRule});
     table[KSDbEnum::GetClientRuleToAdd] = [](QList<QVariant> args) -> QVariant {
-        return getClientRuleToAdd(text(args, 0, KSDbEnum::GetClientRuleToAdd));
+        return getClientRuleToAdd(textIdArgument(args, 0, KSDbEnum::GetClientRuleToAdd));
     };
     table[KSDbEnum::RuleAddingClientRequest] = [](QList<QVariant> args) -> QVariant {
         const int command = KSDbEnum::RuleAddingClientRequest;
-        manageRuleAddingClientRequest(text(args, 0, command), list(args, 1, command));
+        manageRuleAddingClientRequest(textIdArgument(args, 0, command), listArgument(args, 1, command));
         return QVariant();
     };
     table[KSDbEnum::RuleRemovingClientRequest] = [](QList<QVariant> args) -> QVariant {
         const int command = KSDbEnum::RuleRemovingClientRequest;
-        manageRuleRemovingClientRequest(text(args, 0, command), list(args, 1, command));
+        manageRuleRemovingClientRequest(textIdArgument(args, 0, command), listArgument(args, 1, command));
         return QVariant();
     };
 
-    wireRowCommands<ClientBandwidthManagement>(table, KSDbEnum::AddClientBandwidth,
-                                               KSDbEnum::GetClientBandwidth, KSDbEnum::UpdateClientBandwidth,
-                                               KSDbEnum::DeleteClientBandwidth);
-    wireRowCommands<RuleBandwidthManagement>(table, KSDbEnum::AddRuleBandwidth, KSDbEnum::GetRuleBandwidth,
-                                             KSDbEnum::UpdateRuleBandwidth, KSDbEnum::DeleteRuleBandwidth);
+    wireRowCommands<ClientBandwidthManagement>(
+        table, {KSDbEnum::AddClientBandwidth, KSDbEnum::GetClientBandwidth, KSDbEnum::UpdateClientBandwidth,
+                KSDbEnum::DeleteClientBandwidth});
+    wireRowCommands<RuleBandwidthManagement>(table,
+                                             {KSDbEnum::AddRuleBandwidth, KSDbEnum::GetRuleBandwidth,
+                                              KSDbEnum::UpdateRuleBandwidth, KSDbEnum::DeleteRuleBandwidth});
 
     table[KSDbEnum::DeleteTaskByStatus] = [](QList<QVariant> args) -> QVariant {
         const int command = KSDbEnum::DeleteTaskByStatus;
@@ -70,20 +42,20 @@ void wireRuleAndTaskCommands(CommandTable& table)
         return deleteTaskByStatusId(ok ? status : 0);
     };
     table[KSDbEnum::RestartTask] = [](QList<QVariant> args) -> QVariant {
-        restartTask(list(args, 0, KSDbEnum::RestartTask));
+        restartTask(listArgument(args, 0, KSDbEnum::RestartTask));
         return QVariant();
     };
     table[KSDbEnum::DeleteChosenTasks] = [](QList<QVariant> args) -> QVariant {
-        deleteChosenTasks(list(args, 0, KSDbEnum::DeleteChosenTasks));
+        deleteChosenTasks(listArgument(args, 0, KSDbEnum::DeleteChosenTasks));
         return QVariant();
     };
 
     wireRowCommands<RuleExtraScheduleManagement>(
-        table, KSDbEnum::AddRuleExtraSchedule, KSDbEnum::GetRuleExtraSchedule,
-        KSDbEnum::UpdateRuleExtraSchedule, KSDbEnum::DeleteRuleExtraSchedule);
+        table, {KSDbEnum::AddRuleExtraSchedule, KSDbEnum::GetRuleExtraSchedule,
+                KSDbEnum::UpdateRuleExtraSchedule, KSDbEnum::DeleteRuleExtraSchedule});
     wireRowCommands<PolicyExtraScheduleManagement>(
-        table, KSDbEnum::AddPolicyExtraSchedule, KSDbEnum::GetPolicyExtraSchedule,
-        KSDbEnum::UpdatePolicyExtraSchedule, KSDbEnum::DeletePolicyExtraSchedule);
+        table, {KSDbEnum::AddPolicyExtraSchedule, KSDbEnum::GetPolicyExtraSchedule,
+                KSDbEnum::UpdatePolicyExtraSchedule, KSDbEnum::DeletePolicyExtraSchedule});
 }
 
 } // namespace KSGUI

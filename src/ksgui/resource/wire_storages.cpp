@@ -29,45 +29,29 @@ uchar poolOperationKind(const QVariantList& args, int command)
     return kind;
 }
 
-// The four commands of one management class whose get, update and remove take a text id.
-template <class Management> void wireManagement(CommandTable& table, int add, int get, int update, int remove)
-{
-    table[add] = [](QList<QVariant> args) -> QVariant { return Management().create(args); };
-    table[get] = [get](QList<QVariant> args) -> QVariant {
-        return Management().get(textIdArgument(args, 0, get));
-    };
-    table[update] = [update](QList<QVariant> args) -> QVariant {
-        return Management().update(textIdArgument(args, 0, update),
-                                   commandArgument(args, 1, update).toList());
-    };
-    table[remove] = [remove](QList<QVariant> args) -> QVariant {
-        Management().remove(textIdArgument(args, 0, remove), commandArgument(args, 1, remove).toBool());
-        return QVariant();
-    };
-}
-
 } // namespace
 
 void wireStorageCommands(CommandTable& table)
 {
-    wireManagement<DynamicPoolGroupsManagement>(
-        table, KSDbEnum::AddDynamicPoolGroup, KSDbEnum::GetDynamicPoolGroup, KSDbEnum::UpdateDynamicPoolGroup,
-        KSDbEnum::DeleteDynamicPoolGroup);
-    wireManagement<PoolInDynamicGroupManagement>(
-        table, KSDbEnum::AddPoolInDynamicGroup, KSDbEnum::GetPoolInDynamicGroup,
-        KSDbEnum::UpdatePoolInDynamicGroup, KSDbEnum::DeletePoolInDynamicGroup);
-    wireManagement<LCStoragesManagement>(table, KSDbEnum::AddLCStorage, KSDbEnum::GetLCStorage,
-                                         KSDbEnum::UpdateLCStorage, KSDbEnum::DeleteLCStorage);
-    wireManagement<CloudStoragesManagement>(table, KSDbEnum::AddCloudStorage, KSDbEnum::GetCloudStorage,
-                                            KSDbEnum::UpdateCloudStorage, KSDbEnum::RemoveCloudStorage);
-    wireManagement<ClientDefinedStoragesManagement>(
-        table, KSDbEnum::AddClientDefinedStorage, KSDbEnum::GetClientDefinedStorage,
-        KSDbEnum::UpdateClientDefinedStorage, KSDbEnum::RemoveClientDefinedStorage);
+    wireRowCommands<DynamicPoolGroupsManagement>(
+        table, {KSDbEnum::AddDynamicPoolGroup, KSDbEnum::GetDynamicPoolGroup,
+                KSDbEnum::UpdateDynamicPoolGroup, KSDbEnum::DeleteDynamicPoolGroup});
+    wireRowCommands<PoolInDynamicGroupManagement>(
+        table, {KSDbEnum::AddPoolInDynamicGroup, KSDbEnum::GetPoolInDynamicGroup,
+                KSDbEnum::UpdatePoolInDynamicGroup, KSDbEnum::DeletePoolInDynamicGroup});
+    wireRowCommands<LCStoragesManagement>(table, {KSDbEnum::AddLCStorage, KSDbEnum::GetLCStorage,
+                                                  KSDbEnum::UpdateLCStorage, KSDbEnum::DeleteLCStorage});
+    wireRowCommands<CloudStoragesManagement>(table,
+                                             {KSDbEnum::AddCloudStorage, KSDbEnum::GetCloudStorage,
+                                              KSDbEnum::UpdateCloudStorage, KSDbEnum::RemoveCloudStorage});
+    wireRowCommands<ClientDefinedStoragesManagement>(
+        table, {KSDbEnum::AddClientDefinedStorage, KSDbEnum::GetClientDefinedStorage,
+                KSDbEnum::UpdateClientDefinedStorage, KSDbEnum::RemoveClientDefinedStorage});
 
     table[KSDbEnum::AddPoolOperation] = [](QList<QVariant> args) -> QVariant {
         const int command = KSDbEnum::AddPoolOperation;
         return poolOperationManagement(poolOperationKind(args, command))
-            .create(commandArgument(args, 1, command).toList());
+            .create(listArgument(args, 1, command));
     };
     table[KSDbEnum::GetPoolOperation] = [](QList<QVariant> args) -> QVariant {
         const int command = KSDbEnum::GetPoolOperation;
@@ -77,13 +61,13 @@ void wireStorageCommands(CommandTable& table)
     table[KSDbEnum::UpdatePoolOperation] = [](QList<QVariant> args) -> QVariant {
         const int command = KSDbEnum::UpdatePoolOperation;
         return poolOperationManagement(poolOperationKind(args, command))
-            .update(textIdArgument(args, 1, command), commandArgument(args, 2, command).toList());
+            .update(textIdArgument(args, 1, command), listArgument(args, 2, command));
     };
     table[KSDbEnum::DeletePoolOperation] = [](QList<QVariant> args) -> QVariant {
         const int command = KSDbEnum::DeletePoolOperation;
         const uchar kind = poolOperationKind(args, command);
         QVariantList ids;
-        for (const QVariant& id : commandArgument(args, 1, command).toList())
+        for (const QVariant& id : listArgument(args, 1, command))
             ids << idArgument(id, 1, command, std::numeric_limits<int>::max());
         return deletePoolOperation(kind, ids);
     };

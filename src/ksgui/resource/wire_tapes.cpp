@@ -19,11 +19,6 @@ QStringList fetchChangerStatus(uint mediaServerId, const QString& device)
     return reply.toList().value(2).toStringList();
 }
 
-QString key(const QVariantList& args, int command)
-{
-    return QString::number(tapeKey(commandArgument(args, 0, command).toString()));
-}
-
 } // namespace
 
 void wireTapeCommands(CommandTable& table)
@@ -31,47 +26,19 @@ void wireTapeCommands(CommandTable& table)
     table[KSDbEnum::AddTapeLibrary] = [](QList<QVariant> args) -> QVariant {
         return TLStoragesManagement(fetchChangerStatus).create(args);
     };
-    table[KSDbEnum::GetTapeLibrary] = [](QList<QVariant> args) -> QVariant {
-        return TLStoragesManagement().get(key(args, KSDbEnum::GetTapeLibrary));
-    };
-    table[KSDbEnum::GetRobot] = [](QList<QVariant> args) -> QVariant {
-        return RobotsManagement().get(key(args, KSDbEnum::GetRobot));
-    };
-    table[KSDbEnum::UpdateRobot] = [](QList<QVariant> args) -> QVariant {
-        const int command = KSDbEnum::UpdateRobot;
-        return RobotsManagement().update(key(args, command), commandArgument(args, 1, command).toList());
-    };
+    wireRowCommands<TLStoragesManagement>(table, {noCommand, KSDbEnum::GetTapeLibrary});
+    wireRowCommands<RobotsManagement>(table, {noCommand, KSDbEnum::GetRobot, KSDbEnum::UpdateRobot});
     table[KSDbEnum::AddTapeDrive] = [](QList<QVariant> args) -> QVariant {
         addTapeDrives(args);
         return QVariant();
     };
-    table[KSDbEnum::GetTapeDrive] = [](QList<QVariant> args) -> QVariant {
-        return TapeDrivesManagement().get(key(args, KSDbEnum::GetTapeDrive));
-    };
-    table[KSDbEnum::UpdateTapeDrive] = [](QList<QVariant> args) -> QVariant {
-        const int command = KSDbEnum::UpdateTapeDrive;
-        return TapeDrivesManagement().update(key(args, command), commandArgument(args, 1, command).toList());
-    };
-    table[KSDbEnum::DeleteTapeDrive] = [](QList<QVariant> args) -> QVariant {
-        const int command = KSDbEnum::DeleteTapeDrive;
-        TapeDrivesManagement().remove(key(args, command), commandArgument(args, 1, command).toBool());
-        return QVariant();
-    };
-    table[KSDbEnum::GetSlot] = [](QList<QVariant> args) -> QVariant {
-        return SlotsManagement().get(key(args, KSDbEnum::GetSlot));
-    };
-    table[KSDbEnum::AddCartrige] = [](QList<QVariant> args) -> QVariant {
-        return CartrigesManagement().create(args);
-    };
-    table[KSDbEnum::UpdateCartrige] = [](QList<QVariant> args) -> QVariant {
-        const int command = KSDbEnum::UpdateCartrige;
-        return CartrigesManagement().update(key(args, command), commandArgument(args, 1, command).toList());
-    };
-    table[KSDbEnum::GetCartrige] = [](QList<QVariant> args) -> QVariant {
-        return CartrigesManagement().get(key(args, KSDbEnum::GetCartrige));
-    };
+    wireRowCommands<TapeDrivesManagement>(
+        table, {noCommand, KSDbEnum::GetTapeDrive, KSDbEnum::UpdateTapeDrive, KSDbEnum::DeleteTapeDrive});
+    wireRowCommands<SlotsManagement>(table, {noCommand, KSDbEnum::GetSlot});
+    wireRowCommands<CartrigesManagement>(
+        table, {KSDbEnum::AddCartrige, KSDbEnum::GetCartrige, KSDbEnum::UpdateCartrige});
     table[KSDbEnum::DeleteCartrige] = [](QList<QVariant> args) -> QVariant {
-        deleteCartrige(commandArgument(args, 0, KSDbEnum::DeleteCartrige).toList());
+        deleteCartrige(listArgument(args, 0, KSDbEnum::DeleteCartrige));
         return QVariant();
     };
 }

@@ -32,17 +32,9 @@ void wireUserCommands(CommandTable& table)
     table[C::GetAlgorithmList] = [](QList<QVariant>) -> QVariant { return getAlgorithmList(); };
     table[C::GetRolesList] = [](QList<QVariant>) -> QVariant { return getRolesList(); };
 
-    table[C::AddUser] = [](QList<QVariant> args) -> QVariant { return UsersDataManagement().create(args); };
-    table[C::GetUser] = [](QList<QVariant> args) -> QVariant {
-        return UsersDataManagement().get(text(args, 0));
-    };
-    table[C::UpdateUser] = [](QList<QVariant> args) -> QVariant {
-        return UsersDataManagement().update(text(args, 0), args.value(1).toList());
-    };
-    table[C::DeleteUser] = [](QList<QVariant> args) -> QVariant {
-        UsersDataManagement().remove(text(args, 0), args.value(1).toBool());
-        return QVariant();
-    };
+    // Users are keyed by their names.
+    wireRowCommands<UsersDataManagement>(table, {C::AddUser, C::GetUser, C::UpdateUser, C::DeleteUser},
+                                         textArgument);
     table[C::ChangeUserPassword] = [](QList<QVariant> args) -> QVariant {
         changeUserPassword(text(args, 0), text(args, 1));
         return QVariant();
@@ -50,19 +42,8 @@ void wireUserCommands(CommandTable& table)
     table[C::IsValidUsername] = [](QList<QVariant> args) -> QVariant {
         return isValidUsername(text(args, 0));
     };
-    table[C::AddUsersGroups] = [](QList<QVariant> args) -> QVariant {
-        return UserGroupsManagement().create(args);
-    };
-    table[C::GetUsersGroups] = [](QList<QVariant> args) -> QVariant {
-        return UserGroupsManagement().get(text(args, 0));
-    };
-    table[C::UpdateUsersGroups] = [](QList<QVariant> args) -> QVariant {
-        return UserGroupsManagement().update(text(args, 0), args.value(1).toList());
-    };
-    table[C::DeleteUsersGroups] = [](QList<QVariant> args) -> QVariant {
-        UserGroupsManagement().remove(text(args, 0), args.value(1).toBool());
-        return QVariant();
-    };
+    wireRowCommands<UserGroupsManagement>(
+        table, {C::AddUsersGroups, C::GetUsersGroups, C::UpdateUsersGroups, C::DeleteUsersGroups});
 
     table[C::AddToSupervisors] = [](QList<QVariant> args) -> QVariant {
         return addUserToSupervisors(text(args, 0));

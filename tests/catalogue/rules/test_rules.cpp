@@ -224,7 +224,7 @@ TEST_F(Rules, TheBackupsOfADeletedRuleAreQueuedForDeletionOrDetached)
                 }).startsWith(QStringLiteral("Incorrect data size in SQL request!")));
     EXPECT_TRUE(thrownText<Critical>([] {
                     run(KSDbEnum::RemoveRule, {QStringLiteral("1 OR 1=1"), true});
-                }).startsWith(QStringLiteral("Rule id is not a number")));
+                }).contains(QStringLiteral("[RemoveRule]: the id at position 0 is not a number")));
     EXPECT_TRUE(transactionReleased());
 }
 
