@@ -22,7 +22,7 @@ QString run(int command, const QVariantList& args)
         return QStringLiteral("%1: Permission denied").arg(KSDbEnum::commandName(command));
     try {
         KSDbEnum::getInstance(); // wires the command table
-        KSDbEnum::foo(command)(args);
+        KSDbEnum::commandHandler(command)(args);
         return QString();
     } catch (const std::exception& e) {
         return QStringLiteral("%1: %2").arg(KSDbEnum::commandName(command), QString::fromUtf8(e.what()));

@@ -63,7 +63,7 @@ template <class E, class F> QString thrownText(F&& f)
 inline QVariant run(int command, const QVariantList& args)
 {
     KSDbEnum::getInstance();
-    return KSDbEnum::foo(command)(args);
+    return KSDbEnum::commandHandler(command)(args);
 }
 
 // No transaction is left open and the transaction mutex is free.

@@ -167,10 +167,10 @@ void KSDbEnum::init()
     });
 }
 
-KSDbEnum::Handler KSDbEnum::foo(int command)
+KSDbEnum::Handler KSDbEnum::commandHandler(int command)
 {
     if (!(command >= RemoveArchiveByRecordId && command < Count)) {
-        std::fprintf(stderr, "ASSERT: \"%s\" in KSDbEnum::foo, command %d\n",
+        std::fprintf(stderr, "ASSERT: \"%s\" in KSDbEnum::commandHandler, command %d\n",
                      "command >= RemoveArchiveByRecordId && command < Count", command);
         std::abort();
     }
@@ -197,7 +197,7 @@ KSDbEnum::Handler KSDbEnum::unavailableHandler(int command)
 KSDbEnum::Handler KSDbEnum::swapHandler(int command, Handler handler)
 {
     getInstance();
-    Handler previous = foo(command);
+    Handler previous = commandHandler(command);
     gCommands[static_cast<size_t>(command)] = std::move(handler);
     return previous;
 }
@@ -217,7 +217,7 @@ QVariant KSDbEnum::exec(int command, QVariantList args, bool repeatInFailIfAvail
         // A number outside the catalogue is refused like any failure rather than ending the program.
         if (command < RemoveArchiveByRecordId || command >= Count)
             throw KSGUI::Critical(QStringLiteral("Unknown command: %1").arg(command));
-        const QVariant result = foo(command)(args);
+        const QVariant result = commandHandler(command)(args);
         emit actionExecuted(command);
         return result;
     } catch (const KSGUI::Warning& e) {

@@ -282,7 +282,7 @@ public:
 
     void init();
     // A copy of the command's handler; the number must lie in 0..252.
-    static Handler foo(int command);
+    static Handler commandHandler(int command);
     // The enumerator name of a catalogue command, empty for any other number.
     static QString commandName(int command);
     // Puts another handler in the command's place and returns the one it replaces: the way a

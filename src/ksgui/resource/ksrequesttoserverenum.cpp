@@ -308,7 +308,7 @@ QString KSRequestToServerEnum::getCommandString(int command)
     return commandStrings.value(command);
 }
 
-std::function<QVariant(QList<QVariant>)> KSRequestToServerEnum::foo(int command)
+std::function<QVariant(QList<QVariant>)> KSRequestToServerEnum::commandStringHandler(int command)
 {
     if (!inRange(command)) {
         qWarning() << "No server command has the number" << command;

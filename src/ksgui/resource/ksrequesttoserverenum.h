@@ -116,7 +116,7 @@ public:
     // The command's wire string; empty for a command without one or a number out of range.
     static QString getCommandString(int command);
     // A callable that ignores its arguments and gives the command's wire string; sends nothing.
-    static std::function<QVariant(QList<QVariant>)> foo(int command);
+    static std::function<QVariant(QList<QVariant>)> commandStringHandler(int command);
     // The enumerator name of a server command, empty for an unknown number.
     static QString commandName(int command);
 

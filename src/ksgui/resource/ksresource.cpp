@@ -27,9 +27,9 @@ QVariant KSResource::post(const QVariant& var)
     }
     try {
         if (command > KSDbEnum::GetPolicyExtraSchedule)
-            mValue = KSRequestToServerEnum::foo(command)(args);
+            mValue = KSRequestToServerEnum::commandStringHandler(command)(args);
         else
-            mValue = KSDbEnum::foo(command)(args);
+            mValue = KSDbEnum::commandHandler(command)(args);
     } catch (const std::exception&) {
         mValue = QVariant();
     }

@@ -210,7 +210,7 @@ QHash<int, QByteArray> AbstractTreeModel::roleNames() const
     return roles;
 }
 
-void AbstractTreeModel::foo(const QModelIndex& index)
+void AbstractTreeModel::logIndex(const QModelIndex& index)
 {
     qDebug() << "row" << index.row() << "column" << index.column() << "valid" << index.isValid();
     const CustomType* value = cellOf(data(index, FirstRole));

@@ -94,7 +94,8 @@ public:
     TreeItem* rootItem() const { return mRoot; }
 
 public slots:
-    void foo(const QModelIndex& index);
+    // Writes the index's cells to the debug log: a diagnostic that no page calls.
+    void logIndex(const QModelIndex& index);
     int getLevel(const QModelIndex& index) const;
     int getType(const QModelIndex& index) const;
     int getId(const QModelIndex& index) const;

@@ -191,8 +191,8 @@ TEST_F(GlobalConfigurationTest, LoginCheckOfMissingExtraAndDeprecatedNames)
 
 TEST_F(GlobalConfigurationTest, ReadGivesEveryValueInExchangeOrder)
 {
-    const QVariantList values = KSDbEnum::foo(KSDbEnum::GetGlobalConf)({}).toList();
-    const QStringList names = KSDbEnum::foo(KSDbEnum::GetGCParamsNames)({}).toStringList();
+    const QVariantList values = KSDbEnum::commandHandler(KSDbEnum::GetGlobalConf)({}).toList();
+    const QStringList names = KSDbEnum::commandHandler(KSDbEnum::GetGCParamsNames)({}).toStringList();
     ASSERT_EQ(names, globalConfigurationParams());
     ASSERT_EQ(values.size(), 67);
     for (int i = 0; i < names.size(); ++i)
@@ -227,7 +227,7 @@ TEST_F(GlobalConfigurationTest, UpdateUnderServiceModeAndKeyHash)
     const QString cleanedBefore = storedValue(getDataBase(), QStringLiteral("filesystems_clean_last_time"));
 
     ksmtest::LogCapture capture;
-    inEventLoop([&] { EXPECT_TRUE(KSDbEnum::foo(KSDbEnum::UpdateGlobalConf)(values).toBool()); });
+    inEventLoop([&] { EXPECT_TRUE(KSDbEnum::commandHandler(KSDbEnum::UpdateGlobalConf)(values).toBool()); });
 
     QSqlDatabase db = observer();
     ASSERT_TRUE(db.isOpen());
@@ -341,7 +341,7 @@ TEST_F(GlobalConfigurationTest, RefusedUpdatesWriteNothing)
         ksmtest::LogCapture capture;
         QString text;
         try {
-            KSDbEnum::foo(KSDbEnum::UpdateGlobalConf)(values);
+            KSDbEnum::commandHandler(KSDbEnum::UpdateGlobalConf)(values);
             ADD_FAILURE() << "the update was not refused";
         } catch (const Critical& e) {
             text = QString::fromUtf8(e.what());
@@ -375,8 +375,8 @@ TEST_F(GlobalConfigurationTest, NumberSettingsAreCheckedAsNumbers)
             const QString before = wholeTable();
             QVariantList values = currentValues();
             values[position] = text;
-            const QString refusal =
-                ksmtest::thrownText<Critical>([&] { KSDbEnum::foo(KSDbEnum::UpdateGlobalConf)(values); });
+            const QString refusal = ksmtest::thrownText<Critical>(
+                [&] { KSDbEnum::commandHandler(KSDbEnum::UpdateGlobalConf)(values); });
             EXPECT_TRUE(refusal.contains(QLatin1String(name))) << refusal.toStdString();
             EXPECT_LT(refusal.size(), 300);
             EXPECT_EQ(wholeTable(), before);
@@ -384,6 +384,6 @@ TEST_F(GlobalConfigurationTest, NumberSettingsAreCheckedAsNumbers)
     }
     QVariantList values = currentValues();
     values[1] = QStringLiteral("4194304");
-    EXPECT_TRUE(KSDbEnum::foo(KSDbEnum::UpdateGlobalConf)(values).toBool());
+    EXPECT_TRUE(KSDbEnum::commandHandler(KSDbEnum::UpdateGlobalConf)(values).toBool());
     EXPECT_EQ(storedValue(observer(), QStringLiteral("file_transfer_block_size")), QStringLiteral("4194304"));
 }

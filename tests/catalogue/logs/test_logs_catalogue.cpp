@@ -91,7 +91,7 @@ TEST_F(LogsTest, EveryCommandOfTheAreaIsWired)
 {
     for (int command = KSDbEnum::DeleteLogsOlderThan; command <= KSDbEnum::DeleteLogSettings; ++command) {
         try {
-            KSDbEnum::foo(command)({});
+            KSDbEnum::commandHandler(command)({});
         } catch (const Critical& e) {
             EXPECT_FALSE(QString::fromUtf8(e.what()).contains(QLatin1String("not available in this build")))
                 << command;
@@ -126,7 +126,8 @@ TEST_F(LogsTest, PurgeIsStrictPerJournal)
     QStringList all = operational;
     all << QStringLiteral("ksm_auth_log") << QStringLiteral("kestrova_audit.logged_actions");
     std::reverse(all.begin(), all.end());
-    const QVariantList result = KSDbEnum::foo(KSDbEnum::DeleteLogsOlderThan)({all, limitText}).toList();
+    const QVariantList result =
+        KSDbEnum::commandHandler(KSDbEnum::DeleteLogsOlderThan)({all, limitText}).toList();
     QVariantList expected;
     for (const QString& table : all)
         expected << table << QStringLiteral("1");
@@ -189,7 +190,7 @@ TEST_F(LogsTest, PurgeRefusalsAndPartialFailure)
 TEST_F(LogsTest, LevelListFollowsTheCatalogueAndSurvivesAnEmptyOne)
 {
     EXPECT_EQ(mLevels, column(QStringLiteral("SELECT level_name FROM logging_levels")));
-    EXPECT_EQ(KSDbEnum::foo(KSDbEnum::GetLogLevelsList)({}).toStringList(), mLevels);
+    EXPECT_EQ(KSDbEnum::commandHandler(KSDbEnum::GetLogLevelsList)({}).toStringList(), mLevels);
     run(QStringLiteral("DELETE FROM logging_levels"));
     const QString text = expectCritical([] { loadLoggingLevels(); });
     EXPECT_TRUE(text.contains(QLatin1String("DB doesn't contain data about logging levels.")))
@@ -243,7 +244,8 @@ TEST_F(LogSettingsTest, LocalSettingsReachTheMachineAndItsHost)
         "INSERT INTO clients_logging_changes (client_id, message) VALUES (2, 'stale'), (4, 'other')"));
 
     const int key =
-        KSDbEnum::foo(KSDbEnum::AddLogSettings)(withKind(2, {QStringLiteral("kestrova-media")})).toInt();
+        KSDbEnum::commandHandler(KSDbEnum::AddLogSettings)(withKind(2, {QStringLiteral("kestrova-media")}))
+            .toInt();
     EXPECT_GT(key, 0);
     EXPECT_EQ(column(QStringLiteral("SELECT concat_ws(',', media_server_id, log_level, log_file_max_size, "
                                     "log_file_max_rotate, logging_type, report_target, log_locally) FROM "
@@ -253,28 +255,30 @@ TEST_F(LogSettingsTest, LocalSettingsReachTheMachineAndItsHost)
     EXPECT_EQ(clientChanges(), (QStringList{QStringLiteral("2=") + message(), QStringLiteral("4=other")}));
 
     // A client's local settings: the hwid names the client and is not stored.
-    KSDbEnum::foo(KSDbEnum::AddLogSettings)(withKind(3, {QStringLiteral("alpha")}, {QStringLiteral("hw-a")}));
+    KSDbEnum::commandHandler(KSDbEnum::AddLogSettings)(
+        withKind(3, {QStringLiteral("alpha")}, {QStringLiteral("hw-a")}));
     EXPECT_EQ(column(QStringLiteral("SELECT client_id FROM clients_logging_configuration")),
               QStringList{QStringLiteral("4")});
     EXPECT_EQ(clientChanges(),
               (QStringList{QStringLiteral("2=") + message(), QStringLiteral("4=") + message()}));
 
-    const QVariantList stored = KSDbEnum::foo(KSDbEnum::GetLogSettings)({2, QStringLiteral("1")}).toList();
+    const QVariantList stored =
+        KSDbEnum::commandHandler(KSDbEnum::GetLogSettings)({2, QStringLiteral("1")}).toList();
     EXPECT_EQ(variantListToStringList(stored),
               (QStringList{QStringLiteral("kestrova-media"), QStringLiteral("3"), QStringLiteral("5"),
                            QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("0"),
                            QStringLiteral("true")}));
     EXPECT_TRUE(stored.value(5).isNull()); // no report target
-    EXPECT_EQ(KSDbEnum::foo(KSDbEnum::GetAvailableMSForLogSettings)({}).toList(),
+    EXPECT_EQ(KSDbEnum::commandHandler(KSDbEnum::GetAvailableMSForLogSettings)({}).toList(),
               QVariantList{QStringLiteral("ms-two")});
-    EXPECT_EQ(KSDbEnum::foo(KSDbEnum::GetAvailableClientsForLogSettings)({}).toList(),
+    EXPECT_EQ(KSDbEnum::commandHandler(KSDbEnum::GetAvailableClientsForLogSettings)({}).toList(),
               QVariantList{QStringLiteral("beta (hw-b)")});
 }
 
 // Refusals leave the settings and the pending messages as they were.
 TEST_F(LogSettingsTest, RefusalsWriteNothing)
 {
-    KSDbEnum::foo(KSDbEnum::AddLogSettings)(withKind(2, {QStringLiteral("kestrova-media")}));
+    KSDbEnum::commandHandler(KSDbEnum::AddLogSettings)(withKind(2, {QStringLiteral("kestrova-media")}));
     run(QStringLiteral("UPDATE media_servers_logging_changes SET message = 'pending'"));
     run(QStringLiteral("UPDATE clients_logging_changes SET message = 'pending'"));
     const QString settingsBefore = column(QStringLiteral("SELECT string_agg(concat_ws(',', media_server_id, "
@@ -295,25 +299,29 @@ TEST_F(LogSettingsTest, RefusalsWriteNothing)
     };
     const Case cases[] = {
         {"duplicate media server",
-         [] { KSDbEnum::foo(KSDbEnum::AddLogSettings)(withKind(2, {QStringLiteral("kestrova-media")})); },
+         [] {
+             KSDbEnum::commandHandler(KSDbEnum::AddLogSettings)(
+                 withKind(2, {QStringLiteral("kestrova-media")}));
+         },
          QStringLiteral("A media server with such name is present in the list already")},
-        {"zero file size", [&] { KSDbEnum::foo(KSDbEnum::AddLogSettings)(zeroSize); },
+        {"zero file size", [&] { KSDbEnum::commandHandler(KSDbEnum::AddLogSettings)(zeroSize); },
          QStringLiteral("\"log_file_max_size\" file ksgui/logs")},
-        {"level above the list", [&] { KSDbEnum::foo(KSDbEnum::AddLogSettings)(levelTooHigh); },
+        {"level above the list", [&] { KSDbEnum::commandHandler(KSDbEnum::AddLogSettings)(levelTooHigh); },
          QStringLiteral("The logging level \"99\" is not one of the")},
         {"level zero on the general settings",
          [&] {
-             KSDbEnum::foo(KSDbEnum::UpdateLogSettings)({QStringLiteral("1"), levelZero});
+             KSDbEnum::commandHandler(KSDbEnum::UpdateLogSettings)({QStringLiteral("1"), levelZero});
          },
          QStringLiteral("The logging level \"0\"")},
         {"general kind given to delete",
          [] {
-             KSDbEnum::foo(KSDbEnum::DeleteLogSettings)({1, QVariantList{1}, QVariantList{0, 2, 1, 10}});
+             KSDbEnum::commandHandler(KSDbEnum::DeleteLogSettings)(
+                 {1, QVariantList{1}, QVariantList{0, 2, 1, 10}});
          },
          QStringLiteral("Wrong logging type")},
         {"apply to all with a bad level",
          [&] {
-             KSDbEnum::foo(KSDbEnum::UpdateLogSettings)({QStringLiteral("1"), levelZero, true});
+             KSDbEnum::commandHandler(KSDbEnum::UpdateLogSettings)({QStringLiteral("1"), levelZero, true});
          },
          QStringLiteral("The logging level \"0\"")},
     };
@@ -335,15 +343,17 @@ TEST_F(LogSettingsTest, RefusalsWriteNothing)
 // Which machines a change of the general settings reaches.
 TEST_F(LogSettingsTest, GeneralSettingsReachMachinesWithoutLocalOnes)
 {
-    KSDbEnum::foo(KSDbEnum::AddLogSettings)(withKind(2, {QStringLiteral("kestrova-media")}));
-    KSDbEnum::foo(KSDbEnum::AddLogSettings)(withKind(3, {QStringLiteral("alpha")}, {QStringLiteral("hw-a")}));
+    KSDbEnum::commandHandler(KSDbEnum::AddLogSettings)(withKind(2, {QStringLiteral("kestrova-media")}));
+    KSDbEnum::commandHandler(KSDbEnum::AddLogSettings)(
+        withKind(3, {QStringLiteral("alpha")}, {QStringLiteral("hw-a")}));
     run(QStringLiteral("DELETE FROM media_servers_logging_changes"));
     run(QStringLiteral("DELETE FROM clients_logging_changes"));
 
     // Media servers: ms-two has no local settings, so it and the client on its host get the change.
     QVariantList general = withKind(0, {});
     general[1] = 4;
-    EXPECT_TRUE(KSDbEnum::foo(KSDbEnum::UpdateLogSettings)({QStringLiteral("1"), general}).toBool());
+    EXPECT_TRUE(
+        KSDbEnum::commandHandler(KSDbEnum::UpdateLogSettings)({QStringLiteral("1"), general}).toBool());
     EXPECT_EQ(msChanges(), QStringList{QStringLiteral("2=") + message(4)});
     EXPECT_EQ(clientChanges(), QStringList{QStringLiteral("3=") + message(4)});
     EXPECT_EQ(column(QStringLiteral("SELECT log_level FROM media_servers_global_logging_configuration")),
@@ -351,24 +361,24 @@ TEST_F(LogSettingsTest, GeneralSettingsReachMachinesWithoutLocalOnes)
 
     // Clients: only those on no media-server host and without local settings.
     run(QStringLiteral("DELETE FROM clients_logging_changes"));
-    KSDbEnum::foo(KSDbEnum::UpdateLogSettings)({QStringLiteral("1"), withKind(1, {})});
+    KSDbEnum::commandHandler(KSDbEnum::UpdateLogSettings)({QStringLiteral("1"), withKind(1, {})});
     EXPECT_EQ(clientChanges(), QStringList{QStringLiteral("5=") + message()});
     EXPECT_EQ(msChanges(), QStringList{QStringLiteral("2=") + message(4)});
 
     // Applied to all: the local settings go and every such client gets the change.
     run(QStringLiteral("DELETE FROM clients_logging_changes"));
-    KSDbEnum::foo(KSDbEnum::UpdateLogSettings)({QStringLiteral("1"), withKind(1, {}), true});
+    KSDbEnum::commandHandler(KSDbEnum::UpdateLogSettings)({QStringLiteral("1"), withKind(1, {}), true});
     EXPECT_TRUE(column(QStringLiteral("SELECT client_id FROM clients_logging_configuration")).isEmpty());
     EXPECT_EQ(clientChanges(),
               (QStringList{QStringLiteral("4=") + message(), QStringLiteral("5=") + message()}));
 
     // Every media server has local settings: no message, a debug line, the row still changes.
-    KSDbEnum::foo(KSDbEnum::AddLogSettings)(withKind(2, {QStringLiteral("ms-two")}));
+    KSDbEnum::commandHandler(KSDbEnum::AddLogSettings)(withKind(2, {QStringLiteral("ms-two")}));
     run(QStringLiteral("DELETE FROM media_servers_logging_changes"));
     run(QStringLiteral("DELETE FROM clients_logging_changes"));
     ksmtest::LogCapture capture;
     general[1] = 2;
-    KSDbEnum::foo(KSDbEnum::UpdateLogSettings)({QStringLiteral("1"), general});
+    KSDbEnum::commandHandler(KSDbEnum::UpdateLogSettings)({QStringLiteral("1"), general});
     EXPECT_TRUE(msChanges().isEmpty());
     EXPECT_TRUE(clientChanges().isEmpty());
     EXPECT_EQ(column(QStringLiteral("SELECT log_level FROM media_servers_global_logging_configuration")),
@@ -382,21 +392,25 @@ TEST_F(LogSettingsTest, GeneralSettingsReachMachinesWithoutLocalOnes)
 
 TEST_F(LogSettingsTest, DeletingLocalSettingsSendsTheGeneralOnes)
 {
-    KSDbEnum::foo(KSDbEnum::AddLogSettings)(withKind(2, {QStringLiteral("ms-two")}));
-    KSDbEnum::foo(KSDbEnum::AddLogSettings)(withKind(3, {QStringLiteral("alpha")}, {QStringLiteral("hw-a")}));
-    KSDbEnum::foo(KSDbEnum::AddLogSettings)(withKind(3, {QStringLiteral("beta")}, {QStringLiteral("hw-b")}));
+    KSDbEnum::commandHandler(KSDbEnum::AddLogSettings)(withKind(2, {QStringLiteral("ms-two")}));
+    KSDbEnum::commandHandler(KSDbEnum::AddLogSettings)(
+        withKind(3, {QStringLiteral("alpha")}, {QStringLiteral("hw-a")}));
+    KSDbEnum::commandHandler(KSDbEnum::AddLogSettings)(
+        withKind(3, {QStringLiteral("beta")}, {QStringLiteral("hw-b")}));
     run(QStringLiteral("DELETE FROM media_servers_logging_changes"));
     run(QStringLiteral("DELETE FROM clients_logging_changes"));
     const QString general = QStringList{mLevels.at(1), QStringLiteral("1"), QStringLiteral("10")}.join(sep);
     const QVariantList messageValues = {QStringLiteral("1"), 2, 1, 10};
 
-    EXPECT_TRUE(KSDbEnum::foo(KSDbEnum::DeleteLogSettings)({3, QVariantList{4, 5}, messageValues}).toBool());
+    EXPECT_TRUE(KSDbEnum::commandHandler(KSDbEnum::DeleteLogSettings)({3, QVariantList{4, 5}, messageValues})
+                    .toBool());
     EXPECT_TRUE(column(QStringLiteral("SELECT client_id FROM clients_logging_configuration")).isEmpty());
     EXPECT_EQ(clientChanges(), (QStringList{QStringLiteral("4=") + general, QStringLiteral("5=") + general}));
     EXPECT_TRUE(msChanges().isEmpty());
 
     run(QStringLiteral("DELETE FROM clients_logging_changes"));
-    EXPECT_TRUE(KSDbEnum::foo(KSDbEnum::DeleteLogSettings)({2, QVariantList{2}, messageValues}).toBool());
+    EXPECT_TRUE(
+        KSDbEnum::commandHandler(KSDbEnum::DeleteLogSettings)({2, QVariantList{2}, messageValues}).toBool());
     EXPECT_TRUE(
         column(QStringLiteral("SELECT media_server_id FROM media_servers_logging_configuration")).isEmpty());
     EXPECT_EQ(msChanges(), QStringList{QStringLiteral("2=") + general});

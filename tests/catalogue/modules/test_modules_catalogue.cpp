@@ -118,7 +118,10 @@ protected:
                  QStringLiteral("flag boolean DEFAULT false"));
     }
 
-    static QVariant run(int command, const QVariantList& args = {}) { return KSDbEnum::foo(command)(args); }
+    static QVariant run(int command, const QVariantList& args = {})
+    {
+        return KSDbEnum::commandHandler(command)(args);
+    }
 
     // The text of what `command` throws as E, or a failure when it throws nothing or another kind.
     template <typename E> static QString thrown(int command, const QVariantList& args)

@@ -53,7 +53,7 @@ QString suffix()
 QString run(int command, const QVariantList& args)
 {
     try {
-        KSDbEnum::foo(command)(args);
+        KSDbEnum::commandHandler(command)(args);
         return QString();
     } catch (const std::exception& e) {
         const QString text = QString::fromUtf8(e.what());
@@ -64,7 +64,7 @@ QString run(int command, const QVariantList& args)
 QVariantList value(int command, const QVariantList& args)
 {
     try {
-        return KSDbEnum::foo(command)(args).toList();
+        return KSDbEnum::commandHandler(command)(args).toList();
     } catch (const std::exception& e) {
         ADD_FAILURE() << KSDbEnum::commandName(command).toStdString() << ": " << e.what();
         return {};

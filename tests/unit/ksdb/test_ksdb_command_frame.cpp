@@ -308,7 +308,7 @@ TEST_F(KSDbFrame, TableIsFilledOncePerProcess)
     KSDbEnum second;
     KSDbEnum third;
     EXPECT_EQ(countLines(takeLog(), QStringLiteral("init KSDbEnum"), QtDebugMsg), 0);
-    EXPECT_EQ(KSDbEnum::foo(KSDbEnum::GetMonthsList)({}).toStringList().size(), 12);
+    EXPECT_EQ(KSDbEnum::commandHandler(KSDbEnum::GetMonthsList)({}).toStringList().size(), 12);
 }
 
 // Answers every lookup of one context with a marked text.

@@ -61,7 +61,7 @@ std::string outcome(int command, const QVariantList& args)
 {
     KSDbEnum::getInstance();
     try {
-        KSDbEnum::foo(command)(args);
+        KSDbEnum::commandHandler(command)(args);
     } catch (const KSGUI::Critical& e) {
         return e.what();
     } catch (const std::exception& e) {

@@ -112,7 +112,9 @@ TEST(PermissionTables, ServerCommandsMatchTranscription)
         EXPECT_EQ(KSRequestToServerEnum::commandName(command), row.at(1));
         const QString wire = row.at(2).mid(1, row.at(2).size() - 2);
         EXPECT_EQ(KSRequestToServerEnum::getCommandString(command), wire);
-        EXPECT_EQ(KSRequestToServerEnum::foo(command)({QStringLiteral("ignored")}).toString(), wire);
+        EXPECT_EQ(
+            KSRequestToServerEnum::commandStringHandler(command)({QStringLiteral("ignored")}).toString(),
+            wire);
     }
     // 313 and 314 complete the range as placeholders without a wire string.
     for (int command = KSRequestToServerEnum::MSG_LS; command < KSRequestToServerEnum::Count; ++command) {
@@ -130,7 +132,7 @@ TEST(PermissionTables, OutOfRangeServerNumbersGiveNothing)
 {
     for (int command : {-1, 0, 253, 341, 100000}) {
         EXPECT_TRUE(KSRequestToServerEnum::getCommandString(command).isEmpty()) << command;
-        EXPECT_FALSE(KSRequestToServerEnum::foo(command)({}).isValid()) << command;
+        EXPECT_FALSE(KSRequestToServerEnum::commandStringHandler(command)({}).isValid()) << command;
         EXPECT_TRUE(KSRequestToServerEnum::commandName(command).isEmpty()) << command;
     }
 }
