@@ -16,6 +16,26 @@
 #include <QCoreApplication>
 #include <QQmlContext>
 
+void publishSessionModels(QQmlContext* context, QObject* owner)
+{
+    const QString scopeName = QStringLiteral("sessionModels");
+    QObject* previous = owner->findChild<QObject*>(scopeName, Qt::FindDirectChildrenOnly);
+    auto* scope = new QObject(owner);
+    scope->setObjectName(scopeName);
+    if (previous)
+        previous->setObjectName(QString());
+    context->setContextProperty(QStringLiteral("Model"), new Model(scope));
+    context->setContextProperty(QStringLiteral("TreeModel"), new TreeModel(scope));
+    context->setContextProperty(QStringLiteral("RobotsModelApi"), new Model(scope));
+    context->setContextProperty(QStringLiteral("TapeDrivesModelApi"), new Model(scope));
+    context->setContextProperty(QStringLiteral("LoadedCartrigeModelApi"), new Model(scope));
+    context->setContextProperty(QStringLiteral("SlotsModelApi"), new Model(scope));
+    // Bindings have turned to the new models by now; whatever else still runs in this turn of
+    // the event loop may yet touch the old ones.
+    if (previous)
+        previous->deleteLater();
+}
+
 void followSession(MyQuickView& view)
 {
     view.followSession([] { return Authorizer::getInstance()->getAuth().auth_ok; },
@@ -43,14 +63,8 @@ void startSession(MyQuickView& view, const QString& devPassword)
     context->setContextProperty(QStringLiteral("ResourceContainer"), resources);
 
     // Connected before the session object is published, so the models exist before QML reacts.
-    QObject::connect(authorizer, &Authorizer::loggedIn, &view, [&view, context] {
-        context->setContextProperty(QStringLiteral("Model"), new Model(nullptr));
-        context->setContextProperty(QStringLiteral("TreeModel"), new TreeModel(&view));
-        context->setContextProperty(QStringLiteral("RobotsModelApi"), new Model(nullptr));
-        context->setContextProperty(QStringLiteral("TapeDrivesModelApi"), new Model(nullptr));
-        context->setContextProperty(QStringLiteral("LoadedCartrigeModelApi"), new Model(nullptr));
-        context->setContextProperty(QStringLiteral("SlotsModelApi"), new Model(nullptr));
-    });
+    QObject::connect(authorizer, &Authorizer::loggedIn, &view,
+                     [&view, context] { publishSessionModels(context, &view); });
     // The program ends without a logout: service mode switched on by a recent save goes back first.
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
                      [] { KSGUI::restorePendingServiceMode(); });
