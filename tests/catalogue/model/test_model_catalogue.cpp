@@ -1,10 +1,12 @@
 // The table model against a real PostgreSQL: refresh and swap, counts, client-side filters and
 // sorts, the SQL the table view composes, the busy session mutex, wide results and lifetimes.
+// Qt's model checker watches the proxy and both buffers through every one of them.
 #include "catalogue_session.h"
 #include "model.h"
 #include "qt_print.h"
 #include "session.h"
 
+#include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QSignalSpy>
@@ -55,6 +57,7 @@ protected:
         for (const char* statement : scratch)
             exec(QString::fromUtf8(statement));
         model = std::make_unique<Model>(nullptr);
+        watchItemModels();
         loaded = std::make_unique<QSignalSpy>(model.get(), &Model::modelIsLoaded);
         updated = std::make_unique<QSignalSpy>(model.get(), &Model::bufferModelUpdated);
         sized = std::make_unique<QSignalSpy>(model.get(), &Model::unpagedModelSizeChanged);
@@ -67,6 +70,26 @@ protected:
         qInstallMessageHandler(nullptr);
         model.reset();
         CatalogueSessionTest::TearDown();
+    }
+
+    // The proxy the view binds to and the two buffers behind it, each under a checker that
+    // ends the test at the first broken rule; the checkers go with the models.
+    void watchItemModels()
+    {
+        std::vector<QAbstractItemModel*> models{model->getModel()};
+        for (UniversalModel* buffer : model->findChildren<UniversalModel*>())
+            models.push_back(buffer);
+        ASSERT_EQ(models.size(), 3u);
+        for (QAbstractItemModel* m : models)
+            new QAbstractItemModelTester(m, QAbstractItemModelTester::FailureReportingMode::Fatal, m);
+    }
+
+    // The checker walks every cell at every signal: tests of tens of thousands of rows, which
+    // are about their order, go without it.
+    void unwatchItemModels()
+    {
+        for (QAbstractItemModelTester* tester : model->findChildren<QAbstractItemModelTester*>())
+            delete tester;
     }
 
     static void exec(const QString& statement)
@@ -243,6 +266,7 @@ TEST_F(ModelCatalogue, RowsFromAListAreStoredLikeAResult)
 // every row must still read back, and rows in blocks the reading handed on must be ordered.
 TEST_F(ModelCatalogue, EveryRowOfALargeResultReadsBack)
 {
+    unwatchItemModels();
     const int rows = 30000;
     model->setSort(0, false);
     load(QStringLiteral("SELECT g, CASE WHEN g % 5 = 0 THEN NULL ELSE repeat(chr(65 + g % 26), g % 300) END, "
@@ -527,6 +551,7 @@ TEST_F(ModelCatalogue, SwapTellsOnlyWhatChanged)
 // alone and under a soft filter. The order must be the one Qt's own sorting proxy gives.
 TEST_F(ModelCatalogue, LargeResultsOrderAsTheItemModelsSort)
 {
+    unwatchItemModels();
     const int rows = 50000;
     exec(QStringLiteral(
              "CREATE TABLE refreshed_large_rows AS SELECT g AS id, "
