@@ -4,6 +4,7 @@
 
 #include "eventfilter.h"
 #include "guiconfig.h"
+#include "sessionlog.h"
 #include "sqlbuilders.h"
 
 #include <QDebug>
@@ -39,7 +40,7 @@ bool isAuditor(const QString& user)
     try {
         return KSGUI::checkAuditor(user);
     } catch (const std::exception& e) {
-        qDebug() << "SELECT FROM auditors failed:" << e.what();
+        qCDebug(lcSession) << "SELECT FROM auditors failed:" << e.what();
         return false;
     }
 }
@@ -123,10 +124,10 @@ void Authorizer::setIdleTimeout(uint minutes)
     const qint64 ms = qint64(minutes) * mIdleMinuteMs;
     mIdleTimer.setInterval(int(std::min<qint64>(ms, std::numeric_limits<int>::max())));
     if (GuiConfig::getInstance()->sessionBlocking())
-        qDebug() << QStringLiteral("Session blocking is %1.")
-                        .arg(QStringLiteral("on. Idle timout is set to %1 min").arg(minutes));
+        qCDebug(lcSession) << QStringLiteral("Session blocking is %1.")
+                                  .arg(QStringLiteral("on. Idle timout is set to %1 min").arg(minutes));
     else
-        qDebug() << QStringLiteral("Session blocking is %1.").arg(QStringLiteral("off"));
+        qCDebug(lcSession) << QStringLiteral("Session blocking is %1.").arg(QStringLiteral("off"));
 }
 
 QString Authorizer::getDevPassword() const
@@ -171,7 +172,7 @@ QString Authorizer::getUserRole() const
 {
     const AuthData auth = getAuth();
     const uint8_t flags = auth.role_flags;
-    qDebug() << "User role flags:" << int(flags);
+    qCDebug(lcSession) << "User role flags:" << int(flags);
     if (flags & KSGUI::SuperUser)
         return tr("Super user");
 

@@ -14,6 +14,7 @@
 #include "notifier.h"
 #include "program_version.h"
 #include "rolechecks.h"
+#include "sessionlog.h"
 #include "sqlbuilders.h"
 #include "utils.h"
 
@@ -85,7 +86,7 @@ void Authorizer::printProgress(const QString& text)
 AuthorizerEnum::ResultCode Authorizer::logIn(const QVariantList& params)
 {
     if (params.size() != 3 && params.size() != 4) {
-        qWarning() << "LogIn: 3 or 4 parameters expected, got" << params.size();
+        qCWarning(lcSession) << "LogIn: 3 or 4 parameters expected, got" << params.size();
         return AuthorizerEnum::UnknownErrorCode;
     }
     mMsAdLogin = params.size() == 4;
@@ -109,7 +110,7 @@ AuthorizerEnum::ResultCode Authorizer::logIn(const QVariantList& params)
         int status = 0;
         const auto client = KSGUI::requestWithTimeout(request.toStdString(), auth.host.toStdString(), status);
         if (!client) {
-            qWarning() << "null request";
+            qCWarning(lcSession) << "null request";
             code = status == 1   ? AuthorizerEnum::HostNotFound
                    : status == 2 ? AuthorizerEnum::NoKsServer
                                  : AuthorizerEnum::BadIp;
@@ -141,11 +142,11 @@ AuthorizerEnum::ResultCode Authorizer::logIn(const QVariantList& params)
                 const QStringList fields = replyFields(QString(reply).remove(keyword), expected);
                 if (fields.size() != expected) {
                     if (mMsAdLogin) {
-                        qWarning().noquote() << "You`ve got unexpected data from server:" << fields;
+                        qCWarning(lcSession).noquote() << "You`ve got unexpected data from server:" << fields;
                         code = AuthorizerEnum::UnknownErrorCode;
                         details = reply;
                     } else {
-                        qWarning() << "You try connect to old server!";
+                        qCWarning(lcSession) << "You try connect to old server!";
                         code = AuthorizerEnum::OldKsServer;
                     }
                 } else {
@@ -171,7 +172,7 @@ AuthorizerEnum::ResultCode Authorizer::logIn(const QVariantList& params)
         code = AuthorizerEnum::BadIp;
         details = exceptionText(e);
     } catch (...) {
-        qDebug() << "catch other strange thing";
+        qCDebug(lcSession) << "catch other strange thing";
         code = AuthorizerEnum::UnknownErrorCode;
         details.clear();
     }
@@ -203,7 +204,7 @@ void Authorizer::auth(QVariantList params)
             session.setAuth(previous);
             mMsAdLogin = previousMsAd;
             if (connectionsReplaced && session.initDb() != KSGUI::DbInitSuccess)
-                qWarning() << "The open session's connections could not be reopened";
+                qCWarning(lcSession) << "The open session's connections could not be reopened";
         } else {
             session.endSession();
         }
@@ -227,7 +228,7 @@ void Authorizer::auth(QVariantList params)
 
     printProgress(QStringLiteral("connect to database"));
     if (!checkVersion(getAuth().host))
-        qWarning() << "Some troubles were happened during version checking";
+        qCWarning(lcSession) << "Some troubles were happened during version checking";
 
     printProgress(QStringLiteral("check version"));
     try {
@@ -287,7 +288,7 @@ void Authorizer::logOut()
             std::cerr << "Wrong MSG_SESSION_CLOSED " << e.what() << std::endl;
         }
     } else {
-        qDebug() << "No session closed for no authorisation";
+        qCDebug(lcSession) << "No session closed for no authorisation";
     }
     {
         // Held while the connections close, so no background reader is inside them meanwhile.
@@ -411,7 +412,7 @@ void Authorizer::initIdleTimer()
     try {
         KSGUI::loadSessionIdleTimeout();
     } catch (const KSGUI::Critical& e) {
-        qDebug().noquote() << "[SQL ERROR]" << exceptionText(e);
+        qCDebug(lcSession).noquote() << "[SQL ERROR]" << exceptionText(e);
     }
     setIdleTimeout(GuiConfig::getInstance()->idleTimeout());
 }

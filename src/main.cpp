@@ -7,6 +7,7 @@
 #include "notifier.h"
 #include "qmlasserts.h"
 #include "sessionloader.h"
+#include "shelllog.h"
 #include "testmode.h"
 #include "utils.h"
 
@@ -67,6 +68,8 @@ void printUsage()
         "                         for tests: \"/opt/kestrova/rc/tests/testlists.json\"\n"
         "                         without it KSM uses default path from the project",
     };
+    // The usage text is the program's output, not a log line: the default category keeps the
+    // toolkit's default output from putting a category name before each line.
     for (const char* line : lines)
         qDebug("%s", line);
 }
@@ -164,7 +167,7 @@ int main(int argc, char** argv)
     // A failure the probe could not foresee is logged instead of ending the program.
     QObject::connect(&view, &QQuickWindow::sceneGraphError, &view,
                      [](QQuickWindow::SceneGraphError, const QString& message) {
-                         qCritical("Scene graph error: %s", qUtf8Printable(message));
+                         qCCritical(lcShell, "Scene graph error: %s", qUtf8Printable(message));
                      });
     QQmlEngine* engine = view.engine();
     QObject::connect(engine, &QQmlEngine::quit, &view, &QWindow::close);
@@ -183,7 +186,7 @@ int main(int argc, char** argv)
     Logger::getInstance()->init(config->configFolder(), 3, config->getLogsLevel());
     qInstallMessageHandler(Logger::logger);
     if (softwareScene)
-        qWarning("No OpenGL context can be made: drawing with the software scene graph");
+        qCWarning(lcShell, "No OpenGL context can be made: drawing with the software scene graph");
 
     context->setContextProperty(QStringLiteral("Authorizer"), session);
 

@@ -2,6 +2,7 @@
 
 #include "myquickview.h"
 #include "sessionmodule.h"
+#include "shelllog.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,7 @@ void* moduleEntry(const char* fileName, const char* entry)
     void* module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
     void* found = module ? dlsym(module, entry) : nullptr;
     if (!found)
-        qCritical("Cannot load %s: %s", fileName, dlerror());
+        qCCritical(lcShell, "Cannot load %s: %s", fileName, dlerror());
     return found;
 }
 

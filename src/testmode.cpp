@@ -14,6 +14,7 @@ extern "C" __attribute__((visibility("default"))) int ksmRunTestMode(const QStri
     tests->analyseParameters(parameters);
     // The status carries the result, so scripts can tell a failed run from a passed one.
     const bool passed = tests->runAllTests();
+    // The report is the mode's output: in the default category, printed without a category name.
     qDebug("%s", tests->testsReport().c_str());
     return passed ? 0 : 1;
 }

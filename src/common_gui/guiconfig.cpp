@@ -1,6 +1,7 @@
 #include "guiconfig.h"
 
 #include "logger.h"
+#include "shelllog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -351,7 +352,7 @@ void GuiConfig::loadMain()
             text += QStringLiteral("  Session blocked: %1\n").arg(yesNo(mSessionBlocking));
             text += QStringLiteral("  Idle timeout: %1\n").arg(mIdleTimeout);
         }
-        qDebug().noquote() << text;
+        qCDebug(lcShell).noquote() << text;
     }
 
     saveMain();
@@ -361,7 +362,7 @@ void GuiConfig::saveMain()
 {
     const QString folder = configFolder();
     if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
-        qWarning() << folder << "coundn`t be created";
+        qCWarning(lcShell) << folder << "coundn`t be created";
         return;
     }
 
@@ -859,7 +860,7 @@ void GuiConfig::loadThemesList()
         folder.entryList({QStringLiteral("*_theme")}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
                          QDir::Name | QDir::IgnoreCase);
     if (mLogsLevel > 0)
-        qDebug() << "Themes list:" << mThemesList;
+        qCDebug(lcShell) << "Themes list:" << mThemesList;
 }
 
 void GuiConfig::loadTheme()
@@ -1238,12 +1239,12 @@ void GuiConfig::saveColumnsViewParameters(QString name, QVariantList args)
     if (!QFile::exists(path)) {
         const QString folder = configFolder();
         if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
-            qWarning() << folder << "coundn`t be created";
+            qCWarning(lcShell) << folder << "coundn`t be created";
             return;
         }
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly)) {
-            qWarning() << "Can't create settings file with tests";
+            qCWarning(lcShell) << "Can't create settings file with tests";
             return;
         }
     }
@@ -1284,7 +1285,7 @@ void GuiConfig::saveColumnPosition(QString name, int role, int position)
     if (!QFile::exists(path)) {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly)) {
-            qWarning() << "Can't create settings file with tests";
+            qCWarning(lcShell) << "Can't create settings file with tests";
             return;
         }
     }
@@ -1300,13 +1301,13 @@ void GuiConfig::loadPagesInfo()
 {
     const QString path = guiResourceFolder("info") + mPagesInfoFileName;
     if (!QFile::exists(path))
-        qWarning() << "Couldn't open file with pages info!";
+        qCWarning(lcShell) << "Couldn't open file with pages info!";
 
     QSettings settings(path, QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
     const int size = settings.beginReadArray(QStringLiteral("Hints"));
     if (size == 0)
-        qWarning() << "Wrong size of file with pages info!";
+        qCWarning(lcShell) << "Wrong size of file with pages info!";
     for (int i = 0; i < size; ++i) {
         settings.setArrayIndex(i);
         const QString title = settings.value(QStringLiteral("pageTitle"), tr("Help")).toString();

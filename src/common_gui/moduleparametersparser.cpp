@@ -1,5 +1,6 @@
 #include "moduleparametersparser.h"
 
+#include "shelllog.h"
 #include "utils.h"
 
 #include <QDebug>
@@ -132,7 +133,7 @@ QVariantMap ParsePrivate::parseArray(const QString& name, const QJsonObject& obj
     for (const QJsonValue& allowed : object.value(QStringLiteral("values")).toArray())
         values << allowed.toString();
     if (values.isEmpty()) {
-        qCritical().noquote() << QStringLiteral("Values weren't provided for '%1'").arg(name);
+        qCCritical(lcShell).noquote() << QStringLiteral("Values weren't provided for '%1'").arg(name);
         value = QLatin1String("");
     } else if (!values.contains(value)) {
         value = values.first();
@@ -146,7 +147,7 @@ QVariantMap ParsePrivate::parseArray(const QString& name, const QJsonObject& obj
             continue;
         const QJsonValue subForm = object.value(allowed);
         if (!subForm.isObject()) {
-            qCritical().noquote()
+            qCCritical(lcShell).noquote()
                 << QStringLiteral("Json object required for array value: '%1'").arg(allowed);
             continue;
         }

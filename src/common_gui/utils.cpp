@@ -2,6 +2,7 @@
 
 #include "ks_validators.h"
 #include "program_version.h"
+#include "shelllog.h"
 
 #include <QDebug>
 #include <QFile>
@@ -383,7 +384,7 @@ QVariantList Utils::transferBufferSizes(QVariantList poolExtSizes)
         }
         sizes << size;
     }
-    qInfo() << "Values of pools transfer buffer sizes" << sizes;
+    qCInfo(lcShell) << "Values of pools transfer buffer sizes" << sizes;
     return sizes;
 }
 
@@ -434,7 +435,7 @@ QString Utils::getCartridgeStatusName(uchar status)
     case 5:
         return tr("Error");
     default:
-        qWarning().noquote() << tr("Unexpected cartridge status received");
+        qCWarning(lcShell).noquote() << tr("Unexpected cartridge status received");
         return tr("Not ready");
     }
 }

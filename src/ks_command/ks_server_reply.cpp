@@ -16,6 +16,7 @@
 #include <boost/property_tree/json_parser.hpp>
 
 #include "ks_server_exchange.h"
+#include "ks_transport_log.h"
 
 namespace KSGUI {
 namespace {
@@ -471,7 +472,7 @@ QVariant extLsscsi(const ks_payload::ext_lsscsi_list& changers)
 
 QVariant fileListing(const ks_payload::tree& listing)
 {
-    qDebug() << "KSM2 received data about file listing from server";
+    qCDebug(lcTransport) << "KSM2 received data about file listing from server";
     unsigned int count = 0;
     QStringList texts;
     if (!listing.empty()) {
@@ -514,13 +515,13 @@ QVariant tasksInProgress(const QString& rest)
 
 QVariant entitiesDesc(const ks_payload::tree& entities)
 {
-    qDebug() << "KSM2 received data about json entities from server";
+    qCDebug(lcTransport) << "KSM2 received data about json entities from server";
     std::ostringstream out;
     if (!entities.empty()) {
         try {
             boost::property_tree::write_json(out, entities, true);
         } catch (const boost::property_tree::json_parser_error& e) {
-            qCritical() << "Json parser error occurred: " << e.what();
+            qCCritical(lcTransport) << "Json parser error occurred: " << e.what();
         }
     }
     return fromUtf8(out.str());
@@ -703,7 +704,7 @@ ServerResult interpretReply(bool ok, const std::string& reply, const std::string
                 QObject::tr("It looks like Kestrova server process doesn't work now at host: %1")
                     .arg(fromUtf8(host))};
 
-    qDebug() << "From server: " << fromUtf8(reply);
+    qCDebug(lcTransport) << "From server: " << fromUtf8(reply);
 
     for (const Row& row : chain) {
         if (!matches(row, reply, request))

@@ -1,5 +1,6 @@
 #include "checkdisrecplan.h"
 
+#include "cataloguelog.h"
 #include "dberrors.h"
 #include "exceptions.h"
 #include "session.h"
@@ -104,7 +105,7 @@ bool CheckDisRecPlanManagement::autoCheckingDisRecPlanPresence(const QVariantLis
 {
     const bool exists = !select(values, 1).isEmpty();
     if (exists)
-        qDebug() << "such plan exists";
+        qCDebug(lcCatalogue) << "such plan exists";
     return exists;
 }
 

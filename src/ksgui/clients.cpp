@@ -1,6 +1,7 @@
 #include "clients.h"
 
 #include "actionlog.h"
+#include "cataloguelog.h"
 #include "customsqlquery.h"
 #include "dberrors.h"
 #include "exceptions.h"
@@ -138,8 +139,8 @@ void authoriseClientRows(const QVariantList& ids, const QVariantList& valuesData
     QVariantList upserts;
     for (const QVariant& row : valuesData)
         (row.toList().value(0).toString() == rescueHostname ? upserts : inserts) << row;
-    qDebug() << "Clients to insert:" << inserts.size() << inserts;
-    qDebug() << "Clients to upsert:" << upserts.size() << upserts;
+    qCDebug(lcCatalogue) << "Clients to insert:" << inserts.size() << inserts;
+    qCDebug(lcCatalogue) << "Clients to upsert:" << upserts.size() << upserts;
 
     if (!inserts.isEmpty())
         multiInsert(getClientsTableName(), clientAuthorisationColumns(), inserts, false);

@@ -1,5 +1,6 @@
 #include "customsqlquery.h"
 
+#include "cataloguelog.h"
 #include "dberrors.h"
 #include "exceptions.h"
 #include "session.h"
@@ -89,7 +90,7 @@ bool CustomSqlQuery::transaction()
     if (mDb->transaction())
         return true;
     resetTransaction(name);
-    qWarning() << "Fail transaction";
+    qCWarning(lcCatalogue) << "Fail transaction";
     return false;
 }
 
@@ -103,8 +104,8 @@ bool CustomSqlQuery::endTransaction(End how)
         mayEnd = it != gOwners.constEnd() && (it.value() == this || it.value() == nullptr);
     }
     if (!mayEnd) {
-        qWarning() << (how == End::Commit ? "Fail commit:" : "Fail rollback:")
-                   << "no transaction of this query is open";
+        qCWarning(lcCatalogue) << (how == End::Commit ? "Fail commit:" : "Fail rollback:")
+                               << "no transaction of this query is open";
         return false;
     }
     auto attempt = [&] { return how == End::Commit ? mDb->commit() : mDb->rollback(); };
@@ -122,7 +123,8 @@ bool CustomSqlQuery::endTransaction(End how)
         resetTransaction(mDb->connectionName());
     } else {
         const QString error = mDb->lastError().text();
-        qWarning().noquote() << (error.trimmed().isEmpty() ? QStringLiteral("An error is not set") : error);
+        qCWarning(lcCatalogue).noquote()
+            << (error.trimmed().isEmpty() ? QStringLiteral("An error is not set") : error);
     }
     return ok;
 }

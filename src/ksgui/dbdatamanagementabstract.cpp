@@ -1,5 +1,6 @@
 #include "dbdatamanagementabstract.h"
 
+#include "cataloguelog.h"
 #include "dberrors.h"
 #include "exceptions.h"
 #include "session.h"
@@ -99,7 +100,7 @@ QVariantList DBDataManagementAbstract::get(const QString& key)
         if (i >= 0 && !logged.at(i).toString().isEmpty())
             logged[i] = secretMask();
     }
-    qDebug() << "DBDataManagementAbstract values: " << logged;
+    qCDebug(lcCatalogue) << "DBDataManagementAbstract values: " << logged;
     return values;
 }
 

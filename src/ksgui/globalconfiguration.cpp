@@ -1,5 +1,6 @@
 #include "globalconfiguration.h"
 
+#include "cataloguelog.h"
 #include "customsqlquery.h"
 #include "dberrors.h"
 #include "exceptions.h"
@@ -76,7 +77,7 @@ QString restoreFailureText(const QString& previous, const std::exception& e)
 void reportRestoreFailure(const QString& previous, const std::exception& e)
 {
     const QString text = restoreFailureText(previous, e);
-    qWarning().noquote() << text;
+    qCWarning(lcCatalogue).noquote() << text;
     Notifier::getInstance()->showWarning(text);
 }
 
@@ -246,7 +247,7 @@ void checkDBGLobalConfiguration()
                 values.insert(param, query.value(1).toString());
         }
     } else {
-        qDebug().noquote() << "SELECT FROM global_configuration:" << query.lastError().text();
+        qCDebug(lcCatalogue).noquote() << "SELECT FROM global_configuration:" << query.lastError().text();
     }
 
     QStringList missing;
@@ -260,9 +261,9 @@ void checkDBGLobalConfiguration()
 
     const QString joint = QStringLiteral(", ");
     if (!deprecated.isEmpty())
-        qDebug().noquote() << QStringLiteral(
-                                  "We found deprecated parameters in global_configuration table: %1")
-                                  .arg(deprecated.join(joint));
+        qCDebug(lcCatalogue).noquote()
+            << QStringLiteral("We found deprecated parameters in global_configuration table: %1")
+                   .arg(deprecated.join(joint));
     if (!missing.isEmpty())
         throw Assert(
             QStringLiteral("We found a difference in global_configuration table!\n") +

@@ -1,6 +1,7 @@
 #include "ksbackup.h"
 
 #include "actionlog.h"
+#include "cataloguelog.h"
 #include "customsqlquery.h"
 #include "dberrors.h"
 #include "exceptions.h"
@@ -210,7 +211,7 @@ int copyBackup(unsigned recordId, const QString& destinationPoolName)
             "'[KSM2] Create task to copy record ID: %1 to pool ID: %2 from repository by user:  %3'"),
         KSSess::hostname(), {QString::number(recordId), QString::number(poolId)});
     query.commitOrThrow();
-    qDebug() << "Copy backup. Created task id number = " << taskId;
+    qCDebug(lcCatalogue) << "Copy backup. Created task id number = " << taskId;
     return taskId;
 }
 
@@ -343,13 +344,15 @@ int restoreBackup(const QVariantList& values)
                     "Utils::DestinationPathInRestore)))"));
 
     // Module restore values may hold credentials: only their count is logged.
-    qDebug().noquote() << "HWID: " << hwid << "destinationPath: " << destinationPath << "resType: " << resType
-                       << "resource: " << resource << "deploymentFlag: " << deploymentPrefix
-                       << "restorationChain: " << restorationChain
-                       << "granularRestorationDataList: " << granularList.join(QStringLiteral(", ")).left(500)
-                       << "restoreParamsNames: " << paramNames
-                       << "restoreParamsValues: " << QStringLiteral("(%1 values)").arg(paramValues.size())
-                       << "ksfdParams" << ksfdParams << "restoreBackupExtraParams" << extraParams;
+    qCDebug(lcCatalogue).noquote() << "HWID: " << hwid << "destinationPath: " << destinationPath
+                                   << "resType: " << resType << "resource: " << resource
+                                   << "deploymentFlag: " << deploymentPrefix
+                                   << "restorationChain: " << restorationChain
+                                   << "granularRestorationDataList: "
+                                   << granularList.join(QStringLiteral(", ")).left(500)
+                                   << "restoreParamsNames: " << paramNames << "restoreParamsValues: "
+                                   << QStringLiteral("(%1 values)").arg(paramValues.size()) << "ksfdParams"
+                                   << ksfdParams << "restoreBackupExtraParams" << extraParams;
 
     if (paramNames.isEmpty() != paramValues.isEmpty() || paramNames.size() != paramValues.size())
         throw Critical(QObject::tr("Something is wrong with restore parameters."));
@@ -424,7 +427,7 @@ int restoreBackup(const QVariantList& values)
         addExtraRestoreParams(extraParams, int(resourceType), taskId, moduleRowId);
     }
     query.commitOrThrow();
-    qDebug() << "Restore backup. Created task id number = " << taskId;
+    qCDebug(lcCatalogue) << "Restore backup. Created task id number = " << taskId;
     return taskId;
 }
 

@@ -1,5 +1,6 @@
 #include "ksfdhelper.h"
 
+#include "cataloguelog.h"
 #include "dberrors.h"
 #include "exceptions.h"
 #include "session.h"
@@ -58,7 +59,7 @@ void KsfdHelper::initParams(const QString& table, std::vector<Param>& params)
 {
     QString failed;
     if (!KSGUI::loadExtensionParams(table, 1, params, &failed) && !failed.isEmpty())
-        qCritical().noquote() << failed << "can`t be executed";
+        qCCritical(lcCatalogue).noquote() << failed << "can`t be executed";
 }
 
 std::shared_ptr<const KsfdHelper::Snapshot> KsfdHelper::snapshot() const

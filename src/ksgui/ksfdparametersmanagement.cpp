@@ -1,5 +1,6 @@
 #include "ksfdparametersmanagement.h"
 
+#include "cataloguelog.h"
 #include "dberrors.h"
 #include "exceptions.h"
 #include "extensionparams.h"
@@ -40,7 +41,7 @@ KsfdParametersManagement::KsfdParametersManagement(unsigned int ownerId, int ext
 int KsfdParametersManagement::create(const QVariantList& values)
 {
     if (!tableExists(mTableName)) {
-        qDebug().noquote() << QObject::tr("Table %1 doesn't exist").arg(mTableName);
+        qCDebug(lcCatalogue).noquote() << QObject::tr("Table %1 doesn't exist").arg(mTableName);
         return 1;
     }
     if (values.isEmpty())
@@ -65,7 +66,7 @@ QVariantList KsfdParametersManagement::get(const QString& key)
 {
     KSGUI_CHECK(!key.isEmpty(), QString(), QStringLiteral("owner key"));
     if (!tableExists(mTableName)) {
-        qDebug().noquote() << QObject::tr("Table %1 doesn't exist").arg(mTableName);
+        qCDebug(lcCatalogue).noquote() << QObject::tr("Table %1 doesn't exist").arg(mTableName);
         return {};
     }
     return DBDataManagementAbstract::get(key);

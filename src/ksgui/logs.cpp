@@ -1,5 +1,6 @@
 #include "logs.h"
 
+#include "cataloguelog.h"
 #include "clients.h"
 #include "customsqlquery.h"
 #include "dberrors.h"
@@ -335,15 +336,14 @@ QString logChangeMessage(std::uint8_t kind, const QVariantList& values)
 void sendLogMessage(std::uint8_t kind, const QVariantList& targets, const QVariantList& values)
 {
     if (targets.isEmpty()) {
-        qDebug().noquote() << QStringLiteral(
-                                  "Current settings won't be applied because there are no available "
-                                  "%1.\nPossibly that %1 have their own local settings.")
-                                  .arg(concernsClients(kind) ? QStringLiteral("clients")
-                                                             : QStringLiteral("media servers"));
+        qCDebug(lcCatalogue).noquote()
+            << QStringLiteral("Current settings won't be applied because there are no available "
+                              "%1.\nPossibly that %1 have their own local settings.")
+                   .arg(concernsClients(kind) ? QStringLiteral("clients") : QStringLiteral("media servers"));
         return;
     }
     const QString message = logChangeMessage(kind, values);
-    qDebug().noquote() << "Message to change log settings" << kind << targets << message;
+    qCDebug(lcCatalogue).noquote() << "Message to change log settings" << kind << targets << message;
     const QString table = changesTable(kind);
     const QString keyColumn = machineKeyColumn(kind);
     multiRemoving(table, targets, keyColumn, {}, Equal);

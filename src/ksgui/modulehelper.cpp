@@ -1,5 +1,6 @@
 #include "modulehelper.h"
 
+#include "cataloguelog.h"
 #include "exceptions.h"
 #include "notifier.h"
 #include "session.h"
@@ -150,8 +151,8 @@ void ModuleHelper::loadModules()
             initParams(alias, module.params);
             noteHiddenColumns(alias + ruleSuffix(), hidden);
         } else {
-            qWarning().noquote() << "Module alias is not a plain identifier, its tables are not read:"
-                                 << alias;
+            qCWarning(lcCatalogue).noquote()
+                << "Module alias is not a plain identifier, its tables are not read:" << alias;
         }
         module.id = row.value(QStringLiteral("id")).toInt();
         module.displayName = row.value(QStringLiteral("resource_type")).toString();

@@ -1,5 +1,6 @@
 #include "moduleparametersmanagement.h"
 
+#include "cataloguelog.h"
 #include "dberrors.h"
 #include "exceptions.h"
 #include "extensionparams.h"
@@ -105,8 +106,9 @@ bool ModuleParametersManagement::validateExtentionTableExistance() const
         throw Critical(brokenIntegrityHead() + QObject::tr("Table %1 doesn't exist").arg(mTableName) +
                        QStringLiteral(". ") + brokenIntegrityHint());
     if (ownExists && otherMissing)
-        qCritical().noquote() << brokenIntegrityHead() + QObject::tr("Some extentions tables are absent") +
-                                     QStringLiteral(". ") + brokenIntegrityHint();
+        qCCritical(lcCatalogue).noquote() << brokenIntegrityHead() +
+                                                 QObject::tr("Some extentions tables are absent") +
+                                                 QStringLiteral(". ") + brokenIntegrityHint();
     return ownExists;
 }
 

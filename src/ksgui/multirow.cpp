@@ -1,5 +1,6 @@
 #include "multirow.h"
 
+#include "cataloguelog.h"
 #include "customsqlquery.h"
 #include "dberrors.h"
 #include "exceptions.h"
@@ -217,7 +218,7 @@ QVariantList multiInsert(const QString& table, QStringList columns, QVariantList
     text += SqlText::multiInsertTail(onConflictDoNothing, getTablePrimaryKey(table));
     QSqlQuery query(getDataBase());
     if (!query.exec(text)) {
-        qDebug().noquote() << "multiInserting " << query.lastQuery();
+        qCDebug(lcCatalogue).noquote() << "multiInserting " << query.lastQuery();
         throwDBException(QObject::tr("Can't insert data into table: %1").arg(table), query.lastError().text(),
                          query.lastQuery());
     }
@@ -239,7 +240,7 @@ QVariantList multiInsertSplit(const QString& table, QStringList columns, QVarian
                              SqlText::multiInsertTail(onConflictDoNothing, getTablePrimaryKey(table));
         QSqlQuery query(getDataBase());
         if (!query.exec(text)) {
-            qDebug().noquote() << "Split multiInserting " << query.lastQuery().left(200);
+            qCDebug(lcCatalogue).noquote() << "Split multiInserting " << query.lastQuery().left(200);
             throwDBException(QObject::tr("Can't insert data into table: %1").arg(table),
                              query.lastError().text(), query.lastQuery().left(200));
         }
@@ -250,8 +251,8 @@ QVariantList multiInsertSplit(const QString& table, QStringList columns, QVarian
     for (int i = 0; i < rows.size(); ++i) {
         values += SqlText::multiRow(rows.at(i)).toUtf8();
         if (values.size() > multiInsertSplitLimit - 1) {
-            qDebug() << "Multi In Split" << QString::fromUtf8(values).size() << i << values.size()
-                     << multiInsertSplitLimit;
+            qCDebug(lcCatalogue) << "Multi In Split" << QString::fromUtf8(values).size() << i << values.size()
+                                 << multiInsertSplitLimit;
             send();
         }
     }
@@ -271,7 +272,7 @@ void multiUpsert(const QString& table, QStringList columns, QVariantList rows, c
         casts << sqlTypeCastForColumnType(types.value(column));
     QSqlQuery query(getDataBase());
     if (!query.exec(SqlText::multiUpsert(table, columns, rows, casts, keyColumn))) {
-        qDebug().noquote() << "multiUpserting " << query.lastQuery();
+        qCDebug(lcCatalogue).noquote() << "multiUpserting " << query.lastQuery();
         throwDBException(QObject::tr("Can't upsert data into table: %1").arg(table), query.lastError().text(),
                          query.lastQuery());
     }
@@ -284,7 +285,7 @@ void multiUpdate(const QString& tableName, QStringList parNames, QVariantList ar
                 QString(), QStringLiteral("multiUpdate arguments"));
     QSqlQuery query(getDataBase());
     if (!query.exec(SqlText::multiUpdate(tableName, parNames, args, keyColumn))) {
-        qDebug().noquote() << "multiUpdating " << query.lastQuery();
+        qCDebug(lcCatalogue).noquote() << "multiUpdating " << query.lastQuery();
         throwDBException(QObject::tr("Can't update data of table: %1").arg(tableName),
                          query.lastError().text(), query.lastQuery());
     }
@@ -298,7 +299,7 @@ QVariantList multiRemoving(const QString& table, QVariantList values, const QStr
         throwDBException(QStringLiteral("multiRemoving: incorrect incoming data"), QString(), QString());
     QSqlQuery query(getDataBase());
     if (!query.exec(SqlText::multiRemoving(table, values, keyColumn, returningColumns, comparison))) {
-        qDebug().noquote() << "multiRemoving " << query.lastQuery();
+        qCDebug(lcCatalogue).noquote() << "multiRemoving " << query.lastQuery();
         throwDBException(QObject::tr("Can't remove data from table: %1").arg(table), query.lastError().text(),
                          query.lastQuery());
     }

@@ -1,5 +1,6 @@
 #include "permissions.h"
 
+#include "cataloguelog.h"
 #include "privilegetable.h"
 #include "session.h"
 
@@ -57,7 +58,7 @@ bool tableVisible(unsigned char roles, const QString& table)
 bool checkPermissionsForRoles(unsigned char roles, int command, const QString& availableInstanceName)
 {
     if (APICompatibleTable.size() != CatalogueCommandCount + 1) {
-        qWarning() << "Permission table is incomplete:" << APICompatibleTable.size() << "rows";
+        qCWarning(lcCatalogue) << "Permission table is incomplete:" << APICompatibleTable.size() << "rows";
         return false;
     }
     const bool superUser = shares(roles, SuperUser);

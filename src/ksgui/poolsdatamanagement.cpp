@@ -1,5 +1,6 @@
 #include "poolsdatamanagement.h"
 
+#include "cataloguelog.h"
 #include "customsqlquery.h"
 #include "dberrors.h"
 #include "exceptions.h"
@@ -143,7 +144,7 @@ QVariantList PoolsDataManagement::get(const QString& key)
         PoolCommonDataManagement extension(extTable, extParams, getPoolExtentionReferences(type));
         values << extension.get(id);
     }
-    qDebug() << "PoolsDataManagement::get" << values;
+    qCDebug(lcCatalogue) << "PoolsDataManagement::get" << values;
     return values;
 }
 

@@ -1,5 +1,6 @@
 #include "preparedresources.h"
 
+#include "cataloguelog.h"
 #include "clients.h"
 #include "customsqlquery.h"
 #include "dberrors.h"
@@ -280,7 +281,7 @@ void makeTableForPreparedResources()
     }
     if (missing.isEmpty())
         return;
-    qDebug().noquote()
+    qCDebug(lcCatalogue).noquote()
         << QStringLiteral("Table %1 was incomplete. Additional conditions were added.").arg(preparedTable);
     if (!query.exec(missing))
         throwDBException(QStringLiteral("ALTER TABLE %1").arg(preparedTable), query.lastError().text(),

@@ -1,5 +1,6 @@
 #include "privileges.h"
 
+#include "cataloguelog.h"
 #include "dberrors.h"
 #include "exceptions.h"
 #include "privilegetable.h"
@@ -30,7 +31,7 @@ bool run(const QString& statement)
     QSqlQuery query(getDataBase());
     if (query.exec(statement))
         return true;
-    qDebug().noquote() << "Privileges statement failed:" << statement << query.lastError().text();
+    qCDebug(lcCatalogue).noquote() << "Privileges statement failed:" << statement << query.lastError().text();
     return false;
 }
 
@@ -44,7 +45,8 @@ bool ownedSequences(const QString& table, QStringList& sequences)
 {
     QSqlQuery query(getDataBase());
     if (!query.exec(PrivilegeText::ownedSequences(table))) {
-        qDebug().noquote() << "Privileges query failed:" << query.lastQuery() << query.lastError().text();
+        qCDebug(lcCatalogue).noquote()
+            << "Privileges query failed:" << query.lastQuery() << query.lastError().text();
         return false;
     }
     while (query.next())
@@ -57,7 +59,8 @@ bool manageExtensionTables(int action, const QString& user)
 {
     QSqlQuery query(getDataBase());
     if (!query.exec(PrivilegeText::extensionTables())) {
-        qDebug().noquote() << "Privileges query failed:" << query.lastQuery() << query.lastError().text();
+        qCDebug(lcCatalogue).noquote()
+            << "Privileges query failed:" << query.lastQuery() << query.lastError().text();
         return false;
     }
     QStringList tables;

@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include "cataloguelog.h"
 #include "customsqlquery.h"
 #include "guiconfig.h"
 #include "notifier.h"
@@ -234,15 +235,15 @@ DbInitResult SessionState::initDb()
     configure(mTableModel, p);
 
     if (!mMain.isValid() || !mTableModel.isValid()) {
-        qDebug() << "DB ERROR: PSQL driver is not available or could not be loaded";
+        qCDebug(lcCatalogue) << "DB ERROR: PSQL driver is not available or could not be loaded";
         showAssert(QStringLiteral("InitDb: No PSQL driver for db"), QString());
         return DbInitNoDriver;
     }
     progress(QStringLiteral("create database objects"));
 
     if (!mMain.open() || !mTableModel.open()) {
-        qDebug().noquote() << "DB ERROR:" << mMain.lastError().text();
-        qDebug().noquote() << "DB1 ERROR:" << mTableModel.lastError().text();
+        qCDebug(lcCatalogue).noquote() << "DB ERROR:" << mMain.lastError().text();
+        qCDebug(lcCatalogue).noquote() << "DB1 ERROR:" << mTableModel.lastError().text();
         showAssert(QStringLiteral("InitDb: Fail to open db"),
                    QStringLiteral("DB name: %1.\nDB host name: %2.\nDB user name: %3.\nDB port: "
                                   "%4.\nDB connect options: sslmode=%5.\n")
@@ -287,7 +288,7 @@ void SessionState::reconnectIfNeeded(QSqlDatabase& db, int attempts)
     if (db.isOpen())
         return;
     if (gSessionEnded) {
-        qWarning().noquote() << db.connectionName() << "is not reopened: no session is open";
+        qCWarning(lcCatalogue).noquote() << db.connectionName() << "is not reopened: no session is open";
         return;
     }
     // Whatever transaction the closed connection had is gone with it.
@@ -300,7 +301,7 @@ void SessionState::reconnectIfNeeded(QSqlDatabase& db, int attempts)
         std::this_thread::sleep_for(std::chrono::milliseconds(wait));
     }
     if (db.isOpen()) {
-        qDebug().noquote() << db.connectionName() << "was successfully reconnected";
+        qCDebug(lcCatalogue).noquote() << db.connectionName() << "was successfully reconnected";
     } else {
         showAssert(QObject::tr("Lost connection to the database"),
                    db.connectionName() + QObject::tr(" could not be reconnected"));

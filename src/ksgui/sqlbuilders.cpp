@@ -1,5 +1,6 @@
 #include "sqlbuilders.h"
 
+#include "cataloguelog.h"
 #include "customsqlquery.h"
 #include "dberrors.h"
 #include "exceptions.h"
@@ -190,7 +191,8 @@ int simpleInsert(const QString& table, SqlPairs pairs, const QString& extraMessa
     const QString key = getTablePrimaryKey(table);
     QSqlQuery query(getDataBase());
     if (!query.exec(SqlText::simpleInsert(table, pairs, key)) || !query.first()) {
-        qDebug().noquote() << "Error in simpleInsert " << query.lastQuery() << query.lastError().text();
+        qCDebug(lcCatalogue).noquote()
+            << "Error in simpleInsert " << query.lastQuery() << query.lastError().text();
         const QString description =
             extraMessage.isEmpty() ? QObject::tr("Can`t exec ") + QStringLiteral("INSERT INTO %1").arg(table)
                                    : extraMessage;
@@ -206,7 +208,7 @@ bool simpleUpdate(const QString& table, SqlPairs pairs, const QString& keyColumn
         throwDBException(QStringLiteral("simpleUpdate: incorrect incoming data"), QString(), QString());
     QSqlQuery query(getDataBase());
     if (!query.exec(SqlText::simpleUpdate(table, pairs, keyColumn, key))) {
-        qDebug().noquote() << "simpleUpdate " << query.lastQuery();
+        qCDebug(lcCatalogue).noquote() << "simpleUpdate " << query.lastQuery();
         throwDBException(QObject::tr("Can't update the params for table: %1").arg(table),
                          query.lastError().text(), query.lastQuery());
     }
@@ -221,7 +223,7 @@ QVariantList simpleSelect(const QString& table, SqlPairs pairs, const QString& s
         return result;
     QSqlQuery query(getDataBase());
     if (!query.exec(SqlText::simpleSelect(table, pairs, selectColumn))) {
-        qDebug().noquote() << "simpleSelect " << query.lastQuery();
+        qCDebug(lcCatalogue).noquote() << "simpleSelect " << query.lastQuery();
         throwDBException(QObject::tr("Can't select data from table: %1").arg(table), query.lastError().text(),
                          query.lastQuery());
     }

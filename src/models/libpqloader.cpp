@@ -1,4 +1,5 @@
 #include "libpqloader.h"
+#include "modelslog.h"
 
 #include <QtGlobal>
 
@@ -21,7 +22,7 @@ bool load(Api& api)
     // Never closed: results may outlive any one model.
     void* library = dlopen(libraryName, RTLD_NOW | RTLD_LOCAL);
     if (!library) {
-        qWarning("Cannot load %s: %s", libraryName, dlerror());
+        qCWarning(lcModels, "Cannot load %s: %s", libraryName, dlerror());
         return false;
     }
     const bool complete =
@@ -39,7 +40,7 @@ bool load(Api& api)
         resolve(library, "PQsetResultAttrs", api.setResultAttrs) &&
         resolve(library, "PQsetvalue", api.setvalue);
     if (!complete)
-        qWarning("%s lacks a function the table models use", libraryName);
+        qCWarning(lcModels, "%s lacks a function the table models use", libraryName);
     return complete;
 }
 

@@ -1,6 +1,7 @@
 #include "model.h"
 
 #include "libpqloader.h"
+#include "modelslog.h"
 #include "poolhandoff.h"
 #include "session.h"
 
@@ -54,7 +55,7 @@ Model::Model(QObject* parent) : QObject(parent)
 {
     QSqlDatabase db = KSGUI::SessionState::instance().tableModelDb();
     if (!db.isOpen())
-        qWarning() << "Model created without an open table-model connection";
+        qCWarning(lcModels) << "Model created without an open table-model connection";
     proxyModel = new CustomProxyMultifilterModel(this);
     mFirstModel = new UniversalModel(this, db);
     mSecondModel = new UniversalModel(this, db);
@@ -72,7 +73,7 @@ bool Model::typeIs(std::initializer_list<int> types, const char* where) const
 {
     if (std::find(types.begin(), types.end(), mModelType) != types.end())
         return true;
-    qWarning().noquote()
+    qCWarning(lcModels).noquote()
         << QStringLiteral("Model::%1 is not for model type %2").arg(QLatin1String(where)).arg(mModelType);
     return false;
 }
@@ -100,7 +101,7 @@ QAbstractItemModel* Model::getModel()
 void Model::setModelType(int modelType)
 {
     if (modelType < 0 || modelType > 4) {
-        qWarning() << "Model::setModelType: no such type" << modelType;
+        qCWarning(lcModels) << "Model::setModelType: no such type" << modelType;
         return;
     }
     mModelType = modelType;
@@ -195,7 +196,7 @@ bool Model::countRows(QSqlDatabase& db, const QString& query, quint64 generation
 {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM (%1) AS CNT").arg(query)) || !q.first()) {
-        qDebug().noquote() << tr("[Error] Can`t get size of query: %1").arg(query);
+        qCDebug(lcModels).noquote() << tr("[Error] Can`t get size of query: %1").arg(query);
         return false;
     }
     const uint n = q.value(0).toUInt();
@@ -231,13 +232,13 @@ bool Model::runQuery(QSqlDatabase& db, const QString& text, std::shared_ptr<cons
 {
     PGconn* conn = nativeConnection(db);
     if (!conn) {
-        qDebug().noquote() << "Model: no open catalogue connection:" << db.lastError().text();
+        qCDebug(lcModels).noquote() << "Model: no open catalogue connection:" << db.lastError().text();
         return false;
     }
     QString error;
     out = ResultData::fetch(conn, text.toUtf8(), visit, error, visited);
     if (!out)
-        qDebug().noquote() << error << "\nQuery was:" << text;
+        qCDebug(lcModels).noquote() << error << "\nQuery was:" << text;
     return out != nullptr;
 }
 
@@ -249,8 +250,8 @@ void Model::refresh(const Job& job)
     // a table that is not refreshed by a timer would otherwise never show the rows it asked for.
     std::unique_lock<std::mutex> lock(KSGUI::SessionState::instance().dbMutex(), std::try_to_lock);
     if (!lock.owns_lock()) {
-        qDebug().noquote() << QStringLiteral("locking in Model::select() : ") + job.query.right(40)
-                           << QThread::currentThreadId();
+        qCDebug(lcModels).noquote() << QStringLiteral("locking in Model::select() : ") + job.query.right(40)
+                                    << QThread::currentThreadId();
         lock.lock();
     }
     quint64 waiting = job.generation;
@@ -274,7 +275,7 @@ void Model::refresh(const Job& job)
         countOk = countRows(db, job.query, job.generation);
     if (!dataOk || !countOk) {
         if (!gFailureLogged.exchange(true))
-            qDebug().noquote()
+            qCDebug(lcModels).noquote()
                 << tr("Can`t get model %1. SQL query has failed.").arg(dataOk ? tr("size") : tr("data"));
         return;
     }
@@ -495,7 +496,7 @@ void Model::setRows(const QVariantList& values, int columns)
 {
     const ksm::pq::Api* pq = ksm::pq::api();
     if (!pq || columns <= 0) {
-        qWarning() << "Model::setRows: no rows can be made of" << columns << "columns";
+        qCWarning(lcModels) << "Model::setRows: no rows can be made of" << columns << "columns";
         return;
     }
     queryChanged();
@@ -505,7 +506,7 @@ void Model::setRows(const QVariantList& values, int columns)
     mPaginationTail.clear();
     PGresult* result = localResult(*pq, values, columns);
     if (!result) {
-        qWarning() << "Model::setRows: the rows could not be stored";
+        qCWarning(lcModels) << "Model::setRows: the rows could not be stored";
         return;
     }
     auto data = std::make_shared<const ResultData>(result);

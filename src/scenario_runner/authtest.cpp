@@ -2,6 +2,7 @@
 
 #include "authorizer.h"
 #include "maintest.h"
+#include "scenariolog.h"
 
 #include <QDebug>
 #include <QtTest/QtTest>
@@ -40,6 +41,6 @@ void AuthTest::AuthTest2()
             QVERIFY2(runner->resetDB(), "MainTest::getInstance()->resetDB()");
             sleep(runner->pauseSeconds);
         }
-        qDebug() << "";
+        qCDebug(lcScenario) << "";
     }
 }

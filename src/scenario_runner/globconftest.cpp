@@ -1,5 +1,6 @@
 #include "globconftest.h"
 
+#include "scenariolog.h"
 #include "scenariosteps.h"
 
 #include <QDebug>
@@ -15,7 +16,7 @@ public:
     ~Restore()
     {
         if (!mDone && !scenario::runCatalogue(QStringLiteral("updateGlobalConfiguration"), mValues).toBool())
-            qWarning() << "The global configuration could not be restored";
+            qCWarning(lcScenario) << "The global configuration could not be restored";
     }
     bool now()
     {

@@ -18,6 +18,7 @@
 #include "remotereplicstest.h"
 #include "reportstest.h"
 #include "rulestest.h"
+#include "scenariolog.h"
 #include "tapelibrariestest.h"
 #include "universaltest.h"
 #include "urgentbackuptest.h"
@@ -157,12 +158,12 @@ void MainTest::analyseParameters(QStringList& parsList)
         }
     }
 
-    qDebug() << "KSM2 TESTS #####################"
-             << QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
-    qDebug() << "The following input parameters were received from command line:";
-    qDebug() << "Host:" << hostName << "Path:" << testListPath << "DB clear:" << clearDb
-             << "DB fill:" << fillDb;
-    qDebug() << "";
+    qCDebug(lcScenario) << "KSM2 TESTS #####################"
+                        << QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    qCDebug(lcScenario) << "The following input parameters were received from command line:";
+    qCDebug(lcScenario) << "Host:" << hostName << "Path:" << testListPath << "DB clear:" << clearDb
+                        << "DB fill:" << fillDb;
+    qCDebug(lcScenario) << "";
 }
 
 void MainTest::registerTestTypes()
@@ -199,7 +200,7 @@ bool MainTest::loadFailed(const QString& problem)
     classResults.clear();
     testTable.clear();
     overallResult = false;
-    qWarning().noquote() << QStringLiteral("Test list \"%1\": %2").arg(testListPath, problem);
+    qCWarning(lcScenario).noquote() << QStringLiteral("Test list \"%1\": %2").arg(testListPath, problem);
     return false;
 }
 
@@ -207,20 +208,20 @@ bool MainTest::parseFromJSON()
 {
     QFile file(testListPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "Cant open json file with tests";
+        qCWarning(lcScenario) << "Cant open json file with tests";
         return loadFailed(QStringLiteral("cannot be opened: %1").arg(file.errorString()));
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        qWarning() << parseError.errorString();
+        qCWarning(lcScenario) << parseError.errorString();
         return loadFailed(QStringLiteral("is not JSON: %1 at offset %2")
                               .arg(parseError.errorString())
                               .arg(parseError.offset));
     }
     const QJsonArray classes = document.array();
     if (classes.isEmpty()) {
-        qWarning() << "jsonClassArray is empty";
+        qCWarning(lcScenario) << "jsonClassArray is empty";
         return loadFailed(document.isArray() ? QStringLiteral("holds no class entry")
                                              : QStringLiteral("is not an array of class entries"));
     }
@@ -230,7 +231,7 @@ bool MainTest::parseFromJSON()
     for (int c = 0; c < classes.size(); ++c) {
         const QString at = QStringLiteral("[%1]").arg(c);
         if (!classes.at(c).isObject()) {
-            qWarning() << classes.at(c) << " jsonClassArray's element is not an object!";
+            qCWarning(lcScenario) << classes.at(c) << " jsonClassArray's element is not an object!";
             return loadFailed(QStringLiteral("entry %1 is not an object").arg(at));
         }
         const QJsonObject entry = classes.at(c).toObject();
@@ -244,7 +245,7 @@ bool MainTest::parseFromJSON()
             return loadFailed(QStringLiteral("entry %1.slots is not an array").arg(at));
         const QJsonArray slotArray = entry.value(QLatin1String("slots")).toArray();
         if (slotArray.isEmpty()) {
-            qWarning() << classes.at(c) << "jsonSlotsArray is empty";
+            qCWarning(lcScenario) << classes.at(c) << "jsonSlotsArray is empty";
             continue;
         }
         SlotTable slotTable;
@@ -260,7 +261,7 @@ bool MainTest::parseFromJSON()
             const QString slotName = slot.value(QLatin1String("slotname")).toString();
             const QJsonArray tests = slot.value(QLatin1String("tests")).toArray();
             if (tests.isEmpty())
-                qWarning() << slotArray.at(s) << "jsonTestsArray is empty";
+                qCWarning(lcScenario) << slotArray.at(s) << "jsonTestsArray is empty";
             const int count = testsToRead(slot, tests.size());
             for (int t = 0; t < count; ++t) {
                 const QString testAt = QStringLiteral("%1.tests[%2]").arg(slotAt).arg(t);
@@ -271,7 +272,7 @@ bool MainTest::parseFromJSON()
                     return loadFailed(QStringLiteral("entry %1.functions is not an array").arg(testAt));
                 const QJsonArray functions = test.toObject().value(QLatin1String("functions")).toArray();
                 if (functions.isEmpty())
-                    qWarning() << "jsonFunctionsArray is empty";
+                    qCWarning(lcScenario) << "jsonFunctionsArray is empty";
                 TestSequence sequence;
                 for (int f = 0; f < functions.size(); ++f) {
                     const QString functionAt = QStringLiteral("%1.functions[%2]").arg(testAt).arg(f);
@@ -305,7 +306,7 @@ bool MainTest::runTest(const QString& className)
                          ? QMetaType::type(className.toLocal8Bit().constData())
                          : int(QMetaType::UnknownType);
     if (type == QMetaType::UnknownType) {
-        qWarning().noquote() << QStringLiteral("No scenario class is named %1").arg(className);
+        qCWarning(lcScenario).noquote() << QStringLiteral("No scenario class is named %1").arg(className);
         return false;
     }
     void* object = QMetaType::create(type);
@@ -313,10 +314,11 @@ bool MainTest::runTest(const QString& className)
     try {
         failed = QTest::qExec(static_cast<QObject*>(object), 0, nullptr);
     } catch (const std::exception& e) {
-        qWarning().noquote() << QStringLiteral("Scenario %1 ended with an exception: %2")
-                                    .arg(className, QString::fromUtf8(e.what()));
+        qCWarning(lcScenario).noquote() << QStringLiteral("Scenario %1 ended with an exception: %2")
+                                               .arg(className, QString::fromUtf8(e.what()));
     } catch (...) {
-        qWarning().noquote() << QStringLiteral("Scenario %1 ended with an exception").arg(className);
+        qCWarning(lcScenario).noquote()
+            << QStringLiteral("Scenario %1 ended with an exception").arg(className);
     }
     QMetaType::destroy(type, object);
     return failed == 0;
@@ -383,7 +385,7 @@ QVariantList MainTest::getParams(const TestSequence& test, const QString& name) 
     for (const TestFunction& function : test)
         if (function.name == name)
             return function.parameters;
-    qWarning().noquote() << QStringLiteral("The test has no function %1").arg(name);
+    qCWarning(lcScenario).noquote() << QStringLiteral("The test has no function %1").arg(name);
     return {};
 }
 
@@ -421,7 +423,7 @@ void MainTest::addNote(const QString& className, const QString& note)
         classResults.at(runningEntry).first == className)
         classNotes[runningEntry] << note;
     else
-        qWarning().noquote() << className << note;
+        qCWarning(lcScenario).noquote() << className << note;
 }
 
 bool MainTest::isFill() const

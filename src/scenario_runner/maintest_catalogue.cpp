@@ -5,6 +5,7 @@
 #include "ksrequesttoserverenum.h"
 #include "maintest.h"
 #include "privileges.h"
+#include "scenariolog.h"
 #include "session.h"
 #include "sqlbuilders.h"
 
@@ -173,7 +174,7 @@ int MainTest::getCommand(const QString& name)
     // An unknown name must not fall to 0: that number deletes a backup.
     const auto it = commandNames().constFind(name);
     if (it == commandNames().constEnd()) {
-        qWarning().noquote() << QStringLiteral("Unknown test-function name: %1").arg(name);
+        qCWarning(lcScenario).noquote() << QStringLiteral("Unknown test-function name: %1").arg(name);
         return unknownCommand;
     }
     return it.value();

@@ -5,6 +5,7 @@
 #include "ksrequesttoserverenum.h"
 #include "maintest.h"
 #include "notifier.h"
+#include "scenariolog.h"
 #include "session.h"
 
 #include <QDebug>
@@ -60,7 +61,7 @@ QVariant runCatalogue(const QString& functionName, const QVariantList& args)
 {
     const int command = MainTest::getCommand(functionName);
     if (command < KSDbEnum::RemoveArchiveByRecordId || command >= KSDbEnum::Count) {
-        qWarning().noquote() << QStringLiteral("%1 is not a catalogue command").arg(functionName);
+        qCWarning(lcScenario).noquote() << QStringLiteral("%1 is not a catalogue command").arg(functionName);
         return QVariant();
     }
     return execCatalogue(command, args);
@@ -103,7 +104,7 @@ ServerAnswer runServer(const QString& functionName, const QVariantList& args)
     QObject::disconnect(assertion);
     answer.accepted = answer.value.isValid() && answer.refusal.isEmpty();
     if (answer.accepted)
-        qDebug().noquote()
+        qCDebug(lcScenario).noquote()
             << QStringLiteral("Server answered %1: %2").arg(functionName, answer.value.toString());
     return answer;
 }

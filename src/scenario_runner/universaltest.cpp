@@ -3,6 +3,7 @@
 #include "authorizer.h"
 #include "ksdbenum.h"
 #include "maintest.h"
+#include "scenariolog.h"
 #include "scenariosteps.h"
 
 #include <QDebug>
@@ -25,14 +26,14 @@ void UniversalTest::operateUniversalTest()
             const QStringList names = runner->getFunctionNames(test);
             // The reset asks nothing, so it runs only when the clear option was given.
             if (!first && runner->isClear()) {
-                qDebug() << "Base is cleared for new universal test sequence";
+                qCDebug(lcScenario) << "Base is cleared for new universal test sequence";
                 QVERIFY2(runner->resetDB(), "MainTest::getInstance()->resetDB()");
                 sleep(runner->pauseSeconds);
             }
             first = false;
             for (const QString& fName : names) {
                 const QVariantList parList = runner->getParams(test, fName);
-                qDebug() << "Universal test for function: " << fName << " is performing...";
+                qCDebug(lcScenario) << "Universal test for function: " << fName << " is performing...";
                 const int command = MainTest::getCommand(fName);
                 // Unknown names and server commands are refused: only catalogue commands run here.
                 if (command < KSDbEnum::RemoveArchiveByRecordId || command >= KSDbEnum::Count)

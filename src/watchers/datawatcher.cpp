@@ -6,6 +6,7 @@
 #include "guiconfig.h"
 #include "notifier.h"
 #include "session.h"
+#include "watcherslog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -151,8 +152,8 @@ void DataWatcher::sendServiceMode(bool value)
         Notifier::getInstance()->showWarning(QString::fromUtf8(e.what()), QString(), {});
         return;
     } catch (...) {
-        qCritical().noquote() << "Unexpected error during exec" << query.lastError().text()
-                              << query.lastQuery();
+        qCCritical(lcWatchers).noquote()
+            << "Unexpected error during exec" << query.lastError().text() << query.lastQuery();
         return;
     }
     {

@@ -4,6 +4,7 @@
 #include "notifier.h"
 #include "permissions.h"
 #include "poolhandoff.h"
+#include "watcherslog.h"
 
 #include <QDebug>
 #include <QMetaObject>
@@ -67,7 +68,7 @@ void HealthCheck::finish(bool ok, const QString& text)
         emit answered(text);
         return;
     }
-    qWarning().noquote() << QStringLiteral("[Warning %1]").arg(healthCommand) << text;
+    qCWarning(lcWatchers).noquote() << QStringLiteral("[Warning %1]").arg(healthCommand) << text;
     const bool report = !mFailureShown;
     if (report) {
         mFailureShown = true;

@@ -43,6 +43,7 @@ void WatcherWorker::waitForIdle()
 
 #include "customsqlquery.h"
 #include "session.h"
+#include "watcherslog.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -78,11 +79,12 @@ bool FirstRowReader::read(QSqlDatabase& db, const QString& statement, QSqlRecord
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
         if (failure != mLastFailure)
-            qWarning().noquote() << QStringLiteral("%1: %2").arg(QLatin1String(mWho), failure);
+            qCWarning(lcWatchers).noquote() << QStringLiteral("%1: %2").arg(QLatin1String(mWho), failure);
     } catch (...) {
         failure = query.lastError().text();
         if (failure != mLastFailure)
-            qCritical().noquote() << "Unexpected error during exec" << failure << query.lastQuery();
+            qCCritical(lcWatchers).noquote()
+                << "Unexpected error during exec" << failure << query.lastQuery();
     }
     mLastFailure = failure;
     return false;

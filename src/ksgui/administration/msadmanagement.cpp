@@ -1,5 +1,6 @@
 #include "msadmanagement.h"
 
+#include "cataloguelog.h"
 #include "customsqlquery.h"
 #include "dberrors.h"
 #include "exceptions.h"
@@ -166,7 +167,7 @@ void updateLdapGroups(const ServerRequest& ask)
     const QStringList groups = ask(ldapGroupsRequest, QVariantList(), QVariantList())
                                    .toString()
                                    .split(QLatin1Char(':'), Qt::KeepEmptyParts);
-    qDebug() << "outLust" << groups;
+    qCDebug(lcCatalogue) << "outLust" << groups;
 }
 
 } // namespace KSGUI

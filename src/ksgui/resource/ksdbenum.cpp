@@ -1,5 +1,6 @@
 #include "ksdbenum.h"
 
+#include "cataloguelog.h"
 #include "commandwiring.h"
 #include "customsqlquery.h"
 #include "exceptions.h"
@@ -139,7 +140,7 @@ KSDbEnum* KSDbEnum::getInstance()
 void KSDbEnum::init()
 {
     std::call_once(gFilled, [] {
-        qDebug() << "init KSDbEnum";
+        qCDebug(lcCatalogue) << "init KSDbEnum";
         gCommands.resize(Count);
         for (int command = 0; command < Count; ++command)
             gCommands[command] = unavailableHandler(command);
@@ -226,8 +227,9 @@ QVariant KSDbEnum::exec(int command, QVariantList args, bool repeatInFailIfAvail
         // Only an attempt that provably left nothing behind may run again: one that committed
         // part of its work, or whose commit failed, is reported as it stands.
         if (repeatInFailIfAvailable && KSGUI::WriteJournal::leftNothing()) {
-            qWarning().noquote() << QStringLiteral("SQL query has failed. Trying repeat. Command: %1")
-                                        .arg(commandName(command));
+            qCWarning(lcCatalogue).noquote()
+                << QStringLiteral("SQL query has failed. Trying repeat. Command: %1")
+                       .arg(commandName(command));
             repeat = true;
         } else {
             reportFailure(command, QStringLiteral("[DBError %1]"), QString::fromUtf8(e.what()), AsError);
@@ -246,7 +248,7 @@ QVariant KSDbEnum::exec(int command, QVariantList args, bool repeatInFailIfAvail
 
 void KSDbEnum::reportFailure(int command, const QString& prefix, const QString& text, int kind)
 {
-    qDebug().noquote() << prefix.arg(command) << text;
+    qCDebug(lcCatalogue).noquote() << prefix.arg(command) << text;
     const QString message = QStringLiteral("Command: %1 [%2]").arg(command).arg(commandName(command));
     Notifier* notifier = Notifier::getInstance();
     switch (kind) {

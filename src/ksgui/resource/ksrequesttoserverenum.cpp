@@ -5,6 +5,7 @@
 #include "permissions.h"
 #include "session.h"
 
+#include "cataloguelog.h"
 #include "ks_server_exchange.h"
 
 #include <QCoreApplication>
@@ -272,8 +273,8 @@ QString debugText(const QVariant& value)
 
 void logReplyEntry(const QString& name, const QVariant& value)
 {
-    qDebug().noquote() << QStringLiteral("From server, result of command %1 :\r\n").arg(name) +
-                              debugText(value).left(500);
+    qCDebug(lcCatalogue).noquote() << QStringLiteral("From server, result of command %1 :\r\n").arg(name) +
+                                          debugText(value).left(500);
 }
 
 } // namespace
@@ -302,7 +303,7 @@ KSRequestToServerEnum* KSRequestToServerEnum::getInstance()
 QString KSRequestToServerEnum::getCommandString(int command)
 {
     if (!inRange(command)) {
-        qWarning() << "No server command has the number" << command;
+        qCWarning(lcCatalogue) << "No server command has the number" << command;
         return QString();
     }
     return commandStrings.value(command);
@@ -311,7 +312,7 @@ QString KSRequestToServerEnum::getCommandString(int command)
 std::function<QVariant(QList<QVariant>)> KSRequestToServerEnum::commandStringHandler(int command)
 {
     if (!inRange(command)) {
-        qWarning() << "No server command has the number" << command;
+        qCWarning(lcCatalogue) << "No server command has the number" << command;
         return [](QList<QVariant>) { return QVariant(); };
     }
     const QString text = commandStrings.value(command);
@@ -334,7 +335,7 @@ QVariant KSRequestToServerEnum::exec(int command, QVariantList args, QVariantLis
     // A number from QML outside the catalogue is the caller's mistake: report it, go on running.
     if (!inRange(command)) {
         const QString text = QStringLiteral("No server command has the number %1").arg(command);
-        qDebug().noquote() << QStringLiteral("[Assert %1] ").arg(command) + text;
+        qCDebug(lcCatalogue).noquote() << QStringLiteral("[Assert %1] ").arg(command) + text;
         Notifier::getInstance()->showError(
             QStringLiteral("Command: %1 [%2]").arg(command).arg(QStringLiteral("?")), text, QVariantList());
         return QVariant();
@@ -347,7 +348,8 @@ QVariant KSRequestToServerEnum::exec(int command, QVariantList args, QVariantLis
     auto report = [&](const char* prefix, const std::exception& e,
                       void (Notifier::*show)(QString, QString, QVariantList)) {
         const QString text = QString::fromUtf8(e.what());
-        qDebug().noquote() << QStringLiteral("[%1 %2] ").arg(QLatin1String(prefix)).arg(command) + text;
+        qCDebug(lcCatalogue).noquote()
+            << QStringLiteral("[%1 %2] ").arg(QLatin1String(prefix)).arg(command) + text;
         (notifier->*show)(details, text, QVariantList());
     };
     try {
@@ -372,7 +374,7 @@ QVariant KSRequestToServerEnum::exec(int command, QVariantList args, QVariantLis
     } catch (const std::exception& e) {
         report("Exception", e, &Notifier::showError);
     } catch (...) {
-        qDebug().noquote() << QStringLiteral("[Exception %1] unknown exception").arg(command);
+        qCDebug(lcCatalogue).noquote() << QStringLiteral("[Exception %1] unknown exception").arg(command);
         notifier->showError(details, QStringLiteral("Unknown exception"), QVariantList());
     }
     emit finished();
@@ -445,7 +447,7 @@ QString KSRequestToServerEnum::maskedRequest(const QString& request) const
 
 void KSRequestToServerEnum::printCommonRequest(QString request)
 {
-    qDebug().noquote() << QStringLiteral("To server: ") + maskedRequest(request);
+    qCDebug(lcCatalogue).noquote() << QStringLiteral("To server: ") + maskedRequest(request);
 }
 
 void KSRequestToServerEnum::printServerReply(int command, const QVariant& reply) const
@@ -466,6 +468,6 @@ void KSRequestToServerEnum::printServerReply(int command, const QVariant& reply)
         for (int i = 0; i < count; ++i)
             logReplyEntry(name, items.at(i));
     } else {
-        qDebug() << reply;
+        qCDebug(lcCatalogue) << reply;
     }
 }

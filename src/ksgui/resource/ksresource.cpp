@@ -1,5 +1,6 @@
 #include "ksresource.h"
 
+#include "cataloguelog.h"
 #include "ksdbenum.h"
 #include "ksrequesttoserverenum.h"
 
@@ -15,8 +16,8 @@ QVariant KSResource::post(const QVariant& var)
 {
     QVariantList args = var.toList();
     if (args.isEmpty()) {
-        qWarning() << "KSResource::post:"
-                   << "!args.isEmpty()";
+        qCWarning(lcCatalogue) << "KSResource::post:"
+                               << "!args.isEmpty()";
         return QVariant();
     }
     const int command = args.takeFirst().toInt();
@@ -43,7 +44,7 @@ QVariant KSResource::get(const QVariant&)
 
 bool KSResource::update()
 {
-    qWarning() << "KSResource::update is not supported";
+    qCWarning(lcCatalogue) << "KSResource::update is not supported";
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "resourcecontainer.h"
 
+#include "cataloguelog.h"
 #include "exceptions.h"
 #include "ksdbenum.h"
 #include "ksrequesttoserverenum.h"
@@ -20,7 +21,7 @@ constexpr int lastServerCommand = 340;
 void reportEscaped(int command, const QString& prefix, const QString& text,
                    void (Notifier::*show)(QString, QString, QVariantList))
 {
-    qDebug().noquote() << prefix.arg(command) << text;
+    qCDebug(lcCatalogue).noquote() << prefix.arg(command) << text;
     (Notifier::getInstance()->*show)(
         QStringLiteral("Command: %1 [%2]").arg(command).arg(KSDbEnum::commandName(command)), text,
         QVariantList());
@@ -53,8 +54,8 @@ QObject* ResourceContainer::registerResource(AbstractResource* resource)
 AbstractResource* ResourceContainer::checked(int id, const char* operation) const
 {
     if (!(static_cast<int>(mContainer.size()) > id && id >= 0)) {
-        qWarning() << "ResourceContainer::" << operation << ":"
-                   << "static_cast<int>(mContainer.size()) > id && id >= 0" << id;
+        qCWarning(lcCatalogue) << "ResourceContainer::" << operation << ":"
+                               << "static_cast<int>(mContainer.size()) > id && id >= 0" << id;
         return nullptr;
     }
     return mContainer[static_cast<size_t>(id)];
@@ -144,7 +145,7 @@ QVariant ResourceContainer::execPrivate(int command, QVariantList args)
             return KSDbEnum::getInstance()->exec(command, args, true);
         if (command >= firstServerCommand && command <= lastServerCommand)
             return KSRequestToServerEnum::getInstance()->exec(command, args, QVariantList());
-        qInfo() << "Unknown command:" << command << "with args:" << args;
+        qCInfo(lcCatalogue) << "Unknown command:" << command << "with args:" << args;
     } catch (const KSGUI::Warning& e) {
         reportEscaped(command, QStringLiteral("[Warning %1]"), QString::fromUtf8(e.what()),
                       &Notifier::showWarning);

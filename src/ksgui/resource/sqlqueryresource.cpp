@@ -1,5 +1,6 @@
 #include "sqlqueryresource.h"
 
+#include "cataloguelog.h"
 #include "exceptions.h"
 #include "notifier.h"
 #include "session.h"
@@ -28,7 +29,7 @@ SqlQueryResource::SqlQueryResource(const QString& query, QObject* parent)
     : AbstractResource(parent), mQueryText(query)
 {
     if (!update()) {
-        qDebug() << "SQL query of SqlQueryResource has failed. Trying repeat.";
+        qCDebug(lcCatalogue) << "SQL query of SqlQueryResource has failed. Trying repeat.";
         update();
     }
 }
@@ -48,7 +49,7 @@ bool SqlQueryResource::update()
         mQuery->finish();
     if (mQuery->exec(mQueryText))
         return true;
-    qDebug().noquote() << "[Error]" << mQueryText << mQuery->lastError().text();
+    qCDebug(lcCatalogue).noquote() << "[Error]" << mQueryText << mQuery->lastError().text();
     return false;
 }
 
@@ -70,8 +71,8 @@ QVariant SqlQueryResource::get(const QVariant& var)
         return valueWhere(list.at(0), list.at(1), list.at(2));
     default:
         // A caller's mistake; answered without ending the program.
-        qWarning() << "SqlQueryResource::get:"
-                   << "!\"Unknown type\"" << list;
+        qCWarning(lcCatalogue) << "SqlQueryResource::get:"
+                               << "!\"Unknown type\"" << list;
         return QVariant();
     }
 }
@@ -144,13 +145,13 @@ QVariant SqlQueryResource::post(const QVariant& var)
 void SqlQueryResource::print()
 {
     if (!mQuery) {
-        qDebug() << "Error printing";
+        qCDebug(lcCatalogue) << "Error printing";
         return;
     }
     const int columns = mQuery->record().count();
-    qDebug().noquote() << "######## Print:" << mQueryText << "column:" << columns;
+    qCDebug(lcCatalogue).noquote() << "######## Print:" << mQueryText << "column:" << columns;
     for (bool row = mQuery->first(); row; row = mQuery->next()) {
         for (int i = 0; i < columns; ++i)
-            qDebug() << i << mQuery->value(i);
+            qCDebug(lcCatalogue) << i << mQuery->value(i);
     }
 }

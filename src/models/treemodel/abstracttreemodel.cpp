@@ -1,6 +1,7 @@
 #include "abstracttreemodel.h"
 
 #include "exceptions.h"
+#include "modelslog.h"
 #include "notifier.h"
 
 #include <QDebug>
@@ -140,7 +141,7 @@ bool AbstractTreeModel::check(bool condition, const char* place, const char* tex
     if (!condition) {
         const QString message =
             KSGUI::assertText(QString::fromLatin1(place), QString::fromLatin1(text), __FILE__, __LINE__);
-        qCritical().noquote() << message;
+        qCCritical(lcModels).noquote() << message;
         Notifier::getInstance()->showAssert(message);
     }
     return condition;
@@ -212,16 +213,16 @@ QHash<int, QByteArray> AbstractTreeModel::roleNames() const
 
 void AbstractTreeModel::logIndex(const QModelIndex& index)
 {
-    qDebug() << "row" << index.row() << "column" << index.column() << "valid" << index.isValid();
+    qCDebug(lcModels) << "row" << index.row() << "column" << index.column() << "valid" << index.isValid();
     const CustomType* value = cellOf(data(index, FirstRole));
-    qDebug() << "text" << (value ? value->text() : QString()) << "id" << (value ? value->id() : 0);
-    qDebug() << "col0" << data(index, FirstRole);
+    qCDebug(lcModels) << "text" << (value ? value->text() : QString()) << "id" << (value ? value->id() : 0);
+    qCDebug(lcModels) << "col0" << data(index, FirstRole);
     QStringList parts;
     for (int c = 0; c < 3; ++c) {
         const CustomType* cell = cellOf(data(index, FirstRole + c));
         parts << QString::number(cell ? cell->id() : 0) << (cell ? cell->text() : QString());
     }
-    qDebug().noquote() << "p:" << parts.join(QLatin1Char(' '));
+    qCDebug(lcModels).noquote() << "p:" << parts.join(QLatin1Char(' '));
 }
 
 int AbstractTreeModel::getLevel(const QModelIndex& index) const

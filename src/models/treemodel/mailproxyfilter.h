@@ -2,6 +2,7 @@
 // What the three mail proxies share: the source check and the status of a source row.
 #include "abstracttreemodel.h"
 #include "exceptions.h"
+#include "modelslog.h"
 #include "notifier.h"
 
 #include <QDebug>
@@ -12,7 +13,7 @@ template <class Variant> bool mailSourceMatches(QAbstractItemModel* model)
         return true;
     const QString message =
         KSGUI::assertText(QStringLiteral("filterAcceptsRow"), QStringLiteral("model"), __FILE__, __LINE__);
-    qCritical().noquote() << message;
+    qCCritical(lcModels).noquote() << message;
     Notifier::getInstance()->showAssert(message);
     return false;
 }

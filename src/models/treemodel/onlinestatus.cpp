@@ -1,6 +1,7 @@
 #include "onlinestatus.h"
 
 #include "authorizer.h"
+#include "modelslog.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -18,8 +19,8 @@ bool readOnlineStatus(QSqlDatabase& db, const QString& table, const QString& key
             .arg(keyColumn, QString::number(Authorizer::getInstance()->clientTimeout()), table);
     QSqlQuery query(db);
     if (!query.exec(statement) || !query.next()) {
-        qWarning().noquote() << QStringLiteral("SELECT from %1").arg(table) << query.lastError().text()
-                             << statement;
+        qCWarning(lcModels).noquote()
+            << QStringLiteral("SELECT from %1").arg(table) << query.lastError().text() << statement;
         return false;
     }
     do

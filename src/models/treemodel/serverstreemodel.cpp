@@ -1,6 +1,7 @@
 #include "serverstreemodel.h"
 
 #include "authorizer.h"
+#include "modelslog.h"
 #include "onlinestatus.h"
 
 #include <QDebug>
@@ -32,7 +33,7 @@ void ServersTreeModel::addStorages(const QString& statement, const QString& plac
 {
     QSqlQuery query(KSGUI::getDataBase());
     if (!query.exec(statement)) {
-        qDebug().noquote() << place << query.lastError().text();
+        qCDebug(lcModels).noquote() << place << query.lastError().text();
         return;
     }
     const int poolColumn = withDescription ? 3 : 2;
@@ -86,8 +87,8 @@ void ServersTreeModel::initPools()
             "select pool_list.id, pool_list.pool_name, pool_list.description, pool_list.media_server, "
             "destination_storage_types.storage_type from pool_list, destination_storage_types where "
             "pool_list.pool_type = destination_storage_types.id order by pool_type"))) {
-        qDebug().noquote() << "[Error] ServersTreeModel::initPools, select from pool_list"
-                           << query.lastError().text();
+        qCDebug(lcModels).noquote() << "[Error] ServersTreeModel::initPools, select from pool_list"
+                                    << query.lastError().text();
         return;
     }
     mPoolsByServer.clear();
@@ -111,8 +112,8 @@ void ServersTreeModel::init()
     QSqlQuery query(KSGUI::getDataBase());
     if (!query.exec(
             QStringLiteral("select id, hostname, description, version from media_servers ORDER BY id"))) {
-        qDebug().noquote() << "[Error] ServersTreeModel::init, select from media_servers"
-                           << query.lastError().text();
+        qCDebug(lcModels).noquote() << "[Error] ServersTreeModel::init, select from media_servers"
+                                    << query.lastError().text();
         return;
     }
     TreeItem* root = rootItem();

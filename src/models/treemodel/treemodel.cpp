@@ -3,6 +3,7 @@
 #include "authorizer.h"
 #include "mailionproxytreemodel.h"
 #include "mailiontreemodel.h"
+#include "modelslog.h"
 #include "objectstreemodel.h"
 #include "poolhandoff.h"
 #include "rupostproxytreemodel.h"
@@ -49,7 +50,7 @@ void TreeModel::waitForWork()
 void TreeModel::setTreeType(int modelType)
 {
     if (modelType < 0 || modelType >= TreeCount) {
-        qCritical()
+        qCCritical(lcModels)
             << "ASSERT failure in TreeModel::setTreeType: \"modelType >= 0 && modelType < TreeCount\"";
         return;
     }
@@ -138,7 +139,7 @@ QAbstractItemModel* TreeModel::getMailProxyModel()
     case RupostTree:
         return getRupostProxyModel();
     default:
-        qWarning() << "Can't get model for this tree type";
+        qCWarning(lcModels) << "Can't get model for this tree type";
         return nullptr;
     }
 }
@@ -152,7 +153,8 @@ void TreeModel::updateModel()
         if (!lock.owns_lock()) {
             std::ostringstream id;
             id << std::this_thread::get_id();
-            qDebug().noquote() << "locking in TreeModel::updateModel() " << QString::fromStdString(id.str());
+            qCDebug(lcModels).noquote()
+                << "locking in TreeModel::updateModel() " << QString::fromStdString(id.str());
             emit bufferUpdateInterrupted();
             return;
         }

@@ -1,0 +1,3 @@
+#include "ks_transport_log.h"
+
+Q_LOGGING_CATEGORY(lcTransport, "ksm.transport")

@@ -1,0 +1,3 @@
+#include "watcherslog.h"
+
+Q_LOGGING_CATEGORY(lcWatchers, "ksm.watchers")
