@@ -218,7 +218,7 @@ int save_directory_files_info(const std::string& directory, const std::string& d
             return 19;
         } catch (const nlohmann::json::exception& e) {
             KsLog(KsLogLevel::Error) << function << ": Error processing " << path
-                                     << ", boost::json: " << e.what() << std::endl;
+                                     << ", nlohmann::json: " << e.what() << std::endl;
             return 12;
         } catch (const std::exception& e) {
             KsLog(KsLogLevel::Error) << function << ": Error processing " << path

@@ -81,9 +81,9 @@ std::map<std::string, std::string> parse_json_string_map(const std::string& text
     } catch (const std::bad_alloc& e) {
         KsLog(KsLogLevel::Error) << map_function << ": json parsing failed: " << e.what() << std::endl;
     } catch (const too_deep& e) {
-        KsLog(KsLogLevel::Error) << map_function << ": boost::json: " << e.what() << std::endl;
+        KsLog(KsLogLevel::Error) << map_function << ": nlohmann::json: " << e.what() << std::endl;
     } catch (const nlohmann::json::exception& e) {
-        KsLog(KsLogLevel::Error) << map_function << ": boost::json: " << e.what() << std::endl;
+        KsLog(KsLogLevel::Error) << map_function << ": nlohmann::json: " << e.what() << std::endl;
     } catch (const std::exception& e) {
         KsLog(KsLogLevel::Error) << map_function << ": " << e.what() << std::endl;
     }

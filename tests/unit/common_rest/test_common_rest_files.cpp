@@ -118,3 +118,16 @@ TEST(Files, DirectoryInfoLines)
     EXPECT_EQ(save_directory_files_info(dir, "d", std::string(500, 'x'), stream), 20);
     EXPECT_ANY_THROW(save_directory_files_info(tmp() + "/none", "d", "", stream));
 }
+
+// A name that is no UTF-8 cannot be written as JSON: the error names the JSON library in use.
+TEST(Files, DirectoryInfoNameTheWriterRefuses)
+{
+    auto log = captureLog();
+    const std::string dir = tmp() + "/latin1";
+    mkdir(dir.c_str(), 0755);
+    writeFile(dir + "/caf\xe9", "x");
+    std::ofstream stream(tmp() + "/out3.jsonl");
+    EXPECT_EQ(save_directory_files_info(dir, "d", tmp(), stream), 12);
+    EXPECT_NE(log->all().find(": Error processing " + dir + "/caf\xe9, nlohmann::json: "), std::string::npos)
+        << log->all();
+}

@@ -22,10 +22,13 @@ TEST(JsonDocument, StringMap)
     }
     log->clear();
     EXPECT_TRUE(parse_json_string_map("{\"a\":").empty());
-    EXPECT_NE(log->all().find("kestrova_common::parse_json_string_map(const string&): boost::json: "),
-              std::string::npos);
+    // The parser's errors name the parser that is used.
+    const std::string parserLine = "kestrova_common::parse_json_string_map(const string&): nlohmann::json: ";
+    EXPECT_NE(log->all().find(parserLine), std::string::npos) << log->all();
+    log->clear();
     std::string deep(40, '[');
     EXPECT_TRUE(parse_json_string_map("{\"a\":" + deep + std::string(40, ']') + "}").empty());
+    EXPECT_NE(log->all().find(parserLine + "too deep"), std::string::npos) << log->all();
 }
 
 // A repeated name keeps its first value at every level; nested members keep the document's order.
