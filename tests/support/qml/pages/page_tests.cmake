@@ -9,7 +9,7 @@ function(ksm_add_page_qml_test name)
   target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
                              ${ARG_DEFINITIONS})
   target_link_libraries(${name} PRIVATE ksm_qml_page_test_support Qt5::QuickTest Qt5::Quick Qt5::Qml
-                        Qt5::Widgets Qt5::QuickControls2)
+                        Qt5::Widgets)
   add_dependencies(${name} ksm_gui_rc)
   add_test(NAME ${name} COMMAND ${KSM_ISOLATED} $<TARGET_FILE:${name}> -input ${CMAKE_CURRENT_SOURCE_DIR})
   set(env "")
