@@ -22,9 +22,11 @@ int main(int argc, char** argv)
     // The export test reads back the file it wrote.
     qputenv("QML_XHR_ALLOW_FILE_READ", "1");
     QApplication app(argc, argv);
+    ksmtest::Translations translations;
     ksmtest::PageTestDriver server;
     return server.exec(argc, argv, "repository_pages", QUICK_TEST_SOURCE_DIR, QStringLiteral("SimServer"),
-                       [](QQmlEngine* engine, QQmlContext* ctx) {
+                       [&translations](QQmlEngine* engine, QQmlContext* ctx) {
+                           ctx->setContextProperty(QStringLiteral("Translations"), &translations);
                            // The models the shell publishes at login.
                            ctx->setContextProperty(QStringLiteral("Model"), new Model(engine));
                            ctx->setContextProperty(QStringLiteral("TreeModel"), new TreeModel(engine));

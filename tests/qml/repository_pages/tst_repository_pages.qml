@@ -763,12 +763,20 @@ Item {
             verify(details.columnTitles.length > 1, JSON.stringify(details.columnTitles))
             var table = findBy(details, "name", "RepositoryRecordDetails")
             verify(table !== null)
+            // The page's own query, not the rows of the repository table below it: each value
+            // under its column.
+            var row = -1
             tryVerify(function () {
                 for (var r = 0; r < table.rowCount; ++r)
-                    if (String(table.modelApi.get(r, 0)) === String(rec))
-                        return true
-                return false
+                    if (String(table.modelApi.get(r, 0)) === String(rec) && table.modelApi.get(r, 1) === f.host)
+                        row = r
+                return row !== -1
             }, 15000)
+            var columns = {}
+            details.columnTitles.forEach(function (t, i) { columns[t] = i })
+            compare(table.modelApi.get(row, columns["client_hwid"]), f.hwid)
+            compare(table.modelApi.get(row, columns["TLI"]), "1")
+            compare(table.modelApi.get(row, columns["WAL"]), "01A")
             verify(!details.emptyState.visible, "a table with rows has no empty line over it")
             shot("repository_extra_info")
         }
@@ -801,6 +809,40 @@ Item {
                 compare(p.emptyState.text, row.empty)
             else
                 verify(p.recordCard.visible && p.recordCard.height > GuiConfig.itemHeight(), "the record's rows are shown")
+        }
+
+        // A record's properties read in the interface's language: the labels, the catalogue's names
+        // and the moments, while the block keeps the stored values for the restore page.
+        function test_recordPropertiesInRussian() {
+            server()
+            var f = fixture()
+            var rec = recordOfModule(f, 2, "ru-" + f.n)
+            one("INSERT INTO postgresql_repository_extentions (record, param, value) VALUES (" + rec
+                + ", 'engine', 'pg_basebackup') RETURNING record")
+            try {
+                verify(Translations.use("ru"))
+                var p = page("qrc:/qml/RepositoryPage/RepositoryRecordDetails/RepositoryRecordProperties.qml",
+                             [String(rec), "PostgreSQL universal"])
+                waitForRendering(p)
+                var shown = {}
+                var rows = []
+                ;(function collect(item) {
+                    if (item.label !== undefined && item.textFieldElement !== undefined && item.visible) {
+                        shown[item.label] = item.text
+                        rows.push(item.label)
+                    }
+                    for (var i = 0; i < item.children.length; ++i)
+                        collect(item.children[i])
+                })(p.recordCard)
+                compare(shown["Имя хоста"], f.host, JSON.stringify(shown))
+                compare(shown["Тип резервной копии"], "Полная", JSON.stringify(shown))
+                verify(/^\d\d\.\d\d\.\d{4} \d\d:\d\d/.test(shown["Создана"]), JSON.stringify(shown))
+                compare(rows.filter(function (l) { return /^[A-Za-z ]+$/.test(l) && l !== "HWID" }), [])
+                compare(findBy(p.recordCard, "state", "Record").getRecordData("backup_type"), "full")
+                shot("record_properties_ru")
+            } finally {
+                Translations.use("")
+            }
         }
 
         // The chosen moment reaches the catalogue as that moment whatever zone its session is in,

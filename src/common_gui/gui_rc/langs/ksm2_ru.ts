@@ -7138,6 +7138,82 @@ Error details:</source>
     <message>
         <source>There are no block devices for remote replication!</source>
         <translation>Нет блочных устройств для удалённой репликации!</translation>
+    <message>
+        <source>Backup name</source>
+        <translation>Имя резервной копии</translation>
+    </message>
+    <message>
+        <source>Task ID</source>
+        <translation>ID задания</translation>
+    </message>
+    <message>
+        <source>Task type</source>
+        <translation>Тип задания</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Имя хоста</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource type</source>
+        <translation>Тип ресурса</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Rule name</source>
+        <translation>Имя правила</translation>
+    </message>
+    <message>
+        <source>Strategy name</source>
+        <translation>Имя стратегии</translation>
+    </message>
+    <message>
+        <source>Pool name</source>
+        <translation>Имя пула</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Тип резервной копии</translation>
+    </message>
+    <message>
+        <source>Backup file info</source>
+        <translation>Сведения о файле резервной копии</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создана</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Изменена</translation>
+    </message>
+    <message>
+        <source>Last backup verification</source>
+        <translation>Последняя проверка резервной копии</translation>
+    </message>
+    <message>
+        <source>Archive status</source>
+        <translation>Состояние архива</translation>
+    </message>
+    <message>
+        <source>Store until</source>
+        <translation>Хранить до</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>вкл.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>выкл.</translation>
+    </message>
     </message>
     <message>
         <source>There are no clients for remote replication!</source>

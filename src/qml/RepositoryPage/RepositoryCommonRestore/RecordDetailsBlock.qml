@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import customItems 1.0
 import KSDb 1.0
+import "../../CatalogueNames.js" as CatalogueNames
 
 // "Archive information": the record's rows that the restore page and the record properties share.
 CustomColumnLayout {
@@ -35,6 +36,13 @@ CustomColumnLayout {
                 return i
         return -1
     }
+    // The shown text of a row: catalogue names translated, moments in the session's style. The
+    // rows keep the stored values, which the restore page reads back.
+    function shownValue(row) {
+        var kind = ["task_type", "backup_type", "verification_status"].indexOf(row.name) !== -1 ? "name"
+                 : row.name === "created" || row.name === "changed" ? "" : "raw"
+        return kind === "raw" ? row.value : CatalogueNames.cellText(kind, row.value)
+    }
     function dataIsAvailable(name) { return indexOf(name) !== -1 }
     function getRecordData(name) { var i = indexOf(name); return i === -1 ? "" : rows[i].value }
     function setRecordData(name, value) {
@@ -51,7 +59,7 @@ CustomColumnLayout {
         CustomReadonlyParameter {
             Layout.fillWidth: true
             label: modelData.label
-            text: modelData.value
+            text: root.shownValue(modelData)
         }
     }
 }

@@ -45,8 +45,10 @@ CustomPageInStackView {
         columnTitles = titles
         columnFields = fields
         loader.active = true
-        if (args.length > 1 && loader.item)
-            loader.item.setSQLFilter(args[1])
+        // Without a filter the plain query is set all the same: the model is shared, and would
+        // otherwise keep the rows of the page below under this page's columns.
+        if (loader.item)
+            loader.item.setSQLFilter(args.length > 1 ? args[1] : [])
     }
     ColumnLayout {
         anchors.fill: parent
