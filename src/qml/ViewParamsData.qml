@@ -52,9 +52,10 @@ Item {
         "RoutineMaintenancePlanClients": cols(6, [[2, 4]]),
         "RoutineMaintenancePlan": cols(13, [13]),
         "RoutineMaintenancePlanClientGroups": cols(5, [[2, 4]]),
-        "RoutineMaintenancePlanAllResourceTypes": cols(5, [[2, 4]]),
+        // The pickers show what a person chooses by: the name (the plan's own lists hide their keys).
+        "RoutineMaintenancePlanAllResourceTypes": [],
+        "RoutineMaintenancePlanAllClientGroups": cols(5, [[3, 4]]),
         "RoutineMaintenancePlanResourceType": cols(5, [[2, 4]]),
-        "RoutineMaintenancePlanAllClientGroups": cols(5, [[2, 4]]),
         "RepositoryTableView": cols(33, [[2, 3], 7, 10, 12, [17, 19], [21, 22], [24, 32]]),
         "GranularRestoreViewVMFiles": cols(9, [6]),
         "AuditorsTableView": cols(7, [[5, 6]]),

@@ -61,7 +61,7 @@ AdminPropertyPage {
         monBox.setCurrentIndex(0)
         dowBox.setModel(weekdays)
         dowBox.setCurrentIndex(0)
-        durationUnit.setModel(["mins", "hours", "days"])
+        durationUnit.setModel([qsTr("mins"), qsTr("hours"), qsTr("days")], ["mins", "hours", "days"])
         setDuration(3, 1)
         editorState = Logic.stateOf(args)
         if (editorState === "") {

@@ -38,6 +38,8 @@ Item {
     Component { id: drpSettingsComp; DRPSettingsProperties { width: harness.width; height: harness.height } }
     Component { id: rmpListComp; RoutMaintPlanTableView { width: harness.width; height: harness.height } }
     Component { id: rmpComp; RoutMaintPlanProperties { width: harness.width; height: harness.height } }
+    Component { id: rmpGroupsPickerComp; RoutMaintPlanAllClientGroupsTableView { width: harness.width; height: harness.height } }
+    Component { id: rmpTypesPickerComp; RoutMaintPlanAllResourceTypesTableView { width: harness.width; height: harness.height } }
     Component { id: spyComp; SignalSpy {} }
 
     TestCase {
@@ -520,3 +522,42 @@ Item {
         }
     }
 }
+
+        // The window's length reads in the interface's language and is stored by its unit.
+        function test_maintenanceDurationUnitsTranslated() {
+            server()
+            try {
+                verify(Translations.use("ru"))
+                var page = createTemporaryObject(rmpComp, harness)
+                page.set(["add"])
+                compare(page.durationUnitBox.model, ["мин", "ч", "дн."])
+                compare(page.durationUnitBox.field.text, "ч")
+                compare(page.formFields().durationUnit, 1)
+            } finally {
+                Translations.use("")
+            }
+        }
+
+        // The pickers of a plan's client groups and modules show what a person picks by: the name.
+        function test_maintenancePlanPickersShowNames_data() {
+            return [
+                { tag: "client groups", comp: rmpGroupsPickerComp, title: "Name", value: "Default" },
+                { tag: "resource types", comp: rmpTypesPickerComp, title: "Resource type", value: "File system" }
+            ]
+        }
+        function test_maintenancePlanPickersShowNames(d) {
+            server()
+            var plan = Number(sql("INSERT INTO routine_maintenance_plan (name, min, hour, dom, mon, dow, duration) "
+                                  + "VALUES ('tp picker " + d.tag + "', 0, 1, 999, 999, 999, '01:00:00') RETURNING id").get("id"))
+            var page = show(createTemporaryObject(d.comp, harness))
+            page.set([plan])
+            tryVerify(function () { return page.table.modelIsLoaded && page.table.rowCount > 0 }, 10000)
+            // Shown until the user hides it: the window's default columns keep it.
+            var defaults = createTemporaryObject(Qt.createComponent("qrc:/qml/ViewParamsData.qml"), harness).params[page.table.name]
+            verify(defaults !== undefined, page.table.name)
+            var at = page.table.columns.indexOf(d.title)
+            verify(at !== -1 && (defaults.length === 0 || defaults[at] === true), JSON.stringify(defaults))
+            verify(page.table.getColumn(at).visible)
+            tryVerify(function () { return cellShowing(page.table, d.value) !== null }, 10000)
+            shot(page, "rmp-picker-" + d.tag.replace(" ", "-"))
+        }

@@ -13111,6 +13111,18 @@ You can use space or nothing instead of hyphen</source>
         <translation>Имя</translation>
     </message>
     <message>
+    <message>
+        <source>mins</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ч</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>дн.</translation>
+    </message>
         <source>Status</source>
         <translation>Статус</translation>
     </message>
