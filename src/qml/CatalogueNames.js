@@ -49,7 +49,12 @@ var CATALOGUE_NAMES = [
     QT_TRANSLATE_NOOP("CatalogueNames", "OPENSTACK"),
     // library_slot_types
     QT_TRANSLATE_NOOP("CatalogueNames", "Storage Element"),
-    QT_TRANSLATE_NOOP("CatalogueNames", "Storage Element Import/Export")
+    QT_TRANSLATE_NOOP("CatalogueNames", "Storage Element Import/Export"),
+    // disaster_recovery_record_status
+    QT_TRANSLATE_NOOP("CatalogueNames", "Unchecked"), QT_TRANSLATE_NOOP("CatalogueNames", "Success"),
+    QT_TRANSLATE_NOOP("CatalogueNames", "Failed"), QT_TRANSLATE_NOOP("CatalogueNames", "Protected"),
+    QT_TRANSLATE_NOOP("CatalogueNames", "Fine protected"), QT_TRANSLATE_NOOP("CatalogueNames", "Unprotected"),
+    QT_TRANSLATE_NOOP("CatalogueNames", "Schrodinger's cat"), QT_TRANSLATE_NOOP("CatalogueNames", "Unknown resource")
 ]
 
 // A cell holding one of those names, as shown; other values as the table shows them.
@@ -163,4 +168,39 @@ function cellText(kind, value) {
     if (EVERY[kind] !== undefined)
         return scheduleText(kind, value)
     return Cells.cellText(value)
+}
+
+// The keys that the local settings store (theme file names, language codes, PostgreSQL's SSL
+// modes), as a person reads them; the settings keep the keys.
+var THEMES = {
+    default_theme: QT_TRANSLATE_NOOP("CatalogueNames", "Default"),
+    dark_theme: QT_TRANSLATE_NOOP("CatalogueNames", "Dark")
+}
+var LANGUAGES = {
+    En: QT_TRANSLATE_NOOP("CatalogueNames", "English"),
+    Ru: QT_TRANSLATE_NOOP("CatalogueNames", "Russian")
+}
+var SSL_MODES = {
+    "disable": QT_TRANSLATE_NOOP("CatalogueNames", "No SSL"),
+    "allow": QT_TRANSLATE_NOOP("CatalogueNames", "SSL when the server requires it"),
+    "prefer": QT_TRANSLATE_NOOP("CatalogueNames", "SSL when the server offers it"),
+    "require": QT_TRANSLATE_NOOP("CatalogueNames", "SSL always, without checking the certificate"),
+    "verify-ca": QT_TRANSLATE_NOOP("CatalogueNames", "SSL, checking the certificate authority"),
+    "verify-full": QT_TRANSLATE_NOOP("CatalogueNames", "SSL, checking the certificate and host name")
+}
+
+// The shown name of setting key `key` of `kind` ("theme", "language" or "ssl"). A theme file
+// that has no name here is named after its file: "blue_theme" reads "Blue".
+function settingName(kind, key) {
+    var text = String(key)
+    var names = kind === "theme" ? THEMES : kind === "language" ? LANGUAGES : kind === "ssl" ? SSL_MODES : {}
+    if (names.hasOwnProperty(text))
+        return qsTranslate("CatalogueNames", names[text])
+    if (kind !== "theme")
+        return text
+    var words = text.replace(/_theme$/, "").replace(/_/g, " ")
+    return words === "" ? text : words.charAt(0).toUpperCase() + words.slice(1)
+}
+function settingNames(kind, keys) {
+    return Array.prototype.map.call(keys || [], function (k) { return settingName(kind, k) })
 }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import customItems 1.0
 import ".."
+import "../CatalogueNames.js" as CatalogueNames
 
 // The per-user settings of this workstation; written back only on Apply.
 CustomPageInStackView {
@@ -20,6 +21,8 @@ CustomPageInStackView {
     readonly property alias logsBox: logsBox
     readonly property alias applyButtonItem: applyButtonItem
     readonly property alias scrollView: scroll
+    readonly property var languages: ["En", "Ru"]
+    readonly property var sslModes: ["disable", "allow", "prefer", "require", "verify-ca", "verify-full"]
 
     function apply() {
         applyButtonItem.forceActiveFocus()
@@ -74,19 +77,24 @@ CustomPageInStackView {
                     Layout.preferredWidth: grid.itemWidth
                     CustomColumnLayout {
                         id: group0
+                        // Built before the grid gives it a width: the labels are measured again once it has one.
+                        onWidthChanged: alignLabels()
                         headerText: qsTr("User interface")
                         CustomComboBoxWithLabel {
                             Layout.fillWidth: true
                             id: themeBox
                             label: qsTr("Theme")
-                            model: GuiConfig.themesList()
+                            // Names shown, file names stored.
+                            model: CatalogueNames.settingNames("theme", GuiConfig.themesList())
+                            untranslatedModel: GuiConfig.themesList()
                             Component.onCompleted: setCurrentText(GuiConfig.theme())
                         }
                         CustomComboBoxWithLabel {
                             Layout.fillWidth: true
                             id: langBox
                             label: qsTr("Language ")
-                            model: ["En", "Ru"]
+                            model: CatalogueNames.settingNames("language", root.languages)
+                            untranslatedModel: root.languages
                             Component.onCompleted: setCurrentText(GuiConfig.lang())
                         }
                         CustomSwitchWithLabel {
@@ -110,8 +118,11 @@ CustomPageInStackView {
                 CustomGroup {
                     id: group1Box
                     Layout.rowSpan: grid.columns
+                    // Its own width: shown as a tab it is no child of the grid, whose columns would give it one.
+                    Layout.preferredWidth: grid.itemWidth
                     CustomColumnLayout {
                         id: group1
+                        onWidthChanged: alignLabels()
                         headerText: qsTr("Authentication")
                         CustomComboBoxWithLabel {
                             Layout.fillWidth: true
@@ -132,15 +143,18 @@ CustomPageInStackView {
                             id: sslBox
                             label: qsTr("SSL connection mode with PostgreSQL: ")
                             promt: "#ssl_mode"
-                            model: ["disable", "allow", "prefer", "require", "verify-ca", "verify-full"]
+                            model: CatalogueNames.settingNames("ssl", root.sslModes)
+                            untranslatedModel: root.sslModes
                             Component.onCompleted: setCurrentText(GuiConfig.getSSLMode())
                         }
                     }
                 }
                 CustomGroup {
                     id: group2Box
+                    Layout.preferredWidth: grid.itemWidth
                     CustomColumnLayout {
                         id: group2
+                        onWidthChanged: alignLabels()
                         headerText: qsTr("Table browsing")
                         CustomSpinBoxWithLabel {
                             Layout.fillWidth: true
@@ -169,6 +183,7 @@ CustomPageInStackView {
                     Layout.preferredWidth: grid.itemWidth
                     CustomColumnLayout {
                         id: group3
+                        onWidthChanged: alignLabels()
                         headerText: qsTr("Project settings")
                         CustomComboBoxWithLabel {
                             Layout.fillWidth: true

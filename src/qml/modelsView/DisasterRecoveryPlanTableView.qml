@@ -101,7 +101,7 @@ CustomPageInStackView {
         })
         itemDelegate: ModelItemDelegate {
             readonly property string kind: role === 7 ? PlanLogic.checkStatusKind(styleData.value) : ""
-            convertedText: CatalogueNames.cellText(role === 4 ? "name" : role === 5 ? "resource" : "", styleData.value)
+            convertedText: CatalogueNames.cellText(role === 4 || role === 7 ? "name" : role === 5 ? "resource" : "", styleData.value)
             conditionFunction: kind !== "" ? root.colours : null
             textAlias.color: kind !== "" ? GuiConfig.textColorStatus() : GuiConfig.textColorOfEnabledItem2()
         }

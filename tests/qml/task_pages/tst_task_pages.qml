@@ -399,7 +399,8 @@ Item {
                             + "UNION SELECT status FROM notification_status UNION SELECT type FROM tl_task_status_types "
                             + "UNION SELECT type FROM tl_task_types UNION SELECT status FROM s3_cloud_task_status "
                             + "UNION SELECT type FROM s3_cloud_task_types UNION SELECT status FROM verification_status "
-                            + "UNION SELECT backup_type FROM backup_types").get(["name"])
+                            + "UNION SELECT backup_type FROM backup_types "
+                            + "UNION SELECT check_status FROM disaster_recovery_record_status").get(["name"])
             verify(names.length > 30, names.join(","))
             try {
                 verify(Translations.use("ru"))
@@ -447,10 +448,31 @@ Item {
             var v = KSDb.exec(KSDb.GetDisaterRecoveryPlan, [id])
             compare([v[5], v[7]], [false, "edited"])
 
-            var list = show(createTemporaryObject(drpListComp, harness))
-            list.set([["client", harness.clientId]])
-            tryCompare(list.table, "rowCount", 1, 10000)
-            shot(list, "drp-list")
+            // The check status reads in the interface's language; the catalogue keeps its name.
+            try {
+                verify(Translations.use("ru"))
+                var list = show(createTemporaryObject(drpListComp, harness))
+                list.set([["client", harness.clientId]])
+                tryCompare(list.table, "rowCount", 1, 10000)
+                compare(list.table.modelApi.get(0, 7), "Unchecked")
+                tryVerify(function () { return cellShowing(list.table, "Не проверен") !== null }, 10000)
+                compare(cellShowing(list.table, "Unchecked"), null)
+                shot(list, "drp-list")
+            } finally {
+                Translations.use("")
+            }
+        }
+        // The first shown cell of `table` whose text is `text`, or null.
+        function cellShowing(table, text, item) {
+            item = item || table
+            if (item.textAlias !== undefined && item.textAlias.text === text && item.visible)
+                return item
+            for (var i = 0; i < item.children.length; ++i) {
+                var found = cellShowing(table, text, item.children[i])
+                if (found)
+                    return found
+            }
+            return null
         }
 
         function test_i_autocheckSettings() {
@@ -520,8 +542,6 @@ Item {
             tryVerify(function () { return list.table.rowCount >= 1 }, 10000)
             shot(list, "rmp-list")
         }
-    }
-}
 
         // The window's length reads in the interface's language and is stored by its unit.
         function test_maintenanceDurationUnitsTranslated() {
@@ -561,3 +581,5 @@ Item {
             tryVerify(function () { return cellShowing(page.table, d.value) !== null }, 10000)
             shot(page, "rmp-picker-" + d.tag.replace(" ", "-"))
         }
+    }
+}

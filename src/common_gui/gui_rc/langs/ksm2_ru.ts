@@ -14817,3 +14817,75 @@ In order to enable granular restoration, add the necessary </source>
     </message>
 </context>
 </TS>
+    <message>
+        <source>Unchecked</source>
+        <translation>Не проверен</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Успешно</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Protected</source>
+        <translation>Защищён</translation>
+    </message>
+    <message>
+        <source>Fine protected</source>
+        <translation>Надёжно защищён</translation>
+    </message>
+    <message>
+        <source>Unprotected</source>
+        <translation>Не защищён</translation>
+    </message>
+    <message>
+        <source>Schrodinger&apos;s cat</source>
+        <translation>Кот Шрёдингера</translation>
+    </message>
+    <message>
+        <source>Unknown resource</source>
+        <translation>Неизвестный ресурс</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Стандартная</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Тёмная</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Английский</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>No SSL</source>
+        <translation>Без SSL</translation>
+    </message>
+    <message>
+        <source>SSL when the server requires it</source>
+        <translation>SSL, если его требует сервер</translation>
+    </message>
+    <message>
+        <source>SSL when the server offers it</source>
+        <translation>SSL, если его предлагает сервер</translation>
+    </message>
+    <message>
+        <source>SSL always, without checking the certificate</source>
+        <translation>Всегда SSL, без проверки сертификата</translation>
+    </message>
+    <message>
+        <source>SSL, checking the certificate authority</source>
+        <translation>SSL с проверкой центра сертификации</translation>
+    </message>
+    <message>
+        <source>SSL, checking the certificate and host name</source>
+        <translation>SSL с проверкой сертификата и имени хоста</translation>
+    </message>
