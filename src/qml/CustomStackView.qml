@@ -30,6 +30,9 @@ CustomSplitView {
         titles = t
         if (page && typeof page.set === "function")
             page.set(args)
+        // An opener that names no title leaves the page's own.
+        if (titleText === "" && page && typeof page.title === "string")
+            titleText = page.title
         setTitle(titleText)
         return page
     }

@@ -7,6 +7,7 @@ import ".."
 CustomPageInStackView {
     id: root
     pageName: "AboutKestrova"
+    title: qsTranslate("Window", "About Kestrova")
     readonly property alias versionText: versionLabel.text
     readonly property alias buildText: buildLabel.text
 

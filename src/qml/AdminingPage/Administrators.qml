@@ -6,6 +6,7 @@ import customItems 1.0
 AdminTablePage {
     id: page
     pageName: "Administrators"
+    title: qsTranslate("ShellLogic", "Client group administrators")
     userNameColumn: 2
     emptyText: qsTr("No client group administrators yet")
     readonly property bool addAllowed: allowed(KSDb.AddToAdministrators)

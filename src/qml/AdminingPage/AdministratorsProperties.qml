@@ -7,6 +7,7 @@ import customItems 1.0
 AdminPropertyPage {
     id: page
     pageName: "Administrator properties"
+    title: qsTr("Client group administrator properties")
     property var storedNames: []
     applyEnabled: allowed(KSDb.AddToAdministrators)
 

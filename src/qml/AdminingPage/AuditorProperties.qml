@@ -7,6 +7,7 @@ import customItems 1.0
 AdminPropertyPage {
     id: page
     pageName: "Auditor properties"
+    title: qsTr("Auditor properties")
     property var storedNames: []
     applyEnabled: allowed(KSDb.AddToAuditors)
 

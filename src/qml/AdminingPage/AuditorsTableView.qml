@@ -6,6 +6,7 @@ import customItems 1.0
 AdminTablePage {
     id: page
     pageName: "Auditors"
+    title: qsTranslate("ShellLogic", "Auditors")
     userNameColumn: 1
     emptyText: qsTr("No auditors yet")
     readonly property bool addAllowed: Authorizer.isSuperUser()

@@ -8,6 +8,7 @@ import "AdminPagesLogic.js" as Logic
 AdminPropertyPage {
     id: page
     pageName: "Client properties"
+    title: qsTr("Client properties")
     property var clientId: 0
     readonly property bool adding: state === "Add"
 

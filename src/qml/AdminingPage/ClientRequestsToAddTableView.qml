@@ -13,6 +13,7 @@ import "qrc:/common_gui/qml/customItems/TimeLogic.js" as Time
 AdminTablePage {
     id: page
     pageName: "Client requests to add rule"
+    title: qsTranslate("ShellLogic", "Requests to add new rules to global schedule")
     emptyText: qsTr("No requests to add rules")
     readonly property var actions: Logic.addActions(
         { AddRule: allowed(KSDb.AddRule), RuleAddingClientRequest: allowed(KSDb.RuleAddingClientRequest) },

@@ -11,6 +11,7 @@ import "../CatalogueNames.js" as CatalogueNames
 AdminTablePage {
     id: page
     pageName: "Client requests to delete rule"
+    title: qsTranslate("ShellLogic", "Requests to delete rules from global schedule")
     emptyText: qsTr("No requests to delete rules")
     readonly property var actions: Logic.deleteActions(
         { RemoveRule: allowed(KSDb.RemoveRule), RuleRemovingClientRequest: allowed(KSDb.RuleRemovingClientRequest) },

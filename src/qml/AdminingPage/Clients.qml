@@ -7,6 +7,7 @@ import "AdminPagesLogic.js" as Logic
 AdminTablePage {
     id: page
     pageName: "Clients"
+    title: qsTranslate("ShellLogic", "Clients")
     onlineColumn: 7
     emptyText: qsTr("No clients yet")
     property int unauthorisedCount: DataWatcher.unauthorizedClients()

@@ -7,6 +7,7 @@ import "AdminPagesLogic.js" as Logic
 AdminTablePage {
     id: page
     pageName: "Client groups"
+    title: qsTranslate("ShellLogic", "Client groups")
     emptyText: qsTr("No client groups yet")
     readonly property bool one: table.selectionCount === 1 && table.rowCount > 0
     readonly property bool any: table.selectionCount > 0 && table.rowCount > 0

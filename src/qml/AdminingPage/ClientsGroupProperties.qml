@@ -8,6 +8,7 @@ import "AdminPagesLogic.js" as Logic
 AdminPropertyPage {
     id: page
     pageName: "Client group properties"
+    title: qsTr("Client group properties")
     property var groupId: 0
     property var defaults: ({ shared: false, clustered: false, launchAttempts: 0 })
 

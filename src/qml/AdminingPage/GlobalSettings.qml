@@ -12,6 +12,7 @@ import "GlobalSettingsLogic.js" as Logic
 CustomPageInStackView {
     id: page
     pageName: "Global configuration"
+    title: qsTranslate("Window", "Global configuration")
     // The control value of each of the 67 parameters.
     property var values: Logic.params.map(function (q) { return q.kind === "spin" ? q.init : (q.init === undefined ? (q.kind === "switch" || q.kind === "bool" ? false : "") : q.init) })
     property var blockSizes: []

@@ -6,6 +6,7 @@ import customItems 1.0
 AdminTablePage {
     id: page
     pageName: "Maintainers"
+    title: qsTranslate("ShellLogic", "Maintainers")
     userNameColumn: 2
     emptyText: qsTr("No maintainers yet")
     readonly property bool addAllowed: allowed(KSDb.AddToMaintainers)

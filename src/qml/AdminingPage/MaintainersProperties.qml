@@ -7,6 +7,7 @@ import customItems 1.0
 AdminPropertyPage {
     id: page
     pageName: "Maintainers properties"
+    title: qsTr("Maintainer properties")
     property var storedNames: []
     applyEnabled: allowed(KSDb.AddToMaintainers)
 

@@ -8,6 +8,7 @@ import "AdminPagesLogic.js" as Logic
 AdminPropertyPage {
     id: page
     pageName: "Media server properties"
+    title: qsTr("Media server properties")
     property string hostName: ""
     readonly property bool adding: state === "Add"
 

@@ -7,6 +7,7 @@ import "AdminPagesLogic.js" as Logic
 AdminTablePage {
     id: page
     pageName: "Media servers"
+    title: qsTranslate("ShellLogic", "Media servers")
     onlineColumn: 2
     emptyText: qsTr("No media servers yet")
     property int unauthorisedCount: DataWatcher.unauthorizedMedia()

@@ -6,6 +6,7 @@ import customItems 1.0
 AdminTablePage {
     id: page
     pageName: "Supervisors"
+    title: qsTranslate("ShellLogic", "Supervisors")
     userNameColumn: 1
     emptyText: qsTr("No supervisors yet")
     readonly property bool addAllowed: allowed(KSDb.AddToSupervisors)

@@ -7,6 +7,7 @@ import customItems 1.0
 AdminPropertyPage {
     id: page
     pageName: "Supervisor properties"
+    title: qsTr("Supervisor properties")
     property var storedNames: []
     applyEnabled: allowed(KSDb.AddToSupervisors)
 

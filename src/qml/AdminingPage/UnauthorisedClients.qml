@@ -8,6 +8,7 @@ import "AdminPagesLogic.js" as Logic
 AdminTablePage {
     id: page
     pageName: "Unauthorised clients"
+    title: qsTranslate("Clients", "Unauthorised clients")
     onlineColumn: 2
     emptyText: qsTr("No unauthorised clients")
     readonly property bool any: table.selectionCount > 0 && table.rowCount > 0

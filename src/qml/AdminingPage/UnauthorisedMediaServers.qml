@@ -8,6 +8,7 @@ import "AdminPagesLogic.js" as Logic
 AdminTablePage {
     id: page
     pageName: "Unauthorised media servers"
+    title: qsTranslate("MediaServers", "Unauthorised media servers")
     onlineColumn: 2
     emptyText: qsTr("No unauthorised media servers")
     readonly property bool any: table.selectionCount > 0 && table.rowCount > 0

@@ -8,6 +8,7 @@ import "AdminPagesLogic.js" as Logic
 AdminPropertyPage {
     id: page
     pageName: "User properties"
+    title: qsTr("User properties")
     property string userName: ""
     property var restrictedNames: restricted.array.slice()
     readonly property bool passwd: state === "Passwd"

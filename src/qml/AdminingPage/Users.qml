@@ -7,6 +7,7 @@ import "AdminPagesLogic.js" as Logic
 AdminTablePage {
     id: page
     pageName: "Users"
+    title: qsTranslate("ShellLogic", "Users")
     userNameColumn: 1
     emptyText: qsTr("No users yet")
     readonly property bool superUser: Authorizer.isSuperUser()

@@ -7,6 +7,7 @@ import "AdminPagesLogic.js" as Logic
 AdminTablePage {
     id: page
     pageName: "User groups"
+    title: qsTranslate("ShellLogic", "Notification groups")
     emptyText: qsTr("No notification groups yet")
     readonly property bool superUser: Authorizer.isSuperUser()
     readonly property bool one: table.selectionCount === 1 && table.rowCount > 0

@@ -9,6 +9,7 @@ import "ExportImportLogic.js" as Logic
 AdminPropertyPage {
     id: page
     pageName: "New export task"
+    title: qsTr("Backup export")
     headerText: qsTr("Backup export")
     property string record: ""
     property string pool: ""

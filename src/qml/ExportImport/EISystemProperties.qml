@@ -9,6 +9,7 @@ import "ExportImportLogic.js" as Logic
 AdminPropertyPage {
     id: page
     pageName: "Export/import system properties"
+    title: qsTr("Export/import system properties")
     headerText: qsTr("Remote system")
     property var key: 0
     readonly property alias typeBox: typeBox

@@ -8,6 +8,7 @@ import ".."
 AdminTablePage {
     id: page
     pageName: "Export/import systems"
+    title: qsTranslate("ShellLogic", "Export and import system list")
     emptyText: qsTr("No remote systems yet")
     readonly property bool one: table.selectionCount === 1 && table.rowCount > 0
     readonly property bool any: table.selectionCount > 0 && table.rowCount > 0

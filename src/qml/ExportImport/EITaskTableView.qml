@@ -11,6 +11,7 @@ import "ExportImportLogic.js" as Logic
 AdminTablePage {
     id: page
     pageName: "Export/import tasks"
+    title: qsTranslate("ShellLogic", "Export/Import task queue")
     emptyText: qsTr("No export or import tasks yet")
     readonly property int statusColumn: 7
     readonly property bool deleteShown: KSDb.checkUsersPermissions(KSDb.Count, "export_import_task_queue")

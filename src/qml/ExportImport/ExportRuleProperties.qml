@@ -11,6 +11,7 @@ import "ExportImportLogic.js" as Logic
 AdminPropertyPage {
     id: page
     pageName: "Export rule properties"
+    title: qsTr("Export rule properties")
     headerText: qsTr("Export rule")
     property var key: 0
     property var systems: ({ ids: [], data: [] })

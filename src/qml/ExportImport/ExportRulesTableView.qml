@@ -10,6 +10,7 @@ import "ExportImportLogic.js" as Logic
 RunStatusTablePage {
     id: page
     pageName: "Export rules"
+    title: qsTranslate("ShellLogic", "Export rules")
     emptyText: qsTr("No export rules yet")
     statusTable: "export_rules"
     runColumn: 4

@@ -10,6 +10,7 @@ import "ExportImportLogic.js" as Logic
 AdminPropertyPage {
     id: page
     pageName: "Import rule properties"
+    title: qsTr("Import rule properties")
     headerText: qsTr("Import rule")
     property var key: 0
     property var systems: ({ ids: [], data: [] })

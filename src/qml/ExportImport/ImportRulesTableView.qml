@@ -7,6 +7,7 @@ import ".."
 RunStatusTablePage {
     id: page
     pageName: "Import rules"
+    title: qsTranslate("ShellLogic", "Import rules")
     emptyText: qsTr("No import rules yet")
     statusTable: "import_rules"
     runColumn: 2

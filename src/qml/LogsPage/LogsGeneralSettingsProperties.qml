@@ -6,6 +6,7 @@ import "LogsLogic.js" as Logic
 LogsSettingsPage {
     id: page
     pageName: "General log settings"
+    title: qsTr("General logs settings")
     applyAllShown: true
     applyEnabled: canEdit && typeAllowsApply
 

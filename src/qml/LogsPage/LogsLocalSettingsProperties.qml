@@ -6,6 +6,7 @@ import "LogsLogic.js" as Logic
 LogsSettingsPage {
     id: page
     pageName: "Local log settings properties"
+    title: qsTr("Local log settings")
     machineShown: true
     states: [State { name: "Add" }, State { name: "AddSpecific" }, State { name: "Edit" }]
     property var key: null

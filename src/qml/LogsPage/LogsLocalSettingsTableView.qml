@@ -11,6 +11,7 @@ import "LogsLogic.js" as Logic
 AdminTablePage {
     id: page
     pageName: "Local log settings"
+    title: qsTr("Local logs settings")
     emptyText: qsTr("No local log settings yet")
     property int kind: 0
     readonly property bool clients: kind === 1

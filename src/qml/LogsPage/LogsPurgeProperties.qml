@@ -11,6 +11,7 @@ import "LogsLogic.js" as Logic
 AdminPropertyPage {
     id: page
     pageName: "Log purge"
+    title: qsTr("Log purge")
     headerText: qsTr("Purge")
     hasApply: false
     // [name, purgeable, table] per journal, from the logs page.

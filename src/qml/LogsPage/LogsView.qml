@@ -8,6 +8,7 @@ import "LogsLogic.js" as Logic
 AdminTablePage {
     id: page
     pageName: "Log view"
+    title: qsTranslate("ShellLogic", "Logs")
     emptyText: qsTr("No records yet")
     property string tableName: ""
     property string kind: ""

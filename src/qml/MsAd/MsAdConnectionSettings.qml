@@ -9,6 +9,7 @@ import "../AdminingPage/AdminPagesLogic.js" as Logic
 AdminPropertyPage {
     id: page
     pageName: "Domain controller connection settings"
+    title: qsTranslate("ShellLogic", "Connection settings")
     property bool serviceMode: DataWatcher.isServiceMode()
     property var typeIds: []
     property bool loading: false

@@ -9,6 +9,7 @@ import "../AdminingPage/AdminPagesLogic.js" as Logic
 AdminPropertyPage {
     id: page
     pageName: "Group association properties"
+    title: qsTr("Group association properties")
     property var pending: []
     property var roles: []
 

@@ -7,6 +7,7 @@ import "../AdminingPage"
 AdminTablePage {
     id: page
     pageName: "Domain controller group association"
+    title: qsTranslate("ShellLogic", "Groups and roles associations")
     emptyText: qsTr("No group associations yet")
     property bool serviceMode: DataWatcher.isServiceMode()
     readonly property bool any: table.selectionCount > 0 && table.rowCount > 0

@@ -10,6 +10,7 @@ import "../AdminingPage/AdminPagesLogic.js" as Logic
 AdminPropertyPage {
     id: page
     pageName: "Object properties"
+    title: qsTr("Object properties")
     headerText: qsTr("Properties")
     property var clientId: 0
     property string clientName: ""

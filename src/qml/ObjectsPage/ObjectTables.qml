@@ -6,6 +6,7 @@ import ".."
 CustomPageInStackView {
     id: root
     pageName: "Object tables"
+    title: qsTr("Object tables")
     property var node: []
     readonly property alias tabs: bar
     readonly property alias loader: loader

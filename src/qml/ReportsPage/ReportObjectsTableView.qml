@@ -8,6 +8,7 @@ import "../AdminingPage"
 AdminTablePage {
     id: page
     pageName: "Report objects"
+    title: qsTr("Report objects")
     emptyText: qsTr("No clients yet")
     property var handBack: null
 

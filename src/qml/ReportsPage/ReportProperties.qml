@@ -14,6 +14,7 @@ import "ReportLogic.js" as Logic
 AdminPropertyPage {
     id: page
     pageName: "Report properties"
+    title: qsTr("Report properties")
     headerText: qsTr("Report")
     property var key: 0
     property var users: []

@@ -9,6 +9,7 @@ import "ReportLogic.js" as Logic
 RunStatusTablePage {
     id: page
     pageName: "Reports"
+    title: qsTranslate("ShellLogic", "Reports")
     emptyText: qsTr("No reports yet")
     statusTable: "reports"
     runColumn: 2

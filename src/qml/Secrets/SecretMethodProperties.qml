@@ -10,6 +10,7 @@ import "SecretLogic.js" as Logic
 AdminPropertyPage {
     id: page
     pageName: "Secret method properties"
+    title: qsTr("Secret method properties")
     headerText: qsTr("Secret method")
     property var key: 0
     property string storageName: ""

@@ -10,6 +10,7 @@ import "SecretLogic.js" as Logic
 AdminTablePage {
     id: page
     pageName: "Secret methods"
+    title: qsTranslate("ShellLogic", "Secret methods list")
     emptyText: qsTr("No secret methods yet")
     readonly property bool one: table.selectionCount === 1 && table.rowCount > 0
     readonly property bool any: table.selectionCount > 0 && table.rowCount > 0

@@ -9,6 +9,7 @@ import "SecretLogic.js" as Logic
 AdminPropertyPage {
     id: page
     pageName: "Secret storage properties"
+    title: qsTr("Secret storage properties")
     headerText: qsTr("Secret storage")
     property var key: 0
     property var types: []

@@ -8,6 +8,7 @@ import ".."
 AdminTablePage {
     id: page
     pageName: "Secret storages"
+    title: qsTranslate("ShellLogic", "Secret strorages list")
     emptyText: qsTr("No secret storages yet")
     readonly property bool one: table.selectionCount === 1 && table.rowCount > 0
     readonly property bool any: table.selectionCount > 0 && table.rowCount > 0

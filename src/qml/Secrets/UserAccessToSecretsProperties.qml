@@ -11,6 +11,7 @@ import "SecretLogic.js" as Logic
 AdminPropertyPage {
     id: page
     pageName: "Access to secrets properties"
+    title: qsTr("Access to secret methods")
     headerText: qsTr("Secret method")
     property bool fixedChoice: false
     readonly property alias storageBox: storageBox

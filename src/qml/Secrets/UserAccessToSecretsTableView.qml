@@ -8,6 +8,7 @@ import ".."
 AdminTablePage {
     id: page
     pageName: "Access to secrets"
+    title: qsTranslate("ShellLogic", "User access to secret methods")
     emptyText: qsTr("No users linked to secret methods yet")
     userNameColumn: 4
     readonly property bool any: table.selectionCount > 0 && table.rowCount > 0

@@ -6,6 +6,7 @@ import ".."
 CustomPageInStackView {
     id: root
     pageName: "Pool information"
+    title: qsTr("Pool information")
     property string info: ""
     function set(args) { info = args.length > 0 ? String(args[0]) : "" }
     Text {

@@ -7,6 +7,7 @@ import ".."
 CustomPageInStackView {
     id: root
     pageName: "Server information"
+    title: qsTr("Server information")
     property int serverId: 0
     property int limit: 2
     readonly property alias monitoringTimer: monitoringTimer

@@ -6,6 +6,7 @@ import ".."
 CustomPageInStackView {
     id: root
     pageName: "Storage information"
+    title: qsTr("Storage information")
     property string info: ""
     function set(args) { info = args.length > 0 ? String(args[0]) : "" }
     Text {

@@ -11,6 +11,7 @@ PropertyPage {
     applyEnabled: page.permitted && page.mode !== ""
     onApplyClicked: page.apply()
     pageName: "Client defined storages properties"
+    title: qsTr("Client defined storage properties")
     property string mode: ""
     property string storageId: ""
     property string storedMethod: "{}"

@@ -12,6 +12,7 @@ PropertyPage {
     applyEnabled: page.permitted && page.mode !== ""
     onApplyClicked: page.apply()
     pageName: "Local FS properties"
+    title: qsTr("Local file storage properties")
     property string mode: ""
     property string storageId: ""
     readonly property bool permitted: mode === "Edit" ? KSDb.checkUsersPermissions(KSDb.UpdateLCStorage)

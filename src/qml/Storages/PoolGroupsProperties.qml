@@ -10,6 +10,7 @@ PropertyPage {
     applyEnabled: page.permitted && page.mode !== ""
     onApplyClicked: page.apply()
     pageName: "Pool group properties"
+    title: qsTr("Pool group properties")
     property string mode: ""
     property string groupId: ""
     readonly property bool permitted: mode === "Edit" ? KSDb.checkUsersPermissions(KSDb.UpdateDynamicPoolGroup)

@@ -7,6 +7,7 @@ import ".."
 // One pool of a pool group and whether it takes part; a membership's pool never changes.
 PropertyPage {
     id: page
+    title: qsTr("Pool in dynamic group")
     applyEnabled: page.mode !== ""
     onApplyClicked: page.apply()
     property string mode: ""

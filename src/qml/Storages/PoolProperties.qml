@@ -12,6 +12,7 @@ PropertyPage {
     applyEnabled: page.permitted && page.mode !== ""
     onApplyClicked: page.apply()
     pageName: "Pool properties"
+    title: qsTr("Pool properties")
 
     property string mode: ""               // Add, Clone or Edit
     property string poolId: "0"

@@ -8,6 +8,7 @@ import ".."
 // Where the backups of one rule or strategy are copied or moved, and when.
 PropertyPage {
     id: page
+    title: qsTr("Replication properties")
     applyEnabled: page.permitted && page.mode !== ""
     onApplyClicked: page.apply()
     property string mode: ""

@@ -6,6 +6,7 @@ import "StorageLogic.js" as Logic
 // The pools the backups of one rule or strategy are copied or moved to.
 StorageTablePage {
     id: page
+    title: qsTr("Pools for replication")
     tableName: "PoolsForReplicsTableView"
     property int kind: 0               // 0 rule, 1 strategy
     property string ownerId: "0"

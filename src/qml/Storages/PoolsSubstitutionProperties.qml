@@ -10,6 +10,7 @@ PropertyPage {
     applyEnabled: PoolSubstitutions.permitted() && page.names.length > 0
     onApplyClicked: page.apply()
     pageName: "Pool substitution properties"
+    title: qsTr("Pools substitution properties")
     property var resource: null
     property var ids: []
     property var names: []

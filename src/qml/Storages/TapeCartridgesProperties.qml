@@ -13,6 +13,7 @@ PropertyPage {
     applyEnabled: page.permitted && page.mode !== ""
     onApplyClicked: page.apply()
     pageName: "Tape cartriges properties"
+    title: qsTr("Tape cartridge properties")
 
     property string mode: ""           // Add, Clone, Edit or MultiEdit
     property var ids: []

@@ -14,6 +14,7 @@ PropertyPage {
     applyEnabled: page.permitted && driveTable.selectedCount > 0
     onApplyClicked: page.apply()
     pageName: "Tape drives properties"
+    title: qsTr("Add tape drives")
 
     property string libraryId: ""
     readonly property bool permitted: Authorizer.checkUserPermission(0x1a)

@@ -16,6 +16,7 @@ PropertyPage {
     applyEnabled: page.canApply
     onApplyClicked: page.apply()
     pageName: "Tape libraries properties"
+    title: qsTranslate("TapeLibrariesTableView", "Add tape library")
 
     property var mediaServerIdOf: null
     property int mediaServerId: 0

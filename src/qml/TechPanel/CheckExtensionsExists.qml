@@ -4,6 +4,7 @@ import "TechPanelLogic.js" as Logic
 // Whether every module has every table of its family.
 ReportPage {
     pageName: "Extension check"
+    title: qsTranslate("Diagnostics", "Availability of modules extentions tables") + qsTranslate("Diagnostics", " (detailed output)")
     test: function (sql) {
         var aliases = sql(Logic.modulesQuery, "alias"), replications = sql(Logic.modulesQuery, "replication")
         if (aliases.length === 1 && aliases[0] === "Error")

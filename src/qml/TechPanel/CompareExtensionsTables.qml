@@ -4,6 +4,7 @@ import "TechPanelLogic.js" as Logic
 // Whether the extension tables of each module carry the same parameter columns.
 ReportPage {
     pageName: "Extension table comparison"
+    title: qsTranslate("Diagnostics", "Parameters matching in modules extentions tables")
     test: function (sql) {
         var aliases = sql(Logic.modulesQuery, "alias"), replications = sql(Logic.modulesQuery, "replication")
         if (aliases.length === 1 && aliases[0] === "Error")

@@ -8,6 +8,7 @@ import ".."
 CustomPageInStackView {
     id: page
     pageName: "Diagnostics"
+    title: qsTranslate("ShellLogic", "Diagnostics panel")
     readonly property bool permitted: Authorizer.checkUserPermission(0x1c)
     readonly property string tablesText: qsTr("Availability of modules extentions tables")
     readonly property var rows: [

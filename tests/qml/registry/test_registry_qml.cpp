@@ -10,6 +10,8 @@
 
 int main(int argc, char** argv)
 {
+    // The page test reads the documents' own text from the resources.
+    qputenv("QML_XHR_ALLOW_FILE_READ", "1");
     QApplication app(argc, argv);
     // The staged themes, so the light theme and the icon tinting are available.
     ksmtest::installStagedGuiFiles({QStringLiteral("themes")});

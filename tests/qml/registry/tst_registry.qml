@@ -14,6 +14,14 @@ Item {
     PageSources { id: pageSources }
 
     Component {
+        id: stackComponent
+        CustomStackView { width: testRoot.width; height: testRoot.height }
+    }
+    Component {
+        id: titledPage
+        CustomPageInStackView { title: "Own title" }
+    }
+    Component {
         id: imageComponent
         Image { asynchronous: false }
     }
@@ -187,6 +195,28 @@ Item {
         function test_page(row) {
             var component = Qt.createComponent(row.url)
             compare(component.status, Component.Ready, row.url + " " + component.errorString())
+        }
+
+        // Every page but a section's first names itself, so that one opened without a title (a
+        // status line, a tile, the tour) still says what it is.
+        function test_title_data() {
+            return pageRows().filter(function (r) {
+                return !/\/(\w+Page|PolicyPage|MenuStackView)\.qml$/.test(r.url) || r.tag === "repositoryManagementPage"
+            })
+        }
+        function test_title(row) {
+            var xhr = new XMLHttpRequest()
+            xhr.open("GET", row.url, false)
+            xhr.send()
+            verify(xhr.responseText.length > 0, row.url)
+            verify(/^    title: \S/m.test(xhr.responseText), row.tag + " names no title of its own")
+        }
+        function test_stackShowsThePagesOwnTitle() {
+            var stack = createTemporaryObject(stackComponent, testRoot)
+            stack.push(titledPage, "", [])
+            compare(stack.titleText, "Own title")
+            stack.push(titledPage, "Given title", [])
+            compare(stack.titleText, "Given title")
         }
     }
 }

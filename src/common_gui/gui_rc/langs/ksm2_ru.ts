@@ -108,6 +108,10 @@
         <source>User name: </source>
         <translation>Имя пользователя: </translation>
     </message>
+    <message>
+        <source>Client group administrator properties</source>
+        <translation>Свойства администратора группы клиентов</translation>
+    </message>
 </context>
 <context>
     <name>ApplyButtonOfPropertyPage</name>
@@ -1002,6 +1006,10 @@ Kestrova server version: %2.</source>
     <message>
         <source>Apply</source>
         <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Client defined storage properties</source>
+        <translation>Свойства клиентского хранилища</translation>
     </message>
 </context>
 <context>
@@ -3737,6 +3745,10 @@ to check out our official documentation</source>
         <source>Enter description</source>
         <translation>Введите описание</translation>
     </message>
+    <message>
+        <source>Local file storage properties</source>
+        <translation>Свойства локального файлового хранилища</translation>
+    </message>
 </context>
 <context>
     <name>LocalFSTableView</name>
@@ -3898,6 +3910,10 @@ to check out our official documentation</source>
         <source>General log settings</source>
         <translation>Общие настройки журналов</translation>
     </message>
+    <message>
+        <source>General logs settings</source>
+        <translation>Общие настройки журналов</translation>
+    </message>
 </context>
 <context>
     <name>LogsLocalSettingsProperties</name>
@@ -3922,6 +3938,10 @@ Possibly all %1 have local settings already.</source>
     <message>
         <source>&apos;Remote Server&apos; type can&apos;t be set for primary or secondary server</source>
         <translation>Тип «Удалённый сервер» нельзя задать для основного или резервного сервера</translation>
+    </message>
+    <message>
+        <source>Local log settings</source>
+        <translation>Локальные настройки журналов</translation>
     </message>
 </context>
 <context>
@@ -4017,6 +4037,10 @@ Possibly all %1 have local settings already.</source>
     <message>
         <source>Delete</source>
         <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Local logs settings</source>
+        <translation>Локальные настройки журналов</translation>
     </message>
 </context>
 <context>
@@ -4556,6 +4580,10 @@ Possibly all %1 have local settings already.</source>
     <message>
         <source>Group name</source>
         <translation>Название группы</translation>
+    </message>
+    <message>
+        <source>Group association properties</source>
+        <translation>Свойства сопоставления группы</translation>
     </message>
 </context>
 <context>
@@ -5637,6 +5665,10 @@ Possibly all %1 have local settings already.</source>
         <source>Description</source>
         <translation>Описание</translation>
     </message>
+    <message>
+        <source>Pool in dynamic group</source>
+        <translation>Пул в динамической группе</translation>
+    </message>
 </context>
 <context>
     <name>PoolGroupsRecordsTableView</name>
@@ -6175,6 +6207,10 @@ Possibly all %1 have local settings already.</source>
         <source>Window end: </source>
         <translation>Конец окна: </translation>
     </message>
+    <message>
+        <source>Replication properties</source>
+        <translation>Свойства репликации</translation>
+    </message>
 </context>
 <context>
     <name>PoolsForReplicsTableView</name>
@@ -6262,6 +6298,10 @@ Possibly all %1 have local settings already.</source>
         <source>Edit</source>
         <translation>Изменить</translation>
     </message>
+    <message>
+        <source>Pools for replication</source>
+        <translation>Пулы для репликации</translation>
+    </message>
 </context>
 <context>
     <name>PoolsSubstitutionProperties</name>
@@ -6280,6 +6320,10 @@ Possibly all %1 have local settings already.</source>
     <message>
         <source>Use this one instead: </source>
         <translation>Использовать вместо него: </translation>
+    </message>
+    <message>
+        <source>Pools substitution properties</source>
+        <translation>Свойства замещения пулов</translation>
     </message>
 </context>
 <context>
@@ -7094,50 +7138,6 @@ Error details:</source>
         <source>Can&apos;t select data from table: %1</source>
         <translation>Не удалось выбрать данные из таблицы: %1</translation>
     </message>
-</context>
-<context>
-    <name>QmlAsserts</name>
-    <message>
-        <source>Internal KSM error</source>
-        <translation>Внутренняя ошибка KSM</translation>
-    </message>
-</context>
-<context>
-    <name>RemoteReplicationPage</name>
-    <message>
-        <source>Remote replication</source>
-        <translation>Удалённая репликация</translation>
-    </message>
-</context>
-<context>
-    <name>RemoteReplicationProperties</name>
-    <message>
-        <source>Remote replication properties</source>
-        <translation>Свойства удалённой репликации</translation>
-    </message>
-    <message>
-        <source>Current client has no available modules.</source>
-        <translation>У текущего клиента нет доступных модулей.</translation>
-    </message>
-    <message>
-        <source>Destination client has no available modules.</source>
-        <translation>У клиента назначения нет доступных модулей.</translation>
-    </message>
-    <message>
-        <source>Resource&apos;s paths can`t be empty!</source>
-        <translation>Пути ресурса не могут быть пустыми!</translation>
-    </message>
-    <message>
-        <source>Start validity period value can&apos;t be later than end period value.</source>
-        <translation>Начало срока действия не может быть позже его окончания.</translation>
-    </message>
-    <message>
-        <source>There are no available clients. View is closed.</source>
-        <translation>Нет доступных клиентов. Страница закрыта.</translation>
-    </message>
-    <message>
-        <source>There are no block devices for remote replication!</source>
-        <translation>Нет блочных устройств для удалённой репликации!</translation>
     <message>
         <source>Backup name</source>
         <translation>Имя резервной копии</translation>
@@ -7214,6 +7214,50 @@ Error details:</source>
         <source>off</source>
         <translation>выкл.</translation>
     </message>
+</context>
+<context>
+    <name>QmlAsserts</name>
+    <message>
+        <source>Internal KSM error</source>
+        <translation>Внутренняя ошибка KSM</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteReplicationPage</name>
+    <message>
+        <source>Remote replication</source>
+        <translation>Удалённая репликация</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteReplicationProperties</name>
+    <message>
+        <source>Remote replication properties</source>
+        <translation>Свойства удалённой репликации</translation>
+    </message>
+    <message>
+        <source>Current client has no available modules.</source>
+        <translation>У текущего клиента нет доступных модулей.</translation>
+    </message>
+    <message>
+        <source>Destination client has no available modules.</source>
+        <translation>У клиента назначения нет доступных модулей.</translation>
+    </message>
+    <message>
+        <source>Resource&apos;s paths can`t be empty!</source>
+        <translation>Пути ресурса не могут быть пустыми!</translation>
+    </message>
+    <message>
+        <source>Start validity period value can&apos;t be later than end period value.</source>
+        <translation>Начало срока действия не может быть позже его окончания.</translation>
+    </message>
+    <message>
+        <source>There are no available clients. View is closed.</source>
+        <translation>Нет доступных клиентов. Страница закрыта.</translation>
+    </message>
+    <message>
+        <source>There are no block devices for remote replication!</source>
+        <translation>Нет блочных устройств для удалённой репликации!</translation>
     </message>
     <message>
         <source>There are no clients for remote replication!</source>
@@ -7764,6 +7808,10 @@ Error details:</source>
     <message>
         <source>Enter description...</source>
         <translation>Введите описание...</translation>
+    </message>
+    <message>
+        <source>Report target properties</source>
+        <translation>Свойства получателя отчётов</translation>
     </message>
 </context>
 <context>
@@ -10064,6 +10112,10 @@ Warning
         <source>Transfer element number</source>
         <translation>Номер элемента привода</translation>
     </message>
+    <message>
+        <source>Add tape drives</source>
+        <translation>Добавление ленточных приводов</translation>
+    </message>
 </context>
 <context>
     <name>TapeLibrariesProperties</name>
@@ -10643,6 +10695,10 @@ After removing the tape library:
         <source>User group name</source>
         <translation>Группа пользователя</translation>
     </message>
+    <message>
+        <source>Access to secret methods</source>
+        <translation>Доступ к методам секретов</translation>
+    </message>
 </context>
 <context>
     <name>UserAccessToSecretsTableView</name>
@@ -10907,6 +10963,10 @@ You can use space or nothing instead of hyphen</source>
     <message>
         <source>Enter description</source>
         <translation>Введите описание</translation>
+    </message>
+    <message>
+        <source>Notification group properties</source>
+        <translation>Свойства группы уведомлений</translation>
     </message>
 </context>
 <context>
@@ -13051,6 +13111,18 @@ You can use space or nothing instead of hyphen</source>
         <source>End period: </source>
         <translation>Конец периода: </translation>
     </message>
+    <message>
+        <source>mins</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ч</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>дн.</translation>
+    </message>
 </context>
 <context>
     <name>RoutMaintPlanTableView</name>
@@ -13111,18 +13183,6 @@ You can use space or nothing instead of hyphen</source>
         <translation>Имя</translation>
     </message>
     <message>
-    <message>
-        <source>mins</source>
-        <translation>мин</translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation>ч</translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation>дн.</translation>
-    </message>
         <source>Status</source>
         <translation>Статус</translation>
     </message>
@@ -14804,19 +14864,6 @@ In order to enable granular restoration, add the necessary </source>
         <source>Saturday</source>
         <translation>Суббота</translation>
     </message>
-</context>
-<context>
-    <name>CellValues</name>
-    <message>
-        <source>Yes</source>
-        <translation>Да</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Нет</translation>
-    </message>
-</context>
-</TS>
     <message>
         <source>Unchecked</source>
         <translation>Не проверен</translation>
@@ -14889,3 +14936,16 @@ In order to enable granular restoration, add the necessary </source>
         <source>SSL, checking the certificate and host name</source>
         <translation>SSL с проверкой сертификата и имени хоста</translation>
     </message>
+</context>
+<context>
+    <name>CellValues</name>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+</TS>

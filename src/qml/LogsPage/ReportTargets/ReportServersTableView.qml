@@ -9,6 +9,7 @@ import "ReportTargetsLogic.js" as Logic
 AdminTablePage {
     id: page
     pageName: "Report servers"
+    title: qsTranslate("ShellLogic", "Report servers")
     emptyText: qsTr("No report servers yet")
     readonly property bool superUser: Authorizer.isSuperUser()
     readonly property bool any: table.selectionCount > 0 && table.rowCount > 0

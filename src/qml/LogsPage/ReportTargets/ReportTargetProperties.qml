@@ -10,6 +10,7 @@ import "ReportTargetsLogic.js" as Logic
 AdminPropertyPage {
     id: page
     pageName: "Report recipient properties"
+    title: qsTr("Report target properties")
     applyEnabled: Authorizer.isSuperUser()
     property var serverIds: []
     property var protocolIds: []

@@ -11,6 +11,7 @@ import "ReportTargetsLogic.js" as Logic
 AdminTablePage {
     id: page
     pageName: "Report recipients"
+    title: qsTranslate("ShellLogic", "Report targets")
     emptyText: qsTr("No report targets yet")
     statusColumns: [4, 6, 7]
     statusOnText: qsTr("on")
