@@ -324,3 +324,20 @@ function resourceProject(resource, projectParam) {
     })
     return found === null || found === undefined ? "" : JSON.stringify({ id: String(found) })
 }
+
+// The catalogue functions that some detail columns call; the manager creates them only when the
+// catalogue's superuser logs in.
+var DETAIL_FUNCTIONS = ["walinfoparse", "getincrementalsubtype"]
+
+// A detail column's expression, or NULL when it calls one of those functions that the catalogue
+// lacks (`present`: the names it has, in lower case): one missing function would fail the whole
+// table, and the other columns still have their values.
+function detailExpression(expression, present) {
+    var calls = String(expression).match(/[A-Za-z_][A-Za-z0-9_]*(?=\s*\()/g) || []
+    for (var i = 0; i < calls.length; ++i) {
+        var name = calls[i].toLowerCase()
+        if (DETAIL_FUNCTIONS.indexOf(name) !== -1 && present.indexOf(name) === -1)
+            return "NULL"
+    }
+    return expression
+}

@@ -134,6 +134,20 @@ Item {
             compare(Logic.mergeChosen(["x"], ["y"], true), ["y"])
         }
 
+        // A detail column calling a catalogue function that only a superuser login creates is
+        // left empty while the function is missing, instead of failing the whole table.
+        function test_detailExpression_data() {
+            var both = ["walinfoparse", "getincrementalsubtype"]
+            return [
+                { tag: "function there", e: "walInfoParse('TLI', record)", present: both, out: "walInfoParse('TLI', record)" },
+                { tag: "function missing", e: "walInfoParse('WAL', record)", present: ["getincrementalsubtype"], out: "NULL" },
+                { tag: "other missing", e: "getIncrementalSubtype(record)", present: ["walinfoparse"], out: "NULL" },
+                { tag: "plain select", e: "SELECT resource FROM repository WHERE repository.record_id = record", present: [],
+                  out: "SELECT resource FROM repository WHERE repository.record_id = record" },
+            ]
+        }
+        function test_detailExpression(d) { compare(Logic.detailExpression(d.e, d.present), d.out) }
+
         function test_excludeKeepsSelection() {
             var T = Logic.GranularListType
             var folders = { type: T.Folders, user: "u", folders: { names: ["Inbox", "Sent", "Drafts"], fullNames: ["INBOX", "Sent", "Drafts"] } }

@@ -5,6 +5,7 @@ import modelsView 1.0
 import KSDb 1.0
 import "../.."
 import "../../Storages"
+import "../RepositoryLogic.js" as Logic
 
 // The module's own properties of its backups, one row per record and one column per property.
 CustomPageInStackView {
@@ -29,6 +30,7 @@ CustomPageInStackView {
             closed()
             return
         }
+        var present = page.presentFunctions()
         var titles = [qsTr("record")], fields = ["re.record"]
         for (var i = 0; i < params.length; ++i) {
             var d = params[i]
@@ -36,7 +38,7 @@ CustomPageInStackView {
                 QmlAsserts.withStackPop(false, "Wrong columnData length in params at %1".arg(i), new Error().stack)
                 return
             }
-            var param = String(d[1][0] || ""), expression = d[1].length > 1 && d[1][1] ? String(d[1][1]) : "value"
+            var param = String(d[1][0] || ""), expression = d[1].length > 1 && d[1][1] ? Logic.detailExpression(d[1][1], present) : "value"
             var where = param === "" ? "ILIKE '%%'"
                                      : " = " + Authorizer.withSqlValue("%1", param)
             titles.push(String(d[0]))
@@ -49,6 +51,19 @@ CustomPageInStackView {
         // otherwise keep the rows of the page below under this page's columns.
         if (loader.item)
             loader.item.setSQLFilter(args.length > 1 ? args[1] : [])
+    }
+    function presentFunctions() {
+        var r = ResourceContainer.createSqlQueryResource("SELECT proname FROM pg_proc WHERE proname IN ('"
+                                                         + Logic.DETAIL_FUNCTIONS.join("', '") + "')")
+        if (!r)
+            return []
+        var names = r.get(["proname"])
+        ResourceContainer.remove(r.id())
+        var present = names.length === 1 && names[0] === "Error" ? [] : names.map(String)
+        if (present.length < Logic.DETAIL_FUNCTIONS.length)
+            console.warn("Backup details: the catalogue lacks some of", Logic.DETAIL_FUNCTIONS.join(", "),
+                         "(a superuser login creates them); their columns stay empty")
+        return present
     }
     ColumnLayout {
         anchors.fill: parent
