@@ -29,7 +29,7 @@ AdminTablePage {
     }
     // A child of the page, not of the button row that takes the page's children: it sits in the
     // title bar as on the property pages.
-    property Item applyItem: ApplyButtonOfPropertyPage {
+    property Item applyItem: ApplyButton {
         id: apply
         parent: page.contentItem
         enabled: page.table.selectionCount > 0
