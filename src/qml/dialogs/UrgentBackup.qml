@@ -8,8 +8,9 @@ import ".."
 import "../Storages"
 
 // A one-off backup of one resource of an online client, started at once by the server.
-CustomPageInStackView {
+PropertyPage {
     id: page
+    onApplyClicked: page.apply()
     pageName: "Urgent backup"
     title: qsTr("Urgent backup")
 
@@ -190,42 +191,43 @@ CustomPageInStackView {
     Connections { target: KSServ; function onActionExecuted(act) { page.lastOk = true } }
     Connections { target: KSDb; function onActionExecuted(act) { page.lastOk = true } }
 
-    CustomScrollView {
-        id: scroll
-        anchors.fill: parent
-        anchors.margins: GuiConfig.spacingOfPageBlock()
-        CustomGroup {
-            width: Math.min(scroll.viewport.width, GuiConfig.widthOfPageGridColumn())
-            x: (scroll.viewport.width - width) / 2
-            CustomColumnLayout {
-                id: form
-                headerText: qsTr("Urgent backup")
-                CustomComboBoxWithLabel { id: clients; Layout.fillWidth: true; label: qsTr("Client"); onSelected: page.loadClient() }
-                RowLayout {
-                    Layout.fillWidth: true
-                    CustomComboBoxWithLabel { id: types; Layout.fillWidth: true; label: qsTr("Resource type"); onSelected: page.loadType() }
-                    ThreeDotButton { enabled: moduleSettings.modelCount() > 0; onClicked: moduleSettings.open() }
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-                    CustomTextFieldWithLabel { id: resource; Layout.fillWidth: true; label: qsTr("Resource"); isRequiredField: true }
-                    ThreeDotButton {
-                        onClicked: selector.show(page.hwid(), page.types.field.text, resource.text === "" ? resource.placeholdertext : resource.text,
-                                                 false, moduleSettings.getSecretMethod())
-                    }
-                }
-                CustomSwitchWithLabel { id: archiving; label: qsTr("Archiving"); visible: page.archivingVisible }
-                CustomComboBoxWithLabel { id: backupTypes; Layout.fillWidth: true; label: qsTr("Backup type") }
-                CustomComboBoxWithLabel { id: pools; Layout.fillWidth: true; label: qsTr("Pool"); onSelected: page.poolChosen() }
-                CustomComboBoxWithLabel { id: crypto; Layout.fillWidth: true; label: qsTr("Crypto") }
-                CustomSpinBoxWithLabel { id: priority; Layout.fillWidth: true; label: qsTr("Priority"); min: 100; value: 100 }
-                CustomPeriodWithLabel { id: duration; Layout.fillWidth: true; label: qsTr("Storage duration") }
-                CustomSizeWithLabel { id: buffer; Layout.fillWidth: true; label: qsTr("Transfer buffer size"); promt: "#transfer_buffer_size" }
-                DefButton { buttonText: qsTr("Common module settings"); enabled: ksfd.modelCount() > 0; onClicked: ksfd.open() }
-                DefButton { Layout.alignment: Qt.AlignRight; buttonText: qsTr("Apply"); onClicked: page.apply() }
+    CustomGroup {
+        Layout.fillWidth: true
+        CustomColumnLayout {
+            id: form
+            headerText: qsTr("Urgent backup")
+            CustomComboBoxWithLabel { id: clients; Layout.fillWidth: true; label: qsTr("Client"); onSelected: page.loadClient() }
+            // A field beside its button starts where the others do.
+            RowLayout {
+                spacing: GuiConfig.itemSpacing()
+                Layout.fillWidth: true
+                function getLabelLength() { return types.getLabelLength() }
+                function setLabelWidth(width) { types.setLabelWidth(width) }
+                function labelRoom(width) { return width - types.parent.width + types.width }
+                CustomComboBoxWithLabel { id: types; Layout.fillWidth: true; label: qsTr("Resource type"); onSelected: page.loadType() }
+                ThreeDotButton { enabled: moduleSettings.modelCount() > 0; onClicked: moduleSettings.open() }
             }
+            RowLayout {
+                spacing: GuiConfig.itemSpacing()
+                Layout.fillWidth: true
+                function getLabelLength() { return resource.getLabelLength() }
+                function setLabelWidth(width) { resource.setLabelWidth(width) }
+                function labelRoom(width) { return width - resource.parent.width + resource.width }
+                CustomTextFieldWithLabel { id: resource; Layout.fillWidth: true; label: qsTr("Resource"); isRequiredField: true }
+                ThreeDotButton {
+                    onClicked: selector.show(page.hwid(), page.types.field.text, resource.text === "" ? resource.placeholdertext : resource.text,
+                                             false, moduleSettings.getSecretMethod())
+                }
+            }
+            CustomSwitchWithLabel { id: archiving; Layout.fillWidth: true; label: qsTr("Archiving"); visible: page.archivingVisible }
+            CustomComboBoxWithLabel { id: backupTypes; Layout.fillWidth: true; label: qsTr("Backup type") }
+            CustomComboBoxWithLabel { id: pools; Layout.fillWidth: true; label: qsTr("Pool"); onSelected: page.poolChosen() }
+            CustomComboBoxWithLabel { id: crypto; Layout.fillWidth: true; label: qsTr("Crypto") }
+            CustomSpinBoxWithLabel { id: priority; Layout.fillWidth: true; label: qsTr("Priority"); min: 100; value: 100 }
+            CustomPeriodWithLabel { id: duration; Layout.fillWidth: true; label: qsTr("Storage duration") }
+            CustomSizeWithLabel { id: buffer; Layout.fillWidth: true; label: qsTr("Transfer buffer size"); promt: "#transfer_buffer_size" }
+            DefButton { buttonText: qsTr("Common module settings"); enabled: ksfd.modelCount() > 0; onClicked: ksfd.open() }
         }
     }
-    Component.onCompleted: form.alignLabels()
     Component.onDestruction: if (hwidResource) ResourceContainer.remove(hwidResource.id())
 }

@@ -117,7 +117,9 @@ Item {
                 { tag: "policyExtraScheduleProperties", args: ["add", 1], apply: true },
                 { tag: "policyProperties", args: ["add"], apply: true },
                 { tag: "policyRuleProperties", args: ["add", 1], apply: true },
-                { tag: "multiPolicyRuleProperties", args: ["add", 1, "module", [], []], apply: true }
+                { tag: "multiPolicyRuleProperties", args: ["add", 1, "module", [], []], apply: true },
+                { tag: "urgentBackup", args: [], apply: true },
+                { tag: "repositoryPoolManagement", args: ["copy", "record"], apply: true }
             ]
         }
 
@@ -213,6 +215,32 @@ Item {
             tryVerify(function () { return page.activeFocus || stack.depth === 1 }, 5000, row.tag + " has the keys")
             compare(stack.depth, 2, row.tag + " stayed open")
             return page
+        }
+
+        // The pickers that add targets to a maintenance plan apply from the title bar too, clear
+        // of a long title.
+        function test_pickerApply_data() {
+            return [
+                { tag: "routMaintPlanAllClientsTableView" },
+                { tag: "routMaintPlanAllClientGroupsTableView" },
+                { tag: "routMaintPlanAllResourceTypesTableView" }
+            ]
+        }
+        function test_pickerApply(row) {
+            stack.push(pageSources[row.tag], longTitle, [1])
+            tryCompare(stack, "depth", 2)
+            var page = stack.topPage
+            waitForRendering(stack)
+            var buttons = applyButtons(page, [])
+            compare(buttons.length, 1, row.tag + ": Apply buttons")
+            var apply = buttons[0]
+            compare(String(apply).indexOf("ApplyButton"), 0, row.tag + ": the frame's Apply")
+            var at = apply.mapToItem(stack, 0, 0)
+            verify(at.y >= 0 && at.y + apply.height <= page.mapToItem(stack, 0, 0).y, row.tag + ": Apply sits in the title bar")
+            var title = titleText(stack)
+            verify(title !== null)
+            verify(title.mapToItem(stack, 0, 0).x + title.width <= at.x, row.tag + ": the title ends before Apply")
+            verify(title.truncated, row.tag + ": the long title is elided")
         }
 
         function test_frame(row) {

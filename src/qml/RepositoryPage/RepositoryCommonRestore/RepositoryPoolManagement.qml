@@ -7,8 +7,9 @@ import "../RepositoryLogic.js" as Logic
 import "../.."
 
 // Copies a backup record to another pool, moves it, or moves a block-device record's metadata.
-CustomPageInStackView {
+PropertyPage {
     id: page
+    onApplyClicked: page.apply()
     pageName: "Backup pool management"
     title: qsTr("Backup pool management")
 
@@ -123,10 +124,7 @@ CustomPageInStackView {
     Connections { target: KSDb; function onActionExecuted(act) { page.lastOk = true } }
 
     CustomGroup {
-        anchors.top: parent.top
-        anchors.topMargin: GuiConfig.spacingOfPageBlock()
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(page.width - 2 * GuiConfig.spacingOfPageBlock(), GuiConfig.widthOfPageGridColumn())
+        Layout.fillWidth: true
         CustomColumnLayout {
             id: form
             headerText: page.state === "MoveMeta" ? qsTr("Metadata pool") : qsTr("Destination pool")
@@ -145,12 +143,6 @@ CustomPageInStackView {
                 onEnabledChanged: if (!enabled) checked = true
                 Component.onCompleted: checked = true
             }
-            DefButton {
-                Layout.alignment: Qt.AlignRight
-                buttonText: qsTr("Apply")
-                onClicked: page.apply()
-            }
         }
     }
-    Component.onCompleted: form.alignLabels()
 }
