@@ -94,12 +94,15 @@ CustomPageInStackView {
             enabled: table.selectionCount === 1
             onClicked: if (base.chosenElementsList.length > 0) base.control.sendChosenList(String(base.chosenElementsList[0]))
         }
-        DefButton {
-            buttonText: qsTr("Apply")
-            visible: !(base.state === "Folder" && base.resourceType === Logic.workmailResourceType)
-            enabled: table.selectionCount > 0 || base.chosenElementsList.length > 0
-            onClicked: if (base.chosenElementsList.length > 0) base.control.sendChosenList(base.chosenElementsList.slice())
-        }
+    }
+    // In the stack's title bar, as on the property pages.
+    readonly property alias applyButton: apply
+    property Item applyItem: ApplyButton {
+        id: apply
+        parent: base.contentItem
+        visible: !(base.state === "Folder" && base.resourceType === Logic.workmailResourceType)
+        enabled: table.selectionCount > 0 || base.chosenElementsList.length > 0
+        onClicked: if (base.chosenElementsList.length > 0) base.control.sendChosenList(base.chosenElementsList.slice())
     }
     CustomTableView {
         id: table
