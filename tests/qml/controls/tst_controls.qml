@@ -40,6 +40,8 @@ Item {
         x: 560; y: 160; width: 320
         CustomSizeWithLabel { id: narrowSize; width: 320; label: "Размер буфера передачи"; labelWidth: 120 }
         CustomPeriodWithLabel { id: narrowPeriod; width: 320; label: "Срок хранения"; labelWidth: 120 }
+        CustomTextFieldWithLabel { id: twoLineField; width: 320; labelWidth: 160; label: "Число записей на странице" }
+        CustomComboBoxWithLabel { id: twoLineCombo; width: 320; labelWidth: 160; label: twoLineField.label }
     }
     CustomTextField { id: secret; x: 620; y: 0; width: 200; isPassword: true }
     CustomTextField { id: pasteTarget; x: 620; y: 40; width: 200 }
@@ -275,6 +277,30 @@ Item {
             verify(labelText(c).truncated)
             c.labelWidth = 120
             compare(d.field().x, 120)
+        }
+
+        // A label a little longer than its column takes a second line within the row, whole and
+        // without a tooltip, rather than being cut.
+        function test_labelWrapsToSecondLine_data() {
+            return [
+                { tag: "text field", control: twoLineField },
+                { tag: "combo box", control: twoLineCombo }
+            ]
+        }
+        function test_labelWrapsToSecondLine(d) {
+            var c = d.control
+            waitForRendering(c)
+            var t = labelText(c)
+            verify(t.implicitWidth > c.shownLabelWidth, "the label is longer than its column")
+            compare(t.lineCount, 2)
+            verify(!t.truncated, "the two lines hold the whole label")
+            verify(t.height <= c.height, t.height + " > " + c.height)
+            var at = t.mapToItem(c, 0, 0)
+            verify(at.y >= 0 && at.y + t.height <= c.height)
+            verify(t.mapToItem(c, t.width, 0).x <= c.shownLabelWidth)
+            mouseMove(t, t.width / 2, t.height / 2)
+            verify(!tipOf(t).visible)
+            mouseMove(page, 850, 5)
         }
 
         // A long label elides; it never makes the row wider than its form.

@@ -8,8 +8,8 @@ Item {
     property string promt: ""
     property string promtSpecialBeginning: "#"
     property int textFormat: Text.AutoText
-    // Set by a control that gives its label a fixed width: a longer text then ends in an ellipsis
-    // before the field and shows whole in a tooltip while hovered.
+    // Set by a control that gives its label a fixed width: a longer text then wraps to a second
+    // line, ends in an ellipsis before the field and shows whole in a tooltip while hovered.
     property bool elided: false
     readonly property real leftMargin: (GuiConfig.itemHeight() - GuiConfig.itemTextSize()) / 2
     readonly property real textWidth: label.implicitWidth
@@ -30,6 +30,12 @@ Item {
                                                       - (root.buttonShown ? info.width + GuiConfig.itemSpacing() : 0)))
                            : implicitWidth
         elide: root.elided ? Text.ElideRight : Text.ElideNone
+        // A label too long for its column takes a second line (Russian runs a third longer)
+        // before it ends in an ellipsis; the two lines share the row's height.
+        wrapMode: root.elided ? Text.Wrap : Text.NoWrap
+        maximumLineCount: 2
+        lineHeightMode: lineCount > 1 ? Text.FixedHeight : Text.ProportionalHeight
+        lineHeight: lineCount > 1 ? Math.floor(root.height / 2) : 1
         text: root.text
         textFormat: root.textFormat
         font.family: GuiConfig.itemTextFont()
