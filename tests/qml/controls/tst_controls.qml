@@ -43,6 +43,7 @@ Item {
         CustomTextFieldWithLabel { id: twoLineField; width: 320; labelWidth: 160; label: "Число записей на странице" }
         CustomComboBoxWithLabel { id: twoLineCombo; width: 320; labelWidth: 160; label: twoLineField.label }
     }
+    CustomComboBoxWithLabel { id: blankCombo; x: 560; y: 400; width: 320; label: "Pool" }
     CustomTextField { id: secret; x: 620; y: 0; width: 200; isPassword: true }
     CustomTextField { id: pasteTarget; x: 620; y: 40; width: 200 }
 
@@ -301,6 +302,22 @@ Item {
             mouseMove(t, t.width / 2, t.height / 2)
             verify(!tipOf(t).visible)
             mouseMove(page, 850, 5)
+        }
+
+        // An empty box says why it is empty; the filter prompt shows only while the user types.
+        function test_blankComboSaysWhy() {
+            blankCombo.setModel([])
+            compare(blankCombo.field.text, "")
+            compare(blankCombo.field.placeholderText, "The list is empty")
+            blankCombo.setModel(["first", "second"])
+            blankCombo.field.text = ""
+            compare(blankCombo.field.placeholderText, "Nothing chosen")
+            mouseClick(blankCombo.field)
+            tryVerify(function () { return blankCombo.field.activeFocus })
+            compare(blankCombo.field.placeholderText, "Enter filter to search")
+            blankCombo.popup.close()
+            page.forceActiveFocus()
+            blankCombo.setModel([])
         }
 
         // A long label elides; it never makes the row wider than its form.

@@ -2097,6 +2097,14 @@ Kestrova server version: %2.</translation>
         <translation>Yes</translation>
     </message>
     <message>
+    <message>
+        <source>Nothing chosen</source>
+        <translation>Nothing chosen</translation>
+    </message>
+    <message>
+        <source>The list is empty</source>
+        <translation>The list is empty</translation>
+    </message>
         <source>No</source>
         <translation>No</translation>
     </message>

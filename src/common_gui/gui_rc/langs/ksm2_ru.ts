@@ -2105,6 +2105,14 @@ Kestrova server version: %2.</source>
         <translation>Да</translation>
     </message>
     <message>
+    <message>
+        <source>Nothing chosen</source>
+        <translation>Не выбрано</translation>
+    </message>
+    <message>
+        <source>The list is empty</source>
+        <translation>Список пуст</translation>
+    </message>
         <source>No</source>
         <translation>Нет</translation>
     </message>

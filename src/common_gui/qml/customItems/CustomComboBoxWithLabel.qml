@@ -24,6 +24,10 @@ CustomItemBackground {
     property alias filterTimer: timer
     property alias emptyFilterTooltip: emptyTip
     readonly property alias shownText: shownText
+    // What an unfocused empty box says instead of the filter prompt, which reads as a broken field.
+    property string noChoiceText: qsTr("Nothing chosen")
+    property string emptyListText: qsTr("The list is empty")
+    readonly property bool listEmpty: !model || !(model.length > 0)
     signal selected(string text)
 
     function getLabelLength() { return itemLabel.textWidth }
@@ -151,7 +155,7 @@ CustomItemBackground {
             id: field
             anchors.fill: parent
             needClearAll: false
-            placeholderText: qsTr("Enter filter to search")
+            placeholderText: activeFocus ? qsTr("Enter filter to search") : root.listEmpty ? root.emptyListText : root.noChoiceText
             rightPadding: GuiConfig.itemHeight() + GuiConfig.itemSpacing()
             background: CustomItemInputBackground {
                 border.color: !root.isValidInputedText ? GuiConfig.menuWarningColor()
