@@ -169,6 +169,7 @@ AdminPropertyPage {
     }
     CustomTextAreaWithLabel {
         id: description
+        label: qsTr("Description")
         Layout.fillWidth: true
     }
 }

@@ -197,6 +197,7 @@ AdminPropertyPage {
     }
     CustomTextAreaWithLabel {
         id: description
+        label: qsTr("Description")
         Layout.fillWidth: true
     }
     CustomGroupLabel { text: qsTr("Plan frequency") }

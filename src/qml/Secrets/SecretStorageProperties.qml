@@ -83,6 +83,7 @@ AdminPropertyPage {
     }
     CustomTextAreaWithLabel {
         id: descriptionField
+        label: qsTr("Description")
         Layout.fillWidth: true
         Layout.preferredHeight: 3 * GuiConfig.itemHeight()
         customTextArea.placeholder: qsTr("Enter description")

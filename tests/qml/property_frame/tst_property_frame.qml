@@ -177,6 +177,14 @@ Item {
                     return false
             return true
         }
+        // Text areas without a label, where only the placeholder says what they are for.
+        function unlabelledAreas(item, found) {
+            if (item.customTextArea !== undefined && item.label === "")
+                found.push(item)
+            for (var i = 0; i < item.children.length; ++i)
+                unlabelledAreas(item.children[i], found)
+            return found
+        }
         function titleText(item) {
             for (var i = 0; i < item.children.length; ++i) {
                 var c = item.children[i]
@@ -248,6 +256,7 @@ Item {
             compare(page.applyButtonItem !== undefined, true, row.tag + " is a property page of the frame")
             var buttons = applyButtons(page, [])
             compare(buttons.length, row.apply ? 1 : 0, row.tag + ": Apply buttons")
+            compare(unlabelledAreas(page, []).length, 0, row.tag + ": text areas without a label")
             tryVerify(function () { return fieldsAligned(page) }, 5000, row.tag + ": fields start at one column " + fieldStarts(page))
             // Narrow, as at 800 px with the menu open: labels give way, fields still line up.
             top.width = 620

@@ -1149,6 +1149,10 @@ Kestrova server version: %2.</translation>
         <source>Enter description</source>
         <translation>Enter description</translation>
     </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
 </context>
 <context>
     <name>ClientRequestsToAddTableView</name>
@@ -1715,6 +1719,10 @@ Kestrova server version: %2.</translation>
         <source>Enter description</source>
         <translation>Enter description</translation>
     </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
 </context>
 <context>
     <name>CloudsProperties</name>
@@ -2089,14 +2097,6 @@ Kestrova server version: %2.</translation>
         <source>Enter filter to search</source>
         <translation>Enter filter to search</translation>
     </message>
-</context>
-<context>
-    <name>CustomDialog</name>
-    <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
     <message>
         <source>Nothing chosen</source>
         <translation>Nothing chosen</translation>
@@ -2105,6 +2105,14 @@ Kestrova server version: %2.</translation>
         <source>The list is empty</source>
         <translation>The list is empty</translation>
     </message>
+</context>
+<context>
+    <name>CustomDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
         <source>No</source>
         <translation>No</translation>
     </message>
@@ -2365,6 +2373,10 @@ Kestrova server version: %2.</translation>
         <source>Enter description</source>
         <translation>Enter description</translation>
     </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
 </context>
 <context>
     <name>EISystemTableView</name>
@@ -2593,6 +2605,10 @@ Kestrova server version: %2.</translation>
     <message>
         <source>Enter description</source>
         <translation>Enter description</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -3366,6 +3382,10 @@ to get the support</translation>
         <source>Enter description</source>
         <translation>Enter description</translation>
     </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
 </context>
 <context>
     <name>ImportRulesTableView</name>
@@ -4064,6 +4084,10 @@ Possibly all %1 have local settings already.</translation>
     <message>
         <source>Enter description</source>
         <translation>Enter description</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -7384,6 +7408,10 @@ Error details:</translation>
         <source>Enter description...</source>
         <translation>Enter description...</translation>
     </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
 </context>
 <context>
     <name>ReportServersTableView</name>
@@ -7481,6 +7509,10 @@ Error details:</translation>
     <message>
         <source>Enter description...</source>
         <translation>Enter description...</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -8454,6 +8486,10 @@ isn&apos;t suitable for restoring to target resource.
         <source>Enter description</source>
         <translation>Enter description</translation>
     </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
 </context>
 <context>
     <name>SecretMethodsTableView</name>
@@ -8567,6 +8603,10 @@ isn&apos;t suitable for restoring to target resource.
     <message>
         <source>Enter description</source>
         <translation>Enter description</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -10648,6 +10688,10 @@ You can use space or nothing instead of hyphen</translation>
         <source>Enter description</source>
         <translation>Enter description</translation>
     </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
 </context>
 <context>
     <name>UsersGroups</name>
@@ -12040,6 +12084,10 @@ You can use space or nothing instead of hyphen</translation>
         <source>Resource's paths can`t be empty!</source>
         <translation>Resource's paths can`t be empty!</translation>
     </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
 </context>
 <context>
     <name>DisasterRecoveryPlanPage</name>
@@ -12529,6 +12577,10 @@ You can use space or nothing instead of hyphen</translation>
     <message>
         <source>End period: </source>
         <translation>End period: </translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>

@@ -1157,6 +1157,10 @@ Kestrova server version: %2.</source>
         <source>Enter description</source>
         <translation>Введите описание</translation>
     </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
 </context>
 <context>
     <name>ClientRequestsToAddTableView</name>
@@ -1723,6 +1727,10 @@ Kestrova server version: %2.</source>
         <source>Enter description</source>
         <translation>Введите описание</translation>
     </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
 </context>
 <context>
     <name>CloudsProperties</name>
@@ -2097,14 +2105,6 @@ Kestrova server version: %2.</source>
         <source>Enter filter to search</source>
         <translation>Введите фильтр для поиска</translation>
     </message>
-</context>
-<context>
-    <name>CustomDialog</name>
-    <message>
-        <source>Yes</source>
-        <translation>Да</translation>
-    </message>
-    <message>
     <message>
         <source>Nothing chosen</source>
         <translation>Не выбрано</translation>
@@ -2113,6 +2113,14 @@ Kestrova server version: %2.</source>
         <source>The list is empty</source>
         <translation>Список пуст</translation>
     </message>
+</context>
+<context>
+    <name>CustomDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
         <source>No</source>
         <translation>Нет</translation>
     </message>
@@ -2572,6 +2580,10 @@ Kestrova server version: %2.</source>
         <source>Enter description</source>
         <translation>Введите описание</translation>
     </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
 </context>
 <context>
     <name>EISystemTableView</name>
@@ -2800,6 +2812,10 @@ Kestrova server version: %2.</source>
     <message>
         <source>Enter description</source>
         <translation>Введите описание</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
     </message>
 </context>
 <context>
@@ -3577,6 +3593,10 @@ to get the support</source>
         <source>Enter description</source>
         <translation>Введите описание</translation>
     </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
 </context>
 <context>
     <name>ImportRulesTableView</name>
@@ -4291,6 +4311,10 @@ Possibly all %1 have local settings already.</source>
     <message>
         <source>Enter description</source>
         <translation>Введите описание</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
     </message>
 </context>
 <context>
@@ -7719,6 +7743,10 @@ Error details:</source>
         <source>Enter description...</source>
         <translation>Введите описание...</translation>
     </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
 </context>
 <context>
     <name>ReportServersTableView</name>
@@ -7820,6 +7848,10 @@ Error details:</source>
     <message>
         <source>Report target properties</source>
         <translation>Свойства получателя отчётов</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
     </message>
 </context>
 <context>
@@ -8793,6 +8825,10 @@ isn&apos;t suitable for restoring to target resource.
         <source>Enter description</source>
         <translation>Введите описание</translation>
     </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
 </context>
 <context>
     <name>SecretMethodsTableView</name>
@@ -8906,6 +8942,10 @@ isn&apos;t suitable for restoring to target resource.
     <message>
         <source>Enter description</source>
         <translation>Введите описание</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
     </message>
 </context>
 <context>
@@ -10976,6 +11016,10 @@ You can use space or nothing instead of hyphen</source>
         <source>Notification group properties</source>
         <translation>Свойства группы уведомлений</translation>
     </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
 </context>
 <context>
     <name>UsersGroups</name>
@@ -12629,6 +12673,10 @@ You can use space or nothing instead of hyphen</source>
         <source>Resource's paths can`t be empty!</source>
         <translation>Пути ресурсов не могут быть пустыми!</translation>
     </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
 </context>
 <context>
     <name>DisasterRecoveryPlanPage</name>
@@ -13130,6 +13178,10 @@ You can use space or nothing instead of hyphen</source>
     <message>
         <source>days</source>
         <translation>дн.</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
     </message>
 </context>
 <context>
