@@ -292,7 +292,7 @@ Item {
             var c = d.control
             waitForRendering(c)
             var t = labelText(c)
-            verify(t.implicitWidth > c.shownLabelWidth, "the label is longer than its column")
+            verify(t.parent.textWidth > c.shownLabelWidth, "the label is longer than its column")
             compare(t.lineCount, 2)
             verify(!t.truncated, "the two lines hold the whole label")
             verify(t.height <= c.height, t.height + " > " + c.height)

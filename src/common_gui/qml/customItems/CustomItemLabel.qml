@@ -12,7 +12,7 @@ Item {
     // line, ends in an ellipsis before the field and shows whole in a tooltip while hovered.
     property bool elided: false
     readonly property real leftMargin: (GuiConfig.itemHeight() - GuiConfig.itemTextSize()) / 2
-    readonly property real textWidth: label.implicitWidth
+    readonly property real textWidth: measure.implicitWidth
     // An untranslated prompt still begins with "#": no button for it.
     readonly property bool buttonShown: infoButtonVisible && promt !== "" && text !== ""
                                         && promt.indexOf(promtSpecialBeginning) !== 0
@@ -26,16 +26,17 @@ Item {
         id: label
         x: root.leftMargin
         anchors.verticalCenter: parent.verticalCenter
-        width: root.elided ? Math.max(0, Math.min(implicitWidth, root.width - root.leftMargin - GuiConfig.itemSpacing()
+        width: root.elided ? Math.max(0, Math.min(measure.implicitWidth, root.width - root.leftMargin - GuiConfig.itemSpacing()
                                                       - (root.buttonShown ? info.width + GuiConfig.itemSpacing() : 0)))
-                           : implicitWidth
+                           : measure.implicitWidth
         elide: root.elided ? Text.ElideRight : Text.ElideNone
         // A label too long for its column takes a second line (Russian runs a third longer)
         // before it ends in an ellipsis; the two lines share the row's height.
         wrapMode: root.elided ? Text.Wrap : Text.NoWrap
         maximumLineCount: 2
-        lineHeightMode: lineCount > 1 ? Text.FixedHeight : Text.ProportionalHeight
-        lineHeight: lineCount > 1 ? Math.floor(root.height / 2) : 1
+        lineHeightMode: root.elided ? Text.FixedHeight : Text.ProportionalHeight
+        lineHeight: root.elided ? Math.min(Math.ceil(fontInfo.height), Math.floor(root.height / 2)) : 1
+        FontMetrics { id: fontInfo; font: label.font }
         text: root.text
         textFormat: root.textFormat
         font.family: GuiConfig.itemTextFont()
@@ -51,6 +52,14 @@ Item {
             toolTipOpacityTimer: false
             y: label.height
         }
+    }
+    // The one-line width, measured apart: a wrapping text's own implicit width follows its width.
+    Text {
+        id: measure
+        visible: false
+        text: label.text
+        textFormat: label.textFormat
+        font: label.font
     }
     CustomIconedButton {
         id: info
@@ -74,7 +83,7 @@ Item {
         function onInfoHintsChanged(value) { root.infoButtonVisible = value }
     }
     function getLabelLength() {
-        return label.implicitWidth + leftMargin + (buttonShown ? info.width + GuiConfig.itemSpacing() : 0)
+        return measure.implicitWidth + leftMargin + (buttonShown ? info.width + GuiConfig.itemSpacing() : 0)
     }
     function setLabelWidth(width) {}
 }
