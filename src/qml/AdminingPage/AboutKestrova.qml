@@ -10,6 +10,7 @@ CustomPageInStackView {
     title: qsTranslate("Window", "About Kestrova")
     readonly property alias versionText: versionLabel.text
     readonly property alias buildText: buildLabel.text
+    readonly property alias subtitleText: subtitle.text
 
     CustomScrollView {
         anchors.margins: 0
@@ -25,10 +26,28 @@ CustomPageInStackView {
                     width: parent.width
                     spacing: 0
                     Image {
+                        id: logo
                         Layout.alignment: Qt.AlignHCenter
                         Layout.maximumWidth: parent.width
                         fillMode: Image.PreserveAspectFit
                         source: GuiConfig.aboutKestrovaImagePath()
+                        // The subtitle is drawn here, not in the artwork, so that it is translated:
+                        // under the name, where the artwork leaves room for it (a 420 × 120 image).
+                        Text {
+                            id: subtitle
+                            objectName: "aboutSubtitle"
+                            readonly property real scale: logo.paintedWidth / 420
+                            x: (logo.width - logo.paintedWidth) / 2 + 133 * scale
+                            y: (logo.height - logo.paintedHeight) / 2 + 104 * scale - baselineOffset
+                            text: qsTr("Backup and recovery")
+                            font.family: "DejaVu Sans"
+                            // A longer translation shrinks rather than run past the group.
+                            width: Math.max(0, logo.parent.width - logo.x - x)
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 8
+                            font.pixelSize: Math.max(8, Math.round(20 * scale))
+                            color: GuiConfig.textColorOfEnabledItem4()
+                        }
                     }
                     Item { Layout.preferredHeight: GuiConfig.itemHeight(); Layout.fillWidth: true }
                     Text {

@@ -149,6 +149,26 @@ Item {
         function passwordOk(p) { return p.length >= 3 ? [true, ""] : [false, "too short"] }
 
         // ---------------------------------------------------------------- page rules as tables
+        // The logo's subtitle follows the language, on both themes' artwork, inside the page.
+        function test_aboutSubtitleTranslated_data() {
+            return [{ tag: "light", theme: "default_theme" }, { tag: "dark", theme: "dark_theme" }]
+        }
+        function test_aboutSubtitleTranslated(d) {
+            GuiConfig.setTheme(d.theme)
+            GuiConfig.setLang("Ru")
+            try {
+                var p = open("qrc:/qml/AdminingPage/AboutKestrova.qml")
+                compare(p.subtitleText, "Резервное копирование и восстановление")
+                waitForRendering(p)
+                var s = findChild(p, "aboutSubtitle")
+                verify(s !== null)
+                var at = s.mapToItem(p, 0, 0)
+                verify(at.x >= 0 && at.x + s.contentWidth <= p.width, "the subtitle stays inside the page")
+            } finally {
+                GuiConfig.setLang("En")
+                GuiConfig.setTheme("default_theme")
+            }
+        }
         function test_userRefusal_data() {
             var ok = { name: "anna", password: "Secret1!", check: "Secret1!", email: "a@b.cd", tel: "" }
             function w(over) { var f = JSON.parse(JSON.stringify(ok)); for (var k in over) f[k] = over[k]; return f }

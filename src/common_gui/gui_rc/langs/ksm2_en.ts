@@ -11,6 +11,10 @@
         <source>Build: </source>
         <translation>Build: </translation>
     </message>
+    <message>
+        <source>Backup and recovery</source>
+        <translation>Backup and recovery</translation>
+    </message>
 </context>
 <context>
     <name>AddBigResourceButton</name>

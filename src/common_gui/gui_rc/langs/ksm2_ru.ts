@@ -11,6 +11,10 @@
         <source>Build: </source>
         <translation>Сборка: </translation>
     </message>
+    <message>
+        <source>Backup and recovery</source>
+        <translation>Резервное копирование и восстановление</translation>
+    </message>
 </context>
 <context>
     <name>AddBigResourceButton</name>
