@@ -304,20 +304,26 @@ CustomPageInStackView {
     }
     Component {
         id: pathField
-        RowLayout {
+        // The folder button sits inside the field's right end, as the time fields' calendar does,
+        // so that the field starts and ends where the others do.
+        CustomTextFieldWithLabel {
+            id: path
             readonly property int index: parent.field
-            spacing: GuiConfig.itemSpacing()
-            CustomTextFieldWithLabel {
-                Layout.fillWidth: true
-                labelWidth: 0.5 * width
-                label: qsTranslate("GlobalSettingsLogic", Logic.params[parent.index].label)
-                promt: Logic.hint(parent.index)
-                text: String(page.values[parent.index])
-                onChanged: page.setValue(parent.index, text)
-            }
+            labelWidth: 0.5 * width
+            label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
+            promt: Logic.hint(index)
+            text: String(page.values[index])
+            onChanged: page.setValue(index, text)
+            textField.needClearAll: false
+            textField.rightPadding: browse.width + 2 * GuiConfig.itemSpacing()
             DefButton {
+                id: browse
+                anchors.right: parent.right
+                anchors.rightMargin: GuiConfig.itemBorderWidth()
+                anchors.verticalCenter: parent.verticalCenter
+                height: parent.height - 2 * GuiConfig.itemBorderWidth()
                 buttonText: "..."
-                onClicked: page.selectFolder(parent.index)
+                onClicked: page.selectFolder(path.index)
             }
         }
     }

@@ -177,6 +177,31 @@ Item {
             for (var k = 0; k < 67; ++k)
                 compare(values[k], k === 0 || k === 66 || k === 25 ? "" : String(stored[k]), names[k])
         }
+        // Every labelled field of the page starts and ends at the same column, the folder field
+        // with its button too.
+        function labelledFields(item, found) {
+            if (!item.visible)
+                return found
+            if (item.shownLabelWidth !== undefined && item.label !== "" && item.width > 0)
+                found.push(item)
+            for (var i = 0; i < item.children.length; ++i)
+                labelledFields(item.children[i], found)
+            return found
+        }
+        function test_globalFieldsShareColumns() {
+            server()
+            var p = open(pageSources.globalSettings, [])
+            verify(p.loaded)
+            waitForRendering(p)
+            var fields = labelledFields(p, [])
+            verify(fields.length > 10)
+            var start = function (f) { return Math.round(f.mapToItem(p, f.shownLabelWidth, 0).x) }
+            var end = function (f) { return Math.round(f.mapToItem(p, f.width, 0).x) }
+            for (var i = 1; i < fields.length; ++i) {
+                verify(Math.abs(start(fields[i]) - start(fields[0])) <= 1, fields[i].label + " starts at " + start(fields[i]) + ", not " + start(fields[0]))
+                verify(Math.abs(end(fields[i]) - end(fields[0])) <= 1, fields[i].label + " ends at " + end(fields[i]) + ", not " + end(fields[0]))
+            }
+        }
         function test_globalRefusedValueSendsNothing_data() {
             return [
                 { tag: "spin above its range", index: 4, value: "1000000" },
