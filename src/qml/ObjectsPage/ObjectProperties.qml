@@ -138,9 +138,15 @@ AdminPropertyPage {
             onClicked: page.drpSettings()
         }
     }
+    // The heading of the settings part, set as the page's own heading is.
     CustomGroupLabel {
         text: qsTr("Tune")
+        Layout.fillWidth: true
+        Layout.preferredHeight: GuiConfig.itemHeight()
         Layout.topMargin: GuiConfig.itemSpacing()
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        color: enabled ? GuiConfig.textColorOfBlockHeader() : GuiConfig.textColorOfDisabledItem2()
     }
     CustomComboBoxWithLabel {
         id: groupField
