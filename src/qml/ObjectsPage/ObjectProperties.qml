@@ -5,6 +5,7 @@ import customItems 1.0
 import ".."
 import "../AdminingPage"
 import "../AdminingPage/AdminPagesLogic.js" as Logic
+import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
 
 // A client's properties as read from the catalogue, and the settings the administrator tunes.
 AdminPropertyPage {
@@ -146,7 +147,7 @@ AdminPropertyPage {
         Layout.topMargin: GuiConfig.itemSpacing()
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        color: enabled ? GuiConfig.textColorOfBlockHeader() : GuiConfig.textColorOfDisabledItem2()
+        color: enabled ? GuiConfig.textColorOfBlockHeader() : ThemeLogic.disabledText(GuiConfig.textColorOfBlockHeader())
     }
     CustomComboBoxWithLabel {
         id: groupField

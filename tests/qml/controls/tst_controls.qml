@@ -44,6 +44,7 @@ Item {
         CustomComboBoxWithLabel { id: twoLineCombo; width: 320; labelWidth: 160; label: twoLineField.label }
     }
     CustomComboBoxWithLabel { id: blankCombo; x: 560; y: 400; width: 320; label: "Pool" }
+    CustomTextFieldWithLabel { id: disabledField; x: 560; y: 440; width: 320; label: "Pool"; text: "frame_fs"; enabled: false }
     CustomTextField { id: secret; x: 620; y: 0; width: 200; isPassword: true }
     CustomTextField { id: pasteTarget; x: 620; y: 40; width: 200 }
 
@@ -318,6 +319,28 @@ Item {
             blankCombo.popup.close()
             page.forceActiveFocus()
             blankCombo.setModel([])
+        }
+
+        // A disabled field's label and text stay readable on the group's fill (the dark theme
+        // here): dimmed, not grey on grey.
+        function luminance(c) {
+            var f = function (v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+            return 0.2126 * f(c.r) + 0.7152 * f(c.g) + 0.0722 * f(c.b)
+        }
+        function contrastOn(color, fill) {
+            var c = Qt.darker(color, 1.0), b = Qt.darker(fill, 1.0)
+            var shown = Qt.rgba(c.r * c.a + b.r * (1 - c.a), c.g * c.a + b.g * (1 - c.a), c.b * c.a + b.b * (1 - c.a), 1)
+            var l1 = luminance(shown), l2 = luminance(b)
+            return (Math.max(l1, l2) + 0.05) / (Math.min(l1, l2) + 0.05)
+        }
+        function test_disabledTextReadable() {
+            var fill = GuiConfig.backgroundColorOfPageBlock()
+            var label = labelText(disabledField)
+            verify(contrastOn(label.color, fill) >= 3, "label " + contrastOn(label.color, fill))
+            var text = disabledField.textField.color
+            verify(contrastOn(text, fill) >= 3, "text " + contrastOn(text, fill))
+            // Still set apart from an enabled one.
+            verify(contrastOn(label.color, fill) < contrastOn(labelText(spin).color, fill))
         }
 
         // A long label elides; it never makes the row wider than its form.

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import "LayoutLogic.js" as LayoutLogic
+import "ThemeLogic.js" as ThemeLogic
 
 ColumnLayout {
     id: root
@@ -24,7 +25,7 @@ ColumnLayout {
         verticalAlignment: Text.AlignVCenter
         font.family: GuiConfig.itemTextFont()
         font.pixelSize: GuiConfig.itemTextSize()
-        color: root.enabled ? GuiConfig.textColorOfBlockHeader() : GuiConfig.textColorOfDisabledItem2()
+        color: root.enabled ? GuiConfig.textColorOfBlockHeader() : ThemeLogic.disabledText(GuiConfig.textColorOfBlockHeader())
     }
 
     Component.onCompleted: alignLabels()

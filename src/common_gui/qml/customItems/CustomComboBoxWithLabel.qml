@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "InputLogic.js" as InputLogic
 import "LayoutLogic.js" as LayoutLogic
+import "ThemeLogic.js" as ThemeLogic
 
 CustomItemBackground {
     id: root
@@ -164,7 +165,7 @@ CustomItemBackground {
             // Unfocused, the chosen entry is drawn by shownText: elided at its end, where the
             // field itself would scroll a long text and cut it at the start.
             color: shownText.visible ? "transparent"
-                 : enabled ? GuiConfig.textColorOfEnabledItem2() : GuiConfig.textColorOfDisabledItem2()
+                 : enabled ? GuiConfig.textColorOfEnabledItem2() : ThemeLogic.disabledText(GuiConfig.textColorOfEnabledItem2())
             onTextEdited: {
                 root.filter = text
                 timer.restart()
@@ -194,7 +195,7 @@ CustomItemBackground {
             text: field.text
             elide: Text.ElideRight
             font: field.font
-            color: field.enabled ? GuiConfig.textColorOfEnabledItem2() : GuiConfig.textColorOfDisabledItem2()
+            color: field.enabled ? GuiConfig.textColorOfEnabledItem2() : ThemeLogic.disabledText(GuiConfig.textColorOfEnabledItem2())
             HoverHandler { id: shownHover }
             CustomToolTip {
                 text: shownText.text

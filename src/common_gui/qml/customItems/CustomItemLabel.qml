@@ -1,9 +1,10 @@
 import QtQuick 2.15
+import "ThemeLogic.js" as ThemeLogic
 
 Item {
     id: root
     property string text: parent && parent.label !== undefined ? parent.label : ""
-    property color textColor: enabled ? GuiConfig.textColorOfEnabledItem2() : GuiConfig.textColorOfDisabledItem2()
+    property color textColor: enabled ? GuiConfig.textColorOfEnabledItem2() : ThemeLogic.disabledText(GuiConfig.textColorOfEnabledItem2())
     property bool infoButtonVisible: GuiConfig.infoHints()
     property string promt: ""
     property string promtSpecialBeginning: "#"

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "InputLogic.js" as InputLogic
+import "ThemeLogic.js" as ThemeLogic
 
 TextField {
     id: root
@@ -60,8 +61,8 @@ TextField {
     font.family: GuiConfig.itemTextFont()
     font.pixelSize: GuiConfig.itemTextSize()
     color: defaultColors ? GuiConfig.defaultTextColorOfEnabledItem2()
-         : enabled ? GuiConfig.textColorOfEnabledItem2() : GuiConfig.textColorOfDisabledItem2()
-    placeholderTextColor: defaultColors ? GuiConfig.defaultTextColorOfDisabledItem2() : GuiConfig.textColorOfDisabledItem2()
+         : enabled ? GuiConfig.textColorOfEnabledItem2() : ThemeLogic.disabledText(GuiConfig.textColorOfEnabledItem2())
+    placeholderTextColor: defaultColors ? GuiConfig.defaultTextColorOfDisabledItem2() : ThemeLogic.disabledText(GuiConfig.textColorOfEnabledItem2())
     selectByMouse: true
     echoMode: isPassword && masked ? TextInput.Password : TextInput.Normal
     rightPadding: (clearImage.visible || eye.visible) ? GuiConfig.itemHeight() : GuiConfig.itemSpacing()
