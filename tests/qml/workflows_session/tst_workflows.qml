@@ -134,7 +134,8 @@ Item {
             waitForRendering(form)
             shell.typeInto(form.resource.textField, "/srv/wf-urgent")
             choose(form, "UrgentBackup", "Pool", f.pool)
-            shell.click(shell.reveal(button(form, "Apply")))
+            // Apply is in the title bar of the frame.
+            shell.click(form.applyButtonItem)
             tryVerify(function () { return shell.stack().depth === 1 }, 15000, "the page did not close: " + JSON.stringify(shell.notes))
             var after = snapshot()
             var queued = added(before.tasks, after.tasks)
