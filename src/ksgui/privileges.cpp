@@ -213,6 +213,12 @@ QString createInPublic(int action, const QString& user)
         .arg(verb(action), direction(action), sqlRoleName(user));
 }
 
+QString serviceModeSwitch(int action, const QString& user)
+{
+    return QStringLiteral("%1 UPDATE (value) ON global_configuration %2 %3")
+        .arg(verb(action), direction(action), sqlRoleName(user));
+}
+
 QString login(const QString& user, int flag)
 {
     return QStringLiteral("ALTER USER %1 WITH %2")
@@ -315,6 +321,7 @@ bool manageUserPrivileges(int userType, int action, unsigned char mask, const QS
         }
         case Maintainer:
             manageTableGroupPrivileges(Maintainer, action, user);
+            run(PrivilegeText::serviceModeSwitch(action, user));
             return true;
         case Administrator:
             manageDefaultPrivileges(action, mask, user, publicSchema);
@@ -326,6 +333,7 @@ bool manageUserPrivileges(int userType, int action, unsigned char mask, const QS
             if (userType == Supervisor)
                 // Since PostgreSQL 15 only the schema's owner creates in public by default.
                 return run(PrivilegeText::revokeSupervisorsChanges(user)) &&
+                       run(PrivilegeText::serviceModeSwitch(action, user)) &&
                        run(PrivilegeText::createInPublic(action, user));
             return true;
         }
@@ -337,8 +345,11 @@ bool manageUserPrivileges(int userType, int action, unsigned char mask, const QS
             const bool usage = manageSchemaPrivileges(action, audit, schemaUsageMask, user);
             return defaults && usage;
         }
-        case Maintainer:
-            return manageTableGroupPrivileges(Maintainer, action, user);
+        case Maintainer: {
+            const bool group = manageTableGroupPrivileges(Maintainer, action, user);
+            const bool serviceMode = run(PrivilegeText::serviceModeSwitch(action, user));
+            return group && serviceMode;
+        }
         case Administrator: {
             const bool group = manageTableGroupPrivileges(Administrator, action, user);
             const bool defaults = manageDefaultPrivileges(action, mask, user, publicSchema);

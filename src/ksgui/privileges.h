@@ -64,6 +64,9 @@ QString onObject(int action, const QString& privileges, const QString& object, c
 QString revokeSupervisorsChanges(const QString& user);
 // CREATE on the public schema, where supervisors make the prepared-resources list.
 QString createInPublic(int action, const QString& user);
+// The value column of the global configuration, for the service-mode switch of maintainers and
+// supervisors; the catalogue keeps their updates to the service_mode row.
+QString serviceModeSwitch(int action, const QString& user);
 QString login(const QString& user, int flag);
 QString extensionTables();
 QString ownedSequences(const QString& table);

@@ -78,7 +78,8 @@ protected:
 // One privilege question and its answers after the grant and after the revoke.
 struct Check
 {
-    const char* function; // has_table_privilege, has_sequence_privilege or has_schema_privilege
+    const char* function; // has_table_privilege, has_sequence_privilege, has_schema_privilege or
+                          // has_any_column_privilege
     const char* object;
     const char* privilege;
     bool afterGrant;
@@ -96,6 +97,8 @@ struct TypeCase
 const char* const T = "has_table_privilege";
 const char* const S = "has_sequence_privilege";
 const char* const N = "has_schema_privilege";
+// The service-mode switch: UPDATE of a column (the value) without UPDATE of the table.
+const char* const C = "has_any_column_privilege";
 
 const QVector<TypeCase> typeCases = {
     {"user",
@@ -119,6 +122,7 @@ const QVector<TypeCase> typeCases = {
          {T, "public.auditors", "INSERT", false, false},
          {T, "public.secret_methods", "UPDATE", false, false},
          {T, "public.global_configuration", "UPDATE", false, false},
+         {C, "public.global_configuration", "UPDATE", true, false},
          {N, "public", "CREATE", true, false},
          {S, "public.pool_list_id_seq", "USAGE", true, false},
          {S, "public.pool_list_id_seq", "SELECT", true, true},
@@ -136,6 +140,7 @@ const QVector<TypeCase> typeCases = {
          {S, "public.media_servers_log_record_id_seq", "UPDATE", true, false},
          {T, "public.clients", "INSERT", false, false},
          {T, "public.global_configuration", "UPDATE", false, false},
+         {C, "public.global_configuration", "UPDATE", true, false},
      }},
     {"administrator",
      Administrator,
@@ -149,6 +154,7 @@ const QVector<TypeCase> typeCases = {
          {T, "public.filesystem_rule_extentions", "SELECT", true, true},
          {S, "public.filesystem_rule_extentions_id_seq", "USAGE", true, false},
          {T, "public.pool_list", "INSERT", false, false},
+         {C, "public.global_configuration", "UPDATE", false, false},
          {T, "public.routine_maintenance_plan", "UPDATE", true, false},
          {S, "public.routine_maintenance_plan_clients_id_seq", "USAGE", true, false},
      }},

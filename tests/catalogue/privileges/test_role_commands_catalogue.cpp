@@ -2,6 +2,7 @@
 // the demo makes it (through the manager's own user and role commands, on the demo data), every
 // command a page may call succeeds exactly when the permission check allows it.
 #include "catalogue_session.h"
+#include "datawatcher.h"
 #include "demo_users.h"
 #include "ksdbenum.h"
 #include "ksfdhelper.h"
@@ -454,7 +455,14 @@ protected:
         edit(C::GetCheckDisaterRecPlan, C::UpdateCheckDisRecPlan, QStringLiteral("3"));
         for (int kind : {0, 1})
             add(C::UpdatePoolOperation, {kind, one, value(C::GetPoolOperation, {kind, one})});
-        add(C::UpdateGlobalConf, value(C::GetGlobalConf, {}));
+        // A real change: values sent back as loaded leave every row as it was.
+        QVariantList configuration = value(C::GetGlobalConf, {});
+        const int monitoring = value(C::GetGCParamsNames, {}).indexOf(QStringLiteral("monitoring_period"));
+        if (monitoring >= 0 && monitoring < configuration.size())
+            configuration[monitoring] = configuration.at(monitoring).toInt() + 1;
+        else
+            ADD_FAILURE() << "no monitoring_period in the global configuration";
+        add(C::UpdateGlobalConf, configuration);
         add(C::ResetClientPassword, {3});
 
         // Work on backups and tasks.
@@ -721,6 +729,38 @@ TEST_P(RoleCommands, AllowedExactlyWhenTheCatalogueLetsItRun)
                  QStringLiteral("01.01.2100 00:00")})
                 .isEmpty());
         EXPECT_EQ(clientLogRows(), before);
+    }
+    // The header's service-mode switch works for the roles that show it; the other rows of the
+    // global configuration stay the super user's.
+    {
+        auto configured = [](const char* param) {
+            QSqlQuery q(getDataBase());
+            q.exec(QStringLiteral("SELECT value FROM global_configuration WHERE param = '%1'")
+                       .arg(QLatin1String(param)));
+            return q.next() ? q.value(0).toString() : QStringLiteral("<no row>");
+        };
+        const bool switches =
+            (SessionState::instance().auth().role_flags & (Maintainer | Supervisor | SuperUser)) != 0;
+        for (const bool on : {true, false}) {
+            DataWatcher::getInstance()->sendServiceMode(on);
+            EXPECT_EQ(configured("service_mode"),
+                      switches && on ? QStringLiteral("yes") : QStringLiteral("no"))
+                << stem.toStdString();
+        }
+        const QString monitoring = configured("monitoring_period");
+        QSqlQuery q(getDataBase());
+        EXPECT_EQ(q.exec(QStringLiteral("UPDATE global_configuration SET value = '7' WHERE param = "
+                                        "'monitoring_period'")),
+                  superUser)
+            << stem.toStdString();
+        EXPECT_EQ(configured("monitoring_period"), superUser ? QStringLiteral("7") : monitoring)
+            << stem.toStdString();
+        // Nor does the switch's row become another parameter.
+        if (!superUser) {
+            EXPECT_FALSE(q.exec(QStringLiteral("UPDATE global_configuration SET param = 'monitoring_period' "
+                                               "WHERE param = 'service_mode'")))
+                << stem.toStdString();
+        }
     }
     SessionState::instance().closeConnections();
 }
