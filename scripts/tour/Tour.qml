@@ -703,8 +703,7 @@ Item {
     }
 
     // Switches the server's service mode on as a supervisor does, on the global configuration
-    // page; finish() switches it off again.
-    property bool serviceModeSwitched: false
+    // page. It stays on: the supervisor's runs share it, and run-demo switches it off after the last.
     function serviceModeOn() {
         win.openSection(0)
         win.openSettingsPage(0)
@@ -727,7 +726,6 @@ Item {
                 return done(false)
             click(toggle, toggle.indicator.x + toggle.indicator.width / 2, toggle.height / 2)
             waitFor(function () { return DataWatcher.isServiceMode() }, function (ok) {
-                serviceModeSwitched = ok
                 log("SERVICE MODE " + (ok ? "on" : "still off"))
                 done(ok)
             })
@@ -735,9 +733,6 @@ Item {
     }
 
     function finish() {
-        // The demo goes back to what it was.
-        if (serviceModeSwitched)
-            DataWatcher.sendServiceMode(false)
         log("DONE " + shot + " screenshots in " + folder)
         if (unloaded.length > 0)
             log("UNLOADED SHOTS " + unloaded.join(" "))
