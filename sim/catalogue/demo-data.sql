@@ -66,7 +66,10 @@ INSERT INTO postgresql_client_list (client) VALUES (5);
 INSERT INTO openstack_client_list (client) VALUES (6);
 INSERT INTO mailion_client_list (client) VALUES (3), (6);
 INSERT INTO rupost_client_list (client) VALUES (6);
-INSERT INTO workmail_client_list (client) VALUES (4);
+-- The reception's VK WorkMail backup restores to the accounting workstation, the office's client on
+-- line with the module: the office group is shared.
+INSERT INTO workmail_client_list (client) VALUES (3), (4);
+UPDATE client_groups SET shared = true WHERE id = 2;
 -- An oVirt installation backed up through files-01: the backups page restores files of its
 -- machines one by one.
 INSERT INTO resource_types (id, name, alias, description, default_path, browsable, custom_restore, differential_backup, replication) VALUES
