@@ -36,6 +36,8 @@ Item {
     readonly property int loadTimeout: 15000
     // How long a row, a button or a page the user waits for on the way to a page may take.
     readonly property int routeTimeout: 15000
+    // How long a page just opened may take to close again with a refusal.
+    readonly property int settleTimeout: 500
 
     // Editors that their list page's Add button opens: editor key -> the list page's key, the
     // arguments its opener passes, and the arguments Add passes to the editor. An editor that
@@ -379,7 +381,8 @@ Item {
         var item = list.itemAtIndex(row)
         return item !== null && item.height > 0 && click(item, 10, item.height / 2, modifiers)
     }
-    // Polls until() every 100 ms, at most routeTimeout, then calls then(whether it came true).
+    // Polls until() every 100 ms, at most timeout (routeTimeout unless given), then calls
+    // then(whether it came true).
     Timer {
         id: poll
         interval: 100
@@ -387,6 +390,7 @@ Item {
         property var until: null
         property var then: null
         property double started: 0
+        property int timeout: 0
         onTriggered: {
             var ok = false
             try {
@@ -394,15 +398,16 @@ Item {
             } catch (e) {
                 ok = false
             }
-            if (!ok && Date.now() - started < tour.routeTimeout)
+            if (!ok && Date.now() - started < timeout)
                 return
             stop()
             then(ok)
         }
     }
-    function waitFor(until, then) {
+    function waitFor(until, then, timeout) {
         poll.until = until
         poll.then = then
+        poll.timeout = timeout || routeTimeout
         poll.started = Date.now()
         poll.restart()
     }
@@ -473,12 +478,23 @@ Item {
     function step(n, route, at) {
         if (at === route.length) {
             var page = stack().topPage
-            capture(n, false, function () {
-                if (stack().topPage !== page) {
-                    selfClosed.push(n)
-                    log("CLOSED " + n + ": the page closed itself when opened by " + JSON.stringify(route))
-                }
-            })
+            var shoot = function () {
+                capture(n, false, function () {
+                    if (stack().topPage !== page) {
+                        selfClosed.push(n)
+                        log("CLOSED " + n + ": the page closed itself when opened by " + JSON.stringify(route))
+                    }
+                })
+            }
+            if (route.length === 1)
+                return shoot()
+            // A page opened on the way that finds the role may not use it closes again at once,
+            // saying why; the look after the click sees that only when the page closed before it.
+            waitFor(function () { return stack().topPage !== page }, function (closedAgain) {
+                if (closedAgain && notifierDialog.visible)
+                    return notForRole(n, JSON.stringify(route[at - 1]) + " opened a page that closed again")
+                shoot()
+            }, settleTimeout)
             return
         }
         var a = route[at]
