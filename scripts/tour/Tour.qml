@@ -740,6 +740,10 @@ Item {
         }, function (ok) {
             if (!ok)
                 return done(false)
+            // Another supervisor's run may have switched it on meanwhile: a click would switch it
+            // off for both.
+            if (DataWatcher.isServiceMode() || toggle.checked)
+                return done(true)
             click(toggle, toggle.indicator.x + toggle.indicator.width / 2, toggle.height / 2)
             waitFor(function () { return DataWatcher.isServiceMode() }, function (ok) {
                 log("SERVICE MODE " + (ok ? "on" : "still off"))
