@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QSet>
 #include <QSettings>
 #include <QSize>
 #include <QSqlQuery>
@@ -126,6 +127,24 @@ public:
 bool nearOrigin(const QRect& rect)
 {
     return rect.x() >= 0 && rect.x() <= 10 && rect.y() >= 0 && rect.y() <= 10;
+}
+
+// The strong definitions a file exports, the linker's own section marks aside.
+QSet<QString> strongExports(const QString& file)
+{
+    QProcess nm;
+    nm.start(QStringLiteral("nm"), {QStringLiteral("--dynamic"), QStringLiteral("--defined-only"), file});
+    if (!nm.waitForFinished(60000) || nm.exitStatus() != QProcess::NormalExit || nm.exitCode() != 0)
+        return {};
+    QSet<QString> names;
+    for (const QByteArray& line : nm.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() == 3 && QByteArrayLiteral("TDBR").contains(fields[1]))
+            names.insert(QString::fromLatin1(fields[2]));
+    }
+    for (const char* mark : {"__bss_start", "_edata", "_end"})
+        names.remove(QLatin1String(mark));
+    return names;
 }
 
 } // namespace
@@ -332,6 +351,24 @@ TEST(Startup, WithoutItsModulesTheProgramSaysSoAndTheLoginPageStillShows)
     EXPECT_EQ(window.process.state(), QProcess::Running);
     window.process.terminate();
     EXPECT_TRUE(window.process.waitForFinished(5000));
+}
+
+TEST(Startup, TheSessionModuleHoldsNoCopyOfTheProgramsCode)
+{
+    // The module uses the program's settings, log and views. A copy of its own would be unused, the
+    // program's coming first in the look-up, but would register every global of it a second time.
+    const QSet<QString> module =
+        strongExports(ksmtest::binaryDir() + QStringLiteral("/src/libksm_session_module.so"));
+    ASSERT_TRUE(module.contains(QStringLiteral("ksmStartSession")));
+    for (const QString& program : {QStringLiteral("ksm"), QStringLiteral("ksm-tour")}) {
+        const QSet<QString> exported =
+            strongExports(ksmtest::binaryDir() + QStringLiteral("/src/") + program);
+        ASSERT_TRUE(exported.contains(QStringLiteral("main"))) << program.toStdString();
+        QStringList both = QSet<QString>(exported).intersect(module).values();
+        both.sort();
+        EXPECT_TRUE(both.isEmpty()) << program.toStdString() << " and the module both define " << both.size()
+                                    << ": " << both.mid(0, 10).join(' ').toStdString();
+    }
 }
 
 // A login through the program itself, asked for by a driver document of the tour's program
