@@ -8,6 +8,33 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The OpenGL driver is unloaded with the application, before the leak check at exit; its data
+// then no longer refers to what it allocated, which the check would take for leaks. Kept loaded
+// to the end, the driver's allocations are checked as they are.
+void keepLibrariesLoaded()
+{
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* list) {
+            if (info->dlpi_name && *info->dlpi_name)
+                static_cast<std::vector<std::string>*>(list)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     // The page test reads the documents' own text from the resources.
@@ -19,9 +46,12 @@ int main(int argc, char** argv)
     // Pages import the program's own modules: register them as the program does.
     registerQmlTypes();
     registerQmlEnumTypes();
-    return ksmtest::runQuickTests(argc, argv, "registry", QUICK_TEST_SOURCE_DIR, [](QQmlEngine* engine) {
-        QQmlContext* ctx = engine->rootContext();
-        ctx->setContextProperty(QStringLiteral("GuiConfig"), GuiConfig::getInstance());
-        ksmtest::exposeScreenshotDir(ctx);
-    });
+    const int failed =
+        ksmtest::runQuickTests(argc, argv, "registry", QUICK_TEST_SOURCE_DIR, [](QQmlEngine* engine) {
+            QQmlContext* ctx = engine->rootContext();
+            ctx->setContextProperty(QStringLiteral("GuiConfig"), GuiConfig::getInstance());
+            ksmtest::exposeScreenshotDir(ctx);
+        });
+    keepLibrariesLoaded();
+    return failed;
 }
