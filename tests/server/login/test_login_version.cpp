@@ -41,7 +41,8 @@ public:
                        QStringLiteral("--db-port"), QString::number(catalogue.port),
                        QStringLiteral("--db-name"), server.dbName, QStringLiteral("--db-superuser"),
                        catalogue.superuser, QStringLiteral("--version-text"), version});
-        for (int i = 0; i < 100 && port == 0; ++i) {
+        // A loaded machine, or a sanitizer build, may take a while to start it.
+        for (int i = 0; i < 600 && port == 0 && process.state() != QProcess::NotRunning; ++i) {
             QTest::qWait(50);
             QFile f(readyFile);
             if (f.open(QIODevice::ReadOnly))
