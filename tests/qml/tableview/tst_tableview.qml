@@ -37,6 +37,27 @@ Item {
         }
     }
 
+    // Seven columns under long Russian titles in a window 800 pixels wide: the text columns give
+    // way, the size and date columns keep their figures whole.
+    Component {
+        id: narrowView
+        CustomTableView {
+            property string query: "SELECT a FROM t %1"
+            width: 740
+            height: 400
+            columns: ["Идентификатор задания", "Состояние выполнения", "Тип ресурса резервного копирования",
+                "Имя клиента", "Объём переданных данных", "Дата и время создания", "Описание задания"]
+        }
+    }
+    // The rows of the narrow view: text, a size and a date.
+    function narrowRows(v) {
+        for (var i = 0; i < 3; ++i)
+            v.modelApi.rows.append({ col0: "task-" + i, col1: "Выполнено с замечаниями",
+                                     col2: "Файловая система", col3: "ws-accounting-0" + i,
+                                     col4: "1023.50 MiB", col5: "2026-12-12 09:26:08",
+                                     col6: "Ночная копия каталога /srv/share/projects" })
+    }
+
     TestCase {
         name: "TableView"
         when: windowShown
@@ -534,6 +555,107 @@ Item {
             tryVerify(function () { return !v.emptyPicture.visible }, 1000, "behind rows")
             v.modelApi.rows.clear()
             tryVerify(function () { return v.emptyPicture.visible }, 1000, "the rows went")
+        }
+
+        // Per-column floors: a text column gives way to its typical value first, then to the least
+        // width; a figure column keeps its widest cell; a column narrower than the least keeps
+        // its own width.
+        function test_column_floors_data() {
+            return [
+                { tag: "text", want: 300, cells: [100, 120, 300], figure: false, least: 90, typical: 120 },
+                { tag: "short text", want: 60, cells: [40, 60], figure: false, least: 60, typical: 60 },
+                { tag: "figure", want: 200, cells: [150, 150], figure: true, least: 150, typical: 150 },
+                { tag: "figure under a long title", want: 200, cells: [40], figure: true, least: 90, typical: 90 },
+                { tag: "no rows", want: 250, cells: [], figure: false, least: 90, typical: 90 },
+            ]
+        }
+        function test_column_floors(d) {
+            var f = TableViewLogic.columnFloors(d.want, d.cells, d.figure, 90)
+            compare(f.least, d.least)
+            compare(f.typical, d.typical)
+        }
+        function test_fitted_widths_data() {
+            return [
+                { tag: "room for all", widths: [100, 200], available: 400, most: 300,
+                  floors: [[100, 100], [50, 50]], out: [100, 200] },
+                { tag: "one long value capped", widths: [100, 900], available: 1000, most: 300,
+                  floors: [[100, 100], [50, 50]], out: [100, 300] },
+                { tag: "the widest gives way to its typical value", widths: [100, 300], available: 300,
+                  most: 300, floors: [[100, 150], [90, 90]], out: [100, 200] },
+                { tag: "typical values do not fit: down to the least", widths: [200, 300, 300], available: 400,
+                  most: 400, floors: [[200, 200, 200], [90, 90, 90]], out: [133, 133, 133] },
+                { tag: "a figure never gives way", widths: [150, 400], available: 300, most: 400,
+                  floors: [[150, 200], [150, 90]], out: [150, 150] },
+                { tag: "nothing fits: the floors, and the view scrolls", widths: [200, 200], available: 100,
+                  most: 200, floors: [[150, 150], [90, 90]], out: [90, 90] },
+            ]
+        }
+        function test_fitted_widths(d) {
+            compare(TableViewLogic.fittedWidths(d.widths, d.available, d.most, d.floors), d.out)
+        }
+
+        function shownWidth(v) {
+            var sum = 0
+            for (var i = 0; i < v.columnCount; ++i)
+                if (v.getColumn(i).visible)
+                    sum += v.getColumn(i).width
+            return sum
+        }
+        function cellsOf(v, text) {
+            return findAll(v, function (o) { return o.textAlias !== undefined && o.textAlias.text === text })
+        }
+        function pointAt(item) {
+            mouseMove(item, item.width / 2, item.height / 2)
+        }
+        function tipOf(cell) {
+            var loaders = findAll(cell, function (o) { return o.sourceComponent !== undefined && o.item })
+            return loaders.length > 0 ? loaders[0].item.data[0] : null
+        }
+
+        // Seven columns at 800 pixels: no sideways scrolling; long titles and texts elide and show
+        // whole in a tooltip; sizes and dates are never cut.
+        function test_seven_columns_fit_a_narrow_window() {
+            var v = makeView(narrowView)
+            narrowRows(v)
+            v.modelApi.modelIsLoaded()
+            var size = [], date = []
+            tryVerify(function () {
+                size = cellsOf(v, "1023.50 MiB")
+                date = cellsOf(v, "12.12.2026 09:26:08")
+                return size.length > 0 && date.length > 0 && size[0].width > 0
+            })
+            tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 2000, "fits beside each other")
+            waitForRendering(v)
+            verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
+            verify(size[0].rightAligned && !size[0].textAlias.truncated, "the size is whole")
+            verify(date[0].rightAligned && !date[0].textAlias.truncated, "the date is whole")
+            var hs = headers(v)
+            var longTitle = hs[2]
+            verify(longTitle.titleLabel.truncated, "a long title elides")
+            pointAt(longTitle)
+            tryVerify(function () { return longTitle.pointed })
+            tryVerify(function () { return longTitle.titleTip.visible })
+            compare(longTitle.titleTip.text, v.columns[2])
+            var description = cellsOf(v, "Ночная копия каталога /srv/share/projects")[0]
+            verify(description.textAlias.truncated, "a long text elides")
+            pointAt(description)
+            tryVerify(function () { var t = tipOf(description); return t !== null && t.visible })
+            compare(tipOf(description).text, "Ночная копия каталога /srv/share/projects")
+            mouseMove(page, 1, 1)
+        }
+
+        // An empty table never scrolls sideways, and says in one line that it is empty.
+        function test_empty_table_fits_and_says_so() {
+            var v = makeView(narrowView, { emptyText: "Нет заданий" })
+            verify(!v.emptyLine.visible, "before the first load")
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 2000, "fits")
+            waitForRendering(v)
+            verify(!v.__horizontalScrollBar.visible)
+            verify(v.emptyLine.visible)
+            compare(v.emptyLine.text, "Нет заданий")
+            v.modelApi.rows.append({ col0: "task-1" })
+            tryVerify(function () { return !v.emptyLine.visible }, 1000, "not over rows")
         }
     }
 }

@@ -60,6 +60,9 @@ C1.TableView {
     property alias settingsModel: columnSettings
     property alias exportDialog: exporter
     readonly property alias emptyPicture: emptyPicture
+    // The one line a loaded table without rows shows ("No clients yet"); none when empty.
+    property string emptyText: ""
+    readonly property alias emptyLine: emptyLine
     property alias contextMenu: menu
     property bool __columnsReady: false
     property bool __ctrlWindow: false
@@ -100,6 +103,14 @@ C1.TableView {
         source: GuiConfig.pagePlaceholderPath()
         opacity: 0.05
         z: -1
+    }
+    EmptyStateText {
+        id: emptyLine
+        objectName: "emptyText"
+        anchors.centerIn: parent
+        width: view.width - 2 * GuiConfig.itemSpacing()
+        visible: emptyPicture.visible && text !== ""
+        text: view.emptyText
     }
     CustomBusyIndicator {
         id: busy
@@ -165,9 +176,15 @@ C1.TableView {
         interval: 0
         onTriggered: view.fitColumns()
     }
-    // Columns as wide as their cells, but none wider than a third of the view, and the widest
-    // narrowed first until they fit beside each other: one long value (a path, a message) would
-    // push the columns after it off screen. Cells elide what does not fit and show it in a tooltip.
+    // The narrowest a text column is made to fit the view: a short word and the ellipsis, so that
+    // seven columns with a date and a size fit a window of 800 pixels. A column whose header and
+    // cells need less keeps what it needs.
+    readonly property int leastColumnWidth: 2.5 * GuiConfig.itemHeight()
+    // Columns as wide as their cells and headers, but none wider than a third of the view; when
+    // they do not fit beside each other the widest text columns give way first, at first only down
+    // to their typical value, then down to `leastColumnWidth`. One long value (a path, a message)
+    // or a long Russian title must not push the key columns off screen. Figures (numbers, sizes,
+    // dates) keep their whole width. Cells and headers elide and show the whole text in a tooltip.
     function fitColumns() {
         // The rows' cells are made when the window lays the rows out; until then there is nothing
         // to fit to, so the fit waits for a later frame (a few at the most).
@@ -187,17 +204,45 @@ C1.TableView {
         }
         __fitWaits = 0
         resizeColumnsToContents()
-        var shown = []
-        for (var i = 0; i < columnCount; ++i)
-            if (getColumn(i).visible)
-                shown.push(getColumn(i))
+        var shown = [], wants = [], typical = [], least = []
+        for (var i = 0; i < columnCount; ++i) {
+            var column = getColumn(i)
+            if (!column.visible)
+                continue
+            var cells = __cellsOf(i)
+            var floors = Logic.columnFloors(column.width, cells.widths, cells.figure, leastColumnWidth)
+            shown.push(column)
+            wants.push(column.width)
+            typical.push(floors.typical)
+            least.push(floors.least)
+        }
         var available = (viewport ? viewport.width : width) - 1
-        // Only long values give way: a name, a status or a date keeps its whole width.
-        var least = 8 * GuiConfig.itemHeight()
-        var widths = Logic.fittedWidths(shown.map(function (c) { return c.width }), available, least,
-                                        Math.max(available / 3, least))
+        var widths = Logic.fittedWidths(wants, available, Math.max(available / 3, leastColumnWidth), [typical, least])
         for (var j = 0; j < shown.length; ++j)
             shown[j].width = widths[j]
+    }
+    // The widths of the cells made for column `index` (the rows laid out) and whether they hold
+    // figures. The rows are read the way the control's own resizeToContents reads them.
+    function __cellsOf(index) {
+        var out = { widths: [], figure: false }
+        var texts = 0, figures = 0
+        var rows = __listView.children[0] ? __listView.children[0].children : []
+        for (var r = 0; r < rows.length; ++r) {
+            var rowItem = rows[r] ? rows[r].rowItem : undefined
+            var cellRow = rowItem ? rowItem.children[1] : undefined
+            var loader = cellRow ? cellRow.children[index] : undefined
+            var cell = loader ? loader.item : undefined
+            if (!cell || cell.implicitWidth === undefined)
+                continue
+            out.widths.push(cell.implicitWidth)
+            if (cell.convertedText !== undefined && cell.convertedText !== "") {
+                ++texts
+                if (cell.rightAligned === true)
+                    ++figures
+            }
+        }
+        out.figure = texts > 0 && figures === texts
+        return out
     }
     Timer {
         id: ctrlTimer

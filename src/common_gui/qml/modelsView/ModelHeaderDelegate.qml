@@ -26,6 +26,7 @@ Rectangle {
     property alias popup: popup
     property alias filterTimer: filterTimer
     readonly property alias titleLabel: title
+    readonly property alias titleTip: titleTip
     readonly property alias marks: marks
     property double movedAt: 0
     readonly property int shownColumn: header ? header.column : -1
@@ -36,9 +37,12 @@ Rectangle {
 
     implicitHeight: GuiConfig.itemHeight()
     // The narrowest width that shows the whole title beside both marks. Fitting the columns to
-    // their contents reads it, and a column is never made narrower (a short title such as "ID"
-    // over short values stays readable).
+    // their contents reads it. A short title such as "ID" is never cut, not even by the user
+    // narrowing its column; a longer one elides down to the table's least column width and shows
+    // whole in a tooltip.
     implicitWidth: Math.ceil(title.x + title.implicitWidth + 2 * GuiConfig.itemSpacing() + marks.width)
+    readonly property int leastWidth: tableView && tableView.leastColumnWidth !== undefined
+                                      ? Math.min(implicitWidth, tableView.leastColumnWidth) : implicitWidth
     // Later, not inside the width change: the column's width feeds this header's width.
     onWidthChanged: fitTimer.restart()
     onImplicitWidthChanged: fitTimer.restart()
@@ -50,13 +54,17 @@ Rectangle {
         onTriggered: root.keepTitleReadable()
     }
     function keepTitleReadable() {
-        if (!tableView || !header || header.column < 0 || width <= 0 || width >= implicitWidth)
+        if (!tableView || !header || header.column < 0 || width <= 0 || width >= leastWidth)
             return
         var column = tableView.getColumn(header.column)
         if (column)
-            column.width = implicitWidth
+            column.width = leastWidth
     }
     color: GuiConfig.tableViewHeaderColor()
+    // The table's pointer area takes the hover over headers and cells alike, so the header reads
+    // the pointer from the table, as the cells do.
+    readonly property bool pointed: title.truncated && tableView !== null && tableView.__pointerInside === true
+                                    && contains(mapFromItem(tableView, tableView.__pointer.x, tableView.__pointer.y))
 
     onShownColumnChanged: {
         movedAt = Date.now()
@@ -170,8 +178,9 @@ Rectangle {
         font.pixelSize: GuiConfig.itemTextSize()
         color: GuiConfig.textColorOfEnabledItem2()
         CustomToolTip {
+            id: titleTip
             text: title.text
-            visible: root.header !== null && root.header.containsMouse && title.truncated && !popup.opened
+            visible: root.pointed && !popup.opened
             toolTipOpacityTimer: false
             y: root.height
         }

@@ -202,29 +202,56 @@ function alignsRight(value) {
     return /^-?[0-9]+([.,][0-9]+)?( ?([KMGTP]i?)?B| ?%)?$/i.test(value) || Time.storedDateText(value) !== null
 }
 
-// Widths of the shown columns once each has fitted its cells (`widths`): no column wider than
-// `most`, and when together they need more than `available`, the widest give way first, so that
-// the key columns further right stay on screen; none goes below `least` (or its own width when
-// that is less). The view scrolls sideways only when even that does not fit.
-function fittedWidths(widths, available, least, most) {
-    var capped = widths.map(function (w) { return Math.min(w, most) })
-    function total(cap) {
-        var sum = 0
-        for (var i = 0; i < capped.length; ++i)
-            sum += Math.min(capped[i], Math.max(cap, least))
-        return sum
+// How far one column may give way when the columns do not fit: `typical`, the first floor, keeps
+// its typical (median) value whole; `least` is the last. A figure column (`figure`: its cells are
+// numbers, sizes or dates) never goes below its widest cell, since a cut figure reads as another
+// figure; its header may still elide. `want` is the width that shows the header and every cell.
+function columnFloors(want, cellWidths, figure, least) {
+    var widest = 0
+    for (var i = 0; i < cellWidths.length; ++i)
+        widest = Math.max(widest, cellWidths[i])
+    var low = figure ? Math.max(widest, Math.min(want, least)) : Math.min(want, least)
+    var sorted = cellWidths.slice().sort(function (a, b) { return a - b })
+    var median = sorted.length > 0 ? sorted[Math.floor((sorted.length - 1) / 2)] : 0
+    return { least: low, typical: Math.max(low, Math.min(want, median)) }
+}
+
+// Widths of the shown columns once each has fitted its header and cells (`widths`): no column
+// wider than `most` unless its floor asks for more, and when together they need more than
+// `available`, the widest give way first, so that the key columns further right stay on screen.
+// `floorSets` lists per-column floors from the most to the least generous; the first set that
+// fits is used, and the last one when none does (the view then scrolls sideways).
+function fittedWidths(widths, available, most, floorSets) {
+    var floors = floorSets[floorSets.length - 1]
+    for (var f = 0; f < floorSets.length; ++f) {
+        if (sum(floorSets[f]) <= available) {
+            floors = floorSets[f]
+            break
+        }
     }
-    if (total(most) <= available)
+    var capped = widths.map(function (w, i) { return Math.max(Math.min(w, most), floors[i]) })
+    function at(level) {
+        return capped.map(function (w, i) { return Math.min(w, Math.max(level, floors[i])) })
+    }
+    if (sum(capped) <= available)
         return capped
-    var lo = least, hi = most
-    for (var k = 0; k < 30; ++k) {
-        var mid = (lo + hi) / 2
-        if (total(mid) > available)
+    // The highest whole level that fits; level 0 leaves the floors, which fit unless none do.
+    var lo = 0, hi = Math.ceil(Math.max.apply(null, capped))
+    while (hi - lo > 1) {
+        var mid = Math.floor((lo + hi) / 2)
+        if (sum(at(mid)) > available)
             hi = mid
         else
             lo = mid
     }
-    return capped.map(function (w) { return Math.floor(Math.min(w, Math.max(lo, least))) })
+    return at(lo).map(function (w) { return Math.floor(w) })
+}
+
+function sum(list) {
+    var total = 0
+    for (var i = 0; i < list.length; ++i)
+        total += list[i]
+    return total
 }
 
 // The stored column positions ("col" + model column → position) when there are any; else
