@@ -59,6 +59,7 @@ CustomPageInStackView {
         anchors.margins: GuiConfig.itemSpacing()
         modelApi: Model
         name: "RuleMultipleScheduleTableView"
+        emptyText: qsTr("No extra schedules for this rule yet")
         columns: [qsTr("ID"), qsTr("min"), qsTr("hour"), qsTr("dom"), qsTr("mon"), qsTr("dow")]
         itemDelegate: ModelItemDelegate {
             convertedText: role >= 1 && typeof styleData.value === "number" ? String(Utils.convertCronValueForUi(styleData.value))

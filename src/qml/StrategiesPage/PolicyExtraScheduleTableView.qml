@@ -59,6 +59,7 @@ CustomPageInStackView {
         anchors.margins: GuiConfig.itemSpacing()
         modelApi: Model
         name: "PolicyMultipleScheduleTableView"
+        emptyText: qsTr("No extra schedules for this policy yet")
         columns: [qsTr("ID"), qsTr("Backup type"), qsTr("min"), qsTr("hour"), qsTr("dom"), qsTr("mon"), qsTr("dow")]
         itemDelegate: ModelItemDelegate {
             convertedText: role >= 2 && typeof styleData.value === "number" ? String(Utils.convertCronValueForUi(styleData.value))

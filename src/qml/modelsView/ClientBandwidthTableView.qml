@@ -18,6 +18,7 @@ BandwidthWindowTableView {
     deleteQuestion: qsTr("Delete selected client's bandwidths?")
     timeColumns: [6, 7]
     tableName: "ClientBandwidthTableView"
+    table.emptyText: qsTr("No bandwidth windows for this client yet")
     query: "select id, client, (select hostname from clients where client_id = client_bandwidth.client), "
            + "(select hwid from clients where client_id = client_bandwidth.client), backup_bandwidth, restore_bandwidth, "
            + "window_start, window_end from client_bandwidth %1"

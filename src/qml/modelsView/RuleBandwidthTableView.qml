@@ -17,6 +17,7 @@ BandwidthWindowTableView {
     deleteQuestion: qsTr("Delete selected rule's bandwidths?")
     timeColumns: [5, 6]
     tableName: "RuleBandwidthTableView"
+    table.emptyText: qsTr("No bandwidth windows for this rule yet")
     query: "SELECT id, rule, (SELECT name FROM global_schedule WHERE id = rule_bandwidth.rule), "
            + "backup_bandwidth, restore_bandwidth, window_start, window_end FROM rule_bandwidth %1"
     columns: [qsTr("ID"), qsTr("Rule ID"), qsTr("Rule name"), qsTr("Backup bandwidth"), qsTr("Restore bandwidth"),

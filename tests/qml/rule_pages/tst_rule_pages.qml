@@ -27,6 +27,8 @@ Item {
     Component { id: bwListComp; RuleBandwidthTableView { width: harness.width; height: harness.height } }
     Component { id: bwComp; RuleBandwidthProperties { width: harness.width; height: harness.height } }
     Component { id: policyExtraComp; PolicyExtraScheduleProperties { width: harness.width; height: harness.height } }
+    Component { id: policyExtraListComp; PolicyExtraScheduleTableView { width: harness.width; height: harness.height } }
+    Component { id: clientBwListComp; ClientBandwidthTableView { width: harness.width; height: harness.height } }
 
     TestCase {
         id: tc
@@ -436,6 +438,30 @@ Item {
             list.remove()
             list.table.customTableDialog.acceptAction()
             compare(count(row), 0)
+        }
+
+        // An owner without extra schedules or bandwidth windows gets a line saying so, not a
+        // blank grid.
+        function test_emptyListsSaySo_data() {
+            return [
+                { tag: "rule extra schedules", comp: extraListComp, args: [[["rule_id", -1]], "r"],
+                  text: "No extra schedules for this rule yet" },
+                { tag: "policy extra schedules", comp: policyExtraListComp, args: [[["strategy_id", -1]], "p"],
+                  text: "No extra schedules for this policy yet" },
+                { tag: "rule bandwidth", comp: bwListComp, args: [["rule", -1]],
+                  text: "No bandwidth windows for this rule yet" },
+                { tag: "client bandwidth", comp: clientBwListComp, args: [["client", -1]],
+                  text: "No bandwidth windows for this client yet" },
+            ]
+        }
+        function test_emptyListsSaySo(d) {
+            server()
+            var list = createTemporaryObject(d.comp, harness)
+            list.set(d.args)
+            tryVerify(function () { return list.table.modelIsLoaded }, 10000)
+            compare(list.table.rowCount, 0)
+            tryVerify(function () { return list.table.emptyLine.visible })
+            compare(list.table.emptyLine.text, d.text)
         }
 
         // Execute asks the server once per selected rule; a real group rule stays off the list.

@@ -865,6 +865,10 @@ Kestrova server version: %2.</translation>
 <context>
     <name>ClientBandwidthTableView</name>
     <message>
+        <source>No bandwidth windows for this client yet</source>
+        <translation>No bandwidth windows for this client yet</translation>
+    </message>
+    <message>
         <source>Client bandwidth</source>
         <translation>Client bandwidth</translation>
     </message>
@@ -11201,6 +11205,10 @@ You can use space or nothing instead of hyphen</translation>
 <context>
     <name>RuleBandwidthTableView</name>
     <message>
+        <source>No bandwidth windows for this rule yet</source>
+        <translation>No bandwidth windows for this rule yet</translation>
+    </message>
+    <message>
         <source>Rule bandwidth</source>
         <translation>Rule bandwidth</translation>
     </message>
@@ -11293,6 +11301,10 @@ You can use space or nothing instead of hyphen</translation>
 </context>
 <context>
     <name>RuleExtraScheduleTableView</name>
+    <message>
+        <source>No extra schedules for this rule yet</source>
+        <translation>No extra schedules for this rule yet</translation>
+    </message>
     <message>
         <source>Extra schedules of the rule</source>
         <translation>Extra schedules of the rule</translation>
@@ -11501,6 +11513,10 @@ You can use space or nothing instead of hyphen</translation>
 </context>
 <context>
     <name>PolicyExtraScheduleTableView</name>
+    <message>
+        <source>No extra schedules for this policy yet</source>
+        <translation>No extra schedules for this policy yet</translation>
+    </message>
     <message>
         <source>Extra schedules of the policy</source>
         <translation>Extra schedules of the policy</translation>

@@ -869,6 +869,10 @@ Kestrova server version: %2.</source>
 <context>
     <name>ClientBandwidthTableView</name>
     <message>
+        <source>No bandwidth windows for this client yet</source>
+        <translation>Для этого клиента окон пропускной способности пока нет</translation>
+    </message>
+    <message>
         <source>Client bandwidth</source>
         <translation>Пропускная способность клиентов</translation>
     </message>
@@ -11532,6 +11536,10 @@ You can use space or nothing instead of hyphen</source>
 <context>
     <name>RuleBandwidthTableView</name>
     <message>
+        <source>No bandwidth windows for this rule yet</source>
+        <translation>Для этого правила окон пропускной способности пока нет</translation>
+    </message>
+    <message>
         <source>Rule bandwidth</source>
         <translation>Полоса пропускания правила</translation>
     </message>
@@ -11624,6 +11632,10 @@ You can use space or nothing instead of hyphen</source>
 </context>
 <context>
     <name>RuleExtraScheduleTableView</name>
+    <message>
+        <source>No extra schedules for this rule yet</source>
+        <translation>Дополнительных расписаний для этого правила пока нет</translation>
+    </message>
     <message>
         <source>Extra schedules of the rule</source>
         <translation>Дополнительные расписания правила</translation>
@@ -11832,6 +11844,10 @@ You can use space or nothing instead of hyphen</source>
 </context>
 <context>
     <name>PolicyExtraScheduleTableView</name>
+    <message>
+        <source>No extra schedules for this policy yet</source>
+        <translation>Дополнительных расписаний для этой политики пока нет</translation>
+    </message>
     <message>
         <source>Extra schedules of the policy</source>
         <translation>Дополнительные расписания стратегии</translation>
