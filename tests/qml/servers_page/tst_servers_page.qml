@@ -14,6 +14,27 @@ Item {
     height: 900
 
     Component { id: pageComponent; ServersPage { anchors.fill: parent } }
+    Component { id: poolInfoComponent; PoolInfo { width: 600; height: 400 } }
+
+    // The contrast ratio of two colours (WCAG): 4.5 is the least for body text.
+    function contrast(a, b) {
+        var lum = function (c) {
+            var ch = function (v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+            return 0.2126 * ch(c.r) + 0.7152 * ch(c.g) + 0.0722 * ch(c.b)
+        }
+        var x = lum(a), y = lum(b)
+        return (Math.max(x, y) + 0.05) / (Math.min(x, y) + 0.05)
+    }
+    function collectNamed(item, name, out) {
+        if (item.objectName === name)
+            out.push(item)
+        for (var i = 0; i < item.children.length; ++i)
+            collectNamed(item.children[i], name, out)
+    }
+    function readableOnPage(color) {
+        return Math.min(contrast(color, GuiConfig.backgroundColorOfPage()),
+                        contrast(color, GuiConfig.backgroundColorOfPageBlock())) >= 4.5
+    }
 
     TestCase {
         name: "TreeViewLogic"
@@ -115,6 +136,28 @@ Item {
         }
     }
 
+    // The line that stands in for an empty chart or card reads clearly in both themes.
+    TestCase {
+        name: "EmptyLines"
+        when: windowShown
+
+        function cleanup() { GuiConfig.setTheme("default_theme") }
+        function test_emptyLineReadable_data() {
+            return [{ tag: "default", theme: "default_theme" }, { tag: "dark", theme: "dark_theme" }]
+        }
+        function test_emptyLineReadable(row) {
+            GuiConfig.setTheme(row.theme)
+            var info = createTemporaryObject(poolInfoComponent, top)
+            var lines = []
+            top.collectNamed(info, "emptyState", lines)
+            compare(lines.length, 1)
+            var line = lines[0]
+            verify(line.visible)
+            compare(line.text, "No pool chosen")
+            verify(top.readableOnPage(line.color), String(line.color))
+        }
+    }
+
     TestCase {
         name: "ServersPage"
         when: windowShown
@@ -124,12 +167,6 @@ Item {
         function init() {
             if (!SimServer.loggedIn)
                 skip("no catalogue or substitute server")
-        }
-        function collect(item, name, out) {
-            if (item.objectName === name)
-                out.push(item)
-            for (var i = 0; i < item.children.length; ++i)
-                collect(item.children[i], name, out)
         }
         function openPage() {
             var stack = createTemporaryObject(pageComponent, top)
@@ -151,9 +188,10 @@ Item {
             tryVerify(function () { return info.charts.series.length === 5 })
             compare(info.charts.series[0].length, 0)
             var labels = []
-            collect(info, "noSamples", labels)
+            top.collectNamed(info, "noSamples", labels)
             compare(labels.length, 5)
             verify(labels.every(function (l) { return l.visible }), "each empty chart says so")
+            verify(top.readableOnPage(labels[0].color), "readably")
             // An empty chart draws no axes (their ticks would all read one empty time); the first
             // samples bring them back and take the line away.
             var views = []

@@ -6,5 +6,6 @@ Text {
     wrapMode: Text.WordWrap
     font.family: GuiConfig.itemTextFont()
     font.pixelSize: GuiConfig.itemTextSize()
-    color: GuiConfig.textColorOfDisabledItem2()
+    // The page's own text colour: the disabled grey all but vanishes on the page in both themes.
+    color: GuiConfig.textColorOfEnabledItem2()
 }
