@@ -205,6 +205,51 @@ Item {
             return f
         }
 
+        // The texts of the cells shown in a table, row by row.
+        function cellTexts(table) {
+            var out = {}
+            var walk = function (item) {
+                for (var i = 0; i < item.children.length; ++i) {
+                    var c = item.children[i]
+                    if (c.textAlias !== undefined && c.role !== undefined && c.visible)
+                        out[c.role + ":" + c.textAlias.text] = c.rightAligned
+                    walk(c)
+                }
+            }
+            walk(table)
+            return out
+        }
+        // The file lists show sizes in the common size texts and dates in the session's style,
+        // on the right; names, times and permissions stay as the server sent them.
+        function test_fileListsShowSizesAndDates_data() {
+            return [
+                { tag: "file backup", url: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/GranularRestoreTableCommon.qml",
+                  args: [2, ["/home/anna/a.ods", "anna", "48213", "2024-04-02", "10:14", "-rw-r--r--",
+                             "/home/boris/s.pdf", "boris", "1048576", "2024-05-15", "13:27", "-rw-r-----"]],
+                  shown: { "2:47.08 KiB": true, "2:1.00 MiB": true, "3:02.04.2024": true, "3:15.05.2024": true,
+                           "4:10:14": false, "5:-rw-r--r--": false, "0:/home/anna/a.ods": false } },
+                { tag: "virtual machine", url: "qrc:/qml/RepositoryPage/GranularVMRestore/GranularRestoreVMFiles.qml",
+                  args: ["vm-1"], rows: [1, ["/vda1/etc/fstab", "7", "12", "2048", "2", "root",
+                                             "2026-12-12 09:26:08", "2026-12-13T10:00:00.5+03", "-rw-r--r--"]],
+                  shown: { "3:2.00 KiB": true, "6:12.12.2026 09:26:08": true, "7:13.12.2026 10:00:00": true,
+                           "1:7": true, "4:file": false } },
+            ]
+        }
+        function test_fileListsShowSizesAndDates(d) {
+            var p = page(d.url, d.args)
+            if (d.rows)
+                p.fillGranularRestorationModel(d.rows[0], d.rows[1])
+            var table = p.tableViewAlias
+            tryCompare(table, "rowCount", d.rows ? d.rows[0] : d.args[0])
+            var shown = {}
+            tryVerify(function () {
+                shown = cellTexts(table)
+                return Object.keys(d.shown).every(function (k) { return shown[k] !== undefined })
+            }, 2000, JSON.stringify(shown))
+            for (var k in d.shown)
+                compare(shown[k], d.shown[k], k)
+        }
+
         function test_restoreFromRecord() {
             server()
             var f = fixture()

@@ -54,8 +54,7 @@ CustomPageInStackView {
             multiSelectionAllowed: false
             columns: [qsTr("Resource")]
             // The cells of new rows exist a moment after the count changes.
-            onRowCountChanged: fitColumns.restart()
-            Timer { id: fitColumns; interval: 10; onTriggered: table.resizeColumnsToContents() }
+            onRowCountChanged: table.resizeColumnsLater()
         }
     }
 }

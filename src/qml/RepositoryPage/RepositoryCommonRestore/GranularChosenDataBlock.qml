@@ -184,8 +184,7 @@ CustomColumnLayout {
             [qsTr("Exclude items"), root.excludeItems, table.selectionCount > 0]
         ]
         // The cells of new rows exist a moment after the count changes.
-        onRowCountChanged: fitColumns.restart()
-        Timer { id: fitColumns; interval: 10; onTriggered: table.resizeColumnsToContents() }
+        onRowCountChanged: table.resizeColumnsLater()
     }
     GranularTree {
         id: chosenTree

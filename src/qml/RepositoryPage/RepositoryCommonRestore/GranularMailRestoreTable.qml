@@ -118,8 +118,7 @@ CustomPageInStackView {
         selectionMode: C1.SelectionMode.MultiSelection
         columns: [base.columnTitle]
         // The cells of new rows exist a moment after the count changes.
-        onRowCountChanged: fitColumns.restart()
-        Timer { id: fitColumns; interval: 10; onTriggered: table.resizeColumnsToContents() }
+        onRowCountChanged: table.resizeColumnsLater()
         Connections {
             target: table.selection
             function onSelectionChanged() { base.bookkeeping() }

@@ -71,14 +71,21 @@ CustomPageInStackView {
         chosenFilesList = []
         table.selection.clear()
     }
+    // Sizes in the common size texts and dates in the session's style, as every table shows them;
+    // the model keeps the server's values for sorting, the chosen list and the export.
     function shownText(column, value) {
-        if (value === undefined || value === null)
+        if (value === undefined || value === null || value === "")
             return ""
-        if (state === "RestoreVM" && column === 3)
+        if (column === sizeColumnNumber && !isNaN(Number(value)))
             return Utils.convertForHumanFromBytes(Number(value))
         if (state === "RestoreVM" && column === 4)
             return String(value) === "2" ? qsTr("file") : String(value) === "3" ? qsTr("folder") : qsTr("Unknown type")
-        return String(value)
+        return TableViewLogic.cellText(value)
+    }
+    // Sizes, numbers and dates stand on the right; a virtual machine file's type is a word.
+    function onRight(column, value) {
+        return column === sizeColumnNumber
+                || (!(state === "RestoreVM" && column === 4) && TableViewLogic.alignsRight(value))
     }
     function apply() {
         var list = [], recordId = 0
@@ -173,15 +180,14 @@ CustomPageInStackView {
             selectionMode: C1.SelectionMode.MultiSelection
             onClicked: base.bookkeeping()
             // The cells of new rows exist a moment after the count changes.
-            onRowCountChanged: fitColumns.restart()
-            Timer { id: fitColumns; interval: 10; onTriggered: table.resizeColumnsToContents() }
+            onRowCountChanged: table.resizeColumnsLater()
             Connections {
                 target: table.selection
                 function onSelectionChanged() { base.bookkeeping() }
             }
             itemDelegate: ModelItemDelegate {
                 convertedText: base.shownText(role, styleData.value)
-                rightAligned: role === base.sizeColumnNumber
+                rightAligned: base.onRight(role, styleData.value)
             }
             Text {
                 anchors.centerIn: parent
