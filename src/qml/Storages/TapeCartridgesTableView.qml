@@ -131,6 +131,10 @@ CustomPageInStackView {
             return value === "" ? "" : Utils.getCartridgeStatusName(Number(value))
         if (role === 6 && row >= 0 && String(table.modelApi.get(row, 1)) === "Unknown")
             return qsTr("unknown")
+        // Capacities in the common size texts, so every size reads alike: the catalogue gives the
+        // free and used space in GiB, the backup size in bytes.
+        if ((role === 5 || role === 6 || role === 10) && value !== "" && !isNaN(Number(value)))
+            return Utils.convertForHumanFromBytes(Number(value) * (role === 10 ? 1 : 1024 * 1024 * 1024))
         return String(value).split("\n")[0]
     }
 

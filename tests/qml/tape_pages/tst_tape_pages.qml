@@ -420,6 +420,27 @@ Item {
             setServiceMode(false)
         }
 
+        // Capacities read in the common size texts, as every size does, on the right.
+        function test_cartridgeCapacitiesInSizeTexts() {
+            server()
+            var f = fixture()
+            run("UPDATE tape_cartriges SET free_capacity = 1610612736 WHERE tc_id = " + f.ids.frozen)
+            var carts = page("qrc:/qml/Storages/TapeCartridgesTableView.qml", [["tape_cartriges.pool", f.poolId]])
+            tryVerify(function () { return carts.table.rowCount === 5 }, refreshTimeout)
+            var cells = []
+            var walk = function (item) {
+                for (var i = 0; i < item.children.length; ++i) {
+                    var c = item.children[i]
+                    if (c.textAlias !== undefined && c.role === 5 && c.textAlias.text === "1.50 GiB")
+                        cells.push(c)
+                    walk(c)
+                }
+            }
+            tryVerify(function () { cells = []; walk(carts.table); return cells.length === 1 }, 5000)
+            verify(cells[0].rightAligned)
+            run("UPDATE tape_cartriges SET free_capacity = 0 WHERE tc_id = " + f.ids.frozen)
+        }
+
         // The library page's own requests and the cartridge page's status changes and deletion.
         function test_libraryAndCartridgeRequests() {
             server()

@@ -9704,11 +9704,11 @@ Warning
     </message>
     <message>
         <source>Free capacity, GB</source>
-        <translation>Free capacity, GB</translation>
+        <translation>Free capacity</translation>
     </message>
     <message>
         <source>Used memory amount, GB</source>
-        <translation>Used memory amount, GB</translation>
+        <translation>Used memory amount</translation>
     </message>
     <message>
         <source>Volume tag</source>

@@ -10059,11 +10059,11 @@ Warning
     </message>
     <message>
         <source>Free capacity, GB</source>
-        <translation>Свободно, ГБ</translation>
+        <translation>Свободно</translation>
     </message>
     <message>
         <source>Used memory amount, GB</source>
-        <translation>Занято, ГБ</translation>
+        <translation>Занято</translation>
     </message>
     <message>
         <source>Volume tag</source>
