@@ -586,8 +586,8 @@ Item {
                   most: 400, floors: [[200, 200, 200], [90, 90, 90]], out: [133, 133, 133] },
                 { tag: "a figure never gives way", widths: [150, 400], available: 300, most: 400,
                   floors: [[150, 200], [150, 90]], out: [150, 150] },
-                { tag: "nothing fits: the floors, and the view scrolls", widths: [200, 200], available: 100,
-                  most: 200, floors: [[150, 150], [90, 90]], out: [90, 90] },
+                { tag: "nothing fits: the typical values, and the view scrolls", widths: [200, 200],
+                  available: 100, most: 200, floors: [[150, 150], [90, 90]], out: [150, 150] },
             ]
         }
         function test_fitted_widths(d) {

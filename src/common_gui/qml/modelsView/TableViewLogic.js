@@ -220,9 +220,10 @@ function columnFloors(want, cellWidths, figure, least) {
 // wider than `most` unless its floor asks for more, and when together they need more than
 // `available`, the widest give way first, so that the key columns further right stay on screen.
 // `floorSets` lists per-column floors from the most to the least generous; the first set that
-// fits is used, and the last one when none does (the view then scrolls sideways).
+// fits is used. When none does, the table has more columns than the window can show anyway: it
+// scrolls sideways with its columns at the first set rather than squeezed to a letter each.
 function fittedWidths(widths, available, most, floorSets) {
-    var floors = floorSets[floorSets.length - 1]
+    var floors = floorSets[0]
     for (var f = 0; f < floorSets.length; ++f) {
         if (sum(floorSets[f]) <= available) {
             floors = floorSets[f]
