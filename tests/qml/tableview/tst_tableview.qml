@@ -644,6 +644,20 @@ Item {
             mouseMove(page, 1, 1)
         }
 
+        // Columns fitted in a wide window fit again when the window is made narrow.
+        function test_narrowed_table_fits_again() {
+            var v = makeView(narrowView, { width: 1400 })
+            narrowRows(v)
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return cellsOf(v, "Ночная копия каталога /srv/share/projects").length > 0 })
+            // Fitted to the wide window: wider than the narrow one, but not beyond its own.
+            tryVerify(function () { return shownWidth(v) > 740 && shownWidth(v) <= v.viewport.width
+                                           && v.getColumn(2).width < 322 }, 2000, "wide at first")
+            waitForRendering(v)
+            v.width = 740
+            tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 2000, "fits again")
+        }
+
         // An empty table never scrolls sideways, and says in one line that it is empty.
         function test_empty_table_fits_and_says_so() {
             var v = makeView(narrowView, { emptyText: "Нет заданий" })

@@ -170,6 +170,9 @@ C1.TableView {
     // of the view's own, not Qt.callLater: a fit still pending when the view is torn down goes
     // with it.
     function resizeColumnsLater() { columnFit.restart() }
+    // A page laid out again (a window made narrower, a page placed in its stack after its rows
+    // came) fits its columns to the new width.
+    onWidthChanged: if (modelIsLoaded) resizeColumnsLater()
     property int __fitWaits: 0
     Timer {
         id: columnFit
