@@ -64,6 +64,18 @@ function shownName(value) {
     return qsTranslate("CatalogueNames", value)
 }
 
+// A list of stored values as a combo shows them; the combo keeps the stored list to save.
+function shownNames(values) {
+    if (!values || typeof values.map !== "function")
+        return []
+    return values.map(shownName)
+}
+
+// The choices of a status column's filter: the stored values, named as the cells name them.
+function statusChoices(values) {
+    return values.map(function (v) { return { status: v, statusAlias: shownName(v) } })
+}
+
 // One field of a stored schedule (minute, hour, day of month, month, day of week with 0 for
 // Sunday; 999 stands for every value) in words: "Every hour", "March", "Monday".
 var EVERY = {

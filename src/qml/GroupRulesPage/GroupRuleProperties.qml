@@ -11,6 +11,7 @@ import "../dialogs"
 import "../RulesPage"
 import "../RulesPage/RuleLogic.js" as RuleLogic
 import "GroupRuleLogic.js" as GroupRuleLogic
+import "../CatalogueNames.js" as Names
 
 // The group rule editor: creates one group rule per listed resource for the online clients of a
 // client group, or changes one group rule; nothing reaches the catalogue before Apply.
@@ -240,7 +241,7 @@ PropertyPage {
             if (modules.length > 0)
                 hwid = String(clientHwids[i])
         }
-        moduleBox.setModel(modules)
+        moduleBox.setModel(Names.shownNames(modules), modules)
         if (modules.length > 0) {
             resetModuleFields()
         } else {
@@ -248,7 +249,7 @@ PropertyPage {
             backupTypeBox.setModel([])
         }
         var alg = KSServ.exec(KSServ.GET_CLIENTS_SUPPORTED_CRYPRO_ALGORITHMS, [hwid])
-        cryptoBox.setModel(alg ? alg : [])
+        cryptoBox.setModel(Names.shownNames(alg), alg)
         normalScriptField.text = ""
         exceptionScriptField.text = ""
     }

@@ -10,6 +10,7 @@ import ".."
 import "../dialogs"
 import "../RulesPage"
 import "ReplicationLogic.js" as Logic
+import "../CatalogueNames.js" as Names
 
 // The replication rule editor: what is replicated from which client, where it is unpacked, how
 // often and how many replicas are kept. A failed Apply keeps the page and everything typed in it.
@@ -172,7 +173,7 @@ PropertyPage {
             }
         }
         moduleAliases = aliases
-        moduleBox.setModel(shown)
+        moduleBox.setModel(Names.shownNames(shown), shown)
         if (shown.length === 0) {
             resourceRow.text = ""
             destRow.text = ""

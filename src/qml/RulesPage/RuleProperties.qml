@@ -9,6 +9,7 @@ import KsfdExtentionType 1.0
 import ".."
 import "../dialogs"
 import "RuleLogic.js" as RuleLogic
+import "../CatalogueNames.js" as Names
 
 // The rule editor: creates one rule per pending resource of one client and module (Add, Clone,
 // a client's request) or edits one rule; nothing reaches the catalogue before the save.
@@ -276,7 +277,7 @@ PropertyPage {
         clientId = Number(clientIds[at])
         hwid = String(clientHwids[at])
         var modules = listOf(KSDb.GetAvailableModulesByClientId, [clientId])
-        moduleBox.setModel(modules)
+        moduleBox.setModel(Names.shownNames(modules), modules)
         if (modules.length > 0) {
             if (resourceTypeFilter !== "") {
                 moduleBox.setCurrentText(resourceTypeFilter)
@@ -289,7 +290,7 @@ PropertyPage {
         }
         if (editorState !== "edit") {
             var alg = KSServ.exec(KSServ.GET_CLIENTS_SUPPORTED_CRYPRO_ALGORITHMS, [hwid])
-            cryptoBox.setModel(alg ? alg : [])
+            cryptoBox.setModel(Names.shownNames(alg), alg)
         }
         readClientCapacity()
         if (byHand) {
@@ -362,7 +363,7 @@ PropertyPage {
         resourceRow.text = v[15]
         backupTypeBox.setCurrentText(v[16])
         if (editorState === "edit")
-            cryptoBox.setModel([v[17]])
+            cryptoBox.setModel(Names.shownNames([v[17]]), [v[17]])
         else
             cryptoBox.setCurrentText(v[17])
         enableSwitch.checked = Number(v[18]) === runStatus

@@ -272,6 +272,35 @@ Item {
             compare([v[14], v[15], v[16], v[17], Number(v[18])], ["File system", "/srv/" + harness.tag, "full", "AES-256-CTR", 1])
         }
 
+        // In Russian the combos show the catalogue's names translated; the rule keeps the stored keys.
+        function test_translatedChoicesSaveStoredKeys() {
+            server()
+            verify(Translations.use("ru"))
+            try {
+                var e = openEditor(["add", [["client", harness.clientId]]])
+                var page = e.page
+                compare(page.moduleBox.currentText, "File system")
+                compare(page.moduleBox.field.text, "Файловая система")
+                compare(page.cryptoBox.currentText, "None")
+                compare(page.cryptoBox.field.text, "Нет")
+                fillRule(page, "translated")
+                page.cryptoBox.choose("Нет")
+                compare(page.cryptoBox.currentText, "None")
+                verify(page.save())
+                compare(e.closed.count, 1)
+                var id = scalar("SELECT id FROM global_schedule WHERE name = '" + harness.tag + " translated'")
+                var v = KSDb.exec(KSDb.GetRule, [id])
+                compare([v[14], v[17]], ["File system", "None"])
+
+                // Opened again, the stored keys are chosen and shown translated.
+                e = openEditor(["edit", Number(id), harness.clientId])
+                compare(e.page.moduleBox.field.text, "Файловая система")
+                compare(e.page.cryptoBox.field.text, "Нет")
+            } finally {
+                Translations.use("")
+            }
+        }
+
         function test_pendingResourcesAndCancel() {
             server()
             var before = rulesOfClient()
