@@ -54,7 +54,7 @@ AdminTablePage {
     }
 
     table.statusColumnNumber: runColumn
-    table.statusMap: { var m = {}; m[runColumn] = ["run", "wait"]; return m }
+    table.statusMap: { var m = {}; m[runColumn] = CatalogueNames.statusChoices(["run", "wait"]); return m }
     table.filterPresence: true
     table.itemDelegate: ModelItemDelegate {
         convertedText: page.cell(role, styleData.value)

@@ -5,6 +5,7 @@ import KSDb 1.0
 import ".."
 import "../RulesPage/RuleLogic.js" as RuleLogic
 import "GroupRuleLogic.js" as GroupRuleLogic
+import "../CatalogueNames.js" as CatalogueNames
 
 // The list of group rules, one row per group rule (its first member): add, edit, switch on and
 // off, run and delete them, and move on to their backups and tasks.
@@ -148,7 +149,7 @@ CustomPageInStackView {
         modelApi: Model
         name: "GroupRulesTableView"
         statusColumnNumber: 2
-        statusMap: ({ 2: ["run", "wait"] })
+        statusMap: ({ 2: CatalogueNames.statusChoices(["run", "wait"]) })
         filterPresence: true
         columns: [qsTr("ID"), qsTr("Group rule name"), qsTr("Status"), qsTr("Group ID"), qsTr("Group name"),
             qsTr("Pool name"), qsTr("Storage capacity, GB"), qsTr("min"), qsTr("hour"), qsTr("dom"), qsTr("mon"),

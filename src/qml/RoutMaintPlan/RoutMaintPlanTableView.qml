@@ -4,6 +4,7 @@ import customItems 1.0
 import dialogs 1.0
 import modelsView 1.0
 import ".."
+import "../CatalogueNames.js" as Names
 
 // The routine maintenance plans: add, clone, edit, switch on and off, delete, and the plan's
 // clients, client groups and resource types.
@@ -25,6 +26,16 @@ CustomPageInStackView {
 
     function set(args) {
         view.setSQLFilter(args === undefined || args === null ? [] : args)
+    }
+    // The status and the schedule in words; the stored values stay for sorting and filters.
+    function cell(role, value) {
+        if (role === 2)
+            return Names.shownName(value)
+        if (role >= 3 && role <= 7)
+            return Names.scheduleText(Names.SCHEDULE_FIELDS[role - 3], value)
+        if (role === 8 && GuiConfig.lang() !== "En" && value)
+            return Utils.translateInterval(String(value)).split("\n")[0]
+        return TableViewLogic.cellText(value)
     }
     function selectedId() { return view.getCurrent(0) }
     function selectedName() { return String(view.getCurrent(1)) }
@@ -114,7 +125,7 @@ CustomPageInStackView {
         name: "RoutineMaintenancePlan"
         orderBy: "id"
         statusColumnNumber: 2
-        statusMap: ({ 2: ["run", "wait"] })
+        statusMap: ({ 2: Names.statusChoices(["run", "wait"]) })
         alwaysLoaded: [0, 1, 2]
         filterPresence: false
         columns: [qsTr("ID"), qsTr("Name"), qsTr("Status"), qsTr("Min"), qsTr("Hour"), qsTr("Dom"), qsTr("Mon"),
@@ -126,10 +137,7 @@ CustomPageInStackView {
         sqlTables: ["routine_maintenance_plan"]
         commonClauses: ["%1"]
         itemDelegate: ModelItemDelegate {
-            convertedText: role >= 3 && role <= 7 && Number(styleData.value) === 999 ? "*"
-                         : role === 8 && GuiConfig.lang() !== "En" && styleData.value
-                           ? Utils.translateInterval(String(styleData.value)).split("\n")[0]
-                           : TableViewLogic.cellText(styleData.value)
+            convertedText: root.cell(role, styleData.value)
             paintedValues: ({
                 "2:run": { background: GuiConfig.colorOfSuccessStatus(), border: GuiConfig.borderColorOfSuccessStatus() },
                 "2:wait": { background: GuiConfig.colorOfOFFStatus(), border: GuiConfig.borderColorOfOFFStatus() }

@@ -85,6 +85,13 @@ TestCase {
               ru: "OpenStack" },
             { tag: "a client's own name", show: function () { return Names.shownName("/srv/share") },
               en: "/srv/share", ru: "/srv/share" },
+            { tag: "combo entries", show: function () { return Names.shownNames(["File system", "PostgreSQL universal"]).join("|") },
+              en: "File system|PostgreSQL universal", ru: "Файловая система|PostgreSQL universal" },
+            { tag: "status filter choices",
+              show: function () {
+                  return Names.statusChoices(["run", "wait"]).map(function (c) { return c.status + "=" + c.statusAlias }).join("|")
+              },
+              en: "run=Running|wait=Waiting", ru: "run=Работает|wait=Ожидает" },
             { tag: "every minute", show: function () { return Names.scheduleText("min", 999) }, en: "Every minute",
               ru: "Каждую минуту" },
             { tag: "every day", show: function () { return Names.scheduleText("dom", 999) }, en: "Every day",

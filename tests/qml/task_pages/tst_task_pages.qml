@@ -541,6 +541,23 @@ Item {
             list.set([])
             tryVerify(function () { return list.table.rowCount >= 1 }, 10000)
             shot(list, "rmp-list")
+            // Its status and schedule in words, in both languages; the status filter offers the words
+            // of the language the list was opened in.
+            var cells = [[2, "run", "Running", "Работает"], [2, "wait", "Waiting", "Ожидает"],
+                         [3, 999, "Every minute", "Каждую минуту"], [4, 4, "4", "4"], [6, 3, "March", "Март"]]
+            try {
+                ["en", "ru"].forEach(function (language) {
+                    verify(Translations.use(language))
+                    cells.forEach(function (c) {
+                        compare(list.cell(c[0], c[1]), c[language === "en" ? 2 : 3], language + " " + c[1])
+                    })
+                })
+                var ruList = createTemporaryObject(rmpListComp, harness)
+                compare(ruList.table.statusMap[2].map(function (c) { return c.status + "=" + c.statusAlias }).join("|"),
+                        "run=Работает|wait=Ожидает")
+            } finally {
+                Translations.use("")
+            }
         }
 
         // The window's length reads in the interface's language and is stored by its unit.
