@@ -462,6 +462,12 @@ Item {
         function test_cronView() {
             cronView.setDaily(30, 2)
             compare(cronView.template.summary, "Selected: cron expression 30 2 * * *")
+            compare(cronView.template.words, "every day at 02:30")
+            cronView.dayOfMonthField.setValue(1)
+            compare(cronView.template.words, "every month on day 1 at 02:30")
+            cronView.setDayOfWeek(1)
+            compare(cronView.template.words, "every month on Monday on day 1 at 02:30")
+            cronView.setDaily(30, 2)
             compare(cronView.getDayOfMonthForDb(), 999)
             cronView.setDayOfWeek(0)
             compare(cronView.dayOfWeek(), "0")

@@ -86,6 +86,8 @@ CustomColumnLayout {
         isPeriodicLaunch: root.isPeriodic
         periodicLaunchString: period.value + " " + period.mark
         cronTemplateString: [minuteItem.value, hourItem.value, domItem.value, monthItem.currentText, dowItem.currentText].join(" ")
+        monthName: monthItem.field.text
+        weekdayName: dowItem.field.text
     }
     CustomComboBoxWithLabel {
         id: format
