@@ -6,6 +6,7 @@ import "../AdminingPage"
 import "../dialogs"
 import "../RulesPage"
 import "PlanLogic.js" as PlanLogic
+import "../CatalogueNames.js" as Names
 
 // A disaster-recovery plan: an online client, one of its resources and where to restore it.
 // Editing stores only autorun, priority and description.
@@ -88,7 +89,7 @@ AdminPropertyPage {
         hwid = String(clientHwids[index])
         var r = run(KSDb.GetAvailableModulesByClientId, [Number(clientIds[index])])
         modules = r.ok && r.value ? r.value : []
-        moduleBox.setModel(modules)
+        moduleBox.setModel(Names.shownNames(modules), modules)
         if (modules.length > 0) {
             moduleBox.setCurrentText(pendingModule !== "" && modules.indexOf(pendingModule) !== -1 ? pendingModule : modules[0])
             pendingModule = ""

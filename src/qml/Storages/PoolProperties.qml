@@ -4,6 +4,7 @@ import customItems 1.0
 import KSDb 1.0
 import KSServ 1.0
 import "StorageLogic.js" as Logic
+import "../CatalogueNames.js" as Names
 import ".."
 
 // Adds, clones or edits a pool; the fields shown and sent follow the chosen pool type.
@@ -62,7 +63,7 @@ PropertyPage {
             QmlAsserts.withStackPop(qsTr("No available storage type. Please, try again."))
             return false
         }
-        typeBox.setModel(types)
+        typeBox.setModel(Names.shownNames(types), types)
         typeBox.setCurrentIndex(0)
         algorithms = rows("SELECT algorithm FROM deduplication_hash_algorithms ORDER BY id", "algorithm")
         hashBox.setModel(algorithms)
@@ -70,7 +71,7 @@ PropertyPage {
         mediaServerBox.setModel(rows("SELECT hostname FROM media_servers ORDER BY hostname", "hostname"))
         mediaServerBox.setCurrentIndex(0)
         compressions = rows("SELECT compression FROM compression_type ORDER BY ct_id", "compression")
-        compressionBox.setModel(compressions)
+        compressionBox.setModel(Names.shownNames(compressions), compressions)
         compressionBox.setCurrentIndex(0)
         var sizes = KSDb.exec(KSDb.GetBlockSizesList, [])
         blockSizes = sizes ? Array.prototype.slice.call(sizes).map(String) : [""]

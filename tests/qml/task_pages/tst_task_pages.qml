@@ -437,16 +437,23 @@ Item {
             compare(KSDb.exec(KSDb.GetDisaterRecoveryPlan, [id]),
                     [harness.clientId, "File system", "/srv/tp", "/restore/tp", "Unchecked", true, 300, ""])
 
-            page = createTemporaryObject(drpComp, harness)
-            closed = spy(page, "closed")
-            page.set(["edit", id])
-            compare(page.resourceField.text, "/srv/tp")
-            page.autorunSwitch.checked = false
-            page.descriptionArea.text = "edited"
-            page.applyClicked()
+            // Edited in Russian: the module is shown translated and saved as stored.
+            try {
+                verify(Translations.use("ru"))
+                page = createTemporaryObject(drpComp, harness)
+                closed = spy(page, "closed")
+                page.set(["edit", id])
+                compare(page.resourceField.text, "/srv/tp")
+                compare(page.moduleBox.field.text, "Файловая система")
+                page.autorunSwitch.checked = false
+                page.descriptionArea.text = "edited"
+                page.applyClicked()
+            } finally {
+                Translations.use("")
+            }
             compare(closed.count, 1)
             var v = KSDb.exec(KSDb.GetDisaterRecoveryPlan, [id])
-            compare([v[5], v[7]], [false, "edited"])
+            compare([v[1], v[5], v[7]], ["File system", false, "edited"])
 
             // The check status reads in the interface's language; the catalogue keeps its name.
             try {
