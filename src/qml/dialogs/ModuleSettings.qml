@@ -282,8 +282,14 @@ CustomBigDialog {
         if (parsed.refused.length > 0) {
             var lines = parsed.refused.map(function (r) { return "#" + r.index + ": " + r.text })
             console.warn("Incorrect format of restore parameters string.", lines.join("; "))
+            // Named by description and name: the stored text means nothing to a person.
+            var names = parsed.refused.map(function (r) {
+                var parts = r.text.split(":").filter(function (p) { return p !== "" })
+                var last = parts.length > 1 ? parts[parts.length - 1] : ""
+                return last !== "" ? last + " (" + parts[0] + ")" : r.text
+            })
             Notifier.showWarning(qsTr("These restore parameters could not be read and are not shown:") + "\n"
-                                 + lines.join("\n"))
+                                 + names.join("\n"))
         }
         return parsed.rows.length > 0 || parsed.refused.length === 0
     }

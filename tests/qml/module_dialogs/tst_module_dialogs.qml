@@ -375,10 +375,17 @@ Item {
 
             // One unreadable text: named in a warning, the others still shown.
 texts = KSServ.exec(KSServ.MSG_GET_MODULE_RESTORE_PARAMETERS_LIST, [top.hw, "RuPost"])
+            var warnings = createTemporaryObject(warningSpy, top)
             verify(restore.setRestoreValues("OPENSTACK", texts))
+            // The warning names the parameter as a person reads it, not its stored text.
+            compare(warnings.count, 1)
+            var message = String(warnings.signalArguments[0][0])
+            verify(message.indexOf("Folders of the mailbox (mailbox_filter)") !== -1, message)
+            verify(message.indexOf(":string:") === -1, message)
             restore.useDefaultSettings = false
             compare(restore.getParamsNames(), ["target_mailbox", "overwrite"])
         }
+        Component { id: warningSpy; SignalSpy { target: Notifier; signalName: "hasWarning" } }
         // The first labelled combo box under `item`.
         function comboIn(item) {
             for (var i = 0; i < item.children.length; ++i) {
