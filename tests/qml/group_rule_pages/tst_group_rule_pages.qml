@@ -239,11 +239,19 @@ Item {
         }
         function test_groupRuleLifecycle() {
             server()
+            // Opened in Russian: the combos show the names translated and keep the stored keys.
             var e = open(propsComp)
-            e.page.set(["add"])
+            try {
+                verify(Translations.use("ru"))
+                e.page.set(["add"])
+            } finally {
+                Translations.use("")
+            }
             compare(e.page.groupBox.currentText, "Office")
             compare(e.page.moduleBox.currentText, "File system")
-            compare(e.page.cryptoBox.model, ["None", "AES-256-CTR", "Kuznyechik-CTR"])
+            compare(e.page.moduleBox.field.text, "Файловая система")
+            compare(e.page.cryptoBox.untranslatedModel, ["None", "AES-256-CTR", "Kuznyechik-CTR"])
+            compare(e.page.cryptoBox.model[0], "Нет")
             e.page.nameField.text = "Home folders"
             e.page.resourceField.text = "/home"
             verify(e.page.addPending())
