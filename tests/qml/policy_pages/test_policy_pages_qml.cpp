@@ -4,6 +4,7 @@
 #include "model.h"
 #include "moduleparametersparser.h"
 #include "page_test_driver.h"
+#include "test_translations.h"
 
 #include <QApplication>
 #include <QQmlContext>
@@ -13,8 +14,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     ksmtest::PageTestDriver server(ksmtest::PageTestDriver::Server::Private);
+    ksmtest::Translations translations;
     return server.exec(argc, argv, "policy_pages", QUICK_TEST_SOURCE_DIR, QStringLiteral("SimServer"),
-                       [](QQmlEngine* engine, QQmlContext* ctx) {
+                       [&translations](QQmlEngine* engine, QQmlContext* ctx) {
+                           ctx->setContextProperty(QStringLiteral("Translations"), &translations);
                            ctx->setContextProperty(QStringLiteral("ModuleParametersParser"),
                                                    new ModuleParametersParser(engine));
                            ctx->setContextProperty(QStringLiteral("Model"), new Model(engine));

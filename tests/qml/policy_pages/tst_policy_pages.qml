@@ -533,11 +533,18 @@ Item {
             SimServer.reply("GET MODULE RESTORE PARAMETERS LIST:" + SimServer.user + sep + SimServer.password + sep
                             + harness.tag + "-dst-hw" + sep, "LOOK MODULE RESTORE PARAMETERS LIST", "text_list",
                             ["target_path:string::Folder to restore into:", "overwrite:bool:false:Overwrite existing files"])
-            var e = open(replicaComp, ["add", [["client", harness.source], ["resource_type", "File system"]]])
+            // Opened in Russian: the module is shown translated and its stored name kept.
+            try {
+                verify(Translations.use("ru"))
+                var e = open(replicaComp, ["add", [["client", harness.source], ["resource_type", "File system"]]])
+            } finally {
+                Translations.use("")
+            }
             var p = e.page
             compare(e.closed.count, 0)
             compare(p.sourceBox.currentText, harness.tag + "-src (" + harness.tag + "-src-hw)")
             compare(p.moduleBox.currentText, "File system")
+            compare(p.moduleBox.field.text, "Файловая система")
             var at = p.destIds.map(Number).indexOf(harness.destination)
             verify(at !== -1, "the destination is offered")
             p.destBox.setCurrentIndex(at)
