@@ -1,6 +1,8 @@
 #pragma once
 // The process-wide settings object: per-user settings of the settings folder, read once at
 // creation and written back on demand, offered to QML and native code through slots.
+#include "guistyle.h"
+
 #include <QColor>
 #include <QMap>
 #include <QObject>
@@ -11,12 +13,11 @@
 #include <QTranslator>
 #include <QVariant>
 
-#include <variant>
-#include <vector>
-
 class GuiConfig : public QObject
 {
     Q_OBJECT
+    // The theme's values as properties that follow a theme change; the theme slots read the same.
+    Q_PROPERTY(GuiStyle* style READ style CONSTANT)
 public:
     // The manager shares this code with sibling applications; some settings exist for some only.
     enum App { ksm = 0, ksc = 1, kskey = 2, ksinit = 3 };
@@ -35,102 +36,105 @@ public:
     // Applies the current theme: the built-in dark one when no theme is installed.
     void loadTheme();
 
+    GuiStyle* style() const;
+
 public slots:
     void saveMain();
 
     App usingApp() const;
 
-    // Theme values, one per key of a theme file.
-    int itemHeight() const;
-    int itemSpacing() const;
-    int itemRadius() const;
-    int itemTextSize() const;
-    QString itemTextFont() const;
-    QColor textColorOfDisabledItem1() const;
-    QColor textColorOfEnabledItem1() const;
-    QColor textColorOfDisabledItem2() const;
-    QColor textColorOfEnabledItem2() const;
-    QColor textColorOfDisabledItem3() const;
-    QColor textColorOfEnabledItem3() const;
-    QColor textColorOfDisabledItem4() const;
-    QColor textColorOfEnabledItem4() const;
-    QColor frameColorOfItem() const;
-    QColor backgroundColorOfDefaultItem() const;
-    QColor backgroundColorOfDisabledItem() const;
-    QColor backgroundColorOfHoverItem() const;
-    QColor backgroundColorOfClickedItem() const;
-    QColor backgroundColorOfItemInput() const;
-    QColor backgroundColorOfItemLabel() const;
-    int headerHeight() const;
-    int headerDelimetrLineHeight() const;
-    QColor backgroundColorOfHeader() const;
-    QColor lineColorOfHeaderDelimetr() const;
-    QString headerImagePath() const;
-    QString headerSmallImagePath() const;
-    QString aboutKestrovaImagePath() const;
-    QString pagePlaceholderPath() const;
-    QString serviceImagePath() const;
-    QString authImagePath() const;
-    int menuWidth() const;
-    int menuSmallWidth() const;
-    int menuTopSpaceHeight() const;
-    QColor menuBackgroundColor() const;
-    QColor menuWarningColor() const;
-    int menuButtonHeight() const;
-    int menuButtonMarkerWidth() const;
-    int menuButtonTextSize() const;
-    QColor textColorOfMenuButton() const;
-    QColor iconColorOfMenuButton() const;
-    QColor menuButtonDefaultColor() const;
-    QColor menuButtonUnderMouseColor() const;
-    QColor menuButtonPressColor() const;
-    QColor menuButtonSelectedColor() const;
-    QColor menuButtonSelectedMarkerColor() const;
-    QColor menuButtonDefaultMarkerColor() const;
-    int spacingOfPageBlock() const;
-    int marginsSizeOfPageBlock() const;
-    int blockRadius() const;
-    int widthOfPageGridColumn() const;
-    QColor backgroundColorOfPage() const;
-    QColor backgroundColorOfPageBlock() const;
-    QColor textColorOfBlockHeader() const;
-    int tableViewBorderWidth() const;
-    int tableViewRowHeight() const;
-    QColor tableViewHeaderColor() const;
-    QColor tableViewRowColor() const;
-    QColor tableViewSelectedRowColor() const;
-    QColor tableViewHoveredRowColor() const;
-    QColor tableViewRowBorderColor() const;
-    QColor backgroundColorOfHoverTableButton() const;
-    QColor backgroundColorOfClickedTableButton() const;
-    QColor backgroundColorOfScrollbarTrack() const;
-    QColor backgroundColorOfScrollbarHandle() const;
-    QColor frameColorOfScrollbar() const;
-    QColor backgroundColorOfScrollbarArrow() const;
+    // Theme values, one per key of a theme file. QML binds to GuiConfig.style instead, whose
+    // properties notify a change.
+    int itemHeight() const { return mStyle->itemHeight; }
+    int itemSpacing() const { return mStyle->itemSpacing; }
+    int itemRadius() const { return mStyle->itemRadius; }
+    int itemTextSize() const { return mStyle->itemTextSize; }
+    QString itemTextFont() const { return mStyle->itemTextFont; }
+    QColor textColorOfDisabledItem1() const { return mStyle->textColorOfDisabledItem1; }
+    QColor textColorOfEnabledItem1() const { return mStyle->textColorOfEnabledItem1; }
+    QColor textColorOfDisabledItem2() const { return mStyle->textColorOfDisabledItem2; }
+    QColor textColorOfEnabledItem2() const { return mStyle->textColorOfEnabledItem2; }
+    QColor textColorOfDisabledItem3() const { return mStyle->textColorOfDisabledItem3; }
+    QColor textColorOfEnabledItem3() const { return mStyle->textColorOfEnabledItem3; }
+    QColor textColorOfDisabledItem4() const { return mStyle->textColorOfDisabledItem4; }
+    QColor textColorOfEnabledItem4() const { return mStyle->textColorOfEnabledItem4; }
+    QColor frameColorOfItem() const { return mStyle->frameColorOfItem; }
+    QColor backgroundColorOfDefaultItem() const { return mStyle->backgroundColorOfDefaultItem; }
+    QColor backgroundColorOfDisabledItem() const { return mStyle->backgroundColorOfDisabledItem; }
+    QColor backgroundColorOfHoverItem() const { return mStyle->backgroundColorOfHoverItem; }
+    QColor backgroundColorOfClickedItem() const { return mStyle->backgroundColorOfClickedItem; }
+    QColor backgroundColorOfItemInput() const { return mStyle->backgroundColorOfItemInput; }
+    QColor backgroundColorOfItemLabel() const { return mStyle->backgroundColorOfItemLabel; }
+    int headerHeight() const { return mStyle->headerHeight; }
+    int headerDelimetrLineHeight() const { return mStyle->headerDelimetrLineHeight; }
+    QColor backgroundColorOfHeader() const { return mStyle->backgroundColorOfHeader; }
+    QColor lineColorOfHeaderDelimetr() const { return mStyle->lineColorOfHeaderDelimetr; }
+    QString headerImagePath() const { return mStyle->headerImagePath; }
+    QString headerSmallImagePath() const { return mStyle->headerSmallImagePath; }
+    QString aboutKestrovaImagePath() const { return mStyle->aboutKestrovaImagePath; }
+    QString pagePlaceholderPath() const { return mStyle->pagePlaceholderPath; }
+    QString serviceImagePath() const { return mStyle->serviceImagePath; }
+    QString authImagePath() const { return mStyle->authImagePath; }
+    int menuWidth() const { return mStyle->menuWidth; }
+    int menuSmallWidth() const { return mStyle->menuSmallWidth; }
+    int menuTopSpaceHeight() const { return mStyle->menuTopSpaceHeight; }
+    QColor menuBackgroundColor() const { return mStyle->menuBackgroundColor; }
+    QColor menuWarningColor() const { return mStyle->menuWarningColor; }
+    int menuButtonHeight() const { return mStyle->menuButtonHeight; }
+    int menuButtonMarkerWidth() const { return mStyle->menuButtonMarkerWidth; }
+    int menuButtonTextSize() const { return mStyle->menuButtonTextSize; }
+    QColor textColorOfMenuButton() const { return mStyle->textColorOfMenuButton; }
+    QColor iconColorOfMenuButton() const { return mStyle->iconColorOfMenuButton; }
+    QColor menuButtonDefaultColor() const { return mStyle->menuButtonDefaultColor; }
+    QColor menuButtonUnderMouseColor() const { return mStyle->menuButtonUnderMouseColor; }
+    QColor menuButtonPressColor() const { return mStyle->menuButtonPressColor; }
+    QColor menuButtonSelectedColor() const { return mStyle->menuButtonSelectedColor; }
+    QColor menuButtonSelectedMarkerColor() const { return mStyle->menuButtonSelectedMarkerColor; }
+    QColor menuButtonDefaultMarkerColor() const { return mStyle->menuButtonDefaultMarkerColor; }
+    int spacingOfPageBlock() const { return mStyle->spacingOfPageBlock; }
+    int marginsSizeOfPageBlock() const { return mStyle->marginsSizeOfPageBlock; }
+    int blockRadius() const { return mStyle->blockRadius; }
+    int widthOfPageGridColumn() const { return mStyle->widthOfPageGridColumn; }
+    QColor backgroundColorOfPage() const { return mStyle->backgroundColorOfPage; }
+    QColor backgroundColorOfPageBlock() const { return mStyle->backgroundColorOfPageBlock; }
+    QColor textColorOfBlockHeader() const { return mStyle->textColorOfBlockHeader; }
+    int tableViewBorderWidth() const { return mStyle->tableViewBorderWidth; }
+    int tableViewRowHeight() const { return mStyle->tableViewRowHeight; }
+    QColor tableViewHeaderColor() const { return mStyle->tableViewHeaderColor; }
+    QColor tableViewRowColor() const { return mStyle->tableViewRowColor; }
+    QColor tableViewSelectedRowColor() const { return mStyle->tableViewSelectedRowColor; }
+    QColor tableViewHoveredRowColor() const { return mStyle->tableViewHoveredRowColor; }
+    QColor tableViewRowBorderColor() const { return mStyle->tableViewRowBorderColor; }
+    QColor backgroundColorOfHoverTableButton() const { return mStyle->backgroundColorOfHoverTableButton; }
+    QColor backgroundColorOfClickedTableButton() const { return mStyle->backgroundColorOfClickedTableButton; }
+    QColor backgroundColorOfScrollbarTrack() const { return mStyle->backgroundColorOfScrollbarTrack; }
+    QColor backgroundColorOfScrollbarHandle() const { return mStyle->backgroundColorOfScrollbarHandle; }
+    QColor frameColorOfScrollbar() const { return mStyle->frameColorOfScrollbar; }
+    QColor backgroundColorOfScrollbarArrow() const { return mStyle->backgroundColorOfScrollbarArrow; }
 
     // Values that no theme changes.
-    int itemHeightWithSpacings() const;
-    int itemBorderWidth() const;
-    int scrollWidth() const;
-    QColor defaultTextColorOfEnabledItem1() const;
-    QColor defaultTextColorOfDisabledItem2() const;
-    QColor defaultTextColorOfEnabledItem2() const;
-    QColor defaultFrameColorOfItem() const;
-    QColor defaultBackgroundColorOfDefaultItem() const;
-    QColor defaultBackgroundColorOfPageBlock() const;
-    QColor colorOfErrorStatus() const;
-    QColor borderColorOfErrorStatus() const;
-    QColor colorOfSuccessStatus() const;
-    QColor borderColorOfSuccessStatus() const;
-    QColor colorOfOFFStatus() const;
-    QColor borderColorOfOFFStatus() const;
-    QColor colorOfWarningStatus() const;
-    QColor borderColorOfWarningStatus() const;
-    QColor colorOfProcessStatus1() const;
-    QColor colorOfProcessStatus2() const;
-    QColor colorOfProcessStatus3() const;
-    QColor borderColorOfProcessStatus() const;
-    QColor textColorStatus() const;
+    int itemHeightWithSpacings() const { return mStyle->itemHeightWithSpacings(); }
+    int itemBorderWidth() const { return mStyle->itemBorderWidth; }
+    int scrollWidth() const { return mStyle->scrollWidth; }
+    QColor defaultTextColorOfEnabledItem1() const { return mStyle->defaultTextColorOfEnabledItem1; }
+    QColor defaultTextColorOfDisabledItem2() const { return mStyle->defaultTextColorOfDisabledItem2; }
+    QColor defaultTextColorOfEnabledItem2() const { return mStyle->defaultTextColorOfEnabledItem2; }
+    QColor defaultFrameColorOfItem() const { return mStyle->defaultFrameColorOfItem; }
+    QColor defaultBackgroundColorOfDefaultItem() const { return mStyle->defaultBackgroundColorOfDefaultItem; }
+    QColor defaultBackgroundColorOfPageBlock() const { return mStyle->defaultBackgroundColorOfPageBlock; }
+    QColor colorOfErrorStatus() const { return mStyle->colorOfErrorStatus; }
+    QColor borderColorOfErrorStatus() const { return mStyle->borderColorOfErrorStatus; }
+    QColor colorOfSuccessStatus() const { return mStyle->colorOfSuccessStatus; }
+    QColor borderColorOfSuccessStatus() const { return mStyle->borderColorOfSuccessStatus; }
+    QColor colorOfOFFStatus() const { return mStyle->colorOfOFFStatus; }
+    QColor borderColorOfOFFStatus() const { return mStyle->borderColorOfOFFStatus; }
+    QColor colorOfWarningStatus() const { return mStyle->colorOfWarningStatus; }
+    QColor borderColorOfWarningStatus() const { return mStyle->borderColorOfWarningStatus; }
+    QColor colorOfProcessStatus1() const { return mStyle->colorOfProcessStatus1; }
+    QColor colorOfProcessStatus2() const { return mStyle->colorOfProcessStatus2; }
+    QColor colorOfProcessStatus3() const { return mStyle->colorOfProcessStatus3; }
+    QColor borderColorOfProcessStatus() const { return mStyle->borderColorOfProcessStatus; }
+    QColor textColorStatus() const { return mStyle->textColorStatus; }
 
     void applyDarkTheme();
     QStringList themesList() const;
@@ -225,89 +229,18 @@ private:
     void trimLastHostnames();
     QString mainSettingsPath() const;
     QString columnSettingsPath() const;
-
-    // One theme value: its key in a theme file, its member, the light default and the dark value.
-    struct ThemeValue
-    {
-        const char* key;
-        std::variant<int GuiConfig::*, QString GuiConfig::*, QColor GuiConfig::*> member;
-        QVariant light;
-        QVariant dark;
-    };
-    static const std::vector<ThemeValue>& themeValues();
-    void setThemeValue(const ThemeValue& value, const QVariant& setting);
+    // A folder of the installed GUI files ("themes", "langs", "info"), with its final "/".
+    static QString guiResourceFolder(const char* sub);
 
     static GuiConfig* instance;
     static const QMap<App, QString> appFolders;
     static const QMap<int, QList<App>> features;
 
-    int mItemHeight;
-    int mItemSpacing;
-    int mItemRadius;
-    int mItemTextSize;
-    QString mItemTextFont;
-    QColor mTextColorOfDisabledItem1;
-    QColor mTextColorOfEnabledItem1;
-    QColor mTextColorOfDisabledItem2;
-    QColor mTextColorOfEnabledItem2;
-    QColor mTextColorOfDisabledItem3;
-    QColor mTextColorOfEnabledItem3;
-    QColor mTextColorOfDisabledItem4;
-    QColor mTextColorOfEnabledItem4;
-    QColor mFrameColorOfItem;
-    QColor mBackgroundColorOfDefaultItem;
-    QColor mBackgroundColorOfDisabledItem;
-    QColor mBackgroundColorOfHoverItem;
-    QColor mBackgroundColorOfClickedItem;
-    QColor mBackgroundColorOfItemInput;
-    QColor mBackgroundColorOfItemLabel;
-    int mHeaderHeight;
-    int mHeaderDelimetrLineHeight;
-    QColor mBackgroundColorOfHeader;
-    QColor mLineColorOfHeaderDelimetr;
-    QString mHeaderImagePath;
-    QString mHeaderSmallImagePath;
-    QString mAboutKestrovaImagePath;
-    QString mPagePlaceholderPath;
-    QString mServiceImagePath;
-    QString mAuthImagePath;
-    int mMenuWidth;
-    int mMenuSmallWidth;
-    int mMenuTopSpaceHeight;
-    QColor mMenuBackgroundColor;
-    QColor mMenuWarningColor;
-    int mMenuButtonHeight;
-    int mMenuButtonMarkerWidth;
-    int mMenuButtonTextSize;
-    QColor mTextColorOfMenuButton;
-    QColor mIconColorOfMenuButton;
-    QColor mMenuButtonDefaultColor;
-    QColor mMenuButtonUnderMouseColor;
-    QColor mMenuButtonPressColor;
-    QColor mMenuButtonSelectedColor;
-    QColor mMenuButtonSelectedMarkerColor;
-    QColor mMenuButtonDefaultMarkerColor;
-    int mSpacingOfPageBlock;
-    int mMarginsSizeOfPageBlock;
-    int mBlockRadius;
-    int mWidthOfPageGridColumn;
-    QColor mBackgroundColorOfPage;
-    QColor mBackgroundColorOfPageBlock;
-    QColor mTextColorOfBlockHeader;
-    int mTableViewBorderWidth;
-    int mTableViewRowHeight;
-    QColor mTableViewHeaderColor;
-    QColor mTableViewRowColor;
-    QColor mTableViewSelectedRowColor;
-    QColor mTableViewHoveredRowColor;
-    QColor mTableViewRowBorderColor;
-    QColor mBackgroundColorOfHoverTableButton;
-    QColor mBackgroundColorOfClickedTableButton;
-    QColor mBackgroundColorOfScrollbarTrack;
-    QColor mBackgroundColorOfScrollbarHandle;
-    QColor mFrameColorOfScrollbar;
-    QColor mBackgroundColorOfScrollbarArrow;
+    GuiStyle* const mStyle;
+    App mUsingApp;
 
+    // The main settings file.
+    QString mMainSettingsFileName;
     QString mLang;
     QString mHostname;
     QString mUsername;
@@ -322,6 +255,15 @@ private:
     bool mOldMenu = false;
     bool mShowPrevLoginDialog = true;
     bool mUseMsAdAuthByDefault = false;
+    int mUpdateTablePeriod = 5;
+    int mRecordsPerPage = 50;
+
+    // Themes and language.
+    QStringList mThemesList;
+    QString mTheme;
+    QTranslator mTranslator;
+
+    // Host-name history and window geometry.
     bool mShowLastHostnames = true;
     QStringList mLastHostnames;
     int mLastHostnamesCount = 5;
@@ -332,13 +274,8 @@ private:
     int mPrefMainWindowWidth = 1200;
     int mPrefMainWindowHeight = 800;
     QRect mMainWindowGeometry;
-    QStringList mThemesList;
-    QString mTheme;
-    QTranslator mTranslator;
+
+    // Column layouts and page hints.
     QString mColumnSettingsFileName;
     QString mPagesInfoFileName;
-    QString mMainSettingsFileName;
-    App mUsingApp;
-    int mUpdateTablePeriod = 5;
-    int mRecordsPerPage = 50;
 };

@@ -8,8 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaProperty>
 #include <QSettings>
 #include <QSignalSpy>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -94,12 +97,21 @@ struct Expected
     QVariant value;
 };
 
+QObject* style()
+{
+    return config()->property("style").value<QObject*>();
+}
+
+// Each value through its slot and through the property of the same name that QML binds to.
 void expectValues(const std::vector<Expected>& table, const char* where)
 {
     for (const Expected& e : table) {
         const QVariant actual = slotValue(e.slot, e.value.userType());
         EXPECT_EQ(actual, e.value) << where << ": " << e.slot << " is " << actual.toString().toStdString()
                                    << ", wanted " << e.value.toString().toStdString();
+        const QVariant bound = style()->property(e.slot);
+        EXPECT_EQ(bound, e.value) << where << ": style." << e.slot << " is " << bound.toString().toStdString()
+                                  << ", wanted " << e.value.toString().toStdString();
     }
 }
 
@@ -277,6 +289,42 @@ TEST_F(ThemesInstalled, DarkThemeOnDemand)
     c->applyDarkTheme();
     expectValues(darkValues, "applyDarkTheme");
     EXPECT_TRUE(c->isUseShader());
+}
+
+// Bindings follow a theme change: every style property that a theme can change notifies, its value
+// is the slot's, and applying a theme, a theme file or the dark theme signals the change.
+TEST_F(ThemesInstalled, StyleFollowsEveryThemeChange)
+{
+    GuiConfig* c = config();
+    QObject* s = style();
+    ASSERT_NE(s, nullptr);
+    const QMetaObject* meta = s->metaObject();
+    QSignalSpy changed(s, SIGNAL(changed()));
+    struct Step
+    {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Step steps[] = {
+        {"setTheme(wide_theme)", [c] { c->setTheme(QStringLiteral("wide_theme")); }},
+        {"setTheme(partial_theme)", [c] { c->setTheme(QStringLiteral("partial_theme")); }},
+        {"applyDarkTheme", [c] { c->applyDarkTheme(); }},
+        {"setTheme(default_theme)", [c] { c->setTheme(QStringLiteral("default_theme")); }},
+    };
+    for (const Step& step : steps) {
+        changed.clear();
+        step.apply();
+        EXPECT_EQ(changed.count(), 1) << step.what;
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            EXPECT_TRUE(property.isConstant() || property.notifySignal().name() == "changed")
+                << property.name();
+            EXPECT_EQ(property.read(s), slotValue(property.name(), property.userType()))
+                << step.what << ": " << property.name();
+        }
+    }
+    EXPECT_EQ(s->property("menuWidth").toInt(), 280);
+    EXPECT_EQ(s->property("itemHeightWithSpacings").toInt(), 40);
 }
 
 TEST_F(ThemesInstalled, ConstantColoursUnderEveryTheme)
