@@ -1,6 +1,10 @@
 #pragma once
 // The process-wide settings object: per-user settings of the settings folder, read once at
-// creation and written back on demand, offered to QML and native code through slots.
+// creation and written back on demand, offered to QML and native code through slots. Its parts
+// live in files by concern: guiconfig_settings.cpp (the main settings file), guiconfig_themes.cpp
+// (themes and language, with the theme's values in guistyle.h), guiconfig_columns.cpp (column
+// layouts and page hints), guiconfig_hosts.cpp (host-name history and window geometry) and
+// guiconfig_features.cpp (which App has which feature).
 #include "guistyle.h"
 
 #include <QColor>
