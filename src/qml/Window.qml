@@ -224,15 +224,6 @@ Item {
         function onStarted() { busyIndicator.running = true }
         function onFinished() { busyIndicator.running = false }
     }
-    Connections {
-        target: GuiConfig
-        ignoreUnknownSignals: true
-        function onThemeChanged() {
-            loader.active = false
-            loader.source = "qrc:/qml/" + window.urlArray[0]
-            loader.active = true
-        }
-    }
     Component.onCompleted: {
         if (loader.source == "")
             loader.setSource("qrc:/qml/" + urlArray[0])

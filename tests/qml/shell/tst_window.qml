@@ -600,14 +600,30 @@ Item {
             }
         }
 
-        function test_themeChangeDiscardsOpenPages() {
+        // A theme change restyles the open pages where they stand: the stack keeps its pages, and
+        // the colours bound to the theme, on the page and around it, follow the new theme.
+        function test_themeChangeRestylesOpenPages() {
+            var previous = GuiConfig.theme()
+            GuiConfig.setTheme("default_theme")
             loginAs(0x11, [])
-            win().headerMenu.click(3)
+            win().headerMenu.click(1)
             var stack = win().loaderItem
             tryCompare(stack, "depth", 2)
-            GuiConfig.setTheme(GuiConfig.theme())
-            tryVerify(function () { return win().loaderItem && win().loaderItem.depth === 1 })
-            verify(win().loaderItem !== stack, "the dashboard is built anew")
+            var page = stack.topPage
+            tryCompare(page, "pageName", "Local configuration")
+            waitForRendering(page)
+            compare(String(page.background.color), "#f2f2f2")
+            compare(String(mainMenu().color), "#00757a")
+
+            GuiConfig.setTheme("dark_theme")
+            verify(win().loaderItem === stack, "the section's stack is kept")
+            compare(stack.depth, 2)
+            verify(stack.topPage === page, "the open page is kept")
+            compare(String(page.background.color), "#303030")
+            compare(String(mainMenu().color), "#272727")
+
+            GuiConfig.setTheme(previous)
+            compare(String(page.background.color), previous === "dark_theme" ? "#303030" : "#f2f2f2")
         }
 
         // The hint button shows for a page whose hint has a title and a text, and not while hints

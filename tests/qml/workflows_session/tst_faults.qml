@@ -261,14 +261,14 @@ Item {
             shown.forEach(function (t) { compare(qsTranslate(t[0], t[1]), t[2], t[1]) })
         }
 
-        // After a theme or a language switch (the window reloads its page, and every Apply of the
-        // local settings retranslates) the RPO selector shows the window the chart shows, and
-        // changes it.
+        // After a theme or a language switch (a theme restyles the dashboard where it stands, a
+        // language reloads the window, and every Apply of the local settings retranslates) the RPO
+        // selector shows the window the chart shows, and changes it.
         function test_rpoSelectorAfterThemeSwitch_data() {
             return [{ tag: "theme", box: "themeBox", value: function () { return GuiConfig.theme() === "dark_theme" ? "default" : "dark" },
-                      now: function () { return GuiConfig.theme() } },
+                      now: function () { return GuiConfig.theme() }, shown: "week" },
                     { tag: "language", box: "langBox", value: function () { return "Ru" },
-                      now: function () { return GuiConfig.lang() } }]
+                      now: function () { return GuiConfig.lang() }, shown: "24 hours" }]
         }
         function test_rpoSelectorAfterThemeSwitch(data) {
             server()
@@ -291,8 +291,9 @@ Item {
             tryVerify(function () { return local[data.box].currentText.indexOf(other) === 0 }, 5000)
             shell.apply(local)
             tryVerify(function () { return data.now().indexOf(other) === 0 })
-            // The window opens the dashboard anew; its selector shows the window the chart shows,
-            // and changes it.
+            // Back on the dashboard, kept or opened anew, its selector shows the window the chart
+            // shows, and changes it.
+            var kept = dash
             tryVerify(function () {
                 dash = shell.stack() ? shell.stack().topPage : null
                 return dash && dash.rpoWindow !== undefined && dash.visible
@@ -300,7 +301,8 @@ Item {
             rpo = shell.find(dash, function (i) { return i.objectName === "rpo" })
             waitForRendering(rpo)
             compare(rpo.combo.currentIndex, dash.rpoWindow)
-            compare(rpo.combo.displayText, qsTranslate("DashboardPage", "24 hours"))
+            compare(rpo.combo.displayText, qsTranslate("DashboardPage", data.shown))
+            compare(dash === kept, data.shown === "week", "the dashboard is kept on a theme switch only")
             shell.pick(rpo.combo, qsTranslate("DashboardPage", "2 weeks"))
             tryCompare(dash, "rpoWindow", 5)
             compare(rpo.combo.displayText, qsTranslate("DashboardPage", "2 weeks"))
