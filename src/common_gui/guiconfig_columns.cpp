@@ -1,6 +1,7 @@
 // Column layouts of the table views, kept per table in the column-settings file, and the page
 // hints of the installed hints file.
 #include "guiconfig.h"
+#include "shelllog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -47,12 +48,12 @@ void GuiConfig::saveColumnsViewParameters(QString name, QVariantList args)
     if (!QFile::exists(path)) {
         const QString folder = configFolder();
         if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
-            qWarning() << folder << "coundn`t be created";
+            qCWarning(lcShell) << folder << "coundn`t be created";
             return;
         }
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly)) {
-            qWarning() << "Can't create settings file with tests";
+            qCWarning(lcShell) << "Can't create settings file with tests";
             return;
         }
     }
@@ -93,7 +94,7 @@ void GuiConfig::saveColumnPosition(QString name, int role, int position)
     if (!QFile::exists(path)) {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly)) {
-            qWarning() << "Can't create settings file with tests";
+            qCWarning(lcShell) << "Can't create settings file with tests";
             return;
         }
     }
@@ -109,13 +110,13 @@ void GuiConfig::loadPagesInfo()
 {
     const QString path = guiResourceFolder("info") + mPagesInfoFileName;
     if (!QFile::exists(path))
-        qWarning() << "Couldn't open file with pages info!";
+        qCWarning(lcShell) << "Couldn't open file with pages info!";
 
     QSettings settings(path, QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
     const int size = settings.beginReadArray(QStringLiteral("Hints"));
     if (size == 0)
-        qWarning() << "Wrong size of file with pages info!";
+        qCWarning(lcShell) << "Wrong size of file with pages info!";
     for (int i = 0; i < size; ++i) {
         settings.setArrayIndex(i);
         const QString title = settings.value(QStringLiteral("pageTitle"), tr("Help")).toString();

@@ -1,6 +1,7 @@
 // The main settings file and the per-user settings it keeps.
 #include "guiconfig.h"
 #include "logger.h"
+#include "shelllog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -136,7 +137,7 @@ void GuiConfig::loadMain()
             text += QStringLiteral("  Session blocked: %1\n").arg(yesNo(mSessionBlocking));
             text += QStringLiteral("  Idle timeout: %1\n").arg(mIdleTimeout);
         }
-        qDebug().noquote() << text;
+        qCDebug(lcShell).noquote() << text;
     }
 
     saveMain();
@@ -146,7 +147,7 @@ void GuiConfig::saveMain()
 {
     const QString folder = configFolder();
     if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
-        qWarning() << folder << "coundn`t be created";
+        qCWarning(lcShell) << folder << "coundn`t be created";
         return;
     }
 

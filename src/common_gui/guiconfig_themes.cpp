@@ -1,5 +1,6 @@
 // Themes and the language: which theme files are installed, applying one, and the translator.
 #include "guiconfig.h"
+#include "shelllog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -13,7 +14,7 @@ void GuiConfig::loadThemesList()
         folder.entryList({QStringLiteral("*_theme")}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
                          QDir::Name | QDir::IgnoreCase);
     if (mLogsLevel > 0)
-        qDebug() << "Themes list:" << mThemesList;
+        qCDebug(lcShell) << "Themes list:" << mThemesList;
 }
 
 void GuiConfig::loadTheme()
