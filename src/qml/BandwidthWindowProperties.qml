@@ -8,7 +8,7 @@ import KSDb 1.0
 // times of day. "add" takes the owner's id, "clone" a row and its owner, "edit" a row.
 PropertyPage {
     id: root
-    formWidth: GuiConfig.widthOfPageGridColumn()
+    formWidth: GuiConfig.style.widthOfPageGridColumn
     applyEnabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? root.updateCommand : root.addCommand)
     onApplyClicked: root.save()
     // The page's name in the warning about unknown arguments.

@@ -33,7 +33,7 @@ Page {
         return null
     }
 
-    background: Rectangle { color: GuiConfig.backgroundColorOfPage() }
+    background: Rectangle { color: GuiConfig.style.backgroundColorOfPage }
 
     Component.onCompleted: {
         for (var i = 0; i < contentChildren.length; ++i) {

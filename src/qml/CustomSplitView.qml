@@ -6,10 +6,10 @@ SplitView {
     id: root
     orientation: Qt.Horizontal
     handle: Rectangle {
-        implicitWidth: 2 * GuiConfig.scrollWidth()
-        implicitHeight: GuiConfig.scrollWidth()
-        color: SplitHandle.pressed ? GuiConfig.backgroundColorOfClickedItem()
-             : SplitHandle.hovered ? Qt.lighter(GuiConfig.backgroundColorOfDefaultItem(), 1.1)
-             : GuiConfig.backgroundColorOfHeader()
+        implicitWidth: 2 * GuiConfig.style.scrollWidth
+        implicitHeight: GuiConfig.style.scrollWidth
+        color: SplitHandle.pressed ? GuiConfig.style.backgroundColorOfClickedItem
+             : SplitHandle.hovered ? Qt.lighter(GuiConfig.style.backgroundColorOfDefaultItem, 1.1)
+             : GuiConfig.style.backgroundColorOfHeader
     }
 }

@@ -102,7 +102,7 @@ CustomSplitView {
 
         Rectangle {
             anchors.fill: parent
-            color: GuiConfig.usingApp() === 3 ? GuiConfig.textColorOfBlockHeader() : GuiConfig.backgroundColorOfPage()
+            color: GuiConfig.usingApp() === 3 ? GuiConfig.style.textColorOfBlockHeader : GuiConfig.style.backgroundColorOfPage
         }
         Rectangle {
             id: titleBar
@@ -110,16 +110,16 @@ CustomSplitView {
             anchors.top: parent.top
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.topMargin: GuiConfig.spacingOfPageBlock()
-            anchors.leftMargin: GuiConfig.spacingOfPageBlock()
-            anchors.rightMargin: GuiConfig.spacingOfPageBlock() + stackView.anchors.rightMargin
-            height: stackView.depth > 1 ? GuiConfig.itemHeightWithSpacings() : 0
-            color: GuiConfig.backgroundColorOfDefaultItem()
-            radius: GuiConfig.blockRadius()
+            anchors.topMargin: GuiConfig.style.spacingOfPageBlock
+            anchors.leftMargin: GuiConfig.style.spacingOfPageBlock
+            anchors.rightMargin: GuiConfig.style.spacingOfPageBlock + stackView.anchors.rightMargin
+            height: stackView.depth > 1 ? GuiConfig.style.itemHeightWithSpacings : 0
+            color: GuiConfig.style.backgroundColorOfDefaultItem
+            radius: GuiConfig.style.blockRadius
             BackButton {
                 id: backButton
                 anchors.left: parent.left
-                anchors.leftMargin: GuiConfig.itemSpacing()
+                anchors.leftMargin: GuiConfig.style.itemSpacing
                 anchors.verticalCenter: parent.verticalCenter
                 visible: stackView.currentItem !== null && stackView.currentItem.backTransitionAvailable !== false
                 onClicked: root.pop()
@@ -129,21 +129,21 @@ CustomSplitView {
                 readonly property real applyWidth: stackView.currentItem && typeof stackView.currentItem.getApplyButtonWidth === "function"
                                                    ? stackView.currentItem.getApplyButtonWidth() : 0
                 anchors.centerIn: parent
-                width: parent.width - 2 * Math.max(backButton.width + 2 * GuiConfig.itemSpacing(), applyWidth)
+                width: parent.width - 2 * Math.max(backButton.width + 2 * GuiConfig.style.itemSpacing, applyWidth)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                font.family: GuiConfig.itemTextFont()
-                font.pixelSize: GuiConfig.itemTextSize()
-                color: GuiConfig.textColorOfEnabledItem1()
+                font.family: GuiConfig.style.itemTextFont
+                font.pixelSize: GuiConfig.style.itemTextSize
+                color: GuiConfig.style.textColorOfEnabledItem1
             }
         }
         StackView {
             id: stackView
             anchors.top: titleBar.bottom
-            anchors.topMargin: depth > 1 ? GuiConfig.spacingOfPageBlock() : 0
+            anchors.topMargin: depth > 1 ? GuiConfig.style.spacingOfPageBlock : 0
             anchors.left: parent.left
             anchors.right: parent.right
             // The hint tab has a strip of its own, so it never covers a page's scroll bar.
@@ -160,13 +160,13 @@ CustomSplitView {
         Rectangle {
             id: hintTab
             visible: false
-            width: 1.2 * GuiConfig.itemHeight() + radius
-            height: 1.2 * GuiConfig.itemHeight()
-            radius: GuiConfig.itemRadius()
+            width: 1.2 * GuiConfig.style.itemHeight + radius
+            height: 1.2 * GuiConfig.style.itemHeight
+            radius: GuiConfig.style.itemRadius
             x: parent.width - width + radius
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 0.2 * parent.height
-            color: GuiConfig.backgroundColorOfPageBlock()
+            color: GuiConfig.style.backgroundColorOfPageBlock
             CustomIconedButton {
                 x: (parent.width - parent.radius - width) / 2
                 anchors.verticalCenter: parent.verticalCenter
@@ -189,8 +189,8 @@ CustomSplitView {
         id: infoHelp
         visible: false
         hintButtonPtr: hintTab
-        SplitView.preferredWidth: 10 * GuiConfig.itemHeight()
-        SplitView.minimumWidth: 5 * GuiConfig.itemHeight()
+        SplitView.preferredWidth: 10 * GuiConfig.style.itemHeight
+        SplitView.minimumWidth: 5 * GuiConfig.style.itemHeight
     }
     Connections {
         target: GuiConfig

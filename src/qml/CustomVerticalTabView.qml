@@ -34,25 +34,25 @@ Rectangle {
     }
 
     state: "tab0"
-    Layout.preferredWidth: Math.max(250, widest + 2 * GuiConfig.itemSpacing())
+    Layout.preferredWidth: Math.max(250, widest + 2 * GuiConfig.style.itemSpacing)
     Layout.fillHeight: true
-    Layout.leftMargin: GuiConfig.spacingOfPageBlock()
-    Layout.rightMargin: GuiConfig.marginsSizeOfPageBlock()
-    Layout.bottomMargin: GuiConfig.marginsSizeOfPageBlock()
+    Layout.leftMargin: GuiConfig.style.spacingOfPageBlock
+    Layout.rightMargin: GuiConfig.style.marginsSizeOfPageBlock
+    Layout.bottomMargin: GuiConfig.style.marginsSizeOfPageBlock
     width: Layout.preferredWidth
-    color: GuiConfig.backgroundColorOfPageBlock()
+    color: GuiConfig.style.backgroundColorOfPageBlock
     border.width: 0.5
-    border.color: GuiConfig.backgroundColorOfDefaultItem()
-    radius: GuiConfig.itemRadius()
+    border.color: GuiConfig.style.backgroundColorOfDefaultItem
+    radius: GuiConfig.style.itemRadius
     property real widest: 0
 
     CustomIconedButton {
         id: closeButton
         anchors.top: parent.top
         anchors.right: parent.right
-        size: GuiConfig.itemHeight()
+        size: GuiConfig.style.itemHeight
         state: "DeleteButton"
-        iconColor: GuiConfig.backgroundColorOfDefaultItem()
+        iconColor: GuiConfig.style.backgroundColorOfDefaultItem
         onClicked: root.close()
     }
     Column {
@@ -63,14 +63,14 @@ Rectangle {
         Loader {
             id: prepended
             width: parent.width
-            height: root.prependedComponent ? GuiConfig.menuButtonHeight() : 0
+            height: root.prependedComponent ? GuiConfig.style.menuButtonHeight : 0
             sourceComponent: root.prependedComponent
         }
         Rectangle {
             visible: root.prependedComponent !== null
             width: parent.width
             height: 1
-            color: GuiConfig.backgroundColorOfDefaultItem()
+            color: GuiConfig.style.backgroundColorOfDefaultItem
         }
         Repeater {
             id: tabButtons
@@ -80,11 +80,11 @@ Rectangle {
                 buttonText: modelData
                 showIndicator: false
                 isCurrent: index === root.currentIndex
-                primaryColor: GuiConfig.backgroundColorOfDefaultItem()
-                pressedColor: GuiConfig.backgroundColorOfDefaultItem()
-                hoveredColor: GuiConfig.backgroundColorOfDefaultItem()
-                textSize: GuiConfig.itemTextSize()
-                textColor: isCurrent || hovered ? GuiConfig.textColorOfMenuButton() : GuiConfig.textColorOfEnabledItem2()
+                primaryColor: GuiConfig.style.backgroundColorOfDefaultItem
+                pressedColor: GuiConfig.style.backgroundColorOfDefaultItem
+                hoveredColor: GuiConfig.style.backgroundColorOfDefaultItem
+                textSize: GuiConfig.style.itemTextSize
+                textColor: isCurrent || hovered ? GuiConfig.style.textColorOfMenuButton : GuiConfig.style.textColorOfEnabledItem2
                 onClicked: root.selectTab(index)
                 Component.onCompleted: root.widest = Math.max(root.widest, getWidth())
             }

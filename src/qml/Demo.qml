@@ -16,9 +16,9 @@ CustomStackView {
             readonly property alias calendarDialog: calendarDialog
 
             CustomGroup {
-                x: GuiConfig.spacingOfPageBlock()
-                y: GuiConfig.spacingOfPageBlock()
-                width: Math.min(page.width - 2 * GuiConfig.spacingOfPageBlock(), GuiConfig.widthOfPageGridColumn())
+                x: GuiConfig.style.spacingOfPageBlock
+                y: GuiConfig.style.spacingOfPageBlock
+                width: Math.min(page.width - 2 * GuiConfig.style.spacingOfPageBlock, GuiConfig.style.widthOfPageGridColumn)
                 CustomColumnLayout {
                     headerText: qsTr("Controls")
                     CustomComboBoxWithLabel { label: qsTr("Combo box"); model: ["First", "Second", "Third"]; Layout.fillWidth: true }

@@ -6,9 +6,9 @@ import QtQuick.Layouts 1.15
 Flow {
     id: grid
     readonly property real room: parent ? parent.width : 0
-    readonly property real itemWidth: Math.min(GuiConfig.widthOfPageGridColumn(), room)
-    readonly property int columns: room >= 2 * GuiConfig.widthOfPageGridColumn() + spacing ? 2 : 1
+    readonly property real itemWidth: Math.min(GuiConfig.style.widthOfPageGridColumn, room)
+    readonly property int columns: room >= 2 * GuiConfig.style.widthOfPageGridColumn + spacing ? 2 : 1
     Layout.alignment: Qt.AlignHCenter
     Layout.preferredWidth: columns * itemWidth + (columns - 1) * spacing
-    spacing: GuiConfig.spacingOfPageBlock()
+    spacing: GuiConfig.style.spacingOfPageBlock
 }

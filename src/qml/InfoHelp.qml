@@ -19,27 +19,27 @@ Rectangle {
         visible = true
     }
 
-    color: GuiConfig.backgroundColorOfPageBlock()
+    color: GuiConfig.style.backgroundColorOfPageBlock
 
     Item {
         id: headerRow
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        height: 1.5 * GuiConfig.itemHeightWithSpacings()
+        height: 1.5 * GuiConfig.style.itemHeightWithSpacings
         Text {
             anchors.left: parent.left
-            anchors.leftMargin: GuiConfig.spacingOfPageBlock()
+            anchors.leftMargin: GuiConfig.style.spacingOfPageBlock
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Information")
-            color: GuiConfig.textColorOfEnabledItem3()
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: 1.25 * GuiConfig.itemTextSize()
+            color: GuiConfig.style.textColorOfEnabledItem3
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: 1.25 * GuiConfig.style.itemTextSize
         }
         CustomIconedButton {
             anchors.top: parent.top
             anchors.right: parent.right
-            anchors.margins: GuiConfig.itemSpacing()
+            anchors.margins: GuiConfig.style.itemSpacing
             state: "DeleteButton"
             onClicked: {
                 root.visible = false
@@ -53,21 +53,21 @@ Rectangle {
         anchors.top: headerRow.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: GuiConfig.itemSpacing()
+        anchors.margins: GuiConfig.style.itemSpacing
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         maximumLineCount: 3
         elide: Text.ElideRight
-        color: GuiConfig.textColorOfEnabledItem2()
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
+        color: GuiConfig.style.textColorOfEnabledItem2
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
     }
     ScrollView {
         anchors.top: titleLabel.bottom
         anchors.bottom: linkRow.top
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: GuiConfig.itemSpacing()
+        anchors.margins: GuiConfig.style.itemSpacing
         clip: true
         TextArea {
             id: textArea
@@ -75,9 +75,9 @@ Rectangle {
             selectByMouse: true
             textFormat: TextEdit.RichText
             wrapMode: TextEdit.WordWrap
-            color: GuiConfig.textColorOfEnabledItem2()
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize()
+            color: GuiConfig.style.textColorOfEnabledItem2
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize
             background: null
         }
     }
@@ -86,15 +86,15 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: GuiConfig.itemSpacing()
-        spacing: GuiConfig.itemSpacing()
-        height: GuiConfig.itemHeight()
+        anchors.margins: GuiConfig.style.itemSpacing
+        spacing: GuiConfig.style.itemSpacing
+        height: GuiConfig.style.itemHeight
         Image {
             id: linkIcon
             height: parent.height
             width: height
             fillMode: Image.PreserveAspectFit
-            source: GuiConfig.headerSmallImagePath()
+            source: GuiConfig.style.headerSmallImagePath
         }
         Text {
             id: linkText
@@ -102,10 +102,10 @@ Rectangle {
             width: linkRow.width - linkIcon.width - linkRow.spacing
             elide: Text.ElideRight
             text: root.linkTo
-            color: GuiConfig.backgroundColorOfDefaultItem()
+            color: GuiConfig.style.backgroundColorOfDefaultItem
             font.underline: true
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor

@@ -15,7 +15,7 @@ CustomPageInStackView {
     property bool applyEnabled: true
     property bool hasApply: true
     // How wide the groups may grow on a wide window.
-    property real formWidth: 1.3 * GuiConfig.widthOfPageGridColumn()
+    property real formWidth: 1.3 * GuiConfig.style.widthOfPageGridColumn
     // A page that holds a table lets it take the height left under the groups.
     property bool fillsPage: false
     signal applyClicked()
@@ -50,7 +50,7 @@ CustomPageInStackView {
                 watchedColumns.push(columns[i])
             }
         }
-        return LayoutLogic.alignColumns(columns, GuiConfig.itemHeight(), GuiConfig.itemTextSize())
+        return LayoutLogic.alignColumns(columns, GuiConfig.style.itemHeight, GuiConfig.style.itemTextSize)
     }
 
     focus: true
@@ -80,7 +80,7 @@ CustomPageInStackView {
                 width: Math.min(parent.width, page.formWidth)
                 height: parent.height
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: GuiConfig.spacingOfPageBlock()
+                spacing: GuiConfig.style.spacingOfPageBlock
             }
         }
     }

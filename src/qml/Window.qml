@@ -158,7 +158,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: GuiConfig.backgroundColorOfPage()
+        color: GuiConfig.style.backgroundColorOfPage
     }
     MainMenu {
         id: mainMenu
@@ -175,7 +175,7 @@ Item {
         anchors.top: parent.top
         anchors.left: mainMenu.right
         width: parent.width - mainMenu.width
-        height: GuiConfig.headerHeight()
+        height: GuiConfig.style.headerHeight
         Header {
             id: header
             anchors.fill: parent
@@ -197,8 +197,8 @@ Item {
         id: popupAnchor
         anchors.top: loader.top
         anchors.right: loader.right
-        anchors.topMargin: GuiConfig.spacingOfPageBlock()
-        anchors.rightMargin: GuiConfig.spacingOfPageBlock()
+        anchors.topMargin: GuiConfig.style.spacingOfPageBlock
+        anchors.rightMargin: GuiConfig.style.spacingOfPageBlock
         width: 1
         height: 1
         HeaderMenu {

@@ -36,7 +36,7 @@ Item {
             ResourceContainer.remove(resource.id())
             return
         }
-        var html = ShellLogic.prevLoginHtml(values, GuiConfig.itemSpacing(), {
+        var html = ShellLogic.prevLoginHtml(values, GuiConfig.style.itemSpacing, {
             okHead: qsTr("Last successful authentication: "),
             okNone: qsTr("There were no successful authentication attempts"),
             failHead: qsTr("Last unsuccessful authentication: "),

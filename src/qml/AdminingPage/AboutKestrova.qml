@@ -16,11 +16,11 @@ CustomPageInStackView {
         anchors.margins: 0
         GridLayout {
             id: grid
-            x: 2 * GuiConfig.spacingOfPageBlock()
-            y: GuiConfig.spacingOfPageBlock()
-            width: root.width - 4 * GuiConfig.spacingOfPageBlock()
+            x: 2 * GuiConfig.style.spacingOfPageBlock
+            y: GuiConfig.style.spacingOfPageBlock
+            width: root.width - 4 * GuiConfig.style.spacingOfPageBlock
             CustomGroup {
-                Layout.preferredWidth: root.width - 4 * GuiConfig.spacingOfPageBlock()
+                Layout.preferredWidth: root.width - 4 * GuiConfig.style.spacingOfPageBlock
                 Layout.fillHeight: false
                 ColumnLayout {
                     width: parent.width
@@ -30,7 +30,7 @@ CustomPageInStackView {
                         Layout.alignment: Qt.AlignHCenter
                         Layout.maximumWidth: parent.width
                         fillMode: Image.PreserveAspectFit
-                        source: GuiConfig.aboutKestrovaImagePath()
+                        source: GuiConfig.style.aboutKestrovaImagePath
                         // The subtitle is drawn here, not in the artwork, so that it is translated:
                         // under the name, where the artwork leaves room for it (a 420 × 120 image).
                         Text {
@@ -46,27 +46,27 @@ CustomPageInStackView {
                             fontSizeMode: Text.HorizontalFit
                             minimumPixelSize: 8
                             font.pixelSize: Math.max(8, Math.round(20 * scale))
-                            color: GuiConfig.textColorOfEnabledItem4()
+                            color: GuiConfig.style.textColorOfEnabledItem4
                         }
                     }
-                    Item { Layout.preferredHeight: GuiConfig.itemHeight(); Layout.fillWidth: true }
+                    Item { Layout.preferredHeight: GuiConfig.style.itemHeight; Layout.fillWidth: true }
                     Text {
                         id: versionLabel
                         Layout.alignment: Qt.AlignHCenter
                         text: qsTr("Version: ") + Utils.getVersion()
                         lineHeight: 1.5
-                        font.family: GuiConfig.itemTextFont()
-                        font.pixelSize: GuiConfig.itemTextSize()
-                        color: GuiConfig.textColorOfEnabledItem2()
+                        font.family: GuiConfig.style.itemTextFont
+                        font.pixelSize: GuiConfig.style.itemTextSize
+                        color: GuiConfig.style.textColorOfEnabledItem2
                     }
                     Text {
                         id: buildLabel
                         Layout.alignment: Qt.AlignHCenter
                         text: qsTr("Build: ") + Utils.getBuild()
                         lineHeight: 1.5
-                        font.family: GuiConfig.itemTextFont()
-                        font.pixelSize: GuiConfig.itemTextSize()
-                        color: GuiConfig.textColorOfEnabledItem2()
+                        font.family: GuiConfig.style.itemTextFont
+                        font.pixelSize: GuiConfig.style.itemTextSize
+                        color: GuiConfig.style.textColorOfEnabledItem2
                     }
                 }
             }

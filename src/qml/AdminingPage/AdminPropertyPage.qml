@@ -13,7 +13,7 @@ PropertyPage {
     default property alias fields: form.data
     property alias form: form
     property string headerText: qsTr("Properties")
-    formWidth: 18 * GuiConfig.itemHeight()
+    formWidth: 18 * GuiConfig.style.itemHeight
     // Runs a catalogue command; a test may wrap it to see the arguments.
     property var exec: function (command, args) { return KSDb.exec(command, args) }
 

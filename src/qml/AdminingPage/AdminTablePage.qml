@@ -63,7 +63,7 @@ CustomPageInStackView {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.itemSpacing()
+        anchors.margins: GuiConfig.style.itemSpacing
         modelApi: typeof Model !== "undefined" ? Model : null
         statusColumnNumber: page.onlineColumn
         statusMap: {
@@ -79,21 +79,21 @@ CustomPageInStackView {
                            && Authorizer.checkDomainUsers(styleData.value)
                            ? Authorizer.makeDomainUserName(styleData.value) : TableViewLogic.cellText(styleData.value)
             conditionFunction: isStatus ? page.statusColours : null
-            textAlias.color: isStatus ? GuiConfig.textColorStatus() : GuiConfig.textColorOfEnabledItem2()
+            textAlias.color: isStatus ? GuiConfig.style.textColorStatus : GuiConfig.style.textColorOfEnabledItem2
         }
     }
     function statusColours(kind, role, value) {
         var online = value === statusOnText
         if (kind === 0)
-            return online ? GuiConfig.borderColorOfSuccessStatus() : GuiConfig.borderColorOfErrorStatus()
-        return online ? GuiConfig.colorOfSuccessStatus() : GuiConfig.colorOfErrorStatus()
+            return online ? GuiConfig.style.borderColorOfSuccessStatus : GuiConfig.style.borderColorOfErrorStatus
+        return online ? GuiConfig.style.colorOfSuccessStatus : GuiConfig.style.colorOfErrorStatus
     }
     Text {
         anchors.centerIn: view
         visible: view.modelIsLoaded && view.rowCount === 0
         text: page.emptyText
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
-        color: GuiConfig.textColorOfEnabledItem2()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
+        color: GuiConfig.style.textColorOfEnabledItem2
     }
 }

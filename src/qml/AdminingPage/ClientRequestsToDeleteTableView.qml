@@ -54,8 +54,8 @@ AdminTablePage {
         convertedText: CatalogueNames.cellText(role === 5 || role === 6 ? "name" : role === 7 ? "resource" : "",
                                                styleData.value)
         paintedValues: ({
-            "5:run": { background: GuiConfig.colorOfSuccessStatus(), border: GuiConfig.borderColorOfSuccessStatus() },
-            "5:wait": { background: GuiConfig.colorOfOFFStatus(), border: GuiConfig.borderColorOfOFFStatus() }
+            "5:run": { background: GuiConfig.style.colorOfSuccessStatus, border: GuiConfig.style.borderColorOfSuccessStatus },
+            "5:wait": { background: GuiConfig.style.colorOfOFFStatus, border: GuiConfig.style.borderColorOfOFFStatus }
         })
     }
     table.contextMenuList: [

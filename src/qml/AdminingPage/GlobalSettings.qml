@@ -136,19 +136,19 @@ CustomPageInStackView {
             CustomSwitchWithLabel {
                 id: serviceSwitch
                 Layout.fillWidth: true
-                Layout.leftMargin: GuiConfig.spacingOfPageBlock()
+                Layout.leftMargin: GuiConfig.style.spacingOfPageBlock
                 label: qsTranslate("GlobalSettingsLogic", Logic.params[0].label)
                 checked: DataWatcher.isServiceMode()
                 onClicked: DataWatcher.sendServiceMode(checked)
             }
             ServiceModeNote {
                 Layout.fillWidth: true
-                Layout.leftMargin: GuiConfig.spacingOfPageBlock()
+                Layout.leftMargin: GuiConfig.style.spacingOfPageBlock
             }
             CustomVerticalTabView {
                 id: tabView
                 Layout.fillHeight: true
-                visible: !closedByUser && row.width > 2.2 * width + 18 * GuiConfig.itemHeight()
+                visible: !closedByUser && row.width > 2.2 * width + 18 * GuiConfig.style.itemHeight
                 onVisibleChanged: updateDataVisibility()
             }
         }
@@ -158,12 +158,12 @@ CustomPageInStackView {
             anchors.margins: 0
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.margins: GuiConfig.spacingOfPageBlock()
+            Layout.margins: GuiConfig.style.spacingOfPageBlock
             ColumnLayout {
                 id: column
                 x: Math.max(0, (scroll.viewport.width - width) / 2)
-                width: Math.min(scroll.viewport.width - 2 * GuiConfig.spacingOfPageBlock(), 24 * GuiConfig.itemHeight())
-                spacing: 2 * GuiConfig.itemSpacing()
+                width: Math.min(scroll.viewport.width - 2 * GuiConfig.style.spacingOfPageBlock, 24 * GuiConfig.style.itemHeight)
+                spacing: 2 * GuiConfig.style.itemSpacing
                 CustomGroup {
                     visible: !tabView.visible
                     Layout.fillWidth: true
@@ -230,9 +230,9 @@ CustomPageInStackView {
         visible: !page.editing
         text: page.serviceModeNote
         wrapMode: Text.WordWrap
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
-        color: GuiConfig.textColorOfEnabledItem2()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
+        color: GuiConfig.style.textColorOfEnabledItem2
     }
     // A field's frame turns red while the page refuses its value.
     component Refusal: Rectangle {
@@ -240,9 +240,9 @@ CustomPageInStackView {
         anchors.fill: parent
         anchors.margins: -2
         color: "transparent"
-        radius: GuiConfig.itemRadius()
+        radius: GuiConfig.style.itemRadius
         border.width: 2
-        border.color: GuiConfig.colorOfErrorStatus()
+        border.color: GuiConfig.style.colorOfErrorStatus
         visible: page.refused.indexOf(index) >= 0
         z: 10
     }
@@ -315,13 +315,13 @@ CustomPageInStackView {
             text: String(page.values[index])
             onChanged: page.setValue(index, text)
             textField.needClearAll: false
-            textField.rightPadding: browse.width + 2 * GuiConfig.itemSpacing()
+            textField.rightPadding: browse.width + 2 * GuiConfig.style.itemSpacing
             DefButton {
                 id: browse
                 anchors.right: parent.right
-                anchors.rightMargin: GuiConfig.itemBorderWidth()
+                anchors.rightMargin: GuiConfig.style.itemBorderWidth
                 anchors.verticalCenter: parent.verticalCenter
-                height: parent.height - 2 * GuiConfig.itemBorderWidth()
+                height: parent.height - 2 * GuiConfig.style.itemBorderWidth
                 buttonText: "..."
                 onClicked: page.selectFolder(path.index)
             }
@@ -360,22 +360,22 @@ CustomPageInStackView {
         id: cleanCaption
         Text {
             text: qsTr("Clean tape drives period")
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize()
-            color: GuiConfig.textColorOfEnabledItem2()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize
+            color: GuiConfig.style.textColorOfEnabledItem2
         }
     }
     Component {
         id: keyFields
         ColumnLayout {
-            spacing: GuiConfig.itemSpacing()
+            spacing: GuiConfig.style.itemSpacing
             Text {
                 Layout.fillWidth: true
                 text: qsTr("If field stays empty,\nwe will not change password")
                 wrapMode: Text.WordWrap
-                font.family: GuiConfig.itemTextFont()
-                font.pixelSize: GuiConfig.itemTextSize()
-                color: GuiConfig.textColorOfEnabledItem2()
+                font.family: GuiConfig.style.itemTextFont
+                font.pixelSize: GuiConfig.style.itemTextSize
+                color: GuiConfig.style.textColorOfEnabledItem2
             }
             CustomTextFieldWithLabel {
                 Layout.fillWidth: true

@@ -49,9 +49,9 @@ CustomPageInStackView {
             id: tabView
             // Measured against one column of the grid at full width: the grid itself narrows to the
             // scroll view, which depends on this.
-            visible: !closedByUser && row.width > width + 6 / 5 * GuiConfig.widthOfPageGridColumn()
-                                                   + GuiConfig.marginsSizeOfPageBlock()
-            Layout.topMargin: GuiConfig.marginsSizeOfPageBlock()
+            visible: !closedByUser && row.width > width + 6 / 5 * GuiConfig.style.widthOfPageGridColumn
+                                                   + GuiConfig.style.marginsSizeOfPageBlock
+            Layout.topMargin: GuiConfig.style.marginsSizeOfPageBlock
             tabs: [group0.headerText, group1.headerText, group2.headerText, group3.headerText]
             tabsData: [group0Box, group1Box, group2Box, group3Box]
         }
@@ -61,16 +61,16 @@ CustomPageInStackView {
             anchors.margins: 0
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.topMargin: GuiConfig.marginsSizeOfPageBlock()
-            Layout.leftMargin: tabView.visible ? 0 : GuiConfig.marginsSizeOfPageBlock()
+            Layout.topMargin: GuiConfig.style.marginsSizeOfPageBlock
+            Layout.leftMargin: tabView.visible ? 0 : GuiConfig.style.marginsSizeOfPageBlock
             CustomGridLayout {
                 id: grid
                 // Never wider than the visible area: a narrow window must not scroll sideways.
-                itemWidth: Math.min(6 / 5 * GuiConfig.widthOfPageGridColumn(),
-                                    Math.max(GuiConfig.itemHeight(), scroll.viewport.width - GuiConfig.spacingOfPageBlock()))
+                itemWidth: Math.min(6 / 5 * GuiConfig.style.widthOfPageGridColumn,
+                                    Math.max(GuiConfig.style.itemHeight, scroll.viewport.width - GuiConfig.style.spacingOfPageBlock))
                 columns: Math.max(1, Math.floor(scroll.width / (itemWidth + columnSpacing)))
-                columnSpacing: GuiConfig.spacingOfPageBlock()
-                rowSpacing: GuiConfig.spacingOfPageBlock()
+                columnSpacing: GuiConfig.style.spacingOfPageBlock
+                rowSpacing: GuiConfig.style.spacingOfPageBlock
                 CustomGroup {
                     id: group0Box
                     Layout.columnSpan: grid.columns

@@ -66,7 +66,7 @@ AdminPropertyPage {
         id: descriptionField
         label: qsTr("Description")
         Layout.fillWidth: true
-        Layout.preferredHeight: 3 * GuiConfig.itemHeight()
+        Layout.preferredHeight: 3 * GuiConfig.style.itemHeight
         customTextArea.placeholder: qsTr("Enter description")
     }
 }

@@ -9,34 +9,34 @@ Rectangle {
     property int itemIndex: 0
     signal clicked()
 
-    width: 9.3 * GuiConfig.itemHeight()
-    height: 2.5 * GuiConfig.itemHeight()
+    width: 9.3 * GuiConfig.style.itemHeight
+    height: 2.5 * GuiConfig.style.itemHeight
     color: "transparent"
-    radius: GuiConfig.itemRadius()
-    border.color: GuiConfig.menuButtonUnderMouseColor()
+    radius: GuiConfig.style.itemRadius
+    border.color: GuiConfig.style.menuButtonUnderMouseColor
     border.width: mouse.pressed ? 2 : mouse.containsMouse ? 1 : 0
 
     CustomImage {
         id: icon
         anchors.left: parent.left
-        anchors.leftMargin: 2 * GuiConfig.itemSpacing()
+        anchors.leftMargin: 2 * GuiConfig.style.itemSpacing
         anchors.verticalCenter: parent.verticalCenter
         height: 0.6 * parent.height
         width: height
         source: root.image
-        color: GuiConfig.backgroundColorOfDefaultItem()
+        color: GuiConfig.style.backgroundColorOfDefaultItem
     }
     Text {
         anchors.left: icon.right
-        anchors.leftMargin: 2 * GuiConfig.itemSpacing()
+        anchors.leftMargin: 2 * GuiConfig.style.itemSpacing
         anchors.right: parent.right
-        anchors.rightMargin: GuiConfig.itemSpacing()
+        anchors.rightMargin: GuiConfig.style.itemSpacing
         anchors.verticalCenter: parent.verticalCenter
         text: root.name
         wrapMode: Text.WordWrap
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize() + 4
-        color: mouse.containsMouse || mouse.pressed ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.textColorOfEnabledItem2()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize + 4
+        color: mouse.containsMouse || mouse.pressed ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.textColorOfEnabledItem2
     }
     MouseArea {
         id: mouse

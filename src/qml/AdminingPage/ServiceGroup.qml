@@ -22,7 +22,7 @@ CustomColumnLayout {
         return names
     }
 
-    Layout.preferredWidth: parent ? parent.width - 5 * GuiConfig.spacingOfPageBlock() : implicitWidth
+    Layout.preferredWidth: parent ? parent.width - 5 * GuiConfig.style.spacingOfPageBlock : implicitWidth
     Layout.maximumWidth: Layout.preferredWidth
     width: Layout.preferredWidth
 
@@ -36,34 +36,34 @@ CustomColumnLayout {
             anchors.left: parent.left
             anchors.bottom: parent.bottom
             text: root.groupTitle
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize() + 10
-            color: GuiConfig.textColorOfBlockHeader()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize + 10
+            color: GuiConfig.style.textColorOfBlockHeader
         }
         Image {
             visible: root.withLogo
             anchors.right: parent.right
-            anchors.rightMargin: 4 * GuiConfig.itemSpacing()
+            anchors.rightMargin: 4 * GuiConfig.style.itemSpacing
             anchors.top: parent.top
             anchors.topMargin: root.spacing + 2
             height: 2 * title.height
             fillMode: Image.PreserveAspectFit
-            source: GuiConfig.serviceImagePath()
+            source: GuiConfig.style.serviceImagePath
             z: 1
         }
     }
     CustomGroup {
         id: group
         Layout.fillWidth: true
-        Layout.minimumWidth: GuiConfig.widthOfPageGridColumn() / 2
+        Layout.minimumWidth: GuiConfig.style.widthOfPageGridColumn / 2
         Layout.preferredWidth: root.width
         Grid {
             id: grid
-            readonly property real tileWidth: 9.3 * GuiConfig.itemHeight()
+            readonly property real tileWidth: 9.3 * GuiConfig.style.itemHeight
             readonly property int fitting: Math.max(1, Math.floor(group.availableWidth / (tileWidth + columnSpacing)))
             columns: root.maxColumns > 0 ? Math.min(root.maxColumns, fitting) : fitting
-            columnSpacing: 4 * GuiConfig.spacingOfPageBlock()
-            rowSpacing: 2 * GuiConfig.spacingOfPageBlock()
+            columnSpacing: 4 * GuiConfig.style.spacingOfPageBlock
+            rowSpacing: 2 * GuiConfig.style.spacingOfPageBlock
             Repeater {
                 id: tileRepeater
                 model: root.itemsModel

@@ -5,7 +5,7 @@ import "../ShellLogic.js" as ShellLogic
 Rectangle {
     id: root
     readonly property alias panel: panel
-    color: GuiConfig.backgroundColorOfDefaultItem()
+    color: GuiConfig.style.backgroundColorOfDefaultItem
 
     AuthPanel {
         id: panel
@@ -20,17 +20,17 @@ Rectangle {
     Column {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.itemHeight()
-        spacing: 2 * GuiConfig.itemSpacing()
+        anchors.margins: GuiConfig.style.itemHeight
+        spacing: 2 * GuiConfig.style.itemSpacing
         Repeater {
             model: [qsTr("Version: ") + Utils.getVersion(), qsTr("Build: ") + Utils.getBuild()]
             Text {
                 anchors.right: parent.right
                 horizontalAlignment: Text.AlignRight
                 text: modelData
-                font.family: GuiConfig.itemTextFont()
-                font.pixelSize: 0.75 * GuiConfig.itemTextSize()
-                color: GuiConfig.textColorOfEnabledItem1()
+                font.family: GuiConfig.style.itemTextFont
+                font.pixelSize: 0.75 * GuiConfig.style.itemTextSize
+                color: GuiConfig.style.textColorOfEnabledItem1
             }
         }
     }

@@ -61,7 +61,7 @@ ColumnLayout {
         font.pixelSize: root.textPixelSize - 2
         background: Rectangle {
             color: "white"
-            radius: GuiConfig.itemRadius()
+            radius: GuiConfig.style.itemRadius
             border.color: root.borderColor
             border.width: 1
         }
@@ -86,7 +86,7 @@ ColumnLayout {
             font.pixelSize: root.textPixelSize - 2
             background: Rectangle {
                 color: "white"
-                radius: GuiConfig.itemRadius()
+                radius: GuiConfig.style.itemRadius
                 border.color: root.borderColor
                 border.width: 1
             }

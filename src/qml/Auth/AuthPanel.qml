@@ -75,17 +75,17 @@ Item {
         id: panel
         anchors.centerIn: parent
         width: 330
-        height: 360 + (GuiConfig.isUsedMsAd() ? authTypeColumn.height + 12 * GuiConfig.itemSpacing() : 0)
-        radius: 2 * GuiConfig.itemRadius()
+        height: 360 + (GuiConfig.isUsedMsAd() ? authTypeColumn.height + 12 * GuiConfig.style.itemSpacing : 0)
+        radius: 2 * GuiConfig.style.itemRadius
         color: "white"
 
         ColumnLayout {
             id: column
             anchors.top: parent.top
             anchors.left: parent.left
-            anchors.topMargin: 4 * GuiConfig.itemSpacing()
-            anchors.leftMargin: 4 * GuiConfig.itemSpacing()
-            spacing: 4 * GuiConfig.itemSpacing()
+            anchors.topMargin: 4 * GuiConfig.style.itemSpacing
+            anchors.leftMargin: 4 * GuiConfig.style.itemSpacing
+            spacing: 4 * GuiConfig.style.itemSpacing
 
             Text {
                 textFormat: Text.StyledText
@@ -156,8 +156,8 @@ Item {
             id: loginButton
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 6 * GuiConfig.itemSpacing()
-            width: parent.width - 12 * GuiConfig.itemSpacing()
+            anchors.bottomMargin: 6 * GuiConfig.style.itemSpacing
+            width: parent.width - 12 * GuiConfig.style.itemSpacing
             height: root.fieldHeight + 6
             buttonText: qsTr("Log in")
             labelColor: root.labelColor
@@ -166,15 +166,15 @@ Item {
         }
     }
     Image {
-        x: panel.x + 4 * GuiConfig.itemSpacing()
-        y: panel.y + GuiConfig.itemSpacing() - height
+        x: panel.x + 4 * GuiConfig.style.itemSpacing
+        y: panel.y + GuiConfig.style.itemSpacing - height
         z: 1
         height: 105
         fillMode: Image.PreserveAspectFit
         sourceSize.height: 105
         source: (imageSource.isWinterComing()
-                 && GuiConfig.authImagePath() === "qrc:/common_gui/rc/images/logos/PelmarWithoutTail.svg")
-                ? imageSource.pelmarWithoutTailNewYearSource : GuiConfig.authImagePath()
+                 && GuiConfig.style.authImagePath === "qrc:/common_gui/rc/images/logos/PelmarWithoutTail.svg")
+                ? imageSource.pelmarWithoutTailNewYearSource : GuiConfig.style.authImagePath
     }
     CustomBusyIndicator {
         id: busy

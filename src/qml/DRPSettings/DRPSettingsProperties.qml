@@ -81,7 +81,7 @@ AdminPropertyPage {
     }
     RowLayout {
         Layout.fillWidth: true
-        spacing: GuiConfig.itemSpacing()
+        spacing: GuiConfig.style.itemSpacing
         // The form aligns this row's label with the others.
         function getLabelLength() { return runtime.getLabelLength() }
         function setLabelWidth(width) { runtime.setLabelWidth(width) }
@@ -89,12 +89,12 @@ AdminPropertyPage {
         CustomTextFieldWithLabel {
             id: runtime
             Layout.fillWidth: true
-            Layout.preferredWidth: GuiConfig.itemHeight()
+            Layout.preferredWidth: GuiConfig.style.itemHeight
             label: qsTr("Check runtime")
             isReadOnly: true
         }
         ThreeDotButton {
-            Layout.preferredWidth: GuiConfig.itemHeight() / 2
+            Layout.preferredWidth: GuiConfig.style.itemHeight / 2
             onClicked: calendar.open()
         }
     }

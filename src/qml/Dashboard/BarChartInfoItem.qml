@@ -6,20 +6,20 @@ Row {
     property string name: ""
     property color markerColor: "grey"
     signal clicked()
-    spacing: GuiConfig.itemSpacing() / 2
+    spacing: GuiConfig.style.itemSpacing / 2
 
     Rectangle {
         anchors.verticalCenter: parent.verticalCenter
-        width: 0.5 * GuiConfig.itemTextSize()
+        width: 0.5 * GuiConfig.style.itemTextSize
         height: width
         radius: width / 2
         color: root.markerColor
     }
     Text {
         text: root.name
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: 0.9 * GuiConfig.itemTextSize()
-        color: GuiConfig.textColorOfEnabledItem2()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: 0.9 * GuiConfig.style.itemTextSize
+        color: GuiConfig.style.textColorOfEnabledItem2
         MouseArea {
             anchors.fill: parent
             onClicked: root.clicked()

@@ -34,11 +34,11 @@ DashboardBlock {
 
     Column {
         width: parent.width
-        spacing: GuiConfig.itemSpacing()
+        spacing: GuiConfig.style.itemSpacing
         ChartView {
             id: chart
             width: parent.width
-            height: 7 * GuiConfig.itemHeight()
+            height: 7 * GuiConfig.style.itemHeight
             legend.visible: false
             antialiasing: true
             backgroundColor: "transparent"
@@ -48,22 +48,22 @@ DashboardBlock {
                 barWidth: 0.2
                 axisX: BarCategoryAxis {
                     id: xAxis
-                    labelsColor: GuiConfig.textColorOfEnabledItem2()
-                    labelsFont.family: GuiConfig.itemTextFont()
-                    labelsFont.pixelSize: 0.8 * GuiConfig.itemTextSize()
+                    labelsColor: GuiConfig.style.textColorOfEnabledItem2
+                    labelsFont.family: GuiConfig.style.itemTextFont
+                    labelsFont.pixelSize: 0.8 * GuiConfig.style.itemTextSize
                     gridVisible: false
-                    color: GuiConfig.tableViewRowBorderColor()
+                    color: GuiConfig.style.tableViewRowBorderColor
                 }
                 axisY: ValueAxis {
                     id: yAxis
                     min: 0
                     max: 1
                     labelFormat: "%d"
-                    labelsColor: GuiConfig.textColorOfEnabledItem2()
-                    labelsFont.family: GuiConfig.itemTextFont()
-                    labelsFont.pixelSize: 0.8 * GuiConfig.itemTextSize()
-                    gridLineColor: GuiConfig.tableViewRowBorderColor()
-                    color: GuiConfig.tableViewRowBorderColor()
+                    labelsColor: GuiConfig.style.textColorOfEnabledItem2
+                    labelsFont.family: GuiConfig.style.itemTextFont
+                    labelsFont.pixelSize: 0.8 * GuiConfig.style.itemTextSize
+                    gridLineColor: GuiConfig.style.tableViewRowBorderColor
+                    color: GuiConfig.style.tableViewRowBorderColor
                 }
                 onHovered: {
                     root.hintText = status ? barset.at(index) + " " + root.hintUnit + "\n"
@@ -73,8 +73,8 @@ DashboardBlock {
             CustomToolTip {
                 visible: root.hintText !== ""
                 text: root.hintText
-                x: hover.mouseX + GuiConfig.itemSpacing()
-                y: hover.mouseY - height - GuiConfig.itemSpacing()
+                x: hover.mouseX + GuiConfig.style.itemSpacing
+                y: hover.mouseY - height - GuiConfig.style.itemSpacing
                 backgroundOpacity: 1
             }
             MouseArea {
@@ -86,7 +86,7 @@ DashboardBlock {
         }
         Flow {
             width: parent.width
-            spacing: GuiConfig.itemSpacing()
+            spacing: GuiConfig.style.itemSpacing
             Repeater {
                 model: root.barChartModel.bars
                 BarChartInfoItem {

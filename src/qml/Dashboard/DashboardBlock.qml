@@ -10,31 +10,31 @@ Rectangle {
     property alias titleItems: titleExtra.data
     readonly property alias titleRow: titleRow
     readonly property real bodyHeight: body.childrenRect.height
-    color: GuiConfig.backgroundColorOfPageBlock()
-    radius: GuiConfig.blockRadius()
-    implicitHeight: titleRow.height + body.implicitHeight + 3 * GuiConfig.itemSpacing()
+    color: GuiConfig.style.backgroundColorOfPageBlock
+    radius: GuiConfig.style.blockRadius
+    implicitHeight: titleRow.height + body.implicitHeight + 3 * GuiConfig.style.itemSpacing
 
     RowLayout {
         id: titleRow
-        x: GuiConfig.marginsSizeOfPageBlock()
-        y: GuiConfig.itemSpacing()
-        width: root.width - 2 * GuiConfig.marginsSizeOfPageBlock()
-        height: GuiConfig.itemHeight()
-        spacing: GuiConfig.itemSpacing()
+        x: GuiConfig.style.marginsSizeOfPageBlock
+        y: GuiConfig.style.itemSpacing
+        width: root.width - 2 * GuiConfig.style.marginsSizeOfPageBlock
+        height: GuiConfig.style.itemHeight
+        spacing: GuiConfig.style.itemSpacing
         DashboardWidgetTitle {
             Layout.fillWidth: true
             text: root.title
         }
         RowLayout {
             id: titleExtra
-            spacing: GuiConfig.itemSpacing()
+            spacing: GuiConfig.style.itemSpacing
         }
     }
     Item {
         id: body
-        x: GuiConfig.marginsSizeOfPageBlock()
-        y: titleRow.y + titleRow.height + GuiConfig.itemSpacing()
-        width: root.width - 2 * GuiConfig.marginsSizeOfPageBlock()
+        x: GuiConfig.style.marginsSizeOfPageBlock
+        y: titleRow.y + titleRow.height + GuiConfig.style.itemSpacing
+        width: root.width - 2 * GuiConfig.style.marginsSizeOfPageBlock
         implicitHeight: childrenRect.height
         height: implicitHeight
     }

@@ -23,9 +23,9 @@ CustomStackView {
             property int trendPeriod: 0
             property var healthItems: Logic.healthItems("{}", convertSize, tr)
             readonly property var colors: ({
-                success: GuiConfig.borderColorOfSuccessStatus(), process: GuiConfig.borderColorOfProcessStatus(),
-                error: GuiConfig.borderColorOfErrorStatus(), neutral: GuiConfig.tableViewRowBorderColor(),
-                accent: GuiConfig.backgroundColorOfDefaultItem(), grey: "lightgrey", text: GuiConfig.textColorOfEnabledItem2()
+                success: GuiConfig.style.borderColorOfSuccessStatus, process: GuiConfig.style.borderColorOfProcessStatus,
+                error: GuiConfig.style.borderColorOfErrorStatus, neutral: GuiConfig.style.tableViewRowBorderColor,
+                accent: GuiConfig.style.backgroundColorOfDefaultItem, grey: "lightgrey", text: GuiConfig.style.textColorOfEnabledItem2
             })
             readonly property alias refreshTimer: refreshTimer
             readonly property alias grid: grid
@@ -96,7 +96,7 @@ CustomStackView {
             ScrollView {
                 id: scroll
                 anchors.fill: parent
-                anchors.margins: GuiConfig.spacingOfPageBlock()
+                anchors.margins: GuiConfig.style.spacingOfPageBlock
                 clip: true
                 contentWidth: availableWidth
                 ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
@@ -104,9 +104,9 @@ CustomStackView {
                 GridLayout {
                     id: grid
                     width: scroll.availableWidth
-                    columns: Logic.gridColumns(width, GuiConfig.widthOfPageGridColumn(), 2 * GuiConfig.spacingOfPageBlock())
-                    columnSpacing: 2 * GuiConfig.spacingOfPageBlock()
-                    rowSpacing: 2 * GuiConfig.spacingOfPageBlock()
+                    columns: Logic.gridColumns(width, GuiConfig.style.widthOfPageGridColumn, 2 * GuiConfig.style.spacingOfPageBlock)
+                    columnSpacing: 2 * GuiConfig.style.spacingOfPageBlock
+                    rowSpacing: 2 * GuiConfig.style.spacingOfPageBlock
                     readonly property real cell: (width - (columns - 1) * columnSpacing) / columns
                     readonly property real pair: 2 * cell + columnSpacing
 

@@ -10,8 +10,8 @@ CustomBigDialog {
     id: root
     headerText: qsTr("Select resources")
     needReject: true
-    width: Math.min(parent ? parent.width - 2 * GuiConfig.itemHeight() : 700, 20 * GuiConfig.itemHeight())
-    height: Math.min(parent ? parent.height - 2 * GuiConfig.itemHeight() : 500, 14 * GuiConfig.itemHeight())
+    width: Math.min(parent ? parent.width - 2 * GuiConfig.style.itemHeight : 700, 20 * GuiConfig.style.itemHeight)
+    height: Math.min(parent ? parent.height - 2 * GuiConfig.style.itemHeight : 500, 14 * GuiConfig.style.itemHeight)
     signal resourcesChosen(var resources, var clients)
 
     onOpened: tableLoader.active = true
@@ -22,11 +22,11 @@ CustomBigDialog {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: GuiConfig.itemSpacing()
+        spacing: GuiConfig.style.itemSpacing
         RowLayout {
             DefButton {
                 buttonText: qsTr("Update")
-                width: getOptimalWidth(3 * GuiConfig.itemHeight())
+                width: getOptimalWidth(3 * GuiConfig.style.itemHeight)
                 onClicked: if (tableLoader.item) tableLoader.item.updateModel()
             }
         }

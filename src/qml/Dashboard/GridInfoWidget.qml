@@ -10,17 +10,17 @@ DashboardBlock {
     Grid {
         width: parent.width
         columns: root.columns
-        rowSpacing: GuiConfig.itemSpacing()
+        rowSpacing: GuiConfig.style.itemSpacing
         Repeater {
             model: root.itemsModel
             TextInfoItem {
-                width: (root.width - 2 * GuiConfig.marginsSizeOfPageBlock()) / root.columns
+                width: (root.width - 2 * GuiConfig.style.marginsSizeOfPageBlock) / root.columns
                 name: modelData.name
                 value: modelData.value
                 hint: modelData.hint !== undefined ? modelData.hint : ""
-                textColor: modelData.textColor !== undefined ? modelData.textColor : GuiConfig.textColorOfEnabledItem2()
-                valueColor: modelData.colored ? (modelData.valueOk ? GuiConfig.borderColorOfSuccessStatus()
-                                                                   : GuiConfig.borderColorOfWarningStatus())
+                textColor: modelData.textColor !== undefined ? modelData.textColor : GuiConfig.style.textColorOfEnabledItem2
+                valueColor: modelData.colored ? (modelData.valueOk ? GuiConfig.style.borderColorOfSuccessStatus
+                                                                   : GuiConfig.style.borderColorOfWarningStatus)
                                               : (modelData.valueColor !== undefined ? modelData.valueColor : textColor)
                 visibleSeparator: (index % root.columns) < root.columns - 1 && index < root.itemsModel.length - 1
             }

@@ -50,18 +50,18 @@ DashboardBlock {
 
     titleItems: RowLayout {
         visible: root.selectable
-        spacing: GuiConfig.itemSpacing()
+        spacing: GuiConfig.style.itemSpacing
         Text {
             text: root.comboLabel
             visible: text !== ""
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize()
-            color: GuiConfig.textColorOfEnabledItem2()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize
+            color: GuiConfig.style.textColorOfEnabledItem2
         }
         CustomComboBox {
             id: combo
-            Layout.preferredWidth: 5 * GuiConfig.itemHeight()
-            Layout.preferredHeight: GuiConfig.itemHeight()
+            Layout.preferredWidth: 5 * GuiConfig.style.itemHeight
+            Layout.preferredHeight: GuiConfig.style.itemHeight
             model: root.comboModel
             onActivated: root.selected(currentText, currentIndex)
         }
@@ -70,7 +70,7 @@ DashboardBlock {
     ChartView {
         id: chart
         width: parent.width
-        height: 7 * GuiConfig.itemHeight()
+        height: 7 * GuiConfig.style.itemHeight
         legend.visible: false
         antialiasing: true
         backgroundColor: "transparent"
@@ -79,27 +79,27 @@ DashboardBlock {
             id: xAxis
             format: "<br>dd.MM"
             tickCount: 7
-            labelsColor: GuiConfig.textColorOfEnabledItem2()
-            labelsFont.family: GuiConfig.itemTextFont()
-            labelsFont.pixelSize: 0.8 * GuiConfig.itemTextSize()
-            gridLineColor: GuiConfig.tableViewRowBorderColor()
-            color: GuiConfig.tableViewRowBorderColor()
+            labelsColor: GuiConfig.style.textColorOfEnabledItem2
+            labelsFont.family: GuiConfig.style.itemTextFont
+            labelsFont.pixelSize: 0.8 * GuiConfig.style.itemTextSize
+            gridLineColor: GuiConfig.style.tableViewRowBorderColor
+            color: GuiConfig.style.tableViewRowBorderColor
         }
         ValueAxis {
             id: yAxis
             tickCount: 4
             labelFormat: "%.2f<br>"
-            labelsColor: GuiConfig.textColorOfEnabledItem2()
-            labelsFont.family: GuiConfig.itemTextFont()
-            labelsFont.pixelSize: 0.8 * GuiConfig.itemTextSize()
-            gridLineColor: GuiConfig.tableViewRowBorderColor()
-            color: GuiConfig.tableViewRowBorderColor()
+            labelsColor: GuiConfig.style.textColorOfEnabledItem2
+            labelsFont.family: GuiConfig.style.itemTextFont
+            labelsFont.pixelSize: 0.8 * GuiConfig.style.itemTextSize
+            gridLineColor: GuiConfig.style.tableViewRowBorderColor
+            color: GuiConfig.style.tableViewRowBorderColor
         }
         CustomToolTip {
             visible: root.hintText !== ""
             text: root.hintText
-            x: hover.mouseX + GuiConfig.itemSpacing()
-            y: hover.mouseY - height - GuiConfig.itemSpacing()
+            x: hover.mouseX + GuiConfig.style.itemSpacing
+            y: hover.mouseY - height - GuiConfig.style.itemSpacing
             backgroundOpacity: 1
         }
         MouseArea {

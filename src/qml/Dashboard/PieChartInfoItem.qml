@@ -9,11 +9,11 @@ RowLayout {
     property string percentValue: "0"
     property color markerColor: "grey"
     signal clicked()
-    spacing: GuiConfig.itemSpacing()
+    spacing: GuiConfig.style.itemSpacing
 
     Rectangle {
         Layout.preferredWidth: 4
-        Layout.preferredHeight: GuiConfig.itemHeight()
+        Layout.preferredHeight: GuiConfig.style.itemHeight
         color: root.markerColor
     }
     Column {
@@ -22,19 +22,19 @@ RowLayout {
             width: parent.width
             text: root.name
             elide: Text.ElideRight
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: 0.9 * GuiConfig.itemTextSize()
-            color: GuiConfig.textColorOfEnabledItem2()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: 0.9 * GuiConfig.style.itemTextSize
+            color: GuiConfig.style.textColorOfEnabledItem2
         }
         Text {
             width: parent.width
             text: root.value + "  " + root.percentValue + " %"
             // The value and its share wrap in a narrow legend; neither is elided.
             wrapMode: Text.Wrap
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize
             font.bold: true
-            color: GuiConfig.textColorOfEnabledItem2()
+            color: GuiConfig.style.textColorOfEnabledItem2
         }
     }
     MouseArea {

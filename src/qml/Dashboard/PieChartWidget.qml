@@ -14,9 +14,9 @@ DashboardBlock {
     property var untranslatedComboModel: comboModel
     property int comboInitialIndex: 0
     property string comboLabel: ""
-    property real legendSpacing: GuiConfig.itemSpacing()
+    property real legendSpacing: GuiConfig.style.itemSpacing
     property bool legendBeside: width > 2 * chartSize
-    readonly property real chartSize: 7 * GuiConfig.itemHeight()
+    readonly property real chartSize: 7 * GuiConfig.style.itemHeight
     readonly property alias combo: combo
     signal selected(string currentText, int currentIndex)
     signal threeDotClicked()
@@ -41,17 +41,17 @@ DashboardBlock {
 
     titleItems: RowLayout {
         visible: root.selectable
-        spacing: GuiConfig.itemSpacing()
+        spacing: GuiConfig.style.itemSpacing
         Text {
             text: root.comboLabel
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize()
-            color: GuiConfig.textColorOfEnabledItem2()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize
+            color: GuiConfig.style.textColorOfEnabledItem2
         }
         CustomComboBox {
             id: combo
-            Layout.preferredWidth: 4 * GuiConfig.itemHeight()
-            Layout.preferredHeight: GuiConfig.itemHeight()
+            Layout.preferredWidth: 4 * GuiConfig.style.itemHeight
+            Layout.preferredHeight: GuiConfig.style.itemHeight
             model: root.comboModel
             onActivated: root.selected(currentText, currentIndex)
         }
@@ -72,7 +72,7 @@ DashboardBlock {
             ChartView {
                 id: chart
                 anchors.fill: parent
-                anchors.margins: -GuiConfig.itemSpacing()
+                anchors.margins: -GuiConfig.style.itemSpacing
                 legend.visible: false
                 antialiasing: true
                 backgroundColor: "transparent"
@@ -92,11 +92,11 @@ DashboardBlock {
                     text: root.unitText(root.pieChartModel.totalValue)
                     // The total shrinks inside the ring rather than being elided.
                     fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 0.7 * GuiConfig.itemTextSize()
-                    font.family: GuiConfig.itemTextFont()
-                    font.pixelSize: 1.4 * GuiConfig.itemTextSize()
+                    minimumPixelSize: 0.7 * GuiConfig.style.itemTextSize
+                    font.family: GuiConfig.style.itemTextFont
+                    font.pixelSize: 1.4 * GuiConfig.style.itemTextSize
                     font.bold: true
-                    color: GuiConfig.textColorOfEnabledItem2()
+                    color: GuiConfig.style.textColorOfEnabledItem2
                 }
                 Text {
                     width: parent.width
@@ -105,9 +105,9 @@ DashboardBlock {
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
-                    font.family: GuiConfig.itemTextFont()
-                    font.pixelSize: 0.9 * GuiConfig.itemTextSize()
-                    color: GuiConfig.textColorOfEnabledItem2()
+                    font.family: GuiConfig.style.itemTextFont
+                    font.pixelSize: 0.9 * GuiConfig.style.itemTextSize
+                    color: GuiConfig.style.textColorOfEnabledItem2
                 }
             }
         }

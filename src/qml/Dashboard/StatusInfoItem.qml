@@ -7,22 +7,22 @@ RowLayout {
     property string name: ""
     property string statusName: ""
     property bool status: false
-    spacing: GuiConfig.itemSpacing()
+    spacing: GuiConfig.style.itemSpacing
 
     Text {
         Layout.fillWidth: true
-        Layout.minimumWidth: Math.min(implicitWidth, 5 * GuiConfig.itemHeight())
+        Layout.minimumWidth: Math.min(implicitWidth, 5 * GuiConfig.style.itemHeight)
         text: root.name
         elide: Text.ElideRight
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
-        color: GuiConfig.textColorOfEnabledItem2()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
+        color: GuiConfig.style.textColorOfEnabledItem2
     }
     Rectangle {
         Layout.preferredWidth: 20
         Layout.preferredHeight: 20
         radius: 10
-        color: root.status ? GuiConfig.borderColorOfSuccessStatus() : GuiConfig.borderColorOfErrorStatus()
+        color: root.status ? GuiConfig.style.borderColorOfSuccessStatus : GuiConfig.style.borderColorOfErrorStatus
         Text {
             anchors.centerIn: parent
             text: root.status ? "\u2713" : "\u2715"
@@ -33,8 +33,8 @@ RowLayout {
     }
     Text {
         text: root.statusName
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
-        color: GuiConfig.textColorOfEnabledItem2()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
+        color: GuiConfig.style.textColorOfEnabledItem2
     }
 }

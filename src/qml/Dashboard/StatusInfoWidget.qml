@@ -7,7 +7,7 @@ DashboardBlock {
 
     Column {
         width: parent.width
-        spacing: GuiConfig.itemSpacing()
+        spacing: GuiConfig.style.itemSpacing
         Repeater {
             model: root.itemsModel
             StatusInfoItem {

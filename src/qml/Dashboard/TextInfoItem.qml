@@ -7,25 +7,25 @@ Item {
     property string name: ""
     property string value: "-"
     property string hint: ""
-    property color textColor: GuiConfig.textColorOfEnabledItem2()
+    property color textColor: GuiConfig.style.textColorOfEnabledItem2
     property color valueColor: textColor
     property bool visibleSeparator: false
     signal clicked()
 
-    implicitHeight: valueText.height + nameText.height + GuiConfig.itemSpacing()
-    implicitWidth: Math.max(valueText.implicitWidth, 4 * GuiConfig.itemHeight())
+    implicitHeight: valueText.height + nameText.height + GuiConfig.style.itemSpacing
+    implicitWidth: Math.max(valueText.implicitWidth, 4 * GuiConfig.style.itemHeight)
 
     Text {
         id: valueText
         anchors.horizontalCenter: parent.horizontalCenter
-        width: parent.width - GuiConfig.itemSpacing()
+        width: parent.width - GuiConfig.style.itemSpacing
         horizontalAlignment: Text.AlignHCenter
         text: root.value
         // A figure is never elided: in a narrow block it is drawn smaller instead.
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 0.8 * GuiConfig.itemTextSize()
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: 1.8 * GuiConfig.itemTextSize()
+        minimumPixelSize: 0.8 * GuiConfig.style.itemTextSize
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: 1.8 * GuiConfig.style.itemTextSize
         font.bold: true
         color: root.valueColor
     }
@@ -33,14 +33,14 @@ Item {
         id: nameText
         anchors.top: valueText.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        width: parent.width - GuiConfig.itemSpacing()
+        width: parent.width - GuiConfig.style.itemSpacing
         horizontalAlignment: Text.AlignHCenter
         text: root.name
         wrapMode: Text.WordWrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: 0.9 * GuiConfig.itemTextSize()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: 0.9 * GuiConfig.style.itemTextSize
         color: root.textColor
     }
     Rectangle {
@@ -49,7 +49,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 1
         height: parent.height
-        color: GuiConfig.tableViewRowBorderColor()
+        color: GuiConfig.style.tableViewRowBorderColor
     }
     MouseArea {
         id: area
@@ -68,6 +68,6 @@ Item {
         x: parent.width / 2 + valueText.contentWidth / 2
         y: 0
         backgroundOpacity: 1
-        borderColor: GuiConfig.frameColorOfItem()
+        borderColor: GuiConfig.style.frameColorOfItem
     }
 }

@@ -10,10 +10,10 @@ DashboardBlock {
         Repeater {
             model: root.itemsModel
             TextInfoItem {
-                width: root.itemsModel.length > 0 ? (root.width - 2 * GuiConfig.marginsSizeOfPageBlock()) / root.itemsModel.length : 0
+                width: root.itemsModel.length > 0 ? (root.width - 2 * GuiConfig.style.marginsSizeOfPageBlock) / root.itemsModel.length : 0
                 name: modelData.name
                 value: modelData.value
-                textColor: modelData.color !== undefined ? modelData.color : GuiConfig.textColorOfEnabledItem2()
+                textColor: modelData.color !== undefined ? modelData.color : GuiConfig.style.textColorOfEnabledItem2
                 valueColor: textColor
                 visibleSeparator: index < root.itemsModel.length - 1
             }

@@ -42,13 +42,13 @@ AdminTablePage {
     function colours(kind, role, value) {
         var k = Logic.taskStatusKind(value)
         if (k === "success")
-            return kind === 0 ? GuiConfig.borderColorOfSuccessStatus() : GuiConfig.colorOfSuccessStatus()
+            return kind === 0 ? GuiConfig.style.borderColorOfSuccessStatus : GuiConfig.style.colorOfSuccessStatus
         if (k === "warning")
-            return kind === 0 ? GuiConfig.borderColorOfWarningStatus() : GuiConfig.colorOfWarningStatus()
+            return kind === 0 ? GuiConfig.style.borderColorOfWarningStatus : GuiConfig.style.colorOfWarningStatus
         if (k === "error")
-            return kind === 0 ? GuiConfig.borderColorOfErrorStatus() : GuiConfig.colorOfErrorStatus()
+            return kind === 0 ? GuiConfig.style.borderColorOfErrorStatus : GuiConfig.style.colorOfErrorStatus
         if (k === "process")
-            return kind === 0 ? GuiConfig.borderColorOfProcessStatus() : GuiConfig.colorOfProcessStatus1()
+            return kind === 0 ? GuiConfig.style.borderColorOfProcessStatus : GuiConfig.style.colorOfProcessStatus1
         return "transparent"
     }
     function cell(role, value) {
@@ -79,7 +79,7 @@ AdminTablePage {
         convertedText: page.cell(role, styleData.value)
         rightAligned: [0, 1, 3, 8, 10, 14].indexOf(role) !== -1
         conditionFunction: isStatus && Logic.taskStatusKind(styleData.value) !== "" ? page.colours : null
-        textAlias.color: conditionFunction ? GuiConfig.textColorStatus() : GuiConfig.textColorOfEnabledItem2()
+        textAlias.color: conditionFunction ? GuiConfig.style.textColorStatus : GuiConfig.style.textColorOfEnabledItem2
     }
 
     CustomIconedGroupButtonWithLabel {

@@ -61,10 +61,10 @@ AdminTablePage {
         rightAligned: page.keyColumns.indexOf(role) !== -1 || role === 0 || TableViewLogic.alignsRight(styleData.value)
         paintedValues: {
             var m = {}
-            m[page.runColumn + ":run"] = { background: GuiConfig.colorOfSuccessStatus(),
-                                           border: GuiConfig.borderColorOfSuccessStatus() }
-            m[page.runColumn + ":wait"] = { background: GuiConfig.colorOfOFFStatus(),
-                                            border: GuiConfig.borderColorOfOFFStatus() }
+            m[page.runColumn + ":run"] = { background: GuiConfig.style.colorOfSuccessStatus,
+                                           border: GuiConfig.style.borderColorOfSuccessStatus }
+            m[page.runColumn + ":wait"] = { background: GuiConfig.style.colorOfOFFStatus,
+                                            border: GuiConfig.style.borderColorOfOFFStatus }
             return m
         }
     }

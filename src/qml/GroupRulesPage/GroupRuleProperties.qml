@@ -17,7 +17,7 @@ import "../CatalogueNames.js" as Names
 // client group, or changes one group rule; nothing reaches the catalogue before Apply.
 PropertyPage {
     id: root
-    formWidth: 2 * GuiConfig.widthOfPageGridColumn() + GuiConfig.spacingOfPageBlock()
+    formWidth: 2 * GuiConfig.style.widthOfPageGridColumn + GuiConfig.style.spacingOfPageBlock
     applyEnabled: KSDb.checkUsersPermissions(root.editing ? KSDb.UpdateRule : KSDb.AddRule)
     onApplyClicked: root.save()
     pageName: "Group rules properties"
@@ -456,7 +456,7 @@ PropertyPage {
                     onSelected: root.groupChosen()
                 }
                 RowLayout {
-                    spacing: GuiConfig.itemSpacing()
+                    spacing: GuiConfig.style.itemSpacing
                     Layout.fillWidth: true
                     function getLabelLength() { return moduleBox.getLabelLength() }
                     function setLabelWidth(width) { moduleBox.setLabelWidth(width) }
@@ -467,13 +467,13 @@ PropertyPage {
                         enabled: !root.editing
                         specialModuleSorting: true
                         Layout.fillWidth: true
-                        Layout.preferredWidth: GuiConfig.itemHeight()
+                        Layout.preferredWidth: GuiConfig.style.itemHeight
                         onSelected: root.resetModuleFields()
                         onCurrentTextChanged: pendingModel.clear()
                     }
                     ThreeDotButton {
                         enabled: moduleSettings.modelCount() > 0 || moduleSettings.listModel.count > 0
-                        Layout.preferredWidth: GuiConfig.itemHeight() / 2
+                        Layout.preferredWidth: GuiConfig.style.itemHeight / 2
                         onClicked: moduleSettings.open()
                     }
                 }
@@ -507,9 +507,9 @@ PropertyPage {
                     text: qsTr("List of group rules")
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
-                    font.family: GuiConfig.itemTextFont()
-                    font.pixelSize: GuiConfig.itemTextSize()
-                    color: GuiConfig.textColorOfBlockHeader()
+                    font.family: GuiConfig.style.itemTextFont
+                    font.pixelSize: GuiConfig.style.itemTextSize
+                    color: GuiConfig.style.textColorOfBlockHeader
                 }
                 ListView {
                     id: pendingList
@@ -517,12 +517,12 @@ PropertyPage {
                     model: pendingModel
                     clip: true
                     Layout.fillWidth: true
-                    Layout.preferredHeight: Math.min(count, 5) * GuiConfig.itemHeightWithSpacings()
+                    Layout.preferredHeight: Math.min(count, 5) * GuiConfig.style.itemHeightWithSpacings
                     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
                     delegate: RowLayout {
                         width: pendingList.width
-                        height: GuiConfig.itemHeightWithSpacings()
-                        spacing: GuiConfig.itemSpacing()
+                        height: GuiConfig.style.itemHeightWithSpacings
+                        spacing: GuiConfig.style.itemSpacing
                         CustomTextField {
                             text: model.name
                             Layout.preferredWidth: 0.3 * parent.width
@@ -532,9 +532,9 @@ PropertyPage {
                             text: model.client_group + " · " + model.resource_type + " · " + model.resource
                             elide: Text.ElideMiddle
                             Layout.fillWidth: true
-                            font.family: GuiConfig.itemTextFont()
-                            font.pixelSize: GuiConfig.itemTextSize()
-                            color: GuiConfig.textColorOfEnabledItem2()
+                            font.family: GuiConfig.style.itemTextFont
+                            font.pixelSize: GuiConfig.style.itemTextSize
+                            color: GuiConfig.style.textColorOfEnabledItem2
                             CustomToolTip { text: parent.text; visible: tipArea.containsMouse }
                             MouseArea { id: tipArea; anchors.fill: parent; hoverEnabled: true }
                         }

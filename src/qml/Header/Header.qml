@@ -22,8 +22,8 @@ Item {
         readonly property real margin: height / 10
         readonly property real buttonSize: height - 2 * margin
         width: parent.width
-        height: parent.height - GuiConfig.headerDelimetrLineHeight()
-        color: GuiConfig.backgroundColorOfHeader()
+        height: parent.height - GuiConfig.style.headerDelimetrLineHeight
+        color: GuiConfig.style.backgroundColorOfHeader
 
         Rectangle {
             visible: root.isServiceMode || root.isExperimentalMode
@@ -34,13 +34,13 @@ Item {
                 GradientStop { position: 0.0; color: "transparent" }
                 GradientStop {
                     position: 1.0
-                    color: root.isServiceMode ? GuiConfig.menuWarningColor() : GuiConfig.backgroundColorOfDefaultItem()
+                    color: root.isServiceMode ? GuiConfig.style.menuWarningColor : GuiConfig.style.backgroundColorOfDefaultItem
                 }
             }
         }
         Row {
             anchors.left: parent.left
-            anchors.leftMargin: 2 * GuiConfig.itemSpacing()
+            anchors.leftMargin: 2 * GuiConfig.style.itemSpacing
             height: parent.height
             padding: strip.margin
             spacing: strip.margin
@@ -51,7 +51,7 @@ Item {
                 width: size
                 height: size
                 icon: imageSource.serviceModeBigSource
-                iconColor: GuiConfig.menuWarningColor()
+                iconColor: GuiConfig.style.menuWarningColor
                 onClicked: if (typeof window !== "undefined") window.showServiceModeInfo()
             }
             CustomIconedButton {
@@ -61,7 +61,7 @@ Item {
                 width: size
                 height: size
                 icon: imageSource.experimentalModeSource
-                iconColor: GuiConfig.backgroundColorOfDefaultItem()
+                iconColor: GuiConfig.style.backgroundColorOfDefaultItem
                 onClicked: if (typeof window !== "undefined") window.showExperimentalModeInfo()
             }
         }
@@ -83,7 +83,7 @@ Item {
                     size: strip.buttonSize
                     width: size
                     height: size
-                    iconColor: GuiConfig.textColorOfBlockHeader()
+                    iconColor: GuiConfig.style.textColorOfBlockHeader
                     onClicked: {
                         if (modelData[3] === 0) root.urgentBackup()
                         else if (modelData[3] === 1) root.userData()
@@ -102,8 +102,8 @@ Item {
     Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
-        height: GuiConfig.headerDelimetrLineHeight()
-        color: GuiConfig.lineColorOfHeaderDelimetr()
+        height: GuiConfig.style.headerDelimetrLineHeight
+        color: GuiConfig.style.lineColorOfHeaderDelimetr
     }
     // 0 urgent backup, 1 user menu, 2 settings menu.
     function button(i) { return buttons.itemAt(i) }

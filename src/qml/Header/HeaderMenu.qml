@@ -34,13 +34,13 @@ Popup {
     }
 
     modal: true
-    width: 10 * GuiConfig.itemHeight()
+    width: 10 * GuiConfig.style.itemHeight
     padding: 0
     background: Rectangle {
-        color: GuiConfig.backgroundColorOfPageBlock()
-        border.color: GuiConfig.textColorOfBlockHeader()
+        color: GuiConfig.style.backgroundColorOfPageBlock
+        border.color: GuiConfig.style.textColorOfBlockHeader
         border.width: 1
-        radius: GuiConfig.itemRadius()
+        radius: GuiConfig.style.itemRadius
     }
     contentItem: CustomColumnLayout {
         spacing: 0
@@ -48,14 +48,14 @@ Popup {
             id: serviceRow
             visible: Authorizer.checkUserPermission(0x1a)
             Layout.fillWidth: true
-            Layout.margins: GuiConfig.spacingOfPageBlock()
+            Layout.margins: GuiConfig.style.spacingOfPageBlock
             Layout.bottomMargin: 0
             CustomImage {
-                Layout.preferredHeight: 0.7 * GuiConfig.itemHeight()
+                Layout.preferredHeight: 0.7 * GuiConfig.style.itemHeight
                 Layout.preferredWidth: Layout.preferredHeight
-                Layout.leftMargin: GuiConfig.itemSpacing()
+                Layout.leftMargin: GuiConfig.style.itemSpacing
                 source: imageSource.serviceSource
-                color: GuiConfig.textColorOfBlockHeader()
+                color: GuiConfig.style.textColorOfBlockHeader
             }
             CustomSwitchWithLabel {
                 id: serviceSwitch
@@ -77,45 +77,45 @@ Popup {
             visible: serviceRow.visible
             Layout.fillWidth: true
             Layout.preferredHeight: 1
-            Layout.topMargin: GuiConfig.spacingOfPageBlock()
-            Layout.bottomMargin: GuiConfig.spacingOfPageBlock()
-            Layout.leftMargin: GuiConfig.spacingOfPageBlock()
-            Layout.rightMargin: GuiConfig.spacingOfPageBlock()
-            color: GuiConfig.backgroundColorOfDisabledItem()
+            Layout.topMargin: GuiConfig.style.spacingOfPageBlock
+            Layout.bottomMargin: GuiConfig.style.spacingOfPageBlock
+            Layout.leftMargin: GuiConfig.style.spacingOfPageBlock
+            Layout.rightMargin: GuiConfig.style.spacingOfPageBlock
+            color: GuiConfig.style.backgroundColorOfDisabledItem
         }
         HeaderMenuButton {
             id: globalButton
             visible: Authorizer.isSuperUser()
             Layout.fillWidth: true
-            Layout.leftMargin: GuiConfig.spacingOfPageBlock()
-            Layout.rightMargin: GuiConfig.spacingOfPageBlock()
-            Layout.topMargin: serviceRow.visible ? 0 : GuiConfig.spacingOfPageBlock()
+            Layout.leftMargin: GuiConfig.style.spacingOfPageBlock
+            Layout.rightMargin: GuiConfig.style.spacingOfPageBlock
+            Layout.topMargin: serviceRow.visible ? 0 : GuiConfig.style.spacingOfPageBlock
             iconSource: imageSource.globalConfigSource
             buttonText: qsTr("Global configuration...")
             onClicked: root.click(0)
         }
         HeaderMenuButton {
             Layout.fillWidth: true
-            Layout.leftMargin: GuiConfig.spacingOfPageBlock()
-            Layout.rightMargin: GuiConfig.spacingOfPageBlock()
-            Layout.topMargin: serviceRow.visible || globalButton.visible ? 0 : GuiConfig.spacingOfPageBlock()
+            Layout.leftMargin: GuiConfig.style.spacingOfPageBlock
+            Layout.rightMargin: GuiConfig.style.spacingOfPageBlock
+            Layout.topMargin: serviceRow.visible || globalButton.visible ? 0 : GuiConfig.style.spacingOfPageBlock
             iconSource: imageSource.interfaceSource
             buttonText: qsTr("Local configuration")
             onClicked: root.click(1)
         }
         HeaderMenuButton {
             Layout.fillWidth: true
-            Layout.leftMargin: GuiConfig.spacingOfPageBlock()
-            Layout.rightMargin: GuiConfig.spacingOfPageBlock()
+            Layout.leftMargin: GuiConfig.style.spacingOfPageBlock
+            Layout.rightMargin: GuiConfig.style.spacingOfPageBlock
             iconSource: imageSource.supportSource
             buttonText: qsTr("Support...")
             onClicked: root.callSupport()
         }
         HeaderMenuButton {
             Layout.fillWidth: true
-            Layout.leftMargin: GuiConfig.spacingOfPageBlock()
-            Layout.rightMargin: GuiConfig.spacingOfPageBlock()
-            Layout.bottomMargin: GuiConfig.spacingOfPageBlock()
+            Layout.leftMargin: GuiConfig.style.spacingOfPageBlock
+            Layout.rightMargin: GuiConfig.style.spacingOfPageBlock
+            Layout.bottomMargin: GuiConfig.style.spacingOfPageBlock
             iconSource: imageSource.aboutSource
             buttonText: qsTr("About Kestrova...")
             onClicked: root.click(3)

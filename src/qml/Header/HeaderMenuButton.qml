@@ -11,31 +11,31 @@ Rectangle {
     function setLabelWidth(width) {}
 
     implicitHeight: 1.5 * icon.height
-    implicitWidth: Math.max(row.implicitWidth + GuiConfig.itemSpacing(), label.implicitWidth + GuiConfig.itemHeight())
-    radius: GuiConfig.itemRadius()
-    color: !enabled ? GuiConfig.backgroundColorOfDisabledItem() : mouse.pressed ? GuiConfig.backgroundColorOfClickedItem()
-         : mouse.containsMouse ? GuiConfig.backgroundColorOfHoverItem() : "transparent"
+    implicitWidth: Math.max(row.implicitWidth + GuiConfig.style.itemSpacing, label.implicitWidth + GuiConfig.style.itemHeight)
+    radius: GuiConfig.style.itemRadius
+    color: !enabled ? GuiConfig.style.backgroundColorOfDisabledItem : mouse.pressed ? GuiConfig.style.backgroundColorOfClickedItem
+         : mouse.containsMouse ? GuiConfig.style.backgroundColorOfHoverItem : "transparent"
 
     Row {
         id: row
         anchors.verticalCenter: parent.verticalCenter
         anchors.left: parent.left
-        anchors.leftMargin: GuiConfig.itemSpacing()
-        spacing: GuiConfig.spacingOfPageBlock()
+        anchors.leftMargin: GuiConfig.style.itemSpacing
+        spacing: GuiConfig.style.spacingOfPageBlock
         CustomImage {
             id: icon
-            height: 0.7 * GuiConfig.itemHeight()
+            height: 0.7 * GuiConfig.style.itemHeight
             width: height
             source: root.iconSource
-            color: mouse.containsMouse ? GuiConfig.textColorOfEnabledItem1() : GuiConfig.textColorOfBlockHeader()
+            color: mouse.containsMouse ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.textColorOfBlockHeader
         }
         Text {
             id: label
             anchors.verticalCenter: parent.verticalCenter
             text: root.buttonText
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize()
-            color: mouse.containsMouse ? GuiConfig.textColorOfEnabledItem1() : GuiConfig.textColorOfEnabledItem2()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize
+            color: mouse.containsMouse ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.textColorOfEnabledItem2
         }
     }
     MouseArea {

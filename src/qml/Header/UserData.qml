@@ -12,38 +12,38 @@ Row {
     function setNameWidth(width) { nameLabel.width = width }
     function getValueLength() { return valueMeasure.implicitWidth }
     function setValueWidth(width) { valueLabel.width = width }
-    function getWidth() { return icon.width + valueLabel.width + GuiConfig.itemSpacing() }
+    function getWidth() { return icon.width + valueLabel.width + GuiConfig.style.itemSpacing }
 
-    spacing: GuiConfig.itemSpacing()
+    spacing: GuiConfig.style.itemSpacing
     height: 2 * icon.height * Math.max(1, valueLabel.lineCount)
 
     CustomImage {
         id: icon
         anchors.top: parent.top
-        height: 0.6 * GuiConfig.itemHeight()
+        height: 0.6 * GuiConfig.style.itemHeight
         width: height
         source: root.iconSource
-        color: GuiConfig.textColorOfBlockHeader()
+        color: GuiConfig.style.textColorOfBlockHeader
     }
     Column {
-        spacing: 0.8 * GuiConfig.itemSpacing()
+        spacing: 0.8 * GuiConfig.style.itemSpacing
         Text {
             id: nameLabel
             text: root.name
             color: "gray"
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize() * 6 / 7
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize * 6 / 7
         }
         Text {
             id: valueLabel
-            width: 0.4 * GuiConfig.widthOfPageGridColumn()
+            width: 0.4 * GuiConfig.style.widthOfPageGridColumn
             text: root.value
             wrapMode: Text.WrapAnywhere
             maximumLineCount: 2
             elide: Text.ElideRight
-            color: GuiConfig.textColorOfEnabledItem2()
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize()
+            color: GuiConfig.style.textColorOfEnabledItem2
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize
         }
     }
     Text { id: nameMeasure; visible: false; text: root.name; font: nameLabel.font }

@@ -20,30 +20,30 @@ Popup {
         }
         for (var j = 0; j < rows.count; ++j) {
             if (nameWidth > 0)
-                rows.itemAt(j).setNameWidth(nameWidth + GuiConfig.itemTextSize() + GuiConfig.itemSpacing())
+                rows.itemAt(j).setNameWidth(nameWidth + GuiConfig.style.itemTextSize + GuiConfig.style.itemSpacing)
             if (valueWidth > 0)
-                rows.itemAt(j).setValueWidth(Math.min(valueWidth + GuiConfig.itemTextSize(),
-                                                      0.4 * GuiConfig.widthOfPageGridColumn()))
+                rows.itemAt(j).setValueWidth(Math.min(valueWidth + GuiConfig.style.itemTextSize,
+                                                      0.4 * GuiConfig.style.widthOfPageGridColumn))
         }
         width = Math.max(rows.count > 0 ? rows.itemAt(0).getWidth() : 0, passwordButton.implicitWidth,
-                         logoutButton.implicitWidth) + 2 * GuiConfig.spacingOfPageBlock() + GuiConfig.marginsSizeOfPageBlock()
+                         logoutButton.implicitWidth) + 2 * GuiConfig.style.spacingOfPageBlock + GuiConfig.style.marginsSizeOfPageBlock
     }
 
     modal: true
-    padding: GuiConfig.marginsSizeOfPageBlock() / 2
+    padding: GuiConfig.style.marginsSizeOfPageBlock / 2
     background: Rectangle {
-        color: GuiConfig.backgroundColorOfPageBlock()
-        border.color: GuiConfig.textColorOfBlockHeader()
+        color: GuiConfig.style.backgroundColorOfPageBlock
+        border.color: GuiConfig.style.textColorOfBlockHeader
         border.width: 1
-        radius: GuiConfig.itemRadius()
+        radius: GuiConfig.style.itemRadius
     }
     contentItem: ColumnLayout {
-        spacing: GuiConfig.itemSpacing()
+        spacing: GuiConfig.style.itemSpacing
         Column {
             id: dataColumn
-            Layout.bottomMargin: GuiConfig.itemSpacing()
-            Layout.leftMargin: GuiConfig.itemSpacing()
-            spacing: 2.4 * GuiConfig.itemSpacing()
+            Layout.bottomMargin: GuiConfig.style.itemSpacing
+            Layout.leftMargin: GuiConfig.style.itemSpacing
+            spacing: 2.4 * GuiConfig.style.itemSpacing
             Repeater {
                 id: rows
                 model: [
@@ -66,7 +66,7 @@ Popup {
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 1
-            color: GuiConfig.backgroundColorOfDisabledItem()
+            color: GuiConfig.style.backgroundColorOfDisabledItem
         }
         HeaderMenuButton {
             id: passwordButton

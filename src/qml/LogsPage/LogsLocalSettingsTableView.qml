@@ -64,7 +64,7 @@ AdminTablePage {
     table.itemDelegate: ModelItemDelegate {
         convertedText: role === (page.clients ? 7 : 6) && typeof styleData.value === "string"
                        ? qsTranslate("LogsLogic", styleData.value) : TableViewLogic.cellText(styleData.value)
-        textAlias.color: GuiConfig.textColorOfEnabledItem2()
+        textAlias.color: GuiConfig.style.textColorOfEnabledItem2
     }
     Connections {
         target: page.table

@@ -65,8 +65,8 @@ CustomStackView {
                 CustomVerticalTabView {
                     id: tabView
                     visible: showAllTabsData && !closedByUser
-                             && row.width > width + column.naturalWidth + GuiConfig.marginsSizeOfPageBlock()
-                    Layout.topMargin: GuiConfig.spacingOfPageBlock()
+                             && row.width > width + column.naturalWidth + GuiConfig.style.marginsSizeOfPageBlock
+                    Layout.topMargin: GuiConfig.style.spacingOfPageBlock
                 }
                 CustomScrollView {
                     id: scroll
@@ -74,16 +74,16 @@ CustomStackView {
                     anchors.margins: 0
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    Layout.margins: GuiConfig.spacingOfPageBlock()
+                    Layout.margins: GuiConfig.style.spacingOfPageBlock
                     ColumnLayout {
                         id: column
-                        readonly property real minWidth: GuiConfig.prefMainWindowWidth() - GuiConfig.menuWidth()
+                        readonly property real minWidth: GuiConfig.prefMainWindowWidth() - GuiConfig.style.menuWidth
                         readonly property real naturalWidth: Math.max(minWidth, row.width - tabView.Layout.preferredWidth)
-                                                             - 4 * GuiConfig.spacingOfPageBlock()
-                        x: GuiConfig.spacingOfPageBlock()
-                        y: GuiConfig.spacingOfPageBlock()
-                        width: Math.min(naturalWidth, scroll.viewport.width - 4 * GuiConfig.spacingOfPageBlock())
-                        spacing: 2 * GuiConfig.itemSpacing()
+                                                             - 4 * GuiConfig.style.spacingOfPageBlock
+                        x: GuiConfig.style.spacingOfPageBlock
+                        y: GuiConfig.style.spacingOfPageBlock
+                        width: Math.min(naturalWidth, scroll.viewport.width - 4 * GuiConfig.style.spacingOfPageBlock)
+                        spacing: 2 * GuiConfig.style.itemSpacing
                         Repeater {
                             id: groupRepeater
                             model: page.groups

@@ -103,17 +103,17 @@ AdminPropertyPage {
         id: chart
         visible: page.analysisShown
         Layout.fillWidth: true
-        Layout.preferredHeight: 14 * GuiConfig.itemHeight()
+        Layout.preferredHeight: 14 * GuiConfig.style.itemHeight
         title: qsTr("Analysis") + " — " + qsTr("Total capacity") + ": " + page.total + " " + qsTr("Mb")
         antialiasing: true
         legend.alignment: Qt.AlignRight
-        legend.labelColor: GuiConfig.textColorOfEnabledItem2()
-        legend.font.family: GuiConfig.itemTextFont()
-        legend.font.pixelSize: GuiConfig.itemTextSize()
-        backgroundColor: GuiConfig.backgroundColorOfPageBlock()
-        titleColor: GuiConfig.textColorOfEnabledItem2()
-        titleFont.family: GuiConfig.itemTextFont()
-        titleFont.pixelSize: GuiConfig.itemTextSize()
+        legend.labelColor: GuiConfig.style.textColorOfEnabledItem2
+        legend.font.family: GuiConfig.style.itemTextFont
+        legend.font.pixelSize: GuiConfig.style.itemTextSize
+        backgroundColor: GuiConfig.style.backgroundColorOfPageBlock
+        titleColor: GuiConfig.style.textColorOfEnabledItem2
+        titleFont.family: GuiConfig.style.itemTextFont
+        titleFont.pixelSize: GuiConfig.style.itemTextSize
         PieSeries {
             id: pie
             size: 0.8

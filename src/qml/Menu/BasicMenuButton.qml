@@ -5,21 +5,21 @@ Rectangle {
     id: root
     property bool isCurrent: false
     property bool isMinimal: false
-    property color primaryColor: GuiConfig.menuButtonSelectedColor()
-    property color pressedColor: GuiConfig.menuButtonUnderMouseColor()
-    property color hoveredColor: GuiConfig.menuButtonUnderMouseColor()
+    property color primaryColor: GuiConfig.style.menuButtonSelectedColor
+    property color pressedColor: GuiConfig.style.menuButtonUnderMouseColor
+    property color hoveredColor: GuiConfig.style.menuButtonUnderMouseColor
     readonly property bool hovered: mouse.containsMouse
     signal clicked()
 
-    height: GuiConfig.menuButtonHeight()
+    height: GuiConfig.style.menuButtonHeight
     clip: true
     color: mouse.pressed ? pressedColor : mouse.containsMouse ? hoveredColor
-         : isCurrent ? primaryColor : GuiConfig.menuButtonDefaultColor()
+         : isCurrent ? primaryColor : GuiConfig.style.menuButtonDefaultColor
 
     Rectangle {
         id: ripple
         visible: rippleAnimation.running
-        color: GuiConfig.menuButtonPressColor()
+        color: GuiConfig.style.menuButtonPressColor
         x: cx - width / 2
         y: cy - height / 2
         radius: width / 2

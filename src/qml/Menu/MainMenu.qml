@@ -5,7 +5,7 @@ import customItems 1.0
 Rectangle {
     id: root
     property bool isMinimal: false
-    property int wideMenuWidth: GuiConfig.menuWidth()
+    property int wideMenuWidth: GuiConfig.style.menuWidth
     property int columnNotifierMargin: 6
     // Below this window width the menu shows its icons only, whatever the stored choice, so that
     // the page keeps most of a small window.
@@ -40,7 +40,7 @@ Rectangle {
     // The theme fixes the width: long labels elide and status lines wrap, so neither a language
     // nor the counters arriving later can widen the menu over the page.
     function updateWidth() {
-        wideMenuWidth = GuiConfig.menuWidth()
+        wideMenuWidth = GuiConfig.style.menuWidth
         oldMenu.setWidth(wideMenuWidth)
         menuListView.setWidth(wideMenuWidth)
     }
@@ -66,14 +66,14 @@ Rectangle {
 
     onNarrowWindowChanged: showMinimal(narrowWindow || GuiConfig.hideMainMenu())
 
-    width: isMinimal ? GuiConfig.menuSmallWidth() : wideMenuWidth
-    color: GuiConfig.menuBackgroundColor()
+    width: isMinimal ? GuiConfig.style.menuSmallWidth : wideMenuWidth
+    color: GuiConfig.style.menuBackgroundColor
     clip: true
 
     Item {
         id: logoRow
         width: parent.width
-        height: GuiConfig.headerHeight()
+        height: GuiConfig.style.headerHeight
         Image {
             x: 5
             anchors.verticalCenter: parent.verticalCenter
@@ -81,7 +81,7 @@ Rectangle {
             width: parent.width - 10
             fillMode: Image.PreserveAspectFit
             horizontalAlignment: Image.AlignLeft
-            source: root.isMinimal ? GuiConfig.headerSmallImagePath() : GuiConfig.headerImagePath()
+            source: root.isMinimal ? GuiConfig.style.headerSmallImagePath : GuiConfig.style.headerImagePath
         }
         MouseArea {
             anchors.fill: parent
@@ -93,15 +93,15 @@ Rectangle {
         id: collapseButton
         anchors.top: logoRow.bottom
         width: parent.width
-        height: GuiConfig.menuButtonHeight()
-        color: collapseArea.containsMouse ? GuiConfig.menuButtonUnderMouseColor() : "transparent"
+        height: GuiConfig.style.menuButtonHeight
+        color: collapseArea.containsMouse ? GuiConfig.style.menuButtonUnderMouseColor : "transparent"
         CustomImage {
-            x: (GuiConfig.menuSmallWidth() - width) / 2
+            x: (GuiConfig.style.menuSmallWidth - width) / 2
             anchors.verticalCenter: parent.verticalCenter
             height: 0.6 * parent.height
             width: height
             source: root.isMinimal ? imageSource.hamburgerOpenSource : imageSource.hamburgerCloseSource
-            color: GuiConfig.textColorOfEnabledItem1()
+            color: GuiConfig.style.textColorOfEnabledItem1
         }
         MouseArea {
             id: collapseArea
@@ -113,7 +113,7 @@ Rectangle {
     Item {
         id: menuArea
         anchors.top: collapseButton.bottom
-        width: root.wideMenuWidth + GuiConfig.itemHeight()
+        width: root.wideMenuWidth + GuiConfig.style.itemHeight
         height: root.height - statusPanel.height - 4 * root.columnNotifierMargin - logoRow.height - collapseButton.height
         MenuListView {
             id: menuListView

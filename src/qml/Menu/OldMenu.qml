@@ -49,7 +49,7 @@ Column {
             onClicked: root.buttonClicked(sectionIndex)
         }
     }
-    Item { width: 1; height: GuiConfig.menuButtonHeight() / 2 }
+    Item { width: 1; height: GuiConfig.style.menuButtonHeight / 2 }
     Connections {
         target: GuiConfig
         ignoreUnknownSignals: true

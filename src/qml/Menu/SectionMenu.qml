@@ -41,8 +41,8 @@ Column {
     function showPopup() {
         var p = sectionButton.mapToItem(null, 0, 0)
         var winHeight = sectionButton.Window.height
-        popup.x = 1.1 * GuiConfig.menuButtonHeight()
-        popup.y = (winHeight - p.y > popup.height) ? 0 : 1.1 * GuiConfig.menuButtonHeight() - popup.height
+        popup.x = 1.1 * GuiConfig.style.menuButtonHeight
+        popup.y = (winHeight - p.y > popup.height) ? 0 : 1.1 * GuiConfig.style.menuButtonHeight - popup.height
         popup.open()
     }
     function hidePopup() { popup.close() }
@@ -80,7 +80,7 @@ Column {
     Item {
         id: subArea
         width: root.buttonWidth
-        height: root.expanded && !root.isMinimal ? entriesModel.count * GuiConfig.menuButtonHeight() : 0
+        height: root.expanded && !root.isMinimal ? entriesModel.count * GuiConfig.style.menuButtonHeight : 0
         clip: true
         Behavior on height { NumberAnimation { duration: 200 } }
         Column {

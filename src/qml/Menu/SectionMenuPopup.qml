@@ -11,19 +11,19 @@ Popup {
     signal entryClicked(int subIndex, int externalIndex)
 
     readonly property bool hovered: inside || hoverArea.containsMouse
-    width: Math.max(5 * GuiConfig.itemHeight(), titleText.implicitWidth + GuiConfig.itemHeight(), widest + GuiConfig.itemHeight())
-    height: ((entriesModel ? entriesModel.count : 0) + 1) * GuiConfig.itemHeightWithSpacings()
+    width: Math.max(5 * GuiConfig.style.itemHeight, titleText.implicitWidth + GuiConfig.style.itemHeight, widest + GuiConfig.style.itemHeight)
+    height: ((entriesModel ? entriesModel.count : 0) + 1) * GuiConfig.style.itemHeightWithSpacings
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     property real widest: 0
 
     background: Rectangle {
-        color: GuiConfig.menuBackgroundColor()
-        border.color: GuiConfig.menuButtonUnderMouseColor()
+        color: GuiConfig.style.menuBackgroundColor
+        border.color: GuiConfig.style.menuButtonUnderMouseColor
         MouseArea {
             id: hoverArea
             anchors.fill: parent
-            anchors.margins: -GuiConfig.itemSpacing()
+            anchors.margins: -GuiConfig.style.itemSpacing
             hoverEnabled: true
             acceptedButtons: Qt.NoButton
         }
@@ -31,33 +31,33 @@ Popup {
     contentItem: Column {
         Text {
             id: titleText
-            height: GuiConfig.itemHeightWithSpacings()
-            leftPadding: GuiConfig.itemSpacing()
+            height: GuiConfig.style.itemHeightWithSpacings
+            leftPadding: GuiConfig.style.itemSpacing
             verticalAlignment: Text.AlignVCenter
             text: qsTranslate("ShellLogic", root.title)
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.menuButtonTextSize()
-            color: GuiConfig.textColorOfMenuButton()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.menuButtonTextSize
+            color: GuiConfig.style.textColorOfMenuButton
         }
-        Rectangle { width: root.width; height: 1; color: GuiConfig.menuButtonUnderMouseColor() }
+        Rectangle { width: root.width; height: 1; color: GuiConfig.style.menuButtonUnderMouseColor }
         Repeater {
             model: root.entriesModel
             BasicMenuButton {
                 width: root.width
-                height: GuiConfig.itemHeightWithSpacings() - 1 / Math.max(1, root.entriesModel.count)
+                height: GuiConfig.style.itemHeightWithSpacings - 1 / Math.max(1, root.entriesModel.count)
                 isCurrent: index === root.currentSubIndex
-                color: hovered || isCurrent ? GuiConfig.menuButtonUnderMouseColor() : "transparent"
+                color: hovered || isCurrent ? GuiConfig.style.menuButtonUnderMouseColor : "transparent"
                 onHoveredChanged: root.inside = hovered
                 onClicked: root.entryClicked(index, externalModelIndex)
                 Text {
                     id: entryText
                     anchors.left: parent.left
-                    anchors.leftMargin: GuiConfig.itemSpacing()
+                    anchors.leftMargin: GuiConfig.style.itemSpacing
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTranslate("ShellLogic", subName)
-                    font.family: GuiConfig.itemTextFont()
-                    font.pixelSize: GuiConfig.menuButtonTextSize()
-                    color: GuiConfig.textColorOfMenuButton()
+                    font.family: GuiConfig.style.itemTextFont
+                    font.pixelSize: GuiConfig.style.menuButtonTextSize
+                    color: GuiConfig.style.textColorOfMenuButton
                     Component.onCompleted: root.widest = Math.max(root.widest, implicitWidth)
                 }
             }

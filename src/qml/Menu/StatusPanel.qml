@@ -50,7 +50,7 @@ Column {
         return w
     }
 
-    spacing: GuiConfig.itemSpacing()
+    spacing: GuiConfig.style.itemSpacing
 
     Status {
         id: sessionLine
@@ -59,7 +59,7 @@ Column {
         icon: imageSource.serviceUsernameSource
         CustomToolTip {
             visible: sessionLine.hovered
-            x: root.isMinimal ? 1.1 * GuiConfig.itemHeight() : sessionLine.getWidth() + 0.1 * GuiConfig.itemHeight()
+            x: root.isMinimal ? 1.1 * GuiConfig.style.itemHeight : sessionLine.getWidth() + 0.1 * GuiConfig.style.itemHeight
             text: Authorizer.getUsernameWithDomain() + "@" + Authorizer.getDataBaseName() + ":" + Authorizer.getHostname()
         }
     }
@@ -69,7 +69,7 @@ Column {
         visible: root.isServiceMode
         text: root.isMinimal ? "" : qsTr("Service mode")
         icon: imageSource.serviceModeSource
-        background: root.isMinimal ? "transparent" : GuiConfig.menuWarningColor()
+        background: root.isMinimal ? "transparent" : GuiConfig.style.menuWarningColor
         onVisibleChanged: root.someSignalVisibilityChanged()
         onClicked: if (typeof window !== "undefined") window.showServiceModeInfo()
     }
@@ -83,7 +83,7 @@ Column {
             visible: line.shown
             text: root.isMinimal ? "" : fullText
             icon: line.icon
-            background: root.isMinimal ? "transparent" : GuiConfig.menuButtonUnderMouseColor()
+            background: root.isMinimal ? "transparent" : GuiConfig.style.menuButtonUnderMouseColor
             onVisibleChanged: root.someSignalVisibilityChanged()
             onClicked: root.needLoad(index, fullText)
         }

@@ -7,25 +7,25 @@ BasicMenuButton {
     property string text: ""
     function setCurrent(current) { isCurrent = current }
     function getCurrent() { return isCurrent }
-    function getWidth() { return GuiConfig.itemHeight() + measure.implicitWidth + 2 * GuiConfig.itemSpacing() }
+    function getWidth() { return GuiConfig.style.itemHeight + measure.implicitWidth + 2 * GuiConfig.style.itemSpacing }
 
     Text {
         id: label
         anchors.left: parent.left
-        anchors.leftMargin: GuiConfig.itemHeight()
+        anchors.leftMargin: GuiConfig.style.itemHeight
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         text: root.isMinimal ? "" : qsTranslate("ShellLogic", root.text)
         elide: Text.ElideRight
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.menuButtonTextSize()
-        color: GuiConfig.textColorOfMenuButton()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.menuButtonTextSize
+        color: GuiConfig.style.textColorOfMenuButton
     }
     Text { id: measure; visible: false; text: qsTranslate("ShellLogic", root.text); font: label.font }
     // The menu's width is fixed: a label cut short shows itself whole on hover.
     CustomToolTip {
         visible: root.hovered && label.truncated
-        x: root.width - GuiConfig.itemSpacing()
+        x: root.width - GuiConfig.style.itemSpacing
         y: (root.height - height) / 2
         text: measure.text
     }

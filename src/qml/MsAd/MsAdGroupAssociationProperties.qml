@@ -85,38 +85,38 @@ AdminPropertyPage {
         visible: page.pending.length > 0
         text: qsTr("List of associations")
         horizontalAlignment: Text.AlignHCenter
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
-        color: GuiConfig.textColorOfBlockHeader()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
+        color: GuiConfig.style.textColorOfBlockHeader
     }
     ListView {
         id: pendingList
         Layout.fillWidth: true
-        Layout.preferredHeight: Math.min(count, 5) * GuiConfig.itemHeightWithSpacings()
+        Layout.preferredHeight: Math.min(count, 5) * GuiConfig.style.itemHeightWithSpacings
         visible: count > 0
         clip: true
         model: page.pending
         delegate: RowLayout {
             width: pendingList.width
-            height: GuiConfig.itemHeightWithSpacings()
-            spacing: GuiConfig.itemSpacing()
+            height: GuiConfig.style.itemHeightWithSpacings
+            spacing: GuiConfig.style.itemSpacing
             Text {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 text: qsTr("Group name") + ": " + modelData.group
                 elide: Text.ElideRight
-                font.family: GuiConfig.itemTextFont()
-                font.pixelSize: GuiConfig.itemTextSize()
-                color: GuiConfig.textColorOfEnabledItem2()
+                font.family: GuiConfig.style.itemTextFont
+                font.pixelSize: GuiConfig.style.itemTextSize
+                color: GuiConfig.style.textColorOfEnabledItem2
             }
             Text {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 text: qsTr("Kestrova role") + ": " + qsTranslate("Users", modelData.role)
                 elide: Text.ElideRight
-                font.family: GuiConfig.itemTextFont()
-                font.pixelSize: GuiConfig.itemTextSize()
-                color: GuiConfig.textColorOfEnabledItem2()
+                font.family: GuiConfig.style.itemTextFont
+                font.pixelSize: GuiConfig.style.itemTextSize
+                color: GuiConfig.style.textColorOfEnabledItem2
             }
             CustomIconedButton {
                 state: "DeleteButton"

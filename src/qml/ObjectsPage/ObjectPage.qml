@@ -15,7 +15,7 @@ CustomStackView {
             pageName: "Objects"
             readonly property alias treeView: treeView
             readonly property alias tables: tables
-            readonly property real minimumWidth: 4 * GuiConfig.itemHeight()
+            readonly property real minimumWidth: 4 * GuiConfig.style.itemHeight
 
             PageSources { id: pageSources }
 
@@ -27,12 +27,12 @@ CustomStackView {
                     SplitView.minimumWidth: objects.minimumWidth
                     // Wide enough for a group's name; a quarter of the page at most.
                     SplitView.preferredWidth: Math.max(objects.minimumWidth,
-                                                       Math.min(root.width / 4, 10 * GuiConfig.itemHeight()))
-                    color: GuiConfig.backgroundColorOfPageBlock()
+                                                       Math.min(root.width / 4, 10 * GuiConfig.style.itemHeight))
+                    color: GuiConfig.style.backgroundColorOfPageBlock
                     ObjectTreeView {
                         id: treeView
                         anchors.fill: parent
-                        anchors.margins: GuiConfig.itemSpacing()
+                        anchors.margins: GuiConfig.style.itemSpacing
                         pageSources: pageSources
                         onSelected: tables.set([type, id, name])
                         onDoubleSelected: {

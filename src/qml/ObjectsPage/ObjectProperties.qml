@@ -125,7 +125,7 @@ AdminPropertyPage {
     // The two buttons go one under the other where their labels do not fit side by side.
     Flow {
         Layout.fillWidth: true
-        spacing: GuiConfig.itemSpacing()
+        spacing: GuiConfig.style.itemSpacing
         CustomIconedButtonWithLabel {
             id: bandwidthButton
             state: "BandwidthButton"
@@ -143,11 +143,11 @@ AdminPropertyPage {
     CustomGroupLabel {
         text: qsTr("Tune")
         Layout.fillWidth: true
-        Layout.preferredHeight: GuiConfig.itemHeight()
-        Layout.topMargin: GuiConfig.itemSpacing()
+        Layout.preferredHeight: GuiConfig.style.itemHeight
+        Layout.topMargin: GuiConfig.style.itemSpacing
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        color: enabled ? GuiConfig.textColorOfBlockHeader() : ThemeLogic.disabledText(GuiConfig.textColorOfBlockHeader())
+        color: enabled ? GuiConfig.style.textColorOfBlockHeader : ThemeLogic.disabledText(GuiConfig.style.textColorOfBlockHeader)
     }
     CustomComboBoxWithLabel {
         id: groupField
@@ -157,7 +157,7 @@ AdminPropertyPage {
     CustomTextAreaWithLabel {
         id: descriptionField
         Layout.fillWidth: true
-        Layout.preferredHeight: 3 * GuiConfig.itemHeight()
+        Layout.preferredHeight: 3 * GuiConfig.style.itemHeight
         label: qsTr("Description")
     }
     CustomComboBoxWithLabel {

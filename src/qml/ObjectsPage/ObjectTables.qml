@@ -82,7 +82,7 @@ CustomPageInStackView {
         anchors.right: parent.right
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
-        anchors.topMargin: GuiConfig.itemSpacing()
+        anchors.topMargin: GuiConfig.style.itemSpacing
         source: bar.currentIndex >= 0 ? pageSources[root.tabPages[bar.currentIndex][1]] : ""
         onLoaded: {
             if (root.tabPages[bar.currentIndex][1] === "strategyRulesTableView"

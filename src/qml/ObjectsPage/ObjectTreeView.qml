@@ -147,11 +147,11 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        spacing: GuiConfig.itemSpacing()
+        spacing: GuiConfig.style.itemSpacing
         CustomTextField {
             id: search
             Layout.fillWidth: true
-            Layout.minimumWidth: 2 * GuiConfig.itemHeight()
+            Layout.minimumWidth: 2 * GuiConfig.style.itemHeight
             placeholderText: qsTr("Search")
             onTextChanged: searchTimer.restart()
         }
@@ -186,7 +186,7 @@ Item {
         anchors.right: parent.right
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
-        anchors.topMargin: GuiConfig.itemSpacing()
+        anchors.topMargin: GuiConfig.style.itemSpacing
         model: null
         headerVisible: false
         onClicked: root.selectItem(index)
@@ -234,15 +234,15 @@ Item {
             parentTree: tree
             readonly property int nodeType: styleData.value ? styleData.value.type : -1
             backgroundColor: nodeType === 2 ? (styleData.value.status === 1 ? "#009B82" : "#BF3B24") : "transparent"
-            textColor: nodeType === 1 ? GuiConfig.textColorOfEnabledItem3()
-                                      : nodeType === 2 ? GuiConfig.textColorOfEnabledItem1() : GuiConfig.textColorOfEnabledItem4()
+            textColor: nodeType === 1 ? GuiConfig.style.textColorOfEnabledItem3
+                                      : nodeType === 2 ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.textColorOfEnabledItem4
             tooltipVisible: nodeType === 2 && mouseAreaContainsMouse
             tooltipText: nodeType === 2 ? qsTr("HWID: ") + TreeModel.getText(styleData.index, 1) : ""
             mouseAreaVisible: text !== ""
         }
 
-        C1.TableViewColumn { role: "col0"; title: qsTr("Object"); width: 10 * GuiConfig.itemHeight() }
+        C1.TableViewColumn { role: "col0"; title: qsTr("Object"); width: 10 * GuiConfig.style.itemHeight }
         C1.TableViewColumn { role: "col1"; title: qsTr("HWID"); visible: false }
-        C1.TableViewColumn { role: "col2"; title: qsTr("Description"); width: 8 * GuiConfig.itemHeight() }
+        C1.TableViewColumn { role: "col2"; title: qsTr("Description"); width: 8 * GuiConfig.style.itemHeight }
     }
 }

@@ -31,9 +31,9 @@ CustomPageInStackView {
     }
     function colours(kind, role, value) {
         switch (page.statusKinds[String(value)]) {
-        case "success": return kind === 0 ? GuiConfig.borderColorOfSuccessStatus() : GuiConfig.colorOfSuccessStatus()
-        case "error": return kind === 0 ? GuiConfig.borderColorOfErrorStatus() : GuiConfig.colorOfErrorStatus()
-        case "warning": return kind === 0 ? GuiConfig.borderColorOfWarningStatus() : GuiConfig.colorOfWarningStatus()
+        case "success": return kind === 0 ? GuiConfig.style.borderColorOfSuccessStatus : GuiConfig.style.colorOfSuccessStatus
+        case "error": return kind === 0 ? GuiConfig.style.borderColorOfErrorStatus : GuiConfig.style.colorOfErrorStatus
+        case "warning": return kind === 0 ? GuiConfig.style.borderColorOfWarningStatus : GuiConfig.style.colorOfWarningStatus
         }
         return "transparent"
     }
@@ -49,7 +49,7 @@ CustomPageInStackView {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.itemSpacing()
+        anchors.margins: GuiConfig.style.itemSpacing
         modelApi: typeof Model !== "undefined" ? Model : null
         orderBy: ""
         limit: -1
@@ -61,16 +61,16 @@ CustomPageInStackView {
             convertedText: page.namedColumns.indexOf(role) !== -1 ? CatalogueNames.shownName(styleData.value)
                                                                   : TableViewLogic.cellText(styleData.value)
             conditionFunction: isStatus ? page.colours : null
-            textAlias.color: isStatus ? GuiConfig.textColorStatus() : GuiConfig.textColorOfEnabledItem2()
+            textAlias.color: isStatus ? GuiConfig.style.textColorStatus : GuiConfig.style.textColorOfEnabledItem2
         }
     }
     Text {
         anchors.centerIn: view
         visible: view.modelIsLoaded && view.rowCount === 0
         text: qsTr("The queue is empty")
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
-        color: GuiConfig.textColorOfEnabledItem2()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
+        color: GuiConfig.style.textColorOfEnabledItem2
     }
     Component.onCompleted: {
         if (pickQuery === "" || typeof ResourceContainer === "undefined")

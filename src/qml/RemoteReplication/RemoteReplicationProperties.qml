@@ -16,7 +16,7 @@ import "../CatalogueNames.js" as Names
 // often and how many replicas are kept. A failed Apply keeps the page and everything typed in it.
 PropertyPage {
     id: root
-    formWidth: 2 * GuiConfig.widthOfPageGridColumn() + GuiConfig.spacingOfPageBlock()
+    formWidth: 2 * GuiConfig.style.widthOfPageGridColumn + GuiConfig.style.spacingOfPageBlock
     applyEnabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdateRemoteReplics : KSDb.AddRemoteReplics)
     onApplyClicked: root.save()
     pageName: "Remote replication properties"
@@ -363,7 +363,7 @@ PropertyPage {
                     onSelected: root.sourceChosen(true)
                 }
                 RowLayout {
-                    spacing: GuiConfig.itemSpacing()
+                    spacing: GuiConfig.style.itemSpacing
                     Layout.fillWidth: true
                     function getLabelLength() { return moduleBox.getLabelLength() }
                     function setLabelWidth(width) { moduleBox.setLabelWidth(width) }
@@ -372,12 +372,12 @@ PropertyPage {
                         id: moduleBox
                         label: qsTr("Resource type")
                         Layout.fillWidth: true
-                        Layout.preferredWidth: GuiConfig.itemHeight()
+                        Layout.preferredWidth: GuiConfig.style.itemHeight
                         onSelected: root.moduleChosen()
                     }
                     ThreeDotButton {
                         enabled: moduleSettings.listModel.count > 0
-                        Layout.preferredWidth: GuiConfig.itemHeight() / 2
+                        Layout.preferredWidth: GuiConfig.style.itemHeight / 2
                         onClicked: moduleSettings.open()
                     }
                 }
@@ -410,7 +410,7 @@ PropertyPage {
                     onPick: root.openSelector(1)
                 }
                 RowLayout {
-                    spacing: GuiConfig.itemSpacing()
+                    spacing: GuiConfig.style.itemSpacing
                     Layout.fillWidth: true
                     function getLabelLength() { return restoreField.getLabelLength() }
                     function setLabelWidth(width) { restoreField.setLabelWidth(width) }
@@ -420,11 +420,11 @@ PropertyPage {
                         label: qsTr("Restore parameters of module:")
                         isReadOnly: true
                         Layout.fillWidth: true
-                        Layout.preferredWidth: GuiConfig.itemHeight()
+                        Layout.preferredWidth: GuiConfig.style.itemHeight
                     }
                     ThreeDotButton {
                         enabled: root.editorState !== "edit" && restoreSettings.listModel.count > 0
-                        Layout.preferredWidth: GuiConfig.itemHeight() / 2
+                        Layout.preferredWidth: GuiConfig.style.itemHeight / 2
                         onClicked: restoreSettings.open()
                     }
                 }
@@ -436,7 +436,7 @@ PropertyPage {
             CustomColumnLayout {
                 headerText: qsTr("Parameters")
                 RowLayout {
-                    spacing: GuiConfig.itemSpacing()
+                    spacing: GuiConfig.style.itemSpacing
                     Layout.fillWidth: true
                     function getLabelLength() { return periodCount.getLabelLength() }
                     function setLabelWidth(width) { periodCount.setLabelWidth(width) }

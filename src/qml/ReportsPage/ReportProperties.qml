@@ -156,7 +156,7 @@ AdminPropertyPage {
         id: descriptionField
         label: qsTr("Description")
         Layout.fillWidth: true
-        Layout.preferredHeight: 3 * GuiConfig.itemHeight()
+        Layout.preferredHeight: 3 * GuiConfig.style.itemHeight
         customTextArea.placeholder: qsTr("Enter description")
     }
     CronView {
@@ -214,7 +214,7 @@ AdminPropertyPage {
     TapeDeviceTable {
         id: objectsTable
         Layout.fillWidth: true
-        Layout.preferredHeight: 6 * GuiConfig.tableViewRowHeight()
+        Layout.preferredHeight: 6 * GuiConfig.style.tableViewRowHeight
         name: "ReportObjectsTableView"
         keys: ["id", "host", "hwid", "group", "description"]
         titles: [qsTr("Client ID"), qsTr("Host name"), qsTr("HWID"), qsTr("Group name"), qsTr("Description")]

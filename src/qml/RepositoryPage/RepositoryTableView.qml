@@ -195,11 +195,11 @@ CustomPageInStackView {
             return "transparent"
         var v = String(value)
         if (v === "Verified" || v === "Trusted")
-            return which ? GuiConfig.colorOfSuccessStatus() : GuiConfig.borderColorOfSuccessStatus()
+            return which ? GuiConfig.style.colorOfSuccessStatus : GuiConfig.style.borderColorOfSuccessStatus
         if (v === "Mistrusted" || v === "Verification failed")
-            return which ? GuiConfig.colorOfErrorStatus() : GuiConfig.borderColorOfErrorStatus()
+            return which ? GuiConfig.style.colorOfErrorStatus : GuiConfig.style.borderColorOfErrorStatus
         if (v === "Unreliable" || v === "Broken chain")
-            return which ? GuiConfig.colorOfWarningStatus() : GuiConfig.borderColorOfWarningStatus()
+            return which ? GuiConfig.style.colorOfWarningStatus : GuiConfig.style.borderColorOfWarningStatus
         return "transparent"
     }
 
@@ -249,8 +249,8 @@ CustomPageInStackView {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: GuiConfig.spacingOfPageBlock()
-        spacing: GuiConfig.itemSpacing()
+        anchors.margins: GuiConfig.style.spacingOfPageBlock
+        spacing: GuiConfig.style.itemSpacing
 
         TapeTableHeader {
             Layout.fillWidth: true

@@ -125,12 +125,12 @@ AdminPropertyPage {
         property alias checked: sw.checked
         default property alias content: holder.data
         Layout.fillWidth: true
-        spacing: GuiConfig.itemSpacing()
+        spacing: GuiConfig.style.itemSpacing
         // The switch keeps one width in every row so the fields line up after it.
         CustomSwitchWithLabel {
             id: sw
             Layout.fillWidth: false
-            Layout.preferredWidth: Math.max(implicitWidth, 8 * GuiConfig.itemHeight())
+            Layout.preferredWidth: Math.max(implicitWidth, 8 * GuiConfig.style.itemHeight)
         }
         RowLayout { id: holder; Layout.fillWidth: true; enabled: sw.checked }
     }
@@ -141,8 +141,8 @@ AdminPropertyPage {
                                   dom: { on: domOn.checked, value: domSpin.value }, mon: { on: monOn.checked, index: Math.max(monBox.getCurrentIndex(), 0) },
                                   dow: { on: dowOn.checked, index: Math.max(dowBox.getCurrentIndex(), 0) } })
         font.family: "DejaVu Sans Mono"
-        font.pixelSize: GuiConfig.itemTextSize()
-        color: GuiConfig.textColorOfEnabledItem2()
+        font.pixelSize: GuiConfig.style.itemTextSize
+        color: GuiConfig.style.textColorOfEnabledItem2
     }
     CronRow { id: minOn; label: qsTr("Minute: ")
         CustomSpinBoxWithLabel { id: minSpin; Layout.fillWidth: true; min: 0; max: 59; value: 0 } }
@@ -157,19 +157,19 @@ AdminPropertyPage {
         CustomComboBoxWithLabel { id: dowBox; Layout.fillWidth: true; labelWidth: 0 } }
     RowLayout {
         Layout.fillWidth: true
-        spacing: GuiConfig.itemSpacing()
+        spacing: GuiConfig.style.itemSpacing
         CustomItemLabel {
             // The row places it: no anchor or height of its own, which would make the row lay out again.
             anchors.left: undefined
-            height: GuiConfig.itemHeight()
-            Layout.preferredWidth: Math.max(textWidth + GuiConfig.itemSpacing(), 8 * GuiConfig.itemHeight())
-            Layout.preferredHeight: GuiConfig.itemHeight()
+            height: GuiConfig.style.itemHeight
+            Layout.preferredWidth: Math.max(textWidth + GuiConfig.style.itemSpacing, 8 * GuiConfig.style.itemHeight)
+            Layout.preferredHeight: GuiConfig.style.itemHeight
             text: qsTr("Duration:")
         }
         CustomSpinBoxWithLabel {
             id: durationSpin
             Layout.fillWidth: true
-            Layout.minimumWidth: 4 * GuiConfig.itemHeight()
+            Layout.minimumWidth: 4 * GuiConfig.style.itemHeight
             min: 1
             max: 100000
             value: 3
@@ -177,7 +177,7 @@ AdminPropertyPage {
         }
         CustomComboBoxWithLabel {
             id: durationUnit
-            Layout.preferredWidth: 4 * GuiConfig.itemHeight()
+            Layout.preferredWidth: 4 * GuiConfig.style.itemHeight
             labelWidth: 0
             onSelected: root.durationKnown = true
         }
@@ -214,13 +214,13 @@ AdminPropertyPage {
         CustomTextFieldWithLabel {
             id: startField
             Layout.fillWidth: true
-            Layout.preferredWidth: GuiConfig.itemHeight()
+            Layout.preferredWidth: GuiConfig.style.itemHeight
             label: qsTr("Start period: ")
             isReadOnly: true
             text: Qt.formatDateTime(root.startDate, "dd.MM.yyyy hh:mm")
         }
         ThreeDotButton {
-            Layout.preferredWidth: GuiConfig.itemHeight() / 2
+            Layout.preferredWidth: GuiConfig.style.itemHeight / 2
             onClicked: { startCalendar.setDateTime(root.startDate); startCalendar.open() }
         }
     }
@@ -233,13 +233,13 @@ AdminPropertyPage {
         CustomTextFieldWithLabel {
             id: endField
             Layout.fillWidth: true
-            Layout.preferredWidth: GuiConfig.itemHeight()
+            Layout.preferredWidth: GuiConfig.style.itemHeight
             label: qsTr("End period: ")
             isReadOnly: true
             text: Qt.formatDateTime(root.endDate, "dd.MM.yyyy hh:mm")
         }
         ThreeDotButton {
-            Layout.preferredWidth: GuiConfig.itemHeight() / 2
+            Layout.preferredWidth: GuiConfig.style.itemHeight / 2
             onClicked: { endCalendar.setDateTime(root.endDate); endCalendar.open() }
         }
     }

@@ -120,7 +120,7 @@ CustomPageInStackView {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.itemSpacing()
+        anchors.margins: GuiConfig.style.itemSpacing
         modelApi: typeof Model !== "undefined" ? Model : null
         name: "RoutineMaintenancePlan"
         orderBy: "id"
@@ -139,8 +139,8 @@ CustomPageInStackView {
         itemDelegate: ModelItemDelegate {
             convertedText: root.cell(role, styleData.value)
             paintedValues: ({
-                "2:run": { background: GuiConfig.colorOfSuccessStatus(), border: GuiConfig.borderColorOfSuccessStatus() },
-                "2:wait": { background: GuiConfig.colorOfOFFStatus(), border: GuiConfig.borderColorOfOFFStatus() }
+                "2:run": { background: GuiConfig.style.colorOfSuccessStatus, border: GuiConfig.style.borderColorOfSuccessStatus },
+                "2:wait": { background: GuiConfig.style.colorOfOFFStatus, border: GuiConfig.style.borderColorOfOFFStatus }
             })
         }
         contextMenuList: [
@@ -159,8 +159,8 @@ CustomPageInStackView {
         anchors.centerIn: view
         visible: view.modelIsLoaded && view.rowCount === 0
         text: qsTr("No maintenance plans yet")
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
-        color: GuiConfig.textColorOfEnabledItem2()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
+        color: GuiConfig.style.textColorOfEnabledItem2
     }
 }

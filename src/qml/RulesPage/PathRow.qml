@@ -11,7 +11,7 @@ RowLayout {
     property alias field: pathField
     property bool buttonEnabled: true
     signal pick()
-    spacing: GuiConfig.itemSpacing()
+    spacing: GuiConfig.style.itemSpacing
     Layout.fillWidth: true
     function getLabelLength() { return pathField.getLabelLength() }
     function setLabelWidth(width) { pathField.setLabelWidth(width) }
@@ -20,11 +20,11 @@ RowLayout {
     CustomTextFieldWithLabel {
         id: pathField
         Layout.fillWidth: true
-        Layout.preferredWidth: GuiConfig.itemHeight()
+        Layout.preferredWidth: GuiConfig.style.itemHeight
     }
     ThreeDotButton {
         enabled: pathRow.buttonEnabled && pathRow.enabled
-        Layout.preferredWidth: GuiConfig.itemHeight() / 2
+        Layout.preferredWidth: GuiConfig.style.itemHeight / 2
         onClicked: pathRow.pick()
     }
 }

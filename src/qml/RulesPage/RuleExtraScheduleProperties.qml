@@ -7,7 +7,7 @@ import ".."
 // One extra launch time of a rule, in cron format.
 PropertyPage {
     id: root
-    formWidth: GuiConfig.widthOfPageGridColumn()
+    formWidth: GuiConfig.style.widthOfPageGridColumn
     applyEnabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdateRuleExtraSchedule
                                                                      : KSDb.AddRuleExtraSchedule)
     onApplyClicked: root.save()

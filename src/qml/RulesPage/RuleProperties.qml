@@ -15,7 +15,7 @@ import "../CatalogueNames.js" as Names
 // a client's request) or edits one rule; nothing reaches the catalogue before the save.
 PropertyPage {
     id: root
-    formWidth: 2 * GuiConfig.widthOfPageGridColumn() + GuiConfig.spacingOfPageBlock()
+    formWidth: 2 * GuiConfig.style.widthOfPageGridColumn + GuiConfig.style.spacingOfPageBlock
     applyEnabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdateRule : KSDb.AddRule)
     onApplyClicked: root.save()
     pageName: "Rule properties"
@@ -548,7 +548,7 @@ PropertyPage {
                     Layout.fillWidth: true
                 }
                 RowLayout {
-                    spacing: GuiConfig.itemSpacing()
+                    spacing: GuiConfig.style.itemSpacing
                     Layout.fillWidth: true
                     function getLabelLength() { return moduleBox.getLabelLength() }
                     function setLabelWidth(width) { moduleBox.setLabelWidth(width) }
@@ -559,13 +559,13 @@ PropertyPage {
                         enabled: !root.stateRules.fixedChoice
                         specialModuleSorting: true
                         Layout.fillWidth: true
-                        Layout.preferredWidth: GuiConfig.itemHeight()
+                        Layout.preferredWidth: GuiConfig.style.itemHeight
                         onSelected: root.resetModuleFields()
                         onCurrentTextChanged: pendingModel.clear()
                     }
                     ThreeDotButton {
                         enabled: moduleSettings.modelCount() > 0 || moduleSettings.listModel.count > 0
-                        Layout.preferredWidth: GuiConfig.itemHeight() / 2
+                        Layout.preferredWidth: GuiConfig.style.itemHeight / 2
                         onClicked: moduleSettings.open()
                     }
                 }
@@ -599,9 +599,9 @@ PropertyPage {
                     text: qsTr("List of rules")
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
-                    font.family: GuiConfig.itemTextFont()
-                    font.pixelSize: GuiConfig.itemTextSize()
-                    color: GuiConfig.textColorOfBlockHeader()
+                    font.family: GuiConfig.style.itemTextFont
+                    font.pixelSize: GuiConfig.style.itemTextSize
+                    color: GuiConfig.style.textColorOfBlockHeader
                 }
                 ListView {
                     id: pendingList
@@ -609,12 +609,12 @@ PropertyPage {
                     model: pendingModel
                     clip: true
                     Layout.fillWidth: true
-                    Layout.preferredHeight: Math.min(count, 5) * GuiConfig.itemHeightWithSpacings()
+                    Layout.preferredHeight: Math.min(count, 5) * GuiConfig.style.itemHeightWithSpacings
                     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
                     delegate: RowLayout {
                         width: pendingList.width
-                        height: GuiConfig.itemHeightWithSpacings()
-                        spacing: GuiConfig.itemSpacing()
+                        height: GuiConfig.style.itemHeightWithSpacings
+                        spacing: GuiConfig.style.itemSpacing
                         CustomTextField {
                             text: model.name
                             Layout.preferredWidth: 0.3 * parent.width
@@ -624,9 +624,9 @@ PropertyPage {
                             text: model.client_name + " · " + model.resource_type + " · " + model.resource
                             elide: Text.ElideMiddle
                             Layout.fillWidth: true
-                            font.family: GuiConfig.itemTextFont()
-                            font.pixelSize: GuiConfig.itemTextSize()
-                            color: GuiConfig.textColorOfEnabledItem2()
+                            font.family: GuiConfig.style.itemTextFont
+                            font.pixelSize: GuiConfig.style.itemTextSize
+                            color: GuiConfig.style.textColorOfEnabledItem2
                             CustomToolTip { text: parent.text; visible: tipArea.containsMouse }
                             MouseArea { id: tipArea; anchors.fill: parent; hoverEnabled: true }
                         }

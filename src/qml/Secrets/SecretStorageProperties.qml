@@ -76,7 +76,7 @@ AdminPropertyPage {
     CustomTextAreaWithLabel {
         id: certificateField
         Layout.fillWidth: true
-        Layout.preferredHeight: 5 * GuiConfig.itemHeight()
+        Layout.preferredHeight: 5 * GuiConfig.style.itemHeight
         label: qsTr("CA certificate")
         customTextArea.placeholder: qsTr("Copy the contents of the CA certificate file if it is needed")
         customTextArea.wrapMode: TextEdit.Wrap
@@ -85,7 +85,7 @@ AdminPropertyPage {
         id: descriptionField
         label: qsTr("Description")
         Layout.fillWidth: true
-        Layout.preferredHeight: 3 * GuiConfig.itemHeight()
+        Layout.preferredHeight: 3 * GuiConfig.style.itemHeight
         customTextArea.placeholder: qsTr("Enter description")
     }
 }

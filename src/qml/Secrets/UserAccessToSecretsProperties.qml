@@ -82,7 +82,7 @@ AdminPropertyPage {
         // The two role conditions are bracketed so that a filter narrows both.
         property string query: "SELECT users.id, username, user_groups.groupname FROM users LEFT JOIN user_groups ON user_groups.id = users.group_id WHERE (" + page.roleCondition + ") %1"
         Layout.fillWidth: true
-        Layout.preferredHeight: 8 * GuiConfig.tableViewRowHeight()
+        Layout.preferredHeight: 8 * GuiConfig.style.tableViewRowHeight
         modelApi: typeof Model !== "undefined" ? Model : null
         name: "UsersListForMethodTableView"
         filterPresence: true

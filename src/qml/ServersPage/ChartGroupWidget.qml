@@ -18,7 +18,7 @@ Column {
     property int maxLimit: 150
     property var range: null
     property real markerTime: -1
-    spacing: 2 * GuiConfig.itemHeight()
+    spacing: 2 * GuiConfig.style.itemHeight
 
     onModelChanged: {
         series = model.map(function () { return [] })
@@ -84,12 +84,12 @@ Column {
             DashboardWidgetTitle {
                 width: parent.width
                 text: block.entry.title
-                font.pixelSize: GuiConfig.itemTextSize()
+                font.pixelSize: GuiConfig.style.itemTextSize
             }
             ChartView {
                 id: chart
                 width: parent.width
-                height: 9 * GuiConfig.itemHeight()
+                height: 9 * GuiConfig.style.itemHeight
                 legend.visible: false
                 antialiasing: true
                 backgroundColor: "transparent"
@@ -101,23 +101,23 @@ Column {
                     visible: block.hasSamples
                     format: root.timeFormat
                     tickCount: root.tickCount
-                    labelsColor: GuiConfig.textColorOfEnabledItem2()
-                    labelsFont.family: GuiConfig.itemTextFont()
-                    labelsFont.pixelSize: 0.7 * GuiConfig.itemTextSize()
+                    labelsColor: GuiConfig.style.textColorOfEnabledItem2
+                    labelsFont.family: GuiConfig.style.itemTextFont
+                    labelsFont.pixelSize: 0.7 * GuiConfig.style.itemTextSize
                     labelsAngle: -45
-                    gridLineColor: GuiConfig.tableViewRowBorderColor()
-                    color: GuiConfig.tableViewRowBorderColor()
+                    gridLineColor: GuiConfig.style.tableViewRowBorderColor
+                    color: GuiConfig.style.tableViewRowBorderColor
                 }
                 ValueAxis {
                     id: yAxis
                     visible: block.hasSamples
                     min: 0
                     max: 1
-                    labelsColor: GuiConfig.textColorOfEnabledItem2()
-                    labelsFont.family: GuiConfig.itemTextFont()
-                    labelsFont.pixelSize: 0.8 * GuiConfig.itemTextSize()
-                    gridLineColor: GuiConfig.tableViewRowBorderColor()
-                    color: GuiConfig.tableViewRowBorderColor()
+                    labelsColor: GuiConfig.style.textColorOfEnabledItem2
+                    labelsFont.family: GuiConfig.style.itemTextFont
+                    labelsFont.pixelSize: 0.8 * GuiConfig.style.itemTextSize
+                    gridLineColor: GuiConfig.style.tableViewRowBorderColor
+                    color: GuiConfig.style.tableViewRowBorderColor
                 }
                 AreaSeries {
                     axisX: xAxis
@@ -145,7 +145,7 @@ Column {
                     Column {
                         Repeater {
                             model: Math.floor(marker.height / 6)
-                            Rectangle { width: 1; height: 3; color: GuiConfig.textColorOfEnabledItem2(); y: index * 6 }
+                            Rectangle { width: 1; height: 3; color: GuiConfig.style.textColorOfEnabledItem2; y: index * 6 }
                         }
                     }
                 }
@@ -178,7 +178,7 @@ Column {
                 CustomToolTip {
                     visible: area.containsMouse && root.markerTime >= 0 && block.points.length > 0
                     text: visible ? root.hintAt(root.markerTime) : ""
-                    x: Math.min(area.at.x + GuiConfig.itemSpacing(), chart.width - width)
+                    x: Math.min(area.at.x + GuiConfig.style.itemSpacing, chart.width - width)
                     y: chart.plotArea.y
                     backgroundOpacity: 1
                 }

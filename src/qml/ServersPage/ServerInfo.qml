@@ -41,19 +41,19 @@ CustomPageInStackView {
     ScrollView {
         id: scroll
         anchors.fill: parent
-        anchors.margins: GuiConfig.spacingOfPageBlock()
+        anchors.margins: GuiConfig.style.spacingOfPageBlock
         clip: true
         contentWidth: availableWidth
         ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
 
         Column {
             width: scroll.availableWidth
-            spacing: 2 * GuiConfig.spacingOfPageBlock()
+            spacing: 2 * GuiConfig.style.spacingOfPageBlock
             Flow {
                 id: grid
                 width: parent.width
-                spacing: 2 * GuiConfig.spacingOfPageBlock()
-                readonly property real itemWidth: GuiConfig.widthOfPageGridColumn() / 1.8
+                spacing: 2 * GuiConfig.style.spacingOfPageBlock
+                readonly property real itemWidth: GuiConfig.style.widthOfPageGridColumn / 1.8
                 readonly property int columns: width > 3 * itemWidth + spacing ? 3 : width > 2 * itemWidth ? 2 : 1
                 readonly property real cell: (width - (columns - 1) * spacing) / columns
                 StoragePieChart { width: grid.cell; chartTitle: qsTr("File system storage"); title: chartTitle; totalKey: "FSTotal"; availKey: "FSAvail"; usedKey: "FSUsed" }

@@ -8,11 +8,11 @@ ChartGroupWidget {
     tickCount: 10
     maxLimit: typeof MediaDashboard !== "undefined" ? MediaDashboard.maxLimit() : 150
     model: [
-        { title: qsTr("CPU, %"), key: "Cpu", color: GuiConfig.borderColorOfProcessStatus(), margin: 0.05 },
-        { title: qsTr("Memory, MB"), key: "Memory", color: GuiConfig.borderColorOfSuccessStatus(), margin: 1 },
-        { title: qsTr("Net load, KB/s"), key: "NetLoad", color: GuiConfig.backgroundColorOfDefaultItem(), margin: 0.5 },
-        { title: qsTr("In blocks"), key: "InBlocks", color: GuiConfig.borderColorOfWarningStatus(), margin: 1 },
-        { title: qsTr("Out blocks"), key: "OutBlocks", color: GuiConfig.borderColorOfErrorStatus(), margin: 1 }
+        { title: qsTr("CPU, %"), key: "Cpu", color: GuiConfig.style.borderColorOfProcessStatus, margin: 0.05 },
+        { title: qsTr("Memory, MB"), key: "Memory", color: GuiConfig.style.borderColorOfSuccessStatus, margin: 1 },
+        { title: qsTr("Net load, KB/s"), key: "NetLoad", color: GuiConfig.style.backgroundColorOfDefaultItem, margin: 0.5 },
+        { title: qsTr("In blocks"), key: "InBlocks", color: GuiConfig.style.borderColorOfWarningStatus, margin: 1 },
+        { title: qsTr("Out blocks"), key: "OutBlocks", color: GuiConfig.style.borderColorOfErrorStatus, margin: 1 }
     ]
 
     function capture() {

@@ -42,11 +42,11 @@ CustomStackView {
                 Rectangle {
                     SplitView.preferredWidth: 260
                     SplitView.minimumWidth: 160
-                    color: GuiConfig.backgroundColorOfPageBlock()
+                    color: GuiConfig.style.backgroundColorOfPageBlock
                     ServersTreeView {
                         id: tree
                         anchors.fill: parent
-                        anchors.margins: GuiConfig.itemSpacing()
+                        anchors.margins: GuiConfig.style.itemSpacing
                         pageSources: pageSources
                         onSelected: serversView.show(type, id, name)
                         onDoubleSelected: {

@@ -119,12 +119,12 @@ CustomTreeView {
         parentTree: tree
         readonly property int nodeType: styleData.value ? styleData.value.type : -1
         backgroundColor: nodeType === 1 ? (styleData.value.status === 1 ? "#009B82" : "#BF3B24") : "transparent"
-        textColor: nodeType === 1 ? GuiConfig.textColorOfEnabledItem1()
-                                  : nodeType === 2 ? GuiConfig.textColorOfEnabledItem3() : GuiConfig.textColorOfEnabledItem4()
+        textColor: nodeType === 1 ? GuiConfig.style.textColorOfEnabledItem1
+                                  : nodeType === 2 ? GuiConfig.style.textColorOfEnabledItem3 : GuiConfig.style.textColorOfEnabledItem4
         mouseAreaVisible: text !== ""
     }
 
-    C1.TableViewColumn { role: "col0"; title: qsTr("Server"); width: 14 * GuiConfig.itemHeight() }
-    C1.TableViewColumn { role: "col1"; title: qsTr("Other"); width: 6 * GuiConfig.itemHeight() }
-    C1.TableViewColumn { role: "col2"; title: qsTr("Description"); width: 8 * GuiConfig.itemHeight() }
+    C1.TableViewColumn { role: "col0"; title: qsTr("Server"); width: 14 * GuiConfig.style.itemHeight }
+    C1.TableViewColumn { role: "col1"; title: qsTr("Other"); width: 6 * GuiConfig.style.itemHeight }
+    C1.TableViewColumn { role: "col2"; title: qsTr("Description"); width: 8 * GuiConfig.style.itemHeight }
 }

@@ -13,14 +13,14 @@ CustomPageInStackView {
         anchors.centerIn: parent
         visible: root.info !== ""
         text: qsTr("Storage Info ") + root.info
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
-        color: GuiConfig.textColorOfEnabledItem2()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
+        color: GuiConfig.style.textColorOfEnabledItem2
     }
     EmptyStateText {
         objectName: "emptyState"
         anchors.centerIn: parent
-        width: parent.width - 2 * GuiConfig.spacingOfPageBlock()
+        width: parent.width - 2 * GuiConfig.style.spacingOfPageBlock
         visible: root.info === ""
         text: qsTr("No storage chosen")
     }

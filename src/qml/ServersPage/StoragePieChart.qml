@@ -17,8 +17,8 @@ PieChartWidget {
     unit: qsTr("Gb")
     legendBeside: false
     pieChartModel: DashLogic.pie(chartTitle, qsTr("Total"), total,
-                                 [{ label: qsTr("Used"), value: used, color: GuiConfig.backgroundColorOfDefaultItem() },
-                                  { label: qsTr("Available"), value: available, color: GuiConfig.tableViewRowBorderColor() }],
+                                 [{ label: qsTr("Used"), value: used, color: GuiConfig.style.backgroundColorOfDefaultItem },
+                                  { label: qsTr("Available"), value: available, color: GuiConfig.style.tableViewRowBorderColor }],
                                  "lightgrey")
 
     function valueOf(key) {

@@ -7,9 +7,9 @@ GridInfoWidget {
     property var counts: ({})
     readonly property var order: [1, 2, 5, 0, 3, 4]
     function colorOf(status) {
-        return status === 1 ? GuiConfig.borderColorOfSuccessStatus()
-                            : status === 2 ? GuiConfig.borderColorOfProcessStatus()
-                                           : status === 5 ? GuiConfig.borderColorOfErrorStatus() : GuiConfig.textColorOfDisabledItem2()
+        return status === 1 ? GuiConfig.style.borderColorOfSuccessStatus
+                            : status === 2 ? GuiConfig.style.borderColorOfProcessStatus
+                                           : status === 5 ? GuiConfig.style.borderColorOfErrorStatus : GuiConfig.style.textColorOfDisabledItem2
     }
     title: qsTr("Tape cartridges status")
     columns: 3

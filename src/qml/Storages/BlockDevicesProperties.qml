@@ -85,7 +85,7 @@ PropertyPage {
         CustomComboBoxWithLabel { id: pool; label: qsTr("Pool: "); enabled: page.mode === "Add"; onSelected: path.text = "/dev/"; Layout.fillWidth: true }
         RowLayout {
             Layout.fillWidth: true
-            spacing: GuiConfig.itemSpacing()
+            spacing: GuiConfig.style.itemSpacing
             function getLabelLength() { return path.getLabelLength() }
             function setLabelWidth(w) { path.setLabelWidth(w) }
             CustomTextFieldWithLabel { id: path; label: qsTr("Path at media server: "); text: "/dev/"; isRequiredField: true; isReadOnly: page.mode !== "Add"; Layout.fillWidth: true }

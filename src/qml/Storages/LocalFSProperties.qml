@@ -72,7 +72,7 @@ PropertyPage {
         CustomComboBoxWithLabel { id: pool; label: qsTr("Pool: "); enabled: page.mode === "Add"; onSelected: path.text = "/"; Layout.fillWidth: true }
         RowLayout {
             Layout.fillWidth: true
-            spacing: GuiConfig.itemSpacing()
+            spacing: GuiConfig.style.itemSpacing
             function getLabelLength() { return path.getLabelLength() }
             function setLabelWidth(w) { path.setLabelWidth(w) }
             CustomTextFieldWithLabel { id: path; label: qsTr("Path at media server: "); text: "/"; isRequiredField: true; isReadOnly: true; Layout.fillWidth: true }

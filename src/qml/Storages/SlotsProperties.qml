@@ -240,9 +240,9 @@ PropertyPage {
             Layout.fillWidth: true
             text: qsTr("Insert the cartridge into the mail slot and then press OK")
             wrapMode: Text.WordWrap
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize()
-            color: GuiConfig.textColorOfEnabledItem2()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize
+            color: GuiConfig.style.textColorOfEnabledItem2
         }
     }
     TapeDialog {
@@ -274,7 +274,7 @@ PropertyPage {
             readonly property var shown: page.statusText(role, styleData.value, styleData.row, slots)
             convertedText: shown !== undefined ? shown : CatalogueNames.shownName(styleData.value)
             rightAligned: role === 0
-            paintedValues: ({ "2:Empty": { background: GuiConfig.colorOfOFFStatus(), border: GuiConfig.borderColorOfOFFStatus() } })
+            paintedValues: ({ "2:Empty": { background: GuiConfig.style.colorOfOFFStatus, border: GuiConfig.style.borderColorOfOFFStatus } })
         }
     }
     Component {
@@ -286,20 +286,20 @@ PropertyPage {
         }
     }
     // Headers keep their whole title once the rows have sized the columns.
-    TextMetrics { id: headerMetrics; font.family: GuiConfig.itemTextFont(); font.pixelSize: GuiConfig.itemTextSize() }
+    TextMetrics { id: headerMetrics; font.family: GuiConfig.style.itemTextFont; font.pixelSize: GuiConfig.style.itemTextSize }
     function fitHeaders(table) {
         for (var i = 0; i < table.columnCount; ++i) {
             var c = table.getColumn(i)
             headerMetrics.text = c.title
-            c.width = Math.max(c.width, headerMetrics.width + 1.2 * GuiConfig.itemHeight())
+            c.width = Math.max(c.width, headerMetrics.width + 1.2 * GuiConfig.style.itemHeight)
         }
     }
 
 
     GridLayout {
         Layout.fillWidth: true
-        columns: width > 24 * GuiConfig.itemHeight() ? 2 : 1
-        columnSpacing: 2 * GuiConfig.itemSpacing()
+        columns: width > 24 * GuiConfig.style.itemHeight ? 2 : 1
+        columnSpacing: 2 * GuiConfig.style.itemSpacing
         CustomComboBoxWithLabel {
             id: robot
             Layout.fillWidth: true
@@ -323,8 +323,8 @@ PropertyPage {
         id: loaded
         property string query: "SELECT loaded_cartriges.sys_transfer_element, loaded_cartriges.sys_slot_number, loaded_cartriges.volume_tag, (SELECT type FROM tape_types where tape_types.tt_id = tape_cartriges.type), tape_cartriges.status, loaded_cartriges.current_mount_point FROM tape_cartriges, loaded_cartriges WHERE lt_id=" + page.driveId + " AND loaded_cartriges.volume_tag=tape_cartriges.volume_tag %1"
         Layout.fillWidth: true
-        Layout.preferredHeight: 5 * GuiConfig.tableViewRowHeight()
-        Layout.minimumHeight: 3 * GuiConfig.tableViewRowHeight()
+        Layout.preferredHeight: 5 * GuiConfig.style.tableViewRowHeight
+        Layout.minimumHeight: 3 * GuiConfig.style.tableViewRowHeight
         modelApi: LoadedCartrigeModelApi
         name: "LoadedCartrigeTableView"
         multiSelectionAllowed: false
@@ -361,7 +361,7 @@ PropertyPage {
         property string query: "SELECT library_slots.sys_slot_number, (SELECT type FROM library_slot_types WHERE library_slots.slot_type=library_slot_types.lst_id), case when (select volume_tag from tape_cartriges where tape_cartriges.tc_id = library_slots.cartrige) is null then 'Empty' else (select volume_tag from tape_cartriges where tape_cartriges.tc_id = library_slots.cartrige) end, (SELECT type FROM tape_types where tape_types.tt_id = (SELECT type FROM tape_cartriges where tape_cartriges.tc_id = library_slots.cartrige)), (SELECT tape_cartriges.status FROM tape_cartriges WHERE library_slots.cartrige=tape_cartriges.tc_id) FROM library_slots WHERE library_slots.medium_changer=" + page.changerId + " %1 ORDER BY sys_slot_number"
         Layout.fillWidth: true
         Layout.fillHeight: true
-        Layout.minimumHeight: 3 * GuiConfig.tableViewRowHeight()
+        Layout.minimumHeight: 3 * GuiConfig.style.tableViewRowHeight
         modelApi: SlotsModelApi
         name: "SlotsTableView"
         selectionMode: C1.SelectionMode.MultiSelection

@@ -38,12 +38,12 @@ CustomPageInStackView {
         return t === null || t === undefined ? Logic.plainText(value) : t
     }
     // Headers keep their whole title once the rows have sized the columns.
-    TextMetrics { id: headerMetrics; font.family: GuiConfig.itemTextFont(); font.pixelSize: GuiConfig.itemTextSize() }
+    TextMetrics { id: headerMetrics; font.family: GuiConfig.style.itemTextFont; font.pixelSize: GuiConfig.style.itemTextSize }
     function fitHeaders() {
         for (var i = 0; i < table.columnCount; ++i) {
             var c = table.getColumn(i)
             headerMetrics.text = c.title
-            c.width = Math.max(c.width, headerMetrics.width + 1.2 * GuiConfig.itemHeight())
+            c.width = Math.max(c.width, headerMetrics.width + 1.2 * GuiConfig.style.itemHeight)
         }
     }
     PageSources { id: pageSources }
@@ -57,8 +57,8 @@ CustomPageInStackView {
     }
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: GuiConfig.spacingOfPageBlock()
-        spacing: GuiConfig.itemSpacing()
+        anchors.margins: GuiConfig.style.spacingOfPageBlock
+        spacing: GuiConfig.style.itemSpacing
         TapeTableHeader {
             id: header
             Layout.fillWidth: true

@@ -35,11 +35,11 @@ CustomStackView {
             CustomScrollView {
                 id: scroll
                 anchors.fill: parent
-                anchors.margins: GuiConfig.spacingOfPageBlock()
+                anchors.margins: GuiConfig.style.spacingOfPageBlock
                 ColumnLayout {
-                    x: GuiConfig.spacingOfPageBlock()
-                    y: GuiConfig.spacingOfPageBlock()
-                    width: scroll.viewport.width - 4 * GuiConfig.spacingOfPageBlock()
+                    x: GuiConfig.style.spacingOfPageBlock
+                    y: GuiConfig.style.spacingOfPageBlock
+                    width: scroll.viewport.width - 4 * GuiConfig.style.spacingOfPageBlock
                     ServiceGroup {
                         id: group
                         groupTitle: qsTr("Storages")

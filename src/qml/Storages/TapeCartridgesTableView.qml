@@ -108,8 +108,8 @@ CustomPageInStackView {
     function usageColour(which, role, value, row) {
         if (role === 3 && value !== undefined && value !== "") {
             var status = Number(value)
-            return status === 1 ? (which ? GuiConfig.colorOfSuccessStatus() : GuiConfig.borderColorOfSuccessStatus())
-                 : status === 5 ? (which ? GuiConfig.colorOfErrorStatus() : GuiConfig.borderColorOfErrorStatus())
+            return status === 1 ? (which ? GuiConfig.style.colorOfSuccessStatus : GuiConfig.style.borderColorOfSuccessStatus)
+                 : status === 5 ? (which ? GuiConfig.style.colorOfErrorStatus : GuiConfig.style.borderColorOfErrorStatus)
                  : "transparent"
         }
         if (role !== 6 || row < 0)
@@ -117,11 +117,11 @@ CustomPageInStackView {
         var type = String(table.modelApi.get(row, 1))
         var level = type === "Unknown" ? "" : Logic.usageLevel(Number(value), typeSpace[type])
         if (level === "success")
-            return which ? GuiConfig.colorOfSuccessStatus() : GuiConfig.borderColorOfSuccessStatus()
+            return which ? GuiConfig.style.colorOfSuccessStatus : GuiConfig.style.borderColorOfSuccessStatus
         if (level === "warning")
-            return which ? GuiConfig.colorOfWarningStatus() : GuiConfig.borderColorOfWarningStatus()
+            return which ? GuiConfig.style.colorOfWarningStatus : GuiConfig.style.borderColorOfWarningStatus
         if (level === "error")
-            return which ? GuiConfig.colorOfErrorStatus() : GuiConfig.borderColorOfErrorStatus()
+            return which ? GuiConfig.style.colorOfErrorStatus : GuiConfig.style.borderColorOfErrorStatus
         return "transparent"
     }
     function shownText(role, value, row) {
@@ -160,8 +160,8 @@ CustomPageInStackView {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: GuiConfig.spacingOfPageBlock()
-        spacing: GuiConfig.itemSpacing()
+        anchors.margins: GuiConfig.style.spacingOfPageBlock
+        spacing: GuiConfig.style.itemSpacing
 
         TapeTableHeader {
             Layout.fillWidth: true

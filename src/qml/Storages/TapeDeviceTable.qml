@@ -34,17 +34,17 @@ C1.TableView {
     }
 
     headerDelegate: Rectangle {
-        height: GuiConfig.tableViewRowHeight()
-        color: GuiConfig.backgroundColorOfDefaultItem()
+        height: GuiConfig.style.tableViewRowHeight
+        color: GuiConfig.style.backgroundColorOfDefaultItem
         Text {
             anchors.fill: parent
-            anchors.leftMargin: GuiConfig.itemSpacing()
+            anchors.leftMargin: GuiConfig.style.itemSpacing
             verticalAlignment: Text.AlignVCenter
             text: styleData.value
             elide: Text.ElideRight
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize()
-            color: GuiConfig.textColorOfEnabledItem1()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize
+            color: GuiConfig.style.textColorOfEnabledItem1
         }
     }
     itemDelegate: ModelItemDelegate {}
@@ -57,6 +57,6 @@ C1.TableView {
     Component.onCompleted: {
         for (var k = 0; k < keys.length; ++k)
             addColumn(columnComponent.createObject(view, { role: "k" + k, title: titles[k],
-                                                            width: String(titles[k]).length * GuiConfig.itemTextSize() * 0.6 + GuiConfig.itemHeight() }))
+                                                            width: String(titles[k]).length * GuiConfig.style.itemTextSize * 0.6 + GuiConfig.style.itemHeight }))
     }
 }

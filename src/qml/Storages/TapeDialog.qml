@@ -18,8 +18,8 @@ DefaultDialog {
         open()
     }
 
-    width: Math.min(parent ? parent.width - 4 * GuiConfig.itemSpacing() : 520, 26 * GuiConfig.itemTextSize())
-    implicitHeight: GuiConfig.headerHeight() + GuiConfig.itemHeightWithSpacings() + column.implicitHeight
+    width: Math.min(parent ? parent.width - 4 * GuiConfig.style.itemSpacing : 520, 26 * GuiConfig.style.itemTextSize)
+    implicitHeight: GuiConfig.style.headerHeight + GuiConfig.style.itemHeightWithSpacings + column.implicitHeight
                     + topPadding + bottomPadding + 2 * spacing
     onAccepted: {
         var act = okAction
@@ -32,15 +32,15 @@ DefaultDialog {
     ColumnLayout {
         id: column
         width: root.availableWidth
-        spacing: GuiConfig.itemSpacing()
+        spacing: GuiConfig.style.itemSpacing
         Text {
             Layout.fillWidth: true
             visible: text !== ""
             text: root.message
             wrapMode: Text.WordWrap
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize()
-            color: GuiConfig.textColorOfEnabledItem2()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize
+            color: GuiConfig.style.textColorOfEnabledItem2
         }
     }
 }

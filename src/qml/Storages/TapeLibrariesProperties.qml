@@ -127,7 +127,7 @@ PropertyPage {
     CustomGroup {
         Layout.fillHeight: false
         Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: Math.min(page.width - 2 * GuiConfig.spacingOfPageBlock(), 1.5 * GuiConfig.widthOfPageGridColumn())
+        Layout.preferredWidth: Math.min(page.width - 2 * GuiConfig.style.spacingOfPageBlock, 1.5 * GuiConfig.style.widthOfPageGridColumn)
         CustomColumnLayout {
             id: form
             headerText: qsTr("Tape library")
@@ -155,7 +155,7 @@ PropertyPage {
         id: changerTable
         Layout.fillWidth: true
         Layout.fillHeight: true
-        Layout.minimumHeight: 3 * GuiConfig.tableViewRowHeight()
+        Layout.minimumHeight: 3 * GuiConfig.style.tableViewRowHeight
         name: "AddingRobotsModel"
         selectionMode: C1.SelectionMode.SingleSelection
         keys: ["id", "scsiPath", "deviceType", "vendor", "product", "revision", "devicePath", "sgPath", "serial"]
@@ -169,7 +169,7 @@ PropertyPage {
         id: driveTable
         Layout.fillWidth: true
         Layout.fillHeight: true
-        Layout.minimumHeight: 3 * GuiConfig.tableViewRowHeight()
+        Layout.minimumHeight: 3 * GuiConfig.style.tableViewRowHeight
         name: "AddingDrivesModel"
         selectionMode: C1.SelectionMode.MultiSelection
         keys: ["scsiPath", "deviceType", "vendor", "product", "revision", "devicePath", "sgPath", "serial", "element"]

@@ -263,18 +263,18 @@ CustomPageInStackView {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: GuiConfig.spacingOfPageBlock()
-        spacing: GuiConfig.itemSpacing()
+        anchors.margins: GuiConfig.style.spacingOfPageBlock
+        spacing: GuiConfig.style.itemSpacing
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: GuiConfig.itemSpacing()
+            spacing: GuiConfig.style.itemSpacing
             CustomComboBoxWithLabel {
                 id: mode
                 // Not bound to the row's width: the row takes its width from this, and would grow.
-                Layout.preferredWidth: labelWidth + 6 * GuiConfig.itemHeight()
+                Layout.preferredWidth: labelWidth + 6 * GuiConfig.style.itemHeight
                 label: qsTr("Tape library addition mode: ")
-                labelWidth: getLabelLength() + GuiConfig.itemSpacing()
+                labelWidth: getLabelLength() + GuiConfig.style.itemSpacing
                 model: [qsTr("Automatic"), qsTr("Manual")]
                 untranslatedModel: ["Automatic", "Manual"]
                 onSelected: Utils.setTLServerTypeRequest(currentText === "Manual" ? 1 : 0)
@@ -296,7 +296,7 @@ CustomPageInStackView {
             property string query: "SELECT lib_id, vendor_id, model, (SELECT hostname FROM media_servers WHERE tape_libraries.media_server=media_servers.id), description FROM tape_libraries %1"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.minimumHeight: 3 * GuiConfig.tableViewRowHeight()
+            Layout.minimumHeight: 3 * GuiConfig.style.tableViewRowHeight
             modelApi: Model
             name: "TapeLibrariesTableView"
             multiSelectionAllowed: false
@@ -321,7 +321,7 @@ CustomPageInStackView {
             property string query: "SELECT changer_id, scsi_path, vendor_id, product_id, device, library, description, lun FROM medium_changers WHERE library = " + page.shownLibrary + " %1"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.minimumHeight: 3 * GuiConfig.tableViewRowHeight()
+            Layout.minimumHeight: 3 * GuiConfig.style.tableViewRowHeight
             modelApi: RobotsModelApi
             name: "RobotsTableView"
             multiSelectionAllowed: false
@@ -347,7 +347,7 @@ CustomPageInStackView {
             property string query: "SELECT lt_id, scsi_path, vendor_id, product_id, device, nst_path, library, sys_transfer_element, lun FROM library_tape_drives WHERE library = " + page.shownLibrary + " %1"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.minimumHeight: 3 * GuiConfig.tableViewRowHeight()
+            Layout.minimumHeight: 3 * GuiConfig.style.tableViewRowHeight
             modelApi: TapeDrivesModelApi
             name: "TapeDrivesTableView"
             updateTable: false

@@ -12,7 +12,7 @@ RowLayout {
     property string title: ""
     property var table: null
     default property alias buttons: buttonRow.data
-    spacing: GuiConfig.itemSpacing()
+    spacing: GuiConfig.style.itemSpacing
     // A layout in a layout fills the height by default: the header would take half the room the
     // table below it should get.
     Layout.fillHeight: false
@@ -23,13 +23,13 @@ RowLayout {
         id: titleText
         Layout.fillWidth: true
         Layout.preferredWidth: implicitWidth
-        Layout.minimumWidth: Math.min(implicitWidth, 3 * GuiConfig.itemHeight())
+        Layout.minimumWidth: Math.min(implicitWidth, 3 * GuiConfig.style.itemHeight)
         text: root.title
         elide: Text.ElideRight
         font.bold: true
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
-        color: GuiConfig.textColorOfEnabledItem2()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
+        color: GuiConfig.style.textColorOfEnabledItem2
         ToolTip.visible: truncated && titleMouse.containsMouse
         ToolTip.text: text
         MouseArea { id: titleMouse; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
@@ -38,24 +38,24 @@ RowLayout {
         Layout.fillWidth: true
         Layout.preferredWidth: buttonRow.implicitWidth
         Layout.maximumWidth: buttonRow.implicitWidth
-        Layout.minimumWidth: Math.min(buttonRow.implicitWidth, 4 * GuiConfig.itemHeight())
-        Layout.preferredHeight: GuiConfig.itemHeight()
+        Layout.minimumWidth: Math.min(buttonRow.implicitWidth, 4 * GuiConfig.style.itemHeight)
+        Layout.preferredHeight: GuiConfig.style.itemHeight
         contentWidth: buttonRow.implicitWidth
         interactive: contentWidth > width
         clip: true
         Row {
             id: buttonRow
-            spacing: GuiConfig.itemSpacing()
+            spacing: GuiConfig.style.itemSpacing
             onChildrenChanged: LayoutLogic.setSmall(children, true)
         }
     }
     // Headers keep their whole title once the rows have sized the columns.
-    TextMetrics { id: headerMetrics; font.family: GuiConfig.itemTextFont(); font.pixelSize: GuiConfig.itemTextSize() }
+    TextMetrics { id: headerMetrics; font.family: GuiConfig.style.itemTextFont; font.pixelSize: GuiConfig.style.itemTextSize }
     function fitHeaders() {
         for (var i = 0; root.table && i < root.table.columnCount; ++i) {
             var c = root.table.getColumn(i)
             headerMetrics.text = c.title
-            c.width = Math.max(c.width, headerMetrics.width + 1.2 * GuiConfig.itemHeight())
+            c.width = Math.max(c.width, headerMetrics.width + 1.2 * GuiConfig.style.itemHeight)
         }
     }
     Connections {

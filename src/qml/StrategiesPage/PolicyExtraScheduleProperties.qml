@@ -7,7 +7,7 @@ import ".."
 // One extra launch time of a policy with the backup type to run then, in cron format.
 PropertyPage {
     id: root
-    formWidth: GuiConfig.widthOfPageGridColumn()
+    formWidth: GuiConfig.style.widthOfPageGridColumn
     applyEnabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdatePolicyExtraSchedule
                                                                      : KSDb.AddPolicyExtraSchedule)
     onApplyClicked: root.save()

@@ -56,7 +56,7 @@ CustomPageInStackView {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.itemSpacing()
+        anchors.margins: GuiConfig.style.itemSpacing
         modelApi: Model
         name: "PolicyMultipleScheduleTableView"
         emptyText: qsTr("No extra schedules for this policy yet")

@@ -12,7 +12,7 @@ import "PolicyLogic.js" as PolicyLogic
 // notifications. A failed Apply keeps the page and everything typed in it.
 PropertyPage {
     id: root
-    formWidth: 2 * GuiConfig.widthOfPageGridColumn() + GuiConfig.spacingOfPageBlock()
+    formWidth: 2 * GuiConfig.style.widthOfPageGridColumn + GuiConfig.style.spacingOfPageBlock
     applyEnabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdatePolicy : KSDb.AddPolicy)
     onApplyClicked: root.save()
     pageName: "Policy properties"

@@ -14,7 +14,7 @@ import "PolicyLogic.js" as PolicyLogic
 // rule or edits one. A failing command keeps the page; rules created before it remain.
 PropertyPage {
     id: root
-    formWidth: 2 * GuiConfig.widthOfPageGridColumn() + GuiConfig.spacingOfPageBlock()
+    formWidth: 2 * GuiConfig.style.widthOfPageGridColumn + GuiConfig.style.spacingOfPageBlock
     applyEnabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdatePolicyRule : KSDb.AddPolicyRule)
     onApplyClicked: root.save()
     pageName: "Policy rule properties"
@@ -269,7 +269,7 @@ PropertyPage {
                     Layout.fillWidth: true
                 }
                 RowLayout {
-                    spacing: GuiConfig.itemSpacing()
+                    spacing: GuiConfig.style.itemSpacing
                     Layout.fillWidth: true
                     function getLabelLength() { return moduleBox.getLabelLength() }
                     function setLabelWidth(width) { moduleBox.setLabelWidth(width) }
@@ -280,12 +280,12 @@ PropertyPage {
                         enabled: root.editorState !== "edit"
                         specialModuleSorting: true
                         Layout.fillWidth: true
-                        Layout.preferredWidth: GuiConfig.itemHeight()
+                        Layout.preferredWidth: GuiConfig.style.itemHeight
                         onSelected: root.moduleChosen()
                     }
                     ThreeDotButton {
                         enabled: moduleSettings.listModel.count > 0
-                        Layout.preferredWidth: GuiConfig.itemHeight() / 2
+                        Layout.preferredWidth: GuiConfig.style.itemHeight / 2
                         onClicked: moduleSettings.open()
                     }
                 }
@@ -309,9 +309,9 @@ PropertyPage {
                     text: qsTr("List of rules")
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
-                    font.family: GuiConfig.itemTextFont()
-                    font.pixelSize: GuiConfig.itemTextSize()
-                    color: GuiConfig.textColorOfBlockHeader()
+                    font.family: GuiConfig.style.itemTextFont
+                    font.pixelSize: GuiConfig.style.itemTextSize
+                    color: GuiConfig.style.textColorOfBlockHeader
                 }
                 ListView {
                     id: rulesList
@@ -319,19 +319,19 @@ PropertyPage {
                     model: rulesModel
                     clip: true
                     Layout.fillWidth: true
-                    Layout.preferredHeight: Math.min(count, 5) * GuiConfig.itemHeightWithSpacings()
+                    Layout.preferredHeight: Math.min(count, 5) * GuiConfig.style.itemHeightWithSpacings
                     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
                     delegate: RowLayout {
                         width: rulesList.width
-                        height: GuiConfig.itemHeightWithSpacings()
-                        spacing: GuiConfig.itemSpacing()
+                        height: GuiConfig.style.itemHeightWithSpacings
+                        spacing: GuiConfig.style.itemSpacing
                         Text {
                             text: model.client_name + " · " + model.resource_type + " · " + model.resource
                             elide: Text.ElideMiddle
                             Layout.fillWidth: true
-                            font.family: GuiConfig.itemTextFont()
-                            font.pixelSize: GuiConfig.itemTextSize()
-                            color: GuiConfig.textColorOfEnabledItem2()
+                            font.family: GuiConfig.style.itemTextFont
+                            font.pixelSize: GuiConfig.style.itemTextSize
+                            color: GuiConfig.style.textColorOfEnabledItem2
                             CustomToolTip { text: parent.text; visible: tipArea.containsMouse }
                             MouseArea { id: tipArea; anchors.fill: parent; hoverEnabled: true }
                         }

@@ -34,32 +34,32 @@ CustomPageInStackView {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: GuiConfig.spacingOfPageBlock()
-        spacing: GuiConfig.itemSpacing()
+        anchors.margins: GuiConfig.style.spacingOfPageBlock
+        spacing: GuiConfig.style.itemSpacing
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: GuiConfig.itemSpacing()
+            spacing: GuiConfig.style.itemSpacing
             CustomTextField {
                 id: search
                 Layout.fillWidth: true
-                Layout.maximumWidth: 16 * GuiConfig.itemHeight()
+                Layout.maximumWidth: 16 * GuiConfig.style.itemHeight
                 placeholderText: qsTr("Search")
                 onTextChanged: timer.restart()
             }
             Item { Layout.fillWidth: true }
             RowLayout {
                 visible: root.pageCount > 1
-                spacing: GuiConfig.itemSpacing()
+                spacing: GuiConfig.style.itemSpacing
                 Text {
                     text: qsTr("Page")
-                    font.family: GuiConfig.itemTextFont()
-                    font.pixelSize: GuiConfig.itemTextSize()
-                    color: GuiConfig.textColorOfEnabledItem2()
+                    font.family: GuiConfig.style.itemTextFont
+                    font.pixelSize: GuiConfig.style.itemTextSize
+                    color: GuiConfig.style.textColorOfEnabledItem2
                 }
                 CustomComboBox {
                     id: pages
-                    Layout.preferredWidth: 3 * GuiConfig.itemHeight()
+                    Layout.preferredWidth: 3 * GuiConfig.style.itemHeight
                     model: root.pageCount
                     displayText: String(root.page + 1)
                     delegate: ItemDelegate {
@@ -71,9 +71,9 @@ CustomPageInStackView {
                 }
                 Text {
                     text: qsTr("of ") + root.pageCount
-                    font.family: GuiConfig.itemTextFont()
-                    font.pixelSize: GuiConfig.itemTextSize()
-                    color: GuiConfig.textColorOfEnabledItem2()
+                    font.family: GuiConfig.style.itemTextFont
+                    font.pixelSize: GuiConfig.style.itemTextSize
+                    color: GuiConfig.style.textColorOfEnabledItem2
                 }
             }
         }
@@ -91,10 +91,10 @@ CustomPageInStackView {
                 textFormat: TextEdit.RichText
                 wrapMode: TextEdit.NoWrap
                 font.family: "DejaVu Sans Mono"
-                font.pixelSize: GuiConfig.itemTextSize()
-                text: Logic.pageHtml(root.shownLines(), GuiConfig.borderColorOfErrorStatus(),
-                                     GuiConfig.borderColorOfWarningStatus(), GuiConfig.textColorOfEnabledItem2())
-                background: Rectangle { color: GuiConfig.backgroundColorOfPageBlock() }
+                font.pixelSize: GuiConfig.style.itemTextSize
+                text: Logic.pageHtml(root.shownLines(), GuiConfig.style.borderColorOfErrorStatus,
+                                     GuiConfig.style.borderColorOfWarningStatus, GuiConfig.style.textColorOfEnabledItem2)
+                background: Rectangle { color: GuiConfig.style.backgroundColorOfPageBlock }
             }
         }
         EmptyStateText {

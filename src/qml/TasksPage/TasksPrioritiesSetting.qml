@@ -58,7 +58,7 @@ AdminPropertyPage {
 
     RowLayout {
         Layout.fillWidth: true
-        spacing: GuiConfig.itemSpacing()
+        spacing: GuiConfig.style.itemSpacing
         CustomIconedButton {
             state: "PriorityUp"
             enabled: root.mayChange && root.current > 0
@@ -81,17 +81,17 @@ AdminPropertyPage {
             model: [qsTr("Priority"), qsTr("Description")]
             delegate: Rectangle {
                 Layout.fillWidth: index === 1
-                Layout.preferredWidth: index === 0 ? 4 * GuiConfig.itemHeight() : -1
-                Layout.preferredHeight: GuiConfig.tableViewRowHeight()
-                color: GuiConfig.tableViewHeaderColor()
+                Layout.preferredWidth: index === 0 ? 4 * GuiConfig.style.itemHeight : -1
+                Layout.preferredHeight: GuiConfig.style.tableViewRowHeight
+                color: GuiConfig.style.tableViewHeaderColor
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    x: GuiConfig.itemSpacing()
+                    x: GuiConfig.style.itemSpacing
                     text: modelData
-                    font.family: GuiConfig.itemTextFont()
-                    font.pixelSize: GuiConfig.itemTextSize()
+                    font.family: GuiConfig.style.itemTextFont
+                    font.pixelSize: GuiConfig.style.itemTextSize
                     font.bold: true
-                    color: GuiConfig.textColorOfEnabledItem2()
+                    color: GuiConfig.style.textColorOfEnabledItem2
                 }
             }
         }
@@ -101,28 +101,28 @@ AdminPropertyPage {
         model: root.types
         delegate: Rectangle {
             Layout.fillWidth: true
-            Layout.preferredHeight: GuiConfig.tableViewRowHeight()
-            color: index === root.current ? GuiConfig.tableViewSelectedRowColor() : GuiConfig.tableViewRowColor()
-            border.color: GuiConfig.tableViewRowBorderColor()
+            Layout.preferredHeight: GuiConfig.style.tableViewRowHeight
+            color: index === root.current ? GuiConfig.style.tableViewSelectedRowColor : GuiConfig.style.tableViewRowColor
+            border.color: GuiConfig.style.tableViewRowBorderColor
             RowLayout {
                 anchors.fill: parent
                 spacing: 0
                 Text {
-                    Layout.preferredWidth: 4 * GuiConfig.itemHeight()
-                    leftPadding: GuiConfig.itemSpacing()
+                    Layout.preferredWidth: 4 * GuiConfig.style.itemHeight
+                    leftPadding: GuiConfig.style.itemSpacing
                     text: String(root.priorities[index])
-                    font.family: GuiConfig.itemTextFont()
-                    font.pixelSize: GuiConfig.itemTextSize()
-                    color: GuiConfig.textColorOfEnabledItem2()
+                    font.family: GuiConfig.style.itemTextFont
+                    font.pixelSize: GuiConfig.style.itemTextSize
+                    color: GuiConfig.style.textColorOfEnabledItem2
                 }
                 Text {
                     Layout.fillWidth: true
-                    leftPadding: GuiConfig.itemSpacing()
+                    leftPadding: GuiConfig.style.itemSpacing
                     elide: Text.ElideRight
                     text: root.descriptions[modelData] || ""
-                    font.family: GuiConfig.itemTextFont()
-                    font.pixelSize: GuiConfig.itemTextSize()
-                    color: GuiConfig.textColorOfEnabledItem2()
+                    font.family: GuiConfig.style.itemTextFont
+                    font.pixelSize: GuiConfig.style.itemTextSize
+                    color: GuiConfig.style.textColorOfEnabledItem2
                 }
             }
             MouseArea {

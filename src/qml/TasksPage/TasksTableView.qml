@@ -212,7 +212,7 @@ CustomPageInStackView {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.itemSpacing()
+        anchors.margins: GuiConfig.style.itemSpacing
         modelApi: typeof Model !== "undefined" ? Model : null
         name: "TasksTableView"
         // The status first after the ID: the column people come to this page for.
@@ -272,7 +272,7 @@ CustomPageInStackView {
                                                view.modelApi ? view.modelApi.get(styleData.row, Logic.COL.progress) : 0)
                            : CatalogueNames.cellText(Logic.columnKind(role), styleData.value)
             conditionFunction: kind !== "" ? root.statusColours : null
-            textAlias.color: kind !== "" ? GuiConfig.textColorStatus() : GuiConfig.textColorOfEnabledItem2()
+            textAlias.color: kind !== "" ? GuiConfig.style.textColorStatus : GuiConfig.style.textColorOfEnabledItem2
         }
         contextMenuList: [
             [qsTr("Kill"), root.kill, root.tableAllowed && root.actions.kill],
@@ -296,20 +296,20 @@ CustomPageInStackView {
         anchors.centerIn: view
         visible: view.modelIsLoaded && view.rowCount === 0
         text: qsTr("No tasks in the queue")
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
-        color: GuiConfig.textColorOfEnabledItem2()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
+        color: GuiConfig.style.textColorOfEnabledItem2
     }
 
     // The status names of the pick filter.
     property var statusNames: []
     function statusColours(kind, role, value) {
         switch (Logic.statusKind(value)) {
-        case "success": return kind === 0 ? GuiConfig.borderColorOfSuccessStatus() : GuiConfig.colorOfSuccessStatus()
-        case "error": return kind === 0 ? GuiConfig.borderColorOfErrorStatus() : GuiConfig.colorOfErrorStatus()
-        case "off": return kind === 0 ? GuiConfig.borderColorOfOFFStatus() : GuiConfig.colorOfOFFStatus()
-        case "progress": return kind === 0 ? GuiConfig.borderColorOfProcessStatus() : GuiConfig.colorOfProcessStatus1()
-        case "defect": return kind === 0 ? GuiConfig.borderColorOfWarningStatus() : GuiConfig.colorOfWarningStatus()
+        case "success": return kind === 0 ? GuiConfig.style.borderColorOfSuccessStatus : GuiConfig.style.colorOfSuccessStatus
+        case "error": return kind === 0 ? GuiConfig.style.borderColorOfErrorStatus : GuiConfig.style.colorOfErrorStatus
+        case "off": return kind === 0 ? GuiConfig.style.borderColorOfOFFStatus : GuiConfig.style.colorOfOFFStatus
+        case "progress": return kind === 0 ? GuiConfig.style.borderColorOfProcessStatus : GuiConfig.style.colorOfProcessStatus1
+        case "defect": return kind === 0 ? GuiConfig.style.borderColorOfWarningStatus : GuiConfig.style.colorOfWarningStatus
         }
         return "transparent"
     }

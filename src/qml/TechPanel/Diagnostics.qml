@@ -34,9 +34,9 @@ CustomPageInStackView {
         CustomGroup {
             id: group
             visible: page.permitted
-            x: Math.max(GuiConfig.itemSpacing(), (page.width - width) / 2)
-            y: GuiConfig.spacingOfPageBlock()
-            width: Math.min(page.width - 2 * GuiConfig.spacingOfPageBlock(), 24 * GuiConfig.itemHeight())
+            x: Math.max(GuiConfig.style.itemSpacing, (page.width - width) / 2)
+            y: GuiConfig.style.spacingOfPageBlock
+            width: Math.min(page.width - 2 * GuiConfig.style.spacingOfPageBlock, 24 * GuiConfig.style.itemHeight)
             CustomColumnLayout {
                 width: parent.width
                 headerText: qsTr("Database integrity tests")
@@ -45,23 +45,23 @@ CustomPageInStackView {
                     model: page.rows
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: GuiConfig.itemSpacing()
+                        spacing: GuiConfig.style.itemSpacing
                         Rectangle {
                             visible: index > 0
                             Layout.fillWidth: true
                             Layout.preferredHeight: 1
-                            color: GuiConfig.tableViewRowBorderColor()
+                            color: GuiConfig.style.tableViewRowBorderColor
                         }
                         RowLayout {
                             Layout.fillWidth: true
-                            spacing: 2 * GuiConfig.itemSpacing()
+                            spacing: 2 * GuiConfig.style.itemSpacing
                             Text {
                                 Layout.fillWidth: true
                                 text: modelData[0]
                                 wrapMode: Text.WordWrap
-                                font.family: GuiConfig.itemTextFont()
-                                font.pixelSize: GuiConfig.itemTextSize()
-                                color: GuiConfig.textColorOfEnabledItem2()
+                                font.family: GuiConfig.style.itemTextFont
+                                font.pixelSize: GuiConfig.style.itemTextSize
+                                color: GuiConfig.style.textColorOfEnabledItem2
                             }
                             DefButton {
                                 buttonText: qsTr("Check")

@@ -38,7 +38,7 @@ CustomPageInStackView {
     }
     ScrollView {
         anchors.fill: parent
-        anchors.margins: GuiConfig.spacingOfPageBlock()
+        anchors.margins: GuiConfig.style.spacingOfPageBlock
         visible: page.done
         clip: true
         ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
@@ -47,9 +47,9 @@ CustomPageInStackView {
             readOnly: true
             wrapMode: TextEdit.Wrap
             selectByMouse: true
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize()
-            color: GuiConfig.textColorOfEnabledItem2()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize
+            color: GuiConfig.style.textColorOfEnabledItem2
             background: null
         }
     }

@@ -15,44 +15,44 @@ Dialog {
     implicitHeight: 300
     anchors.centerIn: parent
     background: Rectangle {
-        color: GuiConfig.backgroundColorOfPageBlock()
-        border.color: GuiConfig.backgroundColorOfDefaultItem()
-        radius: GuiConfig.itemRadius()
+        color: GuiConfig.style.backgroundColorOfPageBlock
+        border.color: GuiConfig.style.backgroundColorOfDefaultItem
+        radius: GuiConfig.style.itemRadius
     }
     header: Item {
-        height: GuiConfig.headerHeight()
+        height: GuiConfig.style.headerHeight
         Text {
             anchors.fill: parent
-            anchors.leftMargin: GuiConfig.itemSpacing()
-            anchors.rightMargin: GuiConfig.itemSpacing()
+            anchors.leftMargin: GuiConfig.style.itemSpacing
+            anchors.rightMargin: GuiConfig.style.itemSpacing
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: root.headerText
             font.bold: true
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            color: GuiConfig.textColorOfEnabledItem2()
+            color: GuiConfig.style.textColorOfEnabledItem2
         }
     }
     footer: Item {
-        height: GuiConfig.itemHeightWithSpacings()
+        height: GuiConfig.style.itemHeightWithSpacings
         Row {
             anchors.centerIn: parent
-            spacing: GuiConfig.itemSpacing()
+            spacing: GuiConfig.style.itemSpacing
             DefButton {
                 id: okButton
-                width: 3 * GuiConfig.itemHeight()
-                height: GuiConfig.itemHeight()
+                width: 3 * GuiConfig.style.itemHeight
+                height: GuiConfig.style.itemHeight
                 buttonText: qsTr("OK")
                 onClicked: root.accept()
             }
             DefButton {
                 id: cancelButton
-                width: 3 * GuiConfig.itemHeight()
-                height: GuiConfig.itemHeight()
+                width: 3 * GuiConfig.style.itemHeight
+                height: GuiConfig.style.itemHeight
                 buttonText: qsTr("Cancel")
                 onClicked: root.reject()
             }

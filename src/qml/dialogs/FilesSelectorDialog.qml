@@ -32,11 +32,11 @@ CustomBigDialog {
 
     headerText: qsTr("Select")
     parent: Overlay.overlay
-    width: parent ? Math.min(parent.width - 2 * GuiConfig.itemSpacing(), 36 * GuiConfig.itemHeight()) : 600
-    height: parent ? Math.min(parent.height - 2 * GuiConfig.itemSpacing(), 22 * GuiConfig.itemHeight()) : 500
+    width: parent ? Math.min(parent.width - 2 * GuiConfig.style.itemSpacing, 36 * GuiConfig.style.itemHeight) : 600
+    height: parent ? Math.min(parent.height - 2 * GuiConfig.style.itemSpacing, 22 * GuiConfig.style.itemHeight) : 500
 
     CustomModelAdapter { id: tableModel }
-    TextMetrics { id: metrics; font.family: GuiConfig.itemTextFont(); font.pixelSize: GuiConfig.itemTextSize() }
+    TextMetrics { id: metrics; font.family: GuiConfig.style.itemTextFont; font.pixelSize: GuiConfig.style.itemTextSize }
 
     function cell(row, column) { return tableModel.get(row, column) }
     function rowCells(row) {
@@ -149,7 +149,7 @@ CustomBigDialog {
                 metrics.text = String(cell(r, c))
                 w = Math.max(w, metrics.advanceWidth)
             }
-            widths.push(w + 2 * GuiConfig.itemSpacing() + (isBrowsable ? GuiConfig.itemHeight() : 0))
+            widths.push(w + 2 * GuiConfig.style.itemSpacing + (isBrowsable ? GuiConfig.style.itemHeight : 0))
         }
         columnWidths = widths
     }
@@ -203,17 +203,17 @@ CustomBigDialog {
     contentItem: Item {
     ColumnLayout {
         anchors.fill: parent
-        spacing: GuiConfig.itemSpacing()
+        spacing: GuiConfig.style.itemSpacing
         RowLayout {
             Layout.fillWidth: true
             visible: root.isBrowsable
-            spacing: GuiConfig.itemSpacing()
+            spacing: GuiConfig.style.itemSpacing
             DefButton {
                 id: upButton
                 objectName: "upButton"
                 buttonText: qsTr("Up")
-                width: 3 * GuiConfig.itemHeight()
-                Layout.preferredWidth: 3 * GuiConfig.itemHeight()
+                width: 3 * GuiConfig.style.itemHeight
+                Layout.preferredWidth: 3 * GuiConfig.style.itemHeight
                 enabled: root.currentPath !== "/" && root.currentPath !== root.rootPath
                 onClicked: root.updateSelectedPath("..")
             }
@@ -221,7 +221,7 @@ CustomBigDialog {
                 id: pathField
                 objectName: "pathField"
                 Layout.fillWidth: true
-                Layout.preferredHeight: GuiConfig.itemHeight()
+                Layout.preferredHeight: GuiConfig.style.itemHeight
                 ToolTip.visible: hovered && text !== ""
                 ToolTip.text: text
                 Keys.onReturnPressed: root.updateSelectedPath(Logic.typedPath(text), true)
@@ -235,15 +235,15 @@ CustomBigDialog {
                 model: root.isBrowsable ? [] : root.headerList
                 Label {
                     width: root.columnWidths[index] === undefined ? 0 : root.columnWidths[index]
-                    height: GuiConfig.itemHeight()
-                    leftPadding: GuiConfig.itemSpacing()
+                    height: GuiConfig.style.itemHeight
+                    leftPadding: GuiConfig.style.itemSpacing
                     verticalAlignment: Text.AlignVCenter
                     text: modelData
                     elide: Text.ElideRight
-                    font.family: GuiConfig.itemTextFont()
-                    font.pixelSize: GuiConfig.itemTextSize()
+                    font.family: GuiConfig.style.itemTextFont
+                    font.pixelSize: GuiConfig.style.itemTextSize
                     font.bold: true
-                    color: GuiConfig.textColorOfEnabledItem2()
+                    color: GuiConfig.style.textColorOfEnabledItem2
                 }
             }
         }
@@ -251,21 +251,21 @@ CustomBigDialog {
             Layout.fillWidth: true
             Layout.fillHeight: true
             color: "transparent"
-            border.color: GuiConfig.backgroundColorOfDefaultItem()
-            radius: GuiConfig.itemRadius()
+            border.color: GuiConfig.style.backgroundColorOfDefaultItem
+            radius: GuiConfig.style.itemRadius
             Label {
                 anchors.centerIn: parent
                 visible: tableModel.count === 0 && !busy.running
                 text: root.isBrowsable ? qsTr("This folder is empty") : qsTr("No resources")
-                font.family: GuiConfig.itemTextFont()
-                font.pixelSize: GuiConfig.itemTextSize()
-                color: GuiConfig.textColorOfEnabledItem2()
+                font.family: GuiConfig.style.itemTextFont
+                font.pixelSize: GuiConfig.style.itemTextSize
+                color: GuiConfig.style.textColorOfEnabledItem2
             }
             ListView {
                 id: view
                 objectName: "rowsView"
                 anchors.fill: parent
-                anchors.margins: GuiConfig.itemBorderWidth()
+                anchors.margins: GuiConfig.style.itemBorderWidth
                 clip: true
                 focus: true
                 model: tableModel.getModel()
@@ -284,37 +284,37 @@ CustomBigDialog {
                     readonly property int rowIndex: index
                     readonly property string entry: model.col0 === undefined ? "" : model.col0
                     width: view.width
-                    height: GuiConfig.itemHeight()
-                    color: selected ? GuiConfig.tableViewSelectedRowColor() : "transparent"
+                    height: GuiConfig.style.itemHeight
+                    color: selected ? GuiConfig.style.tableViewSelectedRowColor : "transparent"
                     Row {
                         anchors.fill: parent
                         Item {
                             visible: root.isBrowsable
-                            width: visible ? GuiConfig.itemHeight() : 0
+                            width: visible ? GuiConfig.style.itemHeight : 0
                             height: parent.height
                             CustomImage {
                                 anchors.centerIn: parent
-                                width: 0.7 * GuiConfig.itemHeight()
+                                width: 0.7 * GuiConfig.style.itemHeight
                                 height: width
                                 source: Logic.isFolderEntry(rowItem.entry) ? "qrc:/common_gui/rc/images/folder.svg"
                                                                            : "qrc:/common_gui/rc/images/file.svg"
-                                color: GuiConfig.textColorOfEnabledItem2()
+                                color: GuiConfig.style.textColorOfEnabledItem2
                             }
                         }
                         Repeater {
                             model: root.isBrowsable ? 1 : root.headerList.length
                             Text {
-                                width: root.isBrowsable ? rowItem.width - GuiConfig.itemHeight()
+                                width: root.isBrowsable ? rowItem.width - GuiConfig.style.itemHeight
                                      : (root.columnWidths[index] === undefined ? 0 : root.columnWidths[index])
                                 height: rowItem.height
-                                leftPadding: GuiConfig.itemSpacing()
+                                leftPadding: GuiConfig.style.itemSpacing
                                 verticalAlignment: Text.AlignVCenter
                                 elide: Text.ElideRight
                                 text: rowItem.cells["col" + index] === undefined ? "" : rowItem.cells["col" + index]
-                                font.family: GuiConfig.itemTextFont()
-                                font.pixelSize: GuiConfig.itemTextSize()
-                                color: rowItem.selected ? GuiConfig.textColorOfEnabledItem2()
-                                                        : GuiConfig.textColorOfEnabledItem2()
+                                font.family: GuiConfig.style.itemTextFont
+                                font.pixelSize: GuiConfig.style.itemTextSize
+                                color: rowItem.selected ? GuiConfig.style.textColorOfEnabledItem2
+                                                        : GuiConfig.style.textColorOfEnabledItem2
                             }
                         }
                     }
@@ -344,9 +344,9 @@ CustomBigDialog {
             text: qsTr("Chosen: %1").arg(root.getParamsForJson([]) === "" ? root.currentPath
                                                                              : root.getParamsForJson([]))
             elide: Text.ElideMiddle
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize()
-            color: GuiConfig.textColorOfEnabledItem2()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize
+            color: GuiConfig.style.textColorOfEnabledItem2
         }
     }
     }

@@ -12,23 +12,23 @@ CustomBigDialog {
     property int extentionType: 0
     property string targetSource: ""
     property alias listModel: rows
-    property real labelWidth: 8 * GuiConfig.itemHeight()
+    property real labelWidth: 8 * GuiConfig.style.itemHeight
 
     headerText: qsTr("Common module settings: ") + targetSource
     needReset: true
     parent: Overlay.overlay
-    height: Math.min(Math.max(6, Math.min(20, rows.count + 4)) * GuiConfig.itemHeight()
-                     + rows.count * GuiConfig.itemSpacing(),
-                     parent ? parent.height - 2 * GuiConfig.itemSpacing() : 10000)
+    height: Math.min(Math.max(6, Math.min(20, rows.count + 4)) * GuiConfig.style.itemHeight
+                     + rows.count * GuiConfig.style.itemSpacing,
+                     parent ? parent.height - 2 * GuiConfig.style.itemSpacing : 10000)
     onReset: initDefault(extentionType)
 
     ListModel { id: rows }
-    TextMetrics { id: metrics; font.family: GuiConfig.itemTextFont(); font.pixelSize: GuiConfig.itemTextSize() }
+    TextMetrics { id: metrics; font.family: GuiConfig.style.itemTextFont; font.pixelSize: GuiConfig.style.itemTextSize }
 
     function fitWidth() {
-        var label = 0, field = 6 * GuiConfig.itemHeight()
+        var label = 0, field = 6 * GuiConfig.style.itemHeight
         metrics.text = headerText
-        var title = metrics.advanceWidth + 2 * GuiConfig.itemHeight()
+        var title = metrics.advanceWidth + 2 * GuiConfig.style.itemHeight
         for (var i = 0; i < rows.count; ++i) {
             var r = rows.get(i)
             metrics.text = r.param
@@ -36,17 +36,17 @@ CustomBigDialog {
             var texts = Logic.choices(r.model_string, false)
             for (var t = 0; t < texts.length; ++t) {
                 metrics.text = texts[t]
-                field = Math.max(field, metrics.advanceWidth + 2 * GuiConfig.itemHeight())
+                field = Math.max(field, metrics.advanceWidth + 2 * GuiConfig.style.itemHeight)
             }
         }
-        labelWidth = Math.max(label + GuiConfig.itemHeight(), 4 * GuiConfig.itemHeight())
-        return Math.max(title, labelWidth + field + 4 * GuiConfig.itemSpacing() + GuiConfig.itemHeight())
+        labelWidth = Math.max(label + GuiConfig.style.itemHeight, 4 * GuiConfig.style.itemHeight)
+        return Math.max(title, labelWidth + field + 4 * GuiConfig.style.itemSpacing + GuiConfig.style.itemHeight)
     }
 
     // Sized when shown: the form's width follows its rows, within the window.
     function refit() {
-        width = Math.min(Math.max(fitWidth(), 14 * GuiConfig.itemHeight()),
-                         parent ? parent.width - 2 * GuiConfig.itemSpacing() : 10000)
+        width = Math.min(Math.max(fitWidth(), 14 * GuiConfig.style.itemHeight),
+                         parent ? parent.width - 2 * GuiConfig.style.itemSpacing : 10000)
     }
     onAboutToShow: refit()
     function modelCount() { return rows.count }
@@ -95,13 +95,13 @@ CustomBigDialog {
     }
 
     contentItem: ColumnLayout {
-        spacing: GuiConfig.itemSpacing()
+        spacing: GuiConfig.style.itemSpacing
         Label {
             visible: rows.count === 0
             text: qsTr("There are no common module parameters of this kind.")
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize()
-            color: GuiConfig.textColorOfEnabledItem2()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize
+            color: GuiConfig.style.textColorOfEnabledItem2
         }
         ListView {
             id: list
@@ -109,11 +109,11 @@ CustomBigDialog {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            spacing: GuiConfig.itemSpacing()
+            spacing: GuiConfig.style.itemSpacing
             model: rows
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
             delegate: ModuleParameterRow {
-                width: list.width - GuiConfig.itemSpacing()
+                width: list.width - GuiConfig.style.itemSpacing
                 param: model.param
                 value: model.paramValue
                 type: model.type

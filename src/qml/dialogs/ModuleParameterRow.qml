@@ -17,16 +17,16 @@ Item {
     property bool restoreMode: false
     // The module's display name: some modules sort their list choices their own way.
     property string moduleName: ""
-    property real labelWidth: 8 * GuiConfig.itemHeight()
+    property real labelWidth: 8 * GuiConfig.style.itemHeight
     property real minValue: -9999999
     property real maxValue: 9999999
     signal edited(string value)
 
-    implicitHeight: loader.item ? loader.item.implicitHeight : GuiConfig.itemHeight()
+    implicitHeight: loader.item ? loader.item.implicitHeight : GuiConfig.style.itemHeight
     implicitWidth: loader.item ? loader.item.implicitWidth : 0
-    height: type === Logic.TEXT ? 4 * GuiConfig.itemHeight() + GuiConfig.itemSpacing()
-          : type === Logic.TIME ? 2 * GuiConfig.itemHeight() + GuiConfig.itemSpacing()
-          : GuiConfig.itemHeight()
+    height: type === Logic.TEXT ? 4 * GuiConfig.style.itemHeight + GuiConfig.style.itemSpacing
+          : type === Logic.TIME ? 2 * GuiConfig.style.itemHeight + GuiConfig.style.itemSpacing
+          : GuiConfig.style.itemHeight
 
     Loader {
         id: loader
@@ -117,7 +117,7 @@ Item {
     Component {
         id: timeControl
         Column {
-            spacing: GuiConfig.itemSpacing()
+            spacing: GuiConfig.style.itemSpacing
             CustomSwitchWithLabel {
                 id: manual
                 label: qsTr("Recovery time manual setting")

@@ -29,37 +29,37 @@ CustomBigDialog {
     property alias listModel: rows
     property var secretIds: null
     property var secretNames: []
-    property real labelWidth: 8 * GuiConfig.itemHeight()
+    property real labelWidth: 8 * GuiConfig.style.itemHeight
 
     headerText: moduleName
     needReset: !restoreMode
     parent: Overlay.overlay
-    height: Math.min((restoreMode && useDefaultSettings ? 6 : 20) * GuiConfig.itemHeight(),
-                     parent ? parent.height - 2 * GuiConfig.itemSpacing() : 10000)
+    height: Math.min((restoreMode && useDefaultSettings ? 6 : 20) * GuiConfig.style.itemHeight,
+                     parent ? parent.height - 2 * GuiConfig.style.itemSpacing : 10000)
     onReset: initDefault(moduleName, hwid)
 
     ListModel { id: rows }
-    TextMetrics { id: metrics; font.family: GuiConfig.itemTextFont(); font.pixelSize: GuiConfig.itemTextSize() }
+    TextMetrics { id: metrics; font.family: GuiConfig.style.itemTextFont; font.pixelSize: GuiConfig.style.itemTextSize }
 
     function textWidth(s) { metrics.text = s; return metrics.advanceWidth }
     // Labels in one column as wide as the longest; fields as wide as their longest text or choice.
     function fitWidth() {
-        var label = 0, field = 6 * GuiConfig.itemHeight()
+        var label = 0, field = 6 * GuiConfig.style.itemHeight
         for (var i = 0; i < rows.count; ++i) {
             var r = rows.get(i)
             label = Math.max(label, textWidth(r.param))
             var texts = Logic.choices(r.model_string, restoreMode).concat([r.value])
             for (var t = 0; t < texts.length; ++t)
-                field = Math.max(field, textWidth(texts[t]) + 2 * GuiConfig.itemHeight())
+                field = Math.max(field, textWidth(texts[t]) + 2 * GuiConfig.style.itemHeight)
         }
-        labelWidth = Math.max(label + GuiConfig.itemHeight(), 4 * GuiConfig.itemHeight())
-        return labelWidth + field + 4 * GuiConfig.itemSpacing() + GuiConfig.itemHeight()
+        labelWidth = Math.max(label + GuiConfig.style.itemHeight, 4 * GuiConfig.style.itemHeight)
+        return labelWidth + field + 4 * GuiConfig.style.itemSpacing + GuiConfig.style.itemHeight
     }
 
     // Sized when shown: the form's width follows its rows, within the window.
     function refit() {
-        width = Math.min(Math.max(fitWidth(), 14 * GuiConfig.itemHeight()),
-                         parent ? parent.width - 2 * GuiConfig.itemSpacing() : 10000)
+        width = Math.min(Math.max(fitWidth(), 14 * GuiConfig.style.itemHeight),
+                         parent ? parent.width - 2 * GuiConfig.style.itemSpacing : 10000)
     }
     onAboutToShow: refit()
     function modelCount() { return rows.count }
@@ -323,7 +323,7 @@ CustomBigDialog {
     Component.onDestruction: if (secretMethodsResource !== null) ResourceContainer.remove(secretMethodsResource.id())
 
     contentItem: ColumnLayout {
-        spacing: GuiConfig.itemSpacing()
+        spacing: GuiConfig.style.itemSpacing
         RowLayout {
             Layout.fillWidth: true
             visible: root.warning !== "" || root.notice !== ""
@@ -331,8 +331,8 @@ CustomBigDialog {
                 id: warningButton
                 visible: root.warning !== ""
                 buttonText: "!"
-                width: GuiConfig.itemHeight()
-                Layout.preferredWidth: GuiConfig.itemHeight()
+                width: GuiConfig.style.itemHeight
+                Layout.preferredWidth: GuiConfig.style.itemHeight
                 ToolTip.visible: mouseArea.containsMouse
                 ToolTip.text: qsTr("See warning")
                 onClicked: Notifier.showWarning(root.warning)
@@ -341,9 +341,9 @@ CustomBigDialog {
                 Layout.fillWidth: true
                 text: root.notice !== "" ? root.notice : qsTr("See warning")
                 wrapMode: Text.WordWrap
-                font.family: GuiConfig.itemTextFont()
-                font.pixelSize: GuiConfig.itemTextSize()
-                color: GuiConfig.textColorOfEnabledItem2()
+                font.family: GuiConfig.style.itemTextFont
+                font.pixelSize: GuiConfig.style.itemTextSize
+                color: GuiConfig.style.textColorOfEnabledItem2
             }
         }
         CustomSwitchWithLabel {
@@ -356,9 +356,9 @@ CustomBigDialog {
         Label {
             visible: rows.count === 0 && !(root.restoreMode && root.useDefaultSettings)
             text: qsTr("This module has no parameters.")
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize()
-            color: GuiConfig.textColorOfEnabledItem2()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize
+            color: GuiConfig.style.textColorOfEnabledItem2
         }
         ListView {
             id: list
@@ -366,13 +366,13 @@ CustomBigDialog {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            spacing: GuiConfig.itemSpacing()
+            spacing: GuiConfig.style.itemSpacing
             visible: !(root.restoreMode && root.useDefaultSettings)
             enabled: visible
             model: rows
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
             delegate: ModuleParameterRow {
-                width: list.width - GuiConfig.itemSpacing()
+                width: list.width - GuiConfig.style.itemSpacing
                 param: model.param
                 value: model.value
                 type: model.type

@@ -16,7 +16,7 @@ Dialog {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: GuiConfig.itemSpacing()
+        spacing: GuiConfig.style.itemSpacing
         CustomComboBox { model: ["First", "Second", "Third"]; Layout.fillWidth: true }
         CustomComboBox { model: ["One", "Two", "Three"]; Layout.fillWidth: true }
         Item { Layout.fillHeight: true }

@@ -199,7 +199,7 @@ PropertyPage {
             CustomComboBoxWithLabel { id: clients; Layout.fillWidth: true; label: qsTr("Client"); onSelected: page.loadClient() }
             // A field beside its button starts where the others do.
             RowLayout {
-                spacing: GuiConfig.itemSpacing()
+                spacing: GuiConfig.style.itemSpacing
                 Layout.fillWidth: true
                 function getLabelLength() { return types.getLabelLength() }
                 function setLabelWidth(width) { types.setLabelWidth(width) }
@@ -208,7 +208,7 @@ PropertyPage {
                 ThreeDotButton { enabled: moduleSettings.modelCount() > 0; onClicked: moduleSettings.open() }
             }
             RowLayout {
-                spacing: GuiConfig.itemSpacing()
+                spacing: GuiConfig.style.itemSpacing
                 Layout.fillWidth: true
                 function getLabelLength() { return resource.getLabelLength() }
                 function setLabelWidth(width) { resource.setLabelWidth(width) }

@@ -61,7 +61,7 @@ CustomPageInStackView {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.itemSpacing()
+        anchors.margins: GuiConfig.style.itemSpacing
         modelApi: Model
         itemDelegate: ModelItemDelegate {
             convertedText: styleData.value instanceof Date ? Qt.formatTime(styleData.value, "hh:mm")

@@ -73,7 +73,7 @@ CustomPageInStackView {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.itemSpacing()
+        anchors.margins: GuiConfig.style.itemSpacing
         modelApi: typeof Model !== "undefined" ? Model : null
         name: "DisasterRecoveryPlanTableView"
         firstColumns: [0, 7]
@@ -103,7 +103,7 @@ CustomPageInStackView {
             readonly property string kind: role === 7 ? PlanLogic.checkStatusKind(styleData.value) : ""
             convertedText: CatalogueNames.cellText(role === 4 || role === 7 ? "name" : role === 5 ? "resource" : "", styleData.value)
             conditionFunction: kind !== "" ? root.colours : null
-            textAlias.color: kind !== "" ? GuiConfig.textColorStatus() : GuiConfig.textColorOfEnabledItem2()
+            textAlias.color: kind !== "" ? GuiConfig.style.textColorStatus : GuiConfig.style.textColorOfEnabledItem2
         }
         contextMenuList: [
             [qsTr("Add"), root.add, root.canAdd],
@@ -118,15 +118,15 @@ CustomPageInStackView {
         anchors.centerIn: view
         visible: view.modelIsLoaded && view.rowCount === 0
         text: qsTr("No disaster recovery plans yet")
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
-        color: GuiConfig.textColorOfEnabledItem2()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
+        color: GuiConfig.style.textColorOfEnabledItem2
     }
     function colours(kind, role, value) {
         switch (PlanLogic.checkStatusKind(value)) {
-        case "success": return kind === 0 ? GuiConfig.borderColorOfSuccessStatus() : GuiConfig.colorOfSuccessStatus()
-        case "error": return kind === 0 ? GuiConfig.borderColorOfErrorStatus() : GuiConfig.colorOfErrorStatus()
-        case "warning": return kind === 0 ? GuiConfig.borderColorOfWarningStatus() : GuiConfig.colorOfWarningStatus()
+        case "success": return kind === 0 ? GuiConfig.style.borderColorOfSuccessStatus : GuiConfig.style.colorOfSuccessStatus
+        case "error": return kind === 0 ? GuiConfig.style.borderColorOfErrorStatus : GuiConfig.style.colorOfErrorStatus
+        case "warning": return kind === 0 ? GuiConfig.style.borderColorOfWarningStatus : GuiConfig.style.colorOfWarningStatus
         }
         return "transparent"
     }

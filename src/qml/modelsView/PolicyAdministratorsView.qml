@@ -86,8 +86,8 @@ CustomPageInStackView {
             id: adminBox
             label: qsTr("List of administrators: ")
             enabled: root.mayAdd
-            Layout.preferredWidth: 14 * GuiConfig.itemHeight()
-            labelWidth: getLabelLength() + GuiConfig.itemSpacing()
+            Layout.preferredWidth: 14 * GuiConfig.style.itemHeight
+            labelWidth: getLabelLength() + GuiConfig.style.itemSpacing
         }
         CustomIconedButtonWithLabel {
             state: "AddButton"
@@ -103,7 +103,7 @@ CustomPageInStackView {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.itemSpacing()
+        anchors.margins: GuiConfig.style.itemSpacing
         modelApi: Model
         name: "PolicyAdministratorsTableView"
         columns: [qsTr("ID"), qsTr("Selected strategy's name"), qsTr("Administrator names")]
@@ -119,8 +119,8 @@ CustomPageInStackView {
         anchors.centerIn: view
         visible: view.modelIsLoaded && view.rowCount === 0
         text: qsTr("No administrators of this strategy yet")
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
-        color: GuiConfig.textColorOfEnabledItem2()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
+        color: GuiConfig.style.textColorOfEnabledItem2
     }
 }

@@ -105,7 +105,7 @@ CustomPageInStackView {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.itemSpacing()
+        anchors.margins: GuiConfig.style.itemSpacing
         modelApi: Model
         name: "RemoteReplicationTableView"
         statusColumnNumber: 2
@@ -135,8 +135,8 @@ CustomPageInStackView {
                                : CatalogueNames.cellText(role === 2 || role === 3 ? "name"
                                                          : role === 4 || role === 6 ? "resource" : "", styleData.value)
             paintedValues: ({
-                "2:run": { background: GuiConfig.colorOfSuccessStatus(), border: GuiConfig.borderColorOfSuccessStatus() },
-                "2:wait": { background: GuiConfig.colorOfOFFStatus(), border: GuiConfig.borderColorOfOFFStatus() }
+                "2:run": { background: GuiConfig.style.colorOfSuccessStatus, border: GuiConfig.style.borderColorOfSuccessStatus },
+                "2:wait": { background: GuiConfig.style.colorOfOFFStatus, border: GuiConfig.style.borderColorOfOFFStatus }
             })
         }
         contextMenuList: [
@@ -158,8 +158,8 @@ CustomPageInStackView {
         anchors.centerIn: view
         visible: view.modelIsLoaded && view.rowCount === 0
         text: qsTr("No remote replication rules yet")
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
-        color: GuiConfig.textColorOfEnabledItem2()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
+        color: GuiConfig.style.textColorOfEnabledItem2
     }
 }

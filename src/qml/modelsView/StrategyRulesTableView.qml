@@ -121,7 +121,7 @@ CustomPageInStackView {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.itemSpacing()
+        anchors.margins: GuiConfig.style.itemSpacing
         modelApi: Model
         name: "StrategyRulesTableView"
         columns: [qsTr("ID"), qsTr("Strategy ID"), qsTr("Strategy"), qsTr("Client ID"), qsTr("Client name"), qsTr("HWID"),
@@ -147,9 +147,9 @@ CustomPageInStackView {
         anchors.centerIn: view
         visible: view.modelIsLoaded && view.rowCount === 0
         text: qsTr("No strategy rules yet")
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
-        color: GuiConfig.textColorOfEnabledItem2()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
+        color: GuiConfig.style.textColorOfEnabledItem2
     }
     CustomBusyIndicator {
         id: busy

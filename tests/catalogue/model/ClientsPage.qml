@@ -7,7 +7,7 @@ Rectangle {
     id: page
     width: 1100
     height: 420
-    color: GuiConfig.backgroundColorOfPage()
+    color: GuiConfig.style.backgroundColorOfPage
     property alias table: view
 
     CustomContextMenuRowLayout {
@@ -21,7 +21,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.itemSpacing()
+        anchors.margins: GuiConfig.style.itemSpacing
         modelApi: Model
         name: "ClientsTableView"
         columns: ["Id", "Host name", "Group", "IPv4", "OS", "Last online"]

@@ -64,7 +64,7 @@ Item {
     PageButtons { id: pager; y: 650; pageCount: 5 }
     CustomIconedButton { id: iconed; state: "Next page" }
     // Given as forms give it: a width of half a row's height.
-    ThreeDotButton { id: dots; x: 850; y: 100; width: GuiConfig.itemHeight() / 2 }
+    ThreeDotButton { id: dots; x: 850; y: 100; width: GuiConfig.style.itemHeight / 2 }
 
     CustomDialog { id: dialog; execAction: function (a, args) { runs.push([a, args]) } }
     CustomSmallDialog { id: note }
@@ -334,7 +334,7 @@ Item {
             return (Math.max(l1, l2) + 0.05) / (Math.min(l1, l2) + 0.05)
         }
         function test_disabledTextReadable() {
-            var fill = GuiConfig.backgroundColorOfPageBlock()
+            var fill = GuiConfig.style.backgroundColorOfPageBlock
             var label = labelText(disabledField)
             verify(contrastOn(label.color, fill) >= 3, "label " + contrastOn(label.color, fill))
             var text = disabledField.textField.color
@@ -366,7 +366,7 @@ Item {
             var box = d.control.unitBox
             compare(box.displayText, d.units[d.index])
             verify(!box.contentItem.truncated, d.tag + ": " + box.width + " for " + box.implicitWidth)
-            verify(d.control.spin.width >= 3 * GuiConfig.itemHeight(), d.tag + ": the number keeps its buttons and digits")
+            verify(d.control.spin.width >= 3 * GuiConfig.style.itemHeight, d.tag + ": the number keeps its buttons and digits")
         }
 
         function test_sizeRoundTrip_data() {

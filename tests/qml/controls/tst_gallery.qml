@@ -11,7 +11,7 @@ Rectangle {
     id: page
     width: 1500
     height: 1000
-    color: GuiConfig.backgroundColorOfPage()
+    color: GuiConfig.style.backgroundColorOfPage
 
     Row {
         x: 10

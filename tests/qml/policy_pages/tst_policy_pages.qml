@@ -494,7 +494,7 @@ Item {
             compare(before.length, 1)
 
             // The Apply button sits above the page, in the stack's title bar.
-            var bar = 2 * GuiConfig.itemHeightWithSpacings()
+            var bar = 2 * GuiConfig.style.itemHeightWithSpacings
             var page = createTemporaryObject(ruleComp, harness, { y: bar, height: harness.height - bar })
             var closed = createTemporaryObject(spyComp, harness, { target: page, signalName: "closed" })
             page.set(["edit", rule, harness.source])

@@ -32,31 +32,31 @@ Item {
         Rectangle {
             width: testRoot.width
             height: testRoot.height
-            color: GuiConfig.backgroundColorOfPage()
+            color: GuiConfig.style.backgroundColorOfPage
 
             Rectangle {
                 id: header
                 width: parent.width
-                height: GuiConfig.headerHeight()
-                color: GuiConfig.backgroundColorOfHeader()
+                height: GuiConfig.style.headerHeight
+                color: GuiConfig.style.backgroundColorOfHeader
                 Row {
                     anchors.fill: parent
                     anchors.margins: 5
                     spacing: 20
-                    Image { source: GuiConfig.headerImagePath(); height: parent.height; fillMode: Image.PreserveAspectFit; sourceSize.height: height }
-                    Image { source: GuiConfig.headerSmallImagePath(); height: parent.height; fillMode: Image.PreserveAspectFit; sourceSize.height: height }
+                    Image { source: GuiConfig.style.headerImagePath; height: parent.height; fillMode: Image.PreserveAspectFit; sourceSize.height: height }
+                    Image { source: GuiConfig.style.headerSmallImagePath; height: parent.height; fillMode: Image.PreserveAspectFit; sourceSize.height: height }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: GuiConfig.theme() + (GuiConfig.isUseShader() ? "  (tinted icons)" : "")
-                        color: GuiConfig.textColorOfEnabledItem2()
-                        font.pixelSize: GuiConfig.itemTextSize()
+                        color: GuiConfig.style.textColorOfEnabledItem2
+                        font.pixelSize: GuiConfig.style.itemTextSize
                     }
                 }
                 Rectangle {
                     anchors.bottom: parent.bottom
                     width: parent.width
-                    height: GuiConfig.headerDelimetrLineHeight()
-                    color: GuiConfig.lineColorOfHeaderDelimetr()
+                    height: GuiConfig.style.headerDelimetrLineHeight
+                    color: GuiConfig.style.lineColorOfHeaderDelimetr
                 }
             }
 
@@ -65,17 +65,17 @@ Item {
                 anchors.top: header.bottom
                 anchors.bottom: parent.bottom
                 width: 64
-                color: GuiConfig.menuBackgroundColor()
+                color: GuiConfig.style.menuBackgroundColor
                 Column {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    topPadding: GuiConfig.menuTopSpaceHeight()
+                    topPadding: GuiConfig.style.menuTopSpaceHeight
                     spacing: 16
                     Repeater {
                         model: testRoot.rows.filter(function (r) { return r.url.indexOf("/menuIcons/") >= 0 })
                         CustomImage {
                             width: 24; height: 24
                             source: modelData.url
-                            color: GuiConfig.iconColorOfMenuButton()
+                            color: GuiConfig.style.iconColorOfMenuButton
                         }
                     }
                 }
@@ -85,7 +85,7 @@ Item {
                 anchors.top: header.bottom
                 anchors.left: menu.right
                 anchors.right: parent.right
-                anchors.margins: GuiConfig.spacingOfPageBlock()
+                anchors.margins: GuiConfig.style.spacingOfPageBlock
                 spacing: 4
                 Repeater {
                     model: testRoot.rows
@@ -93,9 +93,9 @@ Item {
                         readonly property bool logo: testRoot.isLogo(modelData.url)
                         width: logo ? 226 : 112
                         height: 58
-                        radius: GuiConfig.blockRadius()
+                        radius: GuiConfig.style.blockRadius
                         // The white word mark needs a dark backdrop to be seen.
-                        color: (modelData.name === "logoWhiteSource" || modelData.name === "logoBlackWhiteSource") ? GuiConfig.menuBackgroundColor() : GuiConfig.backgroundColorOfPageBlock()
+                        color: (modelData.name === "logoWhiteSource" || modelData.name === "logoBlackWhiteSource") ? GuiConfig.style.menuBackgroundColor : GuiConfig.style.backgroundColorOfPageBlock
                         CustomImage {
                             anchors.horizontalCenter: parent.horizontalCenter
                             y: 6
@@ -103,7 +103,7 @@ Item {
                             height: parent.logo ? 30 : 24
                             source: modelData.url
                             applyColor: !parent.logo
-                            color: GuiConfig.backgroundColorOfDefaultItem()
+                            color: GuiConfig.style.backgroundColorOfDefaultItem
                         }
                         Text {
                             anchors.bottom: parent.bottom
@@ -112,7 +112,7 @@ Item {
                             horizontalAlignment: Text.AlignHCenter
                             elide: Text.ElideMiddle
                             text: modelData.name.replace(/Source$/, "")
-                            color: GuiConfig.textColorOfEnabledItem2()
+                            color: GuiConfig.style.textColorOfEnabledItem2
                             font.pixelSize: 10
                         }
                     }

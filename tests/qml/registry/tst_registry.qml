@@ -125,9 +125,9 @@ Item {
             GuiConfig.setTheme("default_theme")
             if (row.dark)
                 GuiConfig.applyDarkTheme()
-            var paths = [GuiConfig.headerImagePath(), GuiConfig.headerSmallImagePath(),
-                         GuiConfig.aboutKestrovaImagePath(), GuiConfig.pagePlaceholderPath(),
-                         GuiConfig.serviceImagePath(), GuiConfig.authImagePath()]
+            var paths = [GuiConfig.style.headerImagePath, GuiConfig.style.headerSmallImagePath,
+                         GuiConfig.style.aboutKestrovaImagePath, GuiConfig.style.pagePlaceholderPath,
+                         GuiConfig.style.serviceImagePath, GuiConfig.style.authImagePath]
             paths.forEach(function (url) {
                 var image = createTemporaryObject(imageComponent, testRoot, { source: url })
                 compare(image.status, Image.Ready, url)

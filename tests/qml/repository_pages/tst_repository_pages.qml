@@ -332,7 +332,7 @@ Item {
                     entry = i
             verify(entry !== null, text + " in the menu")
             waitForRendering(table.contextMenu.contentItem)
-            mouseClick(table.contextMenu.contentItem, 10, (entry + 0.5) * GuiConfig.itemHeightWithSpacings())
+            mouseClick(table.contextMenu.contentItem, 10, (entry + 0.5) * GuiConfig.style.itemHeightWithSpacings)
         }
 
         // The file list and the chosen items are the shared table: header filter and sort, the
@@ -867,7 +867,7 @@ Item {
             if (row.empty !== "")
                 compare(p.emptyState.text, row.empty)
             else
-                verify(p.recordCard.visible && p.recordCard.height > GuiConfig.itemHeight(), "the record's rows are shown")
+                verify(p.recordCard.visible && p.recordCard.height > GuiConfig.style.itemHeight, "the record's rows are shown")
         }
 
         // A record's properties read in the interface's language: the labels, the catalogue's names

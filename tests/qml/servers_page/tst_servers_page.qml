@@ -32,8 +32,8 @@ Item {
             collectNamed(item.children[i], name, out)
     }
     function readableOnPage(color) {
-        return Math.min(contrast(color, GuiConfig.backgroundColorOfPage()),
-                        contrast(color, GuiConfig.backgroundColorOfPageBlock())) >= 4.5
+        return Math.min(contrast(color, GuiConfig.style.backgroundColorOfPage),
+                        contrast(color, GuiConfig.style.backgroundColorOfPageBlock)) >= 4.5
     }
 
     TestCase {

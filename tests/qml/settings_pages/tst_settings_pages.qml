@@ -113,7 +113,7 @@ Item {
                 ;[p.themeBox, p.langBox, p.sslBox, p.recordsBox, p.periodBox, p.logsBox].forEach(function (box) {
                     // A long label may end in an ellipsis, but none is left out.
                     tryVerify(function () { return box.getLabelLength() > 0
-                                                && box.shownLabelWidth >= Math.min(box.getLabelLength(), 3 * GuiConfig.itemHeight()) },
+                                                && box.shownLabelWidth >= Math.min(box.getLabelLength(), 3 * GuiConfig.style.itemHeight) },
                               5000, box.label)
                 })
                 pick(p.themeBox, d.dark)

@@ -214,7 +214,7 @@ Item {
             if (d.withContent) {
                 var text = d.contentItem.children[0]
                 var textEnd = text.mapToItem(d.background, 0, text.height).y
-                verify(buttonTop - textEnd <= GuiConfig.itemHeight(),
+                verify(buttonTop - textEnd <= GuiConfig.style.itemHeight,
                        "no empty body between the message and the button: " + (buttonTop - textEnd))
                 verify(textEnd - text.height >= d.header.height, "the message lies below the header")
             }

@@ -368,7 +368,7 @@ Item {
             Catalogue.refreshCounters()
             tryCompare(panel, "unauthorizedClientNumber", 0)
             top.width = data.width
-            var wanted = data.minimal ? GuiConfig.menuSmallWidth() : GuiConfig.menuWidth()
+            var wanted = data.minimal ? GuiConfig.style.menuSmallWidth : GuiConfig.style.menuWidth
             tryCompare(menu, "isMinimal", data.minimal)
             compare(menu.width, wanted)
             verify(!GuiConfig.hideMainMenu(), "a narrow window does not change the stored choice")

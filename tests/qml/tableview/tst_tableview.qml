@@ -526,7 +526,7 @@ Item {
             })
             // Fitted to its cells, but only so far.
 
-            tryVerify(function () { return v.getColumn(1).width >= 8 * GuiConfig.itemHeight() })
+            tryVerify(function () { return v.getColumn(1).width >= 8 * GuiConfig.style.itemHeight })
             var sum = 0
             for (var i = 0; i < v.columnCount; ++i)
                 sum += v.getColumn(i).width

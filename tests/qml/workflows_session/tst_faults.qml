@@ -121,9 +121,9 @@ Item {
             harness.Window.window.contentItem.grabToImage(function (result) { saved = result.saveToFile(path) })
             tryVerify(function () { return saved !== null }, 5000)
             verify(saved)
-            var h = GuiConfig.tableViewRowHeight()
+            var h = GuiConfig.style.tableViewRowHeight
             var at = tree.mapToItem(null, 0, row * h)
-            return Catalogue.hasColour(path, String(GuiConfig.backgroundColorOfDefaultItem()), at.x, at.y, h, h)
+            return Catalogue.hasColour(path, String(GuiConfig.style.backgroundColorOfDefaultItem), at.x, at.y, h, h)
         }
 
         function test_objectsTreeShowsArrowsAndNamesAndFiltersItsTables() {

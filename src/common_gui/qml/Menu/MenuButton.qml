@@ -6,55 +6,55 @@ Rectangle {
     id: root
     property string buttonText: "no text"
     property string icon: ""
-    property color textColor: GuiConfig.textColorOfMenuButton()
-    property int textSize: GuiConfig.menuButtonTextSize()
+    property color textColor: GuiConfig.style.textColorOfMenuButton
+    property int textSize: GuiConfig.style.menuButtonTextSize
     property bool isCurrent: false
     property bool isMinimal: false
     property bool showIndicator: true
-    property color primaryColor: GuiConfig.menuButtonSelectedColor()
-    property color pressedColor: GuiConfig.menuButtonUnderMouseColor()
-    property color hoveredColor: GuiConfig.menuButtonUnderMouseColor()
+    property color primaryColor: GuiConfig.style.menuButtonSelectedColor
+    property color pressedColor: GuiConfig.style.menuButtonUnderMouseColor
+    property color hoveredColor: GuiConfig.style.menuButtonUnderMouseColor
     readonly property bool hovered: mouse.containsMouse
     signal clicked()
 
     function getWidth() {
-        return marker.width + iconBox.width + label.implicitWidth + 4 * GuiConfig.itemSpacing()
+        return marker.width + iconBox.width + label.implicitWidth + 4 * GuiConfig.style.itemSpacing
     }
 
-    height: GuiConfig.menuButtonHeight()
+    height: GuiConfig.style.menuButtonHeight
     color: mouse.pressed ? pressedColor : mouse.containsMouse ? hoveredColor
-         : isCurrent ? primaryColor : GuiConfig.menuButtonDefaultColor()
+         : isCurrent ? primaryColor : GuiConfig.style.menuButtonDefaultColor
 
     Rectangle {
         id: marker
-        width: GuiConfig.menuButtonMarkerWidth()
+        width: GuiConfig.style.menuButtonMarkerWidth
         height: parent.height
         color: !root.showIndicator ? "transparent"
-             : root.isCurrent ? GuiConfig.menuButtonSelectedMarkerColor() : GuiConfig.menuButtonDefaultMarkerColor()
+             : root.isCurrent ? GuiConfig.style.menuButtonSelectedMarkerColor : GuiConfig.style.menuButtonDefaultMarkerColor
     }
     Item {
         id: iconBox
         visible: root.icon !== ""
         anchors.left: marker.right
-        width: root.icon !== "" ? 4 * GuiConfig.itemSpacing() + GuiConfig.itemSpacing() : 0
+        width: root.icon !== "" ? 4 * GuiConfig.style.itemSpacing + GuiConfig.style.itemSpacing : 0
         height: parent.height
         CustomImage {
             anchors.centerIn: parent
             width: 0.5 * root.height
             height: width
             source: root.icon
-            color: GuiConfig.iconColorOfMenuButton()
+            color: GuiConfig.style.iconColorOfMenuButton
         }
     }
     Text {
         id: label
         anchors.left: iconBox.right
-        anchors.leftMargin: GuiConfig.itemSpacing()
+        anchors.leftMargin: GuiConfig.style.itemSpacing
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         text: root.isMinimal ? "" : root.buttonText
         elide: Text.ElideRight
-        font.family: GuiConfig.itemTextFont()
+        font.family: GuiConfig.style.itemTextFont
         font.pixelSize: root.textSize
         color: root.textColor
     }
@@ -70,7 +70,7 @@ Rectangle {
     }
     CustomToolTip {
         visible: root.isMinimal && mouse.containsMouse
-        x: 1.1 * GuiConfig.menuButtonHeight()
+        x: 1.1 * GuiConfig.style.menuButtonHeight
         y: (root.height - height) / 2
         text: root.buttonText
     }

@@ -13,14 +13,14 @@ Item {
     signal clicked()
 
     function getWidth() {
-        return iconItem.width + (labelBox.visible ? measure.implicitWidth + 2 * GuiConfig.itemSpacing() : 0)
+        return iconItem.width + (labelBox.visible ? measure.implicitWidth + 2 * GuiConfig.style.itemSpacing : 0)
                + 2 * row.spacing + 12
     }
 
     // A line narrower than its text wraps it rather than eliding the count that leads it.
     readonly property real labelRoom: Math.max(0, width - additionalMargin - iconItem.width - row.spacing
-                                                   - 2 * GuiConfig.itemSpacing())
-    implicitHeight: Math.max(GuiConfig.itemHeight(), labelBox.height + 0.2 * GuiConfig.itemHeight())
+                                                   - 2 * GuiConfig.style.itemSpacing)
+    implicitHeight: Math.max(GuiConfig.style.itemHeight, labelBox.height + 0.2 * GuiConfig.style.itemHeight)
     height: implicitHeight
 
     Row {
@@ -28,26 +28,26 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: root.additionalMargin
         anchors.verticalCenter: parent.verticalCenter
-        spacing: GuiConfig.itemSpacing()
+        spacing: GuiConfig.style.itemSpacing
         Item {
             id: iconItem
-            width: 0.8 * GuiConfig.itemHeight()
-            height: GuiConfig.itemHeight()
+            width: 0.8 * GuiConfig.style.itemHeight
+            height: GuiConfig.style.itemHeight
             CustomImage {
                 anchors.centerIn: parent
-                width: 0.7 * GuiConfig.itemHeight()
+                width: 0.7 * GuiConfig.style.itemHeight
                 height: width
                 source: root.icon
-                color: GuiConfig.iconColorOfMenuButton()
+                color: GuiConfig.style.iconColorOfMenuButton
             }
         }
         Rectangle {
             id: labelBox
             visible: root.text !== ""
-            width: visible ? label.width + 2 * GuiConfig.itemSpacing() : 0
-            height: Math.max(0.8 * GuiConfig.itemHeight(), label.height + 0.3 * GuiConfig.itemHeight())
+            width: visible ? label.width + 2 * GuiConfig.style.itemSpacing : 0
+            height: Math.max(0.8 * GuiConfig.style.itemHeight, label.height + 0.3 * GuiConfig.style.itemHeight)
             anchors.verticalCenter: parent.verticalCenter
-            radius: GuiConfig.itemRadius()
+            radius: GuiConfig.style.itemRadius
             color: root.background
             border.color: root.borderColor
             Text {
@@ -56,9 +56,9 @@ Item {
                 width: root.width > 0 ? Math.min(Math.ceil(measure.implicitWidth), root.labelRoom) : Math.ceil(measure.implicitWidth)
                 text: root.text
                 wrapMode: Text.Wrap
-                font.family: GuiConfig.itemTextFont()
-                font.pixelSize: 0.9 * GuiConfig.itemTextSize()
-                color: GuiConfig.textColorOfMenuButton()
+                font.family: GuiConfig.style.itemTextFont
+                font.pixelSize: 0.9 * GuiConfig.style.itemTextSize
+                color: GuiConfig.style.textColorOfMenuButton
             }
             Text { id: measure; visible: false; text: root.text; font: label.font }
         }

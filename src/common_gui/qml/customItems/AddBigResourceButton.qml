@@ -5,33 +5,33 @@ Rectangle {
     id: root
     property string buttonText: qsTr("Add rule to template")
     signal clicked()
-    height: 2 * GuiConfig.itemHeight()
+    height: 2 * GuiConfig.style.itemHeight
     Layout.preferredHeight: height
-    Layout.preferredWidth: icon.width + label.implicitWidth + 3 * GuiConfig.itemSpacing()
+    Layout.preferredWidth: icon.width + label.implicitWidth + 3 * GuiConfig.style.itemSpacing
     implicitWidth: Layout.preferredWidth
-    radius: GuiConfig.itemRadius()
-    border.color: GuiConfig.backgroundColorOfDefaultItem()
-    border.width: GuiConfig.itemBorderWidth()
-    color: mouse.pressed ? GuiConfig.backgroundColorOfClickedTableButton()
-         : mouse.containsMouse ? GuiConfig.backgroundColorOfHoverTableButton() : "transparent"
+    radius: GuiConfig.style.itemRadius
+    border.color: GuiConfig.style.backgroundColorOfDefaultItem
+    border.width: GuiConfig.style.itemBorderWidth
+    color: mouse.pressed ? GuiConfig.style.backgroundColorOfClickedTableButton
+         : mouse.containsMouse ? GuiConfig.style.backgroundColorOfHoverTableButton : "transparent"
     Row {
         anchors.centerIn: parent
-        spacing: GuiConfig.itemSpacing()
+        spacing: GuiConfig.style.itemSpacing
         CustomImage {
             id: icon
-            width: 0.6 * GuiConfig.itemHeight()
+            width: 0.6 * GuiConfig.style.itemHeight
             height: width
             anchors.verticalCenter: parent.verticalCenter
             source: imageSource.addResourceSource
-            color: GuiConfig.backgroundColorOfDefaultItem()
+            color: GuiConfig.style.backgroundColorOfDefaultItem
         }
         Text {
             id: label
             anchors.verticalCenter: parent.verticalCenter
             text: root.buttonText
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize()
-            color: GuiConfig.backgroundColorOfDefaultItem()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize
+            color: GuiConfig.style.backgroundColorOfDefaultItem
         }
     }
     MouseArea {

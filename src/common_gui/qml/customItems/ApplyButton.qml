@@ -5,15 +5,15 @@ CustomIconedButtonWithLabel {
     state: "Apply"
     anchors.bottom: parent ? parent.top : undefined
     // The page starts this far below the stack's title bar: sit inside the bar, not on its edge.
-    anchors.bottomMargin: GuiConfig.spacingOfPageBlock()
+    anchors.bottomMargin: GuiConfig.style.spacingOfPageBlock
     anchors.right: parent ? parent.right : undefined
-    anchors.rightMargin: 2 * GuiConfig.itemSpacing()
-    height: GuiConfig.itemHeightWithSpacings()
+    anchors.rightMargin: 2 * GuiConfig.style.itemSpacing
+    height: GuiConfig.style.itemHeightWithSpacings
     iconSide: 0.4 * height
-    iconColor: GuiConfig.textColorOfEnabledItem1()
-    labelColor: GuiConfig.textColorOfEnabledItem1()
+    iconColor: GuiConfig.style.textColorOfEnabledItem1
+    labelColor: GuiConfig.style.textColorOfEnabledItem1
     opacity: enabled ? 1 : 0.4
-    isSmall: parent ? parent.width < GuiConfig.widthOfPageGridColumn() / 2 : false
-    color: containsPress ? GuiConfig.backgroundColorOfClickedItem()
-         : containsMouse ? GuiConfig.backgroundColorOfHoverItem() : "transparent"
+    isSmall: parent ? parent.width < GuiConfig.style.widthOfPageGridColumn / 2 : false
+    color: containsPress ? GuiConfig.style.backgroundColorOfClickedItem
+         : containsMouse ? GuiConfig.style.backgroundColorOfHoverItem : "transparent"
 }

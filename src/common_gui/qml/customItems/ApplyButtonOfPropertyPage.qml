@@ -5,7 +5,7 @@ DefButton {
     // The page starts a block spacing below the stack's title bar: centred in the bar, inside its
     // right end.
     anchors.bottom: parent ? parent.top : undefined
-    anchors.bottomMargin: GuiConfig.spacingOfPageBlock() + (GuiConfig.itemHeightWithSpacings() - height) / 2
+    anchors.bottomMargin: GuiConfig.style.spacingOfPageBlock + (GuiConfig.style.itemHeightWithSpacings - height) / 2
     anchors.right: parent ? parent.right : undefined
-    anchors.rightMargin: GuiConfig.spacingOfPageBlock() + GuiConfig.itemSpacing()
+    anchors.rightMargin: GuiConfig.style.spacingOfPageBlock + GuiConfig.style.itemSpacing
 }

@@ -3,9 +3,9 @@ import QtQuick 2.15
 CustomIconedButton {
     id: root
     icon: imageSource.backButtonSource
-    iconColor: GuiConfig.textColorOfEnabledItem1()
+    iconColor: GuiConfig.style.textColorOfEnabledItem1
     iconImage.width: 0.4 * height
     iconImage.height: 0.4 * height
-    color: containsPress ? GuiConfig.backgroundColorOfClickedItem()
-         : containsMouse ? GuiConfig.backgroundColorOfHoverItem() : "transparent"
+    color: containsPress ? GuiConfig.style.backgroundColorOfClickedItem
+         : containsMouse ? GuiConfig.style.backgroundColorOfHoverItem : "transparent"
 }

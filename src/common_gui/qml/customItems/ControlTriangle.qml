@@ -4,9 +4,9 @@ Rectangle {
     id: root
     property bool isHorizontal: false
     property bool directedRightOrDown: false
-    property color triangleColor: GuiConfig.backgroundColorOfScrollbarArrow()
+    property color triangleColor: GuiConfig.style.backgroundColorOfScrollbarArrow
     color: "transparent"
-    width: GuiConfig.itemHeight()
+    width: GuiConfig.style.itemHeight
     height: width
     // Vertices on a square of side s.
     readonly property var points: {

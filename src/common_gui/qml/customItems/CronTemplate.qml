@@ -16,7 +16,7 @@ Rectangle {
                             : qsTr("cron expression ") + cronTemplateString)
     readonly property string words: isPeriodicLaunch ? "" : inWords(cronTemplateString.split(" "))
     color: "transparent"
-    height: GuiConfig.itemHeight()
+    height: GuiConfig.style.itemHeight
     Layout.preferredHeight: height
     Layout.fillWidth: true
     function getLabelLength() { return 0 }

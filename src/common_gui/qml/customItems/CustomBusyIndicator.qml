@@ -5,7 +5,7 @@ BusyIndicator {
     id: root
     property bool percentOn: false
     property string textPercent: "0%"
-    width: 2 * GuiConfig.itemHeight()
+    width: 2 * GuiConfig.style.itemHeight
     height: width
     running: false
     function start() { running = true }
@@ -35,11 +35,11 @@ BusyIndicator {
             Repeater {
                 model: 8
                 Rectangle {
-                    readonly property real d: GuiConfig.itemHeight() / 3
+                    readonly property real d: GuiConfig.style.itemHeight / 3
                     width: d
                     height: d
                     radius: d / 2
-                    color: GuiConfig.backgroundColorOfDefaultItem()
+                    color: GuiConfig.style.backgroundColorOfDefaultItem
                     x: ring.width / 2 - d / 2 + (ring.width / 2 - d / 2) * Math.cos(index * Math.PI / 4)
                     y: ring.height / 2 - d / 2 + (ring.height / 2 - d / 2) * Math.sin(index * Math.PI / 4)
                 }
@@ -49,9 +49,9 @@ BusyIndicator {
             anchors.centerIn: parent
             visible: root.percentOn && root.running
             text: root.textPercent
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize() - 1
-            color: GuiConfig.textColorOfEnabledItem2()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize - 1
+            color: GuiConfig.style.textColorOfEnabledItem2
         }
     }
 }

@@ -5,15 +5,15 @@ import QtQuick.Controls.Styles 1.4
 C1.Calendar {
     id: root
     property bool forPast: false
-    width: 6 * GuiConfig.itemHeight()
-    height: 6 * GuiConfig.itemHeight()
+    width: 6 * GuiConfig.style.itemHeight
+    height: 6 * GuiConfig.style.itemHeight
     frameVisible: false
     style: CalendarStyle {
         gridVisible: false
         background: Rectangle { color: "transparent" }
         dayOfWeekDelegate: Item { height: 0 }
         navigationBar: Row {
-            height: GuiConfig.itemHeight()
+            height: GuiConfig.style.itemHeight
             spacing: 0.05 * root.width
             CustomMonthComboBox {
                 width: 0.6 * root.width
@@ -28,18 +28,18 @@ C1.Calendar {
             }
         }
         dayDelegate: Rectangle {
-            radius: GuiConfig.itemRadius()
-            color: styleData.selected ? GuiConfig.backgroundColorOfDefaultItem() : "transparent"
+            radius: GuiConfig.style.itemRadius
+            color: styleData.selected ? GuiConfig.style.backgroundColorOfDefaultItem : "transparent"
             Text {
                 anchors.right: parent.right
-                anchors.rightMargin: GuiConfig.itemSpacing()
+                anchors.rightMargin: GuiConfig.style.itemSpacing
                 anchors.verticalCenter: parent.verticalCenter
                 text: styleData.date.getDate()
-                font.family: GuiConfig.itemTextFont()
-                font.pixelSize: GuiConfig.itemTextSize()
-                color: styleData.selected ? GuiConfig.textColorOfEnabledItem1()
-                     : (styleData.visibleMonth && styleData.valid) ? GuiConfig.textColorOfEnabledItem2()
-                     : GuiConfig.textColorOfDisabledItem2()
+                font.family: GuiConfig.style.itemTextFont
+                font.pixelSize: GuiConfig.style.itemTextSize
+                color: styleData.selected ? GuiConfig.style.textColorOfEnabledItem1
+                     : (styleData.visibleMonth && styleData.valid) ? GuiConfig.style.textColorOfEnabledItem2
+                     : GuiConfig.style.textColorOfDisabledItem2
             }
         }
     }

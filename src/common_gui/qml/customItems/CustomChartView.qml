@@ -9,11 +9,11 @@ ChartView {
     property string valueText: ""
     legend.visible: false
     antialiasing: true
-    backgroundColor: GuiConfig.backgroundColorOfPageBlock()
-    titleColor: GuiConfig.textColorOfEnabledItem2()
+    backgroundColor: GuiConfig.style.backgroundColorOfPageBlock
+    titleColor: GuiConfig.style.textColorOfEnabledItem2
     titleFont.bold: true
-    titleFont.pixelSize: GuiConfig.itemTextSize()
-    titleFont.family: GuiConfig.itemTextFont()
+    titleFont.pixelSize: GuiConfig.style.itemTextSize
+    titleFont.family: GuiConfig.style.itemTextFont
 
     PieSeries {
         id: series
@@ -24,33 +24,33 @@ ChartView {
         PieSlice {
             label: qsTr("Used")
             value: root.storageUsedValue
-            color: GuiConfig.backgroundColorOfDefaultItem()
+            color: GuiConfig.style.backgroundColorOfDefaultItem
             borderColor: "transparent"
-            borderWidth: GuiConfig.itemBorderWidth()
+            borderWidth: GuiConfig.style.itemBorderWidth
             labelVisible: true
             labelPosition: PieSlice.LabelOutside
-            labelColor: GuiConfig.textColorOfEnabledItem2()
-            labelFont.family: GuiConfig.itemTextFont()
-            labelFont.pixelSize: GuiConfig.itemTextSize()
+            labelColor: GuiConfig.style.textColorOfEnabledItem2
+            labelFont.family: GuiConfig.style.itemTextFont
+            labelFont.pixelSize: GuiConfig.style.itemTextSize
         }
         PieSlice {
             label: qsTr("Free")
             value: root.storageFreeValue
-            color: GuiConfig.backgroundColorOfDisabledItem()
+            color: GuiConfig.style.backgroundColorOfDisabledItem
             borderColor: "transparent"
-            borderWidth: GuiConfig.itemBorderWidth()
+            borderWidth: GuiConfig.style.itemBorderWidth
             labelVisible: true
             labelPosition: PieSlice.LabelOutside
-            labelColor: GuiConfig.textColorOfEnabledItem2()
-            labelFont.family: GuiConfig.itemTextFont()
-            labelFont.pixelSize: GuiConfig.itemTextSize()
+            labelColor: GuiConfig.style.textColorOfEnabledItem2
+            labelFont.family: GuiConfig.style.itemTextFont
+            labelFont.pixelSize: GuiConfig.style.itemTextSize
         }
     }
     Text {
         anchors.centerIn: parent
         text: root.valueText
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
-        color: GuiConfig.textColorOfEnabledItem2()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
+        color: GuiConfig.style.textColorOfEnabledItem2
     }
 }

@@ -7,25 +7,25 @@ ColumnLayout {
     id: root
     property string headerText: ""
     width: parent ? parent.width : implicitWidth
-    spacing: GuiConfig.itemSpacing()
+    spacing: GuiConfig.style.itemSpacing
 
     function getLabelLength() { return 0 }
     function setLabelWidth(width) {}
     function alignLabels() {
-        return LayoutLogic.alignColumn(root.children, GuiConfig.itemHeight(), GuiConfig.itemTextSize(), root.width)
+        return LayoutLogic.alignColumn(root.children, GuiConfig.style.itemHeight, GuiConfig.style.itemTextSize, root.width)
     }
 
     Text {
         visible: root.headerText !== ""
         Layout.fillWidth: true
-        Layout.preferredHeight: GuiConfig.itemHeight()
-        Layout.topMargin: -0.5 * GuiConfig.marginsSizeOfPageBlock()
+        Layout.preferredHeight: GuiConfig.style.itemHeight
+        Layout.topMargin: -0.5 * GuiConfig.style.marginsSizeOfPageBlock
         text: root.headerText
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
-        color: root.enabled ? GuiConfig.textColorOfBlockHeader() : ThemeLogic.disabledText(GuiConfig.textColorOfBlockHeader())
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
+        color: root.enabled ? GuiConfig.style.textColorOfBlockHeader : ThemeLogic.disabledText(GuiConfig.style.textColorOfBlockHeader)
     }
 
     Component.onCompleted: alignLabels()

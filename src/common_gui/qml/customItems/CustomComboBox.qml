@@ -4,15 +4,15 @@ import QtQuick.Controls 2.15
 ComboBox {
     id: root
     property bool defaultColors: false
-    property color indicatorColor: !enabled ? GuiConfig.textColorOfDisabledItem2()
-                                 : hovered ? GuiConfig.backgroundColorOfDefaultItem()
-                                 : (defaultColors ? GuiConfig.defaultTextColorOfEnabledItem2() : GuiConfig.textColorOfEnabledItem2())
-    width: parent ? parent.width - 2 * GuiConfig.itemSpacing() : implicitWidth
-    height: GuiConfig.itemHeight()
-    implicitHeight: GuiConfig.itemHeight()
-    font.family: GuiConfig.itemTextFont()
-    font.pixelSize: GuiConfig.itemTextSize()
-    leftPadding: GuiConfig.itemHeight() / 3
+    property color indicatorColor: !enabled ? GuiConfig.style.textColorOfDisabledItem2
+                                 : hovered ? GuiConfig.style.backgroundColorOfDefaultItem
+                                 : (defaultColors ? GuiConfig.style.defaultTextColorOfEnabledItem2 : GuiConfig.style.textColorOfEnabledItem2)
+    width: parent ? parent.width - 2 * GuiConfig.style.itemSpacing : implicitWidth
+    height: GuiConfig.style.itemHeight
+    implicitHeight: GuiConfig.style.itemHeight
+    font.family: GuiConfig.style.itemTextFont
+    font.pixelSize: GuiConfig.style.itemTextSize
+    leftPadding: GuiConfig.style.itemHeight / 3
     // As wide as its longest entry and the indicator, so a short list (units, days) is never
     // shown blank or cut where the layout can give it that room.
     readonly property real longestEntryWidth: widestEntry(model, count)
@@ -30,8 +30,8 @@ ComboBox {
     }
 
     delegate: ItemDelegate {
-        width: root.popup.width - 2 * GuiConfig.itemBorderWidth()
-        height: GuiConfig.itemHeightWithSpacings()
+        width: root.popup.width - 2 * GuiConfig.style.itemBorderWidth
+        height: GuiConfig.style.itemHeightWithSpacings
         highlighted: root.highlightedIndex === index
         contentItem: Text {
             id: entryText
@@ -39,7 +39,7 @@ ComboBox {
             font: root.font
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
-            color: parent.highlighted ? GuiConfig.textColorOfEnabledItem1() : GuiConfig.textColorOfEnabledItem2()
+            color: parent.highlighted ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.textColorOfEnabledItem2
             CustomToolTip {
                 text: entryText.text
                 visible: entryText.parent.hovered && entryText.truncated
@@ -48,14 +48,14 @@ ComboBox {
             }
         }
         background: Rectangle {
-            color: parent.highlighted ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.backgroundColorOfPageBlock()
+            color: parent.highlighted ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.backgroundColorOfPageBlock
         }
     }
     indicator: CustomImage {
-        x: root.width - width - GuiConfig.itemSpacing()
+        x: root.width - width - GuiConfig.style.itemSpacing
         y: (root.height - height) / 2
-        width: GuiConfig.itemHeight() / 2
-        height: GuiConfig.itemHeight() / 4
+        width: GuiConfig.style.itemHeight / 2
+        height: GuiConfig.style.itemHeight / 4
         fillMode: Image.Stretch
         source: imageSource.comboBoxIndicatorSource
         color: root.indicatorColor
@@ -66,9 +66,9 @@ ComboBox {
         font: root.font
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
-        rightPadding: GuiConfig.itemHeight() / 2 + GuiConfig.itemSpacing()
-        color: !root.enabled ? GuiConfig.textColorOfDisabledItem2()
-             : (root.defaultColors ? GuiConfig.defaultTextColorOfEnabledItem2() : GuiConfig.textColorOfEnabledItem2())
+        rightPadding: GuiConfig.style.itemHeight / 2 + GuiConfig.style.itemSpacing
+        color: !root.enabled ? GuiConfig.style.textColorOfDisabledItem2
+             : (root.defaultColors ? GuiConfig.style.defaultTextColorOfEnabledItem2 : GuiConfig.style.textColorOfEnabledItem2)
     }
     background: CustomItemInputBackground {}
     CustomToolTip {
@@ -80,8 +80,8 @@ ComboBox {
     popup: Popup {
         y: root.height
         width: root.width
-        padding: GuiConfig.itemBorderWidth()
-        height: Math.min(root.count, 5) * GuiConfig.itemHeightWithSpacings() + 2 * GuiConfig.itemBorderWidth() + GuiConfig.itemSpacing()
+        padding: GuiConfig.style.itemBorderWidth
+        height: Math.min(root.count, 5) * GuiConfig.style.itemHeightWithSpacings + 2 * GuiConfig.style.itemBorderWidth + GuiConfig.style.itemSpacing
         contentItem: ListView {
             clip: true
             model: root.popup.visible ? root.delegateModel : null
@@ -89,9 +89,9 @@ ComboBox {
             ScrollIndicator.vertical: CustomScrollIndicator { visible: root.count > 5 }
         }
         background: Rectangle {
-            color: GuiConfig.backgroundColorOfPageBlock()
-            border.color: GuiConfig.frameColorOfItem()
-            radius: GuiConfig.itemRadius()
+            color: GuiConfig.style.backgroundColorOfPageBlock
+            border.color: GuiConfig.style.frameColorOfItem
+            radius: GuiConfig.style.itemRadius
         }
     }
 }

@@ -17,8 +17,8 @@ CustomItemBackground {
     property bool specialModuleSorting: false
     property string promt: ""
     property alias infoButtonVisible: itemLabel.infoButtonVisible
-    property real labelWidth: 3.5 * GuiConfig.itemHeight()
-    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.itemHeight())
+    property real labelWidth: 3.5 * GuiConfig.style.itemHeight
+    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.style.itemHeight)
     property string filter: ""
     property alias field: field
     property alias popup: entries
@@ -157,15 +157,15 @@ CustomItemBackground {
             anchors.fill: parent
             needClearAll: false
             placeholderText: activeFocus ? qsTr("Enter filter to search") : root.listEmpty ? root.emptyListText : root.noChoiceText
-            rightPadding: GuiConfig.itemHeight() + GuiConfig.itemSpacing()
+            rightPadding: GuiConfig.style.itemHeight + GuiConfig.style.itemSpacing
             background: CustomItemInputBackground {
-                border.color: !root.isValidInputedText ? GuiConfig.menuWarningColor()
-                            : field.activeFocus ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.frameColorOfItem()
+                border.color: !root.isValidInputedText ? GuiConfig.style.menuWarningColor
+                            : field.activeFocus ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.frameColorOfItem
             }
             // Unfocused, the chosen entry is drawn by shownText: elided at its end, where the
             // field itself would scroll a long text and cut it at the start.
             color: shownText.visible ? "transparent"
-                 : enabled ? GuiConfig.textColorOfEnabledItem2() : ThemeLogic.disabledText(GuiConfig.textColorOfEnabledItem2())
+                 : enabled ? GuiConfig.style.textColorOfEnabledItem2 : ThemeLogic.disabledText(GuiConfig.style.textColorOfEnabledItem2)
             onTextEdited: {
                 root.filter = text
                 timer.restart()
@@ -195,7 +195,7 @@ CustomItemBackground {
             text: field.text
             elide: Text.ElideRight
             font: field.font
-            color: field.enabled ? GuiConfig.textColorOfEnabledItem2() : ThemeLogic.disabledText(GuiConfig.textColorOfEnabledItem2())
+            color: field.enabled ? GuiConfig.style.textColorOfEnabledItem2 : ThemeLogic.disabledText(GuiConfig.style.textColorOfEnabledItem2)
             HoverHandler { id: shownHover }
             CustomToolTip {
                 text: shownText.text
@@ -208,12 +208,12 @@ CustomItemBackground {
             id: clearMark
             visible: field.text !== "" && field.activeFocus
             anchors.right: indicator.left
-            anchors.rightMargin: GuiConfig.itemSpacing()
+            anchors.rightMargin: GuiConfig.style.itemSpacing
             anchors.verticalCenter: parent.verticalCenter
-            height: GuiConfig.itemHeight() / 3
+            height: GuiConfig.style.itemHeight / 3
             width: height
             source: imageSource.closeSource
-            color: clearArea.containsMouse ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.textColorOfEnabledItem2()
+            color: clearArea.containsMouse ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.textColorOfEnabledItem2
             MouseArea {
                 id: clearArea
                 anchors.fill: parent
@@ -228,17 +228,17 @@ CustomItemBackground {
         CustomImage {
             id: indicator
             anchors.right: parent.right
-            anchors.rightMargin: GuiConfig.itemSpacing()
+            anchors.rightMargin: GuiConfig.style.itemSpacing
             anchors.verticalCenter: parent.verticalCenter
-            width: GuiConfig.itemHeight() / 2
-            height: GuiConfig.itemHeight() / 4
+            width: GuiConfig.style.itemHeight / 2
+            height: GuiConfig.style.itemHeight / 4
             fillMode: Image.Stretch
             source: imageSource.comboBoxIndicatorSource
-            color: indicatorArea.containsMouse ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.textColorOfEnabledItem2()
+            color: indicatorArea.containsMouse ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.textColorOfEnabledItem2
             MouseArea {
                 id: indicatorArea
                 anchors.fill: parent
-                anchors.margins: -GuiConfig.itemSpacing()
+                anchors.margins: -GuiConfig.style.itemSpacing
                 hoverEnabled: true
                 onClicked: {
                     field.forceActiveFocus()
@@ -250,12 +250,12 @@ CustomItemBackground {
             id: entries
             y: box.height
             width: box.width
-            padding: GuiConfig.itemBorderWidth()
-            height: Math.min(root.sortedModel.length, 5) * GuiConfig.itemHeightWithSpacings() + 2 * GuiConfig.itemBorderWidth()
+            padding: GuiConfig.style.itemBorderWidth
+            height: Math.min(root.sortedModel.length, 5) * GuiConfig.style.itemHeightWithSpacings + 2 * GuiConfig.style.itemBorderWidth
             closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
             background: Rectangle {
-                color: GuiConfig.backgroundColorOfPageBlock()
-                border.color: GuiConfig.frameColorOfItem()
+                color: GuiConfig.style.backgroundColorOfPageBlock
+                border.color: GuiConfig.style.frameColorOfItem
             }
             contentItem: ListView {
                 clip: true
@@ -263,18 +263,18 @@ CustomItemBackground {
                 ScrollIndicator.vertical: CustomScrollIndicator { visible: root.sortedModel.length > 5 }
                 delegate: Rectangle {
                     width: ListView.view.width
-                    height: GuiConfig.itemHeightWithSpacings()
-                    color: entryMouse.containsMouse ? GuiConfig.backgroundColorOfDefaultItem() : "transparent"
+                    height: GuiConfig.style.itemHeightWithSpacings
+                    color: entryMouse.containsMouse ? GuiConfig.style.backgroundColorOfDefaultItem : "transparent"
                     Text {
                         id: entryText
-                        x: GuiConfig.itemHeight() / 3
-                        width: parent.width - x - GuiConfig.itemSpacing()
+                        x: GuiConfig.style.itemHeight / 3
+                        width: parent.width - x - GuiConfig.style.itemSpacing
                         anchors.verticalCenter: parent.verticalCenter
                         elide: Text.ElideRight
                         text: modelData
-                        font.family: GuiConfig.itemTextFont()
-                        font.pixelSize: GuiConfig.itemTextSize()
-                        color: entryMouse.containsMouse ? GuiConfig.textColorOfEnabledItem1() : GuiConfig.textColorOfEnabledItem2()
+                        font.family: GuiConfig.style.itemTextFont
+                        font.pixelSize: GuiConfig.style.itemTextSize
+                        color: entryMouse.containsMouse ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.textColorOfEnabledItem2
                     }
                     MouseArea {
                         id: entryMouse

@@ -12,16 +12,16 @@ RowLayout {
     property var extraInfoList: []
     property var smallInfoButtonClickedAction: undefined
     property var defaultSet: null
-    readonly property real leftMargin: GuiConfig.itemSpacing()
+    readonly property real leftMargin: GuiConfig.style.itemSpacing
     readonly property real childrenWidth: LayoutLogic.toolbarChildrenWidth(children, leftMargin,
-                                                                            GuiConfig.itemHeight(), spacing)
+                                                                            GuiConfig.style.itemHeight, spacing)
 
     anchors.top: parent ? parent.top : undefined
     anchors.left: parent ? parent.left : undefined
     anchors.leftMargin: leftMargin
-    width: parent ? parent.width - 2 * GuiConfig.itemSpacing() : implicitWidth
-    height: GuiConfig.itemHeightWithSpacings()
-    spacing: GuiConfig.itemSpacing()
+    width: parent ? parent.width - 2 * GuiConfig.style.itemSpacing : implicitWidth
+    height: GuiConfig.style.itemHeightWithSpacings
+    spacing: GuiConfig.style.itemSpacing
 
     // One style on every page and in both languages: icons, each with its label as a tooltip.
     // Labels that fit at one width and not at another made the toolbars of neighbouring pages

@@ -12,9 +12,9 @@ CustomRowLayout {
     property bool showExportButton: true
     property bool isSmall: false
     Layout.alignment: Qt.AlignRight
-    Layout.rightMargin: GuiConfig.itemSpacing()
+    Layout.rightMargin: GuiConfig.style.itemSpacing
     width: implicitWidth
-    spacing: GuiConfig.itemSpacing()
+    spacing: GuiConfig.style.itemSpacing
 
     readonly property bool multiSelection: table !== null && table.selectionMode !== undefined
         && (table.selectionMode === C1.SelectionMode.MultiSelection || table.selectionMode === C1.SelectionMode.ExtendedSelection)

@@ -6,8 +6,8 @@ CustomItemBackground {
     id: root
     property string label: ""
     property string mark: ""
-    property real labelWidth: 12 * GuiConfig.itemHeight()
-    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.itemHeight())
+    property real labelWidth: 12 * GuiConfig.style.itemHeight
+    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.style.itemHeight)
     property int min: 0
     property int max: 9999999
     property string value: "*"

@@ -3,45 +3,45 @@ import QtQuick.Controls 2.15
 
 ComboBox {
     id: root
-    width: 3.5 * GuiConfig.itemHeight()
-    height: GuiConfig.itemHeight()
-    font.family: GuiConfig.itemTextFont()
-    font.pixelSize: GuiConfig.itemTextSize()
+    width: 3.5 * GuiConfig.style.itemHeight
+    height: GuiConfig.style.itemHeight
+    font.family: GuiConfig.style.itemTextFont
+    font.pixelSize: GuiConfig.style.itemTextSize
     contentItem: Text {
         text: root.displayText
         font: root.font
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        color: GuiConfig.backgroundColorOfDefaultItem()
+        color: GuiConfig.style.backgroundColorOfDefaultItem
     }
     background: Rectangle { color: "transparent" }
     indicator: CustomImage {
-        x: root.width - width - GuiConfig.itemSpacing()
+        x: root.width - width - GuiConfig.style.itemSpacing
         y: (root.height - height) / 2
-        width: GuiConfig.itemHeight() / 4
+        width: GuiConfig.style.itemHeight / 4
         height: width
         source: imageSource.triangleDownSource
-        color: GuiConfig.backgroundColorOfDefaultItem()
+        color: GuiConfig.style.backgroundColorOfDefaultItem
     }
     delegate: ItemDelegate {
         width: root.width
-        height: GuiConfig.itemHeight()
+        height: GuiConfig.style.itemHeight
         highlighted: root.highlightedIndex === index
         contentItem: Text {
             text: modelData
             font: root.font
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            color: parent.highlighted ? GuiConfig.textColorOfEnabledItem1() : GuiConfig.backgroundColorOfDefaultItem()
+            color: parent.highlighted ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.backgroundColorOfDefaultItem
         }
         background: Rectangle {
-            color: parent.highlighted ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.backgroundColorOfPageBlock()
+            color: parent.highlighted ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.backgroundColorOfPageBlock
         }
     }
     popup: Popup {
         y: root.height
         width: root.width
-        height: Math.min(root.count, 5) * GuiConfig.itemHeight() + 2
+        height: Math.min(root.count, 5) * GuiConfig.style.itemHeight + 2
         padding: 1
         contentItem: ListView {
             clip: true
@@ -50,8 +50,8 @@ ComboBox {
             ScrollIndicator.vertical: CustomScrollIndicator { visible: root.count > 5 }
         }
         background: Rectangle {
-            color: GuiConfig.backgroundColorOfPageBlock()
-            border.color: GuiConfig.frameColorOfItem()
+            color: GuiConfig.style.backgroundColorOfPageBlock
+            border.color: GuiConfig.style.frameColorOfItem
         }
     }
 }

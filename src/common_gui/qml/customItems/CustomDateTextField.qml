@@ -7,8 +7,8 @@ CustomItemBackground {
     property alias text: field.text
     property bool isReadOnly: false
     property alias placeholdertext: field.placeholderText
-    property real labelWidth: 3.5 * GuiConfig.itemHeight()
-    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.itemHeight())
+    property real labelWidth: 3.5 * GuiConfig.style.itemHeight
+    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.style.itemHeight)
     property alias textInputMode: field.echoMode
     property alias textInputValidator: field.validator
     property bool textFieldReadOnly: true
@@ -33,18 +33,18 @@ CustomItemBackground {
         anchors.verticalCenter: parent.verticalCenter
         readOnly: root.textFieldReadOnly
         needClearAll: false
-        rightPadding: GuiConfig.itemHeight()
+        rightPadding: GuiConfig.style.itemHeight
         onChanged: root.changed()
         CustomImage {
             visible: !root.isReadOnly
             anchors.right: parent.right
-            anchors.rightMargin: GuiConfig.itemHeight() / 3
+            anchors.rightMargin: GuiConfig.style.itemHeight / 3
             anchors.verticalCenter: parent.verticalCenter
-            height: 0.63 * GuiConfig.itemHeight()
+            height: 0.63 * GuiConfig.style.itemHeight
             width: height
             source: imageSource.calendarSource
-            color: !root.enabled ? GuiConfig.textColorOfDisabledItem2()
-                 : calendarArea.containsMouse ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.textColorOfEnabledItem2()
+            color: !root.enabled ? GuiConfig.style.textColorOfDisabledItem2
+                 : calendarArea.containsMouse ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.textColorOfEnabledItem2
             MouseArea {
                 id: calendarArea
                 anchors.fill: parent

@@ -6,29 +6,29 @@ Rectangle {
     property string image: ""
     signal clicked()
     readonly property bool active: mouse.containsMouse || mouse.pressed
-    width: 5 * GuiConfig.itemHeight()
-    height: 3.5 * GuiConfig.itemHeight()
-    color: mouse.pressed ? GuiConfig.menuButtonPressColor()
-         : mouse.containsMouse ? GuiConfig.menuButtonUnderMouseColor() : GuiConfig.menuButtonDefaultColor()
-    border.width: GuiConfig.itemBorderWidth()
-    border.color: GuiConfig.backgroundColorOfDefaultItem()
+    width: 5 * GuiConfig.style.itemHeight
+    height: 3.5 * GuiConfig.style.itemHeight
+    color: mouse.pressed ? GuiConfig.style.menuButtonPressColor
+         : mouse.containsMouse ? GuiConfig.style.menuButtonUnderMouseColor : GuiConfig.style.menuButtonDefaultColor
+    border.width: GuiConfig.style.itemBorderWidth
+    border.color: GuiConfig.style.backgroundColorOfDefaultItem
 
     Column {
         anchors.centerIn: parent
-        spacing: GuiConfig.itemSpacing()
+        spacing: GuiConfig.style.itemSpacing
         CustomImage {
             anchors.horizontalCenter: parent.horizontalCenter
             source: root.image
-            width: root.width - 2 * GuiConfig.spacingOfPageBlock()
+            width: root.width - 2 * GuiConfig.style.spacingOfPageBlock
             height: root.height / 2
-            color: root.active ? GuiConfig.textColorOfEnabledItem1() : GuiConfig.backgroundColorOfDefaultItem()
+            color: root.active ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.backgroundColorOfDefaultItem
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.name
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize()
-            color: root.active ? GuiConfig.textColorOfEnabledItem1() : GuiConfig.backgroundColorOfDefaultItem()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize
+            color: root.active ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.backgroundColorOfDefaultItem
         }
     }
     MouseArea {

@@ -3,12 +3,12 @@ import QtQuick.Layouts 1.15
 
 GridLayout {
     id: root
-    property real itemWidth: GuiConfig.widthOfPageGridColumn()
+    property real itemWidth: GuiConfig.style.widthOfPageGridColumn
     readonly property real outerWidth: parent && parent.parent ? parent.parent.width : 0
-    rowSpacing: GuiConfig.spacingOfPageBlock()
-    columnSpacing: GuiConfig.spacingOfPageBlock()
+    rowSpacing: GuiConfig.style.spacingOfPageBlock
+    columnSpacing: GuiConfig.style.spacingOfPageBlock
     rows: 99
-    columns: outerWidth > 2 * GuiConfig.widthOfPageGridColumn() + GuiConfig.spacingOfPageBlock() ? 2 : 1
+    columns: outerWidth > 2 * GuiConfig.style.widthOfPageGridColumn + GuiConfig.style.spacingOfPageBlock ? 2 : 1
     flow: GridLayout.LeftToRight
 
     function prefWidth(item) {

@@ -10,8 +10,8 @@ Frame {
     Layout.fillHeight: true
     Layout.alignment: Qt.AlignTop
     background: Rectangle {
-        color: GuiConfig.backgroundColorOfPageBlock()
-        radius: GuiConfig.blockRadius()
+        color: GuiConfig.style.backgroundColorOfPageBlock
+        radius: GuiConfig.style.blockRadius
     }
     function getLabelLength() { return width }
     function setLabelWidth(width) {}

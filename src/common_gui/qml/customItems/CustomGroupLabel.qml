@@ -3,9 +3,9 @@ import "ThemeLogic.js" as ThemeLogic
 
 Text {
     text: "no text"
-    font.family: GuiConfig.itemTextFont()
-    font.pixelSize: GuiConfig.itemTextSize()
-    color: enabled ? GuiConfig.textColorOfEnabledItem2() : ThemeLogic.disabledText(GuiConfig.textColorOfEnabledItem2())
+    font.family: GuiConfig.style.itemTextFont
+    font.pixelSize: GuiConfig.style.itemTextSize
+    color: enabled ? GuiConfig.style.textColorOfEnabledItem2 : ThemeLogic.disabledText(GuiConfig.style.textColorOfEnabledItem2)
     function getLabelLength() { return 0 }
     function setLabelWidth(width) {}
 }

@@ -5,9 +5,9 @@ import "ButtonPresets.js" as Presets
 Rectangle {
     id: root
     readonly property var preset: Presets.iconedPreset(state)
-    property real size: GuiConfig.itemHeight()
+    property real size: GuiConfig.style.itemHeight
     property string icon: preset ? imageSource[preset.icon] : ""
-    property color iconColor: GuiConfig.backgroundColorOfDefaultItem()
+    property color iconColor: GuiConfig.style.backgroundColorOfDefaultItem
     property color backgroundColor: "transparent"
     property alias iconImage: image
     readonly property alias containsMouse: mouse.containsMouse
@@ -20,9 +20,9 @@ Rectangle {
     height: size
     Layout.preferredWidth: size
     Layout.preferredHeight: size
-    radius: GuiConfig.itemRadius()
-    color: mouse.pressed ? GuiConfig.backgroundColorOfClickedTableButton()
-         : mouse.containsMouse ? GuiConfig.backgroundColorOfHoverTableButton() : backgroundColor
+    radius: GuiConfig.style.itemRadius
+    color: mouse.pressed ? GuiConfig.style.backgroundColorOfClickedTableButton
+         : mouse.containsMouse ? GuiConfig.style.backgroundColorOfHoverTableButton : backgroundColor
 
     CustomImage {
         id: image

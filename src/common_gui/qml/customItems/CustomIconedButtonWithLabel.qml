@@ -7,8 +7,8 @@ Rectangle {
     readonly property var preset: Presets.labelledPreset(state)
     property string icon: preset ? imageSource[preset.icon] : ""
     property string label: preset ? qsTranslate("ButtonPresets", preset.label) : ""
-    property color iconColor: enabled ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.backgroundColorOfDisabledItem()
-    property color labelColor: enabled ? GuiConfig.textColorOfEnabledItem2() : GuiConfig.textColorOfDisabledItem2()
+    property color iconColor: enabled ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.backgroundColorOfDisabledItem
+    property color labelColor: enabled ? GuiConfig.style.textColorOfEnabledItem2 : GuiConfig.style.textColorOfDisabledItem2
     property color backgroundColor: "transparent"
     property bool isSmall: false
     property alias iconImage: image
@@ -18,9 +18,9 @@ Rectangle {
     readonly property bool isApply: state === "Apply"
     readonly property bool isNext: state === "Next"
     readonly property bool wide: isApply || isNext
-    property real margin: wide ? 0 : GuiConfig.itemSpacing()
-    property real iconSide: 0.6 * GuiConfig.itemHeight()
-    readonly property real s: GuiConfig.itemSpacing()
+    property real margin: wide ? 0 : GuiConfig.style.itemSpacing
+    property real iconSide: 0.6 * GuiConfig.style.itemHeight
+    readonly property real s: GuiConfig.style.itemSpacing
     readonly property bool labelShown: !isSmall || isNext
     signal clicked()
 
@@ -28,22 +28,22 @@ Rectangle {
     function getWidthWithLabel() {
         var iconLeft = wide ? 2 * s : s
         var labelRight = wide ? 2 * s : margin
-        return iconSide + labelText.implicitWidth + iconLeft + labelRight + GuiConfig.itemRadius()
+        return iconSide + labelText.implicitWidth + iconLeft + labelRight + GuiConfig.style.itemRadius
     }
     function getLabelLength() { return 0 }
     function setLabelWidth(width) {}
 
     readonly property real prefWidth: wide ? iconSide + (labelShown ? labelText.implicitWidth : 0) + 5 * s
                                     : isSmall ? iconSide + 2 * margin : iconSide + labelText.implicitWidth + 3 * margin
-    height: GuiConfig.itemHeight()
+    height: GuiConfig.style.itemHeight
     width: prefWidth
     implicitWidth: prefWidth
     implicitHeight: height
     Layout.preferredWidth: prefWidth
     Layout.preferredHeight: height
-    radius: GuiConfig.itemRadius()
-    color: mouse.pressed ? GuiConfig.backgroundColorOfClickedTableButton()
-         : mouse.containsMouse ? GuiConfig.backgroundColorOfHoverTableButton() : backgroundColor
+    radius: GuiConfig.style.itemRadius
+    color: mouse.pressed ? GuiConfig.style.backgroundColorOfClickedTableButton
+         : mouse.containsMouse ? GuiConfig.style.backgroundColorOfHoverTableButton : backgroundColor
 
     CustomImage {
         id: image
@@ -61,8 +61,8 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         x: root.isNext ? 2 * root.s : image.x + image.width + root.s
         text: root.label
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
         color: root.labelColor
     }
     MouseArea {

@@ -18,15 +18,15 @@ Rectangle {
     property alias button: inner
     property alias popup: menu
     color: "transparent"
-    radius: GuiConfig.itemRadius()
-    height: GuiConfig.itemHeight()
-    readonly property real indicatorSide: GuiConfig.itemHeight() / 4
-    width: inner.width + indicatorSide + GuiConfig.itemSpacing() + 2 * radius
+    radius: GuiConfig.style.itemRadius
+    height: GuiConfig.style.itemHeight
+    readonly property real indicatorSide: GuiConfig.style.itemHeight / 4
+    width: inner.width + indicatorSide + GuiConfig.style.itemSpacing + 2 * radius
     Layout.preferredWidth: width
     Layout.preferredHeight: height
 
     function getWidthWithLabel() {
-        return inner.getWidthWithLabel() + indicatorSide + GuiConfig.itemSpacing() + 2 * radius
+        return inner.getWidthWithLabel() + indicatorSide + GuiConfig.style.itemSpacing + 2 * radius
     }
     function getLabelLength() { return 0 }
     function setLabelWidth(width) {}
@@ -49,16 +49,16 @@ Rectangle {
             metrics.text = String(contextMenuList[i][0])
             widest = Math.max(widest, metrics.width)
         }
-        menu.width = Math.max(GuiConfig.menuWidth(), widest + 3 * GuiConfig.itemHeight())
+        menu.width = Math.max(GuiConfig.style.menuWidth, widest + 3 * GuiConfig.style.itemHeight)
         var gx = root.mapToItem(null, 0, 0).x
-        var limit = (root.Window.width > 0 ? root.Window.width : gx + menu.width) - GuiConfig.itemSpacing()
+        var limit = (root.Window.width > 0 ? root.Window.width : gx + menu.width) - GuiConfig.style.itemSpacing
         menu.x = gx + menu.width > limit ? limit - menu.width - gx : 0
         menu.open()
     }
     TextMetrics {
         id: metrics
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
     }
 
     CustomIconedButtonWithLabel {
@@ -74,7 +74,7 @@ Rectangle {
         id: indicator
         anchors.left: inner.right
         anchors.verticalCenter: parent.verticalCenter
-        width: GuiConfig.itemHeight() / 2
+        width: GuiConfig.style.itemHeight / 2
         height: root.indicatorSide
         source: imageSource.groupButtonIndicatorSource
         color: inner.iconColor
@@ -95,8 +95,8 @@ Rectangle {
         id: menu
         y: root.height
         padding: 0
-        height: (root.contextMenuList ? root.contextMenuList.length : 0) * GuiConfig.itemHeightWithSpacings()
-        background: Rectangle { color: GuiConfig.backgroundColorOfItemInput() }
+        height: (root.contextMenuList ? root.contextMenuList.length : 0) * GuiConfig.style.itemHeightWithSpacings
+        background: Rectangle { color: GuiConfig.style.backgroundColorOfItemInput }
         contentItem: Column {
             Repeater {
                 model: root.contextMenuList
@@ -107,27 +107,27 @@ Rectangle {
                     readonly property bool on: root.actionEnabled(action)
                     readonly property bool hot: on && rowMouse.containsMouse
                     width: menu.width
-                    height: GuiConfig.itemHeightWithSpacings()
-                    color: hot ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.backgroundColorOfItemInput()
+                    height: GuiConfig.style.itemHeightWithSpacings
+                    color: hot ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.backgroundColorOfItemInput
                     CustomImage {
                         id: rowIcon
-                        x: GuiConfig.itemSpacing()
+                        x: GuiConfig.style.itemSpacing
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 0.6 * GuiConfig.itemHeight()
+                        width: 0.6 * GuiConfig.style.itemHeight
                         height: width
                         source: root.iconOf(row.action[1])
-                        color: !row.on ? GuiConfig.textColorOfDisabledItem2()
-                             : row.hot ? GuiConfig.textColorOfEnabledItem1() : GuiConfig.backgroundColorOfDefaultItem()
+                        color: !row.on ? GuiConfig.style.textColorOfDisabledItem2
+                             : row.hot ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.backgroundColorOfDefaultItem
                     }
                     Text {
                         anchors.left: rowIcon.right
-                        anchors.leftMargin: GuiConfig.itemSpacing()
+                        anchors.leftMargin: GuiConfig.style.itemSpacing
                         anchors.verticalCenter: parent.verticalCenter
                         text: row.action[0]
-                        font.family: GuiConfig.itemTextFont()
-                        font.pixelSize: GuiConfig.itemTextSize()
-                        color: !row.on ? GuiConfig.textColorOfDisabledItem2()
-                             : row.hot ? GuiConfig.textColorOfEnabledItem1() : GuiConfig.textColorOfEnabledItem2()
+                        font.family: GuiConfig.style.itemTextFont
+                        font.pixelSize: GuiConfig.style.itemTextSize
+                        color: !row.on ? GuiConfig.style.textColorOfDisabledItem2
+                             : row.hot ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.textColorOfEnabledItem2
                     }
                     MouseArea {
                         id: rowMouse

@@ -2,8 +2,8 @@ import QtQuick 2.15
 
 ListView {
     id: root
-    property real parameterHeight: 1.2 * GuiConfig.itemHeight()
-    spacing: GuiConfig.itemSpacing()
+    property real parameterHeight: 1.2 * GuiConfig.style.itemHeight
+    spacing: GuiConfig.style.itemSpacing
     interactive: false
     implicitHeight: count * parameterHeight + Math.max(count - 1, 0) * spacing
     height: implicitHeight

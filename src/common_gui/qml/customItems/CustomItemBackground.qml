@@ -5,9 +5,9 @@ import QtQuick.Layouts 1.15
 // takes its width from its children would otherwise grow at every pass. Forms stretch the fields
 // with Layout.fillWidth.
 Rectangle {
-    Layout.preferredHeight: GuiConfig.itemHeight()
-    implicitWidth: 12 * GuiConfig.itemHeight()
-    implicitHeight: GuiConfig.itemHeight()
-    color: GuiConfig.backgroundColorOfItemLabel()
-    radius: GuiConfig.itemRadius()
+    Layout.preferredHeight: GuiConfig.style.itemHeight
+    implicitWidth: 12 * GuiConfig.style.itemHeight
+    implicitHeight: GuiConfig.style.itemHeight
+    color: GuiConfig.style.backgroundColorOfItemLabel
+    radius: GuiConfig.style.itemRadius
 }

@@ -4,7 +4,7 @@ import "ThemeLogic.js" as ThemeLogic
 Item {
     id: root
     property string text: parent && parent.label !== undefined ? parent.label : ""
-    property color textColor: enabled ? GuiConfig.textColorOfEnabledItem2() : ThemeLogic.disabledText(GuiConfig.textColorOfEnabledItem2())
+    property color textColor: enabled ? GuiConfig.style.textColorOfEnabledItem2 : ThemeLogic.disabledText(GuiConfig.style.textColorOfEnabledItem2)
     property bool infoButtonVisible: GuiConfig.infoHints()
     property string promt: ""
     property string promtSpecialBeginning: "#"
@@ -12,7 +12,7 @@ Item {
     // Set by a control that gives its label a fixed width: a longer text then wraps to a second
     // line, ends in an ellipsis before the field and shows whole in a tooltip while hovered.
     property bool elided: false
-    readonly property real leftMargin: (GuiConfig.itemHeight() - GuiConfig.itemTextSize()) / 2
+    readonly property real leftMargin: (GuiConfig.style.itemHeight - GuiConfig.style.itemTextSize) / 2
     readonly property real textWidth: measure.implicitWidth
     // An untranslated prompt still begins with "#": no button for it.
     readonly property bool buttonShown: infoButtonVisible && promt !== "" && text !== ""
@@ -20,15 +20,15 @@ Item {
     property alias infoButton: info
 
     anchors.left: parent ? parent.left : undefined
-    height: parent ? parent.height : GuiConfig.itemHeight()
+    height: parent ? parent.height : GuiConfig.style.itemHeight
     implicitWidth: getLabelLength()
 
     Text {
         id: label
         x: root.leftMargin
         anchors.verticalCenter: parent.verticalCenter
-        width: root.elided ? Math.max(0, Math.min(measure.implicitWidth, root.width - root.leftMargin - GuiConfig.itemSpacing()
-                                                      - (root.buttonShown ? info.width + GuiConfig.itemSpacing() : 0)))
+        width: root.elided ? Math.max(0, Math.min(measure.implicitWidth, root.width - root.leftMargin - GuiConfig.style.itemSpacing
+                                                      - (root.buttonShown ? info.width + GuiConfig.style.itemSpacing : 0)))
                            : measure.implicitWidth
         elide: root.elided ? Text.ElideRight : Text.ElideNone
         // A label too long for its column takes a second line (Russian runs a third longer)
@@ -40,8 +40,8 @@ Item {
         FontMetrics { id: fontInfo; font: label.font }
         text: root.text
         textFormat: root.textFormat
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
         color: root.textColor
         HoverHandler {
             id: hover
@@ -67,9 +67,9 @@ Item {
         state: "PromtInfoButton"
         visible: root.buttonShown
         anchors.left: label.right
-        anchors.leftMargin: GuiConfig.itemSpacing()
+        anchors.leftMargin: GuiConfig.style.itemSpacing
         anchors.verticalCenter: parent.verticalCenter
-        iconColor: enabled ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.textColorOfDisabledItem2()
+        iconColor: enabled ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.textColorOfDisabledItem2
         onClicked: Notifier.showInfo(root.text, root.promt)
         CustomToolTip {
             text: root.promt
@@ -84,7 +84,7 @@ Item {
         function onInfoHintsChanged(value) { root.infoButtonVisible = value }
     }
     function getLabelLength() {
-        return measure.implicitWidth + leftMargin + (buttonShown ? info.width + GuiConfig.itemSpacing() : 0)
+        return measure.implicitWidth + leftMargin + (buttonShown ? info.width + GuiConfig.style.itemSpacing : 0)
     }
     function setLabelWidth(width) {}
 }

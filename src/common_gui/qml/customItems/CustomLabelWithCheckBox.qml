@@ -5,8 +5,8 @@ import "LayoutLogic.js" as LayoutLogic
 CustomItemBackground {
     id: root
     property string label: ""
-    property real labelWidth: 3.5 * GuiConfig.itemHeight()
-    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.itemHeight())
+    property real labelWidth: 3.5 * GuiConfig.style.itemHeight
+    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.style.itemHeight)
     property alias checkBoxChecked: box.checked
     property string promt: ""
     property alias infoButtonVisible: itemLabel.infoButtonVisible
@@ -24,18 +24,18 @@ CustomItemBackground {
         x: root.shownLabelWidth
         anchors.verticalCenter: parent.verticalCenter
         indicator: Rectangle {
-            implicitWidth: 0.6 * GuiConfig.itemHeight()
+            implicitWidth: 0.6 * GuiConfig.style.itemHeight
             implicitHeight: implicitWidth
             y: (box.height - height) / 2
-            radius: GuiConfig.itemRadius() / 2
-            color: box.checked ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.backgroundColorOfItemInput()
-            border.color: GuiConfig.frameColorOfItem()
+            radius: GuiConfig.style.itemRadius / 2
+            color: box.checked ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.backgroundColorOfItemInput
+            border.color: GuiConfig.style.frameColorOfItem
             CustomImage {
                 anchors.fill: parent
                 anchors.margins: 2
                 visible: box.checked
                 source: imageSource.applyButtonSource
-                color: GuiConfig.textColorOfEnabledItem1()
+                color: GuiConfig.style.textColorOfEnabledItem1
             }
         }
     }

@@ -5,8 +5,8 @@ import "LayoutLogic.js" as LayoutLogic
 CustomItemBackground {
     id: root
     property string label: ""
-    property real labelWidth: 12 * GuiConfig.itemHeight()
-    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.itemHeight())
+    property real labelWidth: 12 * GuiConfig.style.itemHeight
+    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.style.itemHeight)
     property real min: 1
     property string maxPeriod: Utils.maxPeriod()
     property real max: InputLogic.periodMax(curIndex, maxPeriod, new Date())
@@ -55,9 +55,9 @@ CustomItemBackground {
         // The unit list keeps the width of its longest unit as long as the number keeps room for
         // a few digits and its two buttons.
         width: Math.min(root.width - root.shownLabelWidth,
-                        Math.max(3 * GuiConfig.itemHeight(),
+                        Math.max(3 * GuiConfig.style.itemHeight,
                                  Math.min(root.widthKoeff * (root.width - root.shownLabelWidth),
-                                          root.width - root.shownLabelWidth - unitBox.implicitWidth - GuiConfig.itemSpacing())))
+                                          root.width - root.shownLabelWidth - unitBox.implicitWidth - GuiConfig.style.itemSpacing)))
         labelWidth: 0
         min: root.min
         max: root.max
@@ -65,7 +65,7 @@ CustomItemBackground {
     }
     CustomComboBox {
         id: unitBox
-        x: spin.x + spin.width + GuiConfig.itemSpacing()
+        x: spin.x + spin.width + GuiConfig.style.itemSpacing
         width: root.width - x
         anchors.verticalCenter: parent.verticalCenter
         model: root.periodList

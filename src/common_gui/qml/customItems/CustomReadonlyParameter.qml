@@ -15,7 +15,7 @@ Item {
     function getLabelLength() { return itemLabel.textWidth }
     function setLabelWidth(width) { labelWidth = width }
 
-    height: 1.2 * GuiConfig.itemHeight()
+    height: 1.2 * GuiConfig.style.itemHeight
     implicitHeight: height
 
     CustomItemLabel {
@@ -29,10 +29,10 @@ Item {
         font: valueField.font
         text: root.text
         elide: Text.ElideRight
-        elideWidth: root.fieldWidth - GuiConfig.itemHeight() / 2
+        elideWidth: root.fieldWidth - GuiConfig.style.itemHeight / 2
     }
     readonly property real fieldWidth: width - labelWidth
-    readonly property bool elided: metrics.width > fieldWidth - GuiConfig.itemHeight() / 2
+    readonly property bool elided: metrics.width > fieldWidth - GuiConfig.style.itemHeight / 2
     TextField {
         id: valueField
         x: root.labelWidth
@@ -42,9 +42,9 @@ Item {
         selectByMouse: true
         horizontalAlignment: TextInput.AlignRight
         text: root.elided ? metrics.elidedText : root.text
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
-        color: GuiConfig.textColorOfEnabledItem4()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
+        color: GuiConfig.style.textColorOfEnabledItem4
         background: Item {}
         onPressAndHold: {
             clipboard.copyText(root.text)
@@ -69,6 +69,6 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         height: 1
-        color: GuiConfig.backgroundColorOfScrollbarTrack()
+        color: GuiConfig.style.backgroundColorOfScrollbarTrack
     }
 }

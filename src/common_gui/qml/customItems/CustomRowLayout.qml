@@ -4,7 +4,7 @@ import QtQuick.Layouts 1.15
 RowLayout {
     id: root
     width: parent ? parent.width : implicitWidth
-    spacing: GuiConfig.itemSpacing()
+    spacing: GuiConfig.style.itemSpacing
 
     function getLabelLength() {
         var m = 0
@@ -26,8 +26,8 @@ RowLayout {
         if (columns === undefined)
             columns = grid.columns
         var w = columns === 1 ? 3 / 4 * grid.itemWidth
-                              : 2 / 3 * grid.itemWidth * columns + 2 * GuiConfig.itemSpacing()
-        return w - 2 * GuiConfig.marginsSizeOfPageBlock()
+                              : 2 / 3 * grid.itemWidth * columns + 2 * GuiConfig.style.itemSpacing
+        return w - 2 * GuiConfig.style.marginsSizeOfPageBlock
     }
     function getExecutionMailWidth(columns) {
         if (columns === undefined)
@@ -35,16 +35,16 @@ RowLayout {
         return columns === 1 ? grid.itemWidth / 4 : grid.itemWidth / 3 * columns
     }
     function getHalfWidth() {
-        return grid.itemWidth / 2 - GuiConfig.marginsSizeOfPageBlock()
+        return grid.itemWidth / 2 - GuiConfig.style.marginsSizeOfPageBlock
     }
     function getWidth(delta, column) {
         if (delta === undefined)
             delta = 0
         if (column === undefined)
             column = 1
-        var w = grid.itemWidth * column - 2 * GuiConfig.marginsSizeOfPageBlock() - delta
+        var w = grid.itemWidth * column - 2 * GuiConfig.style.marginsSizeOfPageBlock - delta
         if (column !== 1)
-            w += column * GuiConfig.itemSpacing()
+            w += column * GuiConfig.style.itemSpacing
         return w
     }
 }

@@ -5,12 +5,12 @@ ScrollIndicator {
     orientation: Qt.Vertical
     active: true
     contentItem: Rectangle {
-        implicitWidth: GuiConfig.scrollWidth()
-        implicitHeight: 3.5 * GuiConfig.itemHeight()
-        color: GuiConfig.backgroundColorOfDefaultItem()
+        implicitWidth: GuiConfig.style.scrollWidth
+        implicitHeight: 3.5 * GuiConfig.style.itemHeight
+        color: GuiConfig.style.backgroundColorOfDefaultItem
     }
     background: Rectangle {
-        implicitWidth: GuiConfig.scrollWidth()
-        color: GuiConfig.backgroundColorOfDisabledItem()
+        implicitWidth: GuiConfig.style.scrollWidth
+        color: GuiConfig.style.backgroundColorOfDisabledItem
     }
 }

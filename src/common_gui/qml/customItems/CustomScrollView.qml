@@ -5,12 +5,12 @@ import QtQuick.Controls.Styles 1.4
 C1.ScrollView {
     id: root
     anchors.fill: parent
-    anchors.margins: GuiConfig.spacingOfPageBlock()
+    anchors.margins: GuiConfig.style.spacingOfPageBlock
     clip: true
     // Scroll bars only when the content does not fit: a page that fits shows none.
     horizontalScrollBarPolicy: Qt.ScrollBarAsNeeded
     verticalScrollBarPolicy: Qt.ScrollBarAsNeeded
-    readonly property real track: GuiConfig.itemHeight() / 2
+    readonly property real track: GuiConfig.style.itemHeight / 2
     style: ScrollViewStyle {
         transientScrollBars: false
         scrollToClickedPosition: true
@@ -18,23 +18,23 @@ C1.ScrollView {
         scrollBarBackground: Rectangle {
             implicitWidth: root.track
             implicitHeight: root.track
-            color: GuiConfig.backgroundColorOfScrollbarTrack()
-            border.color: GuiConfig.frameColorOfScrollbar()
+            color: GuiConfig.style.backgroundColorOfScrollbarTrack
+            border.color: GuiConfig.style.frameColorOfScrollbar
         }
         handle: Item {
-            implicitWidth: Math.max(GuiConfig.itemHeight(), GuiConfig.itemHeight() / 2)
-            implicitHeight: Math.max(GuiConfig.itemHeight(), GuiConfig.itemHeight() / 2)
+            implicitWidth: Math.max(GuiConfig.style.itemHeight, GuiConfig.style.itemHeight / 2)
+            implicitHeight: Math.max(GuiConfig.style.itemHeight, GuiConfig.style.itemHeight / 2)
             Rectangle {
                 anchors.centerIn: parent
                 width: styleData.horizontal ? parent.width : 0.7 * root.track
                 height: styleData.horizontal ? 0.7 * root.track : parent.height
-                color: GuiConfig.backgroundColorOfScrollbarHandle()
+                color: GuiConfig.style.backgroundColorOfScrollbarHandle
             }
         }
         incrementControl: Rectangle {
             implicitWidth: root.track
             implicitHeight: root.track
-            color: GuiConfig.backgroundColorOfScrollbarTrack()
+            color: GuiConfig.style.backgroundColorOfScrollbarTrack
             ControlTriangle {
                 anchors.fill: parent
                 isHorizontal: styleData.horizontal
@@ -44,13 +44,13 @@ C1.ScrollView {
         decrementControl: Rectangle {
             implicitWidth: root.track
             implicitHeight: root.track
-            color: GuiConfig.backgroundColorOfScrollbarTrack()
+            color: GuiConfig.style.backgroundColorOfScrollbarTrack
             ControlTriangle {
                 anchors.fill: parent
                 isHorizontal: styleData.horizontal
                 directedRightOrDown: false
             }
         }
-        corner: Rectangle { color: GuiConfig.backgroundColorOfScrollbarTrack() }
+        corner: Rectangle { color: GuiConfig.style.backgroundColorOfScrollbarTrack }
     }
 }

@@ -3,8 +3,8 @@ import QtQuick.Layouts 1.15
 
 Rectangle {
     color: "transparent"
-    width: GuiConfig.itemHeight()
-    height: GuiConfig.itemHeight()
+    width: GuiConfig.style.itemHeight
+    height: GuiConfig.style.itemHeight
     Layout.preferredWidth: width
     Layout.preferredHeight: height
     property bool isSmall: false

@@ -5,8 +5,8 @@ import "LayoutLogic.js" as LayoutLogic
 CustomItemBackground {
     id: root
     property string label: ""
-    property real labelWidth: 12 * GuiConfig.itemHeight()
-    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.itemHeight())
+    property real labelWidth: 12 * GuiConfig.style.itemHeight
+    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.style.itemHeight)
     property real min: 1
     property real max: 9999
     property real minInBytes: 0
@@ -14,9 +14,9 @@ CustomItemBackground {
     property int defaultIndex: 0
     // The unit list keeps the width of its longest unit as long as the number keeps room for a
     // few digits and its two buttons; the number takes the rest.
-    property real comboMaxWidth: Math.max(0, Math.min(Math.max(unitBox.implicitWidth, 0.3 * (width - shownLabelWidth) - GuiConfig.itemSpacing()),
-                                                      width - shownLabelWidth - 3 * GuiConfig.itemHeight() - GuiConfig.itemSpacing()))
-    property real spinMaxWidth: Math.max(0, width - shownLabelWidth - comboMaxWidth - GuiConfig.itemSpacing())
+    property real comboMaxWidth: Math.max(0, Math.min(Math.max(unitBox.implicitWidth, 0.3 * (width - shownLabelWidth) - GuiConfig.style.itemSpacing),
+                                                      width - shownLabelWidth - 3 * GuiConfig.style.itemHeight - GuiConfig.style.itemSpacing))
+    property real spinMaxWidth: Math.max(0, width - shownLabelWidth - comboMaxWidth - GuiConfig.style.itemSpacing)
     property string promt: ""
     property var unitList: []
     property var untranslatedUnitList: []
@@ -81,7 +81,7 @@ CustomItemBackground {
     }
     CustomComboBox {
         id: unitBox
-        x: root.shownLabelWidth + root.spinMaxWidth + GuiConfig.itemSpacing()
+        x: root.shownLabelWidth + root.spinMaxWidth + GuiConfig.style.itemSpacing
         width: root.comboMaxWidth
         anchors.verticalCenter: parent.verticalCenter
         model: root.unitList

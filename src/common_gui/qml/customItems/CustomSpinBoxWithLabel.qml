@@ -7,8 +7,8 @@ CustomItemBackground {
     id: root
     property string label: ""
     property string mark: ""
-    property real labelWidth: 12 * GuiConfig.itemHeight()
-    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.itemHeight())
+    property real labelWidth: 12 * GuiConfig.style.itemHeight
+    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.style.itemHeight)
     property real min: -9999999
     property real max: 9999999
     property bool isUnlim: false

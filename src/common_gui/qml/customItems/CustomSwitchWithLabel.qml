@@ -13,19 +13,19 @@ SwitchDelegate {
     function getLabelLength() { return itemLabel.textWidth }
     function setLabelWidth(width) {}
 
-    height: inTableHeader ? 0.8 * GuiConfig.itemHeight() : GuiConfig.itemHeight()
-    width: inTableHeader ? label.length * GuiConfig.itemTextSize() * 0.7 + 3 * height
+    height: inTableHeader ? 0.8 * GuiConfig.style.itemHeight : GuiConfig.style.itemHeight
+    width: inTableHeader ? label.length * GuiConfig.style.itemTextSize * 0.7 + 3 * height
                          : (parent ? parent.width : implicitWidth)
     // In a form column the switch takes the row; on a narrow one its label elides (the whole
     // text in its tooltip) before the knob, so a long label never pushes the form past the edge.
-    implicitWidth: leftPadding + itemLabel.leftMargin + itemLabel.textWidth + 2 * GuiConfig.itemSpacing() + pill.width
-                   + (itemLabel.buttonShown ? GuiConfig.itemHeight() : 0)
+    implicitWidth: leftPadding + itemLabel.leftMargin + itemLabel.textWidth + 2 * GuiConfig.style.itemSpacing + pill.width
+                   + (itemLabel.buttonShown ? GuiConfig.style.itemHeight : 0)
     Layout.fillWidth: !inTableHeader
-    Layout.minimumWidth: inTableHeader ? -1 : pill.width + 2 * GuiConfig.itemHeight()
+    Layout.minimumWidth: inTableHeader ? -1 : pill.width + 2 * GuiConfig.style.itemHeight
     // Outside a table header the label starts where the other labels of its column start.
-    leftPadding: inTableHeader ? 1.5 * GuiConfig.itemSpacing() : 0
+    leftPadding: inTableHeader ? 1.5 * GuiConfig.style.itemSpacing : 0
     // In a form the label ends before the knob; where the row is too narrow it elides.
-    rightPadding: inTableHeader ? 0 : pill.width + GuiConfig.itemSpacing()
+    rightPadding: inTableHeader ? 0 : pill.width + GuiConfig.style.itemSpacing
     topPadding: 0
     bottomPadding: 0
     background: Item {}
@@ -40,15 +40,15 @@ SwitchDelegate {
     }
     indicator: Rectangle {
         id: pill
-        readonly property real h: root.height - 4 * GuiConfig.itemBorderWidth()
+        readonly property real h: root.height - 4 * GuiConfig.style.itemBorderWidth
         height: h
         width: 2 * h
         radius: h / 2
-        x: root.inTableHeader ? root.leftPadding + itemLabel.textWidth + itemLabel.leftMargin + 2 * GuiConfig.itemSpacing()
+        x: root.inTableHeader ? root.leftPadding + itemLabel.textWidth + itemLabel.leftMargin + 2 * GuiConfig.style.itemSpacing
                               : root.width - width
         y: (root.height - h) / 2
-        color: root.enabled && root.checked ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.backgroundColorOfDisabledItem()
-        border.color: GuiConfig.frameColorOfItem()
+        color: root.enabled && root.checked ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.backgroundColorOfDisabledItem
+        border.color: GuiConfig.style.frameColorOfItem
         Rectangle {
             readonly property real d: 0.8 * pill.h
             width: d
@@ -56,8 +56,8 @@ SwitchDelegate {
             radius: d / 2
             y: (pill.h - d) / 2
             x: (root.checked ? 0.95 * pill.width - d : 0.05 * pill.width)
-            color: root.enabled ? GuiConfig.textColorOfEnabledItem1() : GuiConfig.backgroundColorOfDisabledItem()
-            border.color: root.enabled ? "transparent" : GuiConfig.textColorOfEnabledItem1()
+            color: root.enabled ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.backgroundColorOfDisabledItem
+            border.color: root.enabled ? "transparent" : GuiConfig.style.textColorOfEnabledItem1
         }
     }
 }

@@ -1,8 +1,8 @@
 import QtQuick 2.15
 
 Rectangle {
-    color: GuiConfig.backgroundColorOfPageBlock()
-    radius: GuiConfig.itemRadius()
-    border.width: GuiConfig.itemBorderWidth()
-    border.color: GuiConfig.backgroundColorOfDisabledItem()
+    color: GuiConfig.style.backgroundColorOfPageBlock
+    radius: GuiConfig.style.itemRadius
+    border.width: GuiConfig.style.itemBorderWidth
+    border.color: GuiConfig.style.backgroundColorOfDisabledItem
 }

@@ -3,8 +3,8 @@ import QtQuick.Controls 2.15
 
 TabButton {
     id: root
-    height: GuiConfig.itemHeight()
-    width: visible ? buttonText.implicitWidth + 5 * GuiConfig.itemSpacing() : 0
+    height: GuiConfig.style.itemHeight
+    width: visible ? buttonText.implicitWidth + 5 * GuiConfig.style.itemSpacing : 0
     contentItem: CustomTabButtonText {
         id: buttonText
         text: root.text

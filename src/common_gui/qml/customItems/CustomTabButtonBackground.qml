@@ -2,7 +2,7 @@ import QtQuick 2.15
 
 Rectangle {
     property bool checked: false
-    color: checked ? GuiConfig.backgroundColorOfDefaultItem() : "transparent"
-    radius: GuiConfig.itemRadius()
+    color: checked ? GuiConfig.style.backgroundColorOfDefaultItem : "transparent"
+    radius: GuiConfig.style.itemRadius
     border.width: 0
 }

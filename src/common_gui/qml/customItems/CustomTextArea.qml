@@ -6,14 +6,14 @@ ScrollView {
     id: root
     property string placeholder: ""
     property alias text: area.text
-    property color textAreaFGColor: GuiConfig.textColorOfEnabledItem2()
+    property color textAreaFGColor: GuiConfig.style.textColorOfEnabledItem2
     property alias wrapMode: area.wrapMode
     property alias readOnly: area.readOnly
     property alias selectByMouse: area.selectByMouse
     property alias areaBackground: area.background
     property alias horizontalAlignment: area.horizontalAlignment
     property alias verticalAlignment: area.verticalAlignment
-    property int pixelSize: GuiConfig.itemTextSize()
+    property int pixelSize: GuiConfig.style.itemTextSize
     property alias textArea: area
     property string lastAccepted: ""
     property int lastCursor: 0
@@ -33,16 +33,16 @@ ScrollView {
     function getLabelLength() { return 0 }
     function setLabelWidth(width) {}
 
-    height: 4 * GuiConfig.itemHeight()
-    width: parent ? parent.width - 2 * GuiConfig.itemSpacing() : implicitWidth
+    height: 4 * GuiConfig.style.itemHeight
+    width: parent ? parent.width - 2 * GuiConfig.style.itemSpacing : implicitWidth
     clip: true
 
     TextArea {
         id: area
         placeholderText: root.placeholder
-        placeholderTextColor: GuiConfig.frameColorOfItem()
+        placeholderTextColor: GuiConfig.style.frameColorOfItem
         color: root.textAreaFGColor
-        font.family: GuiConfig.itemTextFont()
+        font.family: GuiConfig.style.itemTextFont
         font.pixelSize: root.pixelSize
         wrapMode: TextEdit.Wrap
         selectByMouse: true

@@ -8,8 +8,8 @@ Item {
     property alias text: area.text
     property string promt: ""
     property alias infoButtonVisible: itemLabel.infoButtonVisible
-    property real labelWidth: 3.5 * GuiConfig.itemHeight()
-    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.itemHeight())
+    property real labelWidth: 3.5 * GuiConfig.style.itemHeight
+    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.style.itemHeight)
     property alias customTextArea: area
     signal changed()
     function setText(str) { area.setText(str) }
@@ -18,14 +18,14 @@ Item {
 
     Layout.fillWidth: true
     // The box fills the height a form gives it (Layout.preferredHeight), four rows unless told.
-    implicitHeight: 4 * GuiConfig.itemHeight()
+    implicitHeight: 4 * GuiConfig.style.itemHeight
     width: parent ? parent.width : implicitWidth
 
     CustomItemLabel {
         id: itemLabel
         width: root.shownLabelWidth
         elided: true
-        height: GuiConfig.itemHeight()
+        height: GuiConfig.style.itemHeight
         text: root.label
         promt: root.promt
     }

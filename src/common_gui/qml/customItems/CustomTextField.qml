@@ -56,20 +56,20 @@ TextField {
     // A key the validator refuses outright never changes the text: say why here (Enter and Tab
     // have their own work).
     Keys.onPressed: if (!readOnly && event.text !== "") refuse(event.text, false)
-    implicitHeight: GuiConfig.itemHeight()
-    height: GuiConfig.itemHeight()
-    font.family: GuiConfig.itemTextFont()
-    font.pixelSize: GuiConfig.itemTextSize()
-    color: defaultColors ? GuiConfig.defaultTextColorOfEnabledItem2()
-         : enabled ? GuiConfig.textColorOfEnabledItem2() : ThemeLogic.disabledText(GuiConfig.textColorOfEnabledItem2())
-    placeholderTextColor: defaultColors ? GuiConfig.defaultTextColorOfDisabledItem2() : ThemeLogic.disabledText(GuiConfig.textColorOfEnabledItem2())
+    implicitHeight: GuiConfig.style.itemHeight
+    height: GuiConfig.style.itemHeight
+    font.family: GuiConfig.style.itemTextFont
+    font.pixelSize: GuiConfig.style.itemTextSize
+    color: defaultColors ? GuiConfig.style.defaultTextColorOfEnabledItem2
+         : enabled ? GuiConfig.style.textColorOfEnabledItem2 : ThemeLogic.disabledText(GuiConfig.style.textColorOfEnabledItem2)
+    placeholderTextColor: defaultColors ? GuiConfig.style.defaultTextColorOfDisabledItem2 : ThemeLogic.disabledText(GuiConfig.style.textColorOfEnabledItem2)
     selectByMouse: true
     echoMode: isPassword && masked ? TextInput.Password : TextInput.Normal
-    rightPadding: (clearImage.visible || eye.visible) ? GuiConfig.itemHeight() : GuiConfig.itemSpacing()
+    rightPadding: (clearImage.visible || eye.visible) ? GuiConfig.style.itemHeight : GuiConfig.style.itemSpacing
     background: CustomItemInputBackground {
-        border.color: root.activeFocus ? (root.defaultColors ? GuiConfig.defaultBackgroundColorOfDefaultItem()
-                                                             : GuiConfig.backgroundColorOfDefaultItem())
-                                       : (root.defaultColors ? GuiConfig.defaultFrameColorOfItem() : GuiConfig.frameColorOfItem())
+        border.color: root.activeFocus ? (root.defaultColors ? GuiConfig.style.defaultBackgroundColorOfDefaultItem
+                                                             : GuiConfig.style.backgroundColorOfDefaultItem)
+                                       : (root.defaultColors ? GuiConfig.style.defaultFrameColorOfItem : GuiConfig.style.frameColorOfItem)
     }
     onTextEdited: changed()
 
@@ -78,16 +78,16 @@ TextField {
         visible: root.text !== "" && root.needClearAll && !root.readOnly && (root.activeFocus || root.hovered)
                  && !root.isPassword
         anchors.right: parent.right
-        anchors.rightMargin: GuiConfig.itemHeight() / 3
+        anchors.rightMargin: GuiConfig.style.itemHeight / 3
         anchors.verticalCenter: parent.verticalCenter
-        height: GuiConfig.itemHeight() / 3
+        height: GuiConfig.style.itemHeight / 3
         width: height
         source: imageSource.closeSource
-        color: clearArea.containsMouse ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.textColorOfEnabledItem2()
+        color: clearArea.containsMouse ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.textColorOfEnabledItem2
         MouseArea {
             id: clearArea
             anchors.fill: parent
-            anchors.margins: -GuiConfig.itemSpacing()
+            anchors.margins: -GuiConfig.style.itemSpacing
             hoverEnabled: true
             cursorShape: Qt.ArrowCursor
             onClicked: { root.clear(); root.changed() }
@@ -97,12 +97,12 @@ TextField {
         id: eye
         visible: root.isPassword
         anchors.right: parent.right
-        anchors.rightMargin: GuiConfig.itemHeight() / 3
+        anchors.rightMargin: GuiConfig.style.itemHeight / 3
         anchors.verticalCenter: parent.verticalCenter
-        height: GuiConfig.itemHeight() / 2
+        height: GuiConfig.style.itemHeight / 2
         width: height
         source: root.masked ? imageSource.eyeCloseSource : imageSource.eyeOpenSource
-        color: eyeArea.containsMouse ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.textColorOfEnabledItem2()
+        color: eyeArea.containsMouse ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.textColorOfEnabledItem2
         MouseArea {
             id: eyeArea
             anchors.fill: parent

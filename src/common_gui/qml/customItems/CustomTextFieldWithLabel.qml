@@ -8,8 +8,8 @@ CustomItemBackground {
     property alias isReadOnly: field.readOnly
     property bool isRequiredField: false
     property alias placeholdertext: field.placeholderText
-    property real labelWidth: 3.5 * GuiConfig.itemHeight()
-    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.itemHeight())
+    property real labelWidth: 3.5 * GuiConfig.style.itemHeight
+    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.style.itemHeight)
     property alias textInputMode: field.echoMode
     property alias textInputValidator: field.validator
     readonly property bool textInputAcceptable: field.acceptableInput
@@ -24,7 +24,7 @@ CustomItemBackground {
     function setText(str) { field.setText(str) }
     function setPlaceholderText(str) { field.placeholderText = str }
     // Measured with room for the asterisk whether or not it shows.
-    function getLabelLength() { return itemLabel.textWidth + GuiConfig.itemTextSize() }
+    function getLabelLength() { return itemLabel.textWidth + GuiConfig.style.itemTextSize }
     function setLabelWidth(width) { labelWidth = width }
 
     CustomItemLabel {
@@ -34,7 +34,7 @@ CustomItemBackground {
         elided: true
         // Styled rather than rich text, which cannot elide.
         textFormat: Text.StyledText
-        text: root.isRequiredField ? root.label + " <font color=\"" + GuiConfig.menuWarningColor() + "\">"
+        text: root.isRequiredField ? root.label + " <font color=\"" + GuiConfig.style.menuWarningColor + "\">"
                                      + root.asterisk + "</font>" : root.label
     }
     CustomTextField {

@@ -8,7 +8,7 @@ Rectangle {
     property alias isReadOnly: field.readOnly
     property alias needClearAll: field.needClearAll
     property alias placeholdertext: field.placeholderText
-    property real textFieldHeight: GuiConfig.itemHeight()
+    property real textFieldHeight: GuiConfig.style.itemHeight
     property alias textInputMode: field.echoMode
     property alias textInputValidator: field.validator
     property alias textField: field
@@ -18,8 +18,8 @@ Rectangle {
     function getLabelLength() { return 0 }
     function setLabelWidth(width) {}
 
-    color: GuiConfig.backgroundColorOfPageBlock()
-    implicitHeight: labelText.height / 2 + textFieldHeight + (promtText.visible ? promtText.height + 2 * GuiConfig.itemSpacing() : 0)
+    color: GuiConfig.style.backgroundColorOfPageBlock
+    implicitHeight: labelText.height / 2 + textFieldHeight + (promtText.visible ? promtText.height + 2 * GuiConfig.style.itemSpacing : 0)
     height: implicitHeight
 
     CustomTextField {
@@ -27,32 +27,32 @@ Rectangle {
         y: labelText.height / 2
         width: root.width
         height: root.textFieldHeight
-        background: CustomItemInputBackground { border.color: GuiConfig.backgroundColorOfDefaultItem() }
+        background: CustomItemInputBackground { border.color: GuiConfig.style.backgroundColorOfDefaultItem }
         onChanged: { root.changed(); root.textEditedOnItself() }
     }
     Rectangle {
-        x: 2 * GuiConfig.itemSpacing()
-        width: labelText.width + GuiConfig.itemSpacing()
+        x: 2 * GuiConfig.style.itemSpacing
+        width: labelText.width + GuiConfig.style.itemSpacing
         height: labelText.height
         color: root.color
         Text {
             id: labelText
             anchors.centerIn: parent
             text: root.label
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize() - 2
-            color: GuiConfig.backgroundColorOfDefaultItem()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize - 2
+            color: GuiConfig.style.backgroundColorOfDefaultItem
         }
     }
     Text {
         id: promtText
         visible: root.promt !== ""
         anchors.top: field.bottom
-        anchors.topMargin: 2 * GuiConfig.itemSpacing()
-        x: 2 * GuiConfig.itemSpacing()
+        anchors.topMargin: 2 * GuiConfig.style.itemSpacing
+        x: 2 * GuiConfig.style.itemSpacing
         text: root.promt
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize() - 2
-        color: GuiConfig.textColorOfDisabledItem2()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize - 2
+        color: GuiConfig.style.textColorOfDisabledItem2
     }
 }

@@ -23,10 +23,10 @@ CustomTextField {
 
     Popup {
         id: entries
-        y: root.height - GuiConfig.itemBorderWidth()
+        y: root.height - GuiConfig.style.itemBorderWidth
         width: root.width
-        height: Math.min(root.shownEntries.length, 5) * GuiConfig.itemHeight() + 2 * GuiConfig.itemBorderWidth()
-        padding: GuiConfig.itemBorderWidth()
+        height: Math.min(root.shownEntries.length, 5) * GuiConfig.style.itemHeight + 2 * GuiConfig.style.itemBorderWidth
+        padding: GuiConfig.style.itemBorderWidth
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
         background: CustomItemInputBackground {}
         contentItem: ListView {
@@ -35,15 +35,15 @@ CustomTextField {
             ScrollIndicator.vertical: CustomScrollIndicator { visible: root.model.length > 5 }
             delegate: Rectangle {
                 width: ListView.view.width
-                height: GuiConfig.itemHeight()
-                color: entryMouse.containsMouse ? GuiConfig.backgroundColorOfDefaultItem() : "transparent"
+                height: GuiConfig.style.itemHeight
+                color: entryMouse.containsMouse ? GuiConfig.style.backgroundColorOfDefaultItem : "transparent"
                 Text {
-                    x: GuiConfig.itemSpacing()
+                    x: GuiConfig.style.itemSpacing
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData
-                    font.family: GuiConfig.itemTextFont()
-                    font.pixelSize: GuiConfig.itemTextSize()
-                    color: entryMouse.containsMouse ? GuiConfig.textColorOfEnabledItem1() : GuiConfig.textColorOfEnabledItem2()
+                    font.family: GuiConfig.style.itemTextFont
+                    font.pixelSize: GuiConfig.style.itemTextSize
+                    color: entryMouse.containsMouse ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.textColorOfEnabledItem2
                 }
                 MouseArea {
                     id: entryMouse

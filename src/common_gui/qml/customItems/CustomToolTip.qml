@@ -5,30 +5,30 @@ ToolTip {
     id: root
     property color borderColor: "transparent"
     property real backgroundOpacity: 0.5
-    property color toolTipTextColor: GuiConfig.textColorOfBlockHeader()
+    property color toolTipTextColor: GuiConfig.style.textColorOfBlockHeader
     property int toolTipTextHAlignment: String(text).indexOf("\n") !== -1 ? Text.AlignHCenter : Text.AlignJustify
     property bool toolTipOpacityTimer: true
-    readonly property real maxTextWidth: 0.7 * GuiConfig.widthOfPageGridColumn()
+    readonly property real maxTextWidth: 0.7 * GuiConfig.style.widthOfPageGridColumn
 
     TextMetrics {
         id: metrics
         font: label.font
         text: root.text
     }
-    width: metrics.width > maxTextWidth ? maxTextWidth + 2 * GuiConfig.itemSpacing() : implicitWidth
+    width: metrics.width > maxTextWidth ? maxTextWidth + 2 * GuiConfig.style.itemSpacing : implicitWidth
     contentItem: Text {
         id: label
         text: root.text
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
         color: root.toolTipTextColor
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         horizontalAlignment: root.toolTipTextHAlignment
     }
     background: Rectangle {
-        color: GuiConfig.backgroundColorOfPageBlock()
+        color: GuiConfig.style.backgroundColorOfPageBlock
         opacity: root.backgroundOpacity
-        radius: GuiConfig.itemRadius()
+        radius: GuiConfig.style.itemRadius
         border.color: root.borderColor
     }
 

@@ -5,25 +5,25 @@ Rectangle {
     id: root
     property string buttonText: "no text"
     property alias mouseArea: mouse
-    property color labelColor: enabled ? GuiConfig.textColorOfEnabledItem1() : GuiConfig.textColorOfDisabledItem1()
+    property color labelColor: enabled ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.textColorOfDisabledItem1
     signal clicked()
     signal doubleClicked()
 
-    width: label.implicitWidth + GuiConfig.itemHeight()
-    height: GuiConfig.itemHeight()
-    implicitWidth: GuiConfig.itemTextSize() * buttonText.length
-    implicitHeight: GuiConfig.itemHeight()
-    radius: GuiConfig.itemRadius()
-    color: !enabled ? GuiConfig.backgroundColorOfDisabledItem()
-         : mouse.pressed ? GuiConfig.backgroundColorOfClickedItem()
-         : mouse.containsMouse ? GuiConfig.backgroundColorOfHoverItem() : GuiConfig.backgroundColorOfDefaultItem()
+    width: label.implicitWidth + GuiConfig.style.itemHeight
+    height: GuiConfig.style.itemHeight
+    implicitWidth: GuiConfig.style.itemTextSize * buttonText.length
+    implicitHeight: GuiConfig.style.itemHeight
+    radius: GuiConfig.style.itemRadius
+    color: !enabled ? GuiConfig.style.backgroundColorOfDisabledItem
+         : mouse.pressed ? GuiConfig.style.backgroundColorOfClickedItem
+         : mouse.containsMouse ? GuiConfig.style.backgroundColorOfHoverItem : GuiConfig.style.backgroundColorOfDefaultItem
 
     Text {
         id: label
         anchors.centerIn: parent
         text: root.buttonText
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
         color: root.labelColor
     }
     MouseArea {
@@ -36,6 +36,6 @@ Rectangle {
     function getLabelLength() { return label.implicitWidth }
     function setLabelWidth(width) {}
     function getOptimalWidth(optimal) {
-        return label.implicitWidth < optimal ? optimal : label.implicitWidth + GuiConfig.itemHeight()
+        return label.implicitWidth < optimal ? optimal : label.implicitWidth + GuiConfig.style.itemHeight
     }
 }

@@ -4,8 +4,8 @@ import QtQuick 2.15
 Text {
     horizontalAlignment: Text.AlignHCenter
     wrapMode: Text.WordWrap
-    font.family: GuiConfig.itemTextFont()
-    font.pixelSize: GuiConfig.itemTextSize()
+    font.family: GuiConfig.style.itemTextFont
+    font.pixelSize: GuiConfig.style.itemTextSize
     // The page's own text colour: the disabled grey all but vanishes on the page in both themes.
-    color: GuiConfig.textColorOfEnabledItem2()
+    color: GuiConfig.style.textColorOfEnabledItem2
 }

@@ -16,11 +16,11 @@ Item {
     signal finished()
     signal minusClicked()
     signal plusClicked()
-    height: GuiConfig.itemHeight()
+    height: GuiConfig.style.itemHeight
 
     RowLayout {
         anchors.fill: parent
-        spacing: GuiConfig.itemSpacing()
+        spacing: GuiConfig.style.itemSpacing
         CustomTextField {
             id: field
             Layout.fillWidth: true
@@ -29,8 +29,8 @@ Item {
             placeholderText: qsTr("Enter..")
             validator: RegularExpressionValidator { regularExpression: root.validatorExpression }
             background: CustomItemInputBackground {
-                border.color: root.warning ? GuiConfig.menuWarningColor()
-                            : field.activeFocus ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.frameColorOfItem()
+                border.color: root.warning ? GuiConfig.style.menuWarningColor
+                            : field.activeFocus ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.frameColorOfItem
             }
             onTextEdited: root.edited()
             onEditingFinished: root.finished()
@@ -38,23 +38,23 @@ Item {
         Text {
             visible: root.mark !== ""
             text: root.mark
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize()
-            color: GuiConfig.textColorOfEnabledItem2()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize
+            color: GuiConfig.style.textColorOfEnabledItem2
         }
         DefButton {
             id: minus
             buttonText: "-"
-            Layout.preferredWidth: GuiConfig.itemHeight()
-            width: GuiConfig.itemHeight()
+            Layout.preferredWidth: GuiConfig.style.itemHeight
+            width: GuiConfig.style.itemHeight
             enabled: root.minusEnabled
             onClicked: root.minusClicked()
         }
         DefButton {
             id: plus
             buttonText: "+"
-            Layout.preferredWidth: GuiConfig.itemHeight()
-            width: GuiConfig.itemHeight()
+            Layout.preferredWidth: GuiConfig.style.itemHeight
+            width: GuiConfig.style.itemHeight
             enabled: root.plusEnabled
             onClicked: root.plusClicked()
         }

@@ -14,7 +14,7 @@ CustomRowLayout {
     signal nextPageClicked()
     signal pageSet(int page)
     width: implicitWidth
-    spacing: GuiConfig.itemSpacing()
+    spacing: GuiConfig.style.itemSpacing
 
     readonly property bool canPrev: pageNumber > 0
     readonly property bool canNext: pageNumber < pageCount - 1
@@ -27,25 +27,25 @@ CustomRowLayout {
         id: prev
         state: "Prev page"
         enabled: root.canPrev
-        iconColor: enabled ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.backgroundColorOfDisabledItem()
+        iconColor: enabled ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.backgroundColorOfDisabledItem
         onClicked: root.prevPageClicked()
     }
     Rectangle {
         id: textBox
         visible: root.canPrev || root.canNext
-        Layout.preferredWidth: pageText.implicitWidth + 2 * GuiConfig.itemSpacing()
-        Layout.preferredHeight: GuiConfig.itemHeight()
+        Layout.preferredWidth: pageText.implicitWidth + 2 * GuiConfig.style.itemSpacing
+        Layout.preferredHeight: GuiConfig.style.itemHeight
         width: Layout.preferredWidth
-        radius: GuiConfig.itemRadius()
-        color: textMouse.pressed ? GuiConfig.backgroundColorOfClickedTableButton()
-             : textMouse.containsMouse ? GuiConfig.backgroundColorOfHoverTableButton() : "transparent"
+        radius: GuiConfig.style.itemRadius
+        color: textMouse.pressed ? GuiConfig.style.backgroundColorOfClickedTableButton
+             : textMouse.containsMouse ? GuiConfig.style.backgroundColorOfHoverTableButton : "transparent"
         Text {
             id: pageText
             anchors.centerIn: parent
             text: (root.pageNumber + 1) + " / " + root.pageCount
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize() - 2
-            color: GuiConfig.textColorOfEnabledItem2()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize - 2
+            color: GuiConfig.style.textColorOfEnabledItem2
         }
         MouseArea {
             id: textMouse
@@ -58,7 +58,7 @@ CustomRowLayout {
         id: next
         state: "Next page"
         enabled: root.canNext
-        iconColor: enabled ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.backgroundColorOfDisabledItem()
+        iconColor: enabled ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.backgroundColorOfDisabledItem
         onClicked: root.nextPageClicked()
     }
 
@@ -85,23 +85,23 @@ CustomRowLayout {
     }
     Popup {
         id: popup
-        y: GuiConfig.itemHeight()
+        y: GuiConfig.style.itemHeight
         width: root.width
-        height: GuiConfig.itemHeight()
+        height: GuiConfig.style.itemHeight
         padding: 0
         background: Rectangle {
-            color: GuiConfig.backgroundColorOfItemInput()
-            border.color: GuiConfig.backgroundColorOfDefaultItem()
-            radius: GuiConfig.itemRadius()
+            color: GuiConfig.style.backgroundColorOfItemInput
+            border.color: GuiConfig.style.backgroundColorOfDefaultItem
+            radius: GuiConfig.style.itemRadius
         }
         onOpened: { field.text = ""; field.forceActiveFocus() }
         onClosed: { field.text = ""; typingTimer.stop() }
         contentItem: TextField {
             id: field
             placeholderText: qsTr("Page")
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize()
-            color: GuiConfig.textColorOfEnabledItem2()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize
+            color: GuiConfig.style.textColorOfEnabledItem2
             background: Item {}
             function acceptable(t) {
                 return /^[0-9]+$/.test(t) && Number(t) >= 1 && Number(t) <= root.pageCount

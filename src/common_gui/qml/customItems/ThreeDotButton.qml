@@ -3,29 +3,29 @@ import QtQuick 2.15
 Item {
     id: root
     signal clicked()
-    height: 0.7 * GuiConfig.itemHeight()
-    width: GuiConfig.itemRadius()
+    height: 0.7 * GuiConfig.style.itemHeight
+    width: GuiConfig.style.itemRadius
     // The dots keep their size in a wider or taller button, so they never spill over the rows
     // beside it; the extra room only widens the click area.
-    readonly property real dotSize: Math.min(GuiConfig.itemRadius(), height / 5)
+    readonly property real dotSize: Math.min(GuiConfig.style.itemRadius, height / 5)
     Column {
         anchors.centerIn: parent
-        spacing: Math.min(GuiConfig.itemSpacing() / 1.5, root.dotSize)
+        spacing: Math.min(GuiConfig.style.itemSpacing / 1.5, root.dotSize)
         Repeater {
             model: 3
             Rectangle {
                 width: root.dotSize
                 height: width
                 radius: width / 2
-                color: mouse.pressed ? GuiConfig.backgroundColorOfClickedItem()
-                     : mouse.containsMouse ? GuiConfig.backgroundColorOfHoverItem() : GuiConfig.tableViewRowBorderColor()
+                color: mouse.pressed ? GuiConfig.style.backgroundColorOfClickedItem
+                     : mouse.containsMouse ? GuiConfig.style.backgroundColorOfHoverItem : GuiConfig.style.tableViewRowBorderColor
             }
         }
     }
     MouseArea {
         id: mouse
         anchors.fill: parent
-        anchors.margins: -GuiConfig.itemSpacing()
+        anchors.margins: -GuiConfig.style.itemSpacing
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: root.clicked()

@@ -18,11 +18,11 @@ Rectangle {
     property alias hoursTumbler: hoursTumbler
     property alias minutesTumbler: minutesTumbler
 
-    width: 3.5 * GuiConfig.itemHeight()
-    height: 6 * GuiConfig.itemHeight()
-    radius: GuiConfig.itemRadius()
-    border.color: GuiConfig.backgroundColorOfDefaultItem()
-    color: GuiConfig.backgroundColorOfItemInput()
+    width: 3.5 * GuiConfig.style.itemHeight
+    height: 6 * GuiConfig.style.itemHeight
+    radius: GuiConfig.style.itemRadius
+    border.color: GuiConfig.style.backgroundColorOfDefaultItem
+    color: GuiConfig.style.backgroundColorOfItemInput
 
     function formatText(count, value) { return TimeLogic.formatText(count, value) }
     function setHours(h) { hoursTumbler.currentIndex = h }
@@ -60,12 +60,12 @@ Rectangle {
         width: parent.width
         height: 1.5 * root.delegateSize
         color: "transparent"
-        border.color: GuiConfig.backgroundColorOfDefaultItem()
+        border.color: GuiConfig.style.backgroundColorOfDefaultItem
         Text {
             anchors.centerIn: parent
             text: ":"
-            font.pixelSize: GuiConfig.itemTextSize()
-            color: GuiConfig.textColorOfEnabledItem2()
+            font.pixelSize: GuiConfig.style.itemTextSize
+            color: GuiConfig.style.textColorOfEnabledItem2
         }
     }
     Row {

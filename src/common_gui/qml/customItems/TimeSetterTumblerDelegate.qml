@@ -12,9 +12,9 @@ QtObject {
         width: root.size
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
-        color: modelData < root.minimum ? GuiConfig.textColorOfDisabledItem2() : GuiConfig.textColorOfEnabledItem2()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
+        color: modelData < root.minimum ? GuiConfig.style.textColorOfDisabledItem2 : GuiConfig.style.textColorOfEnabledItem2
         opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
     }
 }

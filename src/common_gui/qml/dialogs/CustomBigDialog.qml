@@ -16,50 +16,50 @@ Dialog {
     height: 365
     anchors.centerIn: parent
     background: Rectangle {
-        color: GuiConfig.backgroundColorOfPageBlock()
-        border.color: GuiConfig.backgroundColorOfDefaultItem()
-        radius: GuiConfig.itemRadius()
+        color: GuiConfig.style.backgroundColorOfPageBlock
+        border.color: GuiConfig.style.backgroundColorOfDefaultItem
+        radius: GuiConfig.style.itemRadius
     }
     header: Item {
-        height: GuiConfig.headerHeight()
+        height: GuiConfig.style.headerHeight
         Text {
             anchors.centerIn: parent
             text: root.headerText
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize()
-            color: GuiConfig.textColorOfEnabledItem2()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize
+            color: GuiConfig.style.textColorOfEnabledItem2
         }
     }
     footer: Item {
-        height: GuiConfig.itemHeightWithSpacings()
+        height: GuiConfig.style.itemHeightWithSpacings
         Row {
             id: buttons
             layoutDirection: Qt.RightToLeft
             anchors.right: parent.right
-            anchors.rightMargin: GuiConfig.itemSpacing()
+            anchors.rightMargin: GuiConfig.style.itemSpacing
             anchors.verticalCenter: parent.verticalCenter
-            spacing: GuiConfig.itemSpacing()
+            spacing: GuiConfig.style.itemSpacing
             DefButton {
                 buttonText: root.acceptButtonText
-                width: 3 * GuiConfig.itemHeight()
+                width: 3 * GuiConfig.style.itemHeight
                 onClicked: root.accept()
             }
             DefButton {
                 visible: root.needReject
                 buttonText: qsTr("Cancel")
-                width: 3 * GuiConfig.itemHeight()
+                width: 3 * GuiConfig.style.itemHeight
                 onClicked: root.reject()
             }
             DefButton {
                 visible: root.needReset
                 buttonText: root.resetButtonText
-                width: 5 * GuiConfig.itemHeight()
+                width: 5 * GuiConfig.style.itemHeight
                 onClicked: root.reset()
             }
         }
     }
     Component.onCompleted: {
-        var least = 11 * GuiConfig.itemHeight() + 4 * GuiConfig.itemSpacing() + GuiConfig.itemHeight()
+        var least = 11 * GuiConfig.style.itemHeight + 4 * GuiConfig.style.itemSpacing + GuiConfig.style.itemHeight
         if (width < least)
             width = least
     }

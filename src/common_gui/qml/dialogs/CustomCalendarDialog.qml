@@ -16,8 +16,8 @@ CustomBigDialog {
     property alias dateField: dateField
     property alias timeField: timeField
 
-    height: 12 * GuiConfig.itemHeight()
-    width: isOnlyTime ? 8.5 * GuiConfig.itemHeight() : 12 * GuiConfig.itemHeight()
+    height: 12 * GuiConfig.style.itemHeight
+    width: isOnlyTime ? 8.5 * GuiConfig.style.itemHeight : 12 * GuiConfig.style.itemHeight
     headerText: isOnlyTime ? qsTr("Time") : qsTr("Date & time")
     needReject: true
 
@@ -85,15 +85,15 @@ CustomBigDialog {
             anchors.centerIn: parent
             flow: GridLayout.TopToBottom
             rows: 2
-            rowSpacing: 2 * GuiConfig.itemSpacing()
-            columnSpacing: 4 * GuiConfig.itemSpacing()
+            rowSpacing: 2 * GuiConfig.style.itemSpacing
+            columnSpacing: 4 * GuiConfig.style.itemSpacing
             CustomTextFieldWithLabelAbove {
                 id: dateField
                 visible: !root.isOnlyTime
                 label: qsTr("Date")
                 promt: qsTr("DD.MM.YY")
                 needClearAll: false
-                Layout.preferredWidth: 7 * GuiConfig.itemHeight()
+                Layout.preferredWidth: 7 * GuiConfig.style.itemHeight
                 text: Qt.formatDate(calendar.selectedDate, "dd.MM.yy")
                 onTextEditedOnItself: {
                     var d = TimeLogic.parseShortDate(text)
@@ -105,8 +105,8 @@ CustomBigDialog {
                 id: calendar
                 visible: !root.isOnlyTime
                 forPast: root.forPast
-                Layout.preferredWidth: 7 * GuiConfig.itemHeight()
-                Layout.preferredHeight: 6 * GuiConfig.itemHeight()
+                Layout.preferredWidth: 7 * GuiConfig.style.itemHeight
+                Layout.preferredHeight: 6 * GuiConfig.style.itemHeight
                 minimumDate: root.hasMinimum() ? root.minimumDate : new Date(1970, 0, 1)
                 onSelectedDateChanged: {
                     dateField.setText(Qt.formatDate(selectedDate, "dd.MM.yy"))
@@ -118,7 +118,7 @@ CustomBigDialog {
                 label: qsTr("Time")
                 promt: qsTr("hh:mm")
                 needClearAll: false
-                Layout.preferredWidth: 2.5 * GuiConfig.itemHeight()
+                Layout.preferredWidth: 2.5 * GuiConfig.style.itemHeight
                 textInputValidator: RegularExpressionValidator { regularExpression: /^([0-9]?|[01][0-9]|2[0-3]):([0-5][0-9])$/ }
                 onTextEditedOnItself: {
                     var t = TimeLogic.parseTimeField(text)
@@ -132,8 +132,8 @@ CustomBigDialog {
             }
             TimeSetter {
                 id: timeSetter
-                Layout.preferredWidth: 2.5 * GuiConfig.itemHeight()
-                Layout.preferredHeight: 6 * GuiConfig.itemHeight()
+                Layout.preferredWidth: 2.5 * GuiConfig.style.itemHeight
+                Layout.preferredHeight: 6 * GuiConfig.style.itemHeight
                 onHoursChanged: if (!root.typingTime) timeField.setText(TimeLogic.pad2(hours) + ":" + TimeLogic.pad2(minutes))
                 onMinutesChanged: if (!root.typingTime) timeField.setText(TimeLogic.pad2(hours) + ":" + TimeLogic.pad2(minutes))
             }

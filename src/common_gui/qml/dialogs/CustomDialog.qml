@@ -80,14 +80,14 @@ CustomSmallDialog {
     }
 
     footer: Item {
-        height: 1.5 * GuiConfig.itemHeight()
+        height: 1.5 * GuiConfig.style.itemHeight
         Row {
             id: buttonRow
             anchors.right: parent.right
-            anchors.rightMargin: GuiConfig.itemHeight() / 2
+            anchors.rightMargin: GuiConfig.style.itemHeight / 2
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: GuiConfig.itemHeight() / 2
-            spacing: GuiConfig.itemHeight() / 2
+            anchors.bottomMargin: GuiConfig.style.itemHeight / 2
+            spacing: GuiConfig.style.itemHeight / 2
             DefButton {
                 id: first
                 buttonText: root.buttonYesName

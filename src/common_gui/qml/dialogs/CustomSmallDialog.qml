@@ -11,7 +11,7 @@ Dialog {
     property string mainMessage: ""
     property string description: ""
     property string headerText: ""
-    property color backgroundIconColor: GuiConfig.backgroundColorOfDefaultItem()
+    property color backgroundIconColor: GuiConfig.style.backgroundColorOfDefaultItem
     property string backgroundIconSource: ""
     property alias mainMessageAlignment: message.horizontalAlignment
     property int action: -1
@@ -31,25 +31,25 @@ Dialog {
     property alias okButton: okButton
     property alias acceptButton: acceptButton
     // The type's icon sits in a tile inside the header's corner.
-    readonly property real tileSize: Math.min(iconHeight, 2 * GuiConfig.itemHeight() - GuiConfig.itemSpacing())
+    readonly property real tileSize: Math.min(iconHeight, 2 * GuiConfig.style.itemHeight - GuiConfig.style.itemSpacing)
     readonly property bool withContent: Logic.hasContent(type)
     signal needLogout()
     signal needExit()
 
     readonly property var parameters: [
-        { title: qsTr("Confirmation"), icon: imageSource.infoNotifierSource, color: GuiConfig.backgroundColorOfDefaultItem() },
-        { title: qsTr("Information"), icon: imageSource.infoNotifierSource, color: GuiConfig.backgroundColorOfDefaultItem() },
+        { title: qsTr("Confirmation"), icon: imageSource.infoNotifierSource, color: GuiConfig.style.backgroundColorOfDefaultItem },
+        { title: qsTr("Information"), icon: imageSource.infoNotifierSource, color: GuiConfig.style.backgroundColorOfDefaultItem },
         { title: qsTr("Warning"), icon: imageSource.warningNotifierSource, color: "orange" },
         { title: qsTr("Error"), icon: imageSource.criticalNotifierSource, color: "red" },
-        { title: qsTr("Do you want to exit?"), icon: imageSource.logoutNotifierSource, color: GuiConfig.backgroundColorOfDefaultItem() },
-        { title: qsTr("Do you want to logout?"), icon: imageSource.logoutNotifierSource, color: GuiConfig.backgroundColorOfDefaultItem() },
+        { title: qsTr("Do you want to exit?"), icon: imageSource.logoutNotifierSource, color: GuiConfig.style.backgroundColorOfDefaultItem },
+        { title: qsTr("Do you want to logout?"), icon: imageSource.logoutNotifierSource, color: GuiConfig.style.backgroundColorOfDefaultItem },
         { title: qsTr("Assert"), icon: imageSource.criticalNotifierSource, color: "red" }
     ]
 
     modal: true
     width: 500
     anchors.centerIn: parent
-    padding: GuiConfig.itemSpacing()
+    padding: GuiConfig.style.itemSpacing
     closePolicy: (type === CustomSmallDialog.Type.Crit || type === CustomSmallDialog.Type.Assert)
                  ? Popup.NoAutoClose : (Popup.CloseOnEscape | Popup.CloseOnPressOutside)
 
@@ -132,49 +132,49 @@ Dialog {
     }
 
     background: Rectangle {
-        color: GuiConfig.backgroundColorOfPageBlock()
-        border.color: GuiConfig.backgroundColorOfDefaultItem()
-        radius: GuiConfig.itemRadius()
+        color: GuiConfig.style.backgroundColorOfPageBlock
+        border.color: GuiConfig.style.backgroundColorOfDefaultItem
+        radius: GuiConfig.style.itemRadius
     }
     header: Item {
         id: header
-        height: 2 * GuiConfig.itemHeight()
+        height: 2 * GuiConfig.style.itemHeight
         Rectangle {
             id: iconTile
-            x: GuiConfig.itemSpacing()
+            x: GuiConfig.style.itemSpacing
             anchors.verticalCenter: parent.verticalCenter
             width: root.tileSize
             height: root.tileSize
-            radius: GuiConfig.itemRadius()
+            radius: GuiConfig.style.itemRadius
             color: root.backgroundIconColor
             CustomImage {
                 anchors.centerIn: parent
                 width: parent.width * 0.6
                 height: width
                 source: root.backgroundIconSource
-                color: GuiConfig.textColorOfEnabledItem1()
+                color: GuiConfig.style.textColorOfEnabledItem1
             }
         }
         Text {
-            x: root.tileSize + 3 * GuiConfig.itemSpacing()
+            x: root.tileSize + 3 * GuiConfig.style.itemSpacing
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 2 * x
             text: root.headerText
             wrapMode: Text.WordWrap
             horizontalAlignment: root.withContent ? Text.AlignHCenter : Text.AlignLeft
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize() + 8
-            color: GuiConfig.textColorOfEnabledItem2()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize + 8
+            color: GuiConfig.style.textColorOfEnabledItem2
         }
         CustomImage {
             visible: root.withContent
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.margins: 3 * GuiConfig.itemSpacing()
-            height: GuiConfig.itemHeight() / 2
+            anchors.margins: 3 * GuiConfig.style.itemSpacing
+            height: GuiConfig.style.itemHeight / 2
             width: height
             source: imageSource.closeSource
-            color: closeArea.containsMouse ? GuiConfig.backgroundColorOfDefaultItem() : GuiConfig.textColorOfEnabledItem2()
+            color: closeArea.containsMouse ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.textColorOfEnabledItem2
             MouseArea {
                 id: closeArea
                 anchors.fill: parent
@@ -189,21 +189,21 @@ Dialog {
         TextEdit {
             id: message
             width: parent.width
-            topPadding: GuiConfig.itemHeight() / 4
-            bottomPadding: GuiConfig.itemHeight() / 2
+            topPadding: GuiConfig.style.itemHeight / 4
+            bottomPadding: GuiConfig.style.itemHeight / 2
             readOnly: true
             selectByMouse: true
             textFormat: Text.AutoText
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             text: root.mainMessage
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize()
-            color: GuiConfig.textColorOfEnabledItem2()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize
+            color: GuiConfig.style.textColorOfEnabledItem2
         }
         Flickable {
             id: details
-            readonly property real boxHeight: Math.min(detailsMeasure.implicitHeight, 4 * GuiConfig.itemHeight())
+            readonly property real boxHeight: Math.min(detailsMeasure.implicitHeight, 4 * GuiConfig.style.itemHeight)
             visible: root.detailsShown
             width: parent.width
             height: boxHeight
@@ -216,9 +216,9 @@ Dialog {
                 readOnly: true
                 selectByMouse: true
                 wrapMode: Text.WordWrap
-                font.family: GuiConfig.itemTextFont()
-                font.pixelSize: GuiConfig.itemTextSize()
-                color: GuiConfig.textColorOfEnabledItem2()
+                font.family: GuiConfig.style.itemTextFont
+                font.pixelSize: GuiConfig.style.itemTextSize
+                color: GuiConfig.style.textColorOfEnabledItem2
             }
             Text {
                 id: detailsMeasure
@@ -232,7 +232,7 @@ Dialog {
     }
     footer: Item {
         id: footerArea
-        height: 1.5 * GuiConfig.itemHeight()
+        height: 1.5 * GuiConfig.style.itemHeight
         Rectangle {
             id: expander
             visible: root.withContent && root.description !== "" && !heightAnimation.running
@@ -240,19 +240,19 @@ Dialog {
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             anchors.right: okButton.left
-            anchors.rightMargin: GuiConfig.itemHeight() / 2
+            anchors.rightMargin: GuiConfig.style.itemHeight / 2
             opacity: 0.7
             border.width: 1
-            border.color: GuiConfig.backgroundColorOfDefaultItem()
-            color: expanderArea.pressed ? GuiConfig.backgroundColorOfClickedTableButton()
-                 : expanderArea.containsMouse ? GuiConfig.backgroundColorOfHoverTableButton() : "transparent"
+            border.color: GuiConfig.style.backgroundColorOfDefaultItem
+            color: expanderArea.pressed ? GuiConfig.style.backgroundColorOfClickedTableButton
+                 : expanderArea.containsMouse ? GuiConfig.style.backgroundColorOfHoverTableButton : "transparent"
             CustomImage {
                 id: arrow
                 anchors.centerIn: parent
-                height: GuiConfig.itemHeight() / 2
+                height: GuiConfig.style.itemHeight / 2
                 width: height
                 source: imageSource.openSource
-                color: GuiConfig.textColorOfEnabledItem2()
+                color: GuiConfig.style.textColorOfEnabledItem2
             }
             MouseArea {
                 id: expanderArea
@@ -269,7 +269,7 @@ Dialog {
             visible: root.withContent
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            anchors.rightMargin: GuiConfig.itemHeight() / 2
+            anchors.rightMargin: GuiConfig.style.itemHeight / 2
             buttonText: qsTr("OK")
             width: getOptimalWidth(root.buttonWidth)
             onClicked: root.dismiss()
@@ -280,8 +280,8 @@ Dialog {
             visible: !root.withContent
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.margins: GuiConfig.itemHeight() / 2
-            spacing: GuiConfig.itemHeight() / 2
+            anchors.margins: GuiConfig.style.itemHeight / 2
+            spacing: GuiConfig.style.itemHeight / 2
             DefButton {
                 id: acceptButton
                 buttonText: root.type === CustomSmallDialog.Type.Exit ? qsTr("Exit")

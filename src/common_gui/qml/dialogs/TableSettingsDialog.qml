@@ -14,14 +14,14 @@ CustomBigDialog {
     parent: Overlay.overlay ? Overlay.overlay : null
     headerText: qsTr("Column settings")
     acceptButtonText: qsTr("Save")
-    height: 15 * GuiConfig.itemHeight()
+    height: 15 * GuiConfig.style.itemHeight
     width: preferredWidth()
 
     function preferredWidth() {
         var longest = 0
         for (var i = 1; i < settingsModel.count; ++i)
             longest = Math.max(longest, String(settingsModel.get(i).label).length)
-        return Math.max(longest * GuiConfig.itemTextSize() * 0.8 + 3 * GuiConfig.itemHeight(), 10 * GuiConfig.itemHeight())
+        return Math.max(longest * GuiConfig.style.itemTextSize * 0.8 + 3 * GuiConfig.style.itemHeight, 10 * GuiConfig.style.itemHeight)
     }
     Connections {
         target: root.settingsModel
@@ -38,10 +38,10 @@ CustomBigDialog {
     contentItem: ListView {
         id: list
         clip: true
-        spacing: GuiConfig.itemSpacing()
+        spacing: GuiConfig.style.itemSpacing
         model: root.settingsModel
         ScrollIndicator.vertical: CustomScrollIndicator {
-            visible: list.count * (GuiConfig.itemHeight() + list.spacing) > list.height
+            visible: list.count * (GuiConfig.style.itemHeight + list.spacing) > list.height
         }
         header: CustomSwitchWithLabel {
             visible: false

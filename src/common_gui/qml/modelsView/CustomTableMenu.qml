@@ -9,13 +9,13 @@ Popup {
     signal hoverAppeared(string text, int externalModelIndex, int index, bool opensSubmenu)
     signal hoverDisappeared(string text, int externalModelIndex, int index, bool opensSubmenu)
 
-    width: 10 * GuiConfig.itemHeight()
-    height: listModel.count * GuiConfig.itemHeightWithSpacings() + 2 * padding
+    width: 10 * GuiConfig.style.itemHeight
+    height: listModel.count * GuiConfig.style.itemHeightWithSpacings + 2 * padding
     padding: 1
     background: Rectangle {
-        color: GuiConfig.backgroundColorOfPageBlock()
-        border.color: GuiConfig.frameColorOfItem()
-        radius: GuiConfig.itemRadius()
+        color: GuiConfig.style.backgroundColorOfPageBlock
+        border.color: GuiConfig.style.frameColorOfItem
+        radius: GuiConfig.style.itemRadius
     }
 
     // Opens at a point of `area`: left of it when it would leave the area, above it in the lower
@@ -39,15 +39,15 @@ Popup {
         interactive: false
         delegate: Rectangle {
             width: root.width - 2 * root.padding
-            height: GuiConfig.itemHeightWithSpacings()
-            color: area.containsMouse ? GuiConfig.backgroundColorOfHoverItem() : "transparent"
+            height: GuiConfig.style.itemHeightWithSpacings
+            color: area.containsMouse ? GuiConfig.style.backgroundColorOfHoverItem : "transparent"
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                x: GuiConfig.itemSpacing()
+                x: GuiConfig.style.itemSpacing
                 text: model.text + (model.opensSubmenu ? "  \u25B8" : "")
-                font.family: GuiConfig.itemTextFont()
-                font.pixelSize: GuiConfig.itemTextSize()
-                color: GuiConfig.textColorOfEnabledItem2()
+                font.family: GuiConfig.style.itemTextFont
+                font.pixelSize: GuiConfig.style.itemTextSize
+                color: GuiConfig.style.textColorOfEnabledItem2
             }
             MouseArea {
                 id: area

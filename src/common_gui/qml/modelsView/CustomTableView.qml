@@ -100,7 +100,7 @@ C1.TableView {
         id: emptyPicture
         visible: view.modelIsLoaded && view.rowCount === 0
         anchors.centerIn: parent
-        source: GuiConfig.pagePlaceholderPath()
+        source: GuiConfig.style.pagePlaceholderPath
         opacity: 0.05
         z: -1
     }
@@ -108,7 +108,7 @@ C1.TableView {
         id: emptyLine
         objectName: "emptyText"
         anchors.centerIn: parent
-        width: view.width - 2 * GuiConfig.itemSpacing()
+        width: view.width - 2 * GuiConfig.style.itemSpacing
         visible: emptyPicture.visible && text !== ""
         text: view.emptyText
     }
@@ -182,7 +182,7 @@ C1.TableView {
     // The narrowest a text column is made to fit the view: a short word and the ellipsis, so that
     // seven columns with a date and a size fit a window of 800 pixels. A column whose header and
     // cells need less keeps what it needs.
-    readonly property int leastColumnWidth: 2.5 * GuiConfig.itemHeight()
+    readonly property int leastColumnWidth: 2.5 * GuiConfig.style.itemHeight
     // Columns as wide as their cells and headers, but none wider than a third of the view; when
     // they do not fit beside each other the widest text columns give way first, at first only down
     // to their typical value, then down to `leastColumnWidth`. One long value (a path, a message)
@@ -369,7 +369,7 @@ C1.TableView {
                 role: "col" + n,
                 title: columns[n],
                 visible: viewParams[n],
-                width: String(columns[n]).length * GuiConfig.itemTextSize() * 0.6 + GuiConfig.itemHeight()
+                width: String(columns[n]).length * GuiConfig.style.itemTextSize * 0.6 + GuiConfig.style.itemHeight
             }))
         }
         columnSettings.clear()
@@ -714,7 +714,7 @@ C1.TableView {
         __fillMenu(subMenu, subMenu.entries)
         var right = menu.x + menu.width
         var x = right + subMenu.width <= view.width ? right : menu.x - subMenu.width
-        subMenu.openAt(view, x, menu.y + shownIndex * GuiConfig.itemHeightWithSpacings(), true)
+        subMenu.openAt(view, x, menu.y + shownIndex * GuiConfig.style.itemHeightWithSpacings, true)
     }
     function __menuClicked(entryIndex, opensSubmenu, fromSubmenu) {
         var list = fromSubmenu ? subMenu.entries : contextMenuList

@@ -83,9 +83,9 @@ C1.TreeView {
             subMenu.listModel.append({ text: listed[i].text, externalModelIndex: listed[i].externalIndex,
                                        opensSubmenu: false })
         subMenu.parent = view
-        var rowY = menu.y + menu.padding + shownIndex * GuiConfig.itemHeightWithSpacings()
+        var rowY = menu.y + menu.padding + shownIndex * GuiConfig.style.itemHeightWithSpacings
         subMenu.x = Logic.subMenuX(menu.x, menu.width, subMenu.width, view.width)
-        subMenu.y = Logic.subMenuY(rowY, GuiConfig.itemHeightWithSpacings(), subMenu.height, view.height)
+        subMenu.y = Logic.subMenuY(rowY, GuiConfig.style.itemHeightWithSpacings, subMenu.height, view.height)
         subMenu.open()
     }
     // The action list follows the selected node's type, which the page keeps in args[0].
@@ -158,52 +158,52 @@ C1.TreeView {
     style: TreeViewStyle {
         backgroundColor: "transparent"
         alternateBackgroundColor: "transparent"
-        textColor: GuiConfig.textColorOfEnabledItem2()
-        highlightedTextColor: GuiConfig.textColorOfEnabledItem2()
-        indentation: GuiConfig.tableViewRowHeight()
+        textColor: GuiConfig.style.textColorOfEnabledItem2
+        highlightedTextColor: GuiConfig.style.textColorOfEnabledItem2
+        indentation: GuiConfig.style.tableViewRowHeight
         handleOverlap: 0
         scrollBarBackground: Rectangle {
-            implicitWidth: GuiConfig.tableViewRowHeight() / 2
-            implicitHeight: GuiConfig.tableViewRowHeight() / 2
-            color: GuiConfig.backgroundColorOfScrollbarTrack()
-            border.color: GuiConfig.frameColorOfScrollbar()
+            implicitWidth: GuiConfig.style.tableViewRowHeight / 2
+            implicitHeight: GuiConfig.style.tableViewRowHeight / 2
+            color: GuiConfig.style.backgroundColorOfScrollbarTrack
+            border.color: GuiConfig.style.frameColorOfScrollbar
         }
         handle: Rectangle {
-            implicitWidth: GuiConfig.tableViewRowHeight() / 2
-            implicitHeight: GuiConfig.tableViewRowHeight() / 2
+            implicitWidth: GuiConfig.style.tableViewRowHeight / 2
+            implicitHeight: GuiConfig.style.tableViewRowHeight / 2
             radius: width / 2
-            color: GuiConfig.backgroundColorOfScrollbarHandle()
+            color: GuiConfig.style.backgroundColorOfScrollbarHandle
         }
         incrementControl: Item {
-            implicitWidth: GuiConfig.tableViewRowHeight() / 2
+            implicitWidth: GuiConfig.style.tableViewRowHeight / 2
             implicitHeight: implicitWidth
             Text {
                 anchors.centerIn: parent
                 text: styleData.horizontal ? "\u25B8" : "\u25BE"
-                font.pixelSize: 0.5 * GuiConfig.itemTextSize()
-                color: GuiConfig.backgroundColorOfScrollbarArrow()
+                font.pixelSize: 0.5 * GuiConfig.style.itemTextSize
+                color: GuiConfig.style.backgroundColorOfScrollbarArrow
             }
         }
         decrementControl: Item {
-            implicitWidth: GuiConfig.tableViewRowHeight() / 2
+            implicitWidth: GuiConfig.style.tableViewRowHeight / 2
             implicitHeight: implicitWidth
             Text {
                 anchors.centerIn: parent
                 text: styleData.horizontal ? "\u25C2" : "\u25B4"
-                font.pixelSize: 0.5 * GuiConfig.itemTextSize()
-                color: GuiConfig.backgroundColorOfScrollbarArrow()
+                font.pixelSize: 0.5 * GuiConfig.style.itemTextSize
+                color: GuiConfig.style.backgroundColorOfScrollbarArrow
             }
         }
         branchDelegate: Item {
-            width: GuiConfig.tableViewRowHeight()
-            height: GuiConfig.tableViewRowHeight()
+            width: GuiConfig.style.tableViewRowHeight
+            height: GuiConfig.style.tableViewRowHeight
             Canvas {
                 id: triangle
                 anchors.centerIn: parent
                 width: parent.height / 3
                 height: width
                 property bool expanded: styleData.isExpanded
-                property color fill: GuiConfig.backgroundColorOfDefaultItem()
+                property color fill: GuiConfig.style.backgroundColorOfDefaultItem
                 onExpandedChanged: requestPaint()
                 onFillChanged: requestPaint()
                 onPaint: {
@@ -234,8 +234,8 @@ C1.TreeView {
             }
         }
         rowDelegate: Rectangle {
-            height: GuiConfig.tableViewRowHeight()
-            color: styleData.selected ? GuiConfig.tableViewSelectedRowColor() : GuiConfig.backgroundColorOfPageBlock()
+            height: GuiConfig.style.tableViewRowHeight
+            color: styleData.selected ? GuiConfig.style.tableViewSelectedRowColor : GuiConfig.style.backgroundColorOfPageBlock
         }
     }
 }

@@ -7,7 +7,7 @@ import "TreeViewLogic.js" as Logic
 Item {
     id: root
     property string text: Logic.firstLine(styleData.value)
-    property color textColor: GuiConfig.textColorOfEnabledItem2()
+    property color textColor: GuiConfig.style.textColorOfEnabledItem2
     property color backgroundColor: "transparent"
     readonly property bool mouseAreaContainsMouse: area.containsMouse
     property bool mouseAreaVisible: true
@@ -17,7 +17,7 @@ Item {
     property bool tooltipVisible: false
     property string tooltipText: ""
     property real tooltipY: 0
-    property real itemHeight: GuiConfig.tableViewRowHeight()
+    property real itemHeight: GuiConfig.style.tableViewRowHeight
     property real itemY: 0
     property real textLeftMargin: label.height / 2
     property var parentTree: null
@@ -47,7 +47,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(root.width, label.implicitWidth + 2 * root.textLeftMargin)
         height: label.height
-        radius: GuiConfig.itemRadius() === 0 ? 0 : height / 2
+        radius: GuiConfig.style.itemRadius === 0 ? 0 : height / 2
         color: root.backgroundColor
         visible: root.text !== ""
     }
@@ -58,8 +58,8 @@ Item {
         width: Math.max(0, root.width - 2 * root.textLeftMargin)
         text: root.text
         elide: Text.ElideRight
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
         color: root.textColor
     }
     MouseArea {

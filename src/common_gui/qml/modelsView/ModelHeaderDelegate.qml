@@ -35,12 +35,12 @@ Rectangle {
     signal sortUp()
     signal sortDown()
 
-    implicitHeight: GuiConfig.itemHeight()
+    implicitHeight: GuiConfig.style.itemHeight
     // The narrowest width that shows the whole title beside both marks. Fitting the columns to
     // their contents reads it. A short title such as "ID" is never cut, not even by the user
     // narrowing its column; a longer one elides down to the table's least column width and shows
     // whole in a tooltip.
-    implicitWidth: Math.ceil(title.x + title.implicitWidth + 2 * GuiConfig.itemSpacing() + marks.width)
+    implicitWidth: Math.ceil(title.x + title.implicitWidth + 2 * GuiConfig.style.itemSpacing + marks.width)
     readonly property int leastWidth: tableView && tableView.leastColumnWidth !== undefined
                                       ? Math.min(implicitWidth, tableView.leastColumnWidth) : implicitWidth
     // Later, not inside the width change: the column's width feeds this header's width.
@@ -60,7 +60,7 @@ Rectangle {
         if (column)
             column.width = leastWidth
     }
-    color: GuiConfig.tableViewHeaderColor()
+    color: GuiConfig.style.tableViewHeaderColor
     // The table's pointer area takes the hover over headers and cells alike, so the header reads
     // the pointer from the table, as the cells do.
     readonly property bool pointed: title.truncated && tableView !== null && tableView.__pointerInside === true
@@ -169,14 +169,14 @@ Rectangle {
     // Room for both marks is kept beside the title, so a sort or a filter never covers it.
     Text {
         id: title
-        x: 2 * GuiConfig.itemSpacing()
+        x: 2 * GuiConfig.style.itemSpacing
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(0, marks.x - GuiConfig.itemSpacing() - x)
+        width: Math.max(0, marks.x - GuiConfig.style.itemSpacing - x)
         text: root.header ? root.header.value : ""
         elide: Text.ElideRight
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
-        color: GuiConfig.textColorOfEnabledItem2()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
+        color: GuiConfig.style.textColorOfEnabledItem2
         CustomToolTip {
             id: titleTip
             text: title.text
@@ -190,7 +190,7 @@ Rectangle {
     Row {
         id: marks
         anchors.right: parent.right
-        anchors.rightMargin: GuiConfig.itemSpacing()
+        anchors.rightMargin: GuiConfig.style.itemSpacing
         anchors.verticalCenter: parent.verticalCenter
         width: Math.ceil(filterMarkMetrics.advanceWidth + spacing + sortMarkMetrics.advanceWidth)
         layoutDirection: Qt.RightToLeft
@@ -199,39 +199,39 @@ Rectangle {
             id: sortMark
             visible: root.sortingType !== ModelHeaderDelegate.SortingType.NotSorted
             text: root.sortingType === ModelHeaderDelegate.SortingType.Asc ? "\u25B2" : "\u25BC"
-            color: GuiConfig.textColorOfEnabledItem2()
-            font.pixelSize: GuiConfig.itemTextSize() - 2
+            color: GuiConfig.style.textColorOfEnabledItem2
+            font.pixelSize: GuiConfig.style.itemTextSize - 2
         }
         Text {
             id: filterMark
             visible: root.isFiltered
             text: "\u25BD"
-            color: GuiConfig.backgroundColorOfDefaultItem()
-            font.pixelSize: GuiConfig.itemTextSize()
+            color: GuiConfig.style.backgroundColorOfDefaultItem
+            font.pixelSize: GuiConfig.style.itemTextSize
         }
     }
     Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
         height: 1
-        color: GuiConfig.tableViewRowBorderColor()
+        color: GuiConfig.style.tableViewRowBorderColor
     }
 
     Popup {
         id: popup
         y: root.height
-        width: Math.max(root.width, 6 * GuiConfig.itemHeight())
-        padding: GuiConfig.itemSpacing()
+        width: Math.max(root.width, 6 * GuiConfig.style.itemHeight)
+        padding: GuiConfig.style.itemSpacing
         onClosed: root.popupClosed()
         background: Rectangle {
-            color: GuiConfig.backgroundColorOfPageBlock()
-            border.color: GuiConfig.backgroundColorOfDefaultItem()
-            radius: GuiConfig.itemRadius()
+            color: GuiConfig.style.backgroundColorOfPageBlock
+            border.color: GuiConfig.style.backgroundColorOfDefaultItem
+            radius: GuiConfig.style.itemRadius
         }
         contentItem: Column {
-            spacing: GuiConfig.itemSpacing()
+            spacing: GuiConfig.style.itemSpacing
             Row {
-                spacing: GuiConfig.itemSpacing()
+                spacing: GuiConfig.style.itemSpacing
                 CustomIconedButton { state: "Sort up"; onClicked: root.sort(true) }
                 CustomIconedButton { state: "Sort down"; onClicked: root.sort(false) }
                 CustomIconedButton { state: "Reset filter"; onClicked: root.resetFilter() }

@@ -21,16 +21,16 @@ Item {
         paintedValues = map
     }
 
-    implicitHeight: GuiConfig.tableViewRowHeight()
-    implicitWidth: label.implicitWidth + 6 * GuiConfig.itemSpacing()
+    implicitHeight: GuiConfig.style.tableViewRowHeight
+    implicitWidth: label.implicitWidth + 6 * GuiConfig.style.itemSpacing
 
     Rectangle {
         id: badge
         anchors.verticalCenter: parent.verticalCenter
-        x: root.rightAligned ? parent.width - width - GuiConfig.itemSpacing() : GuiConfig.itemSpacing()
-        width: Math.min(label.implicitWidth + 2 * GuiConfig.itemSpacing(), parent.width - 2 * GuiConfig.itemSpacing())
-        height: label.implicitHeight + GuiConfig.itemSpacing()
-        radius: GuiConfig.itemRadius() === 0 ? 0 : height / 2.5
+        x: root.rightAligned ? parent.width - width - GuiConfig.style.itemSpacing : GuiConfig.style.itemSpacing
+        width: Math.min(label.implicitWidth + 2 * GuiConfig.style.itemSpacing, parent.width - 2 * GuiConfig.style.itemSpacing)
+        height: label.implicitHeight + GuiConfig.style.itemSpacing
+        radius: GuiConfig.style.itemRadius === 0 ? 0 : height / 2.5
         border.width: 1
         border.color: root.conditionFunction ? root.conditionFunction(0, root.role, styleData.value, styleData.row)
                     : root.painted ? root.painted.border : "transparent"
@@ -39,14 +39,14 @@ Item {
         Text {
             id: label
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width - 2 * GuiConfig.itemSpacing())
+            width: Math.min(implicitWidth, parent.width - 2 * GuiConfig.style.itemSpacing)
             elide: Text.ElideRight
             text: Logic.cellText(styleData.value)
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize
             // The status fills are light in every theme: their text is the theme's status text
             // colour, never the page text colour (light on a light fill in the dark theme).
-            color: badge.color.a > 0 ? GuiConfig.textColorStatus() : GuiConfig.textColorOfEnabledItem2()
+            color: badge.color.a > 0 ? GuiConfig.style.textColorStatus : GuiConfig.style.textColorOfEnabledItem2
         }
     }
     // The table whose pointer the cell follows, found once among its parents.

@@ -18,8 +18,8 @@ CustomBigDialog {
 
     parent: Overlay.overlay ? Overlay.overlay : null
     headerText: qsTr("Export table to file")
-    height: 9.5 * GuiConfig.itemHeight()
-    width: 12 * GuiConfig.itemHeight()
+    height: 9.5 * GuiConfig.style.itemHeight
+    width: 12 * GuiConfig.style.itemHeight
 
     // The suggested file, in the documents folder, is filled in; "..." picks another place.
     onAboutToShow: {
@@ -59,10 +59,10 @@ CustomBigDialog {
     }
 
     contentItem: Column {
-        spacing: GuiConfig.itemSpacing()
+        spacing: GuiConfig.style.itemSpacing
         RowLayout {
             width: parent.width
-            spacing: GuiConfig.itemSpacing()
+            spacing: GuiConfig.style.itemSpacing
             CustomTextFieldWithLabel {
                 id: fileField
                 Layout.fillWidth: true

@@ -92,7 +92,7 @@ AdminPropertyPage {
     }
     RowLayout {
         Layout.fillWidth: true
-        spacing: GuiConfig.itemSpacing()
+        spacing: GuiConfig.style.itemSpacing
         function getLabelLength() { return pathField.getLabelLength() }
         function setLabelWidth(width) { pathField.setLabelWidth(width) }
         function labelRoom(width) { return width - pathField.parent.width + pathField.width }
@@ -119,7 +119,7 @@ AdminPropertyPage {
         id: descriptionField
         label: qsTr("Description")
         Layout.fillWidth: true
-        Layout.preferredHeight: 3 * GuiConfig.itemHeight()
+        Layout.preferredHeight: 3 * GuiConfig.style.itemHeight
         customTextArea.placeholder: qsTr("Enter description...")
     }
     FilesSelectorDialog {

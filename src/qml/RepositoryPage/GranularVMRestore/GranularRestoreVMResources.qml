@@ -35,8 +35,8 @@ CustomPageInStackView {
     TableModel { id: rowsApi }
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: GuiConfig.spacingOfPageBlock()
-        spacing: GuiConfig.itemSpacing()
+        anchors.margins: GuiConfig.style.spacingOfPageBlock
+        spacing: GuiConfig.style.itemSpacing
         RowLayout {
             Layout.fillWidth: true
             Item { Layout.fillWidth: true }

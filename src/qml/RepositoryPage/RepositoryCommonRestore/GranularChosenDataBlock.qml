@@ -135,13 +135,13 @@ CustomColumnLayout {
         text: qsTr("Granular restoration is currently disabled.\nIn order to enable granular restoration, add the necessary ")
               + (root.routeName === "tree" ? qsTr("objects") : qsTr("files"))
               + qsTr(" from this backup by clicking on the \"Add items\" button.")
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
-        color: GuiConfig.textColorOfEnabledItem2()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
+        color: GuiConfig.style.textColorOfEnabledItem2
     }
     RowLayout {
         Layout.fillWidth: true
-        spacing: GuiConfig.itemSpacing()
+        spacing: GuiConfig.style.itemSpacing
         CustomIconedButtonWithLabel {
             state: "AddButton"
             label: qsTr("Add items")
@@ -172,7 +172,7 @@ CustomColumnLayout {
         id: table
         visible: root.tableShown
         Layout.fillWidth: true
-        Layout.preferredHeight: 6 * GuiConfig.itemHeight()
+        Layout.preferredHeight: 6 * GuiConfig.style.itemHeight
         modelApi: chosenApi
         name: "ChosenFilesForGranularRestoration"
         updateTable: false
@@ -193,6 +193,6 @@ CustomColumnLayout {
         mailType: root.resourceType
         visible: root.treeShown
         Layout.fillWidth: true
-        Layout.preferredHeight: 6 * GuiConfig.itemHeight()
+        Layout.preferredHeight: 6 * GuiConfig.style.itemHeight
     }
 }

@@ -110,7 +110,7 @@ CustomPageInStackView {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.itemSpacing()
+        anchors.margins: GuiConfig.style.itemSpacing
         modelApi: rowsApi
         name: base.viewName
         updateTable: false
@@ -127,9 +127,9 @@ CustomPageInStackView {
             anchors.centerIn: parent
             visible: table.modelIsLoaded && table.rowCount === 0
             text: qsTr("The list is empty")
-            font.family: GuiConfig.itemTextFont()
-            font.pixelSize: GuiConfig.itemTextSize()
-            color: GuiConfig.textColorOfEnabledItem2()
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize
+            color: GuiConfig.style.textColorOfEnabledItem2
         }
     }
 }

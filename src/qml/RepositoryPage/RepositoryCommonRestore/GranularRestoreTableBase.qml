@@ -122,15 +122,15 @@ CustomPageInStackView {
     }
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: GuiConfig.spacingOfPageBlock()
-        spacing: GuiConfig.itemSpacing()
+        anchors.margins: GuiConfig.style.spacingOfPageBlock
+        spacing: GuiConfig.style.itemSpacing
         ColumnLayout { id: searchArea; Layout.fillWidth: true; visible: false }
         RowLayout {
             Layout.fillWidth: true
-            spacing: GuiConfig.itemSpacing()
+            spacing: GuiConfig.style.itemSpacing
             CustomReadonlyParameter {
                 visible: base.paginationVisibility
-                Layout.preferredWidth: 8 * GuiConfig.itemHeight()
+                Layout.preferredWidth: 8 * GuiConfig.style.itemHeight
                 label: qsTr("Chosen files number: ")
                 text: String(base.chosenFilesList.length)
             }
@@ -144,9 +144,9 @@ CustomPageInStackView {
             Text {
                 visible: base.paginationVisibility
                 text: String(base.pageNumber)
-                font.family: GuiConfig.itemTextFont()
-                font.pixelSize: GuiConfig.itemTextSize()
-                color: GuiConfig.textColorOfEnabledItem2()
+                font.family: GuiConfig.style.itemTextFont
+                font.pixelSize: GuiConfig.style.itemTextSize
+                color: GuiConfig.style.textColorOfEnabledItem2
             }
             CustomIconedButton {
                 state: "Next page"
@@ -193,9 +193,9 @@ CustomPageInStackView {
                 anchors.centerIn: parent
                 visible: table.modelIsLoaded && table.rowCount === 0
                 text: qsTr("No files")
-                font.family: GuiConfig.itemTextFont()
-                font.pixelSize: GuiConfig.itemTextSize()
-                color: GuiConfig.textColorOfEnabledItem2()
+                font.family: GuiConfig.style.itemTextFont
+                font.pixelSize: GuiConfig.style.itemTextSize
+                color: GuiConfig.style.textColorOfEnabledItem2
             }
         }
     }

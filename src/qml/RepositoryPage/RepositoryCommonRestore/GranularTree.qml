@@ -56,19 +56,19 @@ CustomTreeView {
         readonly property bool hasBox: styleData.column === 0 && !tree.onlyForShowingChosenOnes
         // The status is a property of the cell value, so the box follows every tick and reset.
         readonly property int status: styleData.value && styleData.value.status !== undefined ? styleData.value.status : 0
-        readonly property real boxSize: 0.6 * GuiConfig.tableViewRowHeight()
-        textLeftMargin: hasBox ? boxSize + GuiConfig.itemSpacing() : GuiConfig.itemSpacing() / 2
+        readonly property real boxSize: 0.6 * GuiConfig.style.tableViewRowHeight
+        textLeftMargin: hasBox ? boxSize + GuiConfig.style.itemSpacing : GuiConfig.style.itemSpacing / 2
         mouseAreaVisible: text !== ""
         Rectangle {
             objectName: "statusBox"
             visible: cell.hasBox && cell.text !== ""
             anchors.verticalCenter: parent.verticalCenter
-            x: GuiConfig.itemSpacing() / 4
+            x: GuiConfig.style.itemSpacing / 4
             width: cell.boxSize
             height: width
             radius: 2
-            color: GuiConfig.backgroundColorOfPageBlock()
-            border.color: GuiConfig.backgroundColorOfDefaultItem()
+            color: GuiConfig.style.backgroundColorOfPageBlock
+            border.color: GuiConfig.style.backgroundColorOfDefaultItem
             border.width: 1
             readonly property int status: cell.status
             Text {
@@ -76,14 +76,14 @@ CustomTreeView {
                 visible: cell.status === 2
                 text: "\u2713"
                 font.pixelSize: parent.height
-                color: GuiConfig.backgroundColorOfDefaultItem()
+                color: GuiConfig.style.backgroundColorOfDefaultItem
             }
             Rectangle {
                 anchors.centerIn: parent
                 visible: cell.status === 1
                 width: parent.width / 2
                 height: width
-                color: GuiConfig.backgroundColorOfDefaultItem()
+                color: GuiConfig.style.backgroundColorOfDefaultItem
             }
             MouseArea {
                 anchors.fill: parent

@@ -24,7 +24,7 @@ ColumnLayout {
     readonly property alias project: projectField
     readonly property alias selector: selector
 
-    spacing: GuiConfig.itemSpacing()
+    spacing: GuiConfig.style.itemSpacing
 
     // The fields' labels line up with those of the column the block sits in (the switch keeps its
     // own, so it never widens the column of other records' pages).

@@ -58,8 +58,8 @@ CustomPageInStackView {
     }
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: GuiConfig.spacingOfPageBlock()
-        spacing: GuiConfig.itemSpacing()
+        anchors.margins: GuiConfig.style.spacingOfPageBlock
+        spacing: GuiConfig.style.itemSpacing
         RowLayout {
             Item { Layout.fillWidth: true }
             DefButton { id: applyButton; buttonText: qsTr("Apply"); visible: page.hasChosenElement; onClicked: TreeModel.collectChosenData() }

@@ -256,11 +256,11 @@ CustomPageInStackView {
     CustomScrollView {
         id: scroll
         anchors.fill: parent
-        anchors.margins: GuiConfig.spacingOfPageBlock()
+        anchors.margins: GuiConfig.style.spacingOfPageBlock
         ColumnLayout {
-            width: Math.min(scroll.viewport.width, 1.5 * GuiConfig.widthOfPageGridColumn())
+            width: Math.min(scroll.viewport.width, 1.5 * GuiConfig.style.widthOfPageGridColumn)
             x: (scroll.viewport.width - width) / 2
-            spacing: GuiConfig.spacingOfPageBlock()
+            spacing: GuiConfig.style.spacingOfPageBlock
             CustomGroup {
                 Layout.fillWidth: true
                 RecordDetailsBlock { id: details; width: parent.width; onClosed: page.closed() }
@@ -302,9 +302,9 @@ CustomPageInStackView {
                         Layout.fillWidth: true
                         visible: text !== "" && page.needsDestination
                         wrapMode: Text.WordWrap
-                        font.family: GuiConfig.itemTextFont()
-                        font.pixelSize: GuiConfig.itemTextSize()
-                        color: GuiConfig.borderColorOfWarningStatus()
+                        font.family: GuiConfig.style.itemTextFont
+                        font.pixelSize: GuiConfig.style.itemTextSize
+                        color: GuiConfig.style.borderColorOfWarningStatus
                     }
                     OpenstackRestoreBlock {
                         id: openstack

@@ -67,7 +67,7 @@ CustomPageInStackView {
     }
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: GuiConfig.spacingOfPageBlock()
+        anchors.margins: GuiConfig.style.spacingOfPageBlock
         Loader {
             id: loader
             active: false
@@ -91,7 +91,7 @@ CustomPageInStackView {
     EmptyStateText {
         id: empty
         anchors.centerIn: parent
-        width: parent.width - 2 * GuiConfig.spacingOfPageBlock()
+        width: parent.width - 2 * GuiConfig.style.spacingOfPageBlock
         visible: !loader.active || (loader.item !== null && loader.item.modelIsLoaded && loader.item.rowCount === 0)
         text: loader.active ? qsTr("No backups of this module have extra details")
                             : qsTr("Choose a module of the repository to see its backups' extra details")

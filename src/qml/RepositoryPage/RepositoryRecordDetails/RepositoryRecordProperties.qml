@@ -11,7 +11,7 @@ import "../.."
 PropertyPage {
     id: page
     hasApply: false
-    formWidth: 1.5 * GuiConfig.widthOfPageGridColumn()
+    formWidth: 1.5 * GuiConfig.style.widthOfPageGridColumn
     pageName: "Backup properties"
     title: qsTr("Backup properties")
     property string recordId: ""

@@ -112,7 +112,7 @@ CustomPageInStackView {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.itemSpacing()
+        anchors.margins: GuiConfig.style.itemSpacing
         modelApi: rowsModel
         name: "ModulesForPreparedResources"
         updateTable: false
@@ -129,9 +129,9 @@ CustomPageInStackView {
         width: view.width
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
-        color: GuiConfig.textColorOfEnabledItem2()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
+        color: GuiConfig.style.textColorOfEnabledItem2
     }
     CustomBusyIndicator {
         id: busy

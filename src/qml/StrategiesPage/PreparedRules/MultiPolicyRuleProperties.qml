@@ -14,7 +14,7 @@ import "../PolicyLogic.js" as PolicyLogic
 // policy rules the same scripts, priority and settings. The rules' current values are not read.
 PropertyPage {
     id: root
-    formWidth: GuiConfig.widthOfPageGridColumn()
+    formWidth: GuiConfig.style.widthOfPageGridColumn
     applyEnabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.MultiUpdatePolicyRule
                                                                      : KSDb.AddPreparedResourcesToStrategy)
     onApplyClicked: root.save()
@@ -97,7 +97,7 @@ PropertyPage {
         CustomColumnLayout {
             headerText: qsTr("Rules parameters")
             RowLayout {
-                spacing: GuiConfig.itemSpacing()
+                spacing: GuiConfig.style.itemSpacing
                 Layout.fillWidth: true
                 function getLabelLength() { return moduleField.getLabelLength() }
                 function setLabelWidth(width) { moduleField.setLabelWidth(width) }
@@ -108,11 +108,11 @@ PropertyPage {
                     text: root.module
                     isReadOnly: true
                     Layout.fillWidth: true
-                    Layout.preferredWidth: GuiConfig.itemHeight()
+                    Layout.preferredWidth: GuiConfig.style.itemHeight
                 }
                 ThreeDotButton {
                     enabled: moduleSettings.listModel.count > 0
-                    Layout.preferredWidth: GuiConfig.itemHeight() / 2
+                    Layout.preferredWidth: GuiConfig.style.itemHeight / 2
                     onClicked: moduleSettings.open()
                 }
             }

@@ -150,14 +150,14 @@ CustomPageInStackView {
         id: rpoField
         anchors.top: buttons.bottom
         anchors.left: parent.left
-        anchors.leftMargin: 2 * GuiConfig.itemSpacing()
-        width: Math.min(labelWidth + 7.5 * GuiConfig.itemHeight(), parent.width - 4 * GuiConfig.itemSpacing())
-        height: GuiConfig.itemHeight()
+        anchors.leftMargin: 2 * GuiConfig.style.itemSpacing
+        width: Math.min(labelWidth + 7.5 * GuiConfig.style.itemHeight, parent.width - 4 * GuiConfig.style.itemSpacing)
+        height: GuiConfig.style.itemHeight
         label: qsTr("RPO")
         min: 1
         defaultIndex: 1
         // The label's text starts after its margin, which getLabelLength() leaves out.
-        labelWidth: getLabelLength() + (GuiConfig.itemHeight() - GuiConfig.itemTextSize()) / 2 + GuiConfig.itemSpacing()
+        labelWidth: getLabelLength() + (GuiConfig.style.itemHeight - GuiConfig.style.itemTextSize) / 2 + GuiConfig.style.itemSpacing
         widthKoeff: 0.5
         function getCount() { return Number(spin.getValue()) }
         Component.onCompleted: {
@@ -180,7 +180,7 @@ CustomPageInStackView {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.itemSpacing()
+        anchors.margins: GuiConfig.style.itemSpacing
         modelApi: Model
         name: "PreparedResourcesTableView"
         sqlTables: [PolicyLogic.PREPARED_TABLE]
@@ -204,8 +204,8 @@ CustomPageInStackView {
                          : role === 6 && styleData.value === "No" ? root.noText
                          : TableViewLogic.cellText(styleData.value)
             paintedValues: ({
-                "5:Not protected": { background: GuiConfig.colorOfErrorStatus(), border: GuiConfig.borderColorOfErrorStatus() },
-                "6:No": { background: GuiConfig.colorOfErrorStatus(), border: GuiConfig.borderColorOfErrorStatus() }
+                "5:Not protected": { background: GuiConfig.style.colorOfErrorStatus, border: GuiConfig.style.borderColorOfErrorStatus },
+                "6:No": { background: GuiConfig.style.colorOfErrorStatus, border: GuiConfig.style.borderColorOfErrorStatus }
             })
         }
     }
@@ -213,9 +213,9 @@ CustomPageInStackView {
         anchors.centerIn: view
         visible: view.modelIsLoaded && view.rowCount === 0
         text: qsTr("No prepared resources yet")
-        font.family: GuiConfig.itemTextFont()
-        font.pixelSize: GuiConfig.itemTextSize()
-        color: GuiConfig.textColorOfEnabledItem2()
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
+        color: GuiConfig.style.textColorOfEnabledItem2
     }
     CustomBusyIndicator {
         id: busy
