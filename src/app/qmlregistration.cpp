@@ -20,6 +20,11 @@ void registerQmlTypes()
     qmlRegisterSingletonType<KSRequestToServerEnum>(
         "KSServ", 1, 0, "KSServ",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new KSRequestToServerEnum(); });
+    registerQmlPageTypes();
+}
+
+void registerQmlPageTypes()
+{
     qmlRegisterSingletonType<PoolSubstitutions>(
         "PoolSubstitutions", 1, 0, "PoolSubstitutions",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new PoolSubstitutions(); });

@@ -3,5 +3,7 @@
 
 // The command catalogues and the creatable enumeration holders.
 void registerQmlTypes();
+// The types the pages create or import beside the two command catalogues, which tests may fake.
+void registerQmlPageTypes();
 // The uncreatable enumeration holders.
 void registerQmlEnumTypes();

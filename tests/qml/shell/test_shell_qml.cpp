@@ -207,6 +207,7 @@ int main(int argc, char** argv)
                 "KSDb", 1, 0, "KSDb", [](QQmlEngine*, QJSEngine*) -> QObject* { return new FakeKSDb; });
             qmlRegisterSingletonType<FakeKSServ>(
                 "KSServ", 1, 0, "KSServ", [](QQmlEngine*, QJSEngine*) -> QObject* { return new FakeKSServ; });
+            registerQmlPageTypes();
             QQmlContext* ctx =
                 ksmtest::exposeShellObjects(engine, new FakeAuthorizer(engine), DataWatcher::getInstance());
             ctx->setContextProperty(QStringLiteral("Catalogue"), &catalogue);
