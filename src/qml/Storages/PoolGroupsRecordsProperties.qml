@@ -77,10 +77,14 @@ PropertyPage {
             return
         }
         var values = [Number(groupId), pool.currentText, status.checked]
-        var ok = mode === "Edit" ? KSDb.exec(KSDb.UpdatePoolInDynamicGroup, [recordId, values])
-                                 : KSDb.exec(KSDb.AddPoolInDynamicGroup, values)
-        if (ok)
-            closed()
+        // A refused command has told the user why; the form stays open as typed.
+        try {
+            var ok = mode === "Edit" ? KSDb.exec(KSDb.UpdatePoolInDynamicGroup, [recordId, values])
+                                     : KSDb.exec(KSDb.AddPoolInDynamicGroup, values)
+            if (ok)
+                closed()
+        } catch (e) {
+        }
     }
     StorageForm {
         id: form

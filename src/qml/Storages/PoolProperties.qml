@@ -35,6 +35,14 @@ PropertyPage {
     readonly property alias nameField: nameField
     readonly property alias typeBox: typeBox
 
+    // A refused command has told the user why; the form stays open as typed.
+    function saved(command, args) {
+        try {
+            return KSDb.exec(command, args)
+        } catch (e) {
+            return false
+        }
+    }
     function rows(statement, column) {
         var r = ResourceContainer.createSqlQueryResource(statement)
         var list = r ? r.get([column]) : []
@@ -247,11 +255,11 @@ PropertyPage {
             return false
         var list = values()
         if (!editing) {
-            if (KSDb.exec(KSDb.AddPool, list))
+            if (saved(KSDb.AddPool, list))
                 closed()
             return true
         }
-        if (!KSDb.exec(KSDb.UpdatePool, [poolId, list]))
+        if (!saved(KSDb.UpdatePool, [poolId, list]))
             return true
         if (shown.metadata && moveMetadata.checked)
             moveMeta()

@@ -78,10 +78,14 @@ PropertyPage {
             Notifier.showWarning(qsTr("There are no available pools for current action."))
             return
         }
-        var ok = mode === "Edit" ? KSDb.exec(KSDb.UpdatePoolOperation, [kind, operationId, values()])
-                                 : KSDb.exec(KSDb.AddPoolOperation, [kind, values()])
-        if (ok)
-            closed()
+        // A refused command has told the user why; the form stays open as typed.
+        try {
+            var ok = mode === "Edit" ? KSDb.exec(KSDb.UpdatePoolOperation, [kind, operationId, values()])
+                                     : KSDb.exec(KSDb.AddPoolOperation, [kind, values()])
+            if (ok)
+                closed()
+        } catch (e) {
+        }
     }
     StorageForm {
         id: form

@@ -92,7 +92,10 @@ bool isQmlRuntimeError(const QString& message)
                        "|Error: Insufficient arguments|is not defined|Cannot read property"
                        "|Binding loop detected|Detected function \".*\" in Connections element"
                        "|Unable to assign \\[undefined\\]|Cannot assign to non-existent property"
-                       "|QML \\w+: Cannot open: "));
+                       "|QML \\w+: Cannot open: "
+                       // A script error a document's handler let escape, and a page that did not load.
+                       "|qrc:/\\S*\\.qml:\\d+(:\\d+)?: Error: |QML StackView: push: "
+                       "|module \".*\" is not installed|Type \\w+ unavailable"));
     return errors.match(message).hasMatch();
 }
 
