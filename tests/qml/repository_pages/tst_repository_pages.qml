@@ -840,6 +840,52 @@ Item {
             shot("repository_extra_info")
         }
 
+        // The extra-info table reads in the interface's language: its headers are words, the
+        // hardware id waits in the column settings, and each value stands under its own header.
+        function test_extraInfoInRussian() {
+            server()
+            var f = fixture()
+            var rec = recordOfModule(f, 2, "ru-x-" + f.n)
+            one("INSERT INTO postgresql_repository_extentions (record, param, value) VALUES (" + rec
+                + ", 'wal_info', 'TLI 1 WAL 0 1A START_LSN 0/1A000028 STOP_LSN 0/1A000138') RETURNING record")
+            try {
+                verify(Translations.use("ru"))
+                var p = page("qrc:/qml/RepositoryPage/RepositoryRecordDetails/RepositoryRecordDetailsTableView.qml",
+                             ["postgresql", [["re.record", [String(rec)]]]])
+                var table = findBy(p, "name", "RepositoryRecordDetails")
+                verify(table !== null)
+                tryVerify(function () { return table.rowCount === 1 }, 15000)
+                var roles = {}
+                var hidden = []
+                table.shownColumns().forEach(function (c) {
+                    if (c.visible)
+                        roles[table.__columnOfRole(c.column).title] = c.column
+                    else
+                        hidden.push(p.columnTitles[c.column])
+                })
+                compare(Object.keys(roles).sort(), ["ID записи", "Имя хоста", "Ресурс", "Тип резервной копии",
+                                                    "Подтип инкрементной копии", "Линия времени", "WAL", "Режим WAL",
+                                                    "Начальный LSN", "Конечный LSN"].sort())
+                compare(hidden, ["client_hwid"])
+                compare(table.settingsModel.get(p.columnTitles.indexOf("client_hwid")).value, false)
+                // The column settings, where it is shown again, are at hand.
+                var settings = findBy(p, "state", "TableSettingsButton")
+                verify(settings !== null && settings.visible)
+                var expected = { "ID записи": String(rec), "Имя хоста": f.host, "Ресурс": "ru-x-" + f.n,
+                                 "Тип резервной копии": "Полная", "Линия времени": "1", "WAL": "01A",
+                                 "Начальный LSN": "0/1A000028", "Конечный LSN": "0/1A000138" }
+                var shown = {}
+                tryVerify(function () {
+                    shown = cellTexts(table)
+                    return Object.keys(expected).every(function (h) { return shown[roles[h] + ":" + expected[h]] !== undefined })
+                }, 5000, JSON.stringify(shown))
+                verify(Object.keys(shown).every(function (k) { return k.split(":")[1] !== f.hwid }), JSON.stringify(shown))
+                shot("repository_extra_info_ru")
+            } finally {
+                Translations.use("")
+            }
+        }
+
         // The record pages opened without a record, or with one, never show a blank page: one
         // line says what is missing, and a record's own rows replace it.
         function test_recordPagesSayWhatIsMissing_data() {
@@ -899,6 +945,35 @@ Item {
                 compare(rows.filter(function (l) { return /^[A-Za-z ]+$/.test(l) && l !== "HWID" }), [])
                 compare(findBy(p.recordCard, "state", "Record").getRecordData("backup_type"), "full")
                 shot("record_properties_ru")
+            } finally {
+                Translations.use("")
+            }
+        }
+
+        // The restore page's record reads in the interface's language too: the catalogue's names
+        // of the task type, the resource type, the backup type and the status.
+        function test_restoreRecordInRussian() {
+            server()
+            var f = fixture()
+            var rec = recordOfModule(f, 1, "/ru-restore-" + f.n)
+            one("UPDATE repository SET task_type = 1, verification_status = 1 WHERE record_id = " + rec + " RETURNING record_id")
+            try {
+                verify(Translations.use("ru"))
+                var p = page("qrc:/qml/RepositoryPage/RepositoryCommonRestore/RepositoryManagementPage.qml", ["restore", rec])
+                waitForRendering(p)
+                var shown = {}
+                ;(function collect(item) {
+                    if (item.label !== undefined && item.textFieldElement !== undefined && item.visible)
+                        shown[item.label] = item.text
+                    for (var i = 0; i < item.children.length; ++i)
+                        collect(item.children[i])
+                })(p.details)
+                compare(shown["Тип задания"], "Резервное копирование", JSON.stringify(shown))
+                compare(shown["Тип ресурса"], "Файловая система", JSON.stringify(shown))
+                compare(shown["Тип резервной копии"], "Полная", JSON.stringify(shown))
+                compare(shown["Состояние архива"], "Не проверена", JSON.stringify(shown))
+                // The restore goes on with the stored name.
+                compare(p.details.getRecordData("resource_type"), "File system")
             } finally {
                 Translations.use("")
             }

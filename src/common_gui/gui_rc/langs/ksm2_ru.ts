@@ -8327,16 +8327,56 @@ isn&apos;t suitable for restoring to target resource.
         <translation>Подробности резервной копии</translation>
     </message>
     <message>
-        <source>record</source>
-        <translation>запись</translation>
-    </message>
-    <message>
         <source>No backups of this module have extra details</source>
         <translation>У резервных копий этого модуля нет дополнительных сведений</translation>
     </message>
     <message>
         <source>Choose a module of the repository to see its backups' extra details</source>
         <translation>Выберите модуль в репозитории, чтобы увидеть дополнительные сведения его резервных копий</translation>
+    </message>
+    <message>
+        <source>Record ID</source>
+        <translation>ID записи</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Имя хоста</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Тип резервной копии</translation>
+    </message>
+    <message>
+        <source>Incremental subtype</source>
+        <translation>Подтип инкрементной копии</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Линия времени</translation>
+    </message>
+    <message>
+        <source>WAL</source>
+        <translation>WAL</translation>
+    </message>
+    <message>
+        <source>WAL mode</source>
+        <translation>Режим WAL</translation>
+    </message>
+    <message>
+        <source>Start LSN</source>
+        <translation>Начальный LSN</translation>
+    </message>
+    <message>
+        <source>Stop LSN</source>
+        <translation>Конечный LSN</translation>
     </message>
 </context>
 <context>

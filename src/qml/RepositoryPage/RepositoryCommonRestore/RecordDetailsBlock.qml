@@ -39,7 +39,7 @@ CustomColumnLayout {
     // The shown text of a row: catalogue names translated, moments in the session's style. The
     // rows keep the stored values, which the restore page reads back.
     function shownValue(row) {
-        var kind = ["task_type", "backup_type", "verification_status"].indexOf(row.name) !== -1 ? "name"
+        var kind = ["task_type", "resource_type", "backup_type", "verification_status"].indexOf(row.name) !== -1 ? "name"
                  : row.name === "created" || row.name === "changed" ? "" : "raw"
         return kind === "raw" ? row.value : CatalogueNames.cellText(kind, row.value)
     }

@@ -6,6 +6,7 @@ import KSDb 1.0
 import "../.."
 import "../../Storages"
 import "../RepositoryLogic.js" as Logic
+import "../../CatalogueNames.js" as CatalogueNames
 
 // The module's own properties of its backups, one row per record and one column per property.
 CustomPageInStackView {
@@ -16,6 +17,38 @@ CustomPageInStackView {
     property var columnFields: []
     property string module: ""
     readonly property alias emptyState: empty
+    // The titles stay the catalogue's names (the columns are found by them); the headers show
+    // the PostgreSQL module's columns in words, and a module's own params as it names them.
+    readonly property var headerNames: ({
+        "record": qsTr("Record ID"), "client_hostname": qsTr("Host name"), "client_hwid": qsTr("HWID"),
+        "resource": qsTr("Resource"), "backup_type": qsTr("Backup type"),
+        "incremental_subtype": qsTr("Incremental subtype"), "TLI": qsTr("Timeline"), "WAL": qsTr("WAL"),
+        "WAL_MODE": qsTr("WAL mode"), "START_LSN": qsTr("Start LSN"), "STOP_LSN": qsTr("Stop LSN")
+    })
+    readonly property var headers: columnTitles.map(function (t) { return headerNames[t] !== undefined ? headerNames[t] : t })
+    // Columns whose values are catalogue names ("full", the functions' "None").
+    readonly property var namedColumns: ["backup_type", "incremental_subtype", "TLI", "WAL", "WAL_MODE", "START_LSN", "STOP_LSN"]
+    // Keys a person does not read: hidden until the column settings show them.
+    readonly property var keyColumns: ["client_hwid"]
+    // Loaded all the same, so the rows keep them while they are hidden.
+    readonly property var keyColumnIndexes: columnTitles.map(function (t, i) { return keyColumns.indexOf(t) !== -1 ? i : -1 })
+                                                        .filter(function (i) { return i !== -1 })
+
+    // Extension rows keep booleans as t and f.
+    function shownText(role, value) {
+        if (value === "t" || value === "f")
+            return CatalogueNames.cellText("", value === "t")
+        return CatalogueNames.cellText(namedColumns.indexOf(columnTitles[role]) !== -1 ? "name" : "", value)
+    }
+    function hideKeyColumns(table) {
+        var stored = GuiConfig.loadColumnsViewParameters(table.name)
+        if (stored && stored.length > 0)
+            return
+        keyColumnIndexes.forEach(function (i) {
+            table.__setColumnVisible(i, false)
+            table.settingsModel.setProperty(i, "value", false)
+        })
+    }
 
     function set(args) {
         if (!args || args.length < 1)
@@ -31,7 +64,7 @@ CustomPageInStackView {
             return
         }
         var present = page.presentFunctions()
-        var titles = [qsTr("record")], fields = ["re.record"]
+        var titles = ["record"], fields = ["re.record"]
         for (var i = 0; i < params.length; ++i) {
             var d = params[i]
             if (!d || d.length !== 2) {
@@ -47,6 +80,8 @@ CustomPageInStackView {
         columnTitles = titles
         columnFields = fields
         loader.active = true
+        if (loader.item)
+            hideKeyColumns(loader.item)
         // Without a filter the plain query is set all the same: the model is shared, and would
         // otherwise keep the rows of the page below under this page's columns.
         if (loader.item)
@@ -68,6 +103,13 @@ CustomPageInStackView {
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: GuiConfig.style.spacingOfPageBlock
+        spacing: GuiConfig.style.itemSpacing
+        // Export and the column settings, where the hidden columns are shown again.
+        CustomControlsAboveTable {
+            visible: loader.item !== null
+            table: loader.item
+            hasSelectionButtons: false
+        }
         Loader {
             id: loader
             active: false
@@ -76,14 +118,16 @@ CustomPageInStackView {
             sourceComponent: CustomTableView {
                 modelApi: Model
                 name: "RepositoryRecordDetails"
-                columns: page.columnTitles
+                columns: page.headers
                 // Built from the fields by the view itself.
                 property string query: ""
                 fields: page.columnFields
                 sqlTables: ["(SELECT * FROM " + page.module + "_repository_extentions)re"]
+                alwaysLoaded: page.keyColumnIndexes
                 distinctOn: "re.record"
                 orderBy: "re.record"
                 commonClauses: ["%1"]
+                itemDelegate: ModelItemDelegate { convertedText: page.shownText(role, styleData.value) }
             }
         }
     }

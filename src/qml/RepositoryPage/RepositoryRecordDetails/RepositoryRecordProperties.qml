@@ -4,6 +4,7 @@ import customItems 1.0
 import KSDb 1.0
 import KSServ 1.0
 import "../RepositoryLogic.js" as Logic
+import "../../CatalogueNames.js" as CatalogueNames
 import "../RepositoryCommonRestore"
 import "../.."
 
@@ -85,7 +86,8 @@ PropertyPage {
                 headerText: modelData[0]
                 Repeater {
                     model: modelData[1]
-                    CustomReadonlyParameter { Layout.fillWidth: true; label: modelData.label; text: modelData.value }
+                    // A resource's JSON keeps its booleans as true and false.
+                    CustomReadonlyParameter { Layout.fillWidth: true; label: modelData.label; text: CatalogueNames.cellText("", modelData.value) }
                 }
                 DefButton {
                     visible: index === 0 && page.fileListSize > 0
