@@ -357,7 +357,7 @@ Item {
             verify(all !== null && all.visible)
             mouseClick(all)
             tryCompare(table, "selectionCount", 2)
-            mouseClick(findBy(files, "buttonText", "Apply"))
+            mouseClick(files.applyButton)
             tryVerify(function () { return stack.depth === 1 })
             compare(p.granular.getGranularModelData(), ["/home/boris/contracts/supply.pdf", "/home/boris/contracts"])
 
@@ -398,6 +398,91 @@ Item {
 
             contextEntry(chosen, 0, "Add items")
             tryVerify(function () { return stack.depth === 2 })
+        }
+
+        // The restore page applies from the title bar like every editor: a click, or Enter
+        // straight after typing the destination; each queues one restore of its record.
+        function test_restoreAppliesFromTheTitleBar_data() {
+            return [{ tag: "a click on Apply", key: false }, { tag: "Enter in the destination", key: true }]
+        }
+        function test_restoreAppliesFromTheTitleBar(d) {
+            server()
+            var f = fixture()
+            var rec = recordOfModule(f, 1, "/title-" + (d.key ? "key" : "click") + "-" + f.n)
+            var p = page("qrc:/qml/RepositoryPage/RepositoryCommonRestore/RepositoryManagementPage.qml", ["restore", rec])
+            var apply = p.applyButton
+            verify(apply !== null && apply.visible && apply.enabled)
+            verify(apply.mapToItem(p, 0, apply.height).y <= 0, "the button stands above the page, in the bar")
+            compare(findBy(p, "buttonText", "Apply"), null)
+            waitForRendering(p)
+            mouseClick(p.destination.textField)
+            verify(p.destination.textField.activeFocus)
+            typeText("/tmp/t-" + f.n)
+            if (d.key)
+                keyClick(Qt.Key_Return)
+            else
+                mouseClick(apply)
+            var query = "SELECT task_type, arguments FROM task_queue WHERE repository_id = " + rec
+            tryVerify(function () { return SimServer.sql(query).length > 0 }, 5000)
+            compare(SimServer.sql(query), ["3|WITHOUT_DEPLOYMENT:THE_LAST:/tmp/t-" + f.n])
+        }
+
+        // The file list applies from the title bar, as every editor does, by a click or by Enter;
+        // the read-only list of the record properties has no Apply and Enter does nothing there.
+        function test_granularApplyFromTheTitleBar_data() {
+            return [
+                { tag: "a click on Apply", key: false, readOnly: false },
+                { tag: "Enter", key: true, readOnly: false },
+                { tag: "Enter on the read-only list", key: true, readOnly: true },
+            ]
+        }
+        function test_granularApplyFromTheTitleBar(d) {
+            server()
+            var f = fixture()
+            var p = null, files = null
+            if (d.readOnly) {
+                files = page("qrc:/qml/RepositoryPage/RepositoryCommonRestore/GranularRestoreTableCommon.qml",
+                             [1, ["/home/anna/a.ods", "anna", "48213", "2024-04-02", "10:14", "-rw-r--r--"], "readOnly"])
+            } else {
+                p = page("qrc:/qml/RepositoryPage/RepositoryCommonRestore/RepositoryManagementPage.qml", ["restore", f.home])
+                var add = findBy(p.granular, "state", "AddButton")
+                verify(add !== null)
+                // The block is further down the restore page.
+                var flick = p.scroll.flickableItem
+                flick.contentY = Math.min(p.granular.mapToItem(flick.contentItem, 0, 0).y, flick.contentHeight - flick.height)
+                waitForRendering(p)
+                mouseClick(add)
+                tryVerify(function () { return stack.depth === 2 })
+                files = stack.currentItem
+            }
+            var table = files.tableViewAlias
+            tryVerify(function () { return table.rowCount > 0 })
+            // No Apply among the table's own buttons.
+            compare(findBy(files, "buttonText", "Apply"), null)
+            var apply = files.applyButton
+            if (d.readOnly) {
+                verify(apply === null || !apply.visible)
+                compare(files.getApplyButtonWidth(), 0)
+            } else {
+                verify(apply !== null && apply.visible)
+                verify(apply.mapToItem(files, 0, apply.height).y <= 0, "the button stands above the page, in the bar")
+                verify(files.getApplyButtonWidth() > 0)
+                verify(!apply.enabled)
+            }
+            clickFirstRow(table)
+            tryCompare(table, "selectionCount", 1)
+            var first = String(table.modelApi.get(0, 0))
+            var depth = stack.depth
+            if (d.key)
+                keyClick(Qt.Key_Return)
+            else
+                mouseClick(apply)
+            if (d.readOnly) {
+                compare(stack.depth, depth)
+                return
+            }
+            tryVerify(function () { return stack.depth === 1 })
+            compare(p.granular.getGranularModelData(), [first])
         }
 
         function test_fileListOfWrongRecord() {

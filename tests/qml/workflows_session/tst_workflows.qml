@@ -176,7 +176,8 @@ Item {
             tryVerify(function () { return form.chain.length > 0 }, 10000)
             waitForRendering(form)
             shell.typeInto(form.destination.textField, "/tmp/wf-restored")
-            shell.click(shell.reveal(button(form, "Apply")))
+            // Apply stands in the title bar.
+            shell.click(form.applyButton)
             tryVerify(function () { return shell.stack().depth === 1 }, 15000, "the page did not close: " + JSON.stringify(shell.notes))
             var after = snapshot()
             var queued = added(before.tasks, after.tasks)

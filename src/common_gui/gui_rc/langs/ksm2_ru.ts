@@ -3036,10 +3036,6 @@ we will not change password</source>
         <translation>Файлы виртуальной машины</translation>
     </message>
     <message>
-        <source>Next</source>
-        <translation>Далее</translation>
-    </message>
-    <message>
         <source>File path</source>
         <translation>Путь к файлу</translation>
     </message>
@@ -8244,10 +8240,6 @@ isn&apos;t suitable for restoring to target resource.
     <message>
         <source>Common module settings</source>
         <translation>Общие настройки модуля</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Применить</translation>
     </message>
     <message>
         <source>Domain and project data can&apos;t be empty and should contain their id if the option &quot;Restore to initial project&quot; isn&apos;t checked!</source>
@@ -14002,10 +13994,6 @@ In order to enable granular restoration, add the necessary </source>
     <message>
         <source>Chosen files number: </source>
         <translation>Выбрано файлов: </translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Применить</translation>
     </message>
     <message>
         <source>No files</source>

@@ -18,7 +18,7 @@ GranularRestoreTableBase {
     sizeColumnNumber: 3
     paginationVisibility: true
     searchingBlockVisibility: true
-    applyButtonState: qsTr("Next")
+    applyButtonState: "Next"
     property string resource: ""
     property bool searchChanged: true
     property bool lastOk: false

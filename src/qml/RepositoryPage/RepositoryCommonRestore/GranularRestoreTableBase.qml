@@ -22,8 +22,9 @@ CustomPageInStackView {
     property bool fetchedPage: false
     property bool nextPageAvailable: false
     property int pageNumber: 1
-    property alias applyButtonVisible: applyButton.visible
-    property alias applyButtonState: applyButton.buttonText
+    property alias applyButtonVisible: apply.visible
+    // "Apply", or "Next" where a further step follows.
+    property alias applyButtonState: apply.state
     property alias searchingBlockVisibility: searchArea.visible
     default property alias searchContent: searchArea.data
     readonly property alias tableViewAlias: table
@@ -109,6 +110,30 @@ CustomPageInStackView {
         }
     }
 
+    // In the stack's title bar, as on the property pages; Enter applies too.
+    property Item applyItem: ApplyButton {
+        id: apply
+        parent: base.contentItem
+        enabled: table.selectionCount > 0 || base.chosenFilesList.length > 0
+        onClicked: base.apply()
+    }
+    // The read-only list hides it: the title then has the bar to itself.
+    function getApplyButtonWidth() { return apply.visible ? apply.width : 0 }
+    function applyByKey() {
+        if (apply.visible && apply.enabled)
+            apply.clicked()
+    }
+    Keys.onReturnPressed: applyByKey()
+    Keys.onEnterPressed: applyByKey()
+    focus: true
+    // The table keeps Return for itself (it activates its row), so there Enter comes by a
+    // shortcut, and only while the table has the keys: an open dialog keeps its own Enter.
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: table.activeFocus
+        onActivated: base.applyByKey()
+    }
+
     TableModel { id: rowsApi }
     Connections {
         target: rowsApi
@@ -161,12 +186,6 @@ CustomPageInStackView {
                 id: tableButtons
                 table: table
                 hasSelectionButtons: base.state === "Common"
-            }
-            DefButton {
-                id: applyButton
-                buttonText: qsTr("Apply")
-                enabled: table.selectionCount > 0 || base.chosenFilesList.length > 0
-                onClicked: base.apply()
             }
         }
         CustomTableView {

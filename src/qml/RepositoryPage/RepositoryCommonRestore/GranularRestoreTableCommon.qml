@@ -16,7 +16,7 @@ GranularRestoreTableBase {
         var opener = StackView.view ? StackView.view.get(StackView.index - 1) : null
         if (opener && typeof opener.filesSelected === "function")
             sendFilesForRestoration.connect(opener.filesSelected)
-        if (args && args.length === 2 && String(args[0]) !== "undefined" && Number(args[0]) !== 0 && String(args[1]) !== "undefined")
+        if (args && args.length >= 2 && String(args[0]) !== "undefined" && Number(args[0]) !== 0 && String(args[1]) !== "undefined")
             fillGranularRestorationModel(args[0], args[1])
         // Shown read-only from the record properties.
         if (args && args.length === 3 && args[2] === "readOnly")

@@ -230,6 +230,21 @@ CustomPageInStackView {
         run()
     }
 
+    // In the stack's title bar, as on the property pages; Enter applies too.
+    property Item applyItem: ApplyButton {
+        id: applyButton
+        parent: page.contentItem
+        enabled: page.chain.length > 0 && (page.state !== "RestoreVM" || granular.chosen.length > 0)
+        onClicked: page.apply()
+    }
+    function applyByKey() {
+        if (applyButton.enabled)
+            applyButton.clicked()
+    }
+    focus: true
+    Keys.onReturnPressed: applyByKey()
+    Keys.onEnterPressed: applyByKey()
+
     TapeDialog {
         id: dialog
         property var noAction: null
@@ -350,13 +365,6 @@ CustomPageInStackView {
             CustomGroup {
                 Layout.fillWidth: true
                 GranularChosenDataBlock { id: granular; width: parent.width; control: page }
-            }
-            DefButton {
-                id: applyButton
-                Layout.alignment: Qt.AlignRight
-                buttonText: qsTr("Apply")
-                enabled: page.chain.length > 0 && (page.state !== "RestoreVM" || granular.chosen.length > 0)
-                onClicked: page.apply()
             }
         }
     }
