@@ -190,6 +190,8 @@ CustomPageInStackView {
         var kind = [3, 4, 7, 14, 15, 31].indexOf(role) !== -1 ? "name" : role === 8 ? "resource" : ""
         return CatalogueNames.cellText(kind, value)
     }
+    // Ids, sizes, moments and durations.
+    readonly property var figureRoles: [0, 1, 2, 9, 11, 17, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29, 32, 33]
     function statusColour(which, role, value) {
         if (role !== 4)
             return "transparent"
@@ -225,7 +227,7 @@ CustomPageInStackView {
         id: cell
         ModelItemDelegate {
             convertedText: page.shownText(role, styleData.value)
-            rightAligned: role === 0 || role === 2 || role === 17 || role === 19 || role === 21
+            rightAligned: page.figureRoles.indexOf(role) !== -1
             conditionFunction: page.statusColour
         }
     }

@@ -971,6 +971,50 @@ Item {
             }
         }
 
+        // The repository table writes its moments in the session's style and sorts them as
+        // moments, not as the shown texts (day first, 02.01.2025 would come before 15.06.2024);
+        // a filter on the column keeps its rows.
+        function test_repositoryDatesSortAsMoments() {
+            server()
+            var f = fixture()
+            var ids = ["2024-12-31 09:00:00+00", "2025-01-02 10:00:00+00", "2024-06-15 08:30:00+00"].map(function (t) {
+                var r = recordOfModule(f, 1, "/dates-" + f.n)
+                one("UPDATE repository SET created = '" + t + "' WHERE record_id = " + r + " RETURNING record_id")
+                return String(r)
+            })
+            var p = page("qrc:/qml/RepositoryPage/RepositoryTableView.qml", [[["id", ids]]])
+            var table = p.table
+            tryVerify(function () { return table.rowCount === 3 }, 15000)
+            var created = 22
+            var rows = function () {
+                var out = []
+                for (var r = 0; r < table.rowCount; ++r)
+                    out.push(String(table.modelApi.get(r, 0)))
+                return out
+            }
+            // The column in view, as the user scrolls to it.
+            var header = headerOf(table, created)
+            verify(header !== null)
+            table.flickableItem.contentX = Math.max(0, header.mapToItem(table.flickableItem.contentItem, 0, 0).x - 10)
+            waitForRendering(table)
+            var shown = {}
+            tryVerify(function () {
+                shown = cellTexts(table)
+                return Object.keys(shown).filter(function (k) { return k.indexOf(created + ":") === 0 }).length === 3
+            }, 5000, JSON.stringify(shown))
+            Object.keys(shown).filter(function (k) { return k.indexOf(created + ":") === 0 }).forEach(function (k) {
+                verify(/^\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d$/.test(k.substring(3)), k)
+                verify(shown[k], k + " stands on the right")
+            })
+            sortColumn(table, created, true)
+            tryVerify(function () { return JSON.stringify(rows()) === JSON.stringify([ids[2], ids[0], ids[1]]) }, 15000, JSON.stringify(rows()))
+            sortColumn(table, created, false)
+            tryVerify(function () { return JSON.stringify(rows()) === JSON.stringify([ids[1], ids[0], ids[2]]) }, 15000, JSON.stringify(rows()))
+            filterColumn(table, created, "2024")
+            tryVerify(function () { return JSON.stringify(rows()) === JSON.stringify([ids[0], ids[2]]) }, 15000, JSON.stringify(rows()))
+            headerOf(table, created).popup.close()
+        }
+
         // The record pages opened without a record, or with one, never show a blank page: one
         // line says what is missing, and a record's own rows replace it.
         function test_recordPagesSayWhatIsMissing_data() {
