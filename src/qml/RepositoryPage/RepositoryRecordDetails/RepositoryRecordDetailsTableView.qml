@@ -44,10 +44,14 @@ CustomPageInStackView {
         var stored = GuiConfig.loadColumnsViewParameters(table.name)
         if (stored && stored.length > 0)
             return
+        // Always loaded, so the query stays as it is and the rows load once.
+        var params = table.viewParams.slice()
         keyColumnIndexes.forEach(function (i) {
-            table.__setColumnVisible(i, false)
+            params[i] = false
+            table.__columnOfRole(i).visible = false
             table.settingsModel.setProperty(i, "value", false)
         })
+        table.viewParams = params
     }
 
     function set(args) {
