@@ -1080,7 +1080,7 @@ Item {
         }
 
         // The restore page's record reads in the interface's language too: the catalogue's names
-        // of the task type, the resource type, the backup type and the status.
+        // of the task type, the resource type (also the module's), the backup type and the status.
         function test_restoreRecordInRussian() {
             server()
             var f = fixture()
@@ -1096,8 +1096,9 @@ Item {
                         shown[item.label] = item.text
                     for (var i = 0; i < item.children.length; ++i)
                         collect(item.children[i])
-                })(p.details)
+                })(p)
                 compare(shown["Тип задания"], "Резервное копирование", JSON.stringify(shown))
+                compare(shown["Параметры восстановления модуля:"], "Файловая система", JSON.stringify(shown))
                 compare(shown["Тип ресурса"], "Файловая система", JSON.stringify(shown))
                 compare(shown["Тип резервной копии"], "Полная", JSON.stringify(shown))
                 compare(shown["Состояние архива"], "Не проверена", JSON.stringify(shown))

@@ -5,6 +5,7 @@ import customItems 1.0
 import KSDb 1.0
 import KSServ 1.0
 import "../RepositoryLogic.js" as Logic
+import "../../CatalogueNames.js" as CatalogueNames
 import "../.."
 import "../../dialogs"
 import "../../Storages"
@@ -335,7 +336,7 @@ CustomPageInStackView {
                             id: moduleParams
                             Layout.fillWidth: true
                             label: qsTr("Restore parameters of module:")
-                            text: page.resourceType
+                            text: CatalogueNames.cellText("name", page.resourceType)
                         }
                         ThreeDotButton {
                             enabled: moduleSettings.modelCount() > 0
