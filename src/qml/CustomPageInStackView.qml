@@ -18,7 +18,8 @@ Page {
 
     function set(args) {}
     function getApplyButtonWidth() {
-        return applyButton ? applyButton.width : 0
+        // A hidden button leaves the title the whole bar.
+        return applyButton && applyButton.visible ? applyButton.width : 0
     }
     function findApplyButton(item, depth) {
         if (!item || depth > 6)

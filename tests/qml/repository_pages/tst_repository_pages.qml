@@ -574,6 +574,7 @@ Item {
             tryCompare(boxes[2], "status", 2)
             compare(boxes.map(function (b) { return b.status }), [1, 1, 2, 0, 0])
             tryVerify(function () { return p.applyButton.visible })
+            verify(p.applyButton.mapToItem(p, 0, p.applyButton.height).y <= 0, "Apply stands in the title bar")
             shot("mailion_tree")
             mouseClick(boxes[2])
             tryCompare(boxes[0], "status", 0)

@@ -14104,10 +14104,6 @@ In order to enable granular restoration, add the necessary </source>
         <source>Granular restoration entities list</source>
         <translation>Объекты для гранулярного восстановления</translation>
     </message>
-    <message>
-        <source>Apply</source>
-        <translation>Применить</translation>
-    </message>
 </context>
 <context>
     <name>PolicyPattern</name>

@@ -117,8 +117,6 @@ CustomPageInStackView {
         enabled: table.selectionCount > 0 || base.chosenFilesList.length > 0
         onClicked: base.apply()
     }
-    // The read-only list hides it: the title then has the bar to itself.
-    function getApplyButtonWidth() { return apply.visible ? apply.width : 0 }
     function applyByKey() {
         if (apply.visible && apply.enabled)
             apply.clicked()

@@ -15,7 +15,7 @@ CustomPageInStackView {
     property var treeModel: null
     property bool hasChosenElement: false
     readonly property alias tree: tree
-    readonly property alias applyButton: applyButton
+    applyButton: applyButton
     signal sendPathToSelectedObjects(string path)
 
     function set(args) {
@@ -56,14 +56,17 @@ CustomPageInStackView {
             page.closed()
         }
     }
+    // In the stack's title bar, as on the property pages.
+    property Item applyItem: ApplyButton {
+        id: applyButton
+        parent: page.contentItem
+        visible: page.hasChosenElement
+        onClicked: TreeModel.collectChosenData()
+    }
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: GuiConfig.style.spacingOfPageBlock
         spacing: GuiConfig.style.itemSpacing
-        RowLayout {
-            Item { Layout.fillWidth: true }
-            DefButton { id: applyButton; buttonText: qsTr("Apply"); visible: page.hasChosenElement; onClicked: TreeModel.collectChosenData() }
-        }
         GranularTree {
             id: tree
             name: "GranularRestorationTree"
