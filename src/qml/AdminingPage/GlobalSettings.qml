@@ -298,6 +298,8 @@ CustomPageInStackView {
             Component.onCompleted: fill()
             Connections {
                 target: page
+                // The sizes come before the configuration, and stay when it cannot be read.
+                function onBlockSizesChanged() { fill() }
                 function onLoadedChanged() { fill() }
             }
         }

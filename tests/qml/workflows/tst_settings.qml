@@ -21,6 +21,7 @@ Item {
         }
         function cleanup() {
             wf.finish()
+            wf.run("UPDATE global_configuration SET param = 'done_tasks_remove_period' WHERE param = 'renamed_by_test'")
             DataWatcher.sendServiceMode(false)
         }
         function configuration() { return Catalogue.sql("SELECT param || '=' || value FROM global_configuration ORDER BY param") }
@@ -36,6 +37,11 @@ Item {
             var page = wf.open("qrc:/qml/AdminingPage/GlobalSettings.qml", [], "Global configuration")
             var done = wf.find("Done tasks removal period")
             verify(!done.enabled)
+            // The block size offers the catalogue's sizes and shows the one stored.
+            var blockSize = wf.find("File transfer block size, Bytes")
+            tryVerify(function () { return blockSize.model.length > 0 }, 5000)
+            compare(blockSize.model.length, Number(wf.one("SELECT count(*) FROM block_sizes")))
+            compare(blockSize.field.text, wf.one("SELECT value FROM global_configuration WHERE param = 'file_transfer_block_size'"))
             var note = wf.find("serviceModeNote")
             verify(note.text.indexOf("service mode") !== -1)
             wf.toggle(wf.find("Service mode"))
@@ -56,6 +62,17 @@ Item {
 
             page = wf.open("qrc:/qml/AdminingPage/GlobalSettings.qml", [], "Global configuration")
             tryCompare(wf.find("Done tasks removal period").input, "text", "7")
+        }
+
+        // A configuration that cannot be read leaves the defaults shown, and the block sizes
+        // still on offer.
+        function test_unreadableConfigurationStillOffersBlockSizes() {
+            wf.run("UPDATE global_configuration SET param = 'renamed_by_test' WHERE param = 'done_tasks_remove_period'")
+            var page = wf.open("qrc:/qml/AdminingPage/GlobalSettings.qml", [], "Global configuration")
+            verify(!page.loaded)
+            var blockSize = wf.find("File transfer block size, Bytes")
+            compare(blockSize.model.length, Number(wf.one("SELECT count(*) FROM block_sizes")))
+            verify(blockSize.field.text !== "")
         }
     }
 }
