@@ -4,7 +4,8 @@ import QtQuick.Controls 2.15
 ToolTip {
     id: root
     property color borderColor: "transparent"
-    property real backgroundOpacity: 0.5
+    // Opaque: a tooltip over a table row or a label must not let their text show through.
+    property real backgroundOpacity: 1
     property color toolTipTextColor: GuiConfig.style.textColorOfBlockHeader
     property int toolTipTextHAlignment: String(text).indexOf("\n") !== -1 ? Text.AlignHCenter : Text.AlignJustify
     property bool toolTipOpacityTimer: true
