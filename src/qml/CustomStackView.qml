@@ -8,6 +8,9 @@ import "ShellLogic.js" as ShellLogic
 CustomSplitView {
     id: root
     property var titles: []
+    // The address of each page, bottom first ("" for a page made from a component): what the
+    // main menu marks follows the page on top.
+    property var sources: []
     property bool loaderMode: false
     property var hintList: []
     readonly property alias stack: stackView
@@ -28,6 +31,9 @@ CustomSplitView {
         var t = titles.slice()
         t.push("")
         titles = t
+        var s = sources.slice()
+        s.push(typeof item === "string" ? item : "")
+        sources = s
         if (page && typeof page.set === "function")
             page.set(args)
         // An opener that names no title leaves the page's own.
@@ -58,6 +64,7 @@ CustomSplitView {
         var t = titles.slice()
         t.pop()
         titles = t
+        sources = sources.slice(0, -1)
         if (stackView.currentItem)
             stackView.currentItem.visible = true
         if (!loaderMode)
@@ -66,6 +73,7 @@ CustomSplitView {
     function clear() {
         stackView.clear(StackView.Immediate)
         titles = []
+        sources = []
         title.text = ""
     }
     function getCurrentItem() { return stackView.currentItem }

@@ -42,6 +42,17 @@ Item {
         LocalSettings {}
     }
 
+    // The section loaded and the pages of its stack, for the main menu's mark.
+    readonly property var shownPages: {
+        var item = loader.item
+        var pages = [[String(loader.source), item && item.loadParams !== undefined ? item.loadParams : null]]
+        var sources = isStack(item) && item.sources !== undefined ? item.sources : []
+        for (var i = 0; i < sources.length; ++i)
+            pages.push([sources[i], null])
+        return pages
+    }
+    onShownPagesChanged: mainMenu.follow(shownPages)
+
     function isStack(item) { return item !== null && item !== undefined && typeof item.push === "function" }
     function shows(url) { return String(loader.source) === String(url) }
     // The stack that settings and status pages go on: the dashboard's, or the bare stack while

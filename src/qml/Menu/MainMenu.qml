@@ -54,14 +54,11 @@ Rectangle {
             oldMenu.setInitPage()
             return
         }
-        menuListView.skipCurrent()
         menuListView.collapseSubmenus()
-        if (menuListView.section(0)) {
-            menuListView.section(0).setCurrent(true)
-            menuListView.currentIndex = 0
-        }
         urlClicked(pageSources.dashboardPage, [], "")
     }
+    // The menu marks the entry of what the page area shows (see MenuListView.shownPages).
+    function follow(pages) { menuListView.follow(pages) }
     function buttonClicked(id) { oldMenu.buttonClicked(id) }
 
     onNarrowWindowChanged: showMinimal(narrowWindow || GuiConfig.hideMainMenu())

@@ -8,6 +8,9 @@ Flickable {
     property var menuList: []
     property bool isMinimal: false
     property int currentIndex: -1
+    // The pages shown, bottom first, as [address, parameters or null]: the loaded section, then
+    // the pages of its stack. The mark follows them, so that every route to a page moves it.
+    property var shownPages: []
     readonly property alias sectionsModel: sectionsModel
     readonly property alias count: sectionsModel.count
     signal urlButtonClicked(string url, var params, string title)
@@ -28,6 +31,7 @@ Flickable {
                 sectionsModel.append({ name: s[0], sectionIcon: s[1], externalModelIndex: i,
                                        openSubMenu: typeof s[3] !== "string" })
         }
+        markShown()
     }
     function refresh() {
         sectionsModel.clear()
@@ -63,6 +67,50 @@ Flickable {
             sectionRepeater.itemAt(i).setWidth(width)
     }
     function pageUrl(key) { return pageSources[key] }
+    function follow(pages) {
+        shownPages = pages
+        markShown()
+    }
+    function sameParams(a, b) { return JSON.stringify(a || []) === JSON.stringify(b || []) }
+    // The shown entry that opens `url` as [section, entry or -1], or null; a section loaded with
+    // parameters is the entry with the same ones (the hub shows other groups for each).
+    function entryOf(url, params) {
+        for (var i = 0; i < sectionsModel.count; ++i) {
+            var source = menuList[sectionsModel.get(i).externalModelIndex]
+            var item = sectionRepeater.itemAt(i)
+            var candidates = []
+            if (typeof source[3] === "string")
+                candidates.push([source[3], source.length > 4 ? source[4] : [], -1])
+            else if (item)
+                for (var j = 0; j < item.entriesModel.count; ++j) {
+                    var entry = source[3][item.entriesModel.get(j).externalModelIndex]
+                    candidates.push([entry[2], entry.length > 3 ? entry[3] : [], j])
+                }
+            for (var k = 0; k < candidates.length; ++k) {
+                if (pageUrl(candidates[k][0]) !== url)
+                    continue
+                if (params === null || sameParams(params, candidates[k][1]))
+                    return [i, candidates[k][2]]
+            }
+        }
+        return null
+    }
+    function markShown() {
+        var found = null
+        for (var i = shownPages.length - 1; i >= 0 && found === null; --i)
+            if (shownPages[i][0] !== "")
+                found = entryOf(shownPages[i][0], shownPages[i][1])
+        skipCurrent()
+        if (found === null)
+            return
+        var item = sectionRepeater.itemAt(found[0])
+        item.setCurrent(true)
+        if (found[1] >= 0) {
+            item.setCurrentSubButton(found[1], true)
+            item.setCurrentPopupButton(found[1], true)
+        }
+        currentIndex = found[0]
+    }
     function clickSection(i) {
         var item = sectionRepeater.itemAt(i)
         item.sectionButtonClicked(item.isCurrent, item.expandable, item.expanded)
@@ -92,9 +140,6 @@ Flickable {
                     var wasExpanded = expanded
                     root.collapseSubmenus()
                     if (!expandable) {
-                        root.skipCurrent()
-                        setCurrent(true)
-                        root.currentIndex = index
                         root.urlButtonClicked(root.pageUrl(source[3]), source.length > 4 ? source[4] : [], name)
                         return
                     }
@@ -104,11 +149,6 @@ Flickable {
                         expandSubmenu()
                 }
                 onSubButtonClicked: {
-                    root.skipCurrent()
-                    root.currentIndex = index
-                    setCurrent(true)
-                    setCurrentSubButton(subIndex, true)
-                    setCurrentPopupButton(subIndex, true)
                     var entry = source[3][subButtonExternalIndex]
                     root.urlButtonClicked(root.pageUrl(entry[2]), entry.length > 3 ? entry[3] : [], entry[0])
                 }

@@ -269,6 +269,71 @@ Item {
             compare(win().loaderItem.titleText, data.entry)
         }
 
+        // The rail marks [section, entry] of the page shown, whichever way it was opened; a page
+        // that no entry opens leaves the mark of the page below it.
+        function markedEntry() {
+            for (var i = 0; i < menuView().sectionsModel.count; ++i) {
+                var s = menuView().section(i)
+                if (s.isCurrent)
+                    return [menuView().sectionsModel.get(i).name,
+                            s.currentSubIndex >= 0 ? s.entriesModel.get(s.currentSubIndex).subName : ""]
+            }
+            return []
+        }
+        function clickEntry(sectionName, entryName) {
+            var names = sectionNames()
+            var section = menuView().section(names.indexOf(sectionName))
+            if (!section.expanded)
+                menuView().clickSection(names.indexOf(sectionName))
+            var entry = null
+            tryVerify(function () {
+                entry = findShown(section, function (it) { return it.text === entryName && it.isCurrent !== undefined })
+                return entry !== null && entry.height > 0 && entry.parent.parent.height >= entry.y + entry.height
+            })
+            mouseClick(entry)
+        }
+        function pressBack() {
+            var back = findShown(win().loaderItem, function (it) { return it.toString().indexOf("BackButton") === 0 })
+            verify(back !== null)
+            waitForRendering(back)
+            mouseClick(back)
+        }
+        function openStoragesTile(index) {
+            var hub = win().loaderItem
+            tryVerify(function () { return hub.topPage !== null && hub.topPage.group !== undefined })
+            waitForRendering(hub.topPage)
+            mouseClick(hub.topPage.group.tiles.itemAt(index))
+            tryCompare(hub, "depth", 2)
+        }
+        function test_railMarksTheShownPage_data() {
+            var section = function (file) { return function () { win().openSection(win().urlArray.indexOf(file)) } }
+            return [
+                { tag: "a section opened by its index", steps: [
+                    [section("RepositoryPage/RepositoryPage.qml"), ["Repository", ""]],
+                    [section("ServersPage/ServersPage.qml"), ["Infrastructure", "Servers"]],
+                    [section("Dashboard/DashboardPage.qml"), ["Dashboard", ""]]] },
+                { tag: "a hub tile and back", steps: [
+                    [section("Storages/StoragesPage.qml"), []],
+                    [function () { openStoragesTile(0) }, ["Storages", "Pools"]],
+                    [pressBack, []],
+                    [function () { openStoragesTile(5) }, ["Storages", "Clouds"]]] },
+                { tag: "rail entries", steps: [
+                    [function () { clickEntry("Backups", "Global Schedule") }, ["Backups", "Global Schedule"]],
+                    [function () { clickEntry("Administration", "System") }, ["Administration", "System"]],
+                    [function () { menuView().clickSection(sectionNames().indexOf("Tasks")) }, ["Tasks", ""]]] }
+            ]
+        }
+        function test_railMarksTheShownPage(data) {
+            loginAs(0x11, [])
+            compare(markedEntry(), ["Dashboard", ""])
+            for (var i = 0; i < data.steps.length; ++i) {
+                data.steps[i][0]()
+                var want = data.steps[i][1]
+                tryVerify(function () { return JSON.stringify(markedEntry()) === JSON.stringify(want) }, 5000,
+                          "step " + i + ": " + JSON.stringify(markedEntry()))
+            }
+        }
+
         function test_aboutPageFromSettingsMenu() {
             loginAs(0x11, [])
             win().headerMenu.click(3)
