@@ -7,7 +7,7 @@ import customItems 1.0
 AdminPropertyPage {
     id: page
     pageName: "Auditor properties"
-    title: qsTr("Auditor properties")
+    title: qsTranslate("AuditorsTableView", "Add auditor")
     property var storedNames: []
     applyEnabled: allowed(KSDb.AddToAuditors)
 

@@ -7,7 +7,7 @@ import customItems 1.0
 AdminPropertyPage {
     id: page
     pageName: "Supervisor properties"
-    title: qsTr("Supervisor properties")
+    title: qsTranslate("Supervisors", "Add supervisor")
     property var storedNames: []
     applyEnabled: allowed(KSDb.AddToSupervisors)
 

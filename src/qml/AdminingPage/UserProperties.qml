@@ -8,7 +8,7 @@ import "AdminPagesLogic.js" as Logic
 AdminPropertyPage {
     id: page
     pageName: "User properties"
-    title: qsTr("User properties")
+    title: state === "Add" ? qsTranslate("Users", "Add user") : qsTr("User properties")
     property string userName: ""
     property var restrictedNames: restricted.array.slice()
     readonly property bool passwd: state === "Passwd"

@@ -8,7 +8,7 @@ import "AdminPagesLogic.js" as Logic
 AdminPropertyPage {
     id: page
     pageName: "Notification group properties"
-    title: qsTr("Notification group properties")
+    title: state === "Add" ? qsTranslate("UsersGroups", "Add notification group") : qsTr("Notification group properties")
     property int groupId: 0
 
     states: [State { name: "Add" }, State { name: "Edit" }]

@@ -13,7 +13,7 @@ PropertyPage {
     applyEnabled: page.mode !== ""
     onApplyClicked: page.apply()
     pageName: "Block device properties"
-    title: qsTr("Block device properties")
+    title: mode === "Add" ? qsTranslate("BlockDevicesTableView", "Add block device") : qsTr("Block device properties")
     property string mode: ""
     property string deviceId: ""
     readonly property alias pool: pool

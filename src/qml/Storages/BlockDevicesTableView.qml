@@ -45,14 +45,14 @@ StorageTablePage {
             Notifier.showWarning(qsTr("There are no associated block device pools!"))
             return
         }
-        seted(pageSources.blockDevicesProperties, qsTr("Add"), ["add"])
+        seted(pageSources.blockDevicesProperties, qsTr("Add block device"), ["add"])
     }
     function increase() {
         if (permitted && one)
             KSServ.exec(KSServ.MSG_INCREASE_BLOCK_DEVICE_SIZE_TO_ACTUAL, [String(table.getCurrent(0))])
         table.updateModel()
     }
-    function edit() { if (permitted && one) seted(pageSources.blockDevicesProperties, qsTr("Edit"), ["edit", String(table.getCurrent(0))]) }
+    function edit() { if (permitted && one) seted(pageSources.blockDevicesProperties, qsTr("Edit block device"), ["edit", String(table.getCurrent(0))]) }
     function stopCleaning() {
         if (!permitted || !cleaningOn)
             return

@@ -11,7 +11,7 @@ PropertyPage {
     applyEnabled: page.permitted && page.mode !== ""
     onApplyClicked: page.apply()
     pageName: "Cloud properties"
-    title: qsTr("Cloud storage properties")
+    title: mode === "Add" ? qsTranslate("CloudsTableView", "Add cloud storage") : qsTr("Cloud storage properties")
     property string mode: ""
     property string cloudId: ""
     property var buckets: []

@@ -14,6 +14,7 @@ Item {
     height: 800
 
     PageSources { id: pageSources }
+    Component { id: stackComponent; CustomStackView { width: top.width; height: top.height } }
 
     Connections {
         target: Notifier
@@ -145,6 +146,13 @@ Item {
         }
         function seedGroup(what) {
             return Number(Catalogue.value("INSERT INTO client_groups (name) VALUES ('" + tag(what) + "') RETURNING id"))
+        }
+        // A user of the catalogue: a row and the login role behind it.
+        function seedUser(what) {
+            var name = tag(what)
+            compare(Catalogue.run("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = '" + name
+                                  + "') THEN CREATE ROLE \"" + name + "\" LOGIN; END IF; END $$"), "")
+            compare(Catalogue.run("INSERT INTO users (username) VALUES ('" + name + "') ON CONFLICT DO NOTHING"), "")
         }
         function passwordOk(p) { return p.length >= 3 ? [true, ""] : [false, "too short"] }
 
@@ -320,6 +328,30 @@ Item {
             waitForRendering(p)
             verify(p.applyButtonItem.enabled)
             mouseClick(p.applyButtonItem)
+        }
+
+        // Opened with no title of the opener's, an add page says in the title bar what it adds;
+        // an edit keeps the properties title.
+        function test_addPagesNameWhatTheyAdd_data() {
+            return [
+                { tag: "user", key: "userProperties", args: ["add"], title: "Add user" },
+                { tag: "notification group edited", key: "usersGroupProperties", args: ["edit", 1],
+                  title: "Notification group properties" },
+                { tag: "notification group", key: "usersGroupProperties", args: ["add"], title: "Add notification group" },
+                { tag: "supervisor", key: "supervisorsProperties", args: [], title: "Add supervisor" },
+                { tag: "auditor", key: "auditorProperties", args: [], title: "Add auditor" },
+                { tag: "report server", key: "reportServerProperties", args: [], title: "Add report server" },
+                { tag: "cloud storage", key: "cloudsProperties", args: ["add"], title: "Add cloud storage" },
+                { tag: "block device", key: "blockDevicesProperties", args: ["add"], title: "Add block device" },
+            ]
+        }
+        function test_addPagesNameWhatTheyAdd(d) {
+            server()
+            seedUser("named")
+            var stack = createTemporaryObject(stackComponent, top)
+            var page = stack.push(pageSources[d.key], "", d.args)
+            verify(page !== null && stack.depth === 1, "the page stays open")
+            compare(stack.titleText, d.title)
         }
 
         // A new notification group has a black background and a white text; an edit keeps them.

@@ -385,6 +385,14 @@ Kestrova server version: %2.</source>
 <context>
     <name>BlockDevicesTableView</name>
     <message>
+        <source>Add block device</source>
+        <translation>Добавить блочное устройство</translation>
+    </message>
+    <message>
+        <source>Edit block device</source>
+        <translation>Изменить блочное устройство</translation>
+    </message>
+    <message>
         <source>Block devices</source>
         <translation>Блочные устройства</translation>
     </message>

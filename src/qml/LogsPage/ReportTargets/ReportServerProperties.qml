@@ -9,7 +9,7 @@ import "ReportTargetsLogic.js" as Logic
 AdminPropertyPage {
     id: page
     pageName: "Report server properties"
-    title: qsTr("Report server properties")
+    title: qsTranslate("ReportServersTableView", "Add report server")
     applyEnabled: Authorizer.isSuperUser()
     // Catalogue ids beside the names the list shows.
     property var connectionTypeIds: []
