@@ -7,8 +7,10 @@ import ".."
 CustomPageInStackView {
     id: root
     pageName: "Server information"
-    title: qsTr("Server information")
+    // The server's name goes into the title, wherever the page is opened from.
+    title: hostName === "" ? qsTr("Server information") : qsTr("Server information: %1").arg(hostName)
     property int serverId: 0
+    property string hostName: ""
     property int limit: 2
     readonly property alias monitoringTimer: monitoringTimer
     readonly property alias charts: charts
@@ -17,8 +19,19 @@ CustomPageInStackView {
         if (args.length === 0 || typeof MediaDashboard === "undefined")
             return
         serverId = Number(args[0])
+        hostName = lookUpHost(serverId)
         MediaDashboard.update(serverId)
         monitoringTimer.start()
+    }
+    function lookUpHost(id) {
+        if (typeof ResourceContainer === "undefined")
+            return ""
+        var resource = ResourceContainer.createSqlQueryResource("SELECT hostname FROM media_servers WHERE id = " + id)
+        if (!resource)
+            return ""
+        var host = resource.get("hostname")
+        ResourceContainer.remove(resource.id())
+        return host === undefined || host === null || host === "Error" ? "" : String(host)
     }
     function periodSeconds() {
         if (typeof ResourceContainer === "undefined")

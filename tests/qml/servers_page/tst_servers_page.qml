@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import KSDb 1.0
 import KSServ 1.0
+import "qrc:/qml/" as Shell
 import "qrc:/qml/ServersPage/"
 import "qrc:/qml/ServersPage/ServersLogic.js" as Logic
 import "qrc:/common_gui/qml/modelsView/TreeViewLogic.js" as TreeLogic
@@ -15,6 +16,7 @@ Item {
 
     Component { id: pageComponent; ServersPage { anchors.fill: parent } }
     Component { id: poolInfoComponent; PoolInfo { width: 600; height: 400 } }
+    Component { id: stackComponent; Shell.CustomStackView { width: 900; height: 700 } }
 
     // The contrast ratio of two colours (WCAG): 4.5 is the least for body text.
     function contrast(a, b) {
@@ -222,6 +224,16 @@ Item {
         }
 
         function test_menusOfAMediaServer() {
+        // Opened without a title, as any page may open it, the information page names its server.
+        function test_serverInfoTitleNamesTheServer() {
+            var page = openPage()
+            var host = TreeModel.getText(page.tree.model.index(0, 0), 0)
+            verify(host !== "")
+            var stack = createTemporaryObject(stackComponent, top)
+            stack.push("qrc:/qml/ServersPage/ServerInfo.qml", "", [page.content.topPage.serverId])
+            compare(stack.titleText, "Server information: " + host)
+        }
+
             var page = openPage()
             var tree = page.tree
             var index = tree.model.index(0, 0)

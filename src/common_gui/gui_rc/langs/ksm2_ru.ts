@@ -9098,6 +9098,10 @@ isn&apos;t suitable for restoring to target resource.
         <translation>Сведения о сервере</translation>
     </message>
     <message>
+        <source>Server information: %1</source>
+        <translation>Сведения о сервере: %1</translation>
+    </message>
+    <message>
         <source>File system storage</source>
         <translation>Файловое хранилище</translation>
     </message>
