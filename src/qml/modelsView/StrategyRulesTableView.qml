@@ -84,10 +84,11 @@ CustomPageInStackView {
             ok = false
         }
         busy.running = false
+        // A translation may name the strategy by its name alone, without the key.
+        var title = qsTr("List of early prepared resources. Strategy ID: %1, Name: %2")
         if (ok)
             root.seted(pageSources.preparedResourcesTableView,
-                       qsTr("List of early prepared resources. Strategy ID: %1, Name: %2").arg(policyId).arg(policyName),
-                       [policyId])
+                       (title.indexOf("%1") >= 0 ? title.arg(policyId) : title).arg(policyName), [policyId])
         return ok
     }
 

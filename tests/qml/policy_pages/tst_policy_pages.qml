@@ -335,6 +335,24 @@ Item {
             compare(e.page.table.rowCount, 0)
             shot(e.page, "prepared-resources-fresh")
         }
+        // The prepared resources' title names the strategy; the Russian one by its name alone.
+        function test_d1_preparedTitleNamesTheStrategy_data() {
+            return [{ tag: "source", language: "", key: true }, { tag: "ru", language: "ru", key: false }]
+        }
+        function test_d1_preparedTitleNamesTheStrategy(d) {
+            server()
+            try {
+                verify(Translations.use(d.language))
+                var rules = open(rulesComp, [["strategy_id", harness.policyId]])
+                verify(rules.page.preparedResources())
+                var title = rules.pushed.signalArguments[0][1]
+                verify(title.indexOf(harness.tag + " policy") >= 0, title)
+                compare(title.indexOf("ID") >= 0, d.key, title)
+                verify(title.indexOf("%") < 0, title)
+            } finally {
+                Translations.use("")
+            }
+        }
         function test_d_preparedResources() {
             server()
             seedPrepared()

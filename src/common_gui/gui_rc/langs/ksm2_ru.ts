@@ -9774,7 +9774,7 @@ Please switch on service mode in global configuration to access all operations.<
     </message>
     <message>
         <source>List of early prepared resources. Strategy ID: %1, Name: %2</source>
-        <translation>Ранее подготовленные ресурсы. ID стратегии: %1, имя: %2</translation>
+        <translation>Ранее подготовленные ресурсы стратегии «%2»</translation>
     </message>
     <message>
         <source>ID</source>
