@@ -132,7 +132,7 @@ Column {
                     objectName: "noSamples"
                     anchors.centerIn: parent
                     visible: !block.hasSamples
-                    text: qsTr("no samples")
+                    text: qsTr("No samples")
                 }
                 Rectangle {
                     id: marker

@@ -193,6 +193,7 @@ Item {
             top.collectNamed(info, "noSamples", labels)
             compare(labels.length, 5)
             verify(labels.every(function (l) { return l.visible }), "each empty chart says so")
+            compare(labels[0].text, "No samples", "as a sentence")
             verify(top.readableOnPage(labels[0].color), "readably")
             // An empty chart draws no axes (their ticks would all read one empty time); the first
             // samples bring them back and take the line away.
@@ -223,7 +224,6 @@ Item {
             compare(page.content.topPage, info)
         }
 
-        function test_menusOfAMediaServer() {
         // Opened without a title, as any page may open it, the information page names its server.
         function test_serverInfoTitleNamesTheServer() {
             var page = openPage()
@@ -234,6 +234,7 @@ Item {
             compare(stack.titleText, "Server information: " + host)
         }
 
+        function test_menusOfAMediaServer() {
             var page = openPage()
             var tree = page.tree
             var index = tree.model.index(0, 0)

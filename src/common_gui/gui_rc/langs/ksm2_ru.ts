@@ -12228,8 +12228,8 @@ You can use space or nothing instead of hyphen</source>
 <context>
     <name>ChartGroupWidget</name>
     <message>
-        <source>no samples</source>
-        <translation>нет замеров</translation>
+        <source>No samples</source>
+        <translation>Нет замеров</translation>
     </message>
 </context>
 <context>
