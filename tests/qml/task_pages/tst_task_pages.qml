@@ -363,6 +363,30 @@ Item {
             compare(warnings.signalArguments[warnings.count - 1][0], "Wrong arguments for service tasks priorities request.")
         }
 
+        // The service task kinds read in Russian as the kinds they are, nouns all of them.
+        function test_priorityKindsInRussian() {
+            server()
+            try {
+                verify(Translations.use("ru"))
+                var page = createTemporaryObject(prioComp, harness)
+                waitForRendering(page)
+                var shown = []
+                var walk = function (item) {
+                    if (item.visible && typeof item.text === "string")
+                        shown.push(item.text)
+                    for (var i = 0; i < item.children.length; ++i)
+                        walk(item.children[i])
+                }
+                walk(page)
+                var kinds = page.types.map(function (t) { return page.descriptions[t] })
+                compare(kinds.slice().sort(),
+                        ["Проверка", "Удаление", "Перемещение", "Копирование", "Перемещение метаданных", "Экспорт/импорт"].sort())
+                kinds.forEach(function (k) { verify(shown.indexOf(k) >= 0, k + " is shown") })
+            } finally {
+                Translations.use("")
+            }
+        }
+
         function test_sideQueues() {
             server()
             sql("INSERT INTO tl_task_queue (type, status, priority) VALUES (10, 4, 1), (2, 5, 1) RETURNING id").get("id")

@@ -12580,7 +12580,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Удалить</translation>
+        <translation>Удаление</translation>
     </message>
     <message>
         <source>Move</source>
