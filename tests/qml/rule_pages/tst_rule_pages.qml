@@ -469,6 +469,23 @@ Item {
             compare(count(row), 0)
         }
 
+        // In Russian the rule's bandwidth and the client's are one term, in the lists' titles and
+        // in the titles their openers give.
+        function test_bandwidthIsOneTerm() {
+            try {
+                verify(Translations.use("ru"))
+                var rule = createTemporaryObject(bwListComp, harness)
+                var client = createTemporaryObject(clientBwListComp, harness)
+                var term = function (text) { return text.split(" ").slice(0, 2).join(" ") }
+                compare(term(rule.title), term(client.title))
+                compare(term(qsTranslate("RulesTableView", "Bandwidth of rule: %1")),
+                        term(qsTranslate("ObjectProperties", "Bandwidth of client: %1")))
+                compare(term(qsTranslate("RulesTableView", "Bandwidth")), term(qsTranslate("ButtonPresets", "Bandwidth")))
+            } finally {
+                Translations.use("")
+            }
+        }
+
         // An owner without extra schedules or bandwidth windows gets a line saying so, not a
         // blank grid.
         function test_emptyListsSaySo_data() {

@@ -4870,7 +4870,7 @@ Possibly all %1 have local settings already.</source>
     </message>
     <message>
         <source>Bandwidth of client: %1</source>
-        <translation>Ограничения полосы клиента: %1</translation>
+        <translation>Пропускная способность клиента: %1</translation>
     </message>
     <message>
         <source>DRP Settings: </source>
@@ -11350,7 +11350,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Bandwidth of rule: %1</source>
-        <translation>Полоса пропускания правила: %1</translation>
+        <translation>Пропускная способность правила: %1</translation>
     </message>
     <message>
         <source>Pools list for replication of rule: %1</source>
@@ -11382,7 +11382,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Bandwidth</source>
-        <translation>Полоса пропускания</translation>
+        <translation>Пропускная способность</translation>
     </message>
     <message>
         <source>Extra schedule</source>
@@ -11617,7 +11617,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Rule bandwidth</source>
-        <translation>Полоса пропускания правила</translation>
+        <translation>Пропускная способность правила</translation>
     </message>
     <message>
         <source>Add rule bandwidth</source>
@@ -13740,7 +13740,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Bandwidth of client: </source>
-        <translation>Ограничения полосы клиента: </translation>
+        <translation>Пропускная способность клиента: </translation>
     </message>
     <message>
         <source>DRP settings</source>
