@@ -354,6 +354,43 @@ Item {
             compare(stack.titleText, d.title)
         }
 
+        // An add page whose user is already chosen saves that choice: Apply, pressed without touching
+        // the combo, adds the row. A supervisor may add neither supervisors nor auditors: the list's
+        // Add and the page's Apply are both refused, while maintainers and administrators are theirs.
+        function test_addPagesApplyThePreselection_data() {
+            return [
+                { tag: "supervisor", key: "supervisorsProperties", list: "supervisors", table: "supervisors",
+                  column: "supervisor", remove: KSDb.DeleteFromSupervisors, forSupervisor: false },
+                // The auditors' list asks the session whether it is a super user, which no role flag changes.
+                { tag: "auditor", key: "auditorProperties", table: "auditors", column: "auditor",
+                  remove: KSDb.DeleteFromAuditors, forSupervisor: false },
+                { tag: "maintainer", key: "maintainersProperties", list: "maintainers", forSupervisor: true },
+                { tag: "administrator", key: "administratorsProperties", list: "administrators", forSupervisor: true },
+            ]
+        }
+        function test_addPagesApplyThePreselection(d) {
+            server()
+            seedUser("chosen")
+            if (d.table !== undefined) {
+                var before = Number(Catalogue.value("SELECT count(*) FROM " + d.table))
+                var p = open(pageSources[d.key], [])
+                var closedCount = 0
+                p.closed.connect(function () { ++closedCount })
+                pressApply(p)
+                compare(Number(Catalogue.value("SELECT count(*) FROM " + d.table)), before + 1)
+                compare(closedCount, 1)
+                compare(warnings, [])
+                KSDb.exec(d.remove, [Catalogue.value("SELECT users.username FROM " + d.table + " JOIN users ON users.id = "
+                                                     + d.table + "." + d.column + " ORDER BY " + d.table + ".id DESC LIMIT 1")])
+            }
+            asRole(0x08)
+            if (d.list !== undefined)
+                compare(button(open(pageSources[d.list]), "AddButton").enabled, d.forSupervisor)
+            var editor = open(pageSources[d.key], [])
+            waitForRendering(editor)
+            compare(editor.applyButtonItem.enabled, d.forSupervisor)
+        }
+
         // A new notification group has a black background and a white text; an edit keeps them.
         function test_notificationGroupColoursAndDuplicate() {
             server()
