@@ -171,7 +171,8 @@ function resourceName(value) {
 }
 
 // A cell of a column whose values are of `kind`: "name" (a catalogue name), "resource", a schedule
-// field ("min", "hour", "dom", "mon", "dow"), or anything else for the table's default text.
+// field ("min", "hour", "dom", "mon", "dow"), "tapeArgument", or anything else for the table's
+// default text.
 function cellText(kind, value) {
     if (kind === "name")
         return shownName(value)
@@ -179,6 +180,8 @@ function cellText(kind, value) {
         return resourceName(value)
     if (EVERY[kind] !== undefined)
         return scheduleText(kind, value)
+    if (kind === "tapeArgument")
+        return tapeArgument(value)
     return Cells.cellText(value)
 }
 
@@ -215,4 +218,38 @@ function settingName(kind, key) {
 }
 function settingNames(kind, keys) {
     return Array.prototype.map.call(keys || [], function (k) { return settingName(kind, k) })
+}
+
+// The export/import task statuses, the tape server's task arguments and the directory-service
+// protocols, as a person reads them.
+CATALOGUE_NAMES.push(
+    // export_import_task_statuses
+    QT_TRANSLATE_NOOP("CatalogueNames", "Transferring"), QT_TRANSLATE_NOOP("CatalogueNames", "Receiving"),
+    QT_TRANSLATE_NOOP("CatalogueNames", "No connection"), QT_TRANSLATE_NOOP("CatalogueNames", "No dependency"))
+
+// The tape server writes a task's argument as the element and its number ("drive 0", "slot 8",
+// "library 1"); anything else is shown as written.
+var TAPE_ELEMENTS = {
+    drive: QT_TRANSLATE_NOOP("CatalogueNames", "Drive %1"),
+    slot: QT_TRANSLATE_NOOP("CatalogueNames", "Slot %1"),
+    library: QT_TRANSLATE_NOOP("CatalogueNames", "Library %1")
+}
+function tapeArgument(value) {
+    var text = Cells.cellText(value)
+    var m = /^\s*(drive|slot|library)\s+(\d+)\s*$/i.exec(text)
+    if (m === null)
+        return text
+    return qsTranslate("CatalogueNames", TAPE_ELEMENTS[m[1].toLowerCase()]).replace("%1", m[2])
+}
+
+// The stored directory-service protocols and their names; the settings keep "ldap" and "ldaps".
+var PROTOCOLS = ["ldap", "ldaps"]
+function protocolNames(keys) {
+    return Array.prototype.map.call(keys || [], function (k) { return String(k).toUpperCase() })
+}
+
+// The translated name of `value` when it is one of the catalogue names, "" otherwise: for a text
+// from outside (a module's own description) that must not reach the screen untranslated.
+function knownName(value) {
+    return typeof value === "string" && CATALOGUE_NAMES.indexOf(value) !== -1 ? qsTranslate("CatalogueNames", value) : ""
 }

@@ -2,14 +2,11 @@
 
 // Logic of the disaster-recovery plan pages and the autocheck settings page.
 
-// The colour kind of a check status: "success", "error", "warning" or "".
-function checkStatusKind(name) {
-    switch (String(name)) {
-    case "Protected": case "Fine protected": return "success"
-    case "Unprotected": case "Schrodinger's cat": return "error"
-    case "Unknown resource": return "warning"
-    }
-    return ""
+// The colour kinds of the check statuses that have their own; any other status is an off pill.
+var CHECK_STATUS_KINDS = {
+    "Protected": "success", "Fine protected": "success", "Success": "success",
+    "Unprotected": "error", "Schrodinger's cat": "error", "Failed": "error",
+    "Unknown resource": "warning", "In progress": "progress"
 }
 
 // "add", "clone", "edit" or "" for arguments the page does not know.

@@ -11,7 +11,7 @@ QueueTablePage {
     tableName: "CloudsTasksQueue"
     statusColumn: 2
     namedColumns: [1, statusColumn]
-    statusKinds: ({ "Done": "success", "Error": "error" })
+    statusKinds: ({ "Done": "success", "Error": "error", "In progress": "progress" })
     pickQuery: "SELECT status FROM s3_cloud_task_status"
     columns: [qsTr("ID"), qsTr("Type"), qsTr("Status"), qsTr("Cloud name"), qsTr("Record ID"), qsTr("Task"),
         qsTr("Priority")]

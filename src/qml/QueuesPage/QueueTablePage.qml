@@ -3,6 +3,7 @@ import customItems 1.0
 import modelsView 1.0
 import ".."
 import "../CatalogueNames.js" as CatalogueNames
+import "../StatusColours.js" as StatusColours
 
 // A side queue of the server: one unpaged table over the shared model with a status pick filter
 // and the status cells coloured by kind.
@@ -15,7 +16,7 @@ CustomPageInStackView {
     property alias fields: view.fields
     property alias sqlTables: view.sqlTables
     property alias statusColumn: view.statusColumnNumber
-    // Status name -> "success", "error" or "warning".
+    // Status name -> "success", "error", "warning" or "progress"; any other status is an off pill.
     property var statusKinds: ({})
     // The statement that lists the status names of the pick filter.
     property string pickQuery: ""
@@ -23,6 +24,8 @@ CustomPageInStackView {
     property var statusNames: []
     // Columns of catalogue names (status, type), shown translated.
     property var namedColumns: [statusColumn]
+    // Columns of the tape server's task arguments ("drive 0"), shown in the session's words.
+    property var argumentColumns: []
 
     // A filter list given to the page is applied.
     function set(args) {
@@ -30,12 +33,10 @@ CustomPageInStackView {
         view.setSQLFilter(args === undefined || args === null ? [] : args)
     }
     function colours(kind, role, value) {
-        switch (page.statusKinds[String(value)]) {
-        case "success": return kind === 0 ? GuiConfig.style.borderColorOfSuccessStatus : GuiConfig.style.colorOfSuccessStatus
-        case "error": return kind === 0 ? GuiConfig.style.borderColorOfErrorStatus : GuiConfig.style.colorOfErrorStatus
-        case "warning": return kind === 0 ? GuiConfig.style.borderColorOfWarningStatus : GuiConfig.style.colorOfWarningStatus
-        }
-        return "transparent"
+        return StatusColours.colour(GuiConfig.style, StatusColours.kindOf(page.statusKinds, value), kind)
+    }
+    function cellKind(role) {
+        return namedColumns.indexOf(role) !== -1 ? "name" : argumentColumns.indexOf(role) !== -1 ? "tapeArgument" : ""
     }
 
     CustomContextMenuRowLayout {
@@ -57,9 +58,8 @@ CustomPageInStackView {
         commonClauses: ["%1"]
         statusMap: { var m = {}; m[page.statusColumn] = page.statusNames; return m }
         itemDelegate: ModelItemDelegate {
-            readonly property bool isStatus: role === page.statusColumn && page.statusKinds[String(styleData.value)] !== undefined
-            convertedText: page.namedColumns.indexOf(role) !== -1 ? CatalogueNames.shownName(styleData.value)
-                                                                  : TableViewLogic.cellText(styleData.value)
+            readonly property bool isStatus: role === page.statusColumn && StatusColours.kindOf(page.statusKinds, styleData.value) !== ""
+            convertedText: CatalogueNames.cellText(page.cellKind(role), styleData.value)
             conditionFunction: isStatus ? page.colours : null
             textAlias.color: isStatus ? GuiConfig.style.textColorStatus : GuiConfig.style.textColorOfEnabledItem2
         }

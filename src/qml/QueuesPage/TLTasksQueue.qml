@@ -7,7 +7,8 @@ QueueTablePage {
     tableName: "TapeLibrariesTasksQueue"
     statusColumn: 3
     namedColumns: [1, statusColumn]
-    statusKinds: ({ "Done": "success", "Error": "error", "Out of library": "warning" })
+    argumentColumns: [6]
+    statusKinds: ({ "Done": "success", "Error": "error", "Out of library": "warning", "In progress": "progress" })
     pickQuery: "SELECT type FROM tl_task_status_types"
     pickColumn: "type"
     columns: [qsTr("ID"), qsTr("Type"), qsTr("Task"), qsTr("Status"), qsTr("Cartridge"), qsTr("Priority"), qsTr("Argument")]

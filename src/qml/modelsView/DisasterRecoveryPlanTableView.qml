@@ -7,6 +7,7 @@ import modelsView 1.0
 import ".."
 import "../DisasterRecoveryPlan/PlanLogic.js" as PlanLogic
 import "../CatalogueNames.js" as CatalogueNames
+import "../StatusColours.js" as StatusColours
 
 // Disaster-recovery plans with their check status: add, clone, edit, delete and check one now.
 CustomPageInStackView {
@@ -100,7 +101,7 @@ CustomPageInStackView {
             "group": [1, ["disaster_recovery_plan.client", "client_id", "clients", "group_id"]]
         })
         itemDelegate: ModelItemDelegate {
-            readonly property string kind: role === 7 ? PlanLogic.checkStatusKind(styleData.value) : ""
+            readonly property string kind: role === 7 ? StatusColours.kindOf(PlanLogic.CHECK_STATUS_KINDS, styleData.value) : ""
             convertedText: CatalogueNames.cellText(role === 4 || role === 7 ? "name" : role === 5 ? "resource" : "", styleData.value)
             conditionFunction: kind !== "" ? root.colours : null
             textAlias.color: kind !== "" ? GuiConfig.style.textColorStatus : GuiConfig.style.textColorOfEnabledItem2
@@ -123,12 +124,7 @@ CustomPageInStackView {
         color: GuiConfig.style.textColorOfEnabledItem2
     }
     function colours(kind, role, value) {
-        switch (PlanLogic.checkStatusKind(value)) {
-        case "success": return kind === 0 ? GuiConfig.style.borderColorOfSuccessStatus : GuiConfig.style.colorOfSuccessStatus
-        case "error": return kind === 0 ? GuiConfig.style.borderColorOfErrorStatus : GuiConfig.style.colorOfErrorStatus
-        case "warning": return kind === 0 ? GuiConfig.style.borderColorOfWarningStatus : GuiConfig.style.colorOfWarningStatus
-        }
-        return "transparent"
+        return StatusColours.colour(GuiConfig.style, StatusColours.kindOf(PlanLogic.CHECK_STATUS_KINDS, value), kind)
     }
     Component.onCompleted: {
         if (typeof ResourceContainer === "undefined")

@@ -13,6 +13,7 @@ import "qrc:/qml/TasksPage/TasksLogic.js" as TL
 import "qrc:/qml/CatalogueNames.js" as CN
 import "qrc:/qml/RoutMaintPlan/RmpLogic.js" as RL
 import "qrc:/qml/DisasterRecoveryPlan/PlanLogic.js" as PL
+import "qrc:/qml/StatusColours.js" as SC
 
 // The task queue pages and the plan pages: their rules as tables, then the pages against the
 // test's own catalogue and substitute server.
@@ -186,8 +187,9 @@ Item {
         }
 
         function test_planLogic() {
-            compare(["Protected", "Fine protected", "Unprotected", "Schrodinger's cat", "Unknown resource", "Unchecked"]
-                    .map(PL.checkStatusKind), ["success", "success", "error", "error", "warning", ""])
+            compare(["Protected", "Fine protected", "Unprotected", "Schrodinger's cat", "Unknown resource", "Unchecked", "", null]
+                    .map(function (s) { return SC.kindOf(PL.CHECK_STATUS_KINDS, s) }),
+                    ["success", "success", "error", "error", "warning", "off", "", ""])
             compare([PL.stateOf(["add", []]), PL.stateOf(["edit", 3]), PL.stateOf(["clone"]), PL.stateOf([])],
                     ["add", "edit", "", ""])
             compare(PL.refusal(0, "/a", "/b"), "Current client has no available modules.")
@@ -413,6 +415,88 @@ Item {
             cloud.confirm.acceptAction()
             compare(count("SELECT task_id FROM s3_cloud_task_queue WHERE status = 4"), 0)
             compare(count("SELECT task_id FROM s3_cloud_task_queue WHERE status = 3"), 1)
+        }
+
+        // Every status a side queue or the plan table can show is a pill, in Russian as in the
+        // catalogue: none of them reads as plain text among the coloured ones.
+        function test_everyStatusIsAPill_data() {
+            return [
+                { tag: "cloud queue", comp: cloudComp, statuses: "SELECT status FROM s3_cloud_task_status ORDER BY id",
+                  seed: "INSERT INTO s3_cloud_task_queue (cloud, task_type, status) SELECT c.id, 1, s.id FROM s3_clouds c, "
+                        + "s3_cloud_task_status s WHERE c.name = 'tp-pills'",
+                  drop: "DELETE FROM s3_cloud_task_queue WHERE cloud = (SELECT id FROM s3_clouds WHERE name = 'tp-pills')" },
+                { tag: "tape library queue", comp: tlComp, statuses: "SELECT type FROM tl_task_status_types ORDER BY id",
+                  seed: "INSERT INTO tl_task_queue (type, status, priority) SELECT 2, id, 77 FROM tl_task_status_types",
+                  drop: "DELETE FROM tl_task_queue WHERE priority = 77" },
+                { tag: "notification queue", comp: notifComp, statuses: "SELECT status FROM notification_status ORDER BY id",
+                  seed: "INSERT INTO notifications (status_id, user_group_id, message) SELECT id, 1, 'tp-pills' FROM notification_status",
+                  drop: "DELETE FROM notifications WHERE message = 'tp-pills'" },
+                { tag: "disaster recovery plans", comp: drpListComp,
+                  statuses: "SELECT check_status FROM disaster_recovery_record_status ORDER BY id",
+                  seed: "INSERT INTO disaster_recovery_plan (client, resource_type, resource, check_status) SELECT c.client_id, 1, "
+                        + "'/tp/' || s.id, s.id FROM clients c, disaster_recovery_record_status s WHERE c.hostname = 'tp-pills'",
+                  drop: "DELETE FROM disaster_recovery_plan WHERE client = (SELECT client_id FROM clients WHERE hostname = 'tp-pills')" },
+            ]
+        }
+        function test_everyStatusIsAPill(d) {
+            server()
+            compare(SimServer.run("INSERT INTO s3_clouds (name, access_key_id, secret_key_access) SELECT 'tp-pills', 'k', 's' "
+                                  + "WHERE NOT EXISTS (SELECT 1 FROM s3_clouds WHERE name = 'tp-pills')"), "")
+            compare(SimServer.run("INSERT INTO clients (hostname, hwid, group_id) SELECT 'tp-pills', 'tp-pills-hw', 1 "
+                                  + "WHERE NOT EXISTS (SELECT 1 FROM clients WHERE hostname = 'tp-pills')"), "")
+            var statuses = SimServer.rows(d.statuses).map(function (r) { return r[0] })
+            verify(statuses.length > 2, JSON.stringify(statuses))
+            compare(SimServer.run(d.seed), "")
+            try {
+                verify(Translations.use("ru"))
+                var page = show(createTemporaryObject(d.comp, harness))
+                page.set([])
+                tryVerify(function () { return page.table.rowCount >= statuses.length }, 10000)
+                var plain = []
+                for (var i = 0; i < statuses.length; ++i) {
+                    var shown = CN.shownName(statuses[i])
+                    verify(shown !== statuses[i], statuses[i] + " has a Russian name")
+                    var cell = null
+                    tryVerify(function () { return (cell = cellShowing(page.table, shown)) !== null }, 10000, shown)
+                    if (!(cell.textAlias.parent.color.a > 0 && cell.textAlias.parent.border.color.a > 0))
+                        plain.push(statuses[i])
+                }
+                compare(plain.join(", "), "", "statuses shown as plain text")
+                shot(page, "pills-" + d.tag.replace(/ /g, "-"))
+            } finally {
+                Translations.use("")
+                compare(SimServer.run(d.drop), "")
+            }
+        }
+
+        // The tape server's task arguments read in the interface's words; other texts as written.
+        function test_tapeArgumentsInWords() {
+            server()
+            var args = { "drive 0": "Привод 0", "slot 8": "Слот 8", "library 1": "Библиотека 1", "Library 12": "Библиотека 12",
+                         "slot": "slot", "drive 0 of 2": "drive 0 of 2", "/dev/nst0": "/dev/nst0" }
+            var values = Object.keys(args).map(function (a) { return "(1, 1, 78, '" + a + "')" }).join(", ")
+            compare(SimServer.run("INSERT INTO tl_task_queue (type, status, priority, argument) VALUES " + values), "")
+            try {
+                verify(Translations.use("ru"))
+                var page = show(createTemporaryObject(tlComp, harness))
+                page.set([])
+                tryVerify(function () { return page.table.rowCount >= Object.keys(args).length }, 10000)
+                for (var a in args) {
+                    var shown = args[a]
+                    tryVerify(function () { return cellShowing(page.table, shown) !== null }, 10000, a + " -> " + shown)
+                }
+                compare(cellShowing(page.table, "drive 0"), null)
+                compare(page.table.modelApi.get(rowWith(page.table, 6, "drive 0"), 6), "drive 0", "the stored argument")
+            } finally {
+                Translations.use("")
+                compare(SimServer.run("DELETE FROM tl_task_queue WHERE priority = 78"), "")
+            }
+        }
+        function rowWith(table, column, value) {
+            for (var r = 0; r < table.rowCount; ++r)
+                if (String(table.modelApi.get(r, column)) === value)
+                    return r
+            return -1
         }
 
         // Every status and type name the catalogue gives the task table, the side queues and the

@@ -15084,6 +15084,34 @@ In order to enable granular restoration, add the necessary </source>
         <source>SSL, checking the certificate and host name</source>
         <translation>SSL с проверкой сертификата и имени хоста</translation>
     </message>
+    <message>
+        <source>Transferring</source>
+        <translation>Передача</translation>
+    </message>
+    <message>
+        <source>Receiving</source>
+        <translation>Приём</translation>
+    </message>
+    <message>
+        <source>No connection</source>
+        <translation>Нет соединения</translation>
+    </message>
+    <message>
+        <source>No dependency</source>
+        <translation>Нет зависимости</translation>
+    </message>
+    <message>
+        <source>Drive %1</source>
+        <translation>Привод %1</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Слот %1</translation>
+    </message>
+    <message>
+        <source>Library %1</source>
+        <translation>Библиотека %1</translation>
+    </message>
 </context>
 <context>
     <name>CellValues</name>
