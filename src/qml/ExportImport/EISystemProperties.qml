@@ -4,6 +4,7 @@ import KSDb 1.0
 import customItems 1.0
 import "../AdminingPage"
 import "ExportImportLogic.js" as Logic
+import "../CatalogueNames.js" as Names
 
 // Adds or changes a remote system: its role, the FQDN and HWID of its server.
 AdminPropertyPage {
@@ -65,7 +66,7 @@ AdminPropertyPage {
         id: typeBox
         Layout.fillWidth: true
         label: qsTr("Operation type")
-        model: [qsTr("Export"), qsTr("Import")]
+        model: Names.shownNames(untranslatedModel)
         untranslatedModel: ["Export", "Import"]
         Component.onCompleted: setCurrentIndex(0)
     }

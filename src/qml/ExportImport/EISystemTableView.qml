@@ -1,8 +1,10 @@
 import QtQuick 2.15
 import KSDb 1.0
 import customItems 1.0
+import modelsView 1.0
 import "../AdminingPage"
 import ".."
+import "../CatalogueNames.js" as CatalogueNames
 
 // The remote systems that exports go to and imports come from.
 AdminTablePage {
@@ -24,6 +26,10 @@ AdminTablePage {
     table.name: "EISystemListTableView"
     table.columns: [qsTr("ID"), qsTr("Type"), qsTr("FQDN"), qsTr("HWID"), qsTr("Description")]
     query: "SELECT id, (SELECT type FROM export_import_task_types WHERE id = export_import_system_list.type), fqdn, hwid, description FROM export_import_system_list %1"
+    // The type reads as the editor's combo names it; sorting and filters keep the stored name.
+    table.itemDelegate: ModelItemDelegate {
+        convertedText: CatalogueNames.cellText(role === 1 ? "name" : "", styleData.value)
+    }
     table.contextMenuList: [
         [qsTr("Add"), add, addButton.enabled],
         [qsTr("Edit"), edit, editButton.enabled],

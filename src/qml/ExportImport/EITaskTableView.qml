@@ -5,6 +5,8 @@ import modelsView 1.0
 import dialogs 1.0
 import "../AdminingPage"
 import "ExportImportLogic.js" as Logic
+import "../CatalogueNames.js" as CatalogueNames
+import "../StatusColours.js" as StatusColours
 
 // The export and import tasks the server runs, with their progress; ended tasks are deleted by
 // status or by choice.
@@ -40,16 +42,7 @@ AdminTablePage {
         return r.ok
     }
     function colours(kind, role, value) {
-        var k = Logic.taskStatusKind(value)
-        if (k === "success")
-            return kind === 0 ? GuiConfig.style.borderColorOfSuccessStatus : GuiConfig.style.colorOfSuccessStatus
-        if (k === "warning")
-            return kind === 0 ? GuiConfig.style.borderColorOfWarningStatus : GuiConfig.style.colorOfWarningStatus
-        if (k === "error")
-            return kind === 0 ? GuiConfig.style.borderColorOfErrorStatus : GuiConfig.style.colorOfErrorStatus
-        if (k === "process")
-            return kind === 0 ? GuiConfig.style.borderColorOfProcessStatus : GuiConfig.style.colorOfProcessStatus1
-        return "transparent"
+        return StatusColours.colour(GuiConfig.style, StatusColours.kindOf(Logic.TASK_STATUS_KINDS, value), kind)
     }
     function cell(role, value) {
         if (role === 9 && (value === null || value === undefined || value === ""))
@@ -60,7 +53,7 @@ AdminTablePage {
             return Logic.progressCell(value)
         if (role === 13 && value && GuiConfig.lang() !== "En")
             return Utils.translateInterval(String(value)).split("\n")[0]
-        return TableViewLogic.cellText(value)
+        return CatalogueNames.cellText(role === 6 || role === statusColumn ? "name" : "", value)
     }
 
     table.name: "EITaskQueueTableView"
@@ -78,7 +71,7 @@ AdminTablePage {
         readonly property bool isStatus: role === page.statusColumn
         convertedText: page.cell(role, styleData.value)
         rightAligned: [0, 1, 3, 8, 10, 14].indexOf(role) !== -1
-        conditionFunction: isStatus && Logic.taskStatusKind(styleData.value) !== "" ? page.colours : null
+        conditionFunction: isStatus && StatusColours.kindOf(Logic.TASK_STATUS_KINDS, styleData.value) !== "" ? page.colours : null
         textAlias.color: conditionFunction ? GuiConfig.style.textColorStatus : GuiConfig.style.textColorOfEnabledItem2
     }
 

@@ -139,24 +139,12 @@ function endedKeys(keys, statuses) {
     return out
 }
 
-// The colour kind of a task status: "success", "warning", "error", "process" or "".
-function taskStatusKind(status) {
-    switch (String(status)) {
-    case "Done":
-        return "success"
-    case "No connection":
-    case "No dependency":
-        return "warning"
-    case "Broken":
-    case "Error":
-    case "Killed":
-        return "error"
-    case "Transferring":
-    case "Receiving":
-    case "Check":
-        return "process"
-    }
-    return ""
+// The colour kinds of the task statuses that have their own; any other status is an off pill.
+var TASK_STATUS_KINDS = {
+    "Done": "success",
+    "No connection": "warning", "No dependency": "warning",
+    "Broken": "error", "Error": "error", "Killed": "error",
+    "Transferring": "progress", "Receiving": "progress", "Check": "progress"
 }
 
 // A progress cell: negative progress shows nothing.

@@ -4,6 +4,7 @@ import KSDb 1.0
 import customItems 1.0
 import "../AdminingPage"
 import "ExportImportLogic.js" as Logic
+import "../CatalogueNames.js" as Names
 
 // Adds, clones or changes an import rule: the source system, the local client and pool that take
 // the backups in, and how long they are stored.
@@ -49,7 +50,7 @@ AdminPropertyPage {
     function loadModules() {
         var client = chosenClient()
         modules = client === null ? [] : listOf(KSDb.GetAvailableModulesByClientId, [client])
-        moduleBox.setModel(modules.concat([qsTr("Any")]), modules.concat(["Any"]))
+        moduleBox.setModel(Names.shownNames(modules).concat([qsTr("Any")]), modules.concat(["Any"]))
     }
 
     function set(args) {

@@ -5,6 +5,7 @@
 // logs in again as another user.
 #include "model.h"
 #include "page_test_driver.h"
+#include "test_translations.h"
 
 #include <QApplication>
 #include <QQmlContext>
@@ -14,8 +15,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     ksmtest::PageTestDriver catalogue(ksmtest::PageTestDriver::Server::Private);
+    ksmtest::Translations translations;
     return catalogue.exec(argc, argv, "export_pages", QUICK_TEST_SOURCE_DIR, QStringLiteral("Catalogue"),
-                          [](QQmlEngine* engine, QQmlContext* ctx) {
+                          [&translations](QQmlEngine* engine, QQmlContext* ctx) {
+                              ctx->setContextProperty(QStringLiteral("Translations"), &translations);
                               ctx->setContextProperty(QStringLiteral("Model"), new Model(engine));
                           });
 }

@@ -280,6 +280,108 @@ Item {
             compare(count("SELECT id FROM export_import_system_list WHERE fqdn IN ('" + exportFqdn + "', '" + importFqdn + "')"), 0)
         }
 
+        // ---------------------------------------------------------------- in Russian
+        // The entry of an open combo's list that shows `shown`, or null.
+        function entryOf(combo, shown) {
+            var rows = combo.popup.contentItem.contentItem.children
+            for (var i = 0; i < rows.length; ++i)
+                if (rows[i].children.length > 0 && rows[i].children[0].text === shown)
+                    return rows[i]
+            return null
+        }
+        // Opens the combo and clicks the entry; one the list does not show yet is typed as a filter.
+        function pick(combo, shown) {
+            waitForRendering(combo)
+            mouseClick(combo.field)
+            tryVerify(function () { return combo.popup.opened })
+            var entry = entryOf(combo, shown)
+            if (entry === null) {
+                keyClick(Qt.Key_A, Qt.ControlModifier)
+                for (var i = 0; i < shown.length; ++i)
+                    keyClick(shown.charAt(i))
+                tryVerify(function () { return (entry = entryOf(combo, shown)) !== null || combo.field.text === shown }, 5000)
+            }
+            if (entry !== null)
+                mouseClick(entry)
+            tryCompare(combo.field, "text", shown)
+            if (combo.popup.opened)
+                combo.popup.close()
+        }
+        function typeInto(field, text) {
+            mouseClick(field.textField)
+            verify(field.textField.activeFocus)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Delete)
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+            compare(field.text, text)
+        }
+        function pressApply(page) {
+            waitForRendering(page)
+            verify(page.applyButtonItem.enabled)
+            mouseClick(page.applyButtonItem)
+        }
+        // The first shown cell of `table` whose text is `text`, or null.
+        function cellShowing(item, text) {
+            if (item.textAlias !== undefined && item.textAlias.text === text && item.visible)
+                return item
+            for (var i = 0; i < item.children.length; ++i) {
+                var found = cellShowing(item.children[i], text)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // In Russian the system type and the import rule's resource type read as words; the rows
+        // keep the catalogue's names.
+        function test_russianNamesStoreCatalogueKeys() {
+            server()
+            var fqdn = harness.tag + "-ru.example.org"
+            try {
+                verify(Translations.use("ru"))
+                var sys = open(systemComp, ["add"])
+                compare(sys.page.typeBox.field.text, "Экспорт")
+                pick(sys.page.typeBox, "Импорт")
+                typeInto(sys.page.fqdnField, fqdn)
+                typeInto(sys.page.hwidField, harness.tag + "-ru")
+                pressApply(sys.page)
+                compare(sys.closed.count, 1)
+                compare(Catalogue.rows("SELECT t.type FROM export_import_system_list s JOIN export_import_task_types t "
+                                       + "ON t.id = s.type WHERE fqdn = '" + fqdn + "'"), [["Import"]])
+
+                var sl = list(systemListComp, [["fqdn", [fqdn]]], 1)
+                compare(sl.table.modelApi.get(0, 1), "Import")
+                tryVerify(function () { return cellShowing(sl.table, "Импорт") !== null }, 5000)
+                compare(cellShowing(sl.table, "Import"), null)
+                dropList()
+
+                var before = count("SELECT id FROM import_rules")
+                var im = open(importComp, ["add"])
+                typeInto(im.page.nameField, harness.tag + " ru import")
+                pick(im.page.systemBox, fqdn)
+                pick(im.page.clientBox, harness.tag + " (" + harness.tag + "-hw)")
+                compare(im.page.moduleBox.model, ["Файловая система", "Любой"])
+                pick(im.page.moduleBox, "Файловая система")
+                pressApply(im.page)
+                compare(im.closed.count, 1)
+                compare(count("SELECT id FROM import_rules"), before + 1)
+                compare(Catalogue.rows("SELECT r.client_id, t.resource_type FROM import_rules r JOIN resource_types t "
+                                       + "ON t.id = r.resource_type WHERE r.name = '" + harness.tag + " ru import'"),
+                        [[harness.clientId, "File system"]])
+
+                // Opened again, the stored name is chosen and shown in Russian.
+                var id = value("SELECT id FROM import_rules WHERE name = '" + harness.tag + " ru import'")
+                var ie = open(importComp, ["edit", id])
+                compare(ie.page.moduleBox.currentText, "File system")
+                compare(ie.page.moduleBox.field.text, "Файловая система")
+            } finally {
+                Translations.use("")
+                exec("DELETE FROM import_rules WHERE name = '" + harness.tag + " ru import'")
+                exec("DELETE FROM export_import_system_list WHERE fqdn = '" + fqdn + "'")
+            }
+        }
+
         function test_noSystemClosesTheEditors() {
             server()
             // Other cases leave export systems and rules behind: this case takes them away.
