@@ -4,6 +4,7 @@ import modelsView 1.0
 import KSDb 1.0
 import ".."
 import "../StrategiesPage/PolicyLogic.js" as PolicyLogic
+import "../CatalogueNames.js" as CatalogueNames
 
 // The rules of a policy (or of a client, a client group or a backup): add, clone, edit and delete
 // them, edit several at once, and build them from prepared resources.
@@ -136,7 +137,7 @@ CustomPageInStackView {
         })
         itemDelegate: ModelItemDelegate {
             rightAligned: role === 0 || role === 1 || role === 3 || role === 11
-            convertedText: TableViewLogic.cellText(styleData.value)
+            convertedText: CatalogueNames.cellText(role === 6 ? "name" : "", styleData.value)
         }
         contextMenuList: [].concat(root.shows.add ? [[qsTr("Add"), root.add, root.mayAdd]] : [])
             .concat(root.shows.cloneEdit ? [[qsTr("Clone"), root.clone, root.mayClone], [qsTr("Edit"), root.edit, root.mayEdit]] : [])

@@ -422,6 +422,58 @@ Item {
             tryCompare(e.page.table, "modelIsLoaded", true, 10000, "an empty page is a loaded one")
         }
 
+        // The first shown cell under `item` whose text is `text`, or null.
+        function cellShowing(item, text) {
+            if (item.textAlias !== undefined && item.textAlias.text === text && item.visible)
+                return item
+            for (var i = 0; i < item.children.length; ++i) {
+                var found = cellShowing(item.children[i], text)
+                if (found)
+                    return found
+            }
+            return null
+        }
+        // In Russian the module lists name the modules in words; the rows keep the catalogue's
+        // names. The last step of the manual selection says that it creates, and asks first.
+        function test_e1_modulesNamedInRussian() {
+            server()
+            var id = client(harness.tag + "-os")
+            sql("INSERT INTO openstack_client_list (client) VALUES (" + id + ") RETURNING id").get("id")
+            sql("INSERT INTO strategy_rules (strategy_id, client_id, resource_type, resource) VALUES (" + harness.policyId
+                + ", " + id + ", 3, 'vm-ru') RETURNING id").get("id")
+            try {
+                verify(Translations.use("ru"))
+                var e = open(modulesComp, [[String(id)], [harness.tag + "-os"], [harness.tag + "-os-hw"]])
+                var page = e.page
+                tryVerify(function () { return cellShowing(page.table, "OpenStack") !== null }, 10000)
+                compare(cellShowing(page.table, "OPENSTACK"), null)
+                var row = -1
+                for (var r = 0; r < page.rows.count; ++r)
+                    if (page.rows.get(r, 3) === "OPENSTACK")
+                        row = r
+                verify(row !== -1, "the row keeps the stored module")
+                compare(page.createButton.label, "Создать подготовленные ресурсы")
+                verify(!page.createButton.enabled)
+                mouseClick(cellShowing(page.table, "OpenStack"))
+                tryVerify(function () { return page.createButton.enabled })
+                var before = preparedTableExists() ? count("SELECT id FROM prepared_resources_tmp") : -1
+                waitForRendering(page.createButton)
+                mouseClick(page.createButton)
+                tryVerify(function () { return page.confirm.visible })
+                page.confirm.rejectAction()
+                compare(preparedTableExists() ? count("SELECT id FROM prepared_resources_tmp") : -1, before, "nothing made without a yes")
+                compare(e.closed.count, 0)
+                shot(page, "prepared-modules-ru")
+
+                var rules = open(rulesComp, [["strategy_id", harness.policyId]])
+                tryVerify(function () { return cellShowing(rules.page.table, "OpenStack") !== null }, 10000)
+                compare(cellShowing(rules.page.table, "OPENSTACK"), null)
+            } finally {
+                Translations.use("")
+                sql("DELETE FROM strategy_rules WHERE resource = 'vm-ru' RETURNING id").get("id")
+            }
+        }
+
         function test_f_multiEditOfOneModule() {
             server()
             sql("INSERT INTO strategy_rules (strategy_id, client_id, resource_type, resource) VALUES (" + harness.policyId + ", "

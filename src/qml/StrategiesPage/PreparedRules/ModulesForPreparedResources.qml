@@ -7,6 +7,7 @@ import modelsView 1.0
 import KSDb 1.0
 import "../.."
 import "../PolicyLogic.js" as PolicyLogic
+import "../../CatalogueNames.js" as CatalogueNames
 
 // Step 2 of 2 of a manual selection: the modules of the chosen clients whose resources the
 // clients are asked for. Browsable modules have no resource list and are left out.
@@ -21,6 +22,7 @@ CustomPageInStackView {
     readonly property alias rows: rowsModel
     readonly property alias busy: busy
     readonly property alias confirm: confirm
+    readonly property alias createButton: createButton
 
     // Every way out hands the table its rows, none included: an empty page is a loaded one.
     function set(args) {
@@ -104,7 +106,13 @@ CustomPageInStackView {
     CustomContextMenuRowLayout {
         id: buttons
         table: view
-        CustomIconedButtonWithLabel { state: "Next"; label: qsTr("Next"); enabled: view.selectionCount > 0; onClicked: root.next() }
+        // The last step creates what was chosen: its button says so instead of "Next".
+        CustomIconedButtonWithLabel {
+            id: createButton
+            state: "CreatePreparedResources"
+            enabled: view.selectionCount > 0
+            onClicked: root.next()
+        }
     }
     CustomTableView {
         id: view
@@ -119,7 +127,7 @@ CustomPageInStackView {
         columns: [qsTr("Client ID"), qsTr("Client name"), qsTr("HWID"), qsTr("Resource type")]
         itemDelegate: ModelItemDelegate {
             rightAligned: role === 0
-            convertedText: TableViewLogic.cellText(styleData.value)
+            convertedText: CatalogueNames.cellText(role === 3 ? "name" : "", styleData.value)
         }
     }
     Text {
