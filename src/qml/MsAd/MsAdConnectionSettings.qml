@@ -4,6 +4,7 @@ import KSDb 1.0
 import customItems 1.0
 import "../AdminingPage"
 import "../AdminingPage/AdminPagesLogic.js" as Logic
+import "../CatalogueNames.js" as Names
 
 // The directory-service connection; connecting replaces the previous connection.
 AdminPropertyPage {
@@ -14,6 +15,7 @@ AdminPropertyPage {
     property var typeIds: []
     property bool loading: false
     readonly property bool ldaps: protocolField.currentText === "ldaps"
+    readonly property alias protocolField: protocolField
 
     states: [State { name: "New" }, State { name: "Connected" }]
     hasApply: false
@@ -93,8 +95,8 @@ AdminPropertyPage {
         Layout.fillWidth: true
         label: qsTr("Protocol")
         promt: "#msad_protocol"
-        model: ["ldap", "ldaps"]
-        Component.onCompleted: setModel(["ldap", "ldaps"])
+        // Shown as the protocols are written; the connection keeps the lower-case keys.
+        Component.onCompleted: setModel(Names.protocolNames(Names.PROTOCOLS), Names.PROTOCOLS)
         onCurrentTextChanged: {
             if (!page.loading)
                 portField.setText(Logic.portOf(currentText))

@@ -391,6 +391,80 @@ Item {
             compare(editor.applyButtonItem.enabled, d.forSupervisor)
         }
 
+        // The labelled field or combo under `item` whose label is `label`.
+        function labelled(item, label) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var c = item.children[i]
+                if (c.label === label && (c.textField !== undefined || c.popup !== undefined))
+                    return c
+                var found = labelled(c, label)
+                if (found)
+                    return found
+            }
+            return null
+        }
+        // Opens the combo and clicks the entry that shows `shown`.
+        function pick(combo, shown) {
+            waitForRendering(combo)
+            mouseClick(combo.field)
+            tryVerify(function () { return combo.popup.opened })
+            var entry = null
+            tryVerify(function () {
+                var rows = combo.popup.contentItem.contentItem.children
+                for (var i = 0; i < rows.length; ++i)
+                    if (rows[i].children.length > 0 && rows[i].children[0].text === shown)
+                        entry = rows[i]
+                return entry !== null
+            }, 5000, shown)
+            mouseClick(entry)
+            tryCompare(combo.field, "text", shown)
+        }
+
+        // The protocols read as they are written; the connection sends the stored lower-case key,
+        // and the key still decides the port and whether certificates are asked for.
+        function test_directoryProtocolNamed() {
+            server()
+            var before = Catalogue.rows("SELECT protocol, address FROM ldap_configuration")
+            var p = open(pageSources.msAdConnectionSettings)
+            p.serviceMode = true
+            p.set([])
+            var protocol = p.protocolField
+            compare(protocol.model, ["LDAP", "LDAPS"])
+            compare(protocol.untranslatedModel, ["ldap", "ldaps"])
+            verify(["LDAP", "LDAPS"].indexOf(protocol.field.text) !== -1, protocol.field.text)
+            pick(protocol, "LDAPS")
+            compare(protocol.currentText, "ldaps")
+            var port = labelled(p, "Port")
+            compare(port.text, "636")
+            var clientCert = labelled(p, "Path to client certificate")
+            verify(clientCert.enabled)
+            typeInto(clientCert, "/tmp/c.pem")
+            typeInto(labelled(p, "Path to root certificate"), "/tmp/r.pem")
+            // A controller that does not answer: the server refuses, nothing is stored.
+            typeInto(labelled(p, "Server address"), "dc-down.corp.test")
+            typeInto(labelled(p, "\"Bind User\" username"), "corp\\binder")
+            typeInto(labelled(p, "\"Bind User\" password"), "x")
+            typeInto(labelled(p, "User search base"), tag("users"))
+            typeInto(labelled(p, "Group search base"), "ou=groups")
+            var connect = null
+            var find = function (item) {
+                for (var i = 0; i < item.children.length && connect === null; ++i) {
+                    if (item.children[i].buttonText === "Connect to server")
+                        connect = item.children[i]
+                    else
+                        find(item.children[i])
+                }
+            }
+            find(p)
+            verify(connect !== null)
+            waitForRendering(connect)
+            mouseClick(connect)
+            var sent = tc.sent.filter(function (c) { return c[0] === KSDb.ConnectMsAdServer })
+            compare(sent.length, 1)
+            compare([sent[0][1][4], sent[0][1][5], sent[0][1][6]], ["ldaps", "dc-down.corp.test", "636"])
+            compare(Catalogue.rows("SELECT protocol, address FROM ldap_configuration"), before)
+        }
+
         // A new notification group has a black background and a white text; an edit keeps them.
         function test_notificationGroupColoursAndDuplicate() {
             server()
