@@ -6,6 +6,7 @@ import dialogs 1.0
 import KSDb 1.0
 import KSServ 1.0
 import "ModuleSettingsLogic.js" as Logic
+import "../CatalogueNames.js" as Names
 
 // The parameters of one backup module: catalogue defaults, the client module's own description,
 // or (restore mode) the restore parameters the server reports. Writes nothing itself.
@@ -282,14 +283,20 @@ CustomBigDialog {
         if (parsed.refused.length > 0) {
             var lines = parsed.refused.map(function (r) { return "#" + r.index + ": " + r.text })
             console.warn("Incorrect format of restore parameters string.", lines.join("; "))
-            // Named by description and name: the stored text means nothing to a person.
-            var names = parsed.refused.map(function (r) {
-                var parts = r.text.split(":").filter(function (p) { return p !== "" })
-                var last = parts.length > 1 ? parts[parts.length - 1] : ""
-                return last !== "" ? last + " (" + parts[0] + ")" : r.text
-            })
-            Notifier.showWarning(qsTr("These restore parameters could not be read and are not shown:") + "\n"
-                                 + names.join("\n"))
+            // Named by their descriptions where the session's language has them; the module's own
+            // texts and names would put English and identifiers on the screen, so the rest are counted.
+            var names = []
+            for (var k = 0; k < parsed.refused.length; ++k) {
+                var name = Names.knownName(Logic.refusedDescription(parsed.refused[k].text))
+                if (name !== "")
+                    names.push(name)
+            }
+            var others = parsed.refused.length - names.length
+            if (names.length === 0)
+                Notifier.showWarning(qsTr("%n restore parameter(s) could not be read and are not shown.", "", others))
+            else
+                Notifier.showWarning(qsTr("These restore parameters could not be read and are not shown:") + "\n"
+                                     + names.concat(others > 0 ? [qsTr("and %n more", "", others)] : []).join("\n"))
         }
         return parsed.rows.length > 0 || parsed.refused.length === 0
     }

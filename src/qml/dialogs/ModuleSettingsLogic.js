@@ -67,6 +67,12 @@ function parseRestoreParameter(text, index, fromBase64, now) {
              enabled: true, parent_row: -1, parent_value: "" }
 }
 
+// The description that a restore-parameter text names last, "" when it names only one thing.
+function refusedDescription(text) {
+    var parts = String(text).split(":").filter(function (p) { return p.trim() !== "" })
+    return parts.length > 1 ? parts[parts.length - 1].trim() : ""
+}
+
 // All texts: the rows of those that parse, and the refused ones as {index, text}.
 function parseRestoreParameters(texts, fromBase64, now) {
     var rows = [], refused = []

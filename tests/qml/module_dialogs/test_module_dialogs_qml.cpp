@@ -3,6 +3,7 @@
 // fixture modules; tests that need another answer script it under a hardware id of their own.
 #include "moduleparametersparser.h"
 #include "page_test_driver.h"
+#include "test_translations.h"
 
 #include <QApplication>
 #include <QQmlContext>
@@ -12,8 +13,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     ksmtest::PageTestDriver server;
+    ksmtest::Translations translations;
     return server.exec(argc, argv, "module_dialogs", QUICK_TEST_SOURCE_DIR, QStringLiteral("SimServer"),
-                       [](QQmlEngine* engine, QQmlContext* ctx) {
+                       [&translations](QQmlEngine* engine, QQmlContext* ctx) {
+                           ctx->setContextProperty(QStringLiteral("Translations"), &translations);
                            ctx->setContextProperty(QStringLiteral("ModuleParametersParser"),
                                                    new ModuleParametersParser(engine));
                        });

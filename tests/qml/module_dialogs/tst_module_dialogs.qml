@@ -373,19 +373,60 @@ Item {
             tryCompare(restore, "opened", true)
             shot(restore, "module_settings_restore")
 
-            // One unreadable text: named in a warning, the others still shown.
-texts = KSServ.exec(KSServ.MSG_GET_MODULE_RESTORE_PARAMETERS_LIST, [top.hw, "RuPost"])
-            var warnings = createTemporaryObject(warningSpy, top)
-            verify(restore.setRestoreValues("OPENSTACK", texts))
-            // The warning names the parameter as a person reads it, not its stored text.
+            // The mail modules describe their restore parameters in a form the dialog reads: the
+            // folder filter is a list of folders, and nothing is refused.
+            texts = KSServ.exec(KSServ.MSG_GET_MODULE_RESTORE_PARAMETERS_LIST, [top.hw, "RuPost"])
+            var warnings = restoreWarnings
+            warnings.clear()
+            verify(restore.setRestoreValues("RuPost", texts))
+            compare(warnings.count, 0, warnings.count > 0 ? String(warnings.signalArguments[0][0]) : "")
+            restore.useDefaultSettings = false
+            compare(restore.getParamsNames(), ["target_mailbox", "mailbox_filter", "overwrite"])
+            compare(restore.listModel.get(1).type, ML.ARRAY)
+            compare(ML.choices(restore.listModel.get(1).model_string, true), ["inbox", "sent"])
+        }
+
+        // Unreadable texts are named in one warning by a description the interface's language
+        // has, never by the module's identifier or its English text; the others are still shown.
+        function test_unreadableRestoreParameters_data() {
+            var good = "overwrite:bool:false:Overwrite existing messages"
+            return [
+                { tag: "description without a translation", texts: ["mailbox_filter:string:inbox:sent:Folders of the mailbox", good],
+                  shown: ["Не удалось прочитать параметры восстановления (1), они не показаны."],
+                  hidden: ["mailbox_filter", "Folders of the mailbox"] },
+                { tag: "two without a translation", texts: ["a_b:string:x:y:First thing", good, "c_d:x:y:z:Second thing"],
+                  shown: ["Не удалось прочитать параметры восстановления (2), они не показаны."],
+                  hidden: ["a_b", "c_d", "First thing", "Second thing"] },
+                { tag: "catalogue name as description", texts: ["pool_kind:string:a:b:Block device", good],
+                  shown: ["Эти параметры восстановления не удалось прочитать, они не показаны:", "Блочное устройство"],
+                  hidden: ["pool_kind", "Block device", "ещё"] },
+                { tag: "named and unnamed", texts: ["pool_kind:string:a:b:Block device", "m:string:a:b:Mailbox", good],
+                  shown: ["Блочное устройство", "и ещё 1"], hidden: ["pool_kind", "Mailbox", "(m)"] },
+            ]
+        }
+        function test_unreadableRestoreParameters(d) {
+            server()
+            var dialog = createTemporaryObject(settingsComponent, top)
+            var warnings = restoreWarnings
+            warnings.clear()
+            try {
+                verify(Translations.use("ru"))
+                verify(dialog.setRestoreValues("RuPost", d.texts))
+            } finally {
+                Translations.use("")
+            }
             compare(warnings.count, 1)
             var message = String(warnings.signalArguments[0][0])
-            verify(message.indexOf("Folders of the mailbox (mailbox_filter)") !== -1, message)
+            for (var i = 0; i < d.shown.length; ++i)
+                verify(message.indexOf(d.shown[i]) !== -1, message)
+            for (var j = 0; j < d.hidden.length; ++j)
+                verify(message.indexOf(d.hidden[j]) === -1, message)
             verify(message.indexOf(":string:") === -1, message)
-            restore.useDefaultSettings = false
-            compare(restore.getParamsNames(), ["target_mailbox", "overwrite"])
+            dialog.useDefaultSettings = false
+            compare(dialog.getParamsNames(), ["overwrite"])
         }
-        Component { id: warningSpy; SignalSpy { target: Notifier; signalName: "hasWarning" } }
+        // One spy for the whole run: a destroyed one stays connected and fails on the next warning.
+        SignalSpy { id: restoreWarnings; target: Notifier; signalName: "hasWarning" }
         // The first labelled combo box under `item`.
         function comboIn(item) {
             for (var i = 0; i < item.children.length; ++i) {
