@@ -292,11 +292,11 @@ CustomBigDialog {
                     names.push(name)
             }
             var others = parsed.refused.length - names.length
-            if (names.length === 0)
-                Notifier.showWarning(qsTr("%n restore parameter(s) could not be read and are not shown.", "", others))
-            else
-                Notifier.showWarning(qsTr("These restore parameters could not be read and are not shown:") + "\n"
-                                     + names.concat(others > 0 ? [qsTr("and %n more", "", others)] : []).join("\n"))
+            if (others > 0)
+                names.push(names.length === 0 ? qsTr("Parameters of the module: %1").arg(others)
+                                              : qsTr("Other parameters of the module: %1").arg(others))
+            Notifier.showWarning(qsTr("These restore parameters could not be read and are not shown:") + "\n"
+                                 + names.join("\n"))
         }
         return parsed.rows.length > 0 || parsed.refused.length === 0
     }

@@ -392,16 +392,16 @@ Item {
             var good = "overwrite:bool:false:Overwrite existing messages"
             return [
                 { tag: "description without a translation", texts: ["mailbox_filter:string:inbox:sent:Folders of the mailbox", good],
-                  shown: ["Не удалось прочитать параметры восстановления (1), они не показаны."],
+                  shown: ["Эти параметры восстановления не удалось прочитать, они не показаны:\nПараметров модуля: 1"],
                   hidden: ["mailbox_filter", "Folders of the mailbox"] },
                 { tag: "two without a translation", texts: ["a_b:string:x:y:First thing", good, "c_d:x:y:z:Second thing"],
-                  shown: ["Не удалось прочитать параметры восстановления (2), они не показаны."],
+                  shown: ["Параметров модуля: 2"],
                   hidden: ["a_b", "c_d", "First thing", "Second thing"] },
                 { tag: "catalogue name as description", texts: ["pool_kind:string:a:b:Block device", good],
                   shown: ["Эти параметры восстановления не удалось прочитать, они не показаны:", "Блочное устройство"],
-                  hidden: ["pool_kind", "Block device", "ещё"] },
+                  hidden: ["pool_kind", "Block device", "Других"] },
                 { tag: "named and unnamed", texts: ["pool_kind:string:a:b:Block device", "m:string:a:b:Mailbox", good],
-                  shown: ["Блочное устройство", "и ещё 1"], hidden: ["pool_kind", "Mailbox", "(m)"] },
+                  shown: ["Блочное устройство\nДругих параметров модуля: 1"], hidden: ["pool_kind", "Mailbox", "(m)"] },
             ]
         }
         function test_unreadableRestoreParameters(d) {

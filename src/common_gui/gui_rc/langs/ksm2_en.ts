@@ -13457,20 +13457,6 @@ In order to enable granular restoration, add the necessary </translation>
         <source>This module has no parameters.</source>
         <translation>This module has no parameters.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n restore parameter(s) could not be read and are not shown.</source>
-        <translation>
-            <numerusform>%n restore parameter could not be read and is not shown.</numerusform>
-            <numerusform>%n restore parameters could not be read and are not shown.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>and %n more</numerusform>
-            <numerusform>and %n more</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>RecordDetailsBlock</name>

@@ -14098,21 +14098,13 @@ In order to enable granular restoration, add the necessary </source>
         <source>This module has no parameters.</source>
         <translation>У этого модуля нет параметров.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n restore parameter(s) could not be read and are not shown.</source>
-        <translation>
-            <numerusform>Не удалось прочитать параметры восстановления (%n), они не показаны.</numerusform>
-            <numerusform>Не удалось прочитать параметры восстановления (%n), они не показаны.</numerusform>
-            <numerusform>Не удалось прочитать параметры восстановления (%n), они не показаны.</numerusform>
-        </translation>
+    <message>
+        <source>Parameters of the module: %1</source>
+        <translation>Параметров модуля: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>и ещё %n</numerusform>
-            <numerusform>и ещё %n</numerusform>
-            <numerusform>и ещё %n</numerusform>
-        </translation>
+    <message>
+        <source>Other parameters of the module: %1</source>
+        <translation>Других параметров модуля: %1</translation>
     </message>
 </context>
 <context>
