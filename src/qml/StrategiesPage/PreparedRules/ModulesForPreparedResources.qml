@@ -106,10 +106,12 @@ CustomPageInStackView {
     CustomContextMenuRowLayout {
         id: buttons
         table: view
-        // The last step creates what was chosen: its button says so instead of "Next".
+        // The last step creates what was chosen: its button says so instead of "Next", and keeps
+        // the wizard's labelled look.
         CustomIconedButtonWithLabel {
             id: createButton
-            state: "CreatePreparedResources"
+            state: "Next"
+            label: qsTranslate("ButtonPresets", "Create prepared resources")
             enabled: view.selectionCount > 0
             onClicked: root.next()
         }
