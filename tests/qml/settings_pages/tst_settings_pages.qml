@@ -30,6 +30,8 @@ Item {
         function onHasInfo(msg, details) { shown.infos = shown.infos.concat([[msg, details]]) }
     }
 
+    Presses { id: user; tc: tc }
+
     TestCase {
         id: tc
         name: "SettingsPages"
@@ -69,6 +71,7 @@ Item {
                 pages[i].destroy()
             pages = []
             sent = []
+            Translations.use("")
         }
         function tag(what) { return "sp" + Catalogue.pid + "_" + what }
         function loaded(p) { tryVerify(function () { return p.table.modelIsLoaded }, 15000) }
@@ -84,77 +87,6 @@ Item {
                 var parts = line.split(":PWD_SEPARATE:")
                 return line.indexOf(prefix) === 0 && ids.indexOf(parts[parts.length - 1]) >= 0
             })
-        }
-
-        // ---------------------------------------------------------------- local configuration
-        // The stored keys of themes, languages and SSL modes read as names, in either language,
-        // every field has its label, and what is picked is stored by its key. Last of the cases:
-        // Apply loads the language it stores, which the cases before expect as they found it.
-        function test_z_localConfigurationNamesAndKeys_data() {
-            return [
-                { tag: "English", lang: "en", theme: "Default", dark: "Dark", languages: { En: "English", Ru: "Russian" },
-                  ssl: "SSL, checking the certificate authority" },
-                { tag: "Russian", lang: "ru", theme: "Стандартная", dark: "Тёмная", languages: { En: "Английский", Ru: "Русский" },
-                  ssl: "SSL с проверкой центра сертификации" }
-            ]
-        }
-        function test_z_localConfigurationNamesAndKeys(d) {
-            var before = [GuiConfig.theme(), GuiConfig.lang(), GuiConfig.getSSLMode()]
-            compare(before[0], "default_theme")
-            try {
-                verify(Translations.use(d.lang))
-                var p = open("qrc:/qml/AdminingPage/LocalSettings.qml")
-                // Narrow, as in a small window: every group at once, without the tabs.
-                p.width = 700
-                waitForRendering(p)
-                compare(p.themeBox.field.text, d.theme)
-                compare(p.langBox.field.text, d.languages[before[1]])
-                verify(p.sslModes.indexOf(p.sslBox.field.text) === -1, p.sslBox.field.text)
-                ;[p.themeBox, p.langBox, p.sslBox, p.recordsBox, p.periodBox, p.logsBox].forEach(function (box) {
-                    // A long label may end in an ellipsis, but none is left out.
-                    tryVerify(function () { return box.getLabelLength() > 0
-                                                && box.shownLabelWidth >= Math.min(box.getLabelLength(), 3 * GuiConfig.style.itemHeight) },
-                              5000, box.label)
-                })
-                pick(p.themeBox, d.dark)
-                pick(p.sslBox, d.ssl)
-                pick(p.langBox, d.languages.En)
-                compare([p.themeBox.currentText, p.langBox.currentText, p.sslBox.currentText], ["dark_theme", "En", "verify-ca"])
-                waitForRendering(p.applyButtonItem)
-                mouseClick(p.applyButtonItem)
-                compare([GuiConfig.theme(), GuiConfig.lang(), GuiConfig.getSSLMode()], ["dark_theme", "En", "verify-ca"])
-            } finally {
-                GuiConfig.setTheme(before[0])
-                GuiConfig.setSSLMode(before[2])
-                Translations.use("")
-            }
-        }
-        // Opens a combo box's list with the mouse and clicks the entry that shows `text`.
-        function pick(box, text) {
-            waitForRendering(box)
-            mouseClick(box.field)
-            tryCompare(box.popup, "opened", true)
-            var entry = null
-            tryVerify(function () {
-                entry = findIn(box.popup.contentItem, function (i) { return i.text === text && i.width > 0 })
-                return entry !== null
-            })
-            waitForRendering(entry)
-            mouseClick(entry)
-            tryCompare(box.popup, "opened", false)
-        }
-        function findIn(item, test) {
-            if (test(item))
-                return item
-            var kids = Array.prototype.slice.call(item.children || [])
-            if (item.contentItem && kids.indexOf(item.contentItem) === -1)
-                kids.push(item.contentItem)
-            for (var i = 0; i < kids.length; ++i) {
-                var found = findIn(kids[i], test)
-                if (found)
-                    return found
-            }
-            return null
         }
 
         // ---------------------------------------------------------------- global configuration
