@@ -11,6 +11,7 @@ CustomPageInStackView {
     default property alias groups: column.data
     readonly property alias applyButtonItem: apply
     readonly property alias groupsLayout: column
+    readonly property alias scrollView: scroll
     applyButton: hasApply ? apply : null
     property bool applyEnabled: true
     property bool hasApply: true

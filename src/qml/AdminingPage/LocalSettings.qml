@@ -5,9 +5,10 @@ import ".."
 import "../CatalogueNames.js" as CatalogueNames
 
 // The per-user settings of this workstation; written back only on Apply.
-CustomPageInStackView {
+PropertyPage {
     id: root
     pageName: "Local configuration"
+    onApplyClicked: root.apply()
     readonly property alias themeBox: themeBox
     readonly property alias langBox: langBox
     readonly property alias experimentalSwitch: experimentalSwitch
@@ -19,8 +20,6 @@ CustomPageInStackView {
     readonly property alias recordsBox: recordsBox
     readonly property alias periodBox: periodBox
     readonly property alias logsBox: logsBox
-    readonly property alias applyButtonItem: applyButtonItem
-    readonly property alias scrollView: scroll
     readonly property var languages: ["En", "Ru"]
     readonly property var sslModes: ["disable", "allow", "prefer", "require", "verify-ca", "verify-full"]
 
@@ -41,166 +40,112 @@ CustomPageInStackView {
         closed()
     }
 
-    RowLayout {
-        id: row
-        anchors.fill: parent
-        spacing: 0
-        CustomVerticalTabView {
-            id: tabView
-            // Measured against one column of the grid at full width: the grid itself narrows to the
-            // scroll view, which depends on this.
-            visible: !closedByUser && row.width > width + 6 / 5 * GuiConfig.style.widthOfPageGridColumn
-                                                   + GuiConfig.style.marginsSizeOfPageBlock
-            Layout.topMargin: GuiConfig.style.marginsSizeOfPageBlock
-            tabs: [group0.headerText, group1.headerText, group2.headerText, group3.headerText]
-            tabsData: [group0Box, group1Box, group2Box, group3Box]
-        }
-        CustomScrollView {
-            id: scroll
-            anchors.fill: undefined
-            anchors.margins: 0
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.topMargin: GuiConfig.style.marginsSizeOfPageBlock
-            Layout.leftMargin: tabView.visible ? 0 : GuiConfig.style.marginsSizeOfPageBlock
-            CustomGridLayout {
-                id: grid
-                // Never wider than the visible area: a narrow window must not scroll sideways.
-                itemWidth: Math.min(6 / 5 * GuiConfig.style.widthOfPageGridColumn,
-                                    Math.max(GuiConfig.style.itemHeight, scroll.viewport.width - GuiConfig.style.spacingOfPageBlock))
-                columns: Math.max(1, Math.floor(scroll.width / (itemWidth + columnSpacing)))
-                columnSpacing: GuiConfig.style.spacingOfPageBlock
-                rowSpacing: GuiConfig.style.spacingOfPageBlock
-                CustomGroup {
-                    id: group0Box
-                    Layout.columnSpan: grid.columns
-                    Layout.preferredWidth: grid.itemWidth
-                    CustomColumnLayout {
-                        id: group0
-                        // Built before the grid gives it a width: the labels are measured again once it has one.
-                        onWidthChanged: alignLabels()
-                        headerText: qsTr("User interface")
-                        CustomComboBoxWithLabel {
-                            Layout.fillWidth: true
-                            id: themeBox
-                            label: qsTr("Theme")
-                            // Names shown, file names stored.
-                            model: CatalogueNames.settingNames("theme", GuiConfig.themesList())
-                            untranslatedModel: GuiConfig.themesList()
-                            Component.onCompleted: setCurrentText(GuiConfig.theme())
-                        }
-                        CustomComboBoxWithLabel {
-                            Layout.fillWidth: true
-                            id: langBox
-                            label: qsTr("Language ")
-                            model: CatalogueNames.settingNames("language", root.languages)
-                            untranslatedModel: root.languages
-                            Component.onCompleted: setCurrentText(GuiConfig.lang())
-                        }
-                        CustomSwitchWithLabel {
-                            id: experimentalSwitch
-                            label: qsTr("Experimental mode")
-                            checked: GuiConfig.experimentalLogic()
-                            onToggled: if (checked && typeof window !== "undefined") window.showExperimentalModeInfo()
-                        }
-                        CustomSwitchWithLabel {
-                            id: hintsSwitch
-                            label: qsTr("Show info hints")
-                            checked: GuiConfig.infoHints()
-                        }
-                        CustomSwitchWithLabel {
-                            id: oldMenuSwitch
-                            label: qsTr("Use outdated main menu")
-                            checked: GuiConfig.oldMenu()
-                        }
-                    }
-                }
-                CustomGroup {
-                    id: group1Box
-                    Layout.rowSpan: grid.columns
-                    // Its own width: shown as a tab it is no child of the grid, whose columns would give it one.
-                    Layout.preferredWidth: grid.itemWidth
-                    CustomColumnLayout {
-                        id: group1
-                        onWidthChanged: alignLabels()
-                        headerText: qsTr("Authentication")
-                        CustomComboBoxWithLabel {
-                            Layout.fillWidth: true
-                            id: authTypeBox
-                            visible: GuiConfig.isUsedMsAd()
-                            label: qsTr("Default authentification type")
-                            promt: "#defaultAuthentificationTypeCombobox"
-                            model: ["Kestrova DB", qsTr("Domain controller")]
-                            Component.onCompleted: setCurrentIndex(GuiConfig.getUseMsAdAuthByDefault() ? 1 : 0)
-                        }
-                        CustomSwitchWithLabel {
-                            id: exitSwitch
-                            label: qsTr("Exit without confirmaiton")
-                            checked: GuiConfig.exitWithoutConfirmation()
-                        }
-                        CustomComboBoxWithLabel {
-                            Layout.fillWidth: true
-                            id: sslBox
-                            label: qsTr("SSL connection mode with PostgreSQL: ")
-                            promt: "#ssl_mode"
-                            model: CatalogueNames.settingNames("ssl", root.sslModes)
-                            untranslatedModel: root.sslModes
-                            Component.onCompleted: setCurrentText(GuiConfig.getSSLMode())
-                        }
-                    }
-                }
-                CustomGroup {
-                    id: group2Box
-                    Layout.preferredWidth: grid.itemWidth
-                    CustomColumnLayout {
-                        id: group2
-                        onWidthChanged: alignLabels()
-                        headerText: qsTr("Table browsing")
-                        CustomSpinBoxWithLabel {
-                            Layout.fillWidth: true
-                            id: recordsBox
-                            label: qsTr("Records per page")
-                            promt: "#recordsPerPage"
-                            min: 1
-                            max: 100000
-                            Component.onCompleted: setValue(GuiConfig.recordsPerPage())
-                        }
-                        CustomSpinBoxWithLabel {
-                            Layout.fillWidth: true
-                            id: periodBox
-                            label: qsTr("Page update period")
-                            promt: "#updateTablePeriod"
-                            mark: qsTr("Seconds")
-                            min: 1
-                            max: 999999
-                            Component.onCompleted: setValue(GuiConfig.updateTablePeriod())
-                        }
-                    }
-                }
-                CustomGroup {
-                    id: group3Box
-                    Layout.columnSpan: grid.columns
-                    Layout.preferredWidth: grid.itemWidth
-                    CustomColumnLayout {
-                        id: group3
-                        onWidthChanged: alignLabels()
-                        headerText: qsTr("Project settings")
-                        CustomComboBoxWithLabel {
-                            Layout.fillWidth: true
-                            id: logsBox
-                            label: qsTr("Logs level")
-                            promt: "#logsLevelPromt"
-                            model: [qsTr("No logging"), qsTr("Level ") + 1, qsTr("Level ") + 2, qsTr("Level ") + 3,
-                                    qsTr("Level ") + 4, qsTr("Level ") + 5]
-                            Component.onCompleted: setCurrentIndex(GuiConfig.getLogsLevel())
-                        }
-                    }
-                }
+    CustomGroup {
+        Layout.fillWidth: true
+        CustomColumnLayout {
+            headerText: qsTr("User interface")
+            CustomComboBoxWithLabel {
+                Layout.fillWidth: true
+                id: themeBox
+                label: qsTr("Theme")
+                // Names shown, file names stored.
+                model: CatalogueNames.settingNames("theme", GuiConfig.themesList())
+                untranslatedModel: GuiConfig.themesList()
+                Component.onCompleted: setCurrentText(GuiConfig.theme())
+            }
+            CustomComboBoxWithLabel {
+                Layout.fillWidth: true
+                id: langBox
+                label: qsTr("Language ")
+                model: CatalogueNames.settingNames("language", root.languages)
+                untranslatedModel: root.languages
+                Component.onCompleted: setCurrentText(GuiConfig.lang())
+            }
+            CustomSwitchWithLabel {
+                id: experimentalSwitch
+                label: qsTr("Experimental mode")
+                checked: GuiConfig.experimentalLogic()
+                onToggled: if (checked && typeof window !== "undefined") window.showExperimentalModeInfo()
+            }
+            CustomSwitchWithLabel {
+                id: hintsSwitch
+                label: qsTr("Show info hints")
+                checked: GuiConfig.infoHints()
+            }
+            CustomSwitchWithLabel {
+                id: oldMenuSwitch
+                label: qsTr("Use outdated main menu")
+                checked: GuiConfig.oldMenu()
             }
         }
     }
-    ApplyButton {
-        id: applyButtonItem
-        onClicked: root.apply()
+    CustomGroup {
+        Layout.fillWidth: true
+        CustomColumnLayout {
+            headerText: qsTr("Authentication")
+            CustomComboBoxWithLabel {
+                Layout.fillWidth: true
+                id: authTypeBox
+                visible: GuiConfig.isUsedMsAd()
+                label: qsTr("Default authentification type")
+                promt: "#defaultAuthentificationTypeCombobox"
+                model: ["Kestrova DB", qsTr("Domain controller")]
+                Component.onCompleted: setCurrentIndex(GuiConfig.getUseMsAdAuthByDefault() ? 1 : 0)
+            }
+            CustomSwitchWithLabel {
+                id: exitSwitch
+                label: qsTr("Exit without confirmaiton")
+                checked: GuiConfig.exitWithoutConfirmation()
+            }
+            CustomComboBoxWithLabel {
+                Layout.fillWidth: true
+                id: sslBox
+                label: qsTr("SSL connection mode with PostgreSQL: ")
+                promt: "#ssl_mode"
+                model: CatalogueNames.settingNames("ssl", root.sslModes)
+                untranslatedModel: root.sslModes
+                Component.onCompleted: setCurrentText(GuiConfig.getSSLMode())
+            }
+        }
+    }
+    CustomGroup {
+        Layout.fillWidth: true
+        CustomColumnLayout {
+            headerText: qsTr("Table browsing")
+            CustomSpinBoxWithLabel {
+                Layout.fillWidth: true
+                id: recordsBox
+                label: qsTr("Records per page")
+                promt: "#recordsPerPage"
+                min: 1
+                max: 100000
+                Component.onCompleted: setValue(GuiConfig.recordsPerPage())
+            }
+            CustomSpinBoxWithLabel {
+                Layout.fillWidth: true
+                id: periodBox
+                label: qsTr("Page update period")
+                promt: "#updateTablePeriod"
+                mark: qsTr("Seconds")
+                min: 1
+                max: 999999
+                Component.onCompleted: setValue(GuiConfig.updateTablePeriod())
+            }
+        }
+    }
+    CustomGroup {
+        Layout.fillWidth: true
+        CustomColumnLayout {
+            headerText: qsTr("Project settings")
+            CustomComboBoxWithLabel {
+                Layout.fillWidth: true
+                id: logsBox
+                label: qsTr("Logs level")
+                promt: "#logsLevelPromt"
+                model: [qsTr("No logging"), qsTr("Level ") + 1, qsTr("Level ") + 2, qsTr("Level ") + 3,
+                        qsTr("Level ") + 4, qsTr("Level ") + 5]
+                Component.onCompleted: setCurrentIndex(GuiConfig.getLogsLevel())
+            }
+        }
     }
 }

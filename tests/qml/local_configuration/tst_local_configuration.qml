@@ -4,9 +4,9 @@ import QtTest 1.15
 import "qrc:/qml"
 import "../settings_pages"
 
-// The local configuration page with the real GuiConfig: what it shows and what Apply stores.
-// Its Apply loads the stored language for the whole process, so the page has a test process of
-// its own.
+// The local configuration page with the real GuiConfig: what it shows, where its fields sit, and
+// what Apply and Enter store. Its Apply loads the stored language for the whole process, so the
+// page has a test process of its own.
 Item {
     id: top
     width: 1200
@@ -76,6 +76,52 @@ Item {
             waitForRendering(p.applyButtonItem)
             mouseClick(p.applyButtonItem)
             compare([GuiConfig.theme(), GuiConfig.lang(), GuiConfig.getSSLMode()], ["dark_theme", "En", "verify-ca"])
+        }
+
+        // Every group's fields start at one column and end at one edge, inside the page, on a
+        // wide and on a narrow window, with the longer Russian labels too.
+        function test_fieldsInOneColumn_data() {
+            return [
+                { tag: "English wide", lang: "", width: 1200 },
+                { tag: "Russian wide", lang: "ru", width: 1200 },
+                { tag: "Russian narrow", lang: "ru", width: 700 }
+            ]
+        }
+        function test_fieldsInOneColumn(d) {
+            if (d.lang !== "")
+                verify(Translations.use(d.lang))
+            var p = open(d.width)
+            var fields = [p.themeBox, p.langBox, p.sslBox, p.recordsBox, p.periodBox, p.logsBox]
+            var start = function (f) { return Math.round(f.mapToItem(p, f.shownLabelWidth, 0).x) }
+            var end = function (f) { return Math.round(f.mapToItem(p, f.width, 0).x) }
+            var lined = function () {
+                return fields.every(function (f) { return Math.abs(start(f) - start(fields[0])) <= 1
+                                                          && Math.abs(end(f) - end(fields[0])) <= 1 })
+            }
+            tryVerify(lined, 5000, fields.map(function (f) { return f.label + " " + start(f) + "-" + end(f) }).join(", "))
+            verify(end(fields[0]) <= p.width, end(fields[0]) + " > " + p.width)
+            // The switches end at the fields' edge too.
+            ;[p.experimentalSwitch, p.hintsSwitch, p.oldMenuSwitch, p.exitSwitch].forEach(function (s) {
+                compare(Math.round(s.mapToItem(p, s.width, 0).x), end(fields[0]), s.label)
+            })
+        }
+
+        // Enter in a field applies like the button: the typed value is stored and the page closes.
+        function test_enterApplies() {
+            var p = open(1200)
+            var closed = 0
+            p.closed.connect(function () { ++closed })
+            var field = p.recordsBox.input.field
+            waitForRendering(field)
+            mouseClick(field)
+            tryVerify(function () { return field.activeFocus })
+            keySequence(StandardKey.SelectAll)
+            var value = saved[3] === 37 ? 38 : 37
+            keyClick(String(value)[0])
+            keyClick(String(value)[1])
+            keyClick(Qt.Key_Return)
+            compare(GuiConfig.recordsPerPage(), value)
+            compare(closed, 1)
         }
     }
 }
