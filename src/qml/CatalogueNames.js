@@ -204,11 +204,37 @@ var SSL_MODES = {
     "verify-full": QT_TRANSLATE_NOOP("CatalogueNames", "SSL, checking the certificate and host name")
 }
 
-// The shown name of setting key `key` of `kind` ("theme", "language" or "ssl"). A theme file
-// that has no name here is named after its file: "blue_theme" reads "Blue".
+// Look-up values that the catalogue stores as keys: log levels, the roles of users and the types
+// of secret storages.
+var LOG_LEVELS = {
+    fatal: QT_TRANSLATE_NOOP("CatalogueNames", "Fatal"),
+    critical: QT_TRANSLATE_NOOP("CatalogueNames", "Critical"),
+    error: QT_TRANSLATE_NOOP("CatalogueNames", "Error"),
+    warning: QT_TRANSLATE_NOOP("CatalogueNames", "Warning"),
+    info: QT_TRANSLATE_NOOP("CatalogueNames", "Information"),
+    debug: QT_TRANSLATE_NOOP("CatalogueNames", "Debug"),
+    trace: QT_TRANSLATE_NOOP("CatalogueNames", "Trace")
+}
+var ROLES = {
+    user: QT_TRANSLATE_NOOP("CatalogueNames", "User"),
+    maintainer: QT_TRANSLATE_NOOP("CatalogueNames", "Maintainer"),
+    administrator: QT_TRANSLATE_NOOP("CatalogueNames", "Administrator"),
+    supervisor: QT_TRANSLATE_NOOP("CatalogueNames", "Supervisor"),
+    auditor: QT_TRANSLATE_NOOP("CatalogueNames", "Auditor")
+}
+var SECRET_STORAGE_TYPES = {
+    "Key-value storage": QT_TRANSLATE_NOOP("CatalogueNames", "Key-value storage"),
+    "Transit storage": QT_TRANSLATE_NOOP("CatalogueNames", "Transit storage")
+}
+var KEY_NAMES = { theme: THEMES, language: LANGUAGES, ssl: SSL_MODES, level: LOG_LEVELS, role: ROLES,
+                  storage: SECRET_STORAGE_TYPES }
+
+// The shown name of key `key` of `kind` ("theme", "language", "ssl", "level", "role" or
+// "storage"); a key without a name shows as it is. A theme file that has no name here is named
+// after its file: "blue_theme" reads "Blue".
 function settingName(kind, key) {
     var text = String(key)
-    var names = kind === "theme" ? THEMES : kind === "language" ? LANGUAGES : kind === "ssl" ? SSL_MODES : {}
+    var names = KEY_NAMES.hasOwnProperty(kind) ? KEY_NAMES[kind] : {}
     if (names.hasOwnProperty(text))
         return qsTranslate("CatalogueNames", names[text])
     if (kind !== "theme")

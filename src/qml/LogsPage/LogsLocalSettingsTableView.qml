@@ -6,6 +6,7 @@ import dialogs 1.0
 import ".."
 import "../AdminingPage"
 import "LogsLogic.js" as Logic
+import "../CatalogueNames.js" as CatalogueNames
 
 // The media servers ([0]) or clients ([1]) with logging settings of their own.
 AdminTablePage {
@@ -60,10 +61,12 @@ AdminTablePage {
         [qsTr("Edit"), edit, editButton.enabled],
         [qsTr("Delete"), remove, deleteButton.enabled]
     ]
-    // The logging type names are catalogue data shown translated.
+    // The level and logging type names are catalogue data shown translated.
     table.itemDelegate: ModelItemDelegate {
-        convertedText: role === (page.clients ? 7 : 6) && typeof styleData.value === "string"
-                       ? qsTranslate("LogsLogic", styleData.value) : TableViewLogic.cellText(styleData.value)
+        convertedText: typeof styleData.value !== "string" ? TableViewLogic.cellText(styleData.value)
+                       : role === (page.clients ? 7 : 6) ? qsTranslate("LogsLogic", styleData.value)
+                       : role === (page.clients ? 4 : 3) ? CatalogueNames.settingName("level", styleData.value)
+                       : TableViewLogic.cellText(styleData.value)
         textAlias.color: GuiConfig.style.textColorOfEnabledItem2
     }
     Connections {

@@ -4,6 +4,7 @@ import KSDb 1.0
 import customItems 1.0
 import "../AdminingPage"
 import "LogsLogic.js" as Logic
+import "../CatalogueNames.js" as CatalogueNames
 
 // The fields of both logging settings pages: level, file size and count, logging type, log
 // locally and report target, with the rules the logging type imposes.
@@ -44,7 +45,8 @@ AdminPropertyPage {
             stop("logsLevel.model.length == 0", true)
             return false
         }
-        levelField.setModel(levels)
+        // Names shown; the catalogue keeps its level keys, and the page sends the level by position.
+        levelField.setModel(CatalogueNames.settingNames("level", levels), levels)
         typeIds = lookUp(Logic.typesQuery, "id")
         typeNames = lookUp(Logic.typesQuery, "type_name")
         typeField.setModel(typeNames.map(function (n) { return qsTranslate("LogsLogic", n) }))

@@ -4,6 +4,7 @@ import KSDb 1.0
 import customItems 1.0
 import "../AdminingPage"
 import "../AdminingPage/AdminPagesLogic.js" as Logic
+import "../CatalogueNames.js" as CatalogueNames
 
 // Associates directory groups with roles: pairs are gathered in a list, then added together.
 AdminPropertyPage {
@@ -12,6 +13,8 @@ AdminPropertyPage {
     title: qsTr("Group association properties")
     property var pending: []
     property var roles: []
+    readonly property alias groupField: groupField
+    readonly property alias roleField: roleField
 
     states: [State { name: "Add" }]
     applyEnabled: allowed(KSDb.AddMsAdGroupAssociation)
@@ -30,7 +33,7 @@ AdminPropertyPage {
             closed()
             return
         }
-        roleField.setModel(roles.map(function (n) { return qsTranslate("Users", n) }), roles)
+        roleField.setModel(CatalogueNames.settingNames("role", roles), roles)
     }
     function addPending() {
         var r = Logic.addAssociation(pending, groupField.text, roleField.currentText)
@@ -112,7 +115,7 @@ AdminPropertyPage {
             Text {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                text: qsTr("Kestrova role") + ": " + qsTranslate("Users", modelData.role)
+                text: qsTr("Kestrova role") + ": " + CatalogueNames.settingName("role", modelData.role)
                 elide: Text.ElideRight
                 font.family: GuiConfig.style.itemTextFont
                 font.pixelSize: GuiConfig.style.itemTextSize

@@ -4,6 +4,7 @@ import KSDb 1.0
 import customItems 1.0
 import "../AdminingPage"
 import "SecretLogic.js" as Logic
+import "../CatalogueNames.js" as CatalogueNames
 
 // Adds or changes a secret storage; its type is fixed once the storage exists.
 AdminPropertyPage {
@@ -23,7 +24,8 @@ AdminPropertyPage {
 
     function set(args) {
         types = lookUp("SELECT description FROM type_secret_storage", "description")
-        typeBox.setModel(types)
+        // Names shown; the catalogue keeps its type names, which the commands send.
+        typeBox.setModel(CatalogueNames.settingNames("storage", types), types)
         if (args && args.length === 1 && args[0] === "add") {
             state = "Add"
         } else if (args && args.length === 2 && args[0] === "edit" && Number(args[1]) !== 0) {

@@ -1,8 +1,10 @@
 import QtQuick 2.15
 import KSDb 1.0
 import customItems 1.0
+import modelsView 1.0
 import "../AdminingPage"
 import ".."
+import "../CatalogueNames.js" as CatalogueNames
 
 // The external secret storages, each with the CA certificate its connection trusts.
 AdminTablePage {
@@ -30,6 +32,12 @@ AdminTablePage {
     table.name: "SecretStroragesTableView"
     table.columns: [qsTr("ID"), qsTr("Storage name"), qsTr("Storage type"), qsTr("CA certificate"), qsTr("Description")]
     query: "SELECT id, name, (SELECT description FROM type_secret_storage WHERE id = secret_storages.type), cacert, description FROM secret_storages %1"
+    // The storage type is catalogue data shown translated.
+    table.itemDelegate: ModelItemDelegate {
+        convertedText: role === 2 && typeof styleData.value === "string" ? CatalogueNames.settingName("storage", styleData.value)
+                                                                          : TableViewLogic.cellText(styleData.value)
+        textAlias.color: GuiConfig.style.textColorOfEnabledItem2
+    }
     table.contextMenuList: [
         [qsTr("View methods"), viewMethods, page.one],
         [qsTr("Add"), add, addButton.enabled],

@@ -363,6 +363,96 @@ Item {
             compare(Logs.purgeReport(["task_log", "2"], d, "H", "events"), "H\nTask queue logs (2 events)")
         }
 
+        // Every labelled field of `p` ends inside it.
+        function fieldsInside(p) {
+            var outside = []
+            var walk = function (i) {
+                if (!i.visible)
+                    return
+                if (i.shownLabelWidth !== undefined && i.width > 0 && Math.round(i.mapToItem(p, i.width, 0).x) > p.width)
+                    outside.push(i.label + " ends at " + Math.round(i.mapToItem(p, i.width, 0).x))
+                for (var k = 0; k < i.children.length; ++k)
+                    walk(i.children[k])
+            }
+            walk(p)
+            return outside
+        }
+        // The levels read as names in Russian at 800×700, and the picked one goes out as its
+        // catalogue key.
+        function test_logLevelsByName() {
+            server()
+            verify(Translations.use("ru"))
+            var p = open(pageSources.logsGeneralSettingsProperties, [0], [KSDb.UpdateLogSettings])
+            p.width = 760
+            p.height = 700
+            waitForRendering(p)
+            compare(fieldsInside(p), [])
+            verify(p.levels.indexOf(p.levelField.field.text) === -1, p.levelField.field.text)
+            user.pick(p.levelField, "Предупреждение")
+            compare(p.levelField.currentText, "warning")
+            waitForRendering(p.applyButtonItem)
+            mouseClick(p.applyButtonItem)
+            var update = sent.filter(function (s) { return s[0] === KSDb.UpdateLogSettings })
+            compare(update.length, 1)
+            compare(update[0][1][1][1], Catalogue.value("SELECT id FROM logging_levels WHERE level_name = 'warning'"))
+        }
+        function test_localLogSettingsShowLevelNames() {
+            server()
+            var ms = Catalogue.value("INSERT INTO media_servers (hostname) VALUES ('" + tag("logms") + "') RETURNING id")
+            var id = Catalogue.value("INSERT INTO media_servers_logging_configuration (media_server_id, log_level)"
+                                     + " VALUES (" + ms + ", (SELECT id FROM logging_levels WHERE level_name = 'debug')) RETURNING id")
+            verify(Translations.use("ru"))
+            var p = open(pageSources.logsLocalSettingsTableView, [0, [["media_servers_logging_configuration.id", [id]]]])
+            loaded(p)
+            compare(p.table.rowCount, 1)
+            waitForRendering(p)
+            tryVerify(function () { return user.shownTexts(p.table, "Отладка").length === 1 }, 5000)
+            compare(user.shownTexts(p.table, "debug").length, 0)
+        }
+        // ---------------------------------------------------------------- secrets and roles
+        // Storage types and roles read as names; what is picked is stored by the catalogue's key.
+        function test_secretStorageTypeByName() {
+            server()
+            verify(Translations.use("ru"))
+            var name = tag("vault")
+            var p = open(pageSources.secretStorageProperties, ["add"])
+            waitForRendering(p)
+            compare(p.typeBox.field.text, "Хранилище «ключ-значение»")
+            user.pick(p.typeBox, "Транзитное хранилище")
+            mouseClick(p.nameField.textField)
+            keySequence(StandardKey.SelectAll)
+            user.typeText(name)
+            waitForRendering(p.applyButtonItem)
+            mouseClick(p.applyButtonItem)
+            compare(Catalogue.rows("SELECT t.description FROM secret_storages s JOIN type_secret_storage t ON t.id = s.type"
+                                   + " WHERE s.name = '" + name + "'"), [["Transit storage"]])
+            var id = Catalogue.value("SELECT id FROM secret_storages WHERE name = '" + name + "'")
+            var list = open(pageSources.secretStoragesTableView, [["secret_storages.id", [id]]])
+            loaded(list)
+            waitForRendering(list)
+            tryVerify(function () { return user.shownTexts(list.table, "Транзитное хранилище").length === 1 }, 5000)
+            compare(user.shownTexts(list.table, "Transit storage").length, 0)
+        }
+        function test_rolesByName() {
+            server()
+            verify(Translations.use("ru"))
+            var group = tag("ldapgroup")
+            var p = open(pageSources.msAdGroupAssociationProperties, ["add"])
+            waitForRendering(p)
+            compare(p.roles.length, 5)
+            verify(p.roles.indexOf(p.roleField.field.text) === -1, p.roleField.field.text)
+            user.pick(p.roleField, "Пользователь")
+            compare(p.roleField.currentText, "user")
+            user.pick(p.roleField, "Аудитор")
+            compare(p.roleField.currentText, "auditor")
+            mouseClick(p.groupField.textField)
+            user.typeText(group)
+            waitForRendering(p.applyButtonItem)
+            mouseClick(p.applyButtonItem)
+            compare(Catalogue.rows("SELECT r.name FROM ldap_groups_mapping m JOIN ldap_groups g ON g.id = m.id_ldap"
+                                   + " JOIN roles r ON r.id = m.id_role WHERE g.name = '" + group + "'"), [["auditor"]])
+        }
+
         // ---------------------------------------------------------------- technical panel
         function report(page, dbName) {
             return page.test(function (query, column) { return Catalogue.columnIn(dbName, query, column) }).join("\n")

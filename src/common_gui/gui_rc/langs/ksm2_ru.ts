@@ -15120,6 +15120,58 @@ In order to enable granular restoration, add the necessary </source>
         <source>Library %1</source>
         <translation>Библиотека %1</translation>
     </message>
+    <message>
+        <source>Fatal</source>
+        <translation>Фатальный</translation>
+    </message>
+    <message>
+        <source>Critical</source>
+        <translation>Критический</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Отладка</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Трассировка</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Maintainer</source>
+        <translation>Сопровождающий</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Администратор</translation>
+    </message>
+    <message>
+        <source>Supervisor</source>
+        <translation>Супервизор</translation>
+    </message>
+    <message>
+        <source>Auditor</source>
+        <translation>Аудитор</translation>
+    </message>
+    <message>
+        <source>Key-value storage</source>
+        <translation>Хранилище «ключ-значение»</translation>
+    </message>
+    <message>
+        <source>Transit storage</source>
+        <translation>Транзитное хранилище</translation>
+    </message>
 </context>
 <context>
     <name>CellValues</name>
