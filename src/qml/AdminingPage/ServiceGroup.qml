@@ -62,12 +62,15 @@ CustomColumnLayout {
             readonly property real tileWidth: 9.3 * GuiConfig.style.itemHeight
             readonly property int fitting: Math.max(1, Math.floor(group.availableWidth / (tileWidth + columnSpacing)))
             columns: root.maxColumns > 0 ? Math.min(root.maxColumns, fitting) : fitting
+            // The tiles share the room of a row, so a long name wraps only when the row is full.
+            readonly property real cellWidth: Math.max(tileWidth, (group.availableWidth - (columns - 1) * columnSpacing) / columns)
             columnSpacing: 4 * GuiConfig.style.spacingOfPageBlock
             rowSpacing: 2 * GuiConfig.style.spacingOfPageBlock
             Repeater {
                 id: tileRepeater
                 model: root.itemsModel
                 ServiceGridItem {
+                    width: grid.cellWidth
                     name: qsTranslate("ShellLogic", modelData.name)
                     image: imageSource[modelData.image]
                     itemIndex: index

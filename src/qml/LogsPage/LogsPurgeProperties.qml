@@ -103,13 +103,11 @@ AdminPropertyPage {
         id: chart
         visible: page.analysisShown
         Layout.fillWidth: true
-        Layout.preferredHeight: 14 * GuiConfig.style.itemHeight
+        Layout.preferredHeight: 10 * GuiConfig.style.itemHeight
         title: qsTr("Analysis") + " — " + qsTr("Total capacity") + ": " + page.total + " " + qsTr("Mb")
         antialiasing: true
-        legend.alignment: Qt.AlignRight
-        legend.labelColor: GuiConfig.style.textColorOfEnabledItem2
-        legend.font.family: GuiConfig.style.itemTextFont
-        legend.font.pixelSize: GuiConfig.style.itemTextSize
+        // The chart's own legend cuts long names short; the one below wraps them instead.
+        legend.visible: false
         backgroundColor: GuiConfig.style.backgroundColorOfPageBlock
         titleColor: GuiConfig.style.textColorOfEnabledItem2
         titleFont.family: GuiConfig.style.itemTextFont
@@ -123,6 +121,36 @@ AdminPropertyPage {
             PieSlice { label: qsTr("Task queue operations") + ": " + page.sizes[3] + " " + qsTr("Mb"); value: Number(page.sizes[3]) || 0 }
             PieSlice { label: qsTr("Repository operations") + ": " + page.sizes[4] + " " + qsTr("Mb"); value: Number(page.sizes[4]) || 0 }
             PieSlice { label: qsTr("Authentication operations") + ": " + page.sizes[5] + " " + qsTr("Mb"); value: Number(page.sizes[5]) || 0 }
+        }
+    }
+    ColumnLayout {
+        id: legend
+        visible: page.analysisShown
+        Layout.fillWidth: true
+        spacing: GuiConfig.style.itemSpacing
+        Repeater {
+            model: page.analysisShown ? pie.count : 0
+            RowLayout {
+                readonly property var slice: pie.at(index)
+                Layout.fillWidth: true
+                spacing: GuiConfig.style.itemSpacing
+                Rectangle {
+                    Layout.alignment: Qt.AlignTop
+                    Layout.topMargin: (label.font.pixelSize - height) / 2
+                    implicitWidth: 0.4 * GuiConfig.style.itemHeight
+                    implicitHeight: implicitWidth
+                    color: parent.slice ? parent.slice.color : "transparent"
+                }
+                Text {
+                    id: label
+                    Layout.fillWidth: true
+                    text: parent.slice ? parent.slice.label : ""
+                    wrapMode: Text.WordWrap
+                    font.family: GuiConfig.style.itemTextFont
+                    font.pixelSize: GuiConfig.style.itemTextSize
+                    color: GuiConfig.style.textColorOfEnabledItem2
+                }
+            }
         }
     }
     CustomCalendarDialog {

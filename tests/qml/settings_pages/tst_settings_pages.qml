@@ -409,6 +409,62 @@ Item {
             tryVerify(function () { return user.shownTexts(p.table, "Отладка").length === 1 }, 5000)
             compare(user.shownTexts(p.table, "debug").length, 0)
         }
+        // Russian at 800×700 with the analysis shown: each slice's name and size is written whole
+        // inside the page.
+        function test_purgeLegendWhole() {
+            server()
+            var experimental = GuiConfig.experimentalLogic()
+            GuiConfig.setExperimentalLogic(true)
+            try {
+                verify(Translations.use("ru"))
+                var p = open(pageSources.logsPurgeProperties, Logs.journalDescriptions({ superUser: true, auditExists: true, developer: false }))
+                p.width = 760
+                p.height = 700
+                verify(p.analysisShown)
+                waitForRendering(p)
+                ;["Операции клиентов", "Операции медиасерверов", "Операции глобального расписания", "Операции очереди заданий",
+                  "Операции репозитория", "Операции аутентификации"].forEach(function (name) {
+                    var found = null
+                    tryVerify(function () {
+                        found = user.findIn(p, function (i) { return i.visible && i.lineCount !== undefined && String(i.text).indexOf(name + ": ") === 0 })
+                        return found !== null && found.width > 0
+                    }, 5000, name)
+                    verify(!found.truncated, name)
+                    verify(found.mapToItem(p, found.width, 0).x <= p.width, name + " runs past the page")
+                    verify(found.contentWidth <= found.width + 1, name + " is cut")
+                })
+            } finally {
+                GuiConfig.setExperimentalLogic(experimental)
+            }
+        }
+        // In Russian on a 800 px window the logs tiles' names wrap only when their row is full:
+        // here none is.
+        function test_logsTilesUseTheirRow() {
+            var c = Qt.createComponent(pageSources.logsPage)
+            verify(c.status === Component.Ready, c.errorString())
+            verify(Translations.use("ru"))
+            var hub = c.createObject(top, { width: 760, height: 700 })
+            pages.push(hub)
+            var tiles = []
+            tryVerify(function () {
+                tiles = []
+                var walk = function (i) {
+                    if (i.itemIndex !== undefined && i.name !== undefined && i.visible)
+                        tiles.push(i)
+                    for (var k = 0; k < i.children.length; ++k)
+                        walk(i.children[k])
+                }
+                walk(hub)
+                return tiles.length > 0
+            }, 5000)
+            waitForRendering(hub)
+            tiles.forEach(function (tile) {
+                var name = user.findIn(tile, function (i) { return i.text === tile.name && i.lineCount !== undefined })
+                verify(name !== null, tile.name)
+                compare(name.lineCount, 1, tile.name + " wraps at " + name.width)
+            })
+        }
+
         // ---------------------------------------------------------------- secrets and roles
         // Storage types and roles read as names; what is picked is stored by the catalogue's key.
         function test_secretStorageTypeByName() {
