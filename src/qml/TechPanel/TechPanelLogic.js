@@ -1,11 +1,32 @@
 .pragma library
+.import "../CatalogueNames.js" as CatalogueNames
 // The two detailed integrity reports of the technical panel. The catalogue is reached through the
 // functions the caller passes, so the reports read the same against any catalogue. Their texts
-// are written in Russian; the English interface translates them.
+// are written in Russian; the English interface translates them. The reports name tables and
+// modules as a person reads them; the table names are only for the look-ups.
 
 var modulesQuery = "SELECT * FROM resource_types"
 
 function isTrue(v) { return v === true || v === "true" || v === "t" }
+
+var TABLE_NAMES = {
+    "_client_list": QT_TRANSLATE_NOOP("TechPanelLogic", "таблица клиентов модуля"),
+    "_repository_extentions": QT_TRANSLATE_NOOP("TechPanelLogic", "таблица параметров записей репозитория"),
+    "_rule_extentions": QT_TRANSLATE_NOOP("TechPanelLogic", "таблица параметров правил"),
+    "_strategy_extentions": QT_TRANSLATE_NOOP("TechPanelLogic", "таблица параметров стратегий"),
+    "_task_extentions": QT_TRANSLATE_NOOP("TechPanelLogic", "таблица параметров заданий"),
+    "_remote_replication_extentions": QT_TRANSLATE_NOOP("TechPanelLogic", "таблица параметров удалённой репликации")
+}
+// The table `table` of module `alias` as the reports name it.
+function tableName(alias, table) {
+    var suffix = String(table).slice(String(alias).length)
+    return TABLE_NAMES.hasOwnProperty(suffix) ? qsTranslate("TechPanelLogic", TABLE_NAMES[suffix]) : String(table)
+}
+// A module by its name (`names`, the catalogue's module names, where the caller has them).
+function moduleName(aliases, names, i) {
+    return names && names[i] !== undefined && names[i] !== null && names[i] !== "" ? CatalogueNames.shownName(String(names[i]))
+                                                                                   : String(aliases[i])
+}
 
 // The tables a module must have, and those the comparison reads.
 function familyTables(alias, replication) {
@@ -31,7 +52,7 @@ function columnsQuery(table) {
 }
 
 // The report lines of the presence check; `exists(table)` answers true, false or "Error".
-function existsReport(aliases, replications, exists) {
+function existsReport(aliases, replications, exists, names) {
     var lines = [qsTranslate("TechPanelLogic", "Данный тест проверяет наличие таблиц параметров тонких настроек по всем возможным модулям ")]
     var anyMissing = false
     for (var i = 0; i < aliases.length; ++i) {
@@ -39,8 +60,10 @@ function existsReport(aliases, replications, exists) {
         if (missing.length === 0)
             continue
         anyMissing = true
-        lines.push("\n\n" + qsTranslate("TechPanelLogic", "[Ошибка] Для модуля %1 отсутствуют некоторые таблицы ").arg(aliases[i])
-                   + "\n" + qsTranslate("TechPanelLogic", "Следующие таблицы отсутствуют: ") + "\n" + missing.join("\n"))
+        var alias = aliases[i]
+        lines.push("\n\n" + qsTranslate("TechPanelLogic", "[Ошибка] Для модуля %1 отсутствуют некоторые таблицы ").arg(moduleName(aliases, names, i))
+                   + "\n" + qsTranslate("TechPanelLogic", "Следующие таблицы отсутствуют: ") + "\n"
+                   + missing.map(function (t) { return tableName(alias, t) }).join("\n"))
     }
     if (!anyMissing)
         lines.push("\n\n" + qsTranslate("TechPanelLogic", "Все таблицы тонких настроек модулей в наличии!"))
@@ -57,10 +80,10 @@ function sameList(a, b) {
 }
 // The report lines of the comparison; `columns(table)` gives {names, types, defaults}, empty
 // lists for a table that does not exist or could not be read.
-function compareReport(aliases, replications, columns) {
-    var lines = [qsTranslate("TechPanelLogic", "Данный тест сравнивает состав параметров таблиц тонкихнастроек модулей. ") + "\n"
+function compareReport(aliases, replications, columns, names) {
+    var lines = [qsTranslate("TechPanelLogic", "Данный тест сравнивает состав параметров таблиц тонких настроек модулей. ") + "\n"
                  + qsTranslate("TechPanelLogic", "В проверке участвуют следующие таблицы: ") + "\n"
-                 + qsTranslate("TechPanelLogic", "modulename_rule_extentions, modulename_strategy_extentions, modulename_task_extentions и modulename_remote_replication_extentions (в случае, если она должна существовать).") + "\n\n"]
+                 + qsTranslate("TechPanelLogic", "таблицы параметров правил, стратегий и заданий каждого модуля, а также его таблица параметров удалённой репликации (в случае, если она должна существовать).") + "\n\n"]
     var anyDiffers = false
     for (var i = 0; i < aliases.length; ++i) {
         var sets = comparedTables(aliases[i], replications[i]).map(columns)
@@ -72,7 +95,7 @@ function compareReport(aliases, replications, columns) {
                     differs = true
         if (differs) {
             anyDiffers = true
-            lines.push(qsTranslate("TechPanelLogic", "[Ошибка] В таблицах модуля %1 имеются различия в параметрах.").arg(aliases[i]) + "\n")
+            lines.push(qsTranslate("TechPanelLogic", "[Ошибка] В таблицах модуля %1 имеются различия в параметрах.").arg(moduleName(aliases, names, i)) + "\n")
         }
     }
     if (!anyDiffers)

@@ -528,14 +528,16 @@ Item {
 
             compare(report(exists, missing),
                     "Данный тест проверяет наличие таблиц параметров тонких настроек по всем возможным модулям \n"
-                    + "\n\n[Ошибка] Для модуля postgresql отсутствуют некоторые таблицы \nСледующие таблицы отсутствуют: \n"
-                    + "postgresql_repository_extentions\n"
-                    + "\n\n[Ошибка] Для модуля mailion отсутствуют некоторые таблицы \nСледующие таблицы отсутствуют: \n"
-                    + "mailion_task_extentions")
+                    + "\n\n[Ошибка] Для модуля PostgreSQL universal отсутствуют некоторые таблицы \nСледующие таблицы отсутствуют: \n"
+                    + "таблица параметров записей репозитория\n"
+                    + "\n\n[Ошибка] Для модуля Mailion отсутствуют некоторые таблицы \nСледующие таблицы отсутствуют: \n"
+                    + "таблица параметров заданий")
             var head = Tech.compareReport([], [], null)[0]
+            // Tables by what they hold, words apart: the catalogue's table names are for the look-ups.
+            verify(!/_extentions|тонкихнастроек/.test(head), head)
             // A missing extension table has no parameters, so it differs from its siblings.
-            compare(report(compareTables, missing), head + "\n[Ошибка] В таблицах модуля mailion имеются различия в параметрах.\n")
-            compare(report(compareTables, differing), head + "\n[Ошибка] В таблицах модуля openstack имеются различия в параметрах.\n")
+            compare(report(compareTables, missing), head + "\n[Ошибка] В таблицах модуля Mailion имеются различия в параметрах.\n")
+            compare(report(compareTables, differing), head + "\n[Ошибка] В таблицах модуля OPENSTACK имеются различия в параметрах.\n")
             verify(report(exists, differing).endsWith("Все таблицы тонких настроек модулей в наличии!"))
         }
         // In the English interface the reports read in English, the lines of a fault included.
@@ -557,6 +559,7 @@ Item {
                 var cyrillic = /[\u0400-\u04FF]/
                 verify(!cyrillic.test(page.reportText), page.reportText)
                 verify(!cyrillic.test(faulty), faulty)
+                verify(!/_extentions/.test(page.reportText + faulty), faulty)
             } finally {
                 Translations.use("")
             }

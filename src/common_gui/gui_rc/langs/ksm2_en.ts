@@ -2355,10 +2355,6 @@ Kestrova server version: %2.</translation>
         <translation>Diagnostics</translation>
     </message>
     <message>
-        <source>Availability of modules extentions tables</source>
-        <translation>Availability of modules extentions tables</translation>
-    </message>
-    <message>
         <source> (brief output)</source>
         <translation> (brief output)</translation>
     </message>
@@ -2367,16 +2363,20 @@ Kestrova server version: %2.</translation>
         <translation> (detailed output)</translation>
     </message>
     <message>
-        <source>Parameters matching in modules extentions tables</source>
-        <translation>Parameters matching in modules extentions tables</translation>
-    </message>
-    <message>
         <source>Database integrity tests</source>
         <translation>Database integrity tests</translation>
     </message>
     <message>
         <source>Check</source>
         <translation>Check</translation>
+    </message>
+    <message>
+        <source>Availability of modules extentions tables</source>
+        <translation>Availability of module extension tables</translation>
+    </message>
+    <message>
+        <source>Parameters matching in modules extentions tables</source>
+        <translation>Parameter match across module extension tables</translation>
     </message>
 </context>
 <context>
@@ -10165,16 +10165,8 @@ After removing the tape library:
         <translation>All fine-tuning tables of the modules are present!</translation>
     </message>
     <message>
-        <source>Данный тест сравнивает состав параметров таблиц тонкихнастроек модулей. </source>
-        <translation>This test compares the parameters of the modules' fine-tuning tables. </translation>
-    </message>
-    <message>
         <source>В проверке участвуют следующие таблицы: </source>
         <translation>The check covers these tables: </translation>
-    </message>
-    <message>
-        <source>modulename_rule_extentions, modulename_strategy_extentions, modulename_task_extentions и modulename_remote_replication_extentions (в случае, если она должна существовать).</source>
-        <translation>modulename_rule_extentions, modulename_strategy_extentions, modulename_task_extentions and modulename_remote_replication_extentions (where the module should have it).</translation>
     </message>
     <message>
         <source>[Ошибка] В таблицах модуля %1 имеются различия в параметрах.</source>
@@ -10183,6 +10175,38 @@ After removing the tape library:
     <message>
         <source>Все параметры таблиц тонких настроек модулей идентичны!</source>
         <translation>The parameters of all the modules' fine-tuning tables are identical!</translation>
+    </message>
+    <message>
+        <source>таблица клиентов модуля</source>
+        <translation>module client table</translation>
+    </message>
+    <message>
+        <source>таблица параметров записей репозитория</source>
+        <translation>repository record parameter table</translation>
+    </message>
+    <message>
+        <source>таблица параметров правил</source>
+        <translation>rule parameter table</translation>
+    </message>
+    <message>
+        <source>таблица параметров стратегий</source>
+        <translation>strategy parameter table</translation>
+    </message>
+    <message>
+        <source>таблица параметров заданий</source>
+        <translation>task parameter table</translation>
+    </message>
+    <message>
+        <source>таблица параметров удалённой репликации</source>
+        <translation>remote replication parameter table</translation>
+    </message>
+    <message>
+        <source>Данный тест сравнивает состав параметров таблиц тонких настроек модулей. </source>
+        <translation>This test compares the parameters of the modules&apos; fine-tuning tables. </translation>
+    </message>
+    <message>
+        <source>таблицы параметров правил, стратегий и заданий каждого модуля, а также его таблица параметров удалённой репликации (в случае, если она должна существовать).</source>
+        <translation>the rule, strategy and task parameter tables of every module, and its remote replication parameter table (where the module should have it).</translation>
     </message>
 </context>
 <context>
