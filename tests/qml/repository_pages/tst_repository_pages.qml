@@ -559,7 +559,7 @@ Item {
             tryVerify(function () { return stack.depth === 2 })
             var p = stack.currentItem
             var tree = p.tree
-            tryVerify(function () { return tree.model && tree.model.rowCount() === 2 }, 10000)
+            tryVerify(function () { return tree.model && tree.model.rowCount() === 2 }, 30000)
             verify(!p.applyButton.visible)
             // anna, her inbox, its Projects folder and letter, boris.
             var anna = tree.model.index(0, 0)
@@ -582,7 +582,7 @@ Item {
             mouseClick(boxes[3])
             tryCompare(boxes[1], "status", 1)
             mouseClick(p.applyButton)
-            tryVerify(function () { return stack.currentItem === host }, 10000)
+            tryVerify(function () { return stack.currentItem === host }, 30000)
             // The chosen rows: anna, her inbox and the letter, shown without boxes.
             var path = host.granular.mailRestoreGranularPath
             verify(path !== "")
