@@ -36,6 +36,11 @@ bool translationFlag(const QVariantList& args, int position)
     return flag.isValid() && flag.canConvert<bool>() && flag.toBool();
 }
 
+// The backup types of the catalogue (backup_types), listed for the translators.
+[[maybe_unused]] constexpr const char* kBackupTypeNames[] = {QT_TRANSLATE_NOOP("KSDbEnum", "full"),
+                                                             QT_TRANSLATE_NOOP("KSDbEnum", "incremental"),
+                                                             QT_TRANSLATE_NOOP("KSDbEnum", "differential")};
+
 QStringList translatedCopy(const QStringList& names, bool translate)
 {
     if (!translate)

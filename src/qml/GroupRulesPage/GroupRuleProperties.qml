@@ -542,7 +542,7 @@ PropertyPage {
                             state: "SmallInfoButton"
                             CustomToolTip {
                                 visible: parent.containsMouse !== undefined && parent.containsMouse
-                                text: RuleLogic.entryInfo(model, qsTr("Inf")).slice(0, 6).map(function (p) {
+                                text: RuleLogic.entryInfo(model, qsTr("Unlimited")).slice(0, 6).map(function (p) {
                                     return qsTranslate("RuleProperties", p[0]) + " " + p[1]
                                 }).join("\n")
                             }

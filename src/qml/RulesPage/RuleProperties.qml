@@ -634,7 +634,7 @@ PropertyPage {
                             state: "SmallInfoButton"
                             CustomToolTip {
                                 visible: parent.containsMouse !== undefined && parent.containsMouse
-                                text: RuleLogic.entryInfo(pendingModel.get(index), qsTr("Inf")).map(function (p) {
+                                text: RuleLogic.entryInfo(pendingModel.get(index), qsTr("Unlimited")).map(function (p) {
                                     return qsTranslate("RuleProperties", p[0]) + " " + p[1]
                                 }).join("\n")
                             }

@@ -7,6 +7,7 @@ import "qrc:/qml/RulesPage"
 import "qrc:/qml/StrategiesPage"
 import "qrc:/qml/modelsView"
 import "qrc:/qml/RulesPage/RuleLogic.js" as RL
+import "../UserActions.js" as User
 
 // The rule pages: their rules as tables, then the pages against the catalogue and the substitute
 // server, with a client of this run's own (named with the process id).
@@ -272,30 +273,45 @@ Item {
             compare([v[14], v[15], v[16], v[17], Number(v[18])], ["File system", "/srv/" + harness.tag, "full", "AES-256-CTR", 1])
         }
 
-        // In Russian the combos show the catalogue's names translated; the rule keeps the stored keys.
+        // In Russian the combos and the unlimited capacity read translated; what the user picks and
+        // applies reaches the rule as the catalogue's stored keys.
         function test_translatedChoicesSaveStoredKeys() {
             server()
             verify(Translations.use("ru"))
             try {
                 var e = openEditor(["add", [["client", harness.clientId]]])
                 var page = e.page
+                waitForRendering(page)
                 compare(page.moduleBox.currentText, "File system")
                 compare(page.moduleBox.field.text, "Файловая система")
                 compare(page.cryptoBox.currentText, "None")
                 compare(page.cryptoBox.field.text, "Нет")
-                fillRule(page, "translated")
-                page.cryptoBox.choose("Нет")
+                compare([page.backupTypeBox.field.text, page.backupTypeBox.currentText], ["Полная", "full"])
+                compare(page.backupTypeBox.model, ["Полная", "Инкрементная", "Дифференциальная"])
+                // The catalogue's default leaves rules without a capacity limit.
+                compare(page.capacityField.input.text, "Без ограничений")
+                User.typeInto(tc, page.nameField.textField, harness.tag + " translated")
+                User.typeInto(tc, page.resourceField.field.textField, "/srv/" + harness.tag + "-ru")
+                User.pick(tc, page.backupTypeBox, "Инкрементная")
+                compare(page.backupTypeBox.currentText, "incremental")
+                User.pick(tc, page.cryptoBox, "Нет")
                 compare(page.cryptoBox.currentText, "None")
-                verify(page.save())
-                compare(e.closed.count, 1)
+                var before = rulesOfClient()
+                waitForRendering(page.applyButtonItem)
+                mouseClick(page.applyButtonItem)
+                tryCompare(e.closed, "count", 1)
+                compare(rulesOfClient(), before + 1)
                 var id = scalar("SELECT id FROM global_schedule WHERE name = '" + harness.tag + " translated'")
                 var v = KSDb.exec(KSDb.GetRule, [id])
-                compare([v[14], v[17]], ["File system", "None"])
+                compare([v[14], v[16], v[17]], ["File system", "incremental", "None"])
+                compare(String(scalar("SELECT format('%s|%s|%s', resource_type, backup_type, storage_capacity) "
+                                      + "FROM global_schedule WHERE id = " + id)), "1|2|0")
 
                 // Opened again, the stored keys are chosen and shown translated.
                 e = openEditor(["edit", Number(id), harness.clientId])
                 compare(e.page.moduleBox.field.text, "Файловая система")
                 compare(e.page.cryptoBox.field.text, "Нет")
+                compare(e.page.backupTypeBox.field.text, "Инкрементная")
             } finally {
                 Translations.use("")
             }

@@ -2271,6 +2271,13 @@ Kestrova server version: %2.</translation>
     </message>
 </context>
 <context>
+    <name>CustomSpinBoxWithLabel</name>
+    <message>
+        <source>Unlimited</source>
+        <translation>Unlimited</translation>
+    </message>
+</context>
+<context>
     <name>CustomTextArea</name>
     <message>
         <source>Copied</source>
@@ -3035,8 +3042,8 @@ we will not change password</translation>
         <translation>List of group rules</translation>
     </message>
     <message>
-        <source>Inf</source>
-        <translation>Inf</translation>
+        <source>Unlimited</source>
+        <translation>Unlimited</translation>
     </message>
     <message>
         <source>Group rules template</source>
@@ -3552,6 +3559,18 @@ to check out our official documentation</translation>
     <message>
         <source>Permission denied</source>
         <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>incremental</source>
+        <translation>Incremental</translation>
+    </message>
+    <message>
+        <source>differential</source>
+        <translation>Differential</translation>
     </message>
 </context>
 <context>
@@ -11509,8 +11528,8 @@ You can use space or nothing instead of hyphen</translation>
         <translation>List of rules</translation>
     </message>
     <message>
-        <source>Inf</source>
-        <translation>Inf</translation>
+        <source>Unlimited</source>
+        <translation>Unlimited</translation>
     </message>
     <message>
         <source>Backup type:</source>

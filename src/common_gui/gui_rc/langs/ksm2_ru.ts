@@ -2287,6 +2287,13 @@ Kestrova server version: %2.</source>
     </message>
 </context>
 <context>
+    <name>CustomSpinBoxWithLabel</name>
+    <message>
+        <source>Unlimited</source>
+        <translation>Без ограничений</translation>
+    </message>
+</context>
+<context>
     <name>CustomTextArea</name>
     <message>
         <source>Copied</source>
@@ -3250,7 +3257,7 @@ we will not change password</source>
         <translation>Список групповых правил</translation>
     </message>
     <message>
-        <source>Inf</source>
+        <source>Unlimited</source>
         <translation>Без ограничений</translation>
     </message>
     <message>
@@ -3767,6 +3774,18 @@ to check out our official documentation</source>
     <message>
         <source>Permission denied</source>
         <translation>Доступ запрещён</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>Полная</translation>
+    </message>
+    <message>
+        <source>incremental</source>
+        <translation>Инкрементная</translation>
+    </message>
+    <message>
+        <source>differential</source>
+        <translation>Дифференциальная</translation>
     </message>
 </context>
 <context>
@@ -11860,7 +11879,7 @@ You can use space or nothing instead of hyphen</source>
         <translation>Список правил</translation>
     </message>
     <message>
-        <source>Inf</source>
+        <source>Unlimited</source>
         <translation>Без ограничений</translation>
     </message>
     <message>

@@ -57,8 +57,11 @@ CustomItemBackground {
     }
 
     onMaxChanged: if (!isUnlim && value > max) { value = max; input.text = String(max) }
-    onIsUnlimChanged: input.text = isUnlim ? "Inf" : String(value)
-    Component.onCompleted: input.text = isUnlim ? "Inf" : String(value)
+    // Unlimited is a state, not a number: the word is only shown (the field is read-only then) and
+    // value keeps what the catalogue stores for it.
+    function shownText() { return isUnlim ? qsTr("Unlimited") : String(value) }
+    onIsUnlimChanged: input.text = shownText()
+    Component.onCompleted: input.text = shownText()
 
     CustomItemLabel {
         id: itemLabel
