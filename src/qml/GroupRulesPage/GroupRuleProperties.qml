@@ -529,7 +529,7 @@ PropertyPage {
                             onTextChanged: if (text !== model.name) pendingModel.setProperty(index, "name", text)
                         }
                         Text {
-                            text: model.client_group + " · " + model.resource_type + " · " + model.resource
+                            text: RuleLogic.entrySummary(model.client_group, model)
                             elide: Text.ElideMiddle
                             Layout.fillWidth: true
                             font.family: GuiConfig.style.itemTextFont

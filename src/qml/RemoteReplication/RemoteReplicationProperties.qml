@@ -228,7 +228,7 @@ PropertyPage {
             destHasModules = m.ok && !!m.value && m.value.length > 0
         }
         var module = moduleBox.currentText
-        restoreField.text = module
+        restoreField.text = moduleBox.field.text
         if (editorState !== "edit") {
             var params = KSServ.exec(KSServ.MSG_GET_MODULE_RESTORE_PARAMETERS_LIST, [destHwid, module])
             if (params !== undefined && params !== null && params.length > 0) {

@@ -1,4 +1,5 @@
 .pragma library
+.import "../CatalogueNames.js" as Names
 // The rule list's and the rule editor's rules, kept apart from the pages so tests reach them.
 
 var ALWAYS = 999
@@ -222,13 +223,18 @@ function ruleValues(f, entry) {
     ]
 }
 
+// A pending entry's line in the list: its owner (client or group), resource type and resource.
+function entrySummary(owner, entry) {
+    return owner + " · " + Names.shownName(entry.resource_type) + " · " + entry.resource
+}
+
 // The texts of the information button of a pending entry.
 function entryInfo(entry, unlimitedText) {
     return [
-        [QT_TRANSLATE_NOOP("RuleProperties", "Backup type:"), entry.backup_type],
+        [QT_TRANSLATE_NOOP("RuleProperties", "Backup type:"), Names.shownName(entry.backup_type)],
         [QT_TRANSLATE_NOOP("RuleProperties", "Storage capacity:"), Number(entry.storage_capacity) === 0 ? unlimitedText : String(entry.storage_capacity)],
         [QT_TRANSLATE_NOOP("RuleProperties", "Priority:"), String(entry.priority)],
-        [QT_TRANSLATE_NOOP("RuleProperties", "Crypt:"), entry.crypto_algorithm],
+        [QT_TRANSLATE_NOOP("RuleProperties", "Crypt:"), Names.shownName(entry.crypto_algorithm)],
         [QT_TRANSLATE_NOOP("RuleProperties", "Normal script:"), entry.NES],
         [QT_TRANSLATE_NOOP("RuleProperties", "Exception script:"), entry.EES],
         [QT_TRANSLATE_NOOP("RuleProperties", "Restore script:"), entry.RS]

@@ -621,7 +621,7 @@ PropertyPage {
                             onTextChanged: if (text !== model.name) pendingModel.setProperty(index, "name", text)
                         }
                         Text {
-                            text: model.client_name + " · " + model.resource_type + " · " + model.resource
+                            text: RuleLogic.entrySummary(model.client_name, model)
                             elide: Text.ElideMiddle
                             Layout.fillWidth: true
                             font.family: GuiConfig.style.itemTextFont

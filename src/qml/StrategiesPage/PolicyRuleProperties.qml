@@ -9,6 +9,8 @@ import ".."
 import "../dialogs"
 import "../RulesPage"
 import "PolicyLogic.js" as PolicyLogic
+import "../RulesPage/RuleLogic.js" as RuleLogic
+import "../CatalogueNames.js" as Names
 
 // The policy rule editor: adds one or several resources of online clients to a policy, clones a
 // rule or edits one. A failing command keeps the page; rules created before it remain.
@@ -111,7 +113,8 @@ PropertyPage {
         clientId = Number(clientIds[at])
         hwid = String(clientHwids[at])
         var r = tryExec(KSDb.GetAvailableModulesByClientId, [clientId])
-        moduleBox.setModel(r.ok && r.value ? r.value : [])
+        var modules = r.ok && r.value ? r.value : []
+        moduleBox.setModel(Names.shownNames(modules), modules)
         if (moduleBox.model.length > 0)
             moduleChosen()
         else
@@ -326,7 +329,7 @@ PropertyPage {
                         height: GuiConfig.style.itemHeightWithSpacings
                         spacing: GuiConfig.style.itemSpacing
                         Text {
-                            text: model.client_name + " · " + model.resource_type + " · " + model.resource
+                            text: RuleLogic.entrySummary(model.client_name, model)
                             elide: Text.ElideMiddle
                             Layout.fillWidth: true
                             font.family: GuiConfig.style.itemTextFont

@@ -9,6 +9,7 @@ import "qrc:/qml/RemoteReplication"
 import "qrc:/qml/modelsView"
 import "qrc:/qml/StrategiesPage/PolicyLogic.js" as PL
 import "qrc:/qml/RemoteReplication/ReplicationLogic.js" as RL
+import "../UserActions.js" as User
 
 // The policy, policy rule, prepared-resources and replication pages: their rules as tables, then
 // the pages against the catalogue and the substitute server, with clients and a policy of this
@@ -535,6 +536,44 @@ Item {
             compare(Number(KSDb.exec(KSDb.GetPolicyRule, [id])[6]), 220)
         }
 
+        // In Russian the rule editors name the module translated; the rules keep its stored name.
+        function test_g_policyRuleEditorInRussian() {
+            server()
+            var before = ruleIds()
+            var bar = 2 * GuiConfig.style.itemHeightWithSpacings
+            try {
+                verify(Translations.use("ru"))
+                var p = createTemporaryObject(ruleComp, harness, { y: bar, height: harness.height - bar })
+                var closed = createTemporaryObject(spyComp, harness, { target: p, signalName: "closed" })
+                p.set(["add", harness.policyId])
+                p.clientBox.setCurrentIndex(p.clientIds.map(Number).indexOf(harness.source))
+                p.clientChosen(true)
+                waitForRendering(p)
+                compare([p.moduleBox.field.text, p.moduleBox.currentText], ["Файловая система", "File system"])
+                User.typeInto(tc, p.resourceField.field.textField, "/ru-one")
+                mouseClick(User.find(p, function (i) { return String(i).indexOf("AddBigResourceButton") === 0 }))
+                var line = null
+                tryVerify(function () {
+                    line = User.find(p, function (i) { return typeof i.text === "string" && i.text.indexOf("/ru-one") !== -1 && i.elide !== undefined })
+                    return line !== null
+                })
+                verify(line.text.indexOf(" · Файловая система · ") !== -1, line.text)
+                mouseClick(p.applyButton)
+                tryCompare(closed, "count", 1)
+                compare(ruleIds(), before + 1)
+                compare(String(scalar("SELECT resource_type FROM strategy_rules WHERE strategy_id = " + harness.policyId
+                                      + " AND resource = '/ru-one'")), "1")
+
+                var m = createTemporaryObject(multiComp, harness)
+                m.set(["add", harness.policyId, ["k"], ["File system"], ["/ru-two"]])
+                compare(m.module, "File system")
+                compare(User.find(m, function (i) { return i.label === "Тип ресурса" && i.isReadOnly !== undefined }).text,
+                        "Файловая система")
+            } finally {
+                Translations.use("")
+            }
+        }
+
         // Clears the field as a user would and types the text key by key.
         function typeInto(field, text) {
             mouseClick(field.textField)
@@ -622,7 +661,7 @@ Item {
             verify(SimServer.requests().some(function (l) {
                 return l.indexOf("GET MODULE RESTORE PARAMETERS LIST:") === 0 && l.indexOf(harness.tag + "-dst-hw") !== -1
             }), "restore parameters were asked of the destination")
-            compare(p.restoreField.text, "File system")
+            compare(p.restoreField.text, "Файловая система", "the module as its list shows it")
             compare(p.restoreSettings.getParamsNames(), [])
             p.restoreSettings.useDefaultSettings = false
             compare(p.restoreSettings.getParamsNames(), ["target_path", "overwrite"])

@@ -9,6 +9,7 @@ import "../.."
 import "../../dialogs"
 import "../../RulesPage"
 import "../PolicyLogic.js" as PolicyLogic
+import "../../CatalogueNames.js" as Names
 
 // Several rules of one module at once: adds prepared resources to a policy, or gives several
 // policy rules the same scripts, priority and settings. The rules' current values are not read.
@@ -105,7 +106,7 @@ PropertyPage {
                 CustomTextFieldWithLabel {
                     id: moduleField
                     label: qsTr("Resource type")
-                    text: root.module
+                    text: Names.shownName(root.module)
                     isReadOnly: true
                     Layout.fillWidth: true
                     Layout.preferredWidth: GuiConfig.style.itemHeight
