@@ -4,6 +4,7 @@ import customItems 1.0
 import KSDb 1.0
 import KSServ 1.0
 import "../RepositoryPage/RepositoryLogic.js" as Logic
+import "../CatalogueNames.js" as Names
 import ".."
 import "../Storages"
 
@@ -20,11 +21,11 @@ PropertyPage {
     property var hwidResource: null
     property bool archivingVisible: false
     property bool lastOk: false
-    property var backupTypesRaw: []
     property var periodsRaw: []
     readonly property var limits: Utils.transferBufferSizeLimits()
     readonly property alias clients: clients
     readonly property alias types: types
+    readonly property alias backupTypes: backupTypes
     readonly property alias resource: resource
     readonly property alias pools: pools
     readonly property alias crypto: crypto
@@ -111,7 +112,8 @@ PropertyPage {
         if (i === -1)
             return
         var modules = run(false, KSDb.GetAvailableModulesByClientId, [clientIds[i]])
-        types.setModel(Logic.isListReply(modules) ? modules.map(String) : [])
+        var typeKeys = Logic.isListReply(modules) ? modules.map(String) : []
+        types.setModel(Names.shownNames(typeKeys), typeKeys)
         if (types.model.length > 0) {
             types.setCurrentIndex(0, true)
             loadType()
@@ -119,16 +121,17 @@ PropertyPage {
             backupTypes.setModel([])
         }
         var algorithms = run(true, KSServ.GET_CLIENTS_SUPPORTED_CRYPRO_ALGORITHMS, [hwid()])
-        crypto.setModel(Logic.isListReply(algorithms) ? algorithms.map(String) : [])
+        var cryptoKeys = Logic.isListReply(algorithms) ? algorithms.map(String) : []
+        crypto.setModel(Names.shownNames(cryptoKeys), cryptoKeys)
         if (crypto.model.length > 0)
             crypto.setCurrentIndex(0, true)
     }
     function loadType() {
-        var type = types.field.text
+        var type = types.currentText
         moduleSettings.initDefault(type, hwid())
-        var shown = KSDb.exec(KSDb.GetModuleBackupTypes, [type, true])
-        backupTypesRaw = KSDb.exec(KSDb.GetModuleBackupTypes, [type]) || []
-        backupTypes.setModel(Logic.isListReply(shown) ? shown.map(String) : [], backupTypesRaw)
+        var backupKeys = KSDb.exec(KSDb.GetModuleBackupTypes, [type])
+        backupKeys = Logic.isListReply(backupKeys) ? backupKeys.map(String) : []
+        backupTypes.setModel(Names.shownNames(backupKeys), backupKeys)
         if (backupTypes.model.length > 0)
             backupTypes.setCurrentIndex(0, true)
         resource.text = ""
@@ -155,10 +158,9 @@ PropertyPage {
             Notifier.showWarning(qsTr("Transfer buffer size is invalid"))
             return
         }
-        var i = backupTypes.model.indexOf(backupTypes.field.text)
         var params = Logic.urgentParameters({
-            clientId: clientIds[clientIndex()], resourceType: types.field.text, resource: resource.text,
-            backupType: String(i === -1 ? backupTypes.field.text : backupTypesRaw[i]), crypto: crypto.field.text,
+            clientId: clientIds[clientIndex()], resourceType: types.currentText, resource: resource.text,
+            backupType: backupTypes.currentText, crypto: crypto.currentText,
             priority: priority.value, pool: pools.field.text, archivingVisible: archivingVisible, archiving: archiving.checked,
             duration: duration.value, period: String(periodsRaw[duration.curIndex]), bufferBytes: bytes,
             moduleValues: moduleSettings.getValues(), commonValues: ksfd.getValues() })
@@ -215,7 +217,7 @@ PropertyPage {
                 function labelRoom(width) { return width - resource.parent.width + resource.width }
                 CustomTextFieldWithLabel { id: resource; Layout.fillWidth: true; label: qsTr("Resource"); isRequiredField: true }
                 ThreeDotButton {
-                    onClicked: selector.show(page.hwid(), page.types.field.text, resource.text === "" ? resource.placeholdertext : resource.text,
+                    onClicked: selector.show(page.hwid(), page.types.currentText, resource.text === "" ? resource.placeholdertext : resource.text,
                                              false, moduleSettings.getSecretMethod())
                 }
             }

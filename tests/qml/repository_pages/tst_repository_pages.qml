@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 import "qrc:/qml/RepositoryPage/RepositoryLogic.js" as Logic
+import "../UserActions.js" as User
 
 // The repository pages: the granular rules as tables, then the pages against the substitute
 // server with a client, pools and records of this test's own in the server's catalogue.
@@ -1221,6 +1222,39 @@ Item {
             verify(sent[0].indexOf(":PWD_SEPARATE:" + f.poolB + ":PWD_SEPARATE:") !== -1, sent[0])
             compare(SimServer.sql("SELECT t.task_type, t.status, r.client_hwid FROM task_queue t JOIN repository r ON r.task_id = t.task_id WHERE t.resource = '/srv/urgent-" + f.n + "'"),
                     ["2|5|" + f.hwid])
+        }
+
+        // In Russian the dialog's choices read translated; what the user picks and applies reaches
+        // the server and the task as the catalogue's stored keys.
+        function test_urgentBackupInRussian() {
+            server()
+            var f = fixture()
+            var before = SimServer.requests().length
+            var resource = "/srv/urgent-ru-" + f.n
+            try {
+                verify(Translations.use("ru"))
+                var p = page("qrc:/qml/dialogs/UrgentBackup.qml", [f.host, f.client])
+                tryCompare(p.clients.field, "text", f.host + " (" + f.hwid + ")")
+                tryVerify(function () { return p.crypto.model.length > 0 })
+                waitForRendering(p)
+                compare([p.types.field.text, p.types.currentText], ["Файловая система", "File system"])
+                compare([p.backupTypes.field.text, p.backupTypes.currentText], ["Полная", "full"])
+                compare([p.crypto.field.text, p.crypto.currentText], ["Нет", "None"])
+                User.pick(testCase, p.backupTypes, "Инкрементная")
+                compare(p.backupTypes.currentText, "incremental")
+                User.typeInto(testCase, p.resource.textField, resource)
+                mouseClick(p.applyButtonItem)
+                if (p.archivingVisible && p.dialog.visible)
+                    p.dialog.accept()
+                var sent = sentSince(before, "KSM CREATE URGENT BACKUP:")
+                compare(sent.length, 1)
+                verify(sent[0].indexOf(f.client + ":PWD_SEPARATE:File system:PWD_SEPARATE:" + resource
+                                       + ":PWD_SEPARATE:incremental:PWD_SEPARATE:None:PWD_SEPARATE:") !== -1, sent[0])
+                compare(SimServer.sql("SELECT t.resource_type, t.backup_type, t.crypto FROM task_queue t WHERE t.resource = '"
+                                      + resource + "'"), ["1|2|1"])
+            } finally {
+                Translations.use("")
+            }
         }
     }
 }
