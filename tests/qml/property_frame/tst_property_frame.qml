@@ -225,6 +225,47 @@ Item {
             return page
         }
 
+        // The widest group of a page.
+        function formSpan(page) {
+            var columns = page.formColumns(page, [])
+            var widest = 0
+            for (var i = 0; i < columns.length; ++i)
+                if (columns[i].visible)
+                    widest = Math.max(widest, columns[i].width)
+            return Math.round(widest)
+        }
+        // With the menu open on a 1200 px window, the rule editors use the width as the other
+        // editors do, in both themes (the dark one has wider columns).
+        function test_ruleEditorsUseTheWidth_data() {
+            return [
+                { tag: "ruleProperties", args: ["add"] },
+                { tag: "groupRuleProperties", args: ["add"] },
+                { tag: "policyRuleProperties", args: ["add", 1] },
+                { tag: "multiPolicyRuleProperties", args: ["add", 1, "module", [], []] },
+                { tag: "remoteReplicationProperties", args: ["add"] }
+            ]
+        }
+        function test_ruleEditorsUseTheWidth(row) {
+            var theme = GuiConfig.theme()
+            // Tall enough for every editor to fit: no scroll bar takes its share of the width.
+            top.width = 900
+            top.height = 5000
+            try {
+                var themes = ["default_theme", "dark_theme"]
+                for (var t = 0; t < themes.length; ++t) {
+                    GuiConfig.setTheme(themes[t])
+                    var reference = formSpan(open({ tag: "cloudsProperties", args: ["add"] }))
+                    stack.pop()
+                    var page = open(row)
+                    tryVerify(function () { return Math.abs(formSpan(page) - reference) <= 1 }, 3000,
+                              row.tag + " in " + themes[t] + ": " + formSpan(page) + " wide, the clouds editor " + reference)
+                    stack.pop()
+                }
+            } finally {
+                GuiConfig.setTheme(theme)
+            }
+        }
+
         // The pickers that add targets to a maintenance plan apply from the title bar too, clear
         // of a long title.
         function test_pickerApply_data() {

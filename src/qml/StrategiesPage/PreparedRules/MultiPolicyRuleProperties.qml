@@ -15,7 +15,6 @@ import "../../CatalogueNames.js" as Names
 // policy rules the same scripts, priority and settings. The rules' current values are not read.
 PropertyPage {
     id: root
-    formWidth: GuiConfig.style.widthOfPageGridColumn
     applyEnabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.MultiUpdatePolicyRule
                                                                      : KSDb.AddPreparedResourcesToStrategy)
     onApplyClicked: root.save()
