@@ -254,6 +254,8 @@ Item {
                 var themes = ["default_theme", "dark_theme"]
                 for (var t = 0; t < themes.length; ++t) {
                     GuiConfig.setTheme(themes[t])
+                    // The editors offer clients seen lately: a loaded machine may be past that by now.
+                    compare(SimServer.run("UPDATE clients SET last_online = now()"), "")
                     var reference = formSpan(open({ tag: "cloudsProperties", args: ["add"] }))
                     stack.pop()
                     var page = open(row)
