@@ -482,6 +482,57 @@ Item {
             cronView.setPeriodicValue(0)
             compare(cronView.getPeriodicValueForDb(), 0)
         }
+        // "*" reads as a word in every field and box of the schedule while the values keep "*"; a
+        // field the user clicks into shows "*" again to type over it.
+        function test_cronViewNamesAnyInWords_data() {
+            return [
+                { tag: "minute", field: "minuteField", word: "every minute", typed: "7", stored: "7 * * * *" },
+                { tag: "hour", field: "hourField", word: "every hour", typed: "7", stored: "* 7 * * *" },
+                { tag: "day of month", field: "dayOfMonthField", word: "every day", typed: "7", stored: "* * 7 * *" },
+            ]
+        }
+        function test_cronViewNamesAnyInWords(d) {
+            // Above the other controls, which the clicks would reach first.
+            cronView.z = 10
+            cronView.visible = true
+            try {
+                cronView.setMinutes(999); cronView.setHours(999); cronView.setDayOfMonth(999)
+                cronView.setMonth(999); cronView.setDayOfWeek(999)
+                var f = cronView[d.field]
+                waitForRendering(cronView)
+                compare(cronView.monthBox.field.text, "every month")
+                compare(cronView.dayOfWeekBox.field.text, "any day of the week")
+                compare([cronView.month(), cronView.dayOfWeek()], ["*", "*"])
+                compare([cronView.getMonthForDb(), cronView.getDayOfWeekForDb()], [999, 999])
+                verify(f.anyLabel.visible)
+                compare(f.anyLabel.text, d.word)
+                compare(f.getValue(), "*")
+                compare(cronView.template.cronTemplateString, "* * * * *")
+
+                mouseClick(f.input.field)
+                tryVerify(function () { return f.input.field.activeFocus })
+                verify(!f.anyLabel.visible)
+                compare(f.input.text, "*")
+                keyClick(Qt.Key_A, Qt.ControlModifier)
+                keyClick(d.typed)
+                keyClick(Qt.Key_Tab)
+                tryVerify(function () { return !f.input.field.activeFocus })
+                compare(f.getValue(), d.typed)
+                verify(!f.anyLabel.visible)
+                compare(cronView.template.cronTemplateString, d.stored)
+
+                mouseClick(f.input.field)
+                keyClick(Qt.Key_A, Qt.ControlModifier)
+                keyClick(Qt.Key_Delete)
+                keyClick(Qt.Key_Tab)
+                tryVerify(function () { return f.anyLabel.visible })
+                compare(f.getValue(), "*")
+                compare(cronView.template.cronTemplateString, "* * * * *")
+            } finally {
+                cronView.visible = false
+                cronView.z = 0
+            }
+        }
         // Opening stored schedules keeps every stored value.
         function test_cronViewKeepsStoredValues_data() {
             return [

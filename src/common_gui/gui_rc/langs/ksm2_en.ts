@@ -1998,38 +1998,6 @@ Kestrova server version: %2.</translation>
         <source>cron expression </source>
         <translation>cron expression </translation>
     </message>
-    <message>
-        <source>every day</source>
-        <translation>every day</translation>
-    </message>
-    <message>
-        <source>every month</source>
-        <translation>every month</translation>
-    </message>
-    <message>
-        <source>on %1</source>
-        <translation>on %1</translation>
-    </message>
-    <message>
-        <source>on day %1</source>
-        <translation>on day %1</translation>
-    </message>
-    <message>
-        <source>in %1</source>
-        <translation>in %1</translation>
-    </message>
-    <message>
-        <source>every minute</source>
-        <translation>every minute</translation>
-    </message>
-    <message>
-        <source>every hour at minute %1</source>
-        <translation>every hour at minute %1</translation>
-    </message>
-    <message>
-        <source>at %1</source>
-        <translation>at %1</translation>
-    </message>
 </context>
 <context>
     <name>CronView</name>
@@ -2072,6 +2040,49 @@ Kestrova server version: %2.</translation>
     <message>
         <source>Day of week</source>
         <translation>Day of week</translation>
+    </message>
+</context>
+<context>
+    <name>CronWords</name>
+    <message>
+        <source>every day</source>
+        <translation>every day</translation>
+    </message>
+    <message>
+        <source>every month</source>
+        <translation>every month</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>on %1</translation>
+    </message>
+    <message>
+        <source>on day %1</source>
+        <translation>on day %1</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>every minute</source>
+        <translation>every minute</translation>
+    </message>
+    <message>
+        <source>every hour at minute %1</source>
+        <translation>every hour at minute %1</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>at %1</translation>
+    </message>
+    <message>
+        <source>every hour</source>
+        <translation>every hour</translation>
+    </message>
+    <message>
+        <source>any day of the week</source>
+        <translation>any day of the week</translation>
     </message>
 </context>
 <context>

@@ -2014,38 +2014,6 @@ Kestrova server version: %2.</source>
         <source>cron expression </source>
         <translation>выражение cron </translation>
     </message>
-    <message>
-        <source>every day</source>
-        <translation>каждый день</translation>
-    </message>
-    <message>
-        <source>every month</source>
-        <translation>каждый месяц</translation>
-    </message>
-    <message>
-        <source>on %1</source>
-        <translation>день недели: %1,</translation>
-    </message>
-    <message>
-        <source>on day %1</source>
-        <translation>%1-го числа</translation>
-    </message>
-    <message>
-        <source>in %1</source>
-        <translation>месяц: %1,</translation>
-    </message>
-    <message>
-        <source>every minute</source>
-        <translation>каждую минуту</translation>
-    </message>
-    <message>
-        <source>every hour at minute %1</source>
-        <translation>каждый час в %1 мин</translation>
-    </message>
-    <message>
-        <source>at %1</source>
-        <translation>в %1</translation>
-    </message>
 </context>
 <context>
     <name>CronView</name>
@@ -2088,6 +2056,49 @@ Kestrova server version: %2.</source>
     <message>
         <source>Day of week</source>
         <translation>День недели</translation>
+    </message>
+</context>
+<context>
+    <name>CronWords</name>
+    <message>
+        <source>every day</source>
+        <translation>каждый день</translation>
+    </message>
+    <message>
+        <source>every month</source>
+        <translation>каждый месяц</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>день недели: %1,</translation>
+    </message>
+    <message>
+        <source>on day %1</source>
+        <translation>%1-го числа</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>месяц: %1,</translation>
+    </message>
+    <message>
+        <source>every minute</source>
+        <translation>каждую минуту</translation>
+    </message>
+    <message>
+        <source>every hour at minute %1</source>
+        <translation>каждый час в %1 мин</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>в %1</translation>
+    </message>
+    <message>
+        <source>every hour</source>
+        <translation>каждый час</translation>
+    </message>
+    <message>
+        <source>any day of the week</source>
+        <translation>любой день недели</translation>
     </message>
 </context>
 <context>

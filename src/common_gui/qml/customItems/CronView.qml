@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import KSDb 1.0
 import "InputLogic.js" as InputLogic
+import "CronWords.js" as CronWords
 
 CustomColumnLayout {
     id: root
@@ -27,6 +28,7 @@ CustomColumnLayout {
             return []
         }
     }
+    // The boxes name "*" in words and keep "*" as the value.
     function numbered(first, count) {
         var out = ["*"]
         for (var i = 0; i < count; ++i)
@@ -107,6 +109,7 @@ CustomColumnLayout {
     }
     CustomCronValueWithLabel {
         id: minuteItem
+        anyText: CronWords.anyWord("min")
         label: qsTr("Minute")
         max: 59
         value: "0"
@@ -115,6 +118,7 @@ CustomColumnLayout {
     }
     CustomCronValueWithLabel {
         id: hourItem
+        anyText: CronWords.anyWord("hour")
         label: qsTr("Hour")
         max: 23
         value: "0"
@@ -123,6 +127,7 @@ CustomColumnLayout {
     }
     CustomCronValueWithLabel {
         id: domItem
+        anyText: CronWords.anyWord("dom")
         label: qsTr("Day of month")
         min: 1
         max: 31
@@ -135,7 +140,7 @@ CustomColumnLayout {
         label: qsTr("Month")
         visible: !root.isPeriodic
         Layout.fillWidth: true
-        model: ["*"].concat(root.listOf(KSDb.GetMonthsList))
+        model: [CronWords.anyWord("mon")].concat(root.listOf(KSDb.GetMonthsList))
         untranslatedModel: root.numbered(1, model.length - 1)
         onCurrentTextChanged: domItem.max = InputLogic.cronDayLimit(currentText === "*" ? 0 : Number(currentText),
                                                                        Utils.getMaxDom)
@@ -145,7 +150,7 @@ CustomColumnLayout {
         label: qsTr("Day of week")
         visible: !root.isPeriodic
         Layout.fillWidth: true
-        model: ["*"].concat(root.listOf(KSDb.GetDaysOfWeekList))
+        model: [CronWords.anyWord("dow")].concat(root.listOf(KSDb.GetDaysOfWeekList))
         untranslatedModel: root.numbered(0, model.length - 1)
     }
 }

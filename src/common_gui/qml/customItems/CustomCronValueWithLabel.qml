@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "InputLogic.js" as InputLogic
 import "LayoutLogic.js" as LayoutLogic
+import "ThemeLogic.js" as ThemeLogic
 
 CustomItemBackground {
     id: root
@@ -12,8 +13,12 @@ CustomItemBackground {
     property int max: 9999999
     property string value: "*"
     property string promt: ""
+    // The word "*" reads as ("every minute") while nobody types in the field; the value stays "*".
+    property string anyText: ""
+    readonly property bool showsAnyText: anyText !== "" && input.text === "*" && !input.field.activeFocus
     property alias infoButtonVisible: itemLabel.infoButtonVisible
     property alias input: input
+    readonly property alias anyLabel: anyLabel
     readonly property bool textOk: InputLogic.cronTextOk(input.text, min, max)
     signal changed(string value)
 
@@ -70,5 +75,25 @@ CustomItemBackground {
         onFinished: root.finish()
         onMinusClicked: root.step(-1)
         onPlusClicked: root.step(1)
+    }
+    Binding {
+        target: input.field
+        property: "color"
+        value: "transparent"
+        when: root.showsAnyText
+        restoreMode: Binding.RestoreBindingOrValue
+    }
+    Text {
+        id: anyLabel
+        parent: input.field
+        visible: root.showsAnyText
+        anchors.fill: parent
+        leftPadding: input.field.leftPadding
+        rightPadding: input.field.rightPadding
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        text: root.anyText
+        font: input.field.font
+        color: input.field.enabled ? GuiConfig.style.textColorOfEnabledItem2 : ThemeLogic.disabledText(GuiConfig.style.textColorOfEnabledItem2)
     }
 }
