@@ -3,6 +3,7 @@ import customItems 1.0
 import modelsView 1.0
 import KSDb 1.0
 import ".."
+import "../CatalogueNames.js" as Names
 
 // The extra launch times of one rule.
 CustomPageInStackView {
@@ -62,8 +63,8 @@ CustomPageInStackView {
         emptyText: qsTr("No extra schedules for this rule yet")
         columns: [qsTr("ID"), qsTr("min"), qsTr("hour"), qsTr("dom"), qsTr("mon"), qsTr("dow")]
         itemDelegate: ModelItemDelegate {
-            convertedText: role >= 1 && typeof styleData.value === "number" ? String(Utils.convertCronValueForUi(styleData.value))
-                         : (styleData.value === undefined || styleData.value === null ? "" : String(styleData.value).split("\n")[0])
+            // The schedule in words; the stored numbers stay for sorting.
+            convertedText: Names.cellText(Names.scheduleField(role, [1]), styleData.value)
         }
         contextMenuList: [
             [qsTr("Add"), root.add, root.mayAdd],

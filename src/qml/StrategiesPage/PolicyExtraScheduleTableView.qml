@@ -3,6 +3,7 @@ import customItems 1.0
 import modelsView 1.0
 import KSDb 1.0
 import ".."
+import "../CatalogueNames.js" as Names
 
 // The extra launch times of one policy, each with its backup type.
 CustomPageInStackView {
@@ -62,8 +63,8 @@ CustomPageInStackView {
         emptyText: qsTr("No extra schedules for this policy yet")
         columns: [qsTr("ID"), qsTr("Backup type"), qsTr("min"), qsTr("hour"), qsTr("dom"), qsTr("mon"), qsTr("dow")]
         itemDelegate: ModelItemDelegate {
-            convertedText: role >= 2 && typeof styleData.value === "number" ? String(Utils.convertCronValueForUi(styleData.value))
-                         : (styleData.value === undefined || styleData.value === null ? "" : String(styleData.value).split("\n")[0])
+            // The schedule in words; the stored numbers stay for sorting.
+            convertedText: Names.cellText(role === 1 ? "name" : Names.scheduleField(role, [2]), styleData.value)
         }
         contextMenuList: [
             [qsTr("Add"), root.add, root.mayAdd],

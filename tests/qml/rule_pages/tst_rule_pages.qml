@@ -502,6 +502,97 @@ Item {
             }
         }
 
+        // The extra schedule editors and lists of a rule and of a policy read "*" in words. The user
+        // types a minute, clears the hour and applies; the row keeps numbers with 999 for "*", and
+        // the list shows it in words again. Opened in Russian, the words are Russian.
+        function test_extraScheduleInWords_data() {
+            return [
+                { tag: "rule", editor: extraComp, list: extraListComp, rows: "global_schedule_multiple_extensions",
+                  owner: "rule_id" },
+                { tag: "policy", editor: policyExtraComp, list: policyExtraListComp,
+                  rows: "backup_strategies_multiple_schedule", owner: "strategy_id" },
+            ]
+        }
+        function findAll(item, test, out) {
+            out = out || []
+            if (test(item))
+                out.push(item)
+            for (var i = 0; item.children && i < item.children.length; ++i)
+                findAll(item.children[i], test, out)
+            return out
+        }
+        function shownCells(view, texts) {
+            return texts.filter(function (t) {
+                return findAll(view, function (o) { return o.textAlias !== undefined && o.textAlias.text === t }).length > 0
+            })
+        }
+        function retype(field, text) {
+            mouseClick(field.input.field)
+            tryVerify(function () { return field.input.field.activeFocus })
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Delete)
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+            keyClick(Qt.Key_Tab)
+            tryVerify(function () { return !field.input.field.activeFocus })
+        }
+        function test_extraScheduleInWords(d) {
+            server()
+            var owner = d.tag === "rule" ? plainRule("in words")
+                      : Number(sql("INSERT INTO backup_strategies (name) VALUES ('" + harness.tag
+                                   + " in words') RETURNING strategy_id").get("strategy_id"))
+            var rows = "SELECT id FROM " + d.rows + " WHERE " + d.owner + " = " + owner
+            compare(count(rows), 0)
+            // The Apply button sits above the page, in the stack's title bar.
+            var bar = 2 * GuiConfig.style.itemHeightWithSpacings
+            var editor = createTemporaryObject(d.editor, harness, { y: bar, height: harness.height - bar })
+            var closed = createTemporaryObject(spyComp, harness, { target: editor, signalName: "closed" })
+            editor.set(["add", owner])
+            waitForRendering(editor)
+            compare(editor.cron.monthBox.field.text, "every month")
+            compare(editor.cron.dayOfWeekBox.field.text, "any day of the week")
+            retype(editor.cron.minuteField, "15")
+            retype(editor.cron.hourField, "")
+            verify(editor.cron.hourField.anyLabel.visible)
+            compare(editor.cron.hourField.anyLabel.text, "every hour")
+            compare(editor.cron.template.words, "every month on day 1 every hour at minute 15")
+            mouseClick(editor.applyButton)
+            tryCompare(closed, "count", 1)
+            compare(count(rows + " AND min = 15 AND hour = 999 AND dom = 1 AND mon = 999 AND dow = 999"), 1)
+
+            var list = createTemporaryObject(d.list, harness)
+            list.set([[[d.owner, owner]], "words"])
+            tryCompare(list.table, "rowCount", 1, 10000)
+            var words = ["15", "Every hour", "Every month", "Any weekday"]
+            tryVerify(function () { return shownCells(list.table, words).length === words.length }, 5000,
+                      "shown: " + shownCells(list.table, words))
+            // The lists share one model: only the one on screen loads.
+            list.visible = false
+
+            try {
+                verify(Translations.use("ru"))
+                var ru = createTemporaryObject(d.editor, harness)
+                ru.set(["edit", Number(scalar("SELECT max(id) FROM (" + rows + ") q"))])
+                compare(ru.cron.hourField.anyLabel.text, "каждый час")
+                compare(ru.cron.monthBox.field.text, "каждый месяц")
+                compare(ru.cron.dayOfWeekBox.field.text, "любой день недели")
+                compare(ru.cron.template.words, "каждый месяц 1-го числа каждый час в 15 мин")
+                var ruList = createTemporaryObject(d.list, harness)
+                ruList.set([[[d.owner, owner]], "words"])
+                tryCompare(ruList.table, "rowCount", 1, 10000)
+                var ruWords = ["Каждый час", "Каждый месяц"]
+                // A policy's backup type by its name, not as stored.
+                if (d.tag === "policy")
+                    ruWords.push({ full: "Полная", incremental: "Инкрементная", differential: "Дифференциальная" }[
+                        String(scalar("SELECT backup_type FROM backup_types WHERE id = (SELECT backup_type FROM " + d.rows
+                                      + " WHERE " + d.owner + " = " + owner + ")"))])
+                tryVerify(function () { return shownCells(ruList.table, ruWords).length === ruWords.length }, 5000,
+                          "shown: " + shownCells(ruList.table, ruWords))
+            } finally {
+                Translations.use("")
+            }
+        }
+
         // An owner without extra schedules or bandwidth windows gets a line saying so, not a
         // blank grid.
         function test_emptyListsSaySo_data() {

@@ -11413,23 +11413,23 @@ You can use space or nothing instead of hyphen</translation>
     </message>
     <message>
         <source>min</source>
-        <translation>min</translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation>hour</translation>
+        <translation>Hour</translation>
     </message>
     <message>
         <source>dom</source>
-        <translation>dom</translation>
+        <translation>Day of month</translation>
     </message>
     <message>
         <source>mon</source>
-        <translation>mon</translation>
+        <translation>Month</translation>
     </message>
     <message>
         <source>dow</source>
-        <translation>dow</translation>
+        <translation>Day of week</translation>
     </message>
     <message>
         <source>Add</source>
@@ -11629,23 +11629,23 @@ You can use space or nothing instead of hyphen</translation>
     </message>
     <message>
         <source>min</source>
-        <translation>min</translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation>hour</translation>
+        <translation>Hour</translation>
     </message>
     <message>
         <source>dom</source>
-        <translation>dom</translation>
+        <translation>Day of month</translation>
     </message>
     <message>
         <source>mon</source>
-        <translation>mon</translation>
+        <translation>Month</translation>
     </message>
     <message>
         <source>dow</source>
-        <translation>dow</translation>
+        <translation>Day of week</translation>
     </message>
     <message>
         <source>Add</source>

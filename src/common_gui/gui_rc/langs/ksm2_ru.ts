@@ -11764,23 +11764,23 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>min</source>
-        <translation>мин</translation>
+        <translation>Минута</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation>час</translation>
+        <translation>Час</translation>
     </message>
     <message>
         <source>dom</source>
-        <translation>день</translation>
+        <translation>День месяца</translation>
     </message>
     <message>
         <source>mon</source>
-        <translation>месяц</translation>
+        <translation>Месяц</translation>
     </message>
     <message>
         <source>dow</source>
-        <translation>день недели</translation>
+        <translation>День недели</translation>
     </message>
     <message>
         <source>Add</source>
@@ -11980,23 +11980,23 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>min</source>
-        <translation>мин</translation>
+        <translation>Минута</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation>час</translation>
+        <translation>Час</translation>
     </message>
     <message>
         <source>dom</source>
-        <translation>день</translation>
+        <translation>День месяца</translation>
     </message>
     <message>
         <source>mon</source>
-        <translation>месяц</translation>
+        <translation>Месяц</translation>
     </message>
     <message>
         <source>dow</source>
-        <translation>день недели</translation>
+        <translation>День недели</translation>
     </message>
     <message>
         <source>Add</source>
