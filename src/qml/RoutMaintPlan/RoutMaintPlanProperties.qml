@@ -3,15 +3,15 @@ import QtQuick.Layouts 1.15
 import KSDb 1.0
 import customItems 1.0
 import dialogs 1.0
-import "../AdminingPage"
+import ".."
 import "RmpLogic.js" as Logic
+import "qrc:/common_gui/qml/customItems/TimeLogic.js" as Time
 
 // A routine maintenance plan: its cron-like schedule, the window length, validity and name.
-AdminPropertyPage {
+PropertyPage {
     id: root
     pageName: "Maintenance plan properties"
     title: qsTr("Maintenance plan properties")
-    headerText: qsTr("Maintenance plan")
     property string editorState: ""
     property var planId: undefined
     property int loadedStatus: 1
@@ -29,10 +29,24 @@ AdminPropertyPage {
     readonly property alias minuteSpin: minSpin
     readonly property alias hourSwitch: hourOn
     readonly property alias hourSpin: hourSpin
+    readonly property alias dayOfMonthSwitch: domOn
     readonly property alias enableSwitch: enable
     readonly property alias perpetuallySwitch: perpetually
-    applyEnabled: allowed(editorState === "edit" ? KSDb.UpdateRoutMaintPlan : KSDb.AddRoutMaintPlan)
+    readonly property alias startRow: startRow
+    readonly property alias endRow: endRow
+    readonly property alias template: template
+    applyEnabled: KSDb.checkUsersPermissions(editorState === "edit" ? KSDb.UpdateRoutMaintPlan : KSDb.AddRoutMaintPlan)
+    // Runs a catalogue command; a test may wrap it to see the arguments.
+    property var exec: function (command, args) { return KSDb.exec(command, args) }
 
+    function run(command, args) {
+        try {
+            return { ok: true, value: root.exec(command, args) }
+        } catch (e) {
+            console.log(root.pageName + ": command", command, "failed:", e)
+            return { ok: false }
+        }
+    }
     function formFields() {
         return {
             name: name.text,
@@ -120,127 +134,146 @@ AdminPropertyPage {
     CustomCalendarDialog { id: startCalendar; onAccepted: root.startDate = getDateTime() }
     CustomCalendarDialog { id: endCalendar; onAccepted: root.endDate = getDateTime() }
 
-    component CronRow: RowLayout {
+    // A switch whose label sits in the form's label column and whose knob starts the field column,
+    // followed by the field it enables.
+    component SwitchRow: RowLayout {
+        id: row
         property alias label: sw.label
         property alias checked: sw.checked
+        readonly property alias switchItem: sw
         default property alias content: holder.data
+        property real labelWidth: 8 * GuiConfig.style.itemHeight
+        function getLabelLength() { return sw.getLabelLength() }
+        function setLabelWidth(width) { labelWidth = width }
+        function labelRoom(width) { return width - sw.indicator.width }
         Layout.fillWidth: true
         spacing: GuiConfig.style.itemSpacing
-        // The switch keeps one width in every row so the fields line up after it.
         CustomSwitchWithLabel {
             id: sw
             Layout.fillWidth: false
-            Layout.preferredWidth: Math.max(implicitWidth, 8 * GuiConfig.style.itemHeight)
+            Layout.preferredWidth: row.labelWidth + indicator.width
         }
         RowLayout { id: holder; Layout.fillWidth: true; enabled: sw.checked }
     }
+    // A row of a date and its calendar button; the date's label lines up with the others.
+    component DateRow: RowLayout {
+        id: dateRow
+        property alias label: dateField.label
+        readonly property alias field: dateField
+        property date date
+        signal pick()
+        function getLabelLength() { return dateField.getLabelLength() }
+        function setLabelWidth(width) { dateField.setLabelWidth(width) }
+        function labelRoom(width) { return width - dateRow.width + dateField.width }
+        Layout.fillWidth: true
+        enabled: !perpetually.checked
+        CustomTextFieldWithLabel {
+            id: dateField
+            Layout.fillWidth: true
+            Layout.preferredWidth: GuiConfig.style.itemHeight
+            isReadOnly: true
+            text: Time.dateTimeText(dateRow.date)
+        }
+        ThreeDotButton {
+            Layout.preferredWidth: GuiConfig.style.itemHeight / 2
+            onClicked: dateRow.pick()
+        }
+    }
+    // The box of a switched-off field names no value: the schedule reads it as "*".
+    function shownName(on, box) { return on ? box.field.text : "" }
 
-    CustomGroupLabel { text: qsTr("Plan schedule") }
-    Text {
-        text: Logic.cronPreview({ min: { on: minOn.checked, value: minSpin.value }, hour: { on: hourOn.checked, value: hourSpin.value },
-                                  dom: { on: domOn.checked, value: domSpin.value }, mon: { on: monOn.checked, index: Math.max(monBox.getCurrentIndex(), 0) },
-                                  dow: { on: dowOn.checked, index: Math.max(dowBox.getCurrentIndex(), 0) } })
-        font.family: "DejaVu Sans Mono"
-        font.pixelSize: GuiConfig.style.itemTextSize
-        color: GuiConfig.style.textColorOfEnabledItem2
-    }
-    CronRow { id: minOn; label: qsTr("Minute: ")
-        CustomSpinBoxWithLabel { id: minSpin; Layout.fillWidth: true; min: 0; max: 59; value: 0 } }
-    CronRow { id: hourOn; label: qsTr("Hour: ")
-        CustomSpinBoxWithLabel { id: hourSpin; Layout.fillWidth: true; min: 0; max: 23; value: 0 } }
-    CronRow { id: domOn; label: qsTr("Day of month: ")
-        CustomSpinBoxWithLabel { id: domSpin; Layout.fillWidth: true; min: 1
-            max: monOn.checked ? Utils.getMaxDom(Math.max(monBox.getCurrentIndex(), 0) + 1) : 31; value: 1 } }
-    CronRow { id: monOn; label: qsTr("Month: ")
-        CustomComboBoxWithLabel { id: monBox; Layout.fillWidth: true; labelWidth: 0 } }
-    CronRow { id: dowOn; label: qsTr("Day of week: ")
-        CustomComboBoxWithLabel { id: dowBox; Layout.fillWidth: true; labelWidth: 0 } }
-    RowLayout {
+    CustomGroup {
         Layout.fillWidth: true
-        spacing: GuiConfig.style.itemSpacing
-        CustomItemLabel {
-            // The row places it: no anchor or height of its own, which would make the row lay out again.
-            anchors.left: undefined
-            height: GuiConfig.style.itemHeight
-            Layout.preferredWidth: Math.max(textWidth + GuiConfig.style.itemSpacing, 8 * GuiConfig.style.itemHeight)
-            Layout.preferredHeight: GuiConfig.style.itemHeight
-            text: qsTr("Duration:")
-        }
-        CustomSpinBoxWithLabel {
-            id: durationSpin
-            Layout.fillWidth: true
-            Layout.minimumWidth: 4 * GuiConfig.style.itemHeight
-            min: 1
-            max: 100000
-            value: 3
-            onChanged: root.durationKnown = true
-        }
-        CustomComboBoxWithLabel {
-            id: durationUnit
-            Layout.preferredWidth: 4 * GuiConfig.style.itemHeight
-            labelWidth: 0
-            onSelected: root.durationKnown = true
+        CustomColumnLayout {
+            headerText: qsTr("Plan schedule")
+            CronTemplate {
+                id: template
+                cronTemplateString: Logic.cronPreview({
+                    min: { on: minOn.checked, value: minSpin.value }, hour: { on: hourOn.checked, value: hourSpin.value },
+                    dom: { on: domOn.checked, value: domSpin.value },
+                    mon: { on: monOn.checked, index: Math.max(monBox.getCurrentIndex(), 0) },
+                    dow: { on: dowOn.checked, index: Math.max(dowBox.getCurrentIndex(), 0) } })
+                monthName: root.shownName(monOn.checked, monBox)
+                weekdayName: root.shownName(dowOn.checked, dowBox)
+            }
+            SwitchRow { id: minOn; label: qsTr("Minute: ")
+                CustomSpinBoxWithLabel { id: minSpin; Layout.fillWidth: true; min: 0; max: 59; value: 0 } }
+            SwitchRow { id: hourOn; label: qsTr("Hour: ")
+                CustomSpinBoxWithLabel { id: hourSpin; Layout.fillWidth: true; min: 0; max: 23; value: 0 } }
+            SwitchRow { id: domOn; label: qsTr("Day of month: ")
+                CustomSpinBoxWithLabel { id: domSpin; Layout.fillWidth: true; min: 1
+                    max: monOn.checked ? Utils.getMaxDom(Math.max(monBox.getCurrentIndex(), 0) + 1) : 31; value: 1 } }
+            SwitchRow { id: monOn; label: qsTr("Month: ")
+                CustomComboBoxWithLabel { id: monBox; Layout.fillWidth: true; labelWidth: 0 } }
+            SwitchRow { id: dowOn; label: qsTr("Day of week: ")
+                CustomComboBoxWithLabel { id: dowBox; Layout.fillWidth: true; labelWidth: 0 } }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: GuiConfig.style.itemSpacing
+                function getLabelLength() { return durationSpin.getLabelLength() }
+                function setLabelWidth(width) { durationSpin.setLabelWidth(width) }
+                function labelRoom(width) { return width - durationUnit.width - spacing }
+                CustomSpinBoxWithLabel {
+                    id: durationSpin
+                    label: qsTr("Duration:")
+                    Layout.fillWidth: true
+                    min: 1
+                    max: 100000
+                    value: 3
+                    onChanged: root.durationKnown = true
+                }
+                CustomComboBoxWithLabel {
+                    id: durationUnit
+                    Layout.preferredWidth: 4 * GuiConfig.style.itemHeight
+                    labelWidth: 0
+                    onSelected: root.durationKnown = true
+                }
+            }
         }
     }
-    CustomGroupLabel { text: qsTr("Plan properties") }
-    CustomTextFieldWithLabel {
-        id: name
+    CustomGroup {
         Layout.fillWidth: true
-        label: qsTr("Name: ")
-        isRequiredField: true
-        placeholdertext: qsTr("Input name ..")
-    }
-    CustomSwitchWithLabel {
-        id: enable
-        visible: root.editorState !== "edit"
-        label: qsTr("Enable after creation: ")
-    }
-    CustomTextAreaWithLabel {
-        id: description
-        label: qsTr("Description")
-        Layout.fillWidth: true
-    }
-    CustomGroupLabel { text: qsTr("Plan frequency") }
-    CustomSwitchWithLabel {
-        id: perpetually
-        label: qsTr("Perpetually: ")
-    }
-    RowLayout {
-        Layout.fillWidth: true
-        enabled: !perpetually.checked
-        function getLabelLength() { return startField.getLabelLength() }
-        function setLabelWidth(width) { startField.setLabelWidth(width) }
-        function labelRoom(width) { return width - startField.parent.width + startField.width }
-        CustomTextFieldWithLabel {
-            id: startField
-            Layout.fillWidth: true
-            Layout.preferredWidth: GuiConfig.style.itemHeight
-            label: qsTr("Start period: ")
-            isReadOnly: true
-            text: Qt.formatDateTime(root.startDate, "dd.MM.yyyy hh:mm")
-        }
-        ThreeDotButton {
-            Layout.preferredWidth: GuiConfig.style.itemHeight / 2
-            onClicked: { startCalendar.setDateTime(root.startDate); startCalendar.open() }
+        CustomColumnLayout {
+            headerText: qsTr("Plan properties")
+            CustomTextFieldWithLabel {
+                id: name
+                Layout.fillWidth: true
+                label: qsTr("Name: ")
+                isRequiredField: true
+                placeholdertext: qsTr("Input name ..")
+            }
+            SwitchRow {
+                id: enable
+                visible: root.editorState !== "edit"
+                label: qsTr("Enable after creation: ")
+            }
+            CustomTextAreaWithLabel {
+                id: description
+                label: qsTr("Description")
+                Layout.fillWidth: true
+            }
         }
     }
-    RowLayout {
+    CustomGroup {
         Layout.fillWidth: true
-        enabled: !perpetually.checked
-        function getLabelLength() { return endField.getLabelLength() }
-        function setLabelWidth(width) { endField.setLabelWidth(width) }
-        function labelRoom(width) { return width - endField.parent.width + endField.width }
-        CustomTextFieldWithLabel {
-            id: endField
-            Layout.fillWidth: true
-            Layout.preferredWidth: GuiConfig.style.itemHeight
-            label: qsTr("End period: ")
-            isReadOnly: true
-            text: Qt.formatDateTime(root.endDate, "dd.MM.yyyy hh:mm")
-        }
-        ThreeDotButton {
-            Layout.preferredWidth: GuiConfig.style.itemHeight / 2
-            onClicked: { endCalendar.setDateTime(root.endDate); endCalendar.open() }
+        CustomColumnLayout {
+            headerText: qsTr("Plan frequency")
+            SwitchRow {
+                id: perpetually
+                label: qsTr("Perpetually: ")
+            }
+            DateRow {
+                id: startRow
+                label: qsTr("Start period: ")
+                date: root.startDate
+                onPick: { startCalendar.setDateTime(root.startDate); startCalendar.open() }
+            }
+            DateRow {
+                id: endRow
+                label: qsTr("End period: ")
+                date: root.endDate
+                onPick: { endCalendar.setDateTime(root.endDate); endCalendar.open() }
+            }
         }
     }
 }

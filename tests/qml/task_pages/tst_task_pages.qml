@@ -675,6 +675,58 @@ Item {
             }
         }
 
+        // The plan editor: every group's fields start in one column; the schedule the user switches
+        // on and types reads in words beside its cron text, in both languages, and Apply stores
+        // the numbers with 999 for a field left off.
+        function test_maintenancePlanScheduleInWords() {
+            server()
+            // The Apply button sits above the page, in the stack's title bar.
+            var bar = 2 * GuiConfig.style.itemHeightWithSpacings
+            var page = createTemporaryObject(rmpComp, harness, { y: bar, height: harness.height - bar })
+            var closed = spy(page, "closed")
+            page.set(["add"])
+            waitForRendering(page)
+            var x = function (item) { return Math.round(item.mapToItem(page, 0, 0).x) }
+            var column = function () { return x(page.nameField.textField) }
+            var starts = [page.durationSpin.input.field, page.minuteSwitch.switchItem.indicator,
+                          page.enableSwitch.switchItem.indicator, page.perpetuallySwitch.switchItem.indicator,
+                          page.startRow.field.textField, page.endRow.field.textField]
+            tryVerify(function () { return starts.every(function (s) { return x(s) === column() }) }, 5000,
+                      "fields start at " + column() + ": " + starts.map(x))
+            compare(page.template.words, "every minute")
+
+            var typeInto = function (spin, text) {
+                mouseClick(spin.input.field)
+                tryVerify(function () { return spin.input.field.activeFocus })
+                keyClick(Qt.Key_A, Qt.ControlModifier)
+                for (var i = 0; i < text.length; ++i)
+                    keyClick(text.charAt(i))
+                keyClick(Qt.Key_Tab)
+            }
+            mouseClick(page.minuteSwitch.switchItem.indicator)
+            typeInto(page.minuteSpin, "30")
+            mouseClick(page.hourSwitch.switchItem.indicator)
+            typeInto(page.hourSpin, "1")
+            mouseClick(page.dayOfMonthSwitch.switchItem.indicator)
+            compare(page.template.cronTemplateString, "30 1 1 * *")
+            compare(page.template.words, "every month on day 1 at 01:30")
+            mouseClick(page.nameField.textField)
+            "tp words".split("").forEach(function (c) { keyClick(c) })
+            mouseClick(page.applyButton)
+            tryCompare(closed, "count", 1)
+            var row = "SELECT id FROM routine_maintenance_plan WHERE name = 'tp words'"
+            compare(count(row + " AND min = 30 AND hour = 1 AND dom = 1 AND mon = 999 AND dow = 999"), 1)
+
+            try {
+                verify(Translations.use("ru"))
+                var ru = createTemporaryObject(rmpComp, harness)
+                ru.set(["edit", Number(scalar(row))])
+                compare(ru.template.words, "каждый месяц 1-го числа в 01:30")
+            } finally {
+                Translations.use("")
+            }
+        }
+
         // The window's length reads in the interface's language and is stored by its unit.
         function test_maintenanceDurationUnitsTranslated() {
             server()

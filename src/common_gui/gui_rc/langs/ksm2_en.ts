@@ -12753,7 +12753,7 @@ You can use space or nothing instead of hyphen</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation>Min</translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>Hour</source>
@@ -12761,15 +12761,15 @@ You can use space or nothing instead of hyphen</translation>
     </message>
     <message>
         <source>Dom</source>
-        <translation>Dom</translation>
+        <translation>Day of month</translation>
     </message>
     <message>
         <source>Mon</source>
-        <translation>Mon</translation>
+        <translation>Month</translation>
     </message>
     <message>
         <source>Dow</source>
-        <translation>Dow</translation>
+        <translation>Day of week</translation>
     </message>
     <message>
         <source>Duration</source>

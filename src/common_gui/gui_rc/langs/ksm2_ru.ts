@@ -13374,7 +13374,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Min</source>
-        <translation>Мин</translation>
+        <translation>Минута</translation>
     </message>
     <message>
         <source>Hour</source>
@@ -13382,7 +13382,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Dom</source>
-        <translation>День</translation>
+        <translation>День месяца</translation>
     </message>
     <message>
         <source>Mon</source>
@@ -13390,7 +13390,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Dow</source>
-        <translation>День нед.</translation>
+        <translation>День недели</translation>
     </message>
     <message>
         <source>Duration</source>
