@@ -160,7 +160,7 @@ PropertyPage {
         id: dateRow
         property alias label: dateField.label
         readonly property alias field: dateField
-        property date date
+        property alias text: dateField.text
         signal pick()
         function getLabelLength() { return dateField.getLabelLength() }
         function setLabelWidth(width) { dateField.setLabelWidth(width) }
@@ -172,7 +172,6 @@ PropertyPage {
             Layout.fillWidth: true
             Layout.preferredWidth: GuiConfig.style.itemHeight
             isReadOnly: true
-            text: Time.dateTimeText(dateRow.date)
         }
         ThreeDotButton {
             Layout.preferredWidth: GuiConfig.style.itemHeight / 2
@@ -265,13 +264,13 @@ PropertyPage {
             DateRow {
                 id: startRow
                 label: qsTr("Start period: ")
-                date: root.startDate
+                text: Time.dateTimeText(root.startDate)
                 onPick: { startCalendar.setDateTime(root.startDate); startCalendar.open() }
             }
             DateRow {
                 id: endRow
                 label: qsTr("End period: ")
-                date: root.endDate
+                text: Time.dateTimeText(root.endDate)
                 onPick: { endCalendar.setDateTime(root.endDate); endCalendar.open() }
             }
         }

@@ -498,6 +498,8 @@ Item {
             try {
                 cronView.setMinutes(999); cronView.setHours(999); cronView.setDayOfMonth(999)
                 cronView.setMonth(999); cronView.setDayOfWeek(999)
+                // No schedule field has the focus (the last row's Tab left it in the next field).
+                field.forceActiveFocus()
                 var f = cronView[d.field]
                 waitForRendering(cronView)
                 compare(cronView.monthBox.field.text, "every month")

@@ -693,7 +693,7 @@ Item {
                           page.startRow.field.textField, page.endRow.field.textField]
             tryVerify(function () { return starts.every(function (s) { return x(s) === column() }) }, 5000,
                       "fields start at " + column() + ": " + starts.map(x))
-            compare(page.template.words, "every minute")
+            compare(page.template.words, "every day every minute")
 
             var typeInto = function (spin, text) {
                 mouseClick(spin.input.field)

@@ -81,7 +81,6 @@ CustomItemBackground {
         property: "color"
         value: "transparent"
         when: root.showsAnyText
-        restoreMode: Binding.RestoreBindingOrValue
     }
     Text {
         id: anyLabel
