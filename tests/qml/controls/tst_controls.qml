@@ -486,9 +486,9 @@ Item {
         // field the user clicks into shows "*" again to type over it.
         function test_cronViewNamesAnyInWords_data() {
             return [
-                { tag: "minute", field: "minuteField", word: "every minute", typed: "7", stored: "7 * * * *" },
-                { tag: "hour", field: "hourField", word: "every hour", typed: "7", stored: "* 7 * * *" },
-                { tag: "day of month", field: "dayOfMonthField", word: "every day", typed: "7", stored: "* * 7 * *" },
+                { tag: "minute", field: "minuteField", word: "Every minute", typed: "7", stored: "7 * * * *" },
+                { tag: "hour", field: "hourField", word: "Every hour", typed: "7", stored: "* 7 * * *" },
+                { tag: "day of month", field: "dayOfMonthField", word: "Every day", typed: "7", stored: "* * 7 * *" },
             ]
         }
         function test_cronViewNamesAnyInWords(d) {
@@ -502,8 +502,8 @@ Item {
                 field.forceActiveFocus()
                 var f = cronView[d.field]
                 waitForRendering(cronView)
-                compare(cronView.monthBox.field.text, "every month")
-                compare(cronView.dayOfWeekBox.field.text, "any day of the week")
+                compare(cronView.monthBox.field.text, "Every month")
+                compare(cronView.dayOfWeekBox.field.text, "Any day of the week")
                 compare([cronView.month(), cronView.dayOfWeek()], ["*", "*"])
                 compare([cronView.getMonthForDb(), cronView.getDayOfWeekForDb()], [999, 999])
                 verify(f.anyLabel.visible)

@@ -10,8 +10,12 @@ var ANY = {
     dow: QT_TRANSLATE_NOOP("CronWords", "any day of the week")
 }
 
+// Alone in a field or a box the word starts with a capital, as the table cells write it.
 function anyWord(field) {
-    return ANY[field] === undefined ? "*" : qsTranslate("CronWords", ANY[field])
+    if (ANY[field] === undefined)
+        return "*"
+    var word = qsTranslate("CronWords", ANY[field])
+    return word.charAt(0).toUpperCase() + word.slice(1)
 }
 
 function isAny(v) {
