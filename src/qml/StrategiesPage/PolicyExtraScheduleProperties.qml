@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.15
 import customItems 1.0
 import KSDb 1.0
 import ".."
+import "../CatalogueNames.js" as Names
 
 // One extra launch time of a policy with the backup type to run then, in cron format.
 PropertyPage {
@@ -37,7 +38,8 @@ PropertyPage {
         editorState = args[0]
         var shown = exec(KSDb.GetAllBackupTypes, [true]).value || []
         var sent = exec(KSDb.GetAllBackupTypes, []).value || []
-        backupTypeBox.setModel(shown, sent)
+        // Types the catalogue's copy leaves as stored read by their names; the stored ones are sent.
+        backupTypeBox.setModel(Names.shownNames(shown), sent)
         if (editorState === "add") {
             ownerId = args[1]
             return
@@ -74,7 +76,9 @@ PropertyPage {
     CustomGroup {
         id: group
         Layout.fillWidth: true
+        // The type belongs to the schedule: both under one heading.
         CustomColumnLayout {
+            headerText: qsTr("Schedule")
             CustomComboBoxWithLabel {
                 id: backupTypeBox
                 label: qsTr("Backup type")
@@ -82,6 +86,7 @@ PropertyPage {
             }
             CronView {
                 id: cron
+                withHeader: false
                 onlyCronFormat: true
                 Layout.fillWidth: true
             }

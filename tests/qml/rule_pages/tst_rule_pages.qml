@@ -581,11 +581,15 @@ Item {
                 ruList.set([[[d.owner, owner]], "words"])
                 tryCompare(ruList.table, "rowCount", 1, 10000)
                 var ruWords = ["Каждый час", "Каждый месяц"]
-                // A policy's backup type by its name, not as stored.
-                if (d.tag === "policy")
-                    ruWords.push({ full: "Полная", incremental: "Инкрементная", differential: "Дифференциальная" }[
-                        String(scalar("SELECT backup_type FROM backup_types WHERE id = (SELECT backup_type FROM " + d.rows
-                                      + " WHERE " + d.owner + " = " + owner + ")"))])
+                // A policy's backup type by its name, in the editor's box and the list, not as stored.
+                if (d.tag === "policy") {
+                    var stored = String(scalar("SELECT backup_type FROM backup_types WHERE id = (SELECT backup_type FROM "
+                                               + d.rows + " WHERE " + d.owner + " = " + owner + ")"))
+                    var name = { full: "Полная", incremental: "Инкрементная", differential: "Дифференциальная" }[stored]
+                    compare(ru.backupTypeBox.field.text, name)
+                    compare(ru.backupTypeBox.currentText, stored)
+                    ruWords.push(name)
+                }
                 tryVerify(function () { return shownCells(ruList.table, ruWords).length === ruWords.length }, 5000,
                           "shown: " + shownCells(ruList.table, ruWords))
             } finally {

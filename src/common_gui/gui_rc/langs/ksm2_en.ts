@@ -11596,6 +11596,10 @@ You can use space or nothing instead of hyphen</translation>
         <source>Backup type</source>
         <translation>Backup type</translation>
     </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Schedule</translation>
+    </message>
 </context>
 <context>
     <name>PolicyExtraScheduleTableView</name>

@@ -11947,6 +11947,10 @@ You can use space or nothing instead of hyphen</source>
         <source>Backup type</source>
         <translation>Тип резервного копирования</translation>
     </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Расписание</translation>
+    </message>
 </context>
 <context>
     <name>PolicyExtraScheduleTableView</name>
