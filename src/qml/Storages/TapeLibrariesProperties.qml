@@ -34,6 +34,7 @@ PropertyPage {
     readonly property alias slotCount: slotCount
     readonly property alias mailSlots: mailSlots
     readonly property alias description: description
+    readonly property alias formGroup: formGroup
 
     function set(args) {
         mediaServerIdOf = args && args.length > 0 && typeof args[0] === "function" ? args[0] : null
@@ -123,11 +124,14 @@ PropertyPage {
         }
     }
 
-    // The form keeps its own height: the tables below share what is left.
+    // The form keeps its own height: the tables below share what is left. Its width follows the
+    // page's column, which leaves room for the page's scrollbar.
     CustomGroup {
+        id: formGroup
         Layout.fillHeight: false
+        Layout.fillWidth: true
+        Layout.maximumWidth: 1.5 * GuiConfig.style.widthOfPageGridColumn
         Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: Math.min(page.width - 2 * GuiConfig.style.spacingOfPageBlock, 1.5 * GuiConfig.style.widthOfPageGridColumn)
         CustomColumnLayout {
             id: form
             headerText: qsTr("Tape library")
