@@ -272,7 +272,8 @@ PropertyPage {
         id: slotCell
         ModelItemDelegate {
             readonly property var shown: page.statusText(role, styleData.value, styleData.row, slots)
-            convertedText: shown !== undefined ? shown : CatalogueNames.shownName(styleData.value)
+            convertedText: shown !== undefined ? shown
+                         : role === 2 ? Logic.tagText(styleData.value) : CatalogueNames.shownName(styleData.value)
             rightAligned: role === 0
             paintedValues: ({ "2:Empty": { background: GuiConfig.style.colorOfOFFStatus, border: GuiConfig.style.borderColorOfOFFStatus } })
         }

@@ -24,6 +24,9 @@ function slotRow(slot, slotType, tag, tapeType, status) {
     return { slot: slot, slotType: slotType, tag: tag, tapeType: tapeType, status: status }
 }
 
+// A cartridge cell as shown: the slots query's "Empty" translated, volume tags as they are.
+function tagText(tag) { return tag === EMPTY ? qsTranslate("TapeLogic", "Empty") : tag }
+
 function isEmpty(row) { return row.tag === EMPTY || row.tag === "" || row.tag === undefined || row.tag === null }
 function has(row, flags) { return (flagOf(row.status) & flags) !== 0 }
 

@@ -15218,4 +15218,11 @@ In order to enable granular restoration, add the necessary </source>
         <translation>Нет</translation>
     </message>
 </context>
+<context>
+    <name>TapeLogic</name>
+    <message>
+        <source>Empty</source>
+        <translation>Пусто</translation>
+    </message>
+</context>
 </TS>
