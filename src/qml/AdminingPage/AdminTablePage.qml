@@ -24,8 +24,8 @@ CustomPageInStackView {
     property string emptyText: qsTr("No rows yet")
     // Runs a catalogue command; a test may wrap it to see the arguments.
     property var exec: function (command, args) { return KSDb.exec(command, args) }
-    readonly property string onlineText: qsTr("online")
-    readonly property string offlineText: qsTr("offline")
+    readonly property string onlineText: qsTr("Online")
+    readonly property string offlineText: qsTr("Offline")
 
     // {ok, value}: a failed command was shown by the catalogue layer and leaves the page as it is.
     function run(command, args) {

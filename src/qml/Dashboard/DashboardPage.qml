@@ -158,9 +158,9 @@ CustomStackView {
                         title: qsTr("Server status")
                         itemsModel: [
                             { name: qsTr("Primary server"), status: dashboard.values.primary_online === true,
-                              statusName: dashboard.values.primary_online === true ? qsTr("online") : qsTr("offline") },
+                              statusName: dashboard.values.primary_online === true ? qsTr("Online") : qsTr("Offline") },
                             { name: qsTr("Secondary server"), status: dashboard.values.secondary_online === true,
-                              statusName: dashboard.values.secondary_online === true ? qsTr("online") : qsTr("offline") }
+                              statusName: dashboard.values.secondary_online === true ? qsTr("Online") : qsTr("Offline") }
                         ]
                     }
                     PieChartWidget {

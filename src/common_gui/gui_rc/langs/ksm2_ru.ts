@@ -2403,12 +2403,12 @@ Kestrova server version: %2.</source>
         <translation>Резервный сервер</translation>
     </message>
     <message>
-        <source>online</source>
-        <translation>в сети</translation>
+        <source>Online</source>
+        <translation>В сети</translation>
     </message>
     <message>
-        <source>offline</source>
-        <translation>не в сети</translation>
+        <source>Offline</source>
+        <translation>Не в сети</translation>
     </message>
     <message>
         <source>RPO</source>
@@ -13569,12 +13569,12 @@ You can use space or nothing instead of hyphen</source>
         <translation>Записей пока нет</translation>
     </message>
     <message>
-        <source>online</source>
-        <translation>в сети</translation>
+        <source>Online</source>
+        <translation>В сети</translation>
     </message>
     <message>
-        <source>offline</source>
-        <translation>не в сети</translation>
+        <source>Offline</source>
+        <translation>Не в сети</translation>
     </message>
 </context>
 <context>
