@@ -71,6 +71,10 @@ class GuiStyle : public QObject
     Q_PROPERTY(QColor tableViewSelectedRowColor MEMBER tableViewSelectedRowColor NOTIFY changed)
     Q_PROPERTY(QColor tableViewHoveredRowColor MEMBER tableViewHoveredRowColor NOTIFY changed)
     Q_PROPERTY(QColor tableViewRowBorderColor MEMBER tableViewRowBorderColor NOTIFY changed)
+    Q_PROPERTY(QColor textColorOfSuccessFigure MEMBER textColorOfSuccessFigure NOTIFY changed)
+    Q_PROPERTY(QColor textColorOfProcessFigure MEMBER textColorOfProcessFigure NOTIFY changed)
+    Q_PROPERTY(QColor textColorOfNeutralFigure MEMBER textColorOfNeutralFigure NOTIFY changed)
+    Q_PROPERTY(QColor textColorOfErrorFigure MEMBER textColorOfErrorFigure NOTIFY changed)
     Q_PROPERTY(int tableViewBorderWidth MEMBER tableViewBorderWidth NOTIFY changed)
     Q_PROPERTY(int tableViewRowHeight MEMBER tableViewRowHeight NOTIFY changed)
     Q_PROPERTY(
@@ -175,6 +179,11 @@ public:
     QColor tableViewSelectedRowColor;
     QColor tableViewHoveredRowColor;
     QColor tableViewRowBorderColor;
+    // Figures and their names on a page block, readable on the block in either theme.
+    QColor textColorOfSuccessFigure;
+    QColor textColorOfProcessFigure;
+    QColor textColorOfNeutralFigure;
+    QColor textColorOfErrorFigure;
     int tableViewBorderWidth = 0;
     int tableViewRowHeight = 0;
     QColor backgroundColorOfHoverTableButton;

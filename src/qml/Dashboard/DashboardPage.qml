@@ -27,6 +27,12 @@ CustomStackView {
                 error: GuiConfig.style.borderColorOfErrorStatus, neutral: GuiConfig.style.tableViewRowBorderColor,
                 accent: GuiConfig.style.backgroundColorOfDefaultItem, grey: "lightgrey", text: GuiConfig.style.textColorOfEnabledItem2
             })
+            // Figures are text on a block: the theme's figure colours stay readable on it, where
+            // the status colours of the charts' fills would not.
+            readonly property var figureColors: ({
+                success: GuiConfig.style.textColorOfSuccessFigure, process: GuiConfig.style.textColorOfProcessFigure,
+                error: GuiConfig.style.textColorOfErrorFigure, neutral: GuiConfig.style.textColorOfNeutralFigure
+            })
             readonly property alias refreshTimer: refreshTimer
             readonly property alias grid: grid
 
@@ -123,10 +129,10 @@ CustomStackView {
                         Layout.fillHeight: true
                         title: qsTr("Task statuses")
                         itemsModel: [
-                            { name: qsTr("Success"), value: Logic.text(dashboard.values.done_tasks), color: dashboard.colors.success },
-                            { name: qsTr("Processing"), value: Logic.text(dashboard.values.executioning_tasks), color: dashboard.colors.process },
-                            { name: qsTr("Pause"), value: Logic.text(dashboard.values.paused_tasks), color: dashboard.colors.neutral },
-                            { name: qsTr("Error"), value: Logic.text(dashboard.values.error_tasks), color: dashboard.colors.error }
+                            { name: qsTr("Success"), value: Logic.text(dashboard.values.done_tasks), color: dashboard.figureColors.success },
+                            { name: qsTr("Processing"), value: Logic.text(dashboard.values.executioning_tasks), color: dashboard.figureColors.process },
+                            { name: qsTr("Pause"), value: Logic.text(dashboard.values.paused_tasks), color: dashboard.figureColors.neutral },
+                            { name: qsTr("Error"), value: Logic.text(dashboard.values.error_tasks), color: dashboard.figureColors.error }
                         ]
                     }
                     TextInfoWidget {
@@ -135,9 +141,9 @@ CustomStackView {
                         Layout.fillHeight: true
                         title: qsTr("Clients")
                         itemsModel: [
-                            { name: qsTr("Connected"), value: Logic.text(dashboard.values.online_clients), color: dashboard.colors.success },
-                            { name: qsTr("Disconnected"), value: Logic.text(dashboard.values.offline_clients), color: dashboard.colors.error },
-                            { name: qsTr("Unauthorised"), value: Logic.text(dashboard.values.unauthorized_clients), color: dashboard.colors.neutral }
+                            { name: qsTr("Connected"), value: Logic.text(dashboard.values.online_clients), color: dashboard.figureColors.success },
+                            { name: qsTr("Disconnected"), value: Logic.text(dashboard.values.offline_clients), color: dashboard.figureColors.error },
+                            { name: qsTr("Unauthorised"), value: Logic.text(dashboard.values.unauthorized_clients), color: dashboard.figureColors.neutral }
                         ]
                     }
                     TextInfoWidget {
@@ -146,9 +152,9 @@ CustomStackView {
                         Layout.fillHeight: true
                         title: qsTr("Media servers")
                         itemsModel: [
-                            { name: qsTr("Connected"), value: Logic.text(dashboard.values.online_media), color: dashboard.colors.success },
-                            { name: qsTr("Disconnected"), value: Logic.text(dashboard.values.offline_media), color: dashboard.colors.error },
-                            { name: qsTr("Unauthorised"), value: Logic.text(dashboard.values.unauthorized_media), color: dashboard.colors.neutral }
+                            { name: qsTr("Connected"), value: Logic.text(dashboard.values.online_media), color: dashboard.figureColors.success },
+                            { name: qsTr("Disconnected"), value: Logic.text(dashboard.values.offline_media), color: dashboard.figureColors.error },
+                            { name: qsTr("Unauthorised"), value: Logic.text(dashboard.values.unauthorized_media), color: dashboard.figureColors.neutral }
                         ]
                     }
                     StatusInfoWidget {
