@@ -286,15 +286,6 @@ PropertyPage {
             rightAligned: role === 0 || role === 1
         }
     }
-    // Headers keep their whole title once the rows have sized the columns.
-    TextMetrics { id: headerMetrics; font.family: GuiConfig.style.itemTextFont; font.pixelSize: GuiConfig.style.itemTextSize }
-    function fitHeaders(table) {
-        for (var i = 0; i < table.columnCount; ++i) {
-            var c = table.getColumn(i)
-            headerMetrics.text = c.title
-            c.width = Math.max(c.width, headerMetrics.width + 1.2 * GuiConfig.style.itemHeight)
-        }
-    }
 
 
     GridLayout {
@@ -333,7 +324,6 @@ PropertyPage {
         statusColumnNumber: 4
         contextMenuList: page.operations
         itemDelegate: loadedCell
-        onModelIsLoadedChanged: Qt.callLater(page.fitHeaders, loaded)
         columns: [qsTr("Transfer element"), qsTr("Loaded from slot"), qsTr("Cartridge"), qsTr("Cartridge type"),
                   qsTr("Status"), qsTr("Current mount point")]
         onLeftClicked: { slots.selection.clear(); page.updateRows() }
@@ -371,7 +361,6 @@ PropertyPage {
         statusColumnNumber: 4
         contextMenuList: page.operations
         itemDelegate: slotCell
-        onModelIsLoadedChanged: Qt.callLater(page.fitHeaders, slots)
         columns: [qsTr("Slot number"), qsTr("Slot type"), qsTr("Cartridge"), qsTr("Cartridge type"), qsTr("Status")]
         onLeftClicked: { loaded.selection.clear(); page.updateRows() }
         onDeselectionLeftClicked: page.updateRows()

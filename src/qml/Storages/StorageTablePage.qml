@@ -37,15 +37,6 @@ CustomPageInStackView {
         var t = typeof cellText === "function" ? cellText(role, value) : null
         return t === null || t === undefined ? Logic.plainText(value) : t
     }
-    // Headers keep their whole title once the rows have sized the columns.
-    TextMetrics { id: headerMetrics; font.family: GuiConfig.style.itemTextFont; font.pixelSize: GuiConfig.style.itemTextSize }
-    function fitHeaders() {
-        for (var i = 0; i < table.columnCount; ++i) {
-            var c = table.getColumn(i)
-            headerMetrics.text = c.title
-            c.width = Math.max(c.width, headerMetrics.width + 1.2 * GuiConfig.style.itemHeight)
-        }
-    }
     PageSources { id: pageSources }
     TapeDialog { id: dialog }
     Component {
@@ -77,7 +68,6 @@ CustomPageInStackView {
             removingRestrictedElements: page.restricted
             filterPresence: page.ownWhere
             contextMenuList: page.menu
-            onModelIsLoadedChanged: Qt.callLater(page.fitHeaders)
             onDoubleSelected: page.doubleClicked()
             Component.onCompleted: setSQLFilter([])
             TapeEmptyText { table: table; text: page.emptyText }

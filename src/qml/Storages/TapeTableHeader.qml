@@ -49,20 +49,6 @@ RowLayout {
             onChildrenChanged: LayoutLogic.setSmall(children, true)
         }
     }
-    // Headers keep their whole title once the rows have sized the columns.
-    TextMetrics { id: headerMetrics; font.family: GuiConfig.style.itemTextFont; font.pixelSize: GuiConfig.style.itemTextSize }
-    function fitHeaders() {
-        for (var i = 0; root.table && i < root.table.columnCount; ++i) {
-            var c = root.table.getColumn(i)
-            headerMetrics.text = c.title
-            c.width = Math.max(c.width, headerMetrics.width + 1.2 * GuiConfig.style.itemHeight)
-        }
-    }
-    Connections {
-        target: root.table
-        ignoreUnknownSignals: true
-        function onModelIsLoadedChanged() { Qt.callLater(root.fitHeaders) }
-    }
     CustomControlsAboveTable {
         id: controls
         visible: root.table !== null
