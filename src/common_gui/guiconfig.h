@@ -109,6 +109,11 @@ public slots:
     QColor tableViewSelectedRowColor() const { return mStyle->tableViewSelectedRowColor; }
     QColor tableViewHoveredRowColor() const { return mStyle->tableViewHoveredRowColor; }
     QColor tableViewRowBorderColor() const { return mStyle->tableViewRowBorderColor; }
+    QColor textColorOfSuccessFigure() const { return mStyle->textColorOfSuccessFigure; }
+    QColor textColorOfProcessFigure() const { return mStyle->textColorOfProcessFigure; }
+    QColor textColorOfNeutralFigure() const { return mStyle->textColorOfNeutralFigure; }
+    QColor textColorOfErrorFigure() const { return mStyle->textColorOfErrorFigure; }
+    QColor textColorOfWarningFigure() const { return mStyle->textColorOfWarningFigure; }
     QColor backgroundColorOfHoverTableButton() const { return mStyle->backgroundColorOfHoverTableButton; }
     QColor backgroundColorOfClickedTableButton() const { return mStyle->backgroundColorOfClickedTableButton; }
     QColor backgroundColorOfScrollbarTrack() const { return mStyle->backgroundColorOfScrollbarTrack; }

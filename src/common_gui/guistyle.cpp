@@ -125,6 +125,8 @@ const std::vector<GuiStyle::Value>& GuiStyle::values()
          QColor(QStringLiteral("#D9D9D9"))},
         {"TextColorOfErrorFigure", &GuiStyle::textColorOfErrorFigure, QColor(QStringLiteral("#C0102C")),
          QColor(QStringLiteral("#FF99A6"))},
+        {"TextColorOfWarningFigure", &GuiStyle::textColorOfWarningFigure, QColor(QStringLiteral("#8A5A00")),
+         QColor(QStringLiteral("#E8C46A"))},
         {"TableViewBorderWidth", &GuiStyle::tableViewBorderWidth, 1, 1},
         {"TableViewRowHeight", &GuiStyle::tableViewRowHeight, 30, 30},
         {"BackgroundColorOfHoverTableButton", &GuiStyle::backgroundColorOfHoverTableButton,

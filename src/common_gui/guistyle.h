@@ -75,6 +75,7 @@ class GuiStyle : public QObject
     Q_PROPERTY(QColor textColorOfProcessFigure MEMBER textColorOfProcessFigure NOTIFY changed)
     Q_PROPERTY(QColor textColorOfNeutralFigure MEMBER textColorOfNeutralFigure NOTIFY changed)
     Q_PROPERTY(QColor textColorOfErrorFigure MEMBER textColorOfErrorFigure NOTIFY changed)
+    Q_PROPERTY(QColor textColorOfWarningFigure MEMBER textColorOfWarningFigure NOTIFY changed)
     Q_PROPERTY(int tableViewBorderWidth MEMBER tableViewBorderWidth NOTIFY changed)
     Q_PROPERTY(int tableViewRowHeight MEMBER tableViewRowHeight NOTIFY changed)
     Q_PROPERTY(
@@ -184,6 +185,7 @@ public:
     QColor textColorOfProcessFigure;
     QColor textColorOfNeutralFigure;
     QColor textColorOfErrorFigure;
+    QColor textColorOfWarningFigure;
     int tableViewBorderWidth = 0;
     int tableViewRowHeight = 0;
     QColor backgroundColorOfHoverTableButton;

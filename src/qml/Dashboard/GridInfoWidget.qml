@@ -19,8 +19,8 @@ DashboardBlock {
                 value: modelData.value
                 hint: modelData.hint !== undefined ? modelData.hint : ""
                 textColor: modelData.textColor !== undefined ? modelData.textColor : GuiConfig.style.textColorOfEnabledItem2
-                valueColor: modelData.colored ? (modelData.valueOk ? GuiConfig.style.borderColorOfSuccessStatus
-                                                                   : GuiConfig.style.borderColorOfWarningStatus)
+                valueColor: modelData.colored ? (modelData.valueOk ? GuiConfig.style.textColorOfSuccessFigure
+                                                                   : GuiConfig.style.textColorOfWarningFigure)
                                               : (modelData.valueColor !== undefined ? modelData.valueColor : textColor)
                 visibleSeparator: (index % root.columns) < root.columns - 1 && index < root.itemsModel.length - 1
             }
