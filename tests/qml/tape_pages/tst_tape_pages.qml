@@ -536,5 +536,88 @@ Item {
             verify(log.indexOf(line("GET MTX STATUS:", [ms[0], "/dev/sg3"])) !== -1)
             setServiceMode(false)
         }
+            // ------------------------------------------------------------ in Russian at 800x700
+        function inRussianSmall(body) {
+            GuiConfig.setLang("Ru")
+            top.width = 800
+            top.height = 700
+            try {
+                body()
+            } finally {
+                GuiConfig.setLang("En")
+                top.width = 1200
+                top.height = 800
+            }
+        }
+        function findAll(item, test, out) {
+            out = out || []
+            if (test(item))
+                out.push(item)
+            for (var i = 0; i < item.children.length; ++i)
+                findAll(item.children[i], test, out)
+            return out
+        }
+
+        // An empty slot reads translated; clicking it, the page still knows it as empty by the
+        // stored value and offers nothing that needs a cartridge.
+        function test_emptySlotShownTranslated() {
+            server()
+            var f = fixture()
+            inRussianSmall(function () {
+                var p = openSlots(f)
+                setServiceMode(true)
+                var row = rowOf(p.slots, 0, 4)
+                compare(String(p.slots.modelApi.get(row, 2)), "Empty")
+                var cells = function (role, text) {
+                    return findAll(p.slots, function (o) {
+                        return o.textAlias !== undefined && o.role === role && o.visible && o.textAlias.text === text
+                    })
+                }
+                // Slots 4 and 6 are empty.
+                tryVerify(function () { return cells(2, "Пусто").length === 2 }, 5000, "empty slots read translated")
+                compare(cells(2, "Empty").length, 0)
+                var slot4 = cells(0, "4")[0]
+                waitForRendering(slot4)
+                mouseClick(slot4)
+                tryVerify(function () { return p.slots.selection.contains(row) })
+                verify(!p.enabled_.move && !p.enabled_.erase, "an empty slot has nothing to move or erase")
+                verify(p.enabled_.format, "but may be formatted")
+                compare(cells(2, f.tags.ready).length, 1, "volume tags as they are")
+                setServiceMode(false)
+            })
+        }
+
+        // The library form sits clear of the page's scrollbar, and each table's heading sits
+        // above its table, in Russian in a small window.
+        function test_libraryFormClearOfTheScrollbar() {
+            server()
+            inRussianSmall(function () {
+                var p = page("qrc:/qml/Storages/TapeLibrariesProperties.qml", [])
+                var scroll = findAll(p, function (o) { return o.flickableItem !== undefined && o.viewport !== undefined })[0]
+                verify(scroll !== undefined)
+                waitForRendering(p)
+                tryVerify(function () { return scroll.flickableItem.contentHeight > scroll.viewport.height }, 5000,
+                          "the page is taller than the window")
+                tryCompare(scroll.__verticalScrollBar, "visible", true)
+                var fields = [p.mediaServer, p.pool, p.vendor, p.model, p.slotCount, p.mailSlots, p.description]
+                tryVerify(function () {
+                    return fields.every(function (f) {
+                        return f.mapToItem(scroll.viewport, f.width, 0).x <= scroll.viewport.width
+                    })
+                }, 5000, "every field ends left of the scrollbar")
+                var group = p.formGroup.mapToItem(scroll.viewport, 0, 0)
+                verify(group.x >= 0 && group.x + p.formGroup.width <= scroll.viewport.width, "the group too")
+                var headings = findAll(p, function (o) { return o.title !== undefined && o.buttons !== undefined })
+                compare(headings.length, 2)
+                var tables = [p.changerTable, p.driveTable]
+                for (var i = 0; i < 2; ++i) {
+                    var bottom = headings[i].mapToItem(p, 0, headings[i].height).y
+                    verify(bottom <= tables[i].mapToItem(p, 0, 0).y, headings[i].title + " above its table")
+                }
+                verify(p.formGroup.mapToItem(p, 0, p.formGroup.height).y <= headings[0].mapToItem(p, 0, 0).y,
+                       "the form ends above the first heading")
+                shot("library-addition-ru-800x700")
+            })
+        }
     }
 }
