@@ -294,6 +294,45 @@ Item {
             loaded(p)
             shot("table-" + d.key)
         }
+        // Clients and media servers read "Online" or "Offline" capitalised and translated, in the
+        // catalogue rows the page selects and in the cells drawn from them.
+        function test_onlineStatusWords_data() {
+            return [
+                { tag: "clients En", key: "clients", lang: "En", words: ["Online", "Offline"] },
+                { tag: "clients Ru", key: "clients", lang: "Ru", words: ["В сети", "Не в сети"] },
+                { tag: "media servers Ru", key: "mediaServers", lang: "Ru", words: ["В сети", "Не в сети"] },
+            ]
+        }
+        function test_onlineStatusWords(d) {
+            server()
+            GuiConfig.setLang(d.lang)
+            try {
+                var p = open(pageSources[d.key], [])
+                loaded(p)
+                tryVerify(function () { return p.table.rowCount > 0 }, 15000)
+                var column = p.onlineColumn
+                for (var r = 0; r < p.table.rowCount; ++r)
+                    verify(d.words.indexOf(String(p.table.modelApi.get(r, column))) >= 0,
+                           String(p.table.modelApi.get(r, column)))
+                var cells = []
+                tryVerify(function () {
+                    cells = []
+                    var walk = function (item) {
+                        for (var i = 0; i < item.children.length; ++i) {
+                            var c = item.children[i]
+                            if (c.textAlias !== undefined && c.role === column && c.visible)
+                                cells.push(c.textAlias.text)
+                            walk(c)
+                        }
+                    }
+                    walk(p.table)
+                    return cells.length > 0
+                }, 5000)
+                verify(cells.every(function (t) { return d.words.indexOf(t) >= 0 }), cells.join(", "))
+            } finally {
+                GuiConfig.setLang("En")
+            }
+        }
         function test_propertyPagesOpen_data() {
             return [
                 { tag: "userProperties", key: "userProperties", args: ["add"] },
