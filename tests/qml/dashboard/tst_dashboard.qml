@@ -182,10 +182,13 @@ Item {
         // smaller and a legend wraps it (figures are the bold texts with digits; the blocks'
         // titles elide with a tooltip).
         function test_figuresNeverElided_data() {
-            return [{ tag: "wide", width: 1200 }, { tag: "small window", width: 560 }, { tag: "narrow", width: 300 }]
+            return [{ tag: "wide", width: 1200 }, { tag: "small window", width: 560 }, { tag: "narrow", width: 300 },
+                    { tag: "Russian beside the menu of an 800 px window", width: 760, lang: "Ru" }]
         }
         function test_figuresNeverElided(row) {
             top.width = row.width
+            if (row.lang)
+                GuiConfig.setLang(row.lang)
             try {
                 var page = openPage()
                 refreshed(page)
@@ -212,6 +215,47 @@ Item {
                 compare(cut.join(" | "), "")
             } finally {
                 top.width = 1200
+                GuiConfig.setLang("En")
+            }
+        }
+
+        // WCAG contrast of two colours.
+        function contrast(a, b) {
+            var lum = function (c) {
+                var ch = [c.r, c.g, c.b].map(function (x) { return x <= 0.03928 ? x / 12.92 : Math.pow((x + 0.055) / 1.055, 2.4) })
+                return 0.2126 * ch[0] + 0.7152 * ch[1] + 0.0722 * ch[2]
+            }
+            var la = lum(a), lb = lum(b)
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+        }
+        // The coloured figures and their names read on their block in both themes.
+        function test_figureColoursReadableOnTheirBlock_data() {
+            return [{ tag: "light", theme: "default_theme" }, { tag: "dark", theme: "dark_theme" }]
+        }
+        function test_figureColoursReadableOnTheirBlock(row) {
+            GuiConfig.setTheme(row.theme)
+            try {
+                var page = openPage()
+                refreshed(page)
+                waitForRendering(page)
+                var poor = [], seen = 0
+                var walk = function (item, block) {
+                    if (item.title !== undefined && item.radius !== undefined && item.color !== undefined)
+                        block = item
+                    if (item.valueColor !== undefined && item.visibleSeparator !== undefined && block) {
+                        ++seen
+                        var c = contrast(item.valueColor, block.color)
+                        if (c < 4.5)
+                            poor.push(item.name + " " + item.valueColor + " on " + block.color + ": " + c.toFixed(2))
+                    }
+                    for (var i = 0; i < item.children.length; ++i)
+                        walk(item.children[i], block)
+                }
+                walk(page, null)
+                verify(seen >= 10, "figures found: " + seen)
+                compare(poor.join(" | "), "")
+            } finally {
+                GuiConfig.setTheme("default_theme")
             }
         }
 
