@@ -428,6 +428,45 @@ Item {
             compare(rows("SELECT id FROM pool_substitution WHERE id = " + id).length, 0)
         }
 
+        // In Russian beside the menu of an 800 px window, the tables of a few columns fit without
+        // scrolling sideways: long titles elide (with a tooltip) instead of widening their columns.
+        function test_tablesFitASmallWindow_data() {
+            return [{ tag: "pools", url: "qrc:/qml/Storages/PoolTableView.qml" },
+                    { tag: "local file systems", url: "qrc:/qml/Storages/LocalFSTableView.qml" }]
+        }
+        function test_tablesFitASmallWindow(d) {
+            server()
+            fixture()
+            GuiConfig.setLang("Ru")
+            top.width = 760
+            top.height = 700
+            try {
+                var t = page(d.url, [])
+                loaded(t)
+                var v = t.table
+                var shownWidth = function () {
+                    var sum = 0
+                    for (var i = 0; i < v.columnCount; ++i)
+                        if (v.getColumn(i).visible)
+                            sum += v.getColumn(i).width
+                    return sum
+                }
+                waitForRendering(v)
+                tryVerify(function () { return v.rowCount > 0 && shownWidth() <= v.viewport.width }, 5000,
+                          "columns " + shownWidth() + " in " + v.viewport.width)
+                // Another frame: a later widening of the columns would show by now.
+                v.__listView.forceLayout()
+                waitForRendering(v)
+                verify(shownWidth() <= v.viewport.width, "still fits: " + shownWidth() + " in " + v.viewport.width)
+                verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
+                shot("table-ru-760-" + d.tag.replace(/ /g, "-"))
+            } finally {
+                GuiConfig.setLang("En")
+                top.width = 1200
+                top.height = 800
+            }
+        }
+
         function test_poolTable() {
             server()
             var t = page("qrc:/qml/Storages/PoolTableView.qml", [])

@@ -285,6 +285,47 @@ Item {
             verify(!page.actions.pause && !page.actions.resume, "a done task is neither paused nor continued")
         }
 
+        // In Russian beside the menu of an 800 px window the status column is on screen without
+        // scrolling, however long a resource path is; the table scrolls sideways only for the rest.
+        function test_statusOnScreenInASmallWindow() {
+            server()
+            var id = task(8, 0, null)
+            sql("UPDATE task_queue SET resource = '/srv/" + new Array(40).join("long-directory/") + "' WHERE task_id = " + id
+                + " RETURNING 1 AS v").get("v")
+            GuiConfig.setLang("Ru")
+            harness.width = 760
+            harness.height = 700
+            try {
+                var page = openTasks([id])
+                var v = page.table
+                var statusHeader = function () {
+                    var found = null
+                    var walk = function (item) {
+                        for (var i = 0; i < item.children.length; ++i) {
+                            var c = item.children[i]
+                            if (typeof c.applyText === "function" && c.role === TL.COL.status && c.visible)
+                                found = c
+                            walk(c)
+                        }
+                    }
+                    walk(v)
+                    return found
+                }
+                tryVerify(function () {
+                    var h = statusHeader()
+                    return h !== null && h.width > 0 && h.mapToItem(v.viewport, h.width, 0).x <= v.viewport.width
+                }, 5000, "the status header ends inside the view")
+                var h = statusHeader()
+                compare(h.titleLabel.text, "Статус")
+                verify(v.viewport.width <= 760, "the view is as wide as the page")
+                compare(v.__horizontalScrollBar.value, 0)
+            } finally {
+                GuiConfig.setLang("En")
+                harness.width = 1200
+                harness.height = 800
+            }
+        }
+
         function test_restartOnlyFinalTasks() {
             server()
             var live = task(4), failed = task(8)
