@@ -78,6 +78,9 @@ PropertyPage {
             return false
         }
         poolSizes = Utils.transferBufferSizes(kinds)
+        // The units first: the chosen pool's buffer sets its own unit.
+        var units = KSDb.exec(KSDb.GetSizeUnitsList, [])
+        buffer.unitList = units || []
         pools.setModel(names.map(String))
         pools.setCurrentIndex(0, true)
         poolChosen()
@@ -100,9 +103,6 @@ PropertyPage {
         duration.periodList = periods || []
         duration.untranslatedPeriodList = periodsRaw
         duration.curIndex = 3
-        var units = KSDb.exec(KSDb.GetSizeUnitsList, [])
-        buffer.unitList = units || []
-        buffer.unitBox.currentIndex = 2
         return true
     }
     function clientIndex() { return clients.model.indexOf(clients.field.text) }

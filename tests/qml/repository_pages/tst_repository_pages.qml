@@ -1205,10 +1205,17 @@ Item {
             server()
             var f = fixture()
             var before = SimServer.requests().length
+            // A first pool whose buffer is no whole number of megabytes.
+            var firstPool = "0000-urgent-" + f.n
+            var firstId = one("INSERT INTO pool_list (pool_name, pool_type, media_server) VALUES ('" + firstPool + "', 1, 1) RETURNING id")
+            one("INSERT INTO pool_file_system_extention (pool, transfer_buffer_size) VALUES (" + firstId + ", 262144) RETURNING pool")
             var p = page("qrc:/qml/dialogs/UrgentBackup.qml", [f.host, f.client])
             tryCompare(p.clients.field, "text", f.host + " (" + f.hwid + ")")
             compare(p.types.field.text, "File system", JSON.stringify(p.types.model))
             verify(p.crypto.model.length > 0)
+            // Before any choice the buffer is the first pool's, in its largest whole unit.
+            compare(p.pools.field.text, firstPool)
+            compare([p.buffer.spin.value, p.buffer.unitBox.currentIndex], [256, 1])
             p.resource.text = "/srv/urgent-" + f.n
             p.pools.setCurrentText(f.poolB, true)
             p.poolChosen()
