@@ -37,17 +37,41 @@ Item {
         }
     }
 
-    // Seven columns under long Russian titles in a window 800 pixels wide: the text columns give
-    // way, the size and date columns keep their figures whole.
+    // Seven columns under long Russian titles in a window too narrow for their whole titles: the
+    // text columns give way, the size and date columns keep their figures whole.
     Component {
         id: narrowView
         CustomTableView {
             property string query: "SELECT a FROM t %1"
-            width: 740
+            width: 1040
             height: 400
             columns: ["Идентификатор задания", "Состояние выполнения", "Тип ресурса резервного копирования",
                 "Имя клиента", "Объём переданных данных", "Дата и время создания", "Описание задания"]
         }
+    }
+    // A users-like table: two titles that begin alike, a long title, status pills and Yes/No
+    // values, and a few long texts that ask for more room than any window has.
+    Component {
+        id: readableView
+        CustomTableView {
+            property string query: "SELECT a FROM t %1"
+            height: 400
+            columns: ["ID", "Имя пользователя", "Имя группы", "Полное имя", "Эл. почта",
+                "Администратор", "Состояние последнего задания"]
+            itemDelegate: ModelItemDelegate {
+                conditionFunction: function (which, role, value) {
+                    return role === 6 ? (which ? "#c8f0c8" : "#40a040") : "transparent"
+                }
+            }
+        }
+    }
+    function readableRows(v, count) {
+        var states = ["Выполнено с ошибками", "Выполняется", "Выполнено"]
+        for (var i = 0; i < count; ++i)
+            v.modelApi.rows.append({ col0: i + 1, col1: "kuznetsov" + i, col2: "Супервизоры",
+                                     col3: "Константин Константинович Кузнецов-Щедрин " + i,
+                                     col4: "konstantin.kuznetsov" + i + "@accounting.example.org",
+                                     col5: i % 2 === 0, col6: states[i % 3] })
     }
     // The rows of the narrow view: text, a size and a date.
     function narrowRows(v) {
@@ -557,22 +581,47 @@ Item {
             tryVerify(function () { return v.emptyPicture.visible }, 1000, "the rows went")
         }
 
-        // Per-column floors: a text column gives way to its typical value first, then to the least
-        // width; a figure column keeps its widest cell; a column narrower than the least keeps
-        // its own width.
+        // Per-column floors: a text column gives way to its typical value and whole title first,
+        // then to the least width, never below its title's first words or its widest pill or
+        // Yes/No; a figure column keeps its widest cell; a column narrower than the least keeps
+        // its own width; an empty table's titles may elide down to the least width.
         function test_column_floors_data() {
             return [
-                { tag: "text", want: 300, cells: [100, 120, 300], figure: false, least: 90, typical: 120 },
-                { tag: "short text", want: 60, cells: [40, 60], figure: false, least: 60, typical: 60 },
-                { tag: "figure", want: 200, cells: [150, 150], figure: true, least: 150, typical: 150 },
-                { tag: "figure under a long title", want: 200, cells: [40], figure: true, least: 90, typical: 90 },
-                { tag: "no rows", want: 250, cells: [], figure: false, least: 90, typical: 90 },
+                { tag: "text", want: 300, cells: [100, 120, 300], figure: false, least: 90, titled: 90, typical: 120 },
+                { tag: "short text", want: 60, cells: [40, 60], figure: false, least: 60, titled: 60, typical: 60 },
+                { tag: "figure", want: 200, cells: [150, 150], figure: true, least: 150, titled: 150, typical: 150 },
+                { tag: "figure under a long title", want: 200, cells: [40], figure: true, least: 90, titled: 90,
+                  typical: 90 },
+                { tag: "no rows", want: 250, cells: [], figure: false, least: 90, titled: 90, typical: 90 },
+                { tag: "title's first words", want: 300, cells: [60, 300], figure: false,
+                  keep: { title: 130, titleWhole: 200 }, least: 130, titled: 200, typical: 200 },
+                { tag: "widest pill", want: 200, cells: [80, 150, 110], figure: false,
+                  keep: { title: 70, whole: 150, titleWhole: 70 }, least: 150, titled: 150, typical: 150 },
+                { tag: "typical value over the title", want: 400, cells: [250, 260, 400], figure: false,
+                  keep: { title: 100, titleWhole: 120 }, least: 100, titled: 120, typical: 260 },
+                { tag: "no rows: the title elides", want: 250, cells: [], figure: false,
+                  keep: { title: 180, titleWhole: 250 }, least: 90, titled: 250, typical: 250 },
             ]
         }
         function test_column_floors(d) {
-            var f = TableViewLogic.columnFloors(d.want, d.cells, d.figure, 90)
+            var f = TableViewLogic.columnFloors(d.want, d.cells, d.figure, 90, d.keep)
             compare(f.least, d.least)
+            compare(f.titled, d.titled)
             compare(f.typical, d.typical)
+        }
+        // A long title is cut after whole words, as many as fit, at least the first.
+        function test_short_title_data() {
+            return [
+                { tag: "short: whole", title: "Имя группы", out: "Имя группы" },
+                { tag: "two words that begin alike stay apart", title: "Имя пользователя сервера",
+                  out: "Имя пользователя\u2026" },
+                { tag: "one long word", title: "Идентификационными", out: "Идентификационными\u2026" },
+                { tag: "a long first word", title: "Идентификационный номер", out: "Идентификационный\u2026" },
+            ]
+        }
+        function test_short_title(d) {
+            // One unit a character: the limit holds 17.
+            compare(TableViewLogic.shortTitle(d.title, 17, function (t) { return t.length }), d.out)
         }
         function test_fitted_widths_data() {
             return [
@@ -586,6 +635,10 @@ Item {
                   most: 400, floors: [[200, 200, 200], [90, 90, 90]], out: [133, 133, 133] },
                 { tag: "a figure never gives way", widths: [150, 400], available: 300, most: 400,
                   floors: [[150, 200], [150, 90]], out: [150, 150] },
+                { tag: "room left goes to a cut title first", widths: [300, 300], available: 300,
+                  most: 300, floors: [[120, 280], [90, 90]], out: [120, 180] },
+                { tag: "whole titles first, then typical values", widths: [400, 400, 300], available: 600,
+                  most: 400, floors: [[120, 250, 250], [100, 250, 100], [100, 120, 100]], out: [120, 250, 230] },
                 { tag: "nothing fits: the typical values, and the view scrolls", widths: [200, 200],
                   available: 100, most: 200, floors: [[150, 150], [90, 90]], out: [150, 150] },
             ]
@@ -612,8 +665,9 @@ Item {
             return loaders.length > 0 ? loaders[0].item.data[0] : null
         }
 
-        // Seven columns at 800 pixels: no sideways scrolling; long titles and texts elide and show
-        // whole in a tooltip; sizes and dates are never cut.
+        // Seven columns in a window that holds their shortened titles but not their whole ones: no
+        // sideways scrolling; long titles and texts elide and show whole in a tooltip; sizes and
+        // dates are never cut.
         function test_seven_columns_fit_a_narrow_window() {
             var v = makeView(narrowView)
             narrowRows(v)
@@ -644,6 +698,62 @@ Item {
             mouseMove(page, 1, 1)
         }
 
+        // Titles, pills and Yes/No values stay readable at every width: with room, no title is
+        // cut; narrow, each column keeps its title's first words and its pills whole; narrower
+        // than that, the table scrolls sideways instead of squeezing them.
+        function test_columns_stay_readable_data() {
+            return [
+                { tag: "wide window", width: 1200, titlesWhole: true, scrolls: false },
+                { tag: "narrow window", width: 900, titlesWhole: false, scrolls: false },
+                { tag: "floors do not fit", width: 500, titlesWhole: false, scrolls: true },
+            ]
+        }
+        function test_columns_stay_readable(d) {
+            var v = makeView(readableView, { width: d.width })
+            readableRows(v, 3)
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return cellsOf(v, "Выполнено с ошибками").length > 0 && cellsOf(v, "Yes").length > 0 })
+            var hs = null
+            tryVerify(function () {
+                hs = headers(v)
+                for (var role = 0; role < v.columns.length; ++role) {
+                    var h = hs[role]
+                    if (!h || v.getColumn(h.shownColumn).width < h.floorWidth)
+                        return false
+                }
+                return true
+            }, 2000, "no column below its title's floor")
+            if (!d.scrolls)
+                tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 2000, "fits")
+            waitForRendering(v)
+            compare(v.__horizontalScrollBar.visible, d.scrolls, "sideways scrollbar")
+            if (d.titlesWhole)
+                for (var role = 0; role < v.columns.length; ++role)
+                    verify(!hs[role].titleLabel.truncated, v.columns[role])
+            var whole = ["Выполнено с ошибками", "Выполняется", "Выполнено", "Yes", "No"]
+            for (var i = 0; i < whole.length; ++i) {
+                var cells = cellsOf(v, whole[i])
+                verify(cells.length > 0, whole[i])
+                verify(!cells[0].textAlias.truncated, whole[i])
+            }
+        }
+
+        // More rows bring a vertical scrollbar: the columns fit the narrower viewport again, so the
+        // last one is not cut at the edge.
+        function test_vertical_scrollbar_leaves_the_last_column_whole() {
+            var v = makeView(readableView, { width: 1200 })
+            readableRows(v, 1)
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return cellsOf(v, "Выполнено с ошибками").length > 0 })
+            tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 2000, "fits at first")
+            var before = v.viewport.width
+            readableRows(v, 40)
+            tryVerify(function () { return v.__verticalScrollBar.visible && v.viewport.width < before })
+            tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 2000, "fits again")
+            waitForRendering(v)
+            verify(!v.__horizontalScrollBar.visible)
+        }
+
         // Columns fitted in a wide window fit again when the window is made narrow.
         function test_narrowed_table_fits_again() {
             var v = makeView(narrowView, { width: 1400 })
@@ -651,10 +761,10 @@ Item {
             v.modelApi.modelIsLoaded()
             tryVerify(function () { return cellsOf(v, "Ночная копия каталога /srv/share/projects").length > 0 })
             // Fitted to the wide window: wider than the narrow one, but not beyond its own.
-            tryVerify(function () { return shownWidth(v) > 740 && shownWidth(v) <= v.viewport.width
+            tryVerify(function () { return shownWidth(v) > 1040 && shownWidth(v) <= v.viewport.width
                                            && v.getColumn(2).width < 322 }, 2000, "wide at first")
             waitForRendering(v)
-            v.width = 740
+            v.width = 1040
             tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 2000, "fits again")
         }
 

@@ -173,21 +173,27 @@ C1.TableView {
     // A page laid out again (a window made narrower, a page placed in its stack after its rows
     // came) fits its columns to the new width.
     onWidthChanged: if (modelIsLoaded) resizeColumnsLater()
+    // So does a vertical scrollbar that comes with more rows: it takes its width from the last
+    // column, which would otherwise be cut at the edge with no ellipsis.
+    Connections {
+        target: view.viewport
+        function onWidthChanged() { if (view.modelIsLoaded) view.resizeColumnsLater() }
+    }
     property int __fitWaits: 0
     Timer {
         id: columnFit
         interval: 0
         onTriggered: view.fitColumns()
     }
-    // The narrowest a text column is made to fit the view: a short word and the ellipsis, so that
-    // seven columns with a date and a size fit a window of 800 pixels. A column whose header and
-    // cells need less keeps what it needs.
+    // The narrowest a text column is made to fit the view: a short word and the ellipsis. A column
+    // whose header and cells need less keeps what it needs.
     readonly property int leastColumnWidth: 2.5 * GuiConfig.style.itemHeight
     // Columns as wide as their cells and headers, but none wider than a third of the view; when
     // they do not fit beside each other the widest text columns give way first, at first only down
-    // to their typical value, then down to `leastColumnWidth`. One long value (a path, a message)
-    // or a long Russian title must not push the key columns off screen. Figures (numbers, sizes,
-    // dates) keep their whole width. Cells and headers elide and show the whole text in a tooltip.
+    // to their typical value and whole title, then down to `leastColumnWidth`, but never below
+    // their title's first words, their widest pill or Yes/No, or a figure (number, size, date):
+    // rather than that the table scrolls sideways. One long value (a path, a message) must not
+    // push the key columns off screen. Cells and headers elide and show the whole text in a tooltip.
     function fitColumns() {
         // The rows' cells are made when the window lays the rows out; until then there is nothing
         // to fit to, so the fit waits for a later frame (a few at the most).
@@ -207,27 +213,36 @@ C1.TableView {
         }
         __fitWaits = 0
         resizeColumnsToContents()
-        var shown = [], wants = [], typical = [], least = []
+        var shown = [], wants = [], typical = [], titled = [], least = []
         for (var i = 0; i < columnCount; ++i) {
             var column = getColumn(i)
             if (!column.visible)
                 continue
             var cells = __cellsOf(i)
-            var floors = Logic.columnFloors(column.width, cells.widths, cells.figure, leastColumnWidth)
+            var header = __headerOf(i)
+            var floors = Logic.columnFloors(column.width, cells.widths, cells.figure, leastColumnWidth,
+                                            { title: header ? header.floorWidth : 0, whole: cells.whole,
+                                              titleWhole: header ? header.implicitWidth : 0 })
             shown.push(column)
             wants.push(column.width)
             typical.push(floors.typical)
+            titled.push(floors.titled)
             least.push(floors.least)
         }
         var available = (viewport ? viewport.width : width) - 1
-        var widths = Logic.fittedWidths(wants, available, Math.max(available / 3, leastColumnWidth), [typical, least])
+        var widths = Logic.fittedWidths(wants, available, Math.max(available / 3, leastColumnWidth), [typical, titled, least])
         for (var j = 0; j < shown.length; ++j)
             shown[j].width = widths[j]
     }
-    // The widths of the cells made for column `index` (the rows laid out) and whether they hold
-    // figures. The rows are read the way the control's own resizeToContents reads them.
+    // The header delegate of shown column `index`.
+    function __headerOf(index) {
+        var header = __listView.headerItem ? __listView.headerItem.headerRepeater.itemAt(index) : null
+        return header && header.children[0] ? header.children[0].item : null
+    }
+    // The widths of the cells made for column `index` (the rows laid out), whether they hold
+    // figures, and the widest pill or Yes/No among them. The rows are read the way the control's own resizeToContents reads them.
     function __cellsOf(index) {
-        var out = { widths: [], figure: false }
+        var out = { widths: [], figure: false, whole: 0 }
         var texts = 0, figures = 0
         var rows = __listView.children[0] ? __listView.children[0].children : []
         for (var r = 0; r < rows.length; ++r) {
@@ -238,6 +253,8 @@ C1.TableView {
             if (!cell || cell.implicitWidth === undefined)
                 continue
             out.widths.push(cell.implicitWidth)
+            if (cell.keptWhole === true)
+                out.whole = Math.max(out.whole, cell.implicitWidth)
             if (cell.convertedText !== undefined && cell.convertedText !== "") {
                 ++texts
                 if (cell.rightAligned === true)

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import customItems 1.0
+import "TableViewLogic.js" as Logic
 
 // The header of one column: the title, the sort arrow and filter mark, and a popup with sort
 // buttons, the two resets and either a text filter or, for a status column, pick boxes.
@@ -36,11 +37,19 @@ Rectangle {
     signal sortDown()
 
     implicitHeight: GuiConfig.style.itemHeight
-    // The narrowest width that shows the whole title beside both marks. Fitting the columns to
+    // The narrowest width that shows the whole title beside its marks. Fitting the columns to
     // their contents reads it. A short title such as "ID" is never cut, not even by the user
     // narrowing its column; a longer one elides down to the table's least column width and shows
     // whole in a tooltip.
-    implicitWidth: Math.ceil(title.x + title.implicitWidth + 2 * GuiConfig.style.itemSpacing + marks.width)
+    implicitWidth: widthFor(title.implicitWidth)
+    // The narrowest the column goes while it has rows: the title, or the first words of a long one.
+    readonly property int floorWidth: widthFor(measure(Logic.shortTitle(title.text, 5 * GuiConfig.style.itemHeight,
+                                                                         measure)))
+    function measure(text) { return titleMetrics.advanceWidth(text) }
+    function widthFor(titleWidth) {
+        return Math.ceil(title.x + titleWidth + 2 * GuiConfig.style.itemSpacing + marks.width)
+    }
+    FontMetrics { id: titleMetrics; font: title.font }
     readonly property int leastWidth: tableView && tableView.leastColumnWidth !== undefined
                                       ? Math.min(implicitWidth, tableView.leastColumnWidth) : implicitWidth
     // Later, not inside the width change: the column's width feeds this header's width.
@@ -166,7 +175,7 @@ Rectangle {
         function onColumnHidden(column) { if (column === root.role) root.resetFilter() }
     }
 
-    // Room for both marks is kept beside the title, so a sort or a filter never covers it.
+    // Room for the marks is kept beside the title, so a sort or a filter never covers it.
     Text {
         id: title
         x: 2 * GuiConfig.style.itemSpacing
@@ -192,7 +201,10 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: GuiConfig.style.itemSpacing
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.ceil(filterMarkMetrics.advanceWidth + spacing + sortMarkMetrics.advanceWidth)
+        // Only the marks shown take room from the title.
+        width: Math.ceil((filterMark.visible ? filterMarkMetrics.advanceWidth : 0)
+                         + (filterMark.visible && sortMark.visible ? spacing : 0)
+                         + (sortMark.visible ? sortMarkMetrics.advanceWidth : 0))
         layoutDirection: Qt.RightToLeft
         spacing: 2
         Text {

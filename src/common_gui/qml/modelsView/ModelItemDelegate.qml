@@ -9,6 +9,9 @@ Item {
     property alias convertedText: label.text
     property alias textAlias: label
     property bool rightAligned: Logic.alignsRight(styleData.value)
+    // A status pill or a Yes/No value: its column is never narrowed below it, since a cut pill
+    // ("Выполне…") reads as several statuses at once.
+    readonly property bool keptWhole: badge.color.a > 0 || Logic.isYesNo(styleData.value)
     readonly property int role: styleData.role !== undefined && String(styleData.role).indexOf("col") === 0
                                 ? Number(String(styleData.role).substring(3)) : -1
     property var conditionFunction: null

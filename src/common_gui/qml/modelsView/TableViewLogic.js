@@ -184,7 +184,7 @@ var YES_NO = [QT_TRANSLATE_NOOP("CellValues", "Yes"), QT_TRANSLATE_NOOP("CellVal
 function cellText(value) {
     if (value === undefined || value === null)
         return ""
-    if (typeof value === "boolean" || value === "true" || value === "false")
+    if (isYesNo(value))
         return qsTranslate("CellValues", value === true || value === "true" ? YES_NO[0] : YES_NO[1])
     if (value instanceof Date)
         return Time.dateTimeText(value, true)
@@ -202,42 +202,74 @@ function alignsRight(value) {
     return /^-?[0-9]+([.,][0-9]+)?( ?([KMGTP]i?)?B| ?%)?$/i.test(value) || Time.storedDateText(value) !== null
 }
 
+// A Yes/No cell: shown whole, since "Y…" and "N…" read alike.
+function isYesNo(value) {
+    return typeof value === "boolean" || value === "true" || value === "false"
+}
+
+// The shortest a header title is cut to: whole when it measures no more than `limit`, else as
+// many of its first words as fit in `limit` and an ellipsis, at least the first word, so that
+// "Имя пользователя" and "Имя группы" do not both read "Имя …". `measure` gives a text's width.
+function shortTitle(title, limit, measure) {
+    title = String(title)
+    if (measure(title) <= limit)
+        return title
+    var words = title.split(" ")
+    var shown = words[0]
+    for (var i = 1; i < words.length; ++i) {
+        var longer = shown + " " + words[i]
+        if (measure(longer + "\u2026") > limit)
+            break
+        shown = longer
+    }
+    return shown + "\u2026"
+}
+
 // How far one column may give way when the columns do not fit: `typical`, the first floor, keeps
-// its typical (median) value whole; `least` is the last. A figure column (`figure`: its cells are
-// numbers, sizes or dates) never goes below its widest cell, since a cut figure reads as another
-// figure; its header may still elide. `want` is the width that shows the header and every cell.
-function columnFloors(want, cellWidths, figure, least) {
+// its typical (median) value and its whole title; `titled` its whole title; `least` is the last.
+// Below `least` the table scrolls sideways rather than squeeze the column. With rows, `least` keeps
+// the shortened title (`keep.title`), the widest pill or Yes/No value (`keep.whole`) and, for a
+// figure column (`figure`: its cells are numbers, sizes or dates), the widest cell, since a cut
+// figure reads as another figure. An empty table has nothing to scroll to: its titles elide down
+// to `least`. `want` is the width that shows the title and every cell; `keep.titleWhole` the
+// whole title.
+function columnFloors(want, cellWidths, figure, least, keep) {
+    keep = keep || {}
     var widest = 0
     for (var i = 0; i < cellWidths.length; ++i)
         widest = Math.max(widest, cellWidths[i])
-    var low = figure ? Math.max(widest, Math.min(want, least)) : Math.min(want, least)
+    var low = Math.min(want, least)
+    if (cellWidths.length > 0)
+        low = Math.min(want, Math.max(low, keep.title || 0, keep.whole || 0, figure ? widest : 0))
+    var titled = Math.max(low, Math.min(want, keep.titleWhole || 0))
     var sorted = cellWidths.slice().sort(function (a, b) { return a - b })
     var median = sorted.length > 0 ? sorted[Math.floor((sorted.length - 1) / 2)] : 0
-    return { least: low, typical: Math.max(low, Math.min(want, median)) }
+    return { least: low, titled: titled, typical: Math.max(titled, Math.min(want, median)) }
 }
 
 // Widths of the shown columns once each has fitted its header and cells (`widths`): no column
-// wider than `most` unless its floor asks for more, and when together they need more than
-// `available`, the widest give way first, so that the key columns further right stay on screen.
-// `floorSets` lists per-column floors from the most to the least generous; the first set that
-// fits is used. When none does, the table has more columns than the window can show anyway: it
-// scrolls sideways with its columns at the first set rather than squeezed to a letter each.
+// wider than `most` unless its floor asks for more. `floorSets` lists per-column floors from the
+// most to the least generous. When the columns need more than `available`, the first set that
+// fits is taken and the room left goes to the columns still below the set before it (their
+// title or typical value cut), the narrowest first; so the widest give way first and the key
+// columns further right stay on screen. When no set fits, the table has more columns than the
+// window can show anyway: it scrolls sideways with its columns at the first set.
 function fittedWidths(widths, available, most, floorSets) {
-    var floors = floorSets[0]
-    for (var f = 0; f < floorSets.length; ++f) {
-        if (sum(floorSets[f]) <= available) {
-            floors = floorSets[f]
-            break
-        }
-    }
-    var capped = widths.map(function (w, i) { return Math.max(Math.min(w, most), floors[i]) })
-    function at(level) {
-        return capped.map(function (w, i) { return Math.min(w, Math.max(level, floors[i])) })
-    }
+    var capped = widths.map(function (w, i) { return Math.max(Math.min(w, most), floorSets[0][i]) })
     if (sum(capped) <= available)
         return capped
-    // The highest whole level that fits; level 0 leaves the floors, which fit unless none do.
-    var lo = 0, hi = Math.ceil(Math.max.apply(null, capped))
+    var f = 0
+    while (f < floorSets.length && sum(floorSets[f]) > available)
+        ++f
+    if (f === floorSets.length)
+        return floorSets[0].slice()
+    var floors = floorSets[f]
+    var ceiling = f === 0 ? capped : floorSets[f - 1]
+    function at(level) {
+        return ceiling.map(function (w, i) { return Math.min(w, Math.max(level, floors[i])) })
+    }
+    // The highest whole level that fits; level 0 leaves the floors, which fit.
+    var lo = 0, hi = Math.ceil(Math.max.apply(null, ceiling))
     while (hi - lo > 1) {
         var mid = Math.floor((lo + hi) / 2)
         if (sum(at(mid)) > available)
