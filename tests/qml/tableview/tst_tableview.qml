@@ -738,6 +738,33 @@ Item {
             }
         }
 
+        // The sort mark takes room beside the title only once the column is sorted: sorting by a
+        // column of a tightly fitted table keeps its title's floor and adds no sideways scrollbar.
+        function test_sorting_keeps_the_title_readable() {
+            var v = makeView(readableView, { width: 900 })
+            readableRows(v, 3)
+            v.modelApi.modelIsLoaded()
+            var h = null
+            tryVerify(function () {
+                h = headers(v)[2]
+                return h !== undefined && cellsOf(v, "Супервизоры").length > 0
+                        && v.getColumn(h.shownColumn).width === h.floorWidth
+            }, 2000, "at its floor")
+            var before = h.floorWidth
+            mouseClick(h)
+            tryVerify(function () { return h.popup.opened })
+            var up = findAll(h.popup.contentItem, function (o) { return o.state === "Sort up" })[0]
+            mouseClick(up)
+            tryVerify(function () { return h.sortingType === 1 })
+            h.popup.close()
+            tryVerify(function () { return h.floorWidth > before && v.getColumn(h.shownColumn).width >= h.floorWidth },
+                      2000, "room for the mark")
+            tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 2000, "fits")
+            waitForRendering(v)
+            verify(!v.__horizontalScrollBar.visible)
+            verify(!h.titleLabel.truncated)
+        }
+
         // More rows bring a vertical scrollbar: the columns fit the narrower viewport again, so the
         // last one is not cut at the edge.
         function test_vertical_scrollbar_leaves_the_last_column_whole() {

@@ -54,7 +54,13 @@ Rectangle {
                                       ? Math.min(implicitWidth, tableView.leastColumnWidth) : implicitWidth
     // Later, not inside the width change: the column's width feeds this header's width.
     onWidthChanged: fitTimer.restart()
-    onImplicitWidthChanged: fitTimer.restart()
+    // A sort or filter mark that comes or goes changes the room the title needs: the table fits
+    // its columns again rather than scroll sideways or leave the room unused.
+    onImplicitWidthChanged: {
+        fitTimer.restart()
+        if (tableView && tableView.modelIsLoaded)
+            tableView.resizeColumnsLater()
+    }
     // A timer of the header's own, not Qt.callLater: a fit still pending when the table is torn
     // down goes with the header instead of running on a view that is half gone.
     Timer {
@@ -202,14 +208,15 @@ Rectangle {
         anchors.rightMargin: GuiConfig.style.itemSpacing
         anchors.verticalCenter: parent.verticalCenter
         // Only the marks shown take room from the title.
-        width: Math.ceil((filterMark.visible ? filterMarkMetrics.advanceWidth : 0)
-                         + (filterMark.visible && sortMark.visible ? spacing : 0)
-                         + (sortMark.visible ? sortMarkMetrics.advanceWidth : 0))
+        readonly property bool sorted: root.sortingType !== ModelHeaderDelegate.SortingType.NotSorted
+        width: Math.ceil((root.isFiltered ? filterMarkMetrics.advanceWidth : 0)
+                         + (root.isFiltered && sorted ? spacing : 0)
+                         + (sorted ? sortMarkMetrics.advanceWidth : 0))
         layoutDirection: Qt.RightToLeft
         spacing: 2
         Text {
             id: sortMark
-            visible: root.sortingType !== ModelHeaderDelegate.SortingType.NotSorted
+            visible: marks.sorted
             text: root.sortingType === ModelHeaderDelegate.SortingType.Asc ? "\u25B2" : "\u25BC"
             color: GuiConfig.style.textColorOfEnabledItem2
             font.pixelSize: GuiConfig.style.itemTextSize - 2

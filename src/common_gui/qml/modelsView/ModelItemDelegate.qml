@@ -11,7 +11,7 @@ Item {
     property bool rightAligned: Logic.alignsRight(styleData.value)
     // A status pill or a Yes/No value: its column is never narrowed below it, since a cut pill
     // ("Выполне…") reads as several statuses at once.
-    readonly property bool keptWhole: badge.color.a > 0 || Logic.isYesNo(styleData.value)
+    readonly property bool keptWhole: badge.color.a > 0 || Logic.isYesNo(styleData.value, label.text)
     readonly property int role: styleData.role !== undefined && String(styleData.role).indexOf("col") === 0
                                 ? Number(String(styleData.role).substring(3)) : -1
     property var conditionFunction: null

@@ -202,9 +202,11 @@ function alignsRight(value) {
     return /^-?[0-9]+([.,][0-9]+)?( ?([KMGTP]i?)?B| ?%)?$/i.test(value) || Time.storedDateText(value) !== null
 }
 
-// A Yes/No cell: shown whole, since "Y…" and "N…" read alike.
-function isYesNo(value) {
+// A Yes/No cell, by its stored value or, where a page words the value itself, by its text.
+function isYesNo(value, text) {
     return typeof value === "boolean" || value === "true" || value === "false"
+            || (text !== undefined && (text === qsTranslate("CellValues", YES_NO[0])
+                                       || text === qsTranslate("CellValues", YES_NO[1])))
 }
 
 // The shortest a header title is cut to: whole when it measures no more than `limit`, else as
