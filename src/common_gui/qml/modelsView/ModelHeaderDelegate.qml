@@ -54,11 +54,12 @@ Rectangle {
                                       ? Math.min(implicitWidth, tableView.leastColumnWidth) : implicitWidth
     // Later, not inside the width change: the column's width feeds this header's width.
     onWidthChanged: fitTimer.restart()
-    // A sort or filter mark that comes or goes changes the room the title needs: the table fits
-    // its columns again rather than scroll sideways or leave the room unused.
+    // A sort or filter mark that comes or goes changes the room the title needs: a table that fits
+    // fits its columns again rather than scroll sideways. One that scrolls already keeps its
+    // columns where the user scrolled them.
     onImplicitWidthChanged: {
         fitTimer.restart()
-        if (tableView && tableView.modelIsLoaded)
+        if (tableView && tableView.modelIsLoaded && !tableView.__horizontalScrollBar.visible)
             tableView.resizeColumnsLater()
     }
     // A timer of the header's own, not Qt.callLater: a fit still pending when the table is torn
