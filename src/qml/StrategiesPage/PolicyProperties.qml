@@ -7,6 +7,7 @@ import KSDb 1.0
 import ".."
 import "../RulesPage/RuleLogic.js" as RuleLogic
 import "PolicyLogic.js" as PolicyLogic
+import "../CatalogueNames.js" as Names
 
 // The policy editor: one policy with its three schedule blocks, validity, verification and
 // notifications. A failed Apply keeps the page and everything typed in it.
@@ -125,7 +126,8 @@ PropertyPage {
         var groups = column(lookUp("SELECT groupname FROM user_groups ORDER BY groupname ASC"), "groupname")
         informBox.setModel(groups)
         notifications.setGroups(groups)
-        cryptoBox.setModel(column(lookUp("SELECT algorithm FROM crypto"), "algorithm"))
+        var algorithms = column(lookUp("SELECT algorithm FROM crypto"), "algorithm")
+        cryptoBox.setModel(Names.shownNames(algorithms), algorithms)
         var limits = lookUp("select value from global_configuration where param = 'backup_strategies_capacity_limits'")
         capacityLimited = !limits || String(limits.get("value")) !== "false"
     }

@@ -569,6 +569,10 @@ Item {
                 compare(m.module, "File system")
                 compare(User.find(m, function (i) { return i.label === "Тип ресурса" && i.isReadOnly !== undefined }).text,
                         "Файловая система")
+
+                // The policy editor names its encryption as the other lists do and keeps the key.
+                var policy = open(policyComp, ["add"])
+                compare([policy.page.cryptoBox.field.text, policy.page.cryptoBox.currentText], ["Нет", "None"])
             } finally {
                 Translations.use("")
             }
