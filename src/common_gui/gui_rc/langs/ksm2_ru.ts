@@ -1167,7 +1167,7 @@ Kestrova server version: %2.</source>
     </message>
     <message>
         <source>Gb</source>
-        <translation>Гб</translation>
+        <translation>ГБ</translation>
     </message>
     <message>
         <source>Enter description</source>
@@ -2468,7 +2468,7 @@ Kestrova server version: %2.</source>
     </message>
     <message>
         <source>Gb</source>
-        <translation>Гб</translation>
+        <translation>ГБ</translation>
     </message>
     <message>
         <source>Capacity</source>
@@ -2508,7 +2508,7 @@ Kestrova server version: %2.</source>
     </message>
     <message>
         <source>Storage usage trend, Gb</source>
-        <translation>Динамика заполнения хранилищ, Гб</translation>
+        <translation>Динамика заполнения хранилищ, ГБ</translation>
     </message>
     <message>
         <source>Week</source>
@@ -4948,7 +4948,7 @@ Possibly all %1 have local settings already.</source>
     </message>
     <message>
         <source>Gb</source>
-        <translation>Гб</translation>
+        <translation>ГБ</translation>
     </message>
 </context>
 <context>
@@ -12188,7 +12188,7 @@ You can use space or nothing instead of hyphen</source>
     <name>StoragePieChart</name>
     <message>
         <source>Gb</source>
-        <translation>Гб</translation>
+        <translation>ГБ</translation>
     </message>
     <message>
         <source>Total</source>
