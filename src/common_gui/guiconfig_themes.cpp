@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 
 void GuiConfig::loadThemesList()
 {
@@ -66,13 +67,22 @@ void GuiConfig::setLang(QString lang)
         return;
 
     QString file;
+    QLocale locale;
     const QString langs = guiResourceFolder("langs") + appFolders.value(mUsingApp);
-    if (lang == QLatin1String("Ru"))
+    if (lang == QLatin1String("Ru")) {
         file = langs + QStringLiteral("_ru.qm");
-    else if (lang == QLatin1String("En"))
+        locale = QLocale(QLocale::Russian, QLocale::Russia);
+    } else if (lang == QLatin1String("En")) {
         file = langs + QStringLiteral("_en.qm");
-    if (!file.isEmpty() && mTranslator.load(file))
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+    if (!file.isEmpty() && mTranslator.load(file)) {
         QCoreApplication::installTranslator(&mTranslator);
+        // Numbers follow the interface language, not the system's: Russian writes a decimal comma.
+        // Figures stay ungrouped, as the stored values are.
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        QLocale::setDefault(locale);
+    }
 
     emit retranslated(lang != mLang);
     mLang = lang;

@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
 #include <QVector>
@@ -197,7 +198,7 @@ QString Utils::convertForHumanFromBytes(double bytes)
         bytes /= 1024;
         ++unit;
     }
-    return QString::number(bytes, 'f', unit == 0 ? 0 : 2) + QLatin1Char(' ') + tr(units[unit]);
+    return QLocale().toString(bytes, 'f', unit == 0 ? 0 : 2) + QLatin1Char(' ') + tr(units[unit]);
 }
 
 bool Utils::isJSON(QString json)

@@ -47,6 +47,7 @@ public slots:
 
     QString translateInterval(QString interval);
     bool isTranslatableInterval(QString interval);
+    // Bytes in the largest unit below 1024, written the way the session language writes numbers.
     QString convertForHumanFromBytes(double bytes);
     bool isJSON(QString json);
     QString convertStringToBase64(QString value);

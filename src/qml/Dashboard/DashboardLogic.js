@@ -74,11 +74,25 @@ function pie(title, totalName, totalValue, slices, grey) {
     for (var i = 0; i < slices.length; ++i) {
         var s = slices[i]
         var placeholder = s.value === "-" || zero || totalValue === "-"
-        out.push({ label: s.label, value: placeholder ? 1 : Number(s.value), shown: s.value,
+        out.push({ label: s.label, value: placeholder ? 1 : Number(s.value), shown: localeDecimal(s.value),
                    color: placeholder ? grey : s.color,
                    percent: percent(s.value, totalValue) })
     }
-    return { title: title, totalName: totalName, totalValue: totalValue, slices: out }
+    return { title: title, totalName: totalName, totalValue: localeDecimal(totalValue), slices: out }
+}
+
+// A number with `digits` decimals, written the way the session language writes it (Qt.locale()
+// follows the chosen interface language).
+function decimal(x, digits) {
+    return Number(x).toLocaleString(Qt.locale(), "f", digits)
+}
+
+// A figure that reaches the screen: a decimal keeps its decimals and takes the session's decimal
+// sign; whole numbers and "-" stay as they are.
+function localeDecimal(text) {
+    var s = String(text)
+    var m = /^-?\d+\.(\d+)$/.exec(s)
+    return m ? decimal(s, m[1].length) : s
 }
 
 // The share of a total with two decimals; 0 when the total is zero or unknown.
@@ -86,7 +100,7 @@ function percent(value, total) {
     var t = Number(total)
     if (value === "-" || total === "-" || !(t > 0))
         return "0"
-    return (Math.round(Number(value) / t * 10000) / 100).toFixed(2)
+    return decimal(Math.round(Number(value) / t * 10000) / 100, 2)
 }
 
 function rpoPie(v, window, colors, labels) {

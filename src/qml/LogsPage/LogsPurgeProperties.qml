@@ -37,6 +37,8 @@ AdminPropertyPage {
         if (analysisShown)
             readSizes()
     }
+    // Megabytes with the session language's decimal sign.
+    function mbText(mb) { return mb === "-" ? mb : Number(mb).toLocaleString(Qt.locale(), "f", 1) }
     function setSwitch(index, on) {
         var s = switchedOn.slice()
         s[index] = on
@@ -104,7 +106,7 @@ AdminPropertyPage {
         visible: page.analysisShown
         Layout.fillWidth: true
         Layout.preferredHeight: 10 * GuiConfig.style.itemHeight
-        title: qsTr("Analysis") + " — " + qsTr("Total capacity") + ": " + page.total + " " + qsTr("Mb")
+        title: qsTr("Analysis") + " — " + qsTr("Total capacity") + ": " + page.mbText(page.total) + " " + qsTr("Mb")
         antialiasing: true
         // The chart's own legend cuts long names short; the one below wraps them instead.
         legend.visible: false
@@ -115,12 +117,12 @@ AdminPropertyPage {
         PieSeries {
             id: pie
             size: 0.8
-            PieSlice { label: qsTr("Client operations") + ": " + page.sizes[0] + " " + qsTr("Mb"); value: Number(page.sizes[0]) || 0 }
-            PieSlice { label: qsTr("Media server operations") + ": " + page.sizes[1] + " " + qsTr("Mb"); value: Number(page.sizes[1]) || 0 }
-            PieSlice { label: qsTr("Global schedule operations") + ": " + page.sizes[2] + " " + qsTr("Mb"); value: Number(page.sizes[2]) || 0 }
-            PieSlice { label: qsTr("Task queue operations") + ": " + page.sizes[3] + " " + qsTr("Mb"); value: Number(page.sizes[3]) || 0 }
-            PieSlice { label: qsTr("Repository operations") + ": " + page.sizes[4] + " " + qsTr("Mb"); value: Number(page.sizes[4]) || 0 }
-            PieSlice { label: qsTr("Authentication operations") + ": " + page.sizes[5] + " " + qsTr("Mb"); value: Number(page.sizes[5]) || 0 }
+            PieSlice { label: qsTr("Client operations") + ": " + page.mbText(page.sizes[0]) + " " + qsTr("Mb"); value: Number(page.sizes[0]) || 0 }
+            PieSlice { label: qsTr("Media server operations") + ": " + page.mbText(page.sizes[1]) + " " + qsTr("Mb"); value: Number(page.sizes[1]) || 0 }
+            PieSlice { label: qsTr("Global schedule operations") + ": " + page.mbText(page.sizes[2]) + " " + qsTr("Mb"); value: Number(page.sizes[2]) || 0 }
+            PieSlice { label: qsTr("Task queue operations") + ": " + page.mbText(page.sizes[3]) + " " + qsTr("Mb"); value: Number(page.sizes[3]) || 0 }
+            PieSlice { label: qsTr("Repository operations") + ": " + page.mbText(page.sizes[4]) + " " + qsTr("Mb"); value: Number(page.sizes[4]) || 0 }
+            PieSlice { label: qsTr("Authentication operations") + ": " + page.mbText(page.sizes[5]) + " " + qsTr("Mb"); value: Number(page.sizes[5]) || 0 }
         }
     }
     ColumnLayout {

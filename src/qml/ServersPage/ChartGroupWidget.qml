@@ -3,6 +3,7 @@ import QtCharts 2.15
 import customItems 1.0
 import "../Dashboard"
 import "ServersLogic.js" as Logic
+import "../Dashboard/DashboardLogic.js" as DashLogic
 
 // Titled load charts over one shared time range: a line with a fill below it per entry; while
 // the pointer rests on a chart a dashed marker and a hint follow the nearest sample.
@@ -49,7 +50,7 @@ Column {
         var lines = [Qt.formatDateTime(new Date(time), "dd.MM.yyyy hh:mm:ss")]
         for (var i = 0; i < model.length; ++i) {
             var k = Logic.nearest(series[i], time)
-            lines.push(model[i].title + ": " + (k < 0 ? "-" : series[i][k][1]))
+            lines.push(model[i].title + ": " + (k < 0 ? "-" : DashLogic.localeDecimal(series[i][k][1])))
         }
         return lines.join("\n")
     }

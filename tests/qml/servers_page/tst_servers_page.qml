@@ -234,6 +234,67 @@ Item {
             compare(stack.titleText, "Server information: " + host)
         }
 
+        // The storage rings: the used share is drawn as an arc of its own colour, and the shares
+        // are written the way the chosen language writes numbers.
+        function test_storageRingsInTheSessionLanguage_data() {
+            return [{ tag: "En", lang: "En", share: /^\d+\.\d\d$/ }, { tag: "Ru", lang: "Ru", share: /^\d+,\d\d$/ }]
+        }
+        function test_storageRingsInTheSessionLanguage(row) {
+            // A file storage of the first server, 384 of 2048 GiB used.
+            var gib = "1073741824::bigint"
+            var made = SimServer.sql("WITH p AS (INSERT INTO pool_list (pool_name, media_server) VALUES ('ring-" + row.tag + "-"
+                                     + Date.now() + "', 1) RETURNING id), s AS (INSERT INTO storage_local_catalogs (path, pool) "
+                                     + "SELECT '/srv/ring', id FROM p RETURNING id) INSERT INTO storage_local_catalogs_ext "
+                                     + "(filesystem, total, available) SELECT id, 2048 * " + gib + ", 1664 * " + gib + " FROM s RETURNING filesystem")
+            verify(made.length === 1 && String(made[0]).indexOf("<failed") !== 0, JSON.stringify(made))
+            GuiConfig.setLang(row.lang)
+            try {
+                mediaUpdated.clear()
+                var page = openPage()
+                var info = page.content.topPage
+                mediaUpdated.wait(10000)
+                var rings = []
+                var walk = function (item) {
+                    if (item.pieChartModel !== undefined && item.usedKey !== undefined)
+                        rings.push(item)
+                    for (var i = 0; i < item.children.length; ++i)
+                        walk(item.children[i])
+                }
+                walk(info)
+                var fs = rings.filter(function (r) { return r.usedKey === "FSUsed" })[0]
+                tryVerify(function () { return fs.visible && Number(fs.used) > 0 }, 10000, "the demo server has used file storage")
+                waitForRendering(fs)
+                var legend = []
+                var items = function (item) {
+                    if (item.percentValue !== undefined)
+                        legend.push(item)
+                    for (var i = 0; i < item.children.length; ++i)
+                        items(item.children[i])
+                }
+                items(fs)
+                compare(legend.length, 2)
+                legend.forEach(function (l) { verify(row.share.test(l.percentValue), l.percentValue) })
+                // The ring draws the used share in the used colour, not the grey stand-in.
+                var views = []
+                var charts = function (item) {
+                    if (item.plotArea !== undefined && item.axes !== undefined)
+                        views.push(item)
+                    for (var i = 0; i < item.children.length; ++i)
+                        charts(item.children[i])
+                }
+                charts(fs)
+                compare(views.length, 1)
+                var series = views[0].series(0)
+                compare(series.count, 2)
+                compare(series.at(0).value, Number(fs.used))
+                compare(series.at(1).value, Number(fs.available))
+                verify(Qt.colorEqual(series.at(0).color, fs.pieChartModel.slices[0].color), String(series.at(0).color))
+                verify(series.at(0).percentage > 0.18 && series.at(0).percentage < 0.19, series.at(0).percentage)
+            } finally {
+                GuiConfig.setLang("En")
+            }
+        }
+
         function test_menusOfAMediaServer() {
             var page = openPage()
             var tree = page.tree

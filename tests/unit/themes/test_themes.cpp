@@ -3,11 +3,13 @@
 // CMakeLists.txt) and installs what it needs there before creating the object.
 #include "guiconfig.h"
 #include "test_paths.h"
+#include "utils.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMetaProperty>
 #include <QSettings>
 #include <QSignalSpy>
@@ -552,6 +554,39 @@ TEST_F(Language, EnglishPlurals)
     c->setLang(QStringLiteral("En"));
     EXPECT_EQ(QCoreApplication::translate("Utils", "%n years", nullptr, 1), QStringLiteral("1 year"));
     EXPECT_EQ(QCoreApplication::translate("Utils", "%n days", nullptr, 3), QStringLiteral("3 days"));
+    c->setLang(QStringLiteral("Ru"));
+}
+
+// Sizes and shares are written the way the chosen language writes numbers, whatever the system's
+// locale; the last case leaves the language alone when it has no translation.
+TEST_F(Language, NumbersFollowTheChosenLanguage)
+{
+    GuiConfig* c = config();
+    Utils* u = Utils::getInstance();
+    struct Case
+    {
+        const char* lang;
+        double bytes;
+        const char* size;
+        double share;
+        const char* shareText;
+    };
+    const Case cases[] = {
+        {"En", 48210, "47.08 KiB", 18.75, "18.75"},
+        {"Ru", 48210, "47,08 КиБ", 18.75, "18,75"},
+        {"En", 5.0 * 1024 * 1024 * 1024 * 1024, "5.00 TiB", 0, "0.00"},
+        {"Ru", 5.0 * 1024 * 1024 * 1024 * 1024, "5,00 ТиБ", 0, "0,00"},
+        {"Ru", 1023.0 * 1024 * 1024 + 512 * 1024, "1023,50 МиБ", 1234.5, "1234,50"},
+        {"En", 1023.0 * 1024 * 1024 + 512 * 1024, "1023.50 MiB", 1234.5, "1234.50"},
+        {"Ru", 512, "512 Б", 100, "100,00"},
+        {"De", 48210, "47,08 КиБ", 18.75, "18,75"},
+    };
+    for (const Case& k : cases) {
+        c->setLang(QString::fromUtf8(k.lang));
+        EXPECT_EQ(u->convertForHumanFromBytes(k.bytes), QString::fromUtf8(k.size)) << k.lang << " " << k.size;
+        EXPECT_EQ(QLocale().toString(k.share, 'f', 2), QString::fromUtf8(k.shareText))
+            << k.lang << " " << k.share;
+    }
     c->setLang(QStringLiteral("Ru"));
 }
 
