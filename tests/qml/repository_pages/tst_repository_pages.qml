@@ -1081,6 +1081,54 @@ Item {
             }
         }
 
+        // Read-only values read as clearly as typed ones in both themes, and every group's values
+        // start at the page's one field column, beside their labels rather than at the far edge.
+        function test_recordValuesReadableAtTheFieldColumn_data() {
+            return [{ tag: "light", theme: "default_theme" }, { tag: "dark", theme: "dark_theme" }]
+        }
+        function test_recordValuesReadableAtTheFieldColumn(row) {
+            server()
+            var f = fixture()
+            var rec = recordOfModule(f, 2, "column-" + row.tag + "-" + f.n)
+            one("INSERT INTO postgresql_repository_extentions (record, param, value) VALUES (" + rec
+                + ", 'engine', 'pg_basebackup') RETURNING record")
+            localized = true
+            GuiConfig.setTheme(row.theme)
+            var p = page("qrc:/qml/RepositoryPage/RepositoryRecordDetails/RepositoryRecordProperties.qml",
+                         [String(rec), "PostgreSQL universal"])
+            waitForRendering(p)
+            var rows = []
+            ;(function collect(item) {
+                if (item.label !== undefined && item.textFieldElement !== undefined && item.visible && item.text !== "")
+                    rows.push(item)
+                for (var i = 0; i < item.children.length; ++i)
+                    collect(item.children[i])
+            })(p)
+            verify(rows.some(function (r) { return r.label === "engine" }), "a group besides the archive's")
+            verify(rows.some(function (r) { return r.label === "Host name" }))
+            var start = function (r) {
+                var e = r.textFieldElement
+                return Math.round(e.mapToItem(p, e.positionToRectangle(0).x, 0).x)
+            }
+            tryVerify(function () {
+                var xs = rows.map(start)
+                return Math.max.apply(null, xs) - Math.min.apply(null, xs) <= 1
+            }, 5000, "one column: " + rows.map(function (r) { return r.label + "@" + start(r) }).join(" "))
+            var lum = function (c) {
+                var ch = function (v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+                return 0.2126 * ch(c.r) + 0.7152 * ch(c.g) + 0.0722 * ch(c.b)
+            }
+            var fill = GuiConfig.style.backgroundColorOfPageBlock
+            rows.forEach(function (r) {
+                var x = lum(r.textFieldElement.color), y = lum(fill)
+                var ratio = (Math.max(x, y) + 0.05) / (Math.min(x, y) + 0.05)
+                verify(ratio >= 4.5, r.label + ": contrast " + ratio.toFixed(2))
+                // Beside the label: the value starts within a field's height of the label column.
+                var labelEdge = r.mapToItem(p, r.shownLabelWidth, 0).x
+                verify(start(r) - labelEdge < GuiConfig.style.itemHeight, r.label + " starts at " + start(r) + ", labels end at " + labelEdge)
+            })
+        }
+
         // The restore page's record reads in the interface's language too: the catalogue's names
         // of the task type, the resource type (also the module's), the backup type and the status.
         function test_restoreRecordInRussian() {

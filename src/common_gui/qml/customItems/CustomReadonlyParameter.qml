@@ -1,12 +1,15 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "InputLogic.js" as InputLogic
+import "LayoutLogic.js" as LayoutLogic
 
 Item {
     id: root
     property string label: ""
     property string text: ""
-    property real labelWidth: width / 2
+    // The label column of the editable fields, so a value starts where their fields do.
+    property real labelWidth: 3.5 * GuiConfig.style.itemHeight
+    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.style.itemHeight)
     property string promt: ""
     property alias infoButtonVisible: itemLabel.infoButtonVisible
     property bool underlineVisible: true
@@ -20,7 +23,7 @@ Item {
 
     CustomItemLabel {
         id: itemLabel
-        width: root.labelWidth
+        width: root.shownLabelWidth
         text: root.label
         promt: root.promt
     }
@@ -31,20 +34,21 @@ Item {
         elide: Text.ElideRight
         elideWidth: root.fieldWidth - GuiConfig.style.itemHeight / 2
     }
-    readonly property real fieldWidth: width - labelWidth
+    readonly property real fieldWidth: width - shownLabelWidth
     readonly property bool elided: metrics.width > fieldWidth - GuiConfig.style.itemHeight / 2
     TextField {
         id: valueField
-        x: root.labelWidth
+        x: root.shownLabelWidth
         width: root.fieldWidth
         height: root.height
         readOnly: true
         selectByMouse: true
-        horizontalAlignment: TextInput.AlignRight
+        horizontalAlignment: TextInput.AlignLeft
         text: root.elided ? metrics.elidedText : root.text
         font.family: GuiConfig.style.itemTextFont
         font.pixelSize: GuiConfig.style.itemTextSize
-        color: GuiConfig.style.textColorOfEnabledItem4
+        // Read-only, not disabled: as readable as an editable field's text.
+        color: GuiConfig.style.textColorOfEnabledItem2
         background: Item {}
         onPressAndHold: {
             clipboard.copyText(root.text)

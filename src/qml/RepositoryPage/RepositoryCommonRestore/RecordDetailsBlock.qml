@@ -30,6 +30,18 @@ CustomColumnLayout {
         rows = shown
         return all
     }
+    // The rows come after the form lined up its labels: line them up again, with the whole
+    // property page when the block is one of its groups.
+    onRowsChanged: Qt.callLater(realign)
+    function realign() {
+        var form = root
+        for (var p = root.parent; p; p = p.parent)
+            if (typeof p.alignLabels === "function" && typeof p.formColumns === "function")
+                form = p
+        // A page closed before the call has let go of its functions already.
+        if (typeof form.alignLabels === "function")
+            form.alignLabels()
+    }
     function indexOf(name) {
         for (var i = 0; i < rows.length; ++i)
             if (rows[i].name === name)
