@@ -198,7 +198,10 @@ QString Utils::convertForHumanFromBytes(double bytes)
         bytes /= 1024;
         ++unit;
     }
-    return QLocale().toString(bytes, 'f', unit == 0 ? 0 : 2) + QLatin1Char(' ') + tr(units[unit]);
+    // The session's decimal sign, but never grouped digits, whatever locale the system has.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(bytes, 'f', unit == 0 ? 0 : 2) + QLatin1Char(' ') + tr(units[unit]);
 }
 
 bool Utils::isJSON(QString json)
