@@ -90,6 +90,7 @@ bool UsersDataManagement::update(const QString& key, const QVariantList& values)
 {
     KSGUI_CHECK(!values.isEmpty(), QString(), QStringLiteral("values"));
     validateValues(values);
+    KSGUI_CHECK(!values.at(6).toString().isEmpty(), QString(), QStringLiteral("email"));
     SqlPairs pairs;
     for (int i = 1; i < mParamsList.size(); ++i)
         pairs << qMakePair(mParamsList.at(i), valueExpression(mParamsList.at(i), values.at(i)));
@@ -112,7 +113,10 @@ void UsersDataManagement::remove(const QString& key, bool flag)
 
 void UsersDataManagement::validateValues(const QVariantList& values)
 {
-    checkColumnValues(values, userColumns, {QStringLiteral("username"), QStringLiteral("email")});
+    // Only the name is required of every row: one stored without an e-mail (a built-in or an
+    // imported user) must still open, so that it can be given one; writing requires it
+    // (create and update).
+    checkColumnValues(values, userColumns, {QStringLiteral("username")});
 }
 
 void revokeSchemaPrivileges(QSqlQuery& query, const QString& userName, const QString& schema)

@@ -158,6 +158,28 @@ TEST_F(Users, CreateChangeAndDrop)
     EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM users WHERE username=%1").arg(sqlQuoted(user))), 0);
 }
 
+// A stored user without an e-mail (as the built-in one) opens for editing; an update must give
+// it one, and stores it.
+TEST_F(Users, RowWithoutEmailOpensAndUpdateNeedsOne)
+{
+    const QString user = name();
+    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO users (username) VALUES (%1)").arg(sqlQuoted(user))));
+    const QVariantList stored = UsersDataManagement().get(user);
+    ASSERT_EQ(stored.size(), 7);
+    EXPECT_TRUE(stored.at(6).toString().isEmpty());
+
+    EXPECT_THROW(UsersDataManagement().update(user, stored), Assert);
+    EXPECT_TRUE(
+        scalar(QStringLiteral("SELECT email FROM users WHERE username=%1").arg(sqlQuoted(user))).isNull());
+    QVariantList changed = stored;
+    changed[6] = user + QStringLiteral("@corp.test");
+    EXPECT_TRUE(UsersDataManagement().update(user, changed));
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT email FROM users WHERE username=%1").arg(sqlQuoted(user))).toString(),
+        changed.at(6).toString());
+    exec(QStringLiteral("DELETE FROM users WHERE username=%1").arg(sqlQuoted(user)));
+}
+
 TEST_F(Users, DirectoryPrefixAndServiceRolesAreRefused)
 {
     try {
