@@ -43,6 +43,16 @@ Item {
         CustomTextFieldWithLabel { id: twoLineField; width: 320; labelWidth: 160; label: "Число записей на странице" }
         CustomComboBoxWithLabel { id: twoLineCombo; width: 320; labelWidth: 160; label: twoLineField.label }
     }
+    // A form whose rows lay out from their heights, below the page's other controls.
+    ColumnLayout {
+        id: wrapForm
+        x: 0; y: 660; width: 320
+        CustomSpinBoxWithLabel { id: twoLineSpin; Layout.fillWidth: true; labelWidth: 160; label: twoLineField.label; min: 0; max: 9 }
+        CustomSwitchWithLabel { id: twoLineSwitch; label: narrowSwitch.label }
+        CustomTextFieldWithLabel { id: requiredField; Layout.fillWidth: true; label: "Название группы уведомлений:"; isRequiredField: true }
+        CustomTextFieldWithLabel { id: oneLineField; Layout.fillWidth: true; labelWidth: 160; label: "Pool" }
+    }
+    TextMetrics { id: requiredLabelWidth; font.family: GuiConfig.style.itemTextFont; font.pixelSize: GuiConfig.style.itemTextSize; text: requiredField.label }
     CustomComboBoxWithLabel { id: blankCombo; x: 560; y: 400; width: 320; label: "Pool" }
     CustomTextFieldWithLabel { id: disabledField; x: 560; y: 440; width: 320; label: "Pool"; text: "frame_fs"; enabled: false }
     CustomTextField { id: secret; x: 620; y: 0; width: 200; isPassword: true }
@@ -283,23 +293,46 @@ Item {
 
         // A label a little longer than its column takes a second line within the row, whole and
         // without a tooltip, rather than being cut.
+        // A label on two lines gives its row the room of the second line: the lines keep their
+        // height and the margins of a one-line row, the form places the next row below it, and a
+        // required field's asterisk stays with the last word.
         function test_labelWrapsToSecondLine_data() {
             return [
                 { tag: "text field", control: twoLineField },
-                { tag: "combo box", control: twoLineCombo }
+                { tag: "combo box", control: twoLineCombo },
+                { tag: "spin box in a form", control: twoLineSpin },
+                { tag: "switch in a form", control: twoLineSwitch },
+                { tag: "required field in a form", control: requiredField, fitLabel: true }
             ]
         }
         function test_labelWrapsToSecondLine(d) {
             var c = d.control
+            // Room for the label alone, not for the asterisk after it.
+            if (d.fitLabel)
+                c.labelWidth = requiredLabelWidth.advanceWidth + labelText(c).parent.leftMargin + GuiConfig.style.itemSpacing + 1
             waitForRendering(c)
             var t = labelText(c)
-            verify(t.parent.textWidth > c.shownLabelWidth, "the label is longer than its column")
+            // A switch's label ends before its knob.
+            var room = c.shownLabelWidth !== undefined ? c.shownLabelWidth : c.width - c.rightPadding
+            verify(t.parent.textWidth > room - t.parent.leftMargin - GuiConfig.style.itemSpacing, "the label is longer than its column")
             compare(t.lineCount, 2)
             verify(!t.truncated, "the two lines hold the whole label")
-            verify(t.height <= c.height, t.height + " > " + c.height)
             var at = t.mapToItem(c, 0, 0)
-            verify(at.y >= 0 && at.y + t.height <= c.height)
-            verify(t.mapToItem(c, t.width, 0).x <= c.shownLabelWidth)
+            verify(t.mapToItem(c, t.width, 0).x <= room)
+            var one = labelText(oneLineField)
+            var margin = one.mapToItem(oneLineField, 0, 0).y
+            verify(t.height >= 2 * one.height - 1, "squeezed lines: " + t.height + " for two of " + one.height)
+            verify(at.y >= margin - 1 && c.height - at.y - t.height >= margin - 1,
+                   "margins " + at.y + " and " + (c.height - at.y - t.height) + ", one-line rows have " + margin)
+            if (c.parent === wrapForm) {
+                var next = wrapForm.children[Array.prototype.indexOf.call(wrapForm.children, c) + 1]
+                verify(next.y >= c.y + c.height + wrapForm.spacing - 0.5, "the next row starts inside this one")
+            }
+            if (d.fitLabel) {
+                // The last word went down with the asterisk: neither line is as long as the label.
+                verify(t.contentWidth < requiredLabelWidth.advanceWidth - 1,
+                       "a line of " + t.contentWidth + " holds the whole label of " + requiredLabelWidth.advanceWidth)
+            }
             mouseMove(t, t.width / 2, t.height / 2)
             verify(!tipOf(t).visible)
             mouseMove(page, 850, 5)

@@ -6,6 +6,7 @@ import "ThemeLogic.js" as ThemeLogic
 
 CustomItemBackground {
     id: root
+    rowHeight: itemLabel.rowHeight
     property string label: ""
     property var model: []
     property var untranslatedModel: model
@@ -151,7 +152,8 @@ CustomItemBackground {
         id: box
         x: root.shownLabelWidth
         width: root.width - root.shownLabelWidth
-        height: root.height
+        height: GuiConfig.style.itemHeight
+        anchors.verticalCenter: parent.verticalCenter
         CustomTextField {
             id: field
             anchors.fill: parent

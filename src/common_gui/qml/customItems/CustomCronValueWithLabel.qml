@@ -5,6 +5,7 @@ import "ThemeLogic.js" as ThemeLogic
 
 CustomItemBackground {
     id: root
+    rowHeight: itemLabel.rowHeight
     property string label: ""
     property string mark: ""
     property real labelWidth: 12 * GuiConfig.style.itemHeight

@@ -3,6 +3,7 @@ import "LayoutLogic.js" as LayoutLogic
 
 CustomItemBackground {
     id: root
+    rowHeight: itemLabel.rowHeight
     property string label: ""
     property alias text: field.text
     property bool isReadOnly: false

@@ -18,6 +18,10 @@ Item {
     readonly property bool buttonShown: infoButtonVisible && promt !== "" && text !== ""
                                         && promt.indexOf(promtSpecialBeginning) !== 0
     property alias infoButton: info
+    // The height the row needs: a label on two lines adds its second line to the one-line row,
+    // so that it keeps the spacing of its neighbours.
+    readonly property real rowHeight: GuiConfig.style.itemHeight
+                                      + (elided && label.lineCount > 1 ? (label.lineCount - 1) * Math.ceil(fontInfo.height) : 0)
 
     anchors.left: parent ? parent.left : undefined
     height: parent ? parent.height : GuiConfig.style.itemHeight
@@ -32,11 +36,11 @@ Item {
                            : measure.implicitWidth
         elide: root.elided ? Text.ElideRight : Text.ElideNone
         // A label too long for its column takes a second line (Russian runs a third longer)
-        // before it ends in an ellipsis; the two lines share the row's height.
+        // before it ends in an ellipsis; its row grows by that line (rowHeight).
         wrapMode: root.elided ? Text.Wrap : Text.NoWrap
         maximumLineCount: 2
         lineHeightMode: root.elided ? Text.FixedHeight : Text.ProportionalHeight
-        lineHeight: root.elided ? Math.min(Math.ceil(fontInfo.height), Math.floor(root.height / 2)) : 1
+        lineHeight: root.elided ? Math.ceil(fontInfo.height) : 1
         FontMetrics { id: fontInfo; font: label.font }
         text: root.text
         textFormat: root.textFormat

@@ -4,6 +4,7 @@ import "LayoutLogic.js" as LayoutLogic
 
 CustomItemBackground {
     id: root
+    rowHeight: itemLabel.rowHeight
     property string label: ""
     property real labelWidth: 12 * GuiConfig.style.itemHeight
     readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.style.itemHeight)

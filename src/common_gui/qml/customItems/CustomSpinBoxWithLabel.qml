@@ -5,6 +5,7 @@ import "LayoutLogic.js" as LayoutLogic
 // Whole numbers kept as reals, so that byte counts beyond 2^31 fit.
 CustomItemBackground {
     id: root
+    rowHeight: itemLabel.rowHeight
     property string label: ""
     property string mark: ""
     property real labelWidth: 12 * GuiConfig.style.itemHeight

@@ -13,7 +13,10 @@ SwitchDelegate {
     function getLabelLength() { return itemLabel.textWidth }
     function setLabelWidth(width) {}
 
-    height: inTableHeader ? 0.8 * GuiConfig.style.itemHeight : GuiConfig.style.itemHeight
+    // The one-line height of the knob's row; a form label wrapped to two lines makes it taller.
+    readonly property real lineHeight: inTableHeader ? 0.8 * GuiConfig.style.itemHeight : GuiConfig.style.itemHeight
+    height: inTableHeader ? lineHeight : itemLabel.rowHeight
+    Layout.preferredHeight: height
     width: inTableHeader ? label.length * GuiConfig.style.itemTextSize * 0.7 + 3 * height
                          : (parent ? parent.width : implicitWidth)
     // In a form column the switch takes the row; on a narrow one its label elides (the whole
@@ -40,7 +43,7 @@ SwitchDelegate {
     }
     indicator: Rectangle {
         id: pill
-        readonly property real h: root.height - 4 * GuiConfig.style.itemBorderWidth
+        readonly property real h: root.lineHeight - 4 * GuiConfig.style.itemBorderWidth
         height: h
         width: 2 * h
         radius: h / 2

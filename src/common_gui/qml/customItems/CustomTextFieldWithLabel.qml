@@ -3,6 +3,7 @@ import "LayoutLogic.js" as LayoutLogic
 
 CustomItemBackground {
     id: root
+    rowHeight: itemLabel.rowHeight
     property string label: ""
     property alias text: field.text
     property alias isReadOnly: field.readOnly
@@ -34,7 +35,8 @@ CustomItemBackground {
         elided: true
         // Styled rather than rich text, which cannot elide.
         textFormat: Text.StyledText
-        text: root.isRequiredField ? root.label + " <font color=\"" + GuiConfig.style.menuWarningColor + "\">"
+        // A no-break space keeps the asterisk on the line of the label's last word.
+        text: root.isRequiredField ? root.label + "&nbsp;<font color=\"" + GuiConfig.style.menuWarningColor + "\">"
                                      + root.asterisk + "</font>" : root.label
     }
     CustomTextField {
