@@ -628,6 +628,36 @@ Item {
             verify(closed)
         }
 
+        // A user stored without an e-mail (as the built-in one) opens from the list for editing,
+        // and Apply stores the e-mail typed for it, leaving the rest of the row as it was.
+        function test_userWithoutEmailGetsOne() {
+            server()
+            var name = "ap" + Catalogue.pid + "nomail"
+            compare(Catalogue.run("INSERT INTO users (username, fullname) VALUES ('" + name + "', 'No Mail') ON CONFLICT DO NOTHING"), "")
+            var row = "SELECT username, fullname, coalesce(email, ''), group_id FROM users WHERE username = '" + name + "'"
+            compare(Catalogue.rows(row), [[name, "No Mail", "", 1]])
+            var list = open(pageSources.users, [])
+            loaded(list)
+            var r = rowOf(list, 1, name)
+            verify(r >= 0)
+            selectRow(list, r)
+            var edit = button(list, "EditButton")
+            waitForRendering(edit)
+            verify(edit.enabled)
+            mouseClick(edit)
+            compare(pushed.length, 1)
+            compare(pushed[0].args, ["edit", name])
+            var p = open(pushed[0].url, pushed[0].args)
+            var closed = false
+            p.closed.connect(function () { closed = true })
+            compare(labelled(p, "Full name:").text, "No Mail")
+            typeInto(labelled(p, "E-mail:"), name + "@corp.test")
+            pressApply(p)
+            tryVerify(function () { return closed })
+            compare(Catalogue.rows(row), [[name, "No Mail", name + "@corp.test", 1]])
+            Catalogue.run("DELETE FROM users WHERE username = '" + name + "'")
+        }
+
         function test_groupsWithUsersAreKept() {
             server()
             var p = open(pageSources.usersGroups, [])
