@@ -56,23 +56,55 @@ CustomPageInStackView {
         [qsTr("Recovery plan"), "disasterRecoveryPlanTableView"]
     ]
 
-    // The tabs wrap onto a second line rather than leave some out of sight on a narrow window.
+    // The tabs stay on one line: where they do not all fit, the longest give way first and end in
+    // an ellipsis, the whole name in a tooltip.
+    function tabWidths(natural, room) {
+        var sorted = natural.slice().sort(function (a, b) { return a - b })
+        var left = room, cap = Infinity
+        for (var i = 0; i < sorted.length; ++i) {
+            var share = left / (sorted.length - i)
+            if (sorted[i] > share) {
+                cap = share
+                break
+            }
+            left -= sorted[i]
+        }
+        return natural.map(function (w) { return Math.floor(Math.min(w, cap)) })
+    }
     CustomTabBarBackground {
         anchors.fill: bar
     }
-    Flow {
+    Row {
         id: bar
         property int currentIndex: 0
+        readonly property var widths: root.tabWidths(root.tabPages.map(function (t) {
+            return Math.ceil(tabFont.advanceWidth(t[0])) + 5 * GuiConfig.style.itemSpacing
+        }), width)
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
+        height: GuiConfig.style.itemHeight
+        // The tab's own font: the width each name needs on one line.
+        FontMetrics {
+            id: tabFont
+            font.pixelSize: GuiConfig.style.itemTextSize
+            font.family: GuiConfig.style.itemTextFont
+        }
         Repeater {
             model: root.tabPages
             CustomTabButton {
+                id: tab
+                width: bar.widths[index]
                 text: modelData[0]
                 checkable: false
+                hoverEnabled: true
                 checked: bar.currentIndex === index
                 onClicked: bar.currentIndex = index
+                CustomToolTip {
+                    text: tab.text
+                    visible: tab.hovered && tab.contentItem.truncated
+                    y: tab.height
+                }
             }
         }
     }

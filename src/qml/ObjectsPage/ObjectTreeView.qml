@@ -236,13 +236,36 @@ Item {
             backgroundColor: nodeType === 2 ? (styleData.value.status === 1 ? "#009B82" : "#BF3B24") : "transparent"
             textColor: nodeType === 1 ? GuiConfig.style.textColorOfEnabledItem3
                                       : nodeType === 2 ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.textColorOfEnabledItem4
-            tooltipVisible: nodeType === 2 && mouseAreaContainsMouse
-            tooltipText: nodeType === 2 ? qsTr("HWID: ") + TreeModel.getText(styleData.index, 1) : ""
+            // A client's name shows its hardware id; another text cut short shows whole.
+            readonly property bool hwidTip: nodeType === 2 && styleData.column === 0
+            readonly property bool cut: implicitWidth > width + 1
+            tooltipVisible: (hwidTip || cut) && mouseAreaContainsMouse
+            tooltipText: hwidTip ? qsTr("HWID: ") + TreeModel.getText(styleData.index, 1) : cut ? text : ""
             mouseAreaVisible: text !== ""
         }
 
-        C1.TableViewColumn { role: "col0"; title: qsTr("Object"); width: 10 * GuiConfig.style.itemHeight }
+        C1.TableViewColumn { id: objectColumn; role: "col0"; title: qsTr("Object"); width: 10 * GuiConfig.style.itemHeight }
         C1.TableViewColumn { role: "col1"; title: qsTr("HWID"); visible: false }
-        C1.TableViewColumn { role: "col2"; title: qsTr("Description"); width: 8 * GuiConfig.style.itemHeight }
+        C1.TableViewColumn { id: descriptionColumn; role: "col2"; title: qsTr("Description"); width: 8 * GuiConfig.style.itemHeight }
+    }
+    // The description takes the room the names leave, so that a long one ends in an ellipsis
+    // (whole in its tooltip) inside the pane rather than being cut by the splitter; the tree
+    // sizes its columns to their texts whenever rows come into sight, so this follows each change.
+    function fitDescription() {
+        var room = Math.max(2 * GuiConfig.style.itemHeight, tree.viewport.width - objectColumn.width)
+        if (Math.abs(descriptionColumn.width - room) >= 1)
+            descriptionColumn.width = room
+    }
+    Connections {
+        target: descriptionColumn
+        function onWidthChanged() { root.fitDescription() }
+    }
+    Connections {
+        target: objectColumn
+        function onWidthChanged() { root.fitDescription() }
+    }
+    Connections {
+        target: tree.viewport
+        function onWidthChanged() { root.fitDescription() }
     }
 }

@@ -744,6 +744,56 @@ Item {
             compare(tables.node, [0, 7, "File system"])
         }
 
+        // In a narrow window the tables keep their tabs on one row, and the tree's description
+        // ends inside its pane in an ellipsis, whole in its tooltip.
+        function test_objectsPanesKeepTheirTexts() {
+            server()
+            var objects = openObjects()
+            var stack = pages[pages.length - 1]
+            stack.width = 700
+            var tree = objects.treeView.tree, bar = objects.tables.tabs
+            tryVerify(function () { return nodeOf(tree, "Default") !== null }, 10000)
+            waitForRendering(stack)
+            var tabs = Array.prototype.filter.call(bar.children, function (c) { return c.checked !== undefined && c.text })
+            compare(tabs.length, 6)
+            var cut = null
+            tabs.forEach(function (t) {
+                compare(t.y, 0, t.text + " on another row")
+                verify(t.x + t.width <= bar.width + 1, t.text + " out of sight")
+                if (t.contentItem.truncated)
+                    cut = t
+            })
+            verify(cut !== null, "the tabs fit without eliding: make the window narrower")
+            mouseMove(cut, cut.width / 2, cut.height / 2)
+            tryVerify(function () {
+                return Array.prototype.some.call(cut.data, function (c) { return c.toolTipOpacityTimer !== undefined && c.visible && c.text === cut.text })
+            }, 5000, "the cut tab shows its name")
+            mouseMove(stack, stack.width - 5, stack.height - 5)
+
+            // A tree pane with room for a part of the description beside the names.
+            stack.width = 1000
+            waitForRendering(stack)
+            tryVerify(function () { return tree.getColumn(0).width + 2 * GuiConfig.style.itemHeight < tree.viewport.width })
+            verify(tree.getColumn(0).width + tree.getColumn(2).width <= tree.viewport.width + 1,
+                   tree.getColumn(0).width + " + " + tree.getColumn(2).width + " > " + tree.viewport.width)
+            var cell = null
+            var walk = function (item) {
+                if (cell || !item)
+                    return
+                if (item.cut !== undefined && item.text === "Built-in client group" && item.visible)
+                    cell = item
+                for (var i = 0; i < item.children.length; ++i)
+                    walk(item.children[i])
+            }
+            tryVerify(function () { walk(tree); return cell !== null }, 5000)
+            verify(cell.cut, "the description fits its column: make the window narrower")
+            var shownRight = cell.mapToItem(tree.viewport, cell.width, 0).x
+            verify(shownRight <= tree.viewport.width + 1, "the cell ends at " + shownRight)
+            mouseMove(cell, 5, cell.height / 2)
+            tryVerify(function () { return cell.tooltipVisible })
+            compare(cell.tooltipText, "Built-in client group")
+        }
+
         function test_objectTreeGroupsAndSearch() {
             server()
             var full = seedGroup("full"), empty = seedGroup("empty")
