@@ -338,6 +338,8 @@ CustomPageInStackView {
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: Logic.hint(index)
             text: String(page.values[index])
+            // No window stored reads as such, and an untouched field sends that back empty.
+            placeholdertext: qsTr("Not set")
             onButtonClicked: picker.open()
             CustomCalendarDialog {
                 id: picker

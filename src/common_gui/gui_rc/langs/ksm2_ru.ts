@@ -2982,6 +2982,10 @@ Kestrova server version: %2.</source>
 <context>
     <name>GlobalSettings</name>
     <message>
+        <source>Not set</source>
+        <translation>Не задано</translation>
+    </message>
+    <message>
         <source>Please switch on the service mode to change the global configuration. The switch acts on the server at once.</source>
         <translation>Чтобы изменить глобальную конфигурацию, включите сервисный режим. Переключатель действует на сервере сразу.</translation>
     </message>
