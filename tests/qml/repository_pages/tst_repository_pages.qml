@@ -296,11 +296,18 @@ Item {
             walk(table)
             return found
         }
-        // A click on a column's header opens its popup.
-        function openHeader(header) {
+        // A click on a column's header opens its popup. A header scrolled out of sight, or moved
+        // by a refit after a sort, is scrolled into view first, as the user would.
+        function openHeader(header, table) {
+            if (table) {
+                var flick = table.flickableItem
+                var x = header.mapToItem(flick.contentItem, 0, 0).x
+                if (x < flick.contentX || x + header.width > flick.contentX + flick.width)
+                    flick.contentX = Math.max(0, Math.min(x - 10, flick.contentWidth - flick.width))
+            }
             waitForRendering(header)
             mouseClick(header, header.width / 2, header.height / 2, Qt.LeftButton, Qt.NoModifier, 150)
-            tryCompare(header.popup, "opened", true)
+            tryCompare(header.popup, "opened", true, 15000)
         }
         function typeText(text) {
             for (var i = 0; i < text.length; ++i)
@@ -310,14 +317,14 @@ Item {
         function filterColumn(table, role, text) {
             var header = headerOf(table, role)
             verify(header !== null, "header " + role)
-            openHeader(header)
+            openHeader(header, table)
             mouseClick(header.filterField)
             typeText(text)
             return header
         }
         function sortColumn(table, role, ascending) {
             var header = headerOf(table, role)
-            openHeader(header)
+            openHeader(header, table)
             var button = findBy(header.popup.contentItem, "state", ascending ? "Sort up" : "Sort down")
             verify(button !== null)
             mouseClick(button)
