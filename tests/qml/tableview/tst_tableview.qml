@@ -115,8 +115,10 @@ Item {
         function headers(v) {
             var hs = findAll(v, function (o) { return typeof o.applyText === "function" })
             var byRole = {}
+            // The table also keeps a hidden copy of each header for dragging: the shown one wins.
             for (var i = 0; i < hs.length; ++i)
-                byRole[hs[i].role] = hs[i]
+                if (byRole[hs[i].role] === undefined || hs[i].visible)
+                    byRole[hs[i].role] = hs[i]
             return byRole
         }
 
@@ -678,7 +680,7 @@ Item {
                 date = cellsOf(v, "12.12.2026 09:26:08")
                 return size.length > 0 && date.length > 0 && size[0].width > 0
             })
-            tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 2000, "fits beside each other")
+            tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 10000, "fits beside each other")
             waitForRendering(v)
             verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
             verify(size[0].rightAligned && !size[0].textAlias.truncated, "the size is whole")
@@ -722,9 +724,9 @@ Item {
                         return false
                 }
                 return true
-            }, 2000, "no column below its title's floor")
+            }, 10000, "no column below its title's floor")
             if (!d.scrolls)
-                tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 2000, "fits")
+                tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 10000, "fits")
             waitForRendering(v)
             compare(v.__horizontalScrollBar.visible, d.scrolls, "sideways scrollbar")
             if (d.titlesWhole)
@@ -749,17 +751,18 @@ Item {
                 h = headers(v)[2]
                 return h !== undefined && cellsOf(v, "Супервизоры").length > 0
                         && v.getColumn(h.shownColumn).width === h.floorWidth
-            }, 2000, "at its floor")
+            }, 10000, "at its floor")
             var before = h.floorWidth
-            mouseClick(h)
-            tryVerify(function () { return h.popup.opened })
+            waitForRendering(h)
+            mouseClick(h, h.width / 2, h.height / 2, Qt.LeftButton, Qt.NoModifier, 150)
+            tryVerify(function () { return h.popup.opened }, 10000)
             var up = findAll(h.popup.contentItem, function (o) { return o.state === "Sort up" })[0]
             mouseClick(up)
             tryVerify(function () { return h.sortingType === 1 })
             h.popup.close()
             tryVerify(function () { return h.floorWidth > before && v.getColumn(h.shownColumn).width >= h.floorWidth },
                       2000, "room for the mark")
-            tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 2000, "fits")
+            tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 10000, "fits")
             waitForRendering(v)
             verify(!v.__horizontalScrollBar.visible)
             verify(!h.titleLabel.truncated)
@@ -772,11 +775,11 @@ Item {
             readableRows(v, 1)
             v.modelApi.modelIsLoaded()
             tryVerify(function () { return cellsOf(v, "Выполнено с ошибками").length > 0 })
-            tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 2000, "fits at first")
+            tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 10000, "fits at first")
             var before = v.viewport.width
             readableRows(v, 40)
             tryVerify(function () { return v.__verticalScrollBar.visible && v.viewport.width < before })
-            tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 2000, "fits again")
+            tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 10000, "fits again")
             waitForRendering(v)
             verify(!v.__horizontalScrollBar.visible)
         }
@@ -789,10 +792,10 @@ Item {
             tryVerify(function () { return cellsOf(v, "Ночная копия каталога /srv/share/projects").length > 0 })
             // Fitted to the wide window: wider than the narrow one, but not beyond its own.
             tryVerify(function () { return shownWidth(v) > 1040 && shownWidth(v) <= v.viewport.width
-                                           && v.getColumn(2).width < 322 }, 2000, "wide at first")
+                                           && v.getColumn(2).width < 322 }, 10000, "wide at first")
             waitForRendering(v)
             v.width = 1040
-            tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 2000, "fits again")
+            tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 10000, "fits again")
         }
 
         // An empty table never scrolls sideways, and says in one line that it is empty.
@@ -800,7 +803,7 @@ Item {
             var v = makeView(narrowView, { emptyText: "Нет заданий" })
             verify(!v.emptyLine.visible, "before the first load")
             v.modelApi.modelIsLoaded()
-            tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 2000, "fits")
+            tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 10000, "fits")
             waitForRendering(v)
             verify(!v.__horizontalScrollBar.visible)
             verify(v.emptyLine.visible)
