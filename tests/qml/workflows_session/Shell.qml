@@ -10,6 +10,14 @@ Item {
     property var tc: null
     // The notifications of the session, oldest first: [kind, message, details].
     property var notes: []
+    // The cases start from the event loop once the window shows, not from inside the binding that
+    // notices it: a language or theme switch retranslates every binding, and would re-enter that
+    // one while the cases run in it. The test case leaves its "when" false for this.
+    Timer {
+        interval: 0
+        running: shell.tc !== null && shell.tc.windowShown && !shell.tc.when
+        onTriggered: shell.tc.when = true
+    }
 
     Loader {
         id: rootLoader
