@@ -1,5 +1,6 @@
 .pragma library
 .import "qrc:/common_gui/qml/modelsView/TableViewLogic.js" as Cells
+.import "qrc:/common_gui/qml/customItems/CronWords.js" as CronWords
 
 // The names the catalogue gives task types, the statuses of the task queue and the side queues,
 // and the look-up values of the backup records, shown translated (in English without the
@@ -78,13 +79,6 @@ function statusChoices(values) {
 
 // One field of a stored schedule (minute, hour, day of month, month, day of week with 0 for
 // Sunday; 999 stands for every value) in words: "Every hour", "March", "Monday".
-var EVERY = {
-    min: QT_TRANSLATE_NOOP("CatalogueNames", "Every minute"),
-    hour: QT_TRANSLATE_NOOP("CatalogueNames", "Every hour"),
-    dom: QT_TRANSLATE_NOOP("CatalogueNames", "Every day"),
-    mon: QT_TRANSLATE_NOOP("CatalogueNames", "Every month"),
-    dow: QT_TRANSLATE_NOOP("CatalogueNames", "Any weekday")
-}
 var MONTHS = [
     QT_TRANSLATE_NOOP("CatalogueNames", "January"), QT_TRANSLATE_NOOP("CatalogueNames", "February"),
     QT_TRANSLATE_NOOP("CatalogueNames", "March"), QT_TRANSLATE_NOOP("CatalogueNames", "April"),
@@ -105,10 +99,10 @@ function scheduleText(field, value) {
     if (value === undefined || value === null || value === "")
         return ""
     var n = Number(value)
-    if (EVERY[field] === undefined || isNaN(n))
+    if (CronWords.EVERY[field] === undefined || isNaN(n))
         return String(value)
     if (n === 999)
-        return qsTranslate("CatalogueNames", EVERY[field])
+        return CronWords.anyWord(field)
     if (field === "mon" && n >= 1 && n <= 12)
         return qsTranslate("CatalogueNames", MONTHS[n - 1])
     if (field === "dow" && n >= 0 && n <= 7)
@@ -178,7 +172,7 @@ function cellText(kind, value) {
         return shownName(value)
     if (kind === "resource")
         return resourceName(value)
-    if (EVERY[kind] !== undefined)
+    if (CronWords.EVERY[kind] !== undefined)
         return scheduleText(kind, value)
     if (kind === "tapeArgument")
         return tapeArgument(value)

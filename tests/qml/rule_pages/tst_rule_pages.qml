@@ -563,7 +563,7 @@ Item {
             var list = createTemporaryObject(d.list, harness)
             list.set([[[d.owner, owner]], "words"])
             tryCompare(list.table, "rowCount", 1, 10000)
-            var words = ["15", "Every hour", "Every month", "Any weekday"]
+            var words = ["15", "Every hour", "Every month", "Any day of the week"]
             tryVerify(function () { return shownCells(list.table, words).length === words.length }, 5000,
                       "shown: " + shownCells(list.table, words))
             // The lists share one model: only the one on screen loads.

@@ -2077,12 +2077,24 @@ Kestrova server version: %2.</translation>
         <translation>at %1</translation>
     </message>
     <message>
-        <source>every hour</source>
-        <translation>every hour</translation>
+        <source>Every minute</source>
+        <translation>Every minute</translation>
     </message>
     <message>
-        <source>any day of the week</source>
-        <translation>any day of the week</translation>
+        <source>Every hour</source>
+        <translation>Every hour</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Every day</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Every month</translation>
+    </message>
+    <message>
+        <source>Any day of the week</source>
+        <translation>Any day of the week</translation>
     </message>
 </context>
 <context>
@@ -14336,26 +14348,6 @@ In order to enable granular restoration, add the necessary </translation>
     <message>
         <source>Storage Element Import/Export</source>
         <translation>Import/export slot</translation>
-    </message>
-    <message>
-        <source>Every minute</source>
-        <translation>Every minute</translation>
-    </message>
-    <message>
-        <source>Every hour</source>
-        <translation>Every hour</translation>
-    </message>
-    <message>
-        <source>Every day</source>
-        <translation>Every day</translation>
-    </message>
-    <message>
-        <source>Every month</source>
-        <translation>Every month</translation>
-    </message>
-    <message>
-        <source>Any weekday</source>
-        <translation>Any weekday</translation>
     </message>
     <message>
         <source>January</source>

@@ -2093,12 +2093,24 @@ Kestrova server version: %2.</source>
         <translation>в %1</translation>
     </message>
     <message>
-        <source>every hour</source>
-        <translation>каждый час</translation>
+        <source>Every minute</source>
+        <translation>Каждую минуту</translation>
     </message>
     <message>
-        <source>any day of the week</source>
-        <translation>любой день недели</translation>
+        <source>Every hour</source>
+        <translation>Каждый час</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Каждый день</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Каждый месяц</translation>
+    </message>
+    <message>
+        <source>Any day of the week</source>
+        <translation>Любой день недели</translation>
     </message>
 </context>
 <context>
@@ -14961,26 +14973,6 @@ In order to enable granular restoration, add the necessary </source>
     <message>
         <source>Storage Element Import/Export</source>
         <translation>Слот импорта/экспорта</translation>
-    </message>
-    <message>
-        <source>Every minute</source>
-        <translation>Каждую минуту</translation>
-    </message>
-    <message>
-        <source>Every hour</source>
-        <translation>Каждый час</translation>
-    </message>
-    <message>
-        <source>Every day</source>
-        <translation>Каждый день</translation>
-    </message>
-    <message>
-        <source>Every month</source>
-        <translation>Каждый месяц</translation>
-    </message>
-    <message>
-        <source>Any weekday</source>
-        <translation>Любой день недели</translation>
     </message>
     <message>
         <source>January</source>

@@ -1,21 +1,19 @@
 .pragma library
 
 // A schedule of five cron fields (minute, hour, day of month, month, day of week; "*" for any)
-// as a person reads it, and the word each field shows for "*". The stored text stays as it is.
-var ANY = {
-    min: QT_TRANSLATE_NOOP("CronWords", "every minute"),
-    hour: QT_TRANSLATE_NOOP("CronWords", "every hour"),
-    dom: QT_TRANSLATE_NOOP("CronWords", "every day"),
-    mon: QT_TRANSLATE_NOOP("CronWords", "every month"),
-    dow: QT_TRANSLATE_NOOP("CronWords", "any day of the week")
+// as a person reads it. The stored text stays as it is.
+
+// Alone in a field, a box or a table cell, the word for a field's "*".
+var EVERY = {
+    min: QT_TRANSLATE_NOOP("CronWords", "Every minute"),
+    hour: QT_TRANSLATE_NOOP("CronWords", "Every hour"),
+    dom: QT_TRANSLATE_NOOP("CronWords", "Every day"),
+    mon: QT_TRANSLATE_NOOP("CronWords", "Every month"),
+    dow: QT_TRANSLATE_NOOP("CronWords", "Any day of the week")
 }
 
-// Alone in a field or a box the word starts with a capital, as the table cells write it.
 function anyWord(field) {
-    if (ANY[field] === undefined)
-        return "*"
-    var word = qsTranslate("CronWords", ANY[field])
-    return word.charAt(0).toUpperCase() + word.slice(1)
+    return EVERY[field] === undefined ? "*" : qsTranslate("CronWords", EVERY[field])
 }
 
 function isAny(v) {
