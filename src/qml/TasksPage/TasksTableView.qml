@@ -8,6 +8,7 @@ import modelsView 1.0
 import ".."
 import "TasksLogic.js" as Logic
 import "../CatalogueNames.js" as CatalogueNames
+import "../StatusColours.js" as StatusColours
 
 // The backup server's task queue: kill, pause, continue, restart and delete tasks, read their
 // logs and move on to the rule, policy, replication rule or backup a task belongs to.
@@ -304,14 +305,8 @@ CustomPageInStackView {
     // The status names of the pick filter.
     property var statusNames: []
     function statusColours(kind, role, value) {
-        switch (Logic.statusKind(value)) {
-        case "success": return kind === 0 ? GuiConfig.style.borderColorOfSuccessStatus : GuiConfig.style.colorOfSuccessStatus
-        case "error": return kind === 0 ? GuiConfig.style.borderColorOfErrorStatus : GuiConfig.style.colorOfErrorStatus
-        case "off": return kind === 0 ? GuiConfig.style.borderColorOfOFFStatus : GuiConfig.style.colorOfOFFStatus
-        case "progress": return kind === 0 ? GuiConfig.style.borderColorOfProcessStatus : GuiConfig.style.colorOfProcessStatus1
-        case "defect": return kind === 0 ? GuiConfig.style.borderColorOfWarningStatus : GuiConfig.style.colorOfWarningStatus
-        }
-        return "transparent"
+        var status = Logic.statusKind(value)
+        return StatusColours.colour(GuiConfig.style, status === "defect" ? "warning" : status, kind)
     }
     Component.onCompleted: {
         if (typeof ResourceContainer === "undefined")

@@ -177,6 +177,24 @@ Item {
             verify(TL.pageHtml(["<b>"], "red", "yellow", "black").indexOf("&lt;b&gt;") !== -1, "markup is escaped")
         }
 
+        // Each kind of task status draws its theme's pill colours; a status of no kind draws none.
+        function test_taskStatusColours_data() {
+            return [
+                { tag: "done", status: "Done", border: "borderColorOfSuccessStatus", fill: "colorOfSuccessStatus" },
+                { tag: "broken", status: "Broken", border: "borderColorOfErrorStatus", fill: "colorOfErrorStatus" },
+                { tag: "paused", status: "On pause", border: "borderColorOfOFFStatus", fill: "colorOfOFFStatus" },
+                { tag: "running", status: "Execution", border: "borderColorOfProcessStatus", fill: "colorOfProcessStatus1" },
+                { tag: "with defects", status: "Done_With_Defect", border: "borderColorOfWarningStatus", fill: "colorOfWarningStatus" },
+                { tag: "new", status: "New", border: "", fill: "" }
+            ]
+        }
+        function test_taskStatusColours(d) {
+            var page = createTemporaryObject(tasksComp, harness)
+            var want = function (name) { return String(name === "" ? "transparent" : GuiConfig.style[name]) }
+            compare([String(page.statusColours(0, 0, d.status)), String(page.statusColours(1, 0, d.status))],
+                    [want(d.border), want(d.fill)])
+        }
+
         function test_priorityMoves() {
             var t = ["1", "2", "3"]
             compare(TL.moved(t, 0, 1), ["2", "1", "3"])
