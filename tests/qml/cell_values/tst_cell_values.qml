@@ -71,6 +71,23 @@ TestCase {
         compare(Cells.alignsRight(d.value), d.right)
     }
 
+    // A figure a page words reads as text; one it only formats stays a figure.
+    function test_alignmentOfWordedFigures_data() {
+        return [
+            { tag: "weekday for 6", value: "6", shown: "Saturday", right: false },
+            { tag: "every day for a figure column", value: 0, shown: "Every day", right: false },
+            { tag: "unlimited size", value: "0", shown: "Unlimited", right: false },
+            { tag: "size in units", value: 268435456, shown: "256 МиБ", right: true },
+            { tag: "shown as stored", value: "12", shown: "12", right: true },
+            { tag: "date shown as stored", value: "2026.12.03 00:00:00", shown: Cells.cellText("2026.12.03 00:00:00"),
+              right: true },
+            { tag: "worded text stays left", value: "run", shown: "Running", right: false },
+        ]
+    }
+    function test_alignmentOfWordedFigures(d) {
+        compare(Cells.alignsRight(d.value, d.shown), d.right)
+    }
+
     function test_catalogueValues_data() {
         return [
             { tag: "running", show: function () { return Names.shownName("run") }, en: "Running", ru: "Работает" },

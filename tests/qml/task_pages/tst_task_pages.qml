@@ -715,6 +715,14 @@ Item {
             list.set([])
             tryVerify(function () { return list.table.rowCount >= 1 }, 10000)
             shot(list, "rmp-list")
+            // A schedule field in words lines up as text; the hour it keeps as a figure, on the right.
+            var words = null, hour = null
+            tryVerify(function () {
+                words = cellShowing(list.table, "Every minute")
+                hour = cellShowing(list.table, "4")
+                return words !== null && hour !== null
+            }, 10000)
+            compare([words.rightAligned, hour.rightAligned], [false, true])
             // Its status and schedule in words, in both languages; the status filter offers the words
             // of the language the list was opened in.
             var cells = [[2, "run", "Running", "Работает"], [2, "wait", "Waiting", "Ожидает"],

@@ -8,7 +8,7 @@ Item {
     id: root
     property alias convertedText: label.text
     property alias textAlias: label
-    property bool rightAligned: Logic.alignsRight(styleData.value)
+    property bool rightAligned: Logic.alignsRight(styleData.value, label.text)
     // A status pill or a Yes/No value: its column is never narrowed below it, since a cut pill
     // ("Выполне…") reads as several statuses at once.
     readonly property bool keptWhole: badge.color.a > 0 || Logic.isYesNo(styleData.value, label.text)

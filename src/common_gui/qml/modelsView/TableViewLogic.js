@@ -193,8 +193,12 @@ function cellText(value) {
     return date !== null ? date : text
 }
 
-// Numbers, sizes and dates line up on the right; texts on the left.
-function alignsRight(value) {
+// Numbers, sizes and dates line up on the right; texts on the left. Where a page words a figure
+// (`shown`: a weekday for 1, "Every day" for "*", "Unlimited" for a size), the words are text and
+// line up on the left; a figure the page only formats ("256 МиБ") still starts with a digit.
+function alignsRight(value, shown) {
+    if (shown !== undefined && shown !== cellText(value) && !/^[-+]?[0-9]/.test(String(shown)))
+        return false
     if (typeof value === "number" || value instanceof Date)
         return true
     if (typeof value !== "string")
