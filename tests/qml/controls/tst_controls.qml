@@ -50,6 +50,7 @@ Item {
         CustomSpinBoxWithLabel { id: twoLineSpin; Layout.fillWidth: true; labelWidth: 160; label: twoLineField.label; min: 0; max: 9 }
         CustomSwitchWithLabel { id: twoLineSwitch; label: narrowSwitch.label }
         CustomTextFieldWithLabel { id: requiredField; Layout.fillWidth: true; label: "Название группы уведомлений:"; isRequiredField: true }
+        CustomReadonlyParameter { id: twoLineReadonly; Layout.fillWidth: true; labelWidth: 160; label: twoLineField.label; text: "0" }
         CustomTextFieldWithLabel { id: oneLineField; Layout.fillWidth: true; labelWidth: 160; label: "Pool" }
     }
     TextMetrics { id: requiredLabelWidth; font.family: GuiConfig.style.itemTextFont; font.pixelSize: GuiConfig.style.itemTextSize; text: requiredField.label }
@@ -302,7 +303,8 @@ Item {
                 { tag: "combo box", control: twoLineCombo },
                 { tag: "spin box in a form", control: twoLineSpin },
                 { tag: "switch in a form", control: twoLineSwitch },
-                { tag: "required field in a form", control: requiredField, fitLabel: true }
+                { tag: "required field in a form", control: requiredField, fitLabel: true },
+                { tag: "read-only value in a form", control: twoLineReadonly }
             ]
         }
         function test_labelWrapsToSecondLine(d) {

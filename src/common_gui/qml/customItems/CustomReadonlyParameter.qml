@@ -18,7 +18,8 @@ Item {
     function getLabelLength() { return itemLabel.textWidth }
     function setLabelWidth(width) { labelWidth = width }
 
-    height: 1.2 * GuiConfig.style.itemHeight
+    // A label wrapped to two lines gives the row its second line.
+    height: 1.2 * GuiConfig.style.itemHeight + itemLabel.rowHeight - GuiConfig.style.itemHeight
     implicitHeight: height
 
     CustomItemLabel {
@@ -26,6 +27,7 @@ Item {
         width: root.shownLabelWidth
         text: root.label
         promt: root.promt
+        elided: true
     }
     TextMetrics {
         id: metrics
