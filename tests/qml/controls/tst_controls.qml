@@ -50,6 +50,7 @@ Item {
         CustomSpinBoxWithLabel { id: twoLineSpin; Layout.fillWidth: true; labelWidth: 160; label: twoLineField.label; min: 0; max: 9 }
         CustomSwitchWithLabel { id: twoLineSwitch; label: narrowSwitch.label }
         CustomTextFieldWithLabel { id: requiredField; Layout.fillWidth: true; label: "Название группы уведомлений:"; isRequiredField: true }
+        CronTemplate { id: narrowCron; cronTemplateString: "0 0 1 * *"; monthName: "Каждый месяц"; weekdayName: "Любой день недели" }
         CustomReadonlyParameter { id: twoLineReadonly; Layout.fillWidth: true; labelWidth: 160; label: twoLineField.label; text: "0" }
         CustomTextFieldWithLabel { id: oneLineField; Layout.fillWidth: true; labelWidth: 160; label: "Pool" }
     }
@@ -338,6 +339,17 @@ Item {
             mouseMove(t, t.width / 2, t.height / 2)
             verify(!tipOf(t).visible)
             mouseMove(page, 850, 5)
+        }
+
+        // The schedule's summary with its words stays inside a narrow card, on two lines.
+        function test_cronSummaryWrapsInANarrowCard() {
+            waitForRendering(narrowCron)
+            var t = labelText(narrowCron)
+            verify(t.parent.textWidth > narrowCron.width, "the summary is longer than the card")
+            compare(t.lineCount, 2)
+            verify(t.mapToItem(narrowCron, t.width, 0).x <= narrowCron.width)
+            var next = wrapForm.children[Array.prototype.indexOf.call(wrapForm.children, narrowCron) + 1]
+            verify(next.y >= narrowCron.y + t.mapToItem(narrowCron, 0, 0).y + t.height, "the next row starts inside the summary")
         }
 
         // An empty box says why it is empty; the filter prompt shows only while the user types.

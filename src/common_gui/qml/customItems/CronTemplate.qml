@@ -17,7 +17,8 @@ Rectangle {
                             : qsTr("cron expression ") + cronTemplateString)
     readonly property string words: isPeriodicLaunch ? "" : CronWords.inWords(cronTemplateString.split(" "), monthName, weekdayName)
     color: "transparent"
-    height: GuiConfig.style.itemHeight
+    // The summary with its words wraps to a second line in a narrow card.
+    height: itemLabel.rowHeight
     Layout.preferredHeight: height
     Layout.fillWidth: true
     function getLabelLength() { return 0 }
@@ -28,5 +29,6 @@ Rectangle {
         width: root.width
         text: root.words !== "" ? root.summary + " (" + root.words + ")" : root.summary
         promt: root.promt
+        elided: true
     }
 }
