@@ -1264,26 +1264,33 @@ Item {
             var firstPool = "0000-urgent-" + f.n
             var firstId = one("INSERT INTO pool_list (pool_name, pool_type, media_server) VALUES ('" + firstPool + "', 1, 1) RETURNING id")
             one("INSERT INTO pool_file_system_extention (pool, transfer_buffer_size) VALUES (" + firstId + ", 262144) RETURNING pool")
-            var p = page("qrc:/qml/dialogs/UrgentBackup.qml", [f.host, f.client])
-            tryCompare(p.clients.field, "text", f.host + " (" + f.hwid + ")")
-            compare(p.types.field.text, "File system", JSON.stringify(p.types.model))
-            verify(p.crypto.model.length > 0)
-            // Before any choice the buffer is the first pool's, in its largest whole unit.
-            compare(p.pools.field.text, firstPool)
-            compare([p.buffer.spin.value, p.buffer.unitBox.currentIndex], [256, 1])
-            p.resource.text = "/srv/urgent-" + f.n
-            p.pools.setCurrentText(f.poolB, true)
-            p.poolChosen()
-            shot("urgent_backup")
-            p.apply()
-            if (p.archivingVisible && p.dialog.visible)
-                p.dialog.accept()
-            var sent = sentSince(before, "KSM CREATE URGENT BACKUP:")
-            compare(sent.length, 1)
-            verify(sent[0].indexOf(f.client + ":PWD_SEPARATE:File system:PWD_SEPARATE:/srv/urgent-" + f.n) !== -1, sent[0])
-            verify(sent[0].indexOf(":PWD_SEPARATE:" + f.poolB + ":PWD_SEPARATE:") !== -1, sent[0])
-            compare(SimServer.sql("SELECT t.task_type, t.status, r.client_hwid FROM task_queue t JOIN repository r ON r.task_id = t.task_id WHERE t.resource = '/srv/urgent-" + f.n + "'"),
-                    ["2|5|" + f.hwid])
+            // The pool sorts first in every pool list: it goes again, so that the other pages'
+            // tests on this catalogue still see their first pool.
+            try {
+                var p = page("qrc:/qml/dialogs/UrgentBackup.qml", [f.host, f.client])
+                tryCompare(p.clients.field, "text", f.host + " (" + f.hwid + ")")
+                compare(p.types.field.text, "File system", JSON.stringify(p.types.model))
+                verify(p.crypto.model.length > 0)
+                // Before any choice the buffer is the first pool's, in its largest whole unit.
+                compare(p.pools.field.text, firstPool)
+                compare([p.buffer.spin.value, p.buffer.unitBox.currentIndex], [256, 1])
+                p.resource.text = "/srv/urgent-" + f.n
+                p.pools.setCurrentText(f.poolB, true)
+                p.poolChosen()
+                shot("urgent_backup")
+                p.apply()
+                if (p.archivingVisible && p.dialog.visible)
+                    p.dialog.accept()
+                var sent = sentSince(before, "KSM CREATE URGENT BACKUP:")
+                compare(sent.length, 1)
+                verify(sent[0].indexOf(f.client + ":PWD_SEPARATE:File system:PWD_SEPARATE:/srv/urgent-" + f.n) !== -1, sent[0])
+                verify(sent[0].indexOf(":PWD_SEPARATE:" + f.poolB + ":PWD_SEPARATE:") !== -1, sent[0])
+                compare(SimServer.sql("SELECT t.task_type, t.status, r.client_hwid FROM task_queue t JOIN repository r ON r.task_id = t.task_id WHERE t.resource = '/srv/urgent-" + f.n + "'"),
+                        ["2|5|" + f.hwid])
+            } finally {
+                one("DELETE FROM pool_file_system_extention WHERE pool = " + firstId + " RETURNING pool")
+                one("DELETE FROM pool_list WHERE id = " + firstId + " RETURNING id")
+            }
         }
 
         // In Russian the dialog's choices read translated; what the user picks and applies reaches

@@ -233,6 +233,8 @@ Item {
             page.resourceField.text = "/srv/" + harness.tag
             page.cron.setMinutes(15); page.cron.setHours(3)
             page.cryptoBox.setCurrentText("AES-256-CTR")
+            // Named, not taken as the first: other pages' tests on this catalogue add pools.
+            page.poolBox.setCurrentText("Default pool")
             page.enableSwitch.checked = false
         }
         // A rule of this client typed into the editor and saved; its id.
