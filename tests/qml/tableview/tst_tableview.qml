@@ -584,32 +584,34 @@ Item {
         }
 
         // Per-column floors: a text column gives way to its typical value and whole title first,
-        // then to the least width, never below its title's first words or its widest pill or
-        // Yes/No; a figure column keeps its widest cell; a column narrower than the least keeps
-        // its own width; an empty table's titles may elide down to the least width.
+        // then a long value to the whole title, then the title to its first words before a name's
+        // typical value, then to the least width, never below its title's first words or its
+        // widest pill or Yes/No; a figure column keeps its widest cell; a column narrower than the
+        // least keeps its own width; an empty table's titles may elide down to the least width.
         function test_column_floors_data() {
             return [
-                { tag: "text", want: 300, cells: [100, 120, 300], figure: false, least: 90, titled: 90, typical: 120 },
-                { tag: "short text", want: 60, cells: [40, 60], figure: false, least: 60, titled: 60, typical: 60 },
-                { tag: "figure", want: 200, cells: [150, 150], figure: true, least: 150, titled: 150, typical: 150 },
-                { tag: "figure under a long title", want: 200, cells: [40], figure: true, least: 90, titled: 90,
-                  typical: 90 },
-                { tag: "no rows", want: 250, cells: [], figure: false, least: 90, titled: 90, typical: 90 },
+                { tag: "text", want: 300, cells: [100, 120, 300], figure: false, out: [90, 120, 120, 120] },
+                { tag: "short text", want: 60, cells: [40, 60], figure: false, out: [60, 60, 60, 60] },
+                { tag: "figure", want: 200, cells: [150, 150], figure: true, out: [150, 150, 150, 150] },
+                { tag: "figure under a long title", want: 200, cells: [40], figure: true, out: [90, 90, 90, 90] },
+                { tag: "no rows", want: 250, cells: [], figure: false, out: [90, 90, 90, 90] },
                 { tag: "title's first words", want: 300, cells: [60, 300], figure: false,
-                  keep: { title: 130, titleWhole: 200 }, least: 130, titled: 200, typical: 200 },
+                  keep: { title: 130, titleWhole: 200 }, out: [130, 130, 200, 200] },
                 { tag: "widest pill", want: 200, cells: [80, 150, 110], figure: false,
-                  keep: { title: 70, whole: 150, titleWhole: 70 }, least: 150, titled: 150, typical: 150 },
+                  keep: { title: 70, whole: 150, titleWhole: 70 }, out: [150, 150, 150, 150] },
                 { tag: "typical value over the title", want: 400, cells: [250, 260, 400], figure: false,
-                  keep: { title: 100, titleWhole: 120 }, least: 100, titled: 120, typical: 260 },
+                  keep: { title: 100, titleWhole: 120 }, out: [100, 260, 260, 260] },
+                { tag: "a long typical value gives way to a whole title", want: 400, cells: [250, 260, 400],
+                  figure: false, keep: { title: 100, titleWhole: 200, valueCap: 150 }, out: [100, 150, 200, 260] },
+                { tag: "a name's typical value keeps before a long title", want: 250, cells: [20, 20], figure: false,
+                  keep: { title: 110, titleWhole: 250 }, out: [110, 110, 250, 250] },
                 { tag: "no rows: the title elides", want: 250, cells: [], figure: false,
-                  keep: { title: 180, titleWhole: 250 }, least: 90, titled: 250, typical: 250 },
+                  keep: { title: 180, titleWhole: 250 }, out: [90, 90, 250, 250] },
             ]
         }
         function test_column_floors(d) {
             var f = TableViewLogic.columnFloors(d.want, d.cells, d.figure, 90, d.keep)
-            compare(f.least, d.least)
-            compare(f.titled, d.titled)
-            compare(f.typical, d.typical)
+            compare([f.least, f.valued, f.titled, f.typical], d.out)
         }
         // A long title is cut after whole words, as many as fit, at least the first.
         function test_short_title_data() {
@@ -641,6 +643,9 @@ Item {
                   most: 300, floors: [[120, 280], [90, 90]], out: [120, 180] },
                 { tag: "whole titles first, then typical values", widths: [400, 400, 300], available: 600,
                   most: 400, floors: [[120, 250, 250], [100, 250, 100], [100, 120, 100]], out: [120, 250, 230] },
+                { tag: "a host name keeps its typical value before a long title stays whole",
+                  widths: [400, 400, 300], available: 600, most: 400,
+                  floors: [[250, 250, 250], [250, 250, 200], [250, 100, 200], [100, 100, 100]], out: [250, 150, 200] },
                 { tag: "nothing fits: the typical values, and the view scrolls", widths: [200, 200],
                   available: 100, most: 200, floors: [[150, 150], [90, 90]], out: [150, 150] },
             ]
@@ -748,11 +753,11 @@ Item {
             v.modelApi.modelIsLoaded()
             var h = null
             tryVerify(function () {
-                h = headers(v)[2]
-                return h !== undefined && cellsOf(v, "Супервизоры").length > 0
-                        && v.getColumn(h.shownColumn).width === h.floorWidth
-            }, 10000, "at its floor")
+                h = headers(v)[5]
+                return h !== undefined && cellsOf(v, "Yes").length > 0 && shownWidth(v) <= v.viewport.width
+            }, 10000, "fitted")
             var before = h.floorWidth
+            var tight = v.getColumn(h.shownColumn).width
             waitForRendering(h)
             mouseClick(h, h.width / 2, h.height / 2, Qt.LeftButton, Qt.NoModifier, 150)
             tryVerify(function () { return h.popup.opened }, 10000)
@@ -762,6 +767,7 @@ Item {
             h.popup.close()
             tryVerify(function () { return h.floorWidth > before && v.getColumn(h.shownColumn).width >= h.floorWidth },
                       2000, "room for the mark")
+            verify(h.floorWidth > tight, "the mark needed more room than the column had")
             tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 10000, "fits")
             waitForRendering(v)
             verify(!v.__horizontalScrollBar.visible)

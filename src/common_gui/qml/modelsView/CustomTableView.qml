@@ -190,9 +190,10 @@ C1.TableView {
     readonly property int leastColumnWidth: 2.5 * GuiConfig.style.itemHeight
     // Columns as wide as their cells and headers, but none wider than a third of the view; when
     // they do not fit beside each other the widest text columns give way first, at first only down
-    // to their typical value and whole title, then down to `leastColumnWidth`, but never below
-    // their title's first words, their widest pill or Yes/No, or a figure (number, size, date):
-    // rather than that the table scrolls sideways. One long value (a path, a message) must not
+    // to their typical value and whole title, then a long value gives way to a whole title, then a
+    // title to a name's typical value, then down to `leastColumnWidth`, but never below their
+    // title's first words, their widest pill or Yes/No, or a figure (number, size, date): rather
+    // than that the table scrolls sideways. One long value (a path, a message) must not
     // push the key columns off screen. Cells and headers elide and show the whole text in a tooltip.
     function fitColumns() {
         // The rows' cells are made when the window lays the rows out; until then there is nothing
@@ -213,7 +214,7 @@ C1.TableView {
         }
         __fitWaits = 0
         resizeColumnsToContents()
-        var shown = [], wants = [], typical = [], titled = [], least = []
+        var shown = [], wants = [], typical = [], titled = [], valued = [], least = []
         for (var i = 0; i < columnCount; ++i) {
             var column = getColumn(i)
             if (!column.visible)
@@ -222,15 +223,17 @@ C1.TableView {
             var header = __headerOf(i)
             var floors = Logic.columnFloors(column.width, cells.widths, cells.figure, leastColumnWidth,
                                             { title: header ? header.floorWidth : 0, whole: cells.whole,
-                                              titleWhole: header ? header.implicitWidth : 0 })
+                                              titleWhole: header ? header.implicitWidth : 0,
+                                              valueCap: 5 * GuiConfig.style.itemHeight })
             shown.push(column)
             wants.push(column.width)
             typical.push(floors.typical)
             titled.push(floors.titled)
+            valued.push(floors.valued)
             least.push(floors.least)
         }
         var available = (viewport ? viewport.width : width) - 1
-        var widths = Logic.fittedWidths(wants, available, Math.max(available / 3, leastColumnWidth), [typical, titled, least])
+        var widths = Logic.fittedWidths(wants, available, Math.max(available / 3, leastColumnWidth), [typical, titled, valued, least])
         for (var j = 0; j < shown.length; ++j)
             shown[j].width = widths[j]
     }

@@ -231,14 +231,16 @@ function shortTitle(title, limit, measure) {
     return shown + "\u2026"
 }
 
-// How far one column may give way when the columns do not fit: `typical`, the first floor, keeps
-// its typical (median) value and its whole title; `titled` its whole title; `least` is the last.
-// Below `least` the table scrolls sideways rather than squeeze the column. With rows, `least` keeps
-// the shortened title (`keep.title`), the widest pill or Yes/No value (`keep.whole`) and, for a
-// figure column (`figure`: its cells are numbers, sizes or dates), the widest cell, since a cut
-// figure reads as another figure. An empty table has nothing to scroll to: its titles elide down
-// to `least`. `want` is the width that shows the title and every cell; `keep.titleWhole` the
-// whole title.
+// How far one column may give way when the columns do not fit, in four steps: `typical` keeps its
+// typical (median) value and its whole title; `titled` keeps the whole title and a typical value
+// up to `keep.valueCap` (a host name or a pool, not a whole message); `valued` keeps that value
+// but cuts the title to its first words, since a cut name reads wrong where a cut title still
+// names its column (and shows whole in a tooltip); `least` is the last. Below `least` the table
+// scrolls sideways rather than squeeze the column. With rows, `least` keeps the shortened title
+// (`keep.title`), the widest pill or Yes/No value (`keep.whole`) and, for a figure column
+// (`figure`: its cells are numbers, sizes or dates), the widest cell, since a cut figure reads as
+// another figure. An empty table has nothing to scroll to: its titles elide down to `least`.
+// `want` is the width that shows the title and every cell; `keep.titleWhole` the whole title.
 function columnFloors(want, cellWidths, figure, least, keep) {
     keep = keep || {}
     var widest = 0
@@ -247,10 +249,12 @@ function columnFloors(want, cellWidths, figure, least, keep) {
     var low = Math.min(want, least)
     if (cellWidths.length > 0)
         low = Math.min(want, Math.max(low, keep.title || 0, keep.whole || 0, figure ? widest : 0))
-    var titled = Math.max(low, Math.min(want, keep.titleWhole || 0))
     var sorted = cellWidths.slice().sort(function (a, b) { return a - b })
     var median = sorted.length > 0 ? sorted[Math.floor((sorted.length - 1) / 2)] : 0
-    return { least: low, titled: titled, typical: Math.max(titled, Math.min(want, median)) }
+    var title = keep.titleWhole || 0
+    var valued = Math.max(low, Math.min(want, median, keep.valueCap || Infinity))
+    return { least: low, valued: valued, titled: Math.max(valued, Math.min(want, title)),
+             typical: Math.max(low, Math.min(want, Math.max(median, title))) }
 }
 
 // Widths of the shown columns once each has fitted its header and cells (`widths`): no column
