@@ -12,6 +12,7 @@ PropertyPage {
     id: page
     default property alias fields: form.data
     property alias form: form
+    readonly property alias refusalLine: refusal
     property string headerText: qsTr("Properties")
     formWidth: 18 * GuiConfig.style.itemHeight
     // Runs a catalogue command; a test may wrap it to see the arguments.
@@ -54,6 +55,14 @@ PropertyPage {
         return value
     }
 
+    // A greyed Apply says why: every page here takes it from the role's right to the command.
+    EmptyStateText {
+        id: refusal
+        objectName: "roleRefusal"
+        Layout.fillWidth: true
+        visible: page.hasApply && !page.applyEnabled
+        text: qsTr("Your role does not allow saving changes on this page.")
+    }
     CustomGroup {
         Layout.fillWidth: true
         CustomColumnLayout {

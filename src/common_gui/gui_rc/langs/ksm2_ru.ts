@@ -13577,6 +13577,10 @@ You can use space or nothing instead of hyphen</source>
         <source>Properties</source>
         <translation>Свойства</translation>
     </message>
+    <message>
+        <source>Your role does not allow saving changes on this page.</source>
+        <translation>Ваша роль не позволяет сохранять изменения на этой странице.</translation>
+    </message>
 </context>
 <context>
     <name>AdminTablePage</name>
