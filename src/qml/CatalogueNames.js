@@ -273,3 +273,25 @@ function protocolNames(keys) {
 function knownName(value) {
     return typeof value === "string" && CATALOGUE_NAMES.indexOf(value) !== -1 ? qsTranslate("CatalogueNames", value) : ""
 }
+
+// Cells that hold a key of another table (a client's group, its pool) show that row's name; the
+// query reads the key as "key" and the name as "name". `container` is the ResourceContainer.
+function namesByKey(container, query) {
+    var names = {}
+    var res = container.createSqlQueryResource(query)
+    if (!res)
+        return names
+    var keys = res.get(["key"])
+    var values = res.get(["name"])
+    container.remove(res.id())
+    for (var i = 0; i < keys.length && i < values.length; ++i)
+        names[String(keys[i])] = values[i]
+    return names
+}
+function keyName(names, value) {
+    if (value === null || value === undefined || value === "")
+        return ""
+    return names[String(value)] !== undefined ? names[String(value)] : Cells.cellText(value)
+}
+var CLIENT_GROUP_NAMES = "SELECT id AS key, name FROM client_groups"
+var POOL_NAMES = "SELECT id AS key, pool_name AS name FROM pool_list"

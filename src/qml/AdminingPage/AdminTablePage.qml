@@ -22,6 +22,9 @@ CustomPageInStackView {
     property string statusOnText: onlineText
     property string statusOffText: offlineText
     property string emptyText: qsTr("No rows yet")
+    // Columns with a text of their own: column number -> function (stored value) -> shown text.
+    // Sorting and filters keep the stored values.
+    property var cellTexts: ({})
     // Runs a catalogue command; a test may wrap it to see the arguments.
     property var exec: function (command, args) { return KSDb.exec(command, args) }
     readonly property string onlineText: qsTr("Online")
@@ -75,9 +78,12 @@ CustomPageInStackView {
         itemDelegate: ModelItemDelegate {
             readonly property bool isStatus: page.statusColumns.indexOf(role) >= 0
                                              && (styleData.value === page.statusOnText || styleData.value === page.statusOffText)
-            convertedText: role === page.userNameColumn && typeof styleData.value === "string"
-                           && Authorizer.checkDomainUsers(styleData.value)
-                           ? Authorizer.makeDomainUserName(styleData.value) : TableViewLogic.cellText(styleData.value)
+            readonly property var ownText: page.cellTexts[role]
+            rightAligned: ownText === undefined && TableViewLogic.alignsRight(styleData.value)
+            convertedText: ownText !== undefined ? ownText(styleData.value)
+                           : role === page.userNameColumn && typeof styleData.value === "string"
+                             && Authorizer.checkDomainUsers(styleData.value)
+                             ? Authorizer.makeDomainUserName(styleData.value) : TableViewLogic.cellText(styleData.value)
             conditionFunction: isStatus ? page.statusColours : null
             textAlias.color: isStatus ? GuiConfig.style.textColorStatus : GuiConfig.style.textColorOfEnabledItem2
         }

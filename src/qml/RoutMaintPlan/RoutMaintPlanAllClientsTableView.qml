@@ -1,8 +1,17 @@
 import QtQuick 2.15
 import KSDb 1.0
+import "../CatalogueNames.js" as Names
 
 // Every client but the server, to choose from for a maintenance plan.
 RmpPicker {
+    id: page
+    // The group and the pool by name; the rows keep their keys.
+    readonly property var groupNames: Names.namesByKey(ResourceContainer, Names.CLIENT_GROUP_NAMES)
+    readonly property var poolNames: Names.namesByKey(ResourceContainer, Names.POOL_NAMES)
+    cellTexts: ({
+        2: function (v) { return Names.keyName(page.groupNames, v) },
+        11: function (v) { return Names.keyName(page.poolNames, v) }
+    })
     pageName: "Maintenance plan: all clients"
     title: qsTr("Maintenance plan: all clients")
     addCommand: KSDb.AddClientsToRoutMaintPlan

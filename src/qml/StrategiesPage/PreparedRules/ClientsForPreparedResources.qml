@@ -2,6 +2,7 @@ import QtQuick 2.15
 import customItems 1.0
 import modelsView 1.0
 import "../.."
+import "../../CatalogueNames.js" as Names
 
 // Step 1 of 2 of a manual selection: the online clients whose resources are to be prepared.
 CustomPageInStackView {
@@ -11,6 +12,9 @@ CustomPageInStackView {
     stepNumber: 1
     maxSteps: 2
     readonly property alias table: view
+    // The group and the pool by name; the rows keep their keys.
+    readonly property var groupNames: Names.namesByKey(ResourceContainer, Names.CLIENT_GROUP_NAMES)
+    readonly property var poolNames: Names.namesByKey(ResourceContainer, Names.POOL_NAMES)
 
     function set(args) {
         view.setSQLFilter([])
@@ -49,8 +53,10 @@ CustomPageInStackView {
             qsTr("Storage Capacity"), qsTr("Last Online"), qsTr("Description"), qsTr("Hash"), qsTr("Centrilized restore"),
             qsTr("Client-side backup"), qsTr("Client-side restore"), qsTr("Version")]
         itemDelegate: ModelItemDelegate {
-            rightAligned: role === 0 || role === 2 || role === 12
-            convertedText: TableViewLogic.cellText(styleData.value)
+            rightAligned: role === 0 || role === 12
+            convertedText: role === 2 ? Names.keyName(root.groupNames, styleData.value)
+                         : role === 10 ? Names.keyName(root.poolNames, styleData.value)
+                         : TableViewLogic.cellText(styleData.value)
         }
         onDoubleSelected: root.next()
     }
