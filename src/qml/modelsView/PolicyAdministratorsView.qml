@@ -4,6 +4,7 @@ import customItems 1.0
 import modelsView 1.0
 import KSDb 1.0
 import ".."
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 
 // The administrators of one policy: assign an administrator not yet assigned, remove assigned ones.
 CustomPageInStackView {
@@ -86,8 +87,11 @@ CustomPageInStackView {
             id: adminBox
             label: qsTr("List of administrators: ")
             enabled: root.mayAdd
-            Layout.preferredWidth: 14 * GuiConfig.style.itemHeight
-            labelWidth: getLabelLength() + GuiConfig.style.itemSpacing
+            // A toolbar control, not a form row: no box of its own, and the label whole on one line
+            // (the field gets at least the label's width, so the label is never cut to half).
+            color: "transparent"
+            labelWidth: LayoutLogic.columnLabelWidth([adminBox], GuiConfig.style.itemHeight, GuiConfig.style.itemTextSize)
+            Layout.preferredWidth: labelWidth + Math.max(labelWidth, 10 * GuiConfig.style.itemHeight)
         }
         CustomIconedButtonWithLabel {
             state: "AddButton"
