@@ -21,6 +21,7 @@ QueueTablePage {
         "(SELECT name FROM s3_clouds WHERE s3_clouds.id=s3_cloud_task_queue.cloud)",
         "s3_cloud_task_queue.record", "s3_cloud_task_queue.ks_task", "s3_cloud_task_queue.priority"]
     sqlTables: ["s3_cloud_task_queue"]
+    taskColumn: 5
     readonly property alias confirm: confirm
 
     // 4 is the cloud queue's error status.

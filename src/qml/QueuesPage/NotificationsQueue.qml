@@ -16,4 +16,5 @@ QueueTablePage {
         "notifications.cc", "notifications.message", table.convertSQLTimeField("notifications.created"),
         table.convertSQLTimeField("notifications.sent"), "notifications.ks_task"]
     sqlTables: ["notifications"]
+    taskColumn: 7
 }

@@ -26,6 +26,9 @@ CustomPageInStackView {
     property var namedColumns: [statusColumn]
     // Columns of the tape server's task arguments ("drive 0"), shown in the session's words.
     property var argumentColumns: []
+    // The column of the backup server's task a row belongs to; the catalogue writes 0 for none,
+    // which is shown as an empty cell rather than as a task number.
+    property int taskColumn: -1
 
     // A filter list given to the page is applied.
     function set(args) {
@@ -59,7 +62,8 @@ CustomPageInStackView {
         statusMap: { var m = {}; m[page.statusColumn] = page.statusNames; return m }
         itemDelegate: ModelItemDelegate {
             readonly property bool isStatus: role === page.statusColumn && StatusColours.kindOf(page.statusKinds, styleData.value) !== ""
-            convertedText: CatalogueNames.cellText(page.cellKind(role), styleData.value)
+            convertedText: role === page.taskColumn && Number(styleData.value) === 0 ? ""
+                         : CatalogueNames.cellText(page.cellKind(role), styleData.value)
             conditionFunction: isStatus ? page.colours : null
             textAlias.color: isStatus ? GuiConfig.style.textColorStatus : GuiConfig.style.textColorOfEnabledItem2
         }

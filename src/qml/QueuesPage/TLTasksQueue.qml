@@ -18,4 +18,5 @@ QueueTablePage {
         "(SELECT volume_tag FROM tape_cartriges WHERE tape_cartriges.tc_id=tl_task_queue.cartrige)",
         "tl_task_queue.priority", "tl_task_queue.argument"]
     sqlTables: ["tl_task_queue"]
+    taskColumn: 2
 }
