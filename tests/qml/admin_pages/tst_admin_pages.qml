@@ -294,6 +294,22 @@ Item {
             loaded(p)
             shot("table-" + d.key)
         }
+        // Each button of the users' toolbar has an icon of its own: Edit and Change password are
+        // two actions, not two pencils.
+        function test_usersToolbarIconsDistinct() {
+            server()
+            var p = open(pageSources.users, [])
+            loaded(p)
+            var seen = {}
+            var kids = p.buttonRow.children
+            for (var i = 0; i < kids.length; ++i) {
+                if (typeof kids[i].icon !== "string" || kids[i].icon === "")
+                    continue
+                verify(seen[kids[i].icon] === undefined, kids[i].state + " has the icon of " + seen[kids[i].icon])
+                seen[kids[i].icon] = kids[i].state
+            }
+            verify(seen[button(p, "ChangePasswordButton").icon] === "ChangePasswordButton")
+        }
         // Clients and media servers read "Online" or "Offline" capitalised and translated, in the
         // catalogue rows the page selects and in the cells drawn from them.
         function test_onlineStatusWords_data() {
@@ -395,7 +411,8 @@ Item {
 
         // An add page whose user is already chosen saves that choice: Apply, pressed without touching
         // the combo, adds the row. A supervisor may add neither supervisors nor auditors: the list's
-        // Add and the page's Apply are both refused, while maintainers and administrators are theirs.
+        // Add and the page's Apply are both refused, and the page says so in a line, while
+        // maintainers and administrators are theirs.
         function test_addPagesApplyThePreselection_data() {
             return [
                 { tag: "supervisor", key: "supervisorsProperties", list: "supervisors", table: "supervisors",
@@ -428,6 +445,10 @@ Item {
             var editor = open(pageSources[d.key], [])
             waitForRendering(editor)
             compare(editor.applyButtonItem.enabled, d.forSupervisor)
+            // A refused Apply is never left unexplained; an allowed one carries no such line.
+            compare(editor.refusalLine.visible, !d.forSupervisor)
+            if (!d.forSupervisor)
+                verify(editor.refusalLine.height > 0 && editor.refusalLine.text !== "")
         }
 
         // The labelled field or combo under `item` whose label is `label`.

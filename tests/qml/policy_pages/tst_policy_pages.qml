@@ -37,6 +37,7 @@ Item {
     Component { id: rulesComp; StrategyRulesTableView { width: harness.width; height: harness.height } }
     Component { id: ruleComp; PolicyRuleProperties { width: harness.width; height: harness.height } }
     Component { id: preparedComp; PreparedResourcesTableView { width: harness.width; height: harness.height } }
+    Component { id: clientsComp; ClientsForPreparedResources { width: harness.width; height: harness.height } }
     Component { id: modulesComp; ModulesForPreparedResources { width: harness.width; height: harness.height } }
     Component { id: multiComp; MultiPolicyRuleProperties { width: harness.width; height: harness.height } }
     Component { id: replicaComp; RemoteReplicationProperties { width: harness.width; height: harness.height } }
@@ -288,6 +289,21 @@ Item {
             compare(count(rows), 0)
             verify(page.available.indexOf(harness.tag + "-admin") !== -1, "a removed administrator is offered again")
         }
+        // The toolbar's combo keeps its label on one line, in Russian too, beside a field at least as wide.
+        function test_c1_administratorsLabelOnOneLine() {
+            server()
+            try {
+                verify(Translations.use("ru"))
+                var page = open(adminsComp, [["strategy", harness.policyId]]).page
+                var box = page.adminBox
+                waitForRendering(page)
+                verify(box.label !== "List of administrators: ", "translated")
+                compare(box.rowHeight, GuiConfig.style.itemHeight)
+                verify(box.field.width >= box.shownLabelWidth, box.field.width + " < " + box.shownLabelWidth)
+            } finally {
+                Translations.use("")
+            }
+        }
 
         function seedPrepared() {
             KSDb.exec(KSDb.MakePreparedResourcesTable, [])
@@ -410,6 +426,49 @@ Item {
             page.removeAll()
             page.confirm.acceptAction()
             compare(count("SELECT id FROM prepared_resources_tmp"), 0)
+        }
+
+        // The clients to prepare resources of name their group and local-schedule pool; the next
+        // step still gets the clients' keys.
+        function test_d2_preparedClientsNameGroupAndPool() {
+            server()
+            var e = open(clientsComp, [])
+            var page = e.page
+            var view = page.table
+            tryVerify(function () { return view.modelIsLoaded && view.rowCount > 0 }, 10000)
+            var row = -1
+            tryVerify(function () {
+                for (var r = 0; r < view.rowCount; ++r)
+                    if (Number(Model.get(r, 0)) === harness.source)
+                        row = r
+                return row !== -1
+            }, 10000)
+            compare([Number(Model.get(row, 2)), Number(Model.get(row, 10))], [1, 1], "the rows keep the keys")
+            var names = [String(scalar("SELECT name FROM client_groups WHERE id = 1")),
+                         String(scalar("SELECT pool_name FROM pool_list WHERE id = 1"))]
+            var columns = [2, 10]
+            for (var i = 0; i < 2; ++i) {
+                var cell = null
+                tryVerify(function () {
+                    cell = cellShowing(view, names[i])
+                    return cell !== null
+                }, 10000, names[i])
+                compare(cell.role, columns[i], names[i])
+            }
+            view.selection.select(row)
+            page.next()
+            compare(e.pushed.count, 1)
+            compare(e.pushed.signalArguments[0][2][0].map(Number), [harness.source])
+        }
+
+        // Editing one rule and editing several are told apart by their icons.
+        function test_d3_ruleEditIconsDistinct() {
+            server()
+            var page = open(rulesComp, [["strategy_id", harness.policyId]]).page
+            var one = User.find(page, function (i) { return i.state === "EditButton" && i.icon !== undefined })
+            var several = User.find(page, function (i) { return i.state === "MultiEditButton" && i.icon !== undefined })
+            verify(one !== null && several !== null)
+            verify(one.icon !== "" && several.icon !== "" && one.icon !== several.icon, one.icon)
         }
 
         function test_e_modulesOfChosenClients() {

@@ -41,6 +41,7 @@ Item {
     Component { id: rmpComp; RoutMaintPlanProperties { width: harness.width; height: harness.height } }
     Component { id: rmpGroupsPickerComp; RoutMaintPlanAllClientGroupsTableView { width: harness.width; height: harness.height } }
     Component { id: rmpTypesPickerComp; RoutMaintPlanAllResourceTypesTableView { width: harness.width; height: harness.height } }
+    Component { id: rmpClientsPickerComp; RoutMaintPlanAllClientsTableView { width: harness.width; height: harness.height } }
     Component { id: spyComp; SignalSpy {} }
 
     TestCase {
@@ -528,6 +529,52 @@ Item {
             }
         }
 
+        // A queue row without a backup-server task (the catalogue writes 0) shows an empty Task
+        // cell; a row with one shows its number.
+        function test_queueRowWithoutTask_data() {
+            return [
+                { tag: "cloud queue", comp: cloudComp, title: "Task",
+                  seed: "INSERT INTO s3_cloud_task_queue (cloud, task_type, status, ks_task) SELECT id, 1, 3, k FROM s3_clouds, "
+                        + "(VALUES (0), (4242)) v(k) WHERE name = 'tp-pills'",
+                  drop: "DELETE FROM s3_cloud_task_queue WHERE ks_task IN (0, 4242) "
+                        + "AND cloud = (SELECT id FROM s3_clouds WHERE name = 'tp-pills')" },
+                { tag: "tape library queue", comp: tlComp, title: "Task",
+                  seed: "INSERT INTO tl_task_queue (type, status, priority, ks_task) VALUES (2, 4, 79, 0), (2, 4, 79, 4242)",
+                  drop: "DELETE FROM tl_task_queue WHERE priority = 79" },
+                { tag: "notification queue", comp: notifComp, title: "Task",
+                  seed: "INSERT INTO notifications (status_id, user_group_id, message, ks_task) VALUES "
+                        + "(2, 1, 'tp-task', 0), (2, 1, 'tp-task', 4242)",
+                  drop: "DELETE FROM notifications WHERE message = 'tp-task'" },
+            ]
+        }
+        function test_queueRowWithoutTask(d) {
+            server()
+            compare(SimServer.run("INSERT INTO s3_clouds (name, access_key_id, secret_key_access) SELECT 'tp-pills', 'k', 's' "
+                                  + "WHERE NOT EXISTS (SELECT 1 FROM s3_clouds WHERE name = 'tp-pills')"), "")
+            compare(SimServer.run(d.seed), "")
+            try {
+                var page = show(createTemporaryObject(d.comp, harness))
+                page.set([])
+                var column = page.columns.indexOf(d.title)
+                verify(column !== -1)
+                tryVerify(function () { return page.table.modelIsLoaded && page.table.rowCount >= 2 }, 10000)
+                var withTask = null
+                tryVerify(function () { return (withTask = cellShowing(page.table, "4242")) !== null }, 10000)
+                compare(withTask.role, column)
+                var zeros = []
+                var walk = function (item) {
+                    if (item.textAlias !== undefined && item.role === column && item.visible && item.textAlias.text === "0")
+                        zeros.push(item)
+                    for (var i = 0; i < item.children.length; ++i)
+                        walk(item.children[i])
+                }
+                walk(page.table)
+                compare(zeros.length, 0, "a task column reads 0")
+            } finally {
+                compare(SimServer.run(d.drop), "")
+            }
+        }
+
         // The tape server's task arguments read in the interface's words; other texts as written.
         function test_tapeArgumentsInWords() {
             server()
@@ -809,28 +856,56 @@ Item {
             }
         }
 
-        // The pickers of a plan's client groups and modules show what a person picks by: the name.
+        // The pickers of a plan's client groups, modules and clients show what a person picks by: the
+        // name, never the catalogue's key or a module in capitals; keys a person does not read are
+        // hidden by default. Apply still adds the picked row's key.
         function test_maintenancePlanPickersShowNames_data() {
             return [
                 { tag: "client groups", comp: rmpGroupsPickerComp, title: "Name", value: "Default" },
-                { tag: "resource types", comp: rmpTypesPickerComp, title: "Resource type", value: "File system" }
+                { tag: "resource types", comp: rmpTypesPickerComp, title: "Resource type", value: "OpenStack",
+                  stored: "OPENSTACK", hidden: "Resource alias", table: "routine_maintenance_resource_types",
+                  column: "resource_type", key: 3 },
+                // The test's client is in group 1, with the default local-schedule pool 1.
+                { tag: "clients", comp: rmpClientsPickerComp, title: "Group ID", value: "Default" },
+                { tag: "client pools", comp: rmpClientsPickerComp, title: "Pool",
+                  valueSql: "SELECT pool_name FROM pool_list WHERE id = 1" }
             ]
         }
         function test_maintenancePlanPickersShowNames(d) {
             server()
+            var value = d.valueSql !== undefined ? String(scalar(d.valueSql)) : d.value
             var plan = Number(sql("INSERT INTO routine_maintenance_plan (name, min, hour, dom, mon, dow, duration) "
                                   + "VALUES ('tp picker " + d.tag + "', 0, 1, 999, 999, 999, '01:00:00') RETURNING id").get("id"))
-            var page = show(createTemporaryObject(d.comp, harness))
-            page.set([plan])
-            tryVerify(function () { return page.table.modelIsLoaded && page.table.rowCount > 0 }, 10000)
-            // Shown until the user hides it: the window's default columns keep it.
-            var defaults = createTemporaryObject(Qt.createComponent("qrc:/qml/ViewParamsData.qml"), harness).params[page.table.name]
-            verify(defaults !== undefined, page.table.name)
-            var at = page.table.columns.indexOf(d.title)
-            verify(at !== -1 && (defaults.length === 0 || defaults[at] === true), JSON.stringify(defaults))
-            verify(page.table.getColumn(at).visible)
-            tryVerify(function () { return cellShowing(page.table, d.value) !== null }, 10000)
-            shot(page, "rmp-picker-" + d.tag.replace(" ", "-"))
+            verify(Translations.use("en"))
+            try {
+                var page = show(createTemporaryObject(d.comp, harness))
+                page.set([plan])
+                tryVerify(function () { return page.table.modelIsLoaded && page.table.rowCount > 0 }, 10000)
+                // Shown until the user hides it: the window's default columns keep it.
+                var defaults = createTemporaryObject(Qt.createComponent("qrc:/qml/ViewParamsData.qml"), harness).params[page.table.name]
+                verify(defaults !== undefined, page.table.name)
+                var at = page.table.columns.indexOf(d.title)
+                verify(at !== -1 && (defaults.length === 0 || defaults[at] === true), JSON.stringify(defaults))
+                if (d.hidden !== undefined)
+                    compare(defaults[page.table.columns.indexOf(d.hidden)], false, d.hidden)
+                verify(page.table.getColumn(at).visible)
+                var cell = null
+                tryVerify(function () {
+                    cell = cellShowing(page.table, value)
+                    return cell !== null && cell.role === at
+                }, 10000, value)
+                if (d.stored !== undefined)
+                    compare(cellShowing(page.table, d.stored), null)
+                shot(page, "rmp-picker-" + d.tag.replace(" ", "-"))
+                if (d.table === undefined)
+                    return
+                mouseClick(cell)
+                tryCompare(page.table, "selectionCount", 1)
+                mouseClick(page.applyButton)
+                compare(count("SELECT id FROM " + d.table + " WHERE plan = " + plan + " AND " + d.column + " = " + d.key), 1)
+            } finally {
+                Translations.use("")
+            }
         }
     }
 }
