@@ -14,6 +14,7 @@ AdminPropertyPage {
     headerText: qsTr("Service tasks priorities")
     readonly property bool mayChange: Authorizer.checkUserPermission(0x18)
     applyEnabled: mayChange
+    readonly property alias chooseLine: chooseLine
 
     // Read at opening: priority values (highest first) and the types with their descriptions.
     property var priorities: []
@@ -71,6 +72,14 @@ AdminPropertyPage {
             onClicked: root.move(1)
             CustomToolTip { text: qsTr("Lower the priority of the chosen task type"); visible: parent.containsMouse }
         }
+        // The arrows are greyed until a row is chosen: the line says so.
+        EmptyStateText {
+            id: chooseLine
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
+            visible: root.mayChange && root.current < 0 && root.types.length > 1
+            text: qsTr("Choose a task type to move it up or down")
+        }
     }
     GridLayout {
         Layout.fillWidth: true
@@ -86,7 +95,8 @@ AdminPropertyPage {
                 color: GuiConfig.style.tableViewHeaderColor
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    x: GuiConfig.style.itemSpacing
+                    // The priority is a figure: its title sits over the right edge, as its values.
+                    x: index === 0 ? parent.width - width - GuiConfig.style.itemSpacing : GuiConfig.style.itemSpacing
                     text: modelData
                     font.family: GuiConfig.style.itemTextFont
                     font.pixelSize: GuiConfig.style.itemTextSize
@@ -103,13 +113,21 @@ AdminPropertyPage {
             Layout.fillWidth: true
             Layout.preferredHeight: GuiConfig.style.tableViewRowHeight
             color: index === root.current ? GuiConfig.style.tableViewSelectedRowColor : GuiConfig.style.tableViewRowColor
-            border.color: GuiConfig.style.tableViewRowBorderColor
+            // Drawn as the rows of every table: no box, a line in the page colour below.
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: GuiConfig.style.backgroundColorOfPage
+            }
             RowLayout {
                 anchors.fill: parent
                 spacing: 0
                 Text {
+                    objectName: "priority"
                     Layout.preferredWidth: 4 * GuiConfig.style.itemHeight
-                    leftPadding: GuiConfig.style.itemSpacing
+                    rightPadding: GuiConfig.style.itemSpacing
+                    horizontalAlignment: Text.AlignRight
                     text: String(root.priorities[index])
                     font.family: GuiConfig.style.itemTextFont
                     font.pixelSize: GuiConfig.style.itemTextSize

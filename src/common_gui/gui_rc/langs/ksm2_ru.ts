@@ -12601,6 +12601,10 @@ You can use space or nothing instead of hyphen</source>
 <context>
     <name>TasksPrioritiesSetting</name>
     <message>
+        <source>Choose a task type to move it up or down</source>
+        <translation>Выберите тип задачи, чтобы переместить его выше или ниже</translation>
+    </message>
+    <message>
         <source>Task priorities</source>
         <translation>Приоритеты заданий</translation>
     </message>
