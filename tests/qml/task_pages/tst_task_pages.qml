@@ -395,6 +395,49 @@ Item {
             verify(!page.transitions.some(function (e) { return e[0] === "Client log" }), "not listed")
         }
 
+        // The arrows stay greyed until a row is clicked, and a line says so; a clicked row moves
+        // down with the arrow and Apply sends the new order.
+        function test_prioritiesChosenByClick() {
+            server()
+            // Room above the page for Apply, which sits in the stack's title bar.
+            var bar = 2 * GuiConfig.style.itemHeightWithSpacings
+            var page = show(createTemporaryObject(prioComp, harness, { y: bar, height: harness.height - bar }))
+            waitForRendering(page)
+            verify(page.types.length > 1)
+            verify(page.chooseLine.visible && page.chooseLine.height > 0)
+            var cells = []
+            var walk = function (item) {
+                if (item.objectName === "priority" && item.visible)
+                    cells.push(item)
+                for (var i = 0; i < item.children.length; ++i)
+                    walk(item.children[i])
+            }
+            walk(page)
+            compare(cells.length, page.types.length)
+            var arrows = []
+            var findArrows = function (item) {
+                if (item.state === "PriorityDown" || item.state === "PriorityUp")
+                    arrows.push(item)
+                for (var i = 0; i < item.children.length; ++i)
+                    findArrows(item.children[i])
+            }
+            findArrows(page)
+            var down = arrows.filter(function (a) { return a.state === "PriorityDown" })[0]
+            verify(!down.enabled)
+            var first = page.types[0], second = page.types[1]
+            mouseClick(cells[0].parent.parent)
+            tryCompare(page.chooseLine, "visible", false)
+            verify(down.enabled)
+            mouseClick(down)
+            compare(page.types.slice(0, 2), [second, first])
+            var closed = spy(page, "closed")
+            mouseClick(page.applyButtonItem)
+            compare(closed.count, 1)
+            compare(String(scalar("SELECT service_task_type FROM service_task_settings ORDER BY priority DESC LIMIT 1")), second)
+            // Back as it was for the other cases.
+            KSServ.exec(KSServ.MSG_SET_SERVICE_TASKS_PRIORITIES, [first, second].concat(page.types.slice(2)))
+        }
+
         function test_prioritiesSentOnlyWhenChanged() {
             server()
             var warnings = spy(Notifier, "hasWarning")
