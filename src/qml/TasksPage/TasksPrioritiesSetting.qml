@@ -78,7 +78,7 @@ AdminPropertyPage {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignLeft
             visible: root.mayChange && root.current < 0 && root.types.length > 1
-            text: qsTr("Choose a task type to move it up or down")
+            text: qsTr("Choose a task type to move it")
         }
     }
     GridLayout {

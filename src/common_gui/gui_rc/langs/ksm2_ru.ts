@@ -12601,8 +12601,8 @@ You can use space or nothing instead of hyphen</source>
 <context>
     <name>TasksPrioritiesSetting</name>
     <message>
-        <source>Choose a task type to move it up or down</source>
-        <translation>Выберите тип задачи, чтобы переместить его выше или ниже</translation>
+        <source>Choose a task type to move it</source>
+        <translation>Выберите тип задачи, чтобы сдвинуть его</translation>
     </message>
     <message>
         <source>Task priorities</source>
