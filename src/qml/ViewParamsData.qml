@@ -36,9 +36,8 @@ Item {
         "PolicyTableView": cols(62, [[8, 16], [18, 26], [28, 36], [39, 62]]),
         "ClientBandwidthTableView": cols(8, [2, 4]),
         "EITaskQueueTableView": cols(16, [2, 4, 9, 11, 16]),
-        // The system's key is hidden beside its name (the FQDN).
-        "ImportRulesTableView": cols(13, [4, 8, 13]),
-        "ExportRulesTableView": cols(13, [3, 6, 9, 13]),
+        "ImportRulesTableView": cols(13, [8, 13]),
+        "ExportRulesTableView": cols(13, [6, 9, 13]),
         "Clients": cols(22, [3, [6, 7], [9, 14], [16, 18], [20, 21]]),
         "ClientRequestsToAddTableView": cols(15, [2, 4]),
         "Supervisors": cols(7, [[5, 6]]),
@@ -61,10 +60,6 @@ Item {
         "GranularRestoreViewVMFiles": cols(9, [6]),
         "AuditorsTableView": cols(7, [[5, 6]]),
         "LogTargetsTableView": cols(7, [7]),
-        // The secret pages name storages, methods and users beside their keys.
-        "SecretMethodsTableView": cols(7, [3]),
-        "UserAccessToSecretsTableView": cols(5, [2, 4]),
-        "UsersListForMethodTableView": cols(3, [1]),
         "PreparedResourcesTableView": cols(7, []),
         "NotificationsTasksQueue": [], "CloudsTasksQueue": [], "TapeLibrariesTasksQueue": [],
         "DashboardResourceTableView": [], "LoadedCartrigeTableView": [], "SlotsTableView": [],

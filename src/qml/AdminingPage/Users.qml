@@ -61,8 +61,6 @@ AdminTablePage {
     CustomIconedButtonWithLabel {
         id: passwordButton
         state: "ChangePasswordButton"
-        // Beside Edit: a key, not a second pencil.
-        icon: imageSource.resetPasswordSource
         enabled: page.superUser && page.one && !page.currentIsDomainUser
         onClicked: page.changePassword()
     }

@@ -104,8 +104,6 @@ CustomPageInStackView {
         CustomSeparatorOfTableButtons { visible: root.shows.cloneEdit }
         CustomIconedButtonWithLabel {
             state: "MultiEditButton"
-            // Not a second pencil beside Edit: the settings of several rules at once.
-            icon: imageSource.repositoryManagementSource
             visible: root.experimental
             enabled: root.mayMultiEdit
             onClicked: root.multiEdit()

@@ -294,22 +294,6 @@ Item {
             loaded(p)
             shot("table-" + d.key)
         }
-        // Each button of the users' toolbar has an icon of its own: Edit and Change password are
-        // two actions, not two pencils.
-        function test_usersToolbarIconsDistinct() {
-            server()
-            var p = open(pageSources.users, [])
-            loaded(p)
-            var seen = {}
-            var kids = p.buttonRow.children
-            for (var i = 0; i < kids.length; ++i) {
-                if (typeof kids[i].icon !== "string" || kids[i].icon === "")
-                    continue
-                verify(seen[kids[i].icon] === undefined, kids[i].state + " has the icon of " + seen[kids[i].icon])
-                seen[kids[i].icon] = kids[i].state
-            }
-            verify(seen[button(p, "ChangePasswordButton").icon] === "ChangePasswordButton")
-        }
         // Clients and media servers read "Online" or "Offline" capitalised and translated, in the
         // catalogue rows the page selects and in the cells drawn from them.
         function test_onlineStatusWords_data() {

@@ -114,30 +114,6 @@ Item {
         }
         function lastError() { return harness.errors.length > 0 ? harness.errors[harness.errors.length - 1] : "" }
 
-        // A key that sits beside its name is hidden until the user shows it; the names stay shown.
-        function test_keysBesideNamesHidden_data() {
-            return [
-                { tag: "export rules", comp: exportListComp, hidden: ["System id"], shown: ["Name", "Destination FQDN"] },
-                { tag: "import rules", comp: importListComp, hidden: ["System id"], shown: ["Name", "Source FQDN"] },
-                { tag: "secret methods", comp: methodListComp, hidden: ["Storage ID"], shown: ["Method name", "Storage name"] },
-                { tag: "access links", comp: linkListComp, hidden: ["Method ID", "User ID"], shown: ["Method name", "User name"] },
-                { tag: "access users", comp: linkComp, hidden: ["User ID"], shown: ["User name", "User group name"] },
-            ]
-        }
-        function test_keysBesideNamesHidden(d) {
-            var page = createTemporaryObject(d.comp, harness, { visible: false })
-            var table = page.users !== undefined ? page.users : page.table
-            var defaults = createTemporaryObject(Qt.createComponent("qrc:/qml/ViewParamsData.qml"), harness).params[table.name]
-            verify(defaults !== undefined && defaults.length === table.columns.length, table.name)
-            var at = function (title) {
-                var i = table.columns.indexOf(title)
-                verify(i !== -1, title)
-                return i
-            }
-            d.hidden.forEach(function (t) { compare(defaults[at(t)], false, t) })
-            d.shown.forEach(function (t) { compare(defaults[at(t)], true, t) })
-        }
-
         // ---------------------------------------------------------------- the rules as tables
         function test_exportRuleValues_data() {
             var f = { name: "r", globalRule: 7, strategyRule: 9, fqdn: "x.org", delayOn: true, delay: "2 Days",

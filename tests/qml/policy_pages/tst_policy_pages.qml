@@ -461,16 +461,6 @@ Item {
             compare(e.pushed.signalArguments[0][2][0].map(Number), [harness.source])
         }
 
-        // Editing one rule and editing several are told apart by their icons.
-        function test_d3_ruleEditIconsDistinct() {
-            server()
-            var page = open(rulesComp, [["strategy_id", harness.policyId]]).page
-            var one = User.find(page, function (i) { return i.state === "EditButton" && i.icon !== undefined })
-            var several = User.find(page, function (i) { return i.state === "MultiEditButton" && i.icon !== undefined })
-            verify(one !== null && several !== null)
-            verify(one.icon !== "" && several.icon !== "" && one.icon !== several.icon, one.icon)
-        }
-
         function test_e_modulesOfChosenClients() {
             server()
             var e = open(modulesComp, [[String(harness.source)], [harness.tag + "-src"], [harness.tag + "-src-hw"]])
