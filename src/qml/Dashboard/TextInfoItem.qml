@@ -36,12 +36,19 @@ Item {
         width: parent.width - GuiConfig.style.itemSpacing
         horizontalAlignment: Text.AlignHCenter
         text: root.name
-        wrapMode: Text.WordWrap
-        maximumLineCount: 2
-        elide: Text.ElideRight
+        // A caption is read whole: a word longer than the cell is drawn smaller until it fits,
+        // and only below the least size is it broken over two lines.
+        wrapMode: Text.Wrap
         font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: 0.9 * GuiConfig.style.itemTextSize
+        font.pixelSize: Math.max(0.7 * nameSize, Math.min(nameSize, Math.floor(nameSize * width / Math.max(1, longestWord.width))))
         color: root.textColor
+        readonly property real nameSize: 0.9 * GuiConfig.style.itemTextSize
+    }
+    TextMetrics {
+        id: longestWord
+        font.family: nameText.font.family
+        font.pixelSize: nameText.nameSize
+        text: root.name.split(/\s+/).reduce(function (a, b) { return b.length > a.length ? b : a }, "")
     }
     Rectangle {
         visible: root.visibleSeparator
@@ -56,11 +63,6 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         onClicked: root.clicked()
-    }
-    CustomToolTip {
-        visible: area.containsMouse && root.hint === "" && nameText.truncated
-        text: root.name
-        y: nameText.y + nameText.height
     }
     CustomToolTip {
         visible: area.containsMouse && root.hint !== ""

@@ -178,12 +178,14 @@ Item {
             compare(page.refreshTimer.interval, 30000)
         }
 
-        // However narrow the page, no figure is cut to an ellipsis: a narrow block draws it
-        // smaller and a legend wraps it (figures are the bold texts with digits; the blocks'
-        // titles elide with a tooltip).
+        // However narrow the page, no figure or its caption is cut to an ellipsis: a narrow block
+        // draws it smaller and a legend wraps it (figures are the bold texts with digits; the
+        // blocks' titles elide with a tooltip).
         function test_figuresNeverElided_data() {
-            return [{ tag: "wide", width: 1200 }, { tag: "small window", width: 560 }, { tag: "narrow", width: 300 },
-                    { tag: "Russian beside the menu of an 800 px window", width: 760, lang: "Ru" }]
+            // `words`: every caption's words are whole too (narrower, a long one may break).
+            return [{ tag: "wide", width: 1200, words: true }, { tag: "small window", width: 560, words: true },
+                    { tag: "narrow", width: 300 },
+                    { tag: "Russian beside the menu of an 800 px window", width: 760, lang: "Ru", words: true }]
         }
         function test_figuresNeverElided(row) {
             top.width = row.width
@@ -199,7 +201,9 @@ Item {
                 waitForRendering(page)
                 var figures = []
                 var cut = []
-                var walk = function (item) {
+                // The figures' captions are read whole too: smaller, or wrapped between words.
+                var captions = 0
+                var walk = function (item, figure) {
                     if (!item.visible)
                         return
                     if (item.font !== undefined && item.font.bold && item.truncated !== undefined && /\d/.test(item.text)) {
@@ -207,11 +211,17 @@ Item {
                         if (item.truncated)
                             cut.push(item.text)
                     }
+                    if (figure && item.truncated !== undefined && item.text === figure.name && item.text !== "") {
+                        ++captions
+                        if (item.truncated || (row.words && item.lineCount > item.text.split(" ").length))
+                            cut.push(item.text)
+                    }
                     for (var i = 0; i < item.children.length; ++i)
-                        walk(item.children[i])
+                        walk(item.children[i], item.visibleSeparator !== undefined ? item : figure)
                 }
-                walk(page)
+                walk(page, null)
                 verify(figures.length > 10, figures.join(" | "))
+                verify(captions >= 10, "captions found: " + captions)
                 compare(cut.join(" | "), "")
             } finally {
                 top.width = 1200
