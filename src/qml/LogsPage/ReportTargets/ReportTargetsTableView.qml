@@ -14,8 +14,9 @@ AdminTablePage {
     title: qsTranslate("ShellLogic", "Report targets")
     emptyText: qsTr("No report targets yet")
     statusColumns: [4, 6, 7]
-    statusOnText: qsTr("on")
-    statusOffText: qsTr("off")
+    // The three flags read Yes or No, as booleans do in every other table.
+    statusOnText: qsTranslate("CellValues", "Yes")
+    statusOffText: qsTranslate("CellValues", "No")
     readonly property bool superUser: Authorizer.isSuperUser()
     readonly property bool any: table.selectionCount > 0 && table.rowCount > 0
     readonly property bool one: table.selectionCount === 1 && table.rowCount > 0
