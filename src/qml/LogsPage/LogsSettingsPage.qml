@@ -30,6 +30,7 @@ AdminPropertyPage {
     property alias locallySwitch: locallySwitch
     property alias targetField: targetField
     property alias applyAllSwitch: applyAllSwitch
+    property alias readOnlyNote: readOnlyNote
 
     // The assertion pops the page and shows the message; the page only stops loading.
     function stop(message, developerMessage) {
@@ -107,6 +108,18 @@ AdminPropertyPage {
                  target: targetField.enabled && ti >= 0 && ti < targets.length ? targets[ti] : null, remoteHost: remoteHost }
     }
 
+    // A role that may only read the settings is told so above the greyed fields.
+    Text {
+        id: readOnlyNote
+        objectName: "readOnlyNote"
+        Layout.fillWidth: true
+        visible: !page.canEdit
+        text: qsTr("Only a supervisor or the superuser can change the logging settings.")
+        wrapMode: Text.WordWrap
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
+        color: GuiConfig.style.textColorOfEnabledItem2
+    }
     CustomComboBoxWithLabel {
         id: machineField
         Layout.fillWidth: true

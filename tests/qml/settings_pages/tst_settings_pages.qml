@@ -395,6 +395,46 @@ Item {
             compare(update.length, 2)
             compare(update[1][1][2], true)
         }
+        // An administrator may read the logging settings but not change them: one line above
+        // the greyed fields says who may; the super user's page has no such line.
+        function test_logSettingsSayWhyTheyAreGreyed() {
+            server()
+            var name = tag("logreader")
+            Catalogue.run("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '" + name + "') THEN CREATE ROLE "
+                          + name + " LOGIN PASSWORD '" + Catalogue.password + "'; END IF; END $$")
+            Catalogue.run("GRANT SELECT ON ALL TABLES IN SCHEMA public TO " + name)
+            Catalogue.run("GRANT SELECT ON ALL SEQUENCES IN SCHEMA public TO " + name)
+            var id = Catalogue.value("INSERT INTO users (username, group_id) VALUES ('" + name + "', 1) RETURNING id")
+            Catalogue.run("INSERT INTO administrators (administrator, client_group) VALUES (" + id + ", 1)")
+            var note = "Only a supervisor or the superuser can change the logging settings."
+            var own = open(pageSources.logsGeneralSettingsProperties, [0], [KSDb.UpdateLogSettings])
+            waitForRendering(own)
+            compare(user.shownTexts(own, note).length, 0)
+            verify(own.sizeField.enabled)
+            verify(Catalogue.logIn(name, Catalogue.password), "administrator login")
+            try {
+                var p = open(pageSources.logsGeneralSettingsProperties, [0], [KSDb.UpdateLogSettings])
+                waitForRendering(p)
+                compare(user.shownTexts(p, note).length, 1)
+                verify(!p.sizeField.enabled)
+                verify(!p.applyEnabled)
+            } finally {
+                verify(Catalogue.logIn(Catalogue.user, Catalogue.password), "super user login")
+            }
+        }
+        // Logging type "Local" locks "Log locally" on: the locked switch reads as on, not as a
+        // grey switch with its knob at the on end.
+        function test_lockedLogLocallyReadsOn() {
+            server()
+            var p = open(pageSources.logsGeneralSettingsProperties, [0], [KSDb.UpdateLogSettings])
+            user.pick(p.typeField, "Local")
+            verify(!p.locallySwitch.enabled)
+            verify(p.locallySwitch.checked)
+            var pill = p.locallySwitch.indicator
+            verify(!Qt.colorEqual(pill.color, GuiConfig.style.backgroundColorOfDisabledItem), String(pill.color))
+            p.locallySwitch.setChecked(false)
+            verify(Qt.colorEqual(pill.color, GuiConfig.style.backgroundColorOfDisabledItem), "a locked switch that is off stays grey")
+        }
         function test_purgeBoundaryIsStrict() {
             server()
             var host = tag("purge")

@@ -14700,6 +14700,10 @@ In order to enable granular restoration, add the necessary </source>
         <source>Set default values</source>
         <translation>Значения по умолчанию</translation>
     </message>
+    <message>
+        <source>Only a supervisor or the superuser can change the logging settings.</source>
+        <translation>Изменять настройки журналирования может только супервизор или суперпользователь.</translation>
+    </message>
 </context>
 <context>
     <name>ReportTargetsLogic</name>

@@ -50,7 +50,11 @@ SwitchDelegate {
         x: root.inTableHeader ? root.leftPadding + itemLabel.textWidth + itemLabel.leftMargin + 2 * GuiConfig.style.itemSpacing
                               : root.width - width
         y: (root.height - h) / 2
-        color: root.enabled && root.checked ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.backgroundColorOfDisabledItem
+        // A locked switch that is on keeps a faded on colour: grey with the knob at the on end
+        // read as neither on nor off.
+        readonly property color onColor: GuiConfig.style.backgroundColorOfDefaultItem
+        color: !root.checked ? GuiConfig.style.backgroundColorOfDisabledItem
+             : root.enabled ? onColor : Qt.rgba(onColor.r, onColor.g, onColor.b, 0.45)
         border.color: GuiConfig.style.frameColorOfItem
         Rectangle {
             readonly property real d: 0.8 * pill.h
