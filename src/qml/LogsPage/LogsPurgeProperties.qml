@@ -22,6 +22,10 @@ AdminPropertyPage {
     // The six sizes in megabytes, "-" before they are read.
     property var sizes: ["-", "-", "-", "-", "-", "-"]
     property var total: "-"
+    // The six sizes in bytes: the slices are drawn from them, since journals of a few kilobytes
+    // each all round to 0.0 megabytes and would leave the chart blank.
+    property var bytes: [0, 0, 0, 0, 0, 0]
+    readonly property bool hasSizes: bytes.some(function (b) { return b > 0 })
     property alias dateField: dateField
     property alias purgeButton: purgeButton
     property alias confirmDialog: confirmDialog
@@ -48,7 +52,7 @@ AdminPropertyPage {
         var res = ResourceContainer.createSqlQueryResource(Logic.sizesQuery)
         if (!res)
             return
-        var out = [], bytes = 0
+        var out = [], each = [], sum = 0
         for (var i = 0; i < 6; ++i) {
             var b = res.get("size" + i)
             if (b === "Error" || b === undefined) {
@@ -56,11 +60,13 @@ AdminPropertyPage {
                 return
             }
             out.push(Logic.megabytes(b))
-            bytes += Number(b)
+            each.push(Number(b) || 0)
+            sum += Number(b)
         }
         ResourceContainer.remove(res.id())
         sizes = out
-        total = Logic.megabytes(bytes)
+        bytes = each
+        total = Logic.megabytes(sum)
     }
     function askPurge() {
         if (tables.length === 0)
@@ -105,7 +111,8 @@ AdminPropertyPage {
         id: chart
         visible: page.analysisShown
         Layout.fillWidth: true
-        Layout.preferredHeight: 10 * GuiConfig.style.itemHeight
+        // With nothing to draw, the title and the one empty line.
+        Layout.preferredHeight: (page.hasSizes ? 10 : 3) * GuiConfig.style.itemHeight
         title: qsTr("Analysis") + " — " + qsTr("Total capacity") + ": " + page.mbText(page.total) + " " + qsTr("Mb")
         antialiasing: true
         // The chart's own legend cuts long names short; the one below wraps them instead.
@@ -117,12 +124,20 @@ AdminPropertyPage {
         PieSeries {
             id: pie
             size: 0.8
-            PieSlice { label: qsTr("Client operations") + ": " + page.mbText(page.sizes[0]) + " " + qsTr("Mb"); value: Number(page.sizes[0]) || 0 }
-            PieSlice { label: qsTr("Media server operations") + ": " + page.mbText(page.sizes[1]) + " " + qsTr("Mb"); value: Number(page.sizes[1]) || 0 }
-            PieSlice { label: qsTr("Global schedule operations") + ": " + page.mbText(page.sizes[2]) + " " + qsTr("Mb"); value: Number(page.sizes[2]) || 0 }
-            PieSlice { label: qsTr("Task queue operations") + ": " + page.mbText(page.sizes[3]) + " " + qsTr("Mb"); value: Number(page.sizes[3]) || 0 }
-            PieSlice { label: qsTr("Repository operations") + ": " + page.mbText(page.sizes[4]) + " " + qsTr("Mb"); value: Number(page.sizes[4]) || 0 }
-            PieSlice { label: qsTr("Authentication operations") + ": " + page.mbText(page.sizes[5]) + " " + qsTr("Mb"); value: Number(page.sizes[5]) || 0 }
+            PieSlice { label: qsTr("Client operations") + ": " + page.mbText(page.sizes[0]) + " " + qsTr("Mb"); value: page.bytes[0] }
+            PieSlice { label: qsTr("Media server operations") + ": " + page.mbText(page.sizes[1]) + " " + qsTr("Mb"); value: page.bytes[1] }
+            PieSlice { label: qsTr("Global schedule operations") + ": " + page.mbText(page.sizes[2]) + " " + qsTr("Mb"); value: page.bytes[2] }
+            PieSlice { label: qsTr("Task queue operations") + ": " + page.mbText(page.sizes[3]) + " " + qsTr("Mb"); value: page.bytes[3] }
+            PieSlice { label: qsTr("Repository operations") + ": " + page.mbText(page.sizes[4]) + " " + qsTr("Mb"); value: page.bytes[4] }
+            PieSlice { label: qsTr("Authentication operations") + ": " + page.mbText(page.sizes[5]) + " " + qsTr("Mb"); value: page.bytes[5] }
+        }
+        EmptyStateText {
+            objectName: "noSamples"
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: GuiConfig.style.itemHeight / 2
+            width: parent.width
+            visible: !page.hasSizes
+            text: qsTr("No samples")
         }
     }
     ColumnLayout {

@@ -539,6 +539,30 @@ Item {
                 GuiConfig.setExperimentalLogic(experimental)
             }
         }
+        // The analysis draws the journals' shares even when each is far below a megabyte (the
+        // test catalogue's are), and says so in one line when there is nothing to draw.
+        function test_purgeAnalysisDrawsSmallJournals() {
+            server()
+            var experimental = GuiConfig.experimentalLogic()
+            GuiConfig.setExperimentalLogic(true)
+            try {
+                var p = open(pageSources.logsPurgeProperties, Logs.journalDescriptions({ superUser: true, auditExists: true, developer: false }))
+                verify(p.analysisShown)
+                waitForRendering(p)
+                var chart = user.findIn(p, function (i) { return i.plotArea !== undefined && i.series !== undefined })
+                verify(chart !== null)
+                var pie = chart.series(0)
+                verify(p.sizes.every(function (mb) { return mb < 1 }), JSON.stringify(p.sizes))
+                verify(pie.sum > 0, "slices drawn: " + pie.sum)
+                var empty = user.findIn(p, function (i) { return i.objectName === "noSamples" })
+                verify(!empty.visible)
+                p.bytes = [0, 0, 0, 0, 0, 0]
+                verify(empty.visible)
+                compare(empty.text, "No samples")
+            } finally {
+                GuiConfig.setExperimentalLogic(experimental)
+            }
+        }
         // In Russian on a 800 px window the logs tiles' names wrap only when their row is full:
         // here none is.
         function test_logsTilesUseTheirRow() {

@@ -4236,6 +4236,10 @@ Possibly all %1 have local settings already.</source>
         <source>Authentication operations</source>
         <translation>Операции аутентификации</translation>
     </message>
+    <message>
+        <source>No samples</source>
+        <translation>Нет замеров</translation>
+    </message>
 </context>
 <context>
     <name>LogsView</name>
