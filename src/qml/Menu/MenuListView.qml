@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import KSDb 1.0
 import "../ShellLogic.js" as ShellLogic
+import "../LogsPage/LogsLogic.js" as LogsLogic
 
 // The sectioned main menu; sections and entries the session may not see are left out.
 Flickable {
@@ -15,16 +16,36 @@ Flickable {
     readonly property alias count: sectionsModel.count
     signal urlButtonClicked(string url, var params, string title)
 
-    function buildList() {
-        return ShellLogic.menuList({
+    // Pages opened from a tile or tab of a section rather than from an entry of their own, as
+    // [page key, [section key, parameters]]: the section's entry marks them wherever they were
+    // opened from. The queues of the hub are the tabs of the Tasks section.
+    property var homes: []
+    // Pages of the header menus: no entry of the rail stands for them.
+    readonly property var railless: ["globalSettings", "aboutKestrova"]
+
+    function session() {
+        return {
             perm: function (mask) { return Authorizer.checkUserPermission(mask) },
             table: function (name) { return KSDb.checkUsersPermissions(KSDb.Count, name) },
             experimental: GuiConfig.experimentalLogic(),
             msAd: GuiConfig.isUsedMsAd()
+        }
+    }
+    function buildList() { return ShellLogic.menuList(session()) }
+    function buildHomes() {
+        var out = []
+        ShellLogic.hubGroups(session()).forEach(function (group) {
+            var home = group.mark === "queues" ? ["tasksPage", []] : ["adminingPage", [group.mark]]
+            group.tiles.forEach(function (tile) { out.push([tile.page, home]) })
         })
+        LogsLogic.logGroups({ perm: function () { return false } }).forEach(function (group) {
+            group.tiles.forEach(function (tile) { out.push([tile.page, ["logsPage", []]]) })
+        })
+        return out
     }
     function fill() {
         menuList = buildList()
+        homes = buildHomes()
         for (var i = 0; i < menuList.length; ++i) {
             var s = menuList[i]
             if (s[2])
@@ -95,11 +116,33 @@ Flickable {
         }
         return null
     }
+    // The entry of the section whose tile or tab opens `url`; the hub's groups without an entry
+    // of their own are under the hub's own entry, "System".
+    function homeEntryOf(url) {
+        for (var i = 0; i < homes.length; ++i) {
+            if (pageUrl(homes[i][0]) !== url)
+                continue
+            var home = homes[i][1]
+            var found = entryOf(pageUrl(home[0]), home[1])
+            if (found === null && home[0] === "adminingPage")
+                found = entryOf(pageUrl(home[0]), ["objects"])
+            if (found !== null)
+                return found
+        }
+        return null
+    }
     function markShown() {
         var found = null
-        for (var i = shownPages.length - 1; i >= 0 && found === null; --i)
-            if (shownPages[i][0] !== "")
-                found = entryOf(shownPages[i][0], shownPages[i][1])
+        for (var i = shownPages.length - 1; i >= 0 && found === null; --i) {
+            var url = shownPages[i][0]
+            if (url === "")
+                continue
+            if (railless.some(function (key) { return pageUrl(key) === url }))
+                break
+            found = entryOf(url, shownPages[i][1])
+            if (found === null)
+                found = homeEntryOf(url)
+        }
         skipCurrent()
         if (found === null)
             return

@@ -334,6 +334,52 @@ Item {
             }
         }
 
+        // Pages that open from a section's tiles or tabs are marked by that section's entry, on
+        // whichever stack they lie (the tour's and the status panel's go on the dashboard's);
+        // the settings menu's pages have no entry and leave the rail unmarked.
+        function test_railMarksTheHomeOfTilePages_data() {
+            return [
+                { tag: "a hub tile", page: "clients", want: ["Administration", "System"] },
+                { tag: "a hub queue is a tab of Tasks", page: "tasksTableView", want: ["Tasks", ""] },
+                { tag: "a logs tile", page: "logsView", want: ["Security", "Logs"] },
+                { tag: "a hub group of its own entry", page: "usersGroups", want: ["Security", "Users"] },
+                { tag: "the settings menu", page: "globalSettings", want: [] },
+                { tag: "a page no entry opens keeps the mark below", page: "ruleProperties", want: ["Dashboard", ""] }
+            ]
+        }
+        function test_railMarksTheHomeOfTilePages(data) {
+            loginAs(0x11, ["users", "user_groups"])
+            var sources = pageSources()
+            menuView().follow([[String(sources.dashboardPage), null], [String(sources[data.page]), null]])
+            compare(markedEntry(), data.want)
+        }
+        // The global configuration opened from the settings menu, as the user opens it.
+        function test_settingsPageLeavesTheRailUnmarked() {
+            loginAs(0x11, [])
+            compare(markedEntry(), ["Dashboard", ""])
+            win().headerMenu.click(0)
+            tryCompare(win().loaderItem, "depth", 2)
+            tryVerify(function () { return markedEntry().length === 0 }, 5000, JSON.stringify(markedEntry()))
+            win().loaderItem.pop()
+            tryVerify(function () { return JSON.stringify(markedEntry()) === JSON.stringify(["Dashboard", ""]) })
+        }
+        // A window too low for the whole rail scrolls it to the marked section, which would
+        // otherwise sit cut off below the last whole icon.
+        function test_railScrollsToItsMark() {
+            top.height = 330
+            loginAs(0x08, [])
+            var names = sectionNames()
+            var view = menuView()
+            tryVerify(function () { return view.height > 0 && view.contentHeight > view.height }, 5000, "the rail does not fit")
+            win().openFromMenu(pageSources().adminingPage, ["objects"], "")
+            var s = view.section(names.indexOf("Administration"))
+            tryVerify(function () { return s.isCurrent })
+            tryVerify(function () {
+                var y = s.mapToItem(view, 0, 0).y
+                return y >= 0 && y + s.sectionButton.height <= view.height
+            }, 5000, "Administration lies inside the rail")
+        }
+
         function test_aboutPageFromSettingsMenu() {
             loginAs(0x11, [])
             win().headerMenu.click(3)
