@@ -153,6 +153,16 @@ Flickable {
             item.setCurrentPopupButton(found[1], true)
         }
         currentIndex = found[0]
+        reveal(item)
+    }
+    // A rail taller than the window scrolls to the marked section rather than leave it cut off
+    // at the bottom.
+    function reveal(item) {
+        var bottom = item.y + item.sectionButton.height
+        if (item.y < contentY)
+            contentY = item.y
+        else if (bottom > contentY + height)
+            contentY = Math.min(bottom - height, Math.max(0, contentHeight - height))
     }
     function clickSection(i) {
         var item = sectionRepeater.itemAt(i)
@@ -160,6 +170,8 @@ Flickable {
     }
 
     contentHeight: column.height
+    // The status lines arrive after the mark and shorten the rail.
+    onHeightChanged: if (currentIndex >= 0 && section(currentIndex)) reveal(section(currentIndex))
     clip: true
     boundsBehavior: Flickable.StopAtBounds
 
