@@ -22,6 +22,6 @@ CustomPageInStackView {
         anchors.centerIn: parent
         width: parent.width - 2 * GuiConfig.style.spacingOfPageBlock
         visible: root.info === ""
-        text: qsTr("No pool chosen")
+        text: qsTr("No pool chosen. Choose a pool in the tree under Infrastructure → Servers.")
     }
 }

@@ -22,6 +22,6 @@ CustomPageInStackView {
         anchors.centerIn: parent
         width: parent.width - 2 * GuiConfig.style.spacingOfPageBlock
         visible: root.info === ""
-        text: qsTr("No storage chosen")
+        text: qsTr("No storage chosen. Choose a storage in the tree under Infrastructure → Servers.")
     }
 }

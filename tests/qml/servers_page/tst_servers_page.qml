@@ -155,7 +155,7 @@ Item {
             compare(lines.length, 1)
             var line = lines[0]
             verify(line.visible)
-            compare(line.text, "No pool chosen")
+            compare(line.text, "No pool chosen. Choose a pool in the tree under Infrastructure → Servers.")
             verify(top.readableOnPage(line.color), String(line.color))
         }
     }

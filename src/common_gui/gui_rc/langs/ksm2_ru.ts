@@ -5969,8 +5969,8 @@ Possibly all %1 have local settings already.</source>
         <translation>Сведения о пуле </translation>
     </message>
     <message>
-        <source>No pool chosen</source>
-        <translation>Пул не выбран</translation>
+        <source>No pool chosen. Choose a pool in the tree under Infrastructure → Servers.</source>
+        <translation>Пул не выбран. Выберите пул в дереве раздела Инфраструктура → Серверы.</translation>
     </message>
 </context>
 <context>
@@ -9765,8 +9765,8 @@ Please switch on service mode in global configuration to access all operations.<
         <translation>Сведения о хранилище </translation>
     </message>
     <message>
-        <source>No storage chosen</source>
-        <translation>Хранилище не выбрано</translation>
+        <source>No storage chosen. Choose a storage in the tree under Infrastructure → Servers.</source>
+        <translation>Хранилище не выбрано. Выберите хранилище в дереве раздела Инфраструктура → Серверы.</translation>
     </message>
 </context>
 <context>
