@@ -10,10 +10,16 @@
 #include "treemodel.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QEventLoop>
 #include <QFile>
+#include <QImage>
 #include <QJsonObject>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QTimer>
 
 namespace {
 
@@ -30,6 +36,31 @@ public slots:
             QStringLiteral("HEALTH CHECK:"), QStringLiteral("SEND HEALTH CHECK RESULTS"),
             QJsonObject{{QStringLiteral("type"), QStringLiteral("text")},
                         {QStringLiteral("value"), QString::fromUtf8(fixture.readAll())}});
+    }
+
+    // The colours `item` shows at `points` ([x, y] in its own coordinates), read from a grab of
+    // it (the window cannot be read back on this platform, an item's grab can); an invalid colour
+    // where the grab failed or the point lies outside.
+    QVariantList pixels(QQuickItem* item, const QVariantList& points)
+    {
+        QImage image;
+        if (item) {
+            const QSharedPointer<QQuickItemGrabResult> grab = item->grabToImage();
+            if (grab) {
+                QEventLoop loop;
+                QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+                QObject::connect(grab.data(), &QQuickItemGrabResult::ready, &loop, &QEventLoop::quit);
+                loop.exec();
+                image = grab->image();
+            }
+        }
+        QVariantList out;
+        for (const QVariant& p : points) {
+            const QVariantList xy = p.toList();
+            const QPoint at(xy.value(0).toInt(), xy.value(1).toInt());
+            out << (image.valid(at) ? QColor(image.pixel(at)) : QColor());
+        }
+        return out;
     }
 
 protected:

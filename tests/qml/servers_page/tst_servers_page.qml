@@ -170,6 +170,17 @@ Item {
             if (!SimServer.loggedIn)
                 skip("no catalogue or substitute server")
         }
+        // The colours a ring chart shows on screen at the given angles (degrees clockwise from
+        // twelve o'clock), read from the middle of the ring.
+        function ringColours(view, angles) {
+            var area = view.plotArea
+            var cx = area.x + area.width / 2, cy = area.y + area.height / 2
+            var r = 0.9 * Math.min(area.width, area.height) / 2 * view.series(0).size
+            return SimServer.pixels(view, angles.map(function (a) {
+                var rad = a * Math.PI / 180
+                return [Math.round(cx + r * Math.sin(rad)), Math.round(cy - r * Math.cos(rad))]
+            }))
+        }
         function openPage() {
             var stack = createTemporaryObject(pageComponent, top)
             tryVerify(function () { return stack.topPage !== null })
@@ -237,7 +248,8 @@ Item {
         // The storage rings: the used share is drawn as an arc of its own colour, and the shares
         // are written the way the chosen language writes numbers.
         function test_storageRingsInTheSessionLanguage_data() {
-            return [{ tag: "En", lang: "En", share: /^\d+\.\d\d$/ }, { tag: "Ru", lang: "Ru", share: /^\d+,\d\d$/ }]
+            return [{ tag: "En", lang: "En", share: /^\d+\.\d\d$/, width: 1200, height: 900 },
+                    { tag: "Ru beside the menu of an 800x700 window", lang: "Ru", share: /^\d+,\d\d$/, width: 760, height: 650 }]
         }
         function test_storageRingsInTheSessionLanguage(row) {
             // A file storage of the first server, 384 of 2048 GiB used.
@@ -248,6 +260,8 @@ Item {
                                      + "(filesystem, total, available) SELECT id, 2048 * " + gib + ", 1664 * " + gib + " FROM s RETURNING filesystem")
             verify(made.length === 1 && String(made[0]).indexOf("<failed") !== 0, JSON.stringify(made))
             GuiConfig.setLang(row.lang)
+            top.width = row.width
+            top.height = row.height
             try {
                 mediaUpdated.clear()
                 var page = openPage()
@@ -290,8 +304,15 @@ Item {
                 compare(series.at(1).value, Number(fs.available))
                 verify(Qt.colorEqual(series.at(0).color, fs.pieChartModel.slices[0].color), String(series.at(0).color))
                 verify(series.at(0).percentage > 0.18 && series.at(0).percentage < 0.19, series.at(0).percentage)
+                // And so it is on screen: the ring starts at twelve o'clock and runs clockwise, so
+                // the used 18.75 % covers 0° to 67.5°.
+                var drawn = ringColours(views[0], [30, 180])
+                verify(Qt.colorEqual(drawn[0], series.at(0).color), "used arc drawn " + drawn[0] + ", not " + series.at(0).color)
+                verify(Qt.colorEqual(drawn[1], series.at(1).color), "available arc drawn " + drawn[1] + ", not " + series.at(1).color)
             } finally {
                 GuiConfig.setLang("En")
+                top.width = 1200
+                top.height = 900
             }
         }
 
