@@ -88,6 +88,8 @@ Item {
                                      "List of early prepared resources. Strategy ID: %1, Name: %2"],
         reportServersTableView: [[], "ShellLogic", "Report servers"],
         reportTargetsTableView: [[], "ShellLogic", "Report targets"],
+        // The servers page passes the media server chosen in its tree.
+        serverInfo: [firstMediaServer, "ServerInfo", "Server information: %1"],
         slotsProperties: [firstLibrary, "TapeLibrariesTableView", "Slots and loaded cartridges"],
         // The repository and task pages pass the record, module or task chosen in their rows.
         repositoryRecordProperties: [firstRecord, "RepositoryTableView", "Detailed properties of record: %1"],
@@ -216,6 +218,10 @@ Item {
         var reply = KSServ.exec(KSServ.MSG_GET_SERVER_LOG, [String(id)])
         var text = Array.isArray(reply) || (reply && typeof reply === "object") ? reply[0] : reply
         return [[text === undefined || text === null ? "" : String(text)], [id]]
+    }
+    function firstMediaServer() {
+        var first = " FROM media_servers ORDER BY id LIMIT 1"
+        return [[Number(column("SELECT id" + first, "id")[0] || 0)], [column("SELECT hostname" + first, "hostname")[0] || ""]]
     }
     // The library page passes the chosen library with its changers' and drives' devices.
     function firstLibrary() {
