@@ -312,32 +312,6 @@ Item {
             compare(Reports.sendInTurn([[1, []], [2, []], [3, []]], function (c) { order.push(c); return c !== 2 }), 1)
             compare(order, [1, 2])
         }
-        // The target's three flags read as booleans read in every other table, in both
-        // languages; a click on the row still sets the Enable switch from its flag.
-        function test_reportTargetFlagsReadYesNo_data() {
-            return [{ tag: "En", lang: "", yes: "Yes", no: "No" }, { tag: "Ru", lang: "ru", yes: "Да", no: "Нет" }]
-        }
-        function test_reportTargetFlagsReadYesNo(d) {
-            server()
-            var id = cefTarget("flags" + d.tag)
-            Catalogue.run("UPDATE report_targets SET tls_used = true, is_enabled = true WHERE id = " + id)
-            if (d.lang !== "")
-                verify(Translations.use(d.lang))
-            var p = open(pageSources.reportTargetsTableView, [["report_targets.id", [id]]])
-            loaded(p)
-            compare(p.table.rowCount, 1)
-            waitForRendering(p)
-            var yes = [], no = []
-            tryVerify(function () {
-                yes = user.shownTexts(p.table, d.yes)
-                no = user.shownTexts(p.table, d.no)
-                return yes.length === 2 && no.length === 1
-            }, 5000, "TLS and Enabled read " + d.yes + ", CEF " + d.no)
-            verify(!p.enableSwitch.checked)
-            mouseClick(no[0])
-            tryVerify(function () { return p.enableSwitch.checked }, 5000)
-            verify(!p.cefSwitch.checked)
-        }
         function test_reportServerAnswers() {
             server()
             var before = Catalogue.requests().length

@@ -7959,6 +7959,14 @@ Error details:</source>
         <translation>Получателей отчётов пока нет</translation>
     </message>
     <message>
+        <source>on</source>
+        <translation>вкл.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>выкл.</translation>
+    </message>
+    <message>
         <source>Add report target</source>
         <translation>Добавить получателя отчётов</translation>
     </message>

@@ -14,9 +14,8 @@ AdminTablePage {
     title: qsTranslate("ShellLogic", "Report targets")
     emptyText: qsTr("No report targets yet")
     statusColumns: [4, 6, 7]
-    // The three flags read Yes or No, as booleans do in every other table.
-    statusOnText: qsTranslate("CellValues", "Yes")
-    statusOffText: qsTranslate("CellValues", "No")
+    statusOnText: qsTr("on")
+    statusOffText: qsTr("off")
     readonly property bool superUser: Authorizer.isSuperUser()
     readonly property bool any: table.selectionCount > 0 && table.rowCount > 0
     readonly property bool one: table.selectionCount === 1 && table.rowCount > 0
