@@ -55,13 +55,16 @@ PropertyPage {
         return value
     }
 
-    // A greyed Apply says why: every page here takes it from the role's right to the command.
+    // A greyed Apply says why. Most pages here grey it only for the role's right to the command;
+    // a page that greys it for other reasons too says which part is the role's.
+    property bool roleRefuses: !applyEnabled
+    property string refusalText: qsTr("Your role does not allow saving changes on this page.")
     EmptyStateText {
         id: refusal
         objectName: "roleRefusal"
         Layout.fillWidth: true
-        visible: page.hasApply && !page.applyEnabled
-        text: qsTr("Your role does not allow saving changes on this page.")
+        visible: page.hasApply && page.roleRefuses
+        text: page.refusalText
     }
     CustomGroup {
         Layout.fillWidth: true

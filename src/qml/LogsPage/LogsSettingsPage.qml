@@ -20,6 +20,9 @@ AdminPropertyPage {
     property string remoteHost: ""
     property bool typeAllowsApply: true
     readonly property bool canEdit: Authorizer.checkUserPermission(0x18)
+    // Apply is also greyed for a logging type that takes no settings; only the role is told.
+    roleRefuses: !canEdit
+    refusalText: qsTr("Only a supervisor or the superuser can change the logging settings.")
     property bool machineShown: false
     property bool applyAllShown: false
     property alias machineField: machineField
@@ -30,7 +33,6 @@ AdminPropertyPage {
     property alias locallySwitch: locallySwitch
     property alias targetField: targetField
     property alias applyAllSwitch: applyAllSwitch
-    property alias readOnlyNote: readOnlyNote
 
     // The assertion pops the page and shows the message; the page only stops loading.
     function stop(message, developerMessage) {
@@ -108,18 +110,6 @@ AdminPropertyPage {
                  target: targetField.enabled && ti >= 0 && ti < targets.length ? targets[ti] : null, remoteHost: remoteHost }
     }
 
-    // A role that may only read the settings is told so above the greyed fields.
-    Text {
-        id: readOnlyNote
-        objectName: "readOnlyNote"
-        Layout.fillWidth: true
-        visible: !page.canEdit
-        text: qsTr("Only a supervisor or the superuser can change the logging settings.")
-        wrapMode: Text.WordWrap
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
-        color: GuiConfig.style.textColorOfEnabledItem2
-    }
     CustomComboBoxWithLabel {
         id: machineField
         Layout.fillWidth: true

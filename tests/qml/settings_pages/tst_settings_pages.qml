@@ -390,6 +390,8 @@ Item {
                 var p = open(pageSources.logsGeneralSettingsProperties, [0], [KSDb.UpdateLogSettings])
                 waitForRendering(p)
                 compare(user.shownTexts(p, note).length, 1)
+                compare(user.shownTexts(p, "Your role does not allow saving changes on this page.").length, 0,
+                        "one line says why")
                 verify(!p.sizeField.enabled)
                 verify(!p.applyEnabled)
             } finally {
