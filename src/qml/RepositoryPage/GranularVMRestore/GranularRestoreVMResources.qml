@@ -39,6 +39,8 @@ CustomPageInStackView {
         spacing: GuiConfig.style.itemSpacing
         RowLayout {
             Layout.fillWidth: true
+            // A layout in a layout fills the height by default: the row would share the table's room.
+            Layout.fillHeight: false
             Item { Layout.fillWidth: true }
             CustomControlsAboveTable { table: table; hasSelectionButtons: false }
             DefButton { buttonText: qsTr("Next"); enabled: table.selectionCount === 1; onClicked: page.next() }

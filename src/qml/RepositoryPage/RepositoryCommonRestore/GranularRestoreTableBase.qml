@@ -147,9 +147,11 @@ CustomPageInStackView {
         anchors.fill: parent
         anchors.margins: GuiConfig.style.spacingOfPageBlock
         spacing: GuiConfig.style.itemSpacing
-        ColumnLayout { id: searchArea; Layout.fillWidth: true; visible: false }
+        // A layout in a layout fills the height by default: these rows would share the table's room.
+        ColumnLayout { id: searchArea; Layout.fillWidth: true; Layout.fillHeight: false; visible: false }
         RowLayout {
             Layout.fillWidth: true
+            Layout.fillHeight: false
             spacing: GuiConfig.style.itemSpacing
             CustomReadonlyParameter {
                 visible: base.paginationVisibility

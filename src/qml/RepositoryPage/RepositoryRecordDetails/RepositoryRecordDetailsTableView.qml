@@ -111,6 +111,8 @@ CustomPageInStackView {
         // Export and the column settings, where the hidden columns are shown again.
         CustomControlsAboveTable {
             visible: loader.item !== null
+            // A layout in a layout fills the height by default: the row would share the table's room.
+            Layout.fillHeight: false
             table: loader.item
             hasSelectionButtons: false
         }
