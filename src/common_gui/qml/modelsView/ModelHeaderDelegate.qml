@@ -166,8 +166,10 @@ Rectangle {
     Connections {
         target: root.api
         ignoreUnknownSignals: true
+        // Column -1 is the server's own order, and the filler header right of the last column
+        // has role -1 too: neither is a sort to mark.
         function onSorted(column, isDirect) {
-            root.sortingType = column !== root.role ? ModelHeaderDelegate.SortingType.NotSorted
+            root.sortingType = column < 0 || column !== root.role ? ModelHeaderDelegate.SortingType.NotSorted
                              : isDirect ? ModelHeaderDelegate.SortingType.Asc : ModelHeaderDelegate.SortingType.Desc
         }
         function onFiltered() {
