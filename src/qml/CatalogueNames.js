@@ -295,3 +295,28 @@ function keyName(names, value) {
 }
 var CLIENT_GROUP_NAMES = "SELECT id AS key, name FROM client_groups"
 var POOL_NAMES = "SELECT id AS key, pool_name AS name FROM pool_list"
+
+// The params that modules keep with their backups (the rows of the module's repository
+// extension table) and the detail columns computed from them, as a person reads them. A module's
+// param that has no name here is shown as the module stored it.
+var PARAM_NAMES = {
+    record: QT_TRANSLATE_NOOP("CatalogueNames", "Record ID"),
+    client_hostname: QT_TRANSLATE_NOOP("CatalogueNames", "Host name"),
+    client_hwid: QT_TRANSLATE_NOOP("CatalogueNames", "HWID"),
+    resource: QT_TRANSLATE_NOOP("CatalogueNames", "Resource"),
+    backup_type: QT_TRANSLATE_NOOP("CatalogueNames", "Backup type"),
+    engine: QT_TRANSLATE_NOOP("CatalogueNames", "Engine"),
+    incremental_subtype: QT_TRANSLATE_NOOP("CatalogueNames", "Incremental subtype"),
+    pg_pro_backup_mode: QT_TRANSLATE_NOOP("CatalogueNames", "pg_probackup mode"),
+    checksums: QT_TRANSLATE_NOOP("CatalogueNames", "Checksums"),
+    wal_info: QT_TRANSLATE_NOOP("CatalogueNames", "WAL information"),
+    TLI: QT_TRANSLATE_NOOP("CatalogueNames", "Timeline"),
+    WAL: QT_TRANSLATE_NOOP("CatalogueNames", "WAL"),
+    WAL_MODE: QT_TRANSLATE_NOOP("CatalogueNames", "WAL mode"),
+    START_LSN: QT_TRANSLATE_NOOP("CatalogueNames", "Start LSN"),
+    STOP_LSN: QT_TRANSLATE_NOOP("CatalogueNames", "Stop LSN")
+}
+function paramName(key) {
+    var text = String(key)
+    return PARAM_NAMES.hasOwnProperty(text) ? qsTranslate("CatalogueNames", PARAM_NAMES[text]) : text
+}

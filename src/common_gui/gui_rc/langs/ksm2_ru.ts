@@ -8384,50 +8384,6 @@ isn&apos;t suitable for restoring to target resource.
         <source>Choose a module of the repository to see its backups' extra details</source>
         <translation>Выберите модуль в репозитории, чтобы увидеть дополнительные сведения его резервных копий</translation>
     </message>
-    <message>
-        <source>Record ID</source>
-        <translation>ID записи</translation>
-    </message>
-    <message>
-        <source>Host name</source>
-        <translation>Имя хоста</translation>
-    </message>
-    <message>
-        <source>HWID</source>
-        <translation>HWID</translation>
-    </message>
-    <message>
-        <source>Resource</source>
-        <translation>Ресурс</translation>
-    </message>
-    <message>
-        <source>Backup type</source>
-        <translation>Тип резервной копии</translation>
-    </message>
-    <message>
-        <source>Incremental subtype</source>
-        <translation>Подтип инкрементной копии</translation>
-    </message>
-    <message>
-        <source>Timeline</source>
-        <translation>Линия времени</translation>
-    </message>
-    <message>
-        <source>WAL</source>
-        <translation>WAL</translation>
-    </message>
-    <message>
-        <source>WAL mode</source>
-        <translation>Режим WAL</translation>
-    </message>
-    <message>
-        <source>Start LSN</source>
-        <translation>Начальный LSN</translation>
-    </message>
-    <message>
-        <source>Stop LSN</source>
-        <translation>Конечный LSN</translation>
-    </message>
 </context>
 <context>
     <name>RepositoryRecordProperties</name>
@@ -15217,6 +15173,66 @@ In order to enable granular restoration, add the necessary </source>
     <message>
         <source>Transit storage</source>
         <translation>Транзитное хранилище</translation>
+    </message>
+    <message>
+        <source>Record ID</source>
+        <translation>ID записи</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Имя хоста</translation>
+    </message>
+    <message>
+        <source>HWID</source>
+        <translation>HWID</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
+        <source>Backup type</source>
+        <translation>Тип резервной копии</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>Движок</translation>
+    </message>
+    <message>
+        <source>Incremental subtype</source>
+        <translation>Подтип инкрементной копии</translation>
+    </message>
+    <message>
+        <source>pg_probackup mode</source>
+        <translation>Режим pg_probackup</translation>
+    </message>
+    <message>
+        <source>Checksums</source>
+        <translation>Контрольные суммы</translation>
+    </message>
+    <message>
+        <source>WAL information</source>
+        <translation>Сведения о WAL</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Линия времени</translation>
+    </message>
+    <message>
+        <source>WAL</source>
+        <translation>WAL</translation>
+    </message>
+    <message>
+        <source>WAL mode</source>
+        <translation>Режим WAL</translation>
+    </message>
+    <message>
+        <source>Start LSN</source>
+        <translation>Начальный LSN</translation>
+    </message>
+    <message>
+        <source>Stop LSN</source>
+        <translation>Конечный LSN</translation>
     </message>
 </context>
 <context>

@@ -18,14 +18,8 @@ CustomPageInStackView {
     property string module: ""
     readonly property alias emptyState: empty
     // The titles stay the catalogue's names (the columns are found by them); the headers show
-    // the PostgreSQL module's columns in words, and a module's own params as it names them.
-    readonly property var headerNames: ({
-        "record": qsTr("Record ID"), "client_hostname": qsTr("Host name"), "client_hwid": qsTr("HWID"),
-        "resource": qsTr("Resource"), "backup_type": qsTr("Backup type"),
-        "incremental_subtype": qsTr("Incremental subtype"), "TLI": qsTr("Timeline"), "WAL": qsTr("WAL"),
-        "WAL_MODE": qsTr("WAL mode"), "START_LSN": qsTr("Start LSN"), "STOP_LSN": qsTr("Stop LSN")
-    })
-    readonly property var headers: columnTitles.map(function (t) { return headerNames[t] !== undefined ? headerNames[t] : t })
+    // them in words, and a module's own params as it names them.
+    readonly property var headers: columnTitles.map(CatalogueNames.paramName)
     // Columns whose values are catalogue names ("full", the functions' "None").
     readonly property var namedColumns: ["backup_type", "incremental_subtype", "TLI", "WAL", "WAL_MODE", "START_LSN", "STOP_LSN"]
     // Keys a person does not read: hidden until the column settings show them.

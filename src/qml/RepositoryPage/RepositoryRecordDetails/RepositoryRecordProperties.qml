@@ -79,6 +79,8 @@ PropertyPage {
     Repeater {
         model: [[qsTr("Resource backup properties"), page.resourceRows], [qsTr("Repository backup properties"), page.repositoryRows]]
         CustomGroup {
+            id: group
+            readonly property bool moduleParams: index === 1
             Layout.fillWidth: true
             visible: modelData[1].length > 0 || (index === 0 && page.fileListSize > 0)
             CustomColumnLayout {
@@ -86,8 +88,13 @@ PropertyPage {
                 headerText: modelData[0]
                 Repeater {
                     model: modelData[1]
-                    // A resource's JSON keeps its booleans as true and false.
-                    CustomReadonlyParameter { Layout.fillWidth: true; label: modelData.label; text: CatalogueNames.cellText("", modelData.value) }
+                    // A resource's JSON keeps its booleans as true and false; the module's params
+                    // are named in words.
+                    CustomReadonlyParameter {
+                        Layout.fillWidth: true
+                        label: group.moduleParams ? CatalogueNames.paramName(modelData.label) : modelData.label
+                        text: CatalogueNames.cellText("", modelData.value)
+                    }
                 }
                 DefButton {
                     visible: index === 0 && page.fileListSize > 0
