@@ -24,9 +24,12 @@ CustomPageInStackView {
     readonly property var namedColumns: ["backup_type", "incremental_subtype", "TLI", "WAL", "WAL_MODE", "START_LSN", "STOP_LSN"]
     // Keys a person does not read: hidden until the column settings show them.
     readonly property var keyColumns: ["client_hwid"]
-    // Loaded all the same, so the rows keep them while they are hidden.
-    readonly property var keyColumnIndexes: columnTitles.map(function (t, i) { return keyColumns.indexOf(t) !== -1 ? i : -1 })
-                                                        .filter(function (i) { return i !== -1 })
+    // Columns computed by a function the catalogue lacks: empty in every row, so hidden as well.
+    property var emptyColumnIndexes: []
+    // Hidden by default, and loaded all the same, so the rows keep them while they are hidden.
+    readonly property var keyColumnIndexes: columnTitles.map(function (t, i) {
+        return keyColumns.indexOf(t) !== -1 || emptyColumnIndexes.indexOf(i) !== -1 ? i : -1
+    }).filter(function (i) { return i !== -1 })
 
     // Extension rows keep booleans as t and f.
     function shownText(role, value) {
@@ -62,7 +65,7 @@ CustomPageInStackView {
             return
         }
         var present = page.presentFunctions()
-        var titles = ["record"], fields = ["re.record"]
+        var titles = ["record"], fields = ["re.record"], empty = []
         for (var i = 0; i < params.length; ++i) {
             var d = params[i]
             if (!d || d.length !== 2) {
@@ -72,9 +75,12 @@ CustomPageInStackView {
             var param = String(d[1][0] || ""), expression = d[1].length > 1 && d[1][1] ? Logic.detailExpression(d[1][1], present) : "value"
             var where = param === "" ? "ILIKE '%%'"
                                      : " = " + Authorizer.withSqlValue("%1", param)
+            if (expression === "NULL")
+                empty.push(titles.length)
             titles.push(String(d[0]))
             fields.push("(SELECT (" + expression + ") FROM " + module + "_repository_extentions WHERE param " + where + " AND record = re.record LIMIT 1)")
         }
+        emptyColumnIndexes = empty
         columnTitles = titles
         columnFields = fields
         loader.active = true
