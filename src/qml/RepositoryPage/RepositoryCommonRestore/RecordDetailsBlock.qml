@@ -48,9 +48,12 @@ CustomColumnLayout {
                 return i
         return -1
     }
-    // The shown text of a row: catalogue names translated, moments in the session's style. The
-    // rows keep the stored values, which the restore page reads back.
+    // The shown text of a row: catalogue names translated, moments in the session's style, a dash
+    // for a value the record does not have (no policy, never changed). The rows keep the stored
+    // values, which the restore page reads back.
     function shownValue(row) {
+        if (row.value === "")
+            return "\u2014"
         var kind = ["task_type", "resource_type", "backup_type", "verification_status"].indexOf(row.name) !== -1 ? "name"
                  : row.name === "created" || row.name === "changed" ? "" : "raw"
         return kind === "raw" ? row.value : CatalogueNames.cellText(kind, row.value)
