@@ -5,7 +5,9 @@ Rectangle {
     id: root
     property string buttonText: "no text"
     property alias mouseArea: mouse
-    property color labelColor: enabled ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.textColorOfDisabledItem1
+    // Disabled, the label takes the page's text colour: the light theme's white would stand on the
+    // light grey fill unread.
+    property color labelColor: enabled ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.textColorOfEnabledItem2
     signal clicked()
     signal doubleClicked()
 
