@@ -74,6 +74,8 @@ GranularRestoreTableBase {
         id: filter
         Layout.fillWidth: true
         label: qsTr("File path filter")
+        // The whole label on one line: the field has the rest of the row.
+        labelWidth: Math.max(3.5 * GuiConfig.style.itemHeight, getLabelLength())
         promt: "#file_path"
         placeholdertext: qsTr("Enter part of the file name, like *home*")
         onTextChanged: page.searchChanged = true
