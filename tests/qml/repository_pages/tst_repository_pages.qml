@@ -4,6 +4,7 @@ import QtQuick.Window 2.15
 import QtTest 1.15
 import "qrc:/qml/RepositoryPage/RepositoryLogic.js" as Logic
 import "../UserActions.js" as User
+import "qrc:/qml/RepositoryPage/RepositoryRecordDetails"
 
 // The repository pages: the granular rules as tables, then the pages against the substitute
 // server with a client, pools and records of this test's own in the server's catalogue.
@@ -13,6 +14,12 @@ Item {
     height: 800
 
     StackView { id: stack; anchors.fill: parent }
+    // The details page in a catalogue that no superuser has logged in to: the functions behind
+    // the computed columns are missing.
+    Component {
+        id: detailsWithoutFunctions
+        RepositoryRecordDetailsTableView { function presentFunctions() { return [] } }
+    }
     // What the pages told the user.
     QtObject {
         id: errors
@@ -249,6 +256,40 @@ Item {
             }, 2000, JSON.stringify(shown))
             for (var k in d.shown)
                 compare(shown[k], d.shown[k], k)
+        }
+
+        // The file lists keep the server's order: no header carries a sort mark (the filler right
+        // of the last column neither) until the user sorts a column, and then only that column's.
+        function test_granularHeadersMarkOnlyTheSortedColumn_data() {
+            return [
+                { tag: "file backup", url: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/GranularRestoreTableCommon.qml",
+                  args: [1, ["/home/anna/a.ods", "anna", "48213", "2024-04-02", "10:14", "-rw-r--r--"]], rows: 1 },
+                { tag: "virtual machines", url: "qrc:/qml/RepositoryPage/GranularVMRestore/GranularRestoreVMResources.qml",
+                  args: ["vm-b", "vm-a"], rows: 2 }
+            ]
+        }
+        function test_granularHeadersMarkOnlyTheSortedColumn(d) {
+            var p = page(d.url, d.args)
+            var table = p.tableViewAlias || p.table
+            tryCompare(table, "rowCount", d.rows)
+            waitForRendering(table)
+            var marked = function () {
+                var out = []
+                var walk = function (item) {
+                    for (var i = 0; i < item.children.length; ++i) {
+                        var c = item.children[i]
+                        if (c.objectName === "columnHeader" && c.visible && c.marks.sorted)
+                            out.push(c.role)
+                        walk(c)
+                    }
+                }
+                walk(table)
+                return out
+            }
+            compare(marked(), [])
+            sortColumn(table, 0, true)
+            tryVerify(function () { return marked().length === 1 }, 2000, JSON.stringify(marked()))
+            compare(marked(), [0])
         }
 
         function test_restoreFromRecord() {
@@ -538,6 +579,39 @@ Item {
             verify(json[0].indexOf('"Invoice March":{"path":"/anna/INBOX/1.eml"}') !== -1, json[0])
         }
 
+        // The mailbox list's "Select folders" waits for one mailbox; disabled, its label still reads
+        // on its fill in both themes, and a click on it opens nothing.
+        function test_disabledDrillDownReadable_data() {
+            return [{ tag: "light", theme: "default_theme" }, { tag: "dark", theme: "dark_theme" }]
+        }
+        function test_disabledDrillDownReadable(d) {
+            server()
+            var f = fixture()
+            localized = true
+            GuiConfig.setTheme(d.theme)
+            var id = one("INSERT INTO repository (client_hostname, client_hwid, resource_type, resource, backup_type, pool) VALUES ('" + f.host + "', '" + f.hwid + "', 6, 'kestrova.example', 1, " + f.poolAId + ") RETURNING record_id")
+            var host = page("qrc:/qml/RepositoryPage/RepositoryCommonRestore/RepositoryManagementPage.qml", ["restore", id])
+            host.granular.resourceType = "VK WorkMail"
+            host.granular.addItems()
+            tryVerify(function () { return stack.depth === 2 })
+            var emails = stack.currentItem
+            tryCompare(emails.table, "rowCount", 3)
+            var button = findBy(emails, "buttonText", "Select folders")
+            verify(button !== null && button.visible)
+            verify(!button.enabled)
+            waitForRendering(button)
+            var lum = function (c) {
+                var ch = function (v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+                return 0.2126 * ch(c.r) + 0.7152 * ch(c.g) + 0.0722 * ch(c.b)
+            }
+            var x = lum(button.labelColor), y = lum(button.color)
+            var ratio = (Math.max(x, y) + 0.05) / (Math.min(x, y) + 0.05)
+            verify(ratio >= 4.5, "contrast " + ratio.toFixed(2))
+            verify(!Qt.colorEqual(button.color, GuiConfig.style.backgroundColorOfDefaultItem), "set apart from an enabled one")
+            mouseClick(button)
+            compare(stack.depth, 2)
+        }
+
         // The visible check boxes of a granular tree, top to bottom.
         function statusBoxes(item, out) {
             out = out || []
@@ -607,6 +681,26 @@ Item {
             compare(host.granular.getGranularModelData(), [])
             verify(!chosen.visible)
             tryVerify(function () { return TreeModel.getStatus(inbox) === 0 })
+        }
+
+        // The file path filter's label stays whole on one line in Russian at 800 px.
+        function test_vmFilesFilterLabelWhole() {
+            localized = true
+            top.width = 800 - 280
+            top.height = 700
+            verify(Translations.use("ru"))
+            try {
+                var p = page("qrc:/qml/RepositoryPage/GranularVMRestore/GranularRestoreVMFiles.qml", ["vm-1"])
+                var filter = findBy(p, "promt", "#file_path")
+                verify(filter !== null)
+                waitForRendering(p)
+                compare(filter.label, "Фильтр по пути к файлу")
+                verify(filter.shownLabelWidth >= filter.getLabelLength(),
+                       filter.shownLabelWidth + " for a label of " + filter.getLabelLength())
+                verify(filter.textField.width >= 4 * GuiConfig.style.itemHeight, "the field keeps room: " + filter.textField.width)
+            } finally {
+                Translations.use("")
+            }
         }
 
         // Files chosen on the granular page go to the restore page; with the machine's client
@@ -980,6 +1074,29 @@ Item {
             }
         }
 
+        // Columns that a missing catalogue function would leave empty in every row start hidden,
+        // with the hardware id; the column settings list them to show again.
+        function test_extraInfoHidesColumnsOfMissingFunctions() {
+            server()
+            var f = fixture()
+            var rec = recordOfModule(f, 2, "nofn-" + f.n)
+            one("INSERT INTO postgresql_repository_extentions (record, param, value) VALUES (" + rec
+                + ", 'wal_info', 'TLI 1 WAL 0 1A START_LSN 0/1A000028 STOP_LSN 0/1A000138') RETURNING record")
+            var p = stack.push(detailsWithoutFunctions, {}, StackView.Immediate)
+            follow(p)
+            p.set(["postgresql", [["re.record", [String(rec)]]]])
+            var table = findBy(p, "name", "RepositoryRecordDetails")
+            verify(table !== null)
+            tryVerify(function () { return table.rowCount === 1 }, 15000)
+            var shown = [], hidden = []
+            table.shownColumns().forEach(function (c) { (c.visible ? shown : hidden).push(p.columnTitles[c.column]) })
+            compare(shown.sort(), ["backup_type", "client_hostname", "record", "resource"])
+            compare(hidden.sort(), ["STOP_LSN", "START_LSN", "TLI", "WAL", "WAL_MODE", "client_hwid", "incremental_subtype"].sort())
+            compare(table.settingsModel.get(p.columnTitles.indexOf("TLI")).value, false)
+            var settings = findBy(p, "state", "TableSettingsButton")
+            verify(settings !== null && settings.visible)
+        }
+
         // The repository table writes its moments in the session's style and sorts them as
         // moments, not as the shown texts (day first, 02.01.2025 would come before 15.06.2024);
         // a filter on the column keeps its rows.
@@ -1054,14 +1171,19 @@ Item {
                 verify(p.recordCard.visible && p.recordCard.height > GuiConfig.style.itemHeight, "the record's rows are shown")
         }
 
-        // A record's properties read in the interface's language: the labels, the catalogue's names
-        // and the moments, while the block keeps the stored values for the restore page.
+        // A record's properties read in the interface's language: the labels, the module's params,
+        // the catalogue's names and the moments, a dash where the record has no value, while the
+        // block keeps the stored values for the restore page. A param the program does not know
+        // shows as the module stored it.
         function test_recordPropertiesInRussian() {
             server()
             var f = fixture()
             var rec = recordOfModule(f, 2, "ru-" + f.n)
-            one("INSERT INTO postgresql_repository_extentions (record, param, value) VALUES (" + rec
-                + ", 'engine', 'pg_basebackup') RETURNING record")
+            compare(SimServer.sql("INSERT INTO postgresql_repository_extentions (record, param, value) VALUES (" + rec
+                                  + ", 'engine', 'pg_basebackup'), (" + rec + ", 'incremental_subtype', 'PAGE'), ("
+                                  + rec + ", 'vendor_flag', 'x') RETURNING record").length, 3)
+            // A record without a policy, as the server writes one: no strategy at all, not 0.
+            one("UPDATE repository SET strategy = NULL WHERE record_id = " + rec + " RETURNING record_id")
             try {
                 verify(Translations.use("ru"))
                 var p = page("qrc:/qml/RepositoryPage/RepositoryRecordDetails/RepositoryRecordProperties.qml",
@@ -1076,12 +1198,19 @@ Item {
                     }
                     for (var i = 0; i < item.children.length; ++i)
                         collect(item.children[i])
-                })(p.recordCard)
+                })(p)
                 compare(shown["Имя хоста"], f.host, JSON.stringify(shown))
                 compare(shown["Тип резервной копии"], "Полная", JSON.stringify(shown))
                 verify(/^\d\d\.\d\d\.\d{4} \d\d:\d\d/.test(shown["Создана"]), JSON.stringify(shown))
+                compare(shown["Имя стратегии"], "\u2014", JSON.stringify(shown))
+                compare(shown["Изменена"], "\u2014", JSON.stringify(shown))
+                compare(shown["Движок"], "pg_basebackup", JSON.stringify(shown))
+                compare(shown["Подтип инкрементной копии"], "PAGE", JSON.stringify(shown))
+                compare(shown["vendor_flag"], "x", JSON.stringify(shown))
                 compare(rows.filter(function (l) { return /^[A-Za-z ]+$/.test(l) && l !== "HWID" }), [])
-                compare(findBy(p.recordCard, "state", "Record").getRecordData("backup_type"), "full")
+                var block = findBy(p.recordCard, "state", "Record")
+                compare(block.getRecordData("backup_type"), "full")
+                compare(block.getRecordData("strategy"), "")
                 shot("record_properties_ru")
             } finally {
                 Translations.use("")
@@ -1111,7 +1240,7 @@ Item {
                 for (var i = 0; i < item.children.length; ++i)
                     collect(item.children[i])
             })(p)
-            verify(rows.some(function (r) { return r.label === "engine" }), "a group besides the archive's")
+            verify(rows.some(function (r) { return r.label === "Engine" }), "a group besides the archive's")
             verify(rows.some(function (r) { return r.label === "Host name" }))
             var start = function (r) {
                 var e = r.textFieldElement
