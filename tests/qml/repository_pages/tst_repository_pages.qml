@@ -683,8 +683,9 @@ Item {
             tryVerify(function () { return TreeModel.getStatus(inbox) === 0 })
         }
 
-        // The file path filter's label stays whole on one line in Russian at 800 px.
-        function test_vmFilesFilterLabelWhole() {
+        // The file path filter's and the chosen count's labels stay whole on one line in Russian
+        // at 800 px, beside their field and count.
+        function test_vmFilesLabelsWhole() {
             localized = true
             top.width = 800 - 280
             top.height = 700
@@ -698,6 +699,11 @@ Item {
                 verify(filter.shownLabelWidth >= filter.getLabelLength(),
                        filter.shownLabelWidth + " for a label of " + filter.getLabelLength())
                 verify(filter.textField.width >= 4 * GuiConfig.style.itemHeight, "the field keeps room: " + filter.textField.width)
+                var count = findBy(p, "label", "Выбрано файлов: ")
+                verify(count !== null && count.visible)
+                verify(count.shownLabelWidth >= count.getLabelLength(),
+                       count.shownLabelWidth + " for a label of " + count.getLabelLength())
+                verify(count.width - count.shownLabelWidth >= GuiConfig.style.itemHeight, "room for the count")
             } finally {
                 Translations.use("")
             }

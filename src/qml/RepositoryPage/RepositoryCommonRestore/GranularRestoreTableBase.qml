@@ -155,7 +155,10 @@ CustomPageInStackView {
             spacing: GuiConfig.style.itemSpacing
             CustomReadonlyParameter {
                 visible: base.paginationVisibility
-                Layout.preferredWidth: 8 * GuiConfig.style.itemHeight
+                // The whole label, then room for the count: the default label column ran the
+                // label under the count. A narrow parameter gives its label half its width.
+                labelWidth: getLabelLength() + GuiConfig.style.itemSpacing
+                Layout.preferredWidth: Math.max(2 * labelWidth, labelWidth + 2 * GuiConfig.style.itemHeight)
                 label: qsTr("Chosen files number: ")
                 text: String(base.chosenFilesList.length)
             }
