@@ -3,6 +3,7 @@ import customItems 1.0
 import KSDb 1.0
 import KSServ 1.0
 import "StorageLogic.js" as Logic
+import "qrc:/common_gui/qml/modelsView/TableViewLogic.js" as Cells
 
 // Block devices of block-device pools with their usage and cleaning; the server does the changes.
 StorageTablePage {
@@ -21,15 +22,15 @@ StorageTablePage {
         var t = Logic.blockDeviceCell(role, value)
         if (t === null)
             return null
+        // Cleaning on or off reads as every flag of the tables does.
         if (role === 8)
-            return t === "on" ? qsTr("on") : qsTr("off")
+            return Cells.cellText(t === "on")
         if (role === 14 && t === "Not used")
             return qsTr("Not used")
         if (role === 14 && t === "Not relevant")
             return qsTr("Not relevant")
         return t
     }
-    property bool noteShown: false
     readonly property bool permitted: KSDb.checkUsersPermissions(KSDb.Count, "storage_block_devices")
     readonly property bool cleaningOn: one && table.rowCount > 0 && table.currentRow >= 0 && table.modelIsLoaded
                                        && Logic.blockDeviceCell(8, table.modelApi.get(table.currentRow, 8)) === "on"
@@ -74,18 +75,23 @@ StorageTablePage {
             table.updateModel()
         })
     }
+    // A coefficient below one cannot be trusted yet: the page says so above the rows while one is
+    // shown, instead of a dialog on every visit.
     function checkCoefficients() {
-        if (noteShown || !table.modelIsLoaded)
+        if (!table.modelIsLoaded)
             return
         var values = []
         for (var i = 0; i < table.rowCount; ++i)
             values.push(table.modelApi.get(i, 14))
-        if (Logic.hasLowCoefficient(values)) {
-            noteShown = true
-            Notifier.showInfo(qsTr("It is impossible to calculate some deduplication coefficients for several block devices. It is worth checking it again after deduplication automatic cleanup work."))
-        }
+        notice = Logic.hasLowCoefficient(values)
+                ? qsTr("It is impossible to calculate some deduplication coefficients for several block devices. It is worth checking it again after deduplication automatic cleanup work.")
+                : ""
     }
-    Connections { target: page.table; function onModelIsLoadedChanged() { Qt.callLater(page.checkCoefficients) } }
+    Connections {
+        target: page.table
+        function onModelIsLoadedChanged() { Qt.callLater(page.checkCoefficients) }
+        function onRowCountChanged() { Qt.callLater(page.checkCoefficients) }
+    }
     Component.onCompleted: table.timerInterval = 10000
     menu: [[qsTr("Add"), page.add, page.permitted], [qsTr("Increase size"), page.increase, page.permitted && page.one],
            [qsTr("Edit"), page.edit, page.permitted && page.one], [qsTr("Delete"), page.remove, page.permitted && page.selected > 0],

@@ -20,6 +20,8 @@ CustomPageInStackView {
     property var restricted: []
     // The statement has its own WHERE before the filter's place.
     property bool ownWhere: false
+    // A state of the rows worth a line above them ("" for none).
+    property string notice: ""
     // Text of a cell by column and value; null falls back to the plain rules.
     property var cellText: null
     default property alias buttons: header.buttons
@@ -50,6 +52,10 @@ CustomPageInStackView {
         anchors.fill: parent
         anchors.margins: GuiConfig.style.spacingOfPageBlock
         spacing: GuiConfig.style.itemSpacing
+        PageNotice {
+            visible: page.notice !== ""
+            notice: page.notice
+        }
         TapeTableHeader {
             id: header
             Layout.fillWidth: true

@@ -12,10 +12,12 @@ Item {
 
     readonly property string sep: ":PWD_SEPARATE:"
     property var warningTexts: []
+    property var infoTexts: []
 
     Connections {
         target: Notifier
         function onHasWarning(msg) { top.warningTexts = top.warningTexts.concat([String(msg)]) }
+        function onHasInfo(msg) { top.infoTexts = top.infoTexts.concat([String(msg)]) }
     }
 
 
@@ -272,6 +274,57 @@ Item {
             compare(rows("SELECT id FROM storage_block_devices WHERE device = '" + dev + "'").length, 0)
             t.table.updateModel()
             loaded(t, before)
+        }
+
+        // The note on deduplication coefficients is due for a coefficient that could not be
+        // calculated, not for a device not used yet (0, shown "Not used").
+        function test_lowCoefficient_data() {
+            return [
+                { tag: "not relevant", values: [1.5, 0.4], due: true },
+                { tag: "error code", values: [-2], due: true },
+                { tag: "not used", values: [0, "0", 2], due: false },
+                { tag: "no value", values: ["", null, undefined], due: false },
+                { tag: "all fine", values: [1, 3.2], due: false },
+            ]
+        }
+        function test_lowCoefficient(d) {
+            compare(Logic.hasLowCoefficient(d.values), d.due)
+        }
+
+        // The cleaning flag reads Yes or No as every flag does; a device not used yet raises no
+        // note, and nothing pops up on opening the page.
+        function test_blockDeviceFlagsOnThePage() {
+            server()
+            var f = fixture()
+            var ids = [true, false].map(function (on) {
+                return one("INSERT INTO storage_block_devices (pool, media_server, device, size, clean_in_progress) VALUES ("
+                           + f.bdId + ", " + f.ms + ", '/dev/cells" + (on ? "on" : "off") + f.n + "', 1048576, " + on + ") RETURNING id")
+            })
+            try {
+                top.infoTexts = []
+                var t = page("qrc:/qml/Storages/BlockDevicesTableView.qml", [["storage_block_devices.pool", f.bdId]])
+                loaded(t, 2)
+                var cells = []
+                tryVerify(function () {
+                    cells = []
+                    var walk = function (item) {
+                        for (var i = 0; i < item.children.length; ++i) {
+                            var c = item.children[i]
+                            if (c.textAlias !== undefined && c.visible && (c.role === 8 || c.role === 14))
+                                cells.push(c.role + ":" + c.textAlias.text)
+                            walk(c)
+                        }
+                    }
+                    walk(t.table)
+                    return cells.length === 4
+                }, 5000, "cleaning and coefficient cells")
+                compare(cells.sort(), ["14:Not used", "14:Not used", "8:No", "8:Yes"])
+                wait(0)
+                compare(t.notice, "")
+                compare(top.infoTexts, [])
+            } finally {
+                rows("DELETE FROM storage_block_devices WHERE id IN (" + ids.join(", ") + ")")
+            }
         }
 
         // ------------------------------------------------------------ clouds
