@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import customItems 1.0
 import KSDb 1.0
+import "../CatalogueNames.js" as CatalogueNames
 import ".."
 
 // One pool of a pool group and whether it takes part; a membership's pool never changes.
@@ -15,6 +16,9 @@ PropertyPage {
     property string recordId: ""
     readonly property alias pool: pool
     readonly property alias status: status
+    readonly property alias poolType: poolType
+    readonly property alias mediaServer: mediaServer
+    readonly property alias description: description
 
     function value(statement, column) {
         var r = ResourceContainer.createSqlQueryResource(statement)
@@ -60,9 +64,9 @@ PropertyPage {
         var quoted = Authorizer.sqlQuoted(name)
         if (quoted === "")
             return
-        poolType.text = value("SELECT storage_type FROM destination_storage_types WHERE id=(SELECT pool_type FROM pool_list WHERE pool_name=" + quoted + ")", "storage_type")
+        poolType.text = CatalogueNames.shownName(value("SELECT storage_type FROM destination_storage_types WHERE id=(SELECT pool_type FROM pool_list WHERE pool_name=" + quoted + ")", "storage_type"))
         mediaServer.text = value("SELECT hostname FROM media_servers WHERE id=(SELECT media_server FROM pool_list WHERE pool_name=" + quoted + ")", "hostname")
-        description.setText(value("SELECT description FROM pool_list WHERE pool_name=" + quoted, "description"))
+        description.text = value("SELECT description FROM pool_list WHERE pool_name=" + quoted, "description")
         var id = name === "" ? 0 : Number(value("SELECT id FROM pool_list WHERE pool_name=" + quoted, "id"))
         var on = value("SELECT enabled FROM dynamic_pool_groups_records WHERE pool=" + id + " AND dynamic_pool_group=" + Number(groupId), "enabled")
         status.checked = on === "TRUE" || on === "true"
@@ -90,9 +94,10 @@ PropertyPage {
         id: form
         headerText: qsTr("Pool in group")
         CustomComboBoxWithLabel { id: pool; label: qsTr("Pool name: "); enabled: page.mode === "Add"; onCurrentTextChanged: page.showPool(); Layout.fillWidth: true }
-        CustomTextFieldWithLabel { id: poolType; label: qsTr("Pool type: "); isReadOnly: true; Layout.fillWidth: true }
-        CustomTextFieldWithLabel { id: mediaServer; label: qsTr("Media server: "); isReadOnly: true; Layout.fillWidth: true }
+        // The pool's own values, read here and changed on the pool's page.
+        CustomReadonlyParameter { id: poolType; label: qsTr("Pool type: "); Layout.fillWidth: true }
+        CustomReadonlyParameter { id: mediaServer; label: qsTr("Media server: "); Layout.fillWidth: true }
         CustomSwitchWithLabel { id: status; label: qsTr("Pool status: "); Layout.fillWidth: true }
-        CustomTextAreaWithLabel { id: description; label: qsTr("Description"); enabled: false; Layout.fillWidth: true }
+        CustomReadonlyParameter { id: description; label: qsTr("Description"); Layout.fillWidth: true }
     }
 }

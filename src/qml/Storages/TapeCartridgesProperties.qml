@@ -4,6 +4,7 @@ import customItems 1.0
 import KSDb 1.0
 import KSServ 1.0
 import "TapeLogic.js" as Logic
+import "../CatalogueNames.js" as CatalogueNames
 import ".."
 
 // Adds one cartridge or edits one or several; the server writes the rows.
@@ -58,7 +59,9 @@ PropertyPage {
     function loadLookUps() {
         typesResource = ResourceContainer.createSqlQueryResource("SELECT tt_id, type FROM tape_types ORDER BY tt_id")
         var types = typesResource ? typesResource.get(["type"]) : []
-        type.setModel(types && types[0] !== "Error" ? types : [])
+        // Shown by name ("CLEAN" reads "Cleaning"); the request takes the stored type.
+        types = types && types[0] !== "Error" ? Array.prototype.map.call(types, String) : []
+        type.setModel(CatalogueNames.settingNames("tapeType", types), types)
         poolsResource = ResourceContainer.createSqlQueryResource(
                     "select pool_list.id, pool_list.pool_name, pool_list.pool_type, clients.hwid FROM pool_list JOIN media_servers ON media_servers.id = pool_list.media_server JOIN clients ON media_servers.hostname = clients.hostname where pool_type IN (2,6) and (clients.mac = media_servers.mac) ORDER BY pool_name ASC")
         var idsOf = poolsResource ? poolsResource.get(["id"]) : []

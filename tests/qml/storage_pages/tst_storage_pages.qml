@@ -401,6 +401,35 @@ Item {
             compare(rows("SELECT id FROM dynamic_pool_groups WHERE id = " + id).length, 0)
         }
 
+        // A member's pool type reads translated, and the pool's own values are read-only values,
+        // not fields; the group's units are words. Choosing a pool and Apply store it.
+        function test_poolGroupMemberInRussian() {
+            server()
+            var f = fixture()
+            var id = one("INSERT INTO dynamic_pool_groups (name) VALUES ('Members " + f.n + "') RETURNING id")
+            rows("UPDATE pool_list SET description = 'Fast disks' WHERE id = " + f.fsId)
+            GuiConfig.setLang("Ru")
+            try {
+                var g = page("qrc:/qml/Storages/PoolGroupsProperties.qml", ["add"])
+                ;[g.inOps, g.outOps, g.period].forEach(function (box) { verify(box.mark !== "" && box.mark.indexOf("*") === -1 && box.mark !== "min", box.mark) })
+                var m = page("qrc:/qml/Storages/PoolGroupsRecordsProperties.qml", ["add", id])
+                m.pool.setCurrentText(f.fs)
+                compare(m.poolType.text, "Файловая система")
+                compare(m.mediaServer.text, f.host)
+                compare(m.description.text, "Fast disks")
+                ;[m.poolType, m.mediaServer, m.description].forEach(function (v) {
+                    verify(v.textFieldElement.readOnly, v.label + " is a read-only value")
+                })
+                waitForRendering(m.applyButtonItem)
+                mouseClick(m.applyButtonItem)
+                one("SELECT id FROM dynamic_pool_groups_records WHERE dynamic_pool_group = " + id + " AND pool = " + f.fsId)
+            } finally {
+                GuiConfig.setLang("En")
+                rows("DELETE FROM dynamic_pool_groups_records WHERE dynamic_pool_group = " + id)
+                rows("DELETE FROM dynamic_pool_groups WHERE id = " + id)
+            }
+        }
+
         function test_poolOperations() {
             server()
             var f = fixture()

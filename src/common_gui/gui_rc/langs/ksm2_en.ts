@@ -5501,6 +5501,14 @@ Possibly all %1 have local settings already.</translation>
         <source>Apply</source>
         <translation>Apply</translation>
     </message>
+    <message>
+        <source>thousand</source>
+        <translation>thousand</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
 </context>
 <context>
     <name>PoolGroupsRecordsProperties</name>
@@ -9887,6 +9895,10 @@ Warning
         <source>Transfer element number</source>
         <translation>Transfer element number</translation>
     </message>
+    <message>
+        <source>Select the tape drives to add, then press Apply.</source>
+        <translation>Select the tape drives to add, then press Apply.</translation>
+    </message>
 </context>
 <context>
     <name>TapeLibrariesProperties</name>
@@ -10009,6 +10021,10 @@ Warning
     <message>
         <source>Choose a medium changer to list its tape drives</source>
         <translation>Choose a medium changer to list its tape drives</translation>
+    </message>
+    <message>
+        <source>Choose a media server first</source>
+        <translation>Choose a media server first</translation>
     </message>
 </context>
 <context>
@@ -14476,6 +14492,22 @@ In order to enable granular restoration, add the necessary </translation>
     <message>
         <source>Transit storage</source>
         <translation>Transit storage</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Cleaning</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Tape drive</source>
+        <translation>Tape drive</translation>
+    </message>
+    <message>
+        <source>Medium changer</source>
+        <translation>Medium changer</translation>
     </message>
 </context>
 <context>

@@ -5748,6 +5748,14 @@ Possibly all %1 have local settings already.</source>
         <source>Apply</source>
         <translation>Применить</translation>
     </message>
+    <message>
+        <source>thousand</source>
+        <translation>тыс.</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>мин</translation>
+    </message>
 </context>
 <context>
     <name>PoolGroupsRecordsProperties</name>
@@ -10254,6 +10262,10 @@ Warning
         <source>Add tape drives</source>
         <translation>Добавление ленточных приводов</translation>
     </message>
+    <message>
+        <source>Select the tape drives to add, then press Apply.</source>
+        <translation>Выберите добавляемые ленточные приводы и нажмите «Применить».</translation>
+    </message>
 </context>
 <context>
     <name>TapeLibrariesProperties</name>
@@ -10376,6 +10388,10 @@ Warning
     <message>
         <source>Choose a medium changer to list its tape drives</source>
         <translation>Выберите робот, чтобы увидеть его приводы</translation>
+    </message>
+    <message>
+        <source>Choose a media server first</source>
+        <translation>Сначала выберите медиасервер</translation>
     </message>
 </context>
 <context>
@@ -15233,6 +15249,22 @@ In order to enable granular restoration, add the necessary </source>
     <message>
         <source>Stop LSN</source>
         <translation>Конечный LSN</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Чистящий</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестный</translation>
+    </message>
+    <message>
+        <source>Tape drive</source>
+        <translation>Ленточный привод</translation>
+    </message>
+    <message>
+        <source>Medium changer</source>
+        <translation>Робот</translation>
     </message>
 </context>
 <context>
