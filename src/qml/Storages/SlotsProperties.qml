@@ -6,6 +6,7 @@ import modelsView 1.0
 import KSServ 1.0
 import "TapeLogic.js" as Logic
 import "../CatalogueNames.js" as CatalogueNames
+import "../StatusColours.js" as StatusColours
 import ".."
 
 // The slots and loaded tapes of one library, with the cartridge operations the server performs.
@@ -33,6 +34,7 @@ PropertyPage {
     readonly property alias slots: slots
     readonly property alias loaded: loaded
     readonly property alias dialog: dialog
+    readonly property alias serviceNotice: serviceNotice
     readonly property alias moveDialog: moveDialog
     readonly property alias importDialog: importDialog
     readonly property alias inventoryDialog: inventoryDialog
@@ -252,11 +254,7 @@ PropertyPage {
     Connections {
         target: DataWatcher
         ignoreUnknownSignals: true
-        function onServiceModeChanged(mode) {
-            page.serviceMode = mode
-            if (!mode)
-                Notifier.showWarning(qsTr("Work with tape libraries is limited. \nPlease switch on service mode in global configuration to access all operations."))
-        }
+        function onServiceModeChanged(mode) { page.serviceMode = mode }
     }
     Connections {
         target: KSServ
@@ -268,26 +266,53 @@ PropertyPage {
         onTriggered: slots.updateModel()
     }
 
+    // Statuses as pills; an empty slot's "Empty" in the off colour as plain text, so the cartridge
+    // column reads as text and the status column as pills.
+    function cellText(role, value, row, table) {
+        var shown = statusText(role, value, row, table)
+        if (shown !== undefined)
+            return shown
+        if (role === 2 && table === slots)
+            return Logic.tagText(value)
+        if (role === 3)
+            return CatalogueNames.settingName("tapeType", value)
+        return CatalogueNames.shownName(value)
+    }
+    // The model gives an empty slot's missing status as 0: the slot, not the value, says there is none.
+    function statusKind(role, value, row, table) {
+        return role === 4 && statusText(role, value, row, table) !== "" ? StatusColours.kindOf(Logic.CARTRIDGE_STATUS_KINDS, value) : ""
+    }
+    function slotColour(which, role, value, row) {
+        return StatusColours.colour(GuiConfig.style, statusKind(role, value, row, slots), which)
+    }
+    function loadedColour(which, role, value, row) {
+        return StatusColours.colour(GuiConfig.style, statusKind(role, value, row, loaded), which)
+    }
     Component {
         id: slotCell
         ModelItemDelegate {
-            readonly property var shown: page.statusText(role, styleData.value, styleData.row, slots)
-            convertedText: shown !== undefined ? shown
-                         : role === 2 ? Logic.tagText(styleData.value) : CatalogueNames.shownName(styleData.value)
+            convertedText: page.cellText(role, styleData.value, styleData.row, slots)
             rightAligned: role === 0
-            paintedValues: ({ "2:Empty": { background: GuiConfig.style.colorOfOFFStatus, border: GuiConfig.style.borderColorOfOFFStatus } })
+            conditionFunction: page.slotColour
+            textAlias.color: role === 2 && styleData.value === Logic.EMPTY ? GuiConfig.style.borderColorOfOFFStatus
+                           : page.statusKind(role, styleData.value, styleData.row, slots) !== ""
+                             ? GuiConfig.style.textColorStatus : GuiConfig.style.textColorOfEnabledItem2
         }
     }
     Component {
         id: loadedCell
         ModelItemDelegate {
-            readonly property var shown: page.statusText(role, styleData.value, styleData.row, loaded)
-            convertedText: shown !== undefined ? shown : CatalogueNames.shownName(styleData.value)
+            convertedText: page.cellText(role, styleData.value, styleData.row, loaded)
             rightAligned: role === 0 || role === 1
+            conditionFunction: page.loadedColour
         }
     }
 
-
+    PageNotice {
+        id: serviceNotice
+        visible: !page.serviceMode
+        notice: qsTr("Work with tape libraries is limited. \nPlease switch on service mode in global configuration to access all operations.")
+    }
     GridLayout {
         Layout.fillWidth: true
         columns: width > 24 * GuiConfig.style.itemHeight ? 2 : 1
@@ -295,12 +320,14 @@ PropertyPage {
         CustomComboBoxWithLabel {
             id: robot
             Layout.fillWidth: true
+            color: "transparent"
             label: qsTr("Robot:")
             onSelected: page.chooseRobot(currentText)
         }
         CustomComboBoxWithLabel {
             id: drive
             Layout.fillWidth: true
+            color: "transparent"
             label: qsTr("Tape drive:")
             onSelected: page.chooseDrive(currentText)
         }
@@ -315,8 +342,9 @@ PropertyPage {
         id: loaded
         property string query: "SELECT loaded_cartriges.sys_transfer_element, loaded_cartriges.sys_slot_number, loaded_cartriges.volume_tag, (SELECT type FROM tape_types where tape_types.tt_id = tape_cartriges.type), tape_cartriges.status, loaded_cartriges.current_mount_point FROM tape_cartriges, loaded_cartriges WHERE lt_id=" + page.driveId + " AND loaded_cartriges.volume_tag=tape_cartriges.volume_tag %1"
         Layout.fillWidth: true
-        Layout.preferredHeight: 5 * GuiConfig.style.tableViewRowHeight
-        Layout.minimumHeight: 3 * GuiConfig.style.tableViewRowHeight
+        Layout.fillHeight: false
+        implicitHeight: Logic.fittedRows(rowCount) * GuiConfig.style.tableViewRowHeight
+        Layout.minimumHeight: 2.5 * GuiConfig.style.tableViewRowHeight
         modelApi: LoadedCartrigeModelApi
         name: "LoadedCartrigeTableView"
         multiSelectionAllowed: false
@@ -373,10 +401,5 @@ PropertyPage {
             modelApi.setSort(0, true)
         }
         TapeEmptyText { table: slots; text: qsTr("No slots in this changer") }
-    }
-
-    Component.onCompleted: {
-        if (!serviceMode)
-            Notifier.showWarning(qsTr("Work with tape libraries is limited. \nPlease switch on service mode in global configuration to access all operations."))
     }
 }

@@ -6,6 +6,8 @@ import modelsView 1.0
 import KSDb 1.0
 import KSServ 1.0
 import "TapeLogic.js" as Logic
+import "../CatalogueNames.js" as CatalogueNames
+import "../StatusColours.js" as StatusColours
 import ".."
 
 // Every tape cartridge known to the backup system; changes go to the server and need service mode.
@@ -20,6 +22,7 @@ CustomPageInStackView {
     property var typesResource: null
     readonly property alias table: table
     readonly property alias dialog: dialog
+    readonly property alias serviceNotice: serviceNotice
     readonly property int selected: table.selectionCount
     readonly property bool canAdd: serviceMode && KSDb.checkUsersPermissions(KSDb.AddCartrige)
     readonly property bool canEdit: serviceMode && KSDb.checkUsersPermissions(KSDb.UpdateCartrige) && selected > 0
@@ -28,9 +31,6 @@ CustomPageInStackView {
 
     function set(args) {
         table.setSQLFilter(args && args.length > 0 ? args : [])
-    }
-    function warnOff() {
-        Notifier.showWarning(qsTr("Please switch on service mode in global configuration to continue working with tape cartridges."))
     }
     function addCartridge() {
         if (!canAdd)
@@ -104,31 +104,25 @@ CustomPageInStackView {
             map[names[i]] = Number(space[i]) / (1024 * 1024 * 1024)
         typeSpace = map
     }
-    // Colours of "Used memory amount, GB" by its share of the type's space.
-    function usageColour(which, role, value, row) {
-        if (role === 3 && value !== undefined && value !== "") {
-            var status = Number(value)
-            return status === 1 ? (which ? GuiConfig.style.colorOfSuccessStatus : GuiConfig.style.borderColorOfSuccessStatus)
-                 : status === 5 ? (which ? GuiConfig.style.colorOfErrorStatus : GuiConfig.style.borderColorOfErrorStatus)
-                 : "transparent"
-        }
-        if (role !== 6 || row < 0)
-            return "transparent"
+    // The status pill; the used amount is a plain size whose mark beside it takes the colour of
+    // its share of the type's space.
+    function statusColour(which, role, value) {
+        return role === 3 ? StatusColours.colour(GuiConfig.style, StatusColours.kindOf(Logic.CARTRIDGE_STATUS_KINDS, value), which)
+                          : "transparent"
+    }
+    function usageKind(value, row) {
+        if (row < 0 || value === undefined || value === null || value === "")
+            return ""
         var type = String(table.modelApi.get(row, 1))
-        var level = type === "Unknown" ? "" : Logic.usageLevel(Number(value), typeSpace[type])
-        if (level === "success")
-            return which ? GuiConfig.style.colorOfSuccessStatus : GuiConfig.style.borderColorOfSuccessStatus
-        if (level === "warning")
-            return which ? GuiConfig.style.colorOfWarningStatus : GuiConfig.style.borderColorOfWarningStatus
-        if (level === "error")
-            return which ? GuiConfig.style.colorOfErrorStatus : GuiConfig.style.borderColorOfErrorStatus
-        return "transparent"
+        return type === "Unknown" ? "" : Logic.usageLevel(Number(value), typeSpace[type])
     }
     function shownText(role, value, row) {
         if (value === undefined || value === null)
             return ""
         if (role === 3)
             return value === "" ? "" : Utils.getCartridgeStatusName(Number(value))
+        if (role === 1)
+            return CatalogueNames.settingName("tapeType", value)
         if (role === 6 && row >= 0 && String(table.modelApi.get(row, 1)) === "Unknown")
             return qsTr("unknown")
         // Capacities in the common size texts, so every size reads alike: the catalogue gives the
@@ -143,18 +137,26 @@ CustomPageInStackView {
     Connections {
         target: DataWatcher
         ignoreUnknownSignals: true
-        function onServiceModeChanged(mode) {
-            page.serviceMode = mode
-            if (!mode)
-                page.warnOff()
-        }
+        function onServiceModeChanged(mode) { page.serviceMode = mode }
     }
     Component {
         id: cell
         ModelItemDelegate {
+            id: cellItem
+            readonly property string usage: role === 6 ? page.usageKind(styleData.value, styleData.row) : ""
             convertedText: page.shownText(role, styleData.value, styleData.row)
             rightAligned: role === 0 || (role >= 4 && role <= 6) || (role >= 8 && role <= 11)
-            conditionFunction: page.usageColour
+            conditionFunction: page.statusColour
+            Rectangle {
+                visible: cellItem.usage !== ""
+                width: GuiConfig.style.itemSpacing * 1.5
+                height: width
+                radius: width / 2
+                anchors.verticalCenter: parent.verticalCenter
+                x: parent.width - cellItem.textAlias.width - 3 * GuiConfig.style.itemSpacing - width
+                color: StatusColours.colour(GuiConfig.style, cellItem.usage, 1)
+                border.color: StatusColours.colour(GuiConfig.style, cellItem.usage, 0)
+            }
         }
     }
 
@@ -163,6 +165,11 @@ CustomPageInStackView {
         anchors.margins: GuiConfig.style.spacingOfPageBlock
         spacing: GuiConfig.style.itemSpacing
 
+        PageNotice {
+            id: serviceNotice
+            visible: !page.serviceMode
+            notice: qsTr("Please switch on service mode in global configuration to continue working with tape cartridges.")
+        }
         TapeTableHeader {
             Layout.fillWidth: true
             table: table
@@ -208,11 +215,7 @@ CustomPageInStackView {
         }
     }
 
-    Component.onCompleted: {
-        loadTypes()
-        if (!serviceMode)
-            warnOff()
-    }
+    Component.onCompleted: loadTypes()
     Component.onDestruction: {
         if (typesResource)
             ResourceContainer.remove(typesResource.id())

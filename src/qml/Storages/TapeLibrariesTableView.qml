@@ -24,6 +24,7 @@ CustomPageInStackView {
     readonly property alias changers: changers
     readonly property alias drives: drives
     readonly property alias dialog: dialog
+    readonly property alias serviceNotice: serviceNotice
     readonly property string libraryId: libraries.oneElementSelected() ? String(libraries.getCurrent(0)) : ""
     readonly property string changerId: changers.oneElementSelected() ? String(changers.getCurrent(0)) : ""
 
@@ -38,9 +39,6 @@ CustomPageInStackView {
     readonly property bool canClean: canDeleteDrive
     readonly property bool canEditDrive: serviceMode && permitted && drives.oneElementSelected()
 
-    function warnLimited() {
-        Notifier.showWarning(qsTr("Work with tape libraries is limited. \nPlease switch on service mode in global configuration to access all operations."))
-    }
     function sql(statement, column) {
         var r = ResourceContainer.createSqlQueryResource(statement)
         if (!r)
@@ -221,11 +219,7 @@ CustomPageInStackView {
     Connections {
         target: DataWatcher
         ignoreUnknownSignals: true
-        function onServiceModeChanged(mode) {
-            page.serviceMode = mode
-            if (!mode)
-                page.warnLimited()
-        }
+        function onServiceModeChanged(mode) { page.serviceMode = mode }
     }
     Connections {
         target: KSServ
@@ -266,15 +260,23 @@ CustomPageInStackView {
         anchors.margins: GuiConfig.style.spacingOfPageBlock
         spacing: GuiConfig.style.itemSpacing
 
+        PageNotice {
+            id: serviceNotice
+            visible: !page.serviceMode
+            notice: qsTr("Work with tape libraries is limited. \nPlease switch on service mode in global configuration to access all operations.")
+        }
         RowLayout {
             Layout.fillWidth: true
             spacing: GuiConfig.style.itemSpacing
             CustomComboBoxWithLabel {
                 id: mode
                 // Not bound to the row's width: the row takes its width from this, and would grow.
-                Layout.preferredWidth: labelWidth + 6 * GuiConfig.style.itemHeight
+                // The field is at least as wide as the label, which then keeps to one line.
+                Layout.preferredWidth: labelWidth + Math.max(labelWidth, 6 * GuiConfig.style.itemHeight) + 1
+                color: "transparent"
                 label: qsTr("Tape library addition mode: ")
-                labelWidth: getLabelLength() + GuiConfig.style.itemSpacing
+                // Room to spare: a label exactly as wide as its text may still break its last word.
+                labelWidth: getLabelLength() + 3 * GuiConfig.style.itemSpacing
                 model: [qsTr("Automatic"), qsTr("Manual")]
                 untranslatedModel: ["Automatic", "Manual"]
                 onSelected: Utils.setTLServerTypeRequest(currentText === "Manual" ? 1 : 0)
@@ -295,8 +297,9 @@ CustomPageInStackView {
             id: libraries
             property string query: "SELECT lib_id, vendor_id, model, (SELECT hostname FROM media_servers WHERE tape_libraries.media_server=media_servers.id), description FROM tape_libraries %1"
             Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.minimumHeight: 3 * GuiConfig.style.tableViewRowHeight
+            Layout.fillHeight: false
+            implicitHeight: Logic.fittedRows(rowCount) * GuiConfig.style.tableViewRowHeight
+            Layout.minimumHeight: 2.5 * GuiConfig.style.tableViewRowHeight
             modelApi: Model
             name: "TapeLibrariesTableView"
             multiSelectionAllowed: false
@@ -320,8 +323,9 @@ CustomPageInStackView {
             id: changers
             property string query: "SELECT changer_id, scsi_path, vendor_id, product_id, device, library, description, lun FROM medium_changers WHERE library = " + page.shownLibrary + " %1"
             Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.minimumHeight: 3 * GuiConfig.style.tableViewRowHeight
+            Layout.fillHeight: false
+            implicitHeight: Logic.fittedRows(rowCount) * GuiConfig.style.tableViewRowHeight
+            Layout.minimumHeight: 2.5 * GuiConfig.style.tableViewRowHeight
             modelApi: RobotsModelApi
             name: "RobotsTableView"
             multiSelectionAllowed: false
@@ -358,10 +362,5 @@ CustomPageInStackView {
             onDoubleSelected: page.editDrive()
             TapeEmptyText { table: drives; text: qsTr("No tape drives in this library") }
         }
-    }
-
-    Component.onCompleted: {
-        if (!serviceMode)
-            warnLimited()
     }
 }

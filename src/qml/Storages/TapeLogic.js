@@ -11,6 +11,9 @@ var CLEAN = "CLEAN"
 // Cartridge status flags: catalogue status s has the flag 1 << s.
 var NotReady = 0x1, Ready = 0x2, Frozen = 0x4, Suspended = 0x8, Exported = 0x10, Error = 0x20
 
+// The pill of each cartridge status (catalogue number -> kind of the shared status colours).
+var CARTRIDGE_STATUS_KINDS = { "0": "warning", "1": "success", "2": "progress", "3": "warning", "4": "off", "5": "error" }
+
 function flagOf(status) {
     if (status === undefined || status === null || status === "")
         return 0
@@ -179,6 +182,12 @@ function poolCheck(rows, chosenType) {
 function poolKind(type, other) {
     var ltfs = Number(type) === 2
     return (ltfs !== !!other) ? "LTFS" : "native"
+}
+
+// The rows of height a table of a few rows takes (its heading and a scrollbar's room included),
+// so the tables below it follow at once instead of after an empty band.
+function fittedRows(rowCount) {
+    return Math.max(1, Math.min(rowCount, 6)) + 1.5
 }
 
 // Share of a cartridge type's space in use: "success" below 50 %, "warning" below 80 %, else "error".

@@ -13,6 +13,13 @@ Item {
     height: 800
 
     readonly property string sep: ":PWD_SEPARATE:"
+    // Every notice the pages raise as a dialog.
+    property var dialogTexts: []
+    Connections {
+        target: Notifier
+        function onHasWarning(msg) { top.dialogTexts = top.dialogTexts.concat([String(msg)]) }
+        function onHasInfo(msg) { top.dialogTexts = top.dialogTexts.concat([String(msg)]) }
+    }
 
     Component { id: slotsPage; Loader { anchors.fill: parent; source: "qrc:/qml/Storages/SlotsProperties.qml" } }
 
@@ -536,6 +543,69 @@ Item {
             verify(log.indexOf(line("GET MTX STATUS:", [ms[0], "/dev/sg3"])) !== -1)
             setServiceMode(false)
         }
+        // ------------------------------------------------------------ how the cells read
+        // The shown cells of `role` in `table` (the rows a window shows are made).
+        function cellsOf(table, role) {
+            return findAll(table, function (o) { return o.textAlias !== undefined && o.role === role && o.visible })
+        }
+        function texts(cells) { return cells.map(function (c) { return c.textAlias.text }) }
+
+        // One look per column: statuses are pills whatever the status, the used amount a plain size
+        // on the right, a cleaning cartridge's type a word. Service mode off is a line on the page,
+        // never a dialog, and goes when the mode comes on.
+        function test_cartridgeCellsReadable() {
+            server()
+            var f = fixture()
+            top.dialogTexts = []
+            setServiceMode(false)
+            var carts = page("qrc:/qml/Storages/TapeCartridgesTableView.qml", [["tape_cartriges.pool", f.poolId]])
+            tryVerify(function () { return carts.table.rowCount === 5 }, refreshTimeout)
+            tryVerify(function () { return cellsOf(carts.table, 3).length === 5 }, 5000, "status cells")
+            compare(texts(cellsOf(carts.table, 1)).sort(), ["Cleaning", "LTO-7", "LTO-7", "LTO-7", "LTO-7"])
+            var statuses = cellsOf(carts.table, 3)
+            compare(texts(statuses).sort(), ["Exported", "Frozen", "Ready", "Ready", "Ready"])
+            statuses.forEach(function (c) { verify(c.keptWhole, c.textAlias.text + " is a pill") })
+            cellsOf(carts.table, 6).forEach(function (c) {
+                verify(!c.keptWhole && c.rightAligned, c.textAlias.text + " is a plain size on the right")
+            })
+            waitForRendering(carts)
+            verify(carts.serviceNotice.visible)
+            compare(top.dialogTexts, [])
+            setServiceMode(true)
+            verify(!carts.serviceNotice.visible)
+            // The cartridge's page names the type too, and keeps the stored one to send.
+            var e = page("qrc:/qml/Storages/TapeCartridgesProperties.qml", ["edit", [f.ids.clean]])
+            compare([e.type.field.text, e.type.currentText], ["Cleaning", "CLEAN"])
+            setServiceMode(false)
+            compare(top.dialogTexts, [])
+        }
+
+        // On the slots page too: statuses of both tables as pills, an empty slot's "Empty" as text
+        // beside the volume tags, the cleaning cartridge by name; service mode off is a line.
+        function test_slotCellsReadable() {
+            server()
+            var f = fixture()
+            top.dialogTexts = []
+            setServiceMode(false)
+            var p = openSlots(f)
+            tryVerify(function () { return cellsOf(p.slots, 4).length === 6 }, 5000, "slot status cells")
+            var statuses = cellsOf(p.slots, 4).concat(cellsOf(p.loaded, 4)).filter(function (c) { return c.textAlias.text !== "" })
+            compare(texts(statuses).sort(), ["Exported", "Frozen", "Ready", "Ready", "Ready"])
+            statuses.forEach(function (c) { verify(c.keptWhole, c.textAlias.text + " is a pill") })
+            // An empty slot's status is no pill at all, not an empty one.
+            compare(cellsOf(p.slots, 4).filter(function (c) { return c.textAlias.text === "" && !c.keptWhole }).length, 2)
+            cellsOf(p.slots, 2).forEach(function (c) { verify(!c.keptWhole, c.textAlias.text + " is plain text") })
+            compare(texts(cellsOf(p.slots, 3)).filter(function (t) { return t !== "" && t !== "LTO-7" }), ["Cleaning"])
+            verify(p.serviceNotice.visible)
+            compare(top.dialogTexts, [])
+            // The stored type still decides: a cleaning cartridge is left out of a format.
+            setServiceMode(true)
+            verify(!p.serviceNotice.visible)
+            selectSlots(p, [3])
+            compare(Logic.eligibleTags(p.slotRows, "format").tags, [])
+            setServiceMode(false)
+        }
+
             // ------------------------------------------------------------ in Russian at 800x700
         function inRussianSmall(body) {
             GuiConfig.setLang("Ru")
