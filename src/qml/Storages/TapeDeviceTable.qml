@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as C1
 import modelsView 1.0
+import "../CatalogueNames.js" as CatalogueNames
 
 // A table of devices the media server listed: rows are plain objects, columns pick their keys.
 C1.TableView {
@@ -38,7 +39,8 @@ C1.TableView {
         color: GuiConfig.style.backgroundColorOfDefaultItem
         Text {
             anchors.fill: parent
-            anchors.leftMargin: GuiConfig.style.itemSpacing
+            // Where a cell's text starts: its badge's margin and padding.
+            anchors.leftMargin: 2 * GuiConfig.style.itemSpacing
             verticalAlignment: Text.AlignVCenter
             text: styleData.value
             elide: Text.ElideRight
@@ -47,7 +49,11 @@ C1.TableView {
             color: GuiConfig.style.textColorOfEnabledItem1
         }
     }
-    itemDelegate: ModelItemDelegate {}
+    // The listing's device types ("tape", "mediumx") read as words; the rows keep them.
+    itemDelegate: ModelItemDelegate {
+        convertedText: view.keys[styleData.column] === "deviceType" ? CatalogueNames.settingName("device", styleData.value)
+                                                                     : TableViewLogic.cellText(styleData.value)
+    }
     rowDelegate: ModelRowDelegate {}
 
     Component {

@@ -19,6 +19,7 @@ PropertyPage {
     property string libraryId: ""
     readonly property bool permitted: Authorizer.checkUserPermission(0x1a)
     readonly property alias driveTable: driveTable
+    readonly property alias pickHint: pickHint
 
     // Arguments: library id, serial numbers already present, the listing's drive part.
     function set(args) {
@@ -53,6 +54,12 @@ PropertyPage {
     TapeTableHeader {
         Layout.fillWidth: true
         title: qsTr("Tape drives not yet in the library")
+    }
+    // Apply stays greyed until a drive is chosen: the page says what it waits for.
+    PageNotice {
+        id: pickHint
+        visible: page.permitted && driveTable.rowCount > 0 && driveTable.selectedCount === 0
+        notice: qsTr("Select the tape drives to add, then press Apply.")
     }
     TapeDeviceTable {
         id: driveTable

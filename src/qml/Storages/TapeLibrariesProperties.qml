@@ -141,7 +141,14 @@ PropertyPage {
                 label: qsTr("Choose media server:")
                 onSelected: page.chooseMediaServer(currentText)
             }
-            CustomComboBoxWithLabel { id: pool; Layout.fillWidth: true; label: qsTr("Import loaded cartridges to the pool:") }
+            CustomComboBoxWithLabel {
+                id: pool
+                Layout.fillWidth: true
+                label: qsTr("Import loaded cartridges to the pool:")
+                // The pools follow the media server (only servers with a tape pool are offered): before
+                // one is chosen the list is not empty, only not made yet.
+                emptyListText: qsTr("Choose a media server first")
+            }
             CustomTextFieldWithLabel { id: vendor; Layout.fillWidth: true; label: qsTr("Vendor Id:"); isReadOnly: true }
             CustomTextFieldWithLabel { id: model; Layout.fillWidth: true; label: qsTr("Model:"); isReadOnly: true }
             CustomTextFieldWithLabel { id: slotCount; Layout.fillWidth: true; label: qsTr("Number of slots:"); isReadOnly: true }

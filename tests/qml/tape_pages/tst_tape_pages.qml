@@ -606,6 +606,40 @@ Item {
             setServiceMode(false)
         }
 
+        // The drive addition page: the device type in words, each cell's text under its header's,
+        // a hint while no drive is chosen; a click on a drive and on Apply add it to the library.
+        function test_addDrivePage() {
+            server()
+            var f = fixture()
+            var serial = "DN" + f.n
+            var listing = [2, [f.changer, "[9:0:0:0]", "tape", "HPE", "U7", "J5AW", "/dev/st0", f.d0, "D0" + f.n, "0",
+                               f.changer, "[9:0:0:5]", "tape", "HPE", "Ultrium 7", "J5AW", "/dev/st5", "/dev/sg-new-" + f.n, serial, "5"]]
+            var p = page("qrc:/qml/Storages/TapeDrivesProperties.qml", [f.lib, ["D0" + f.n], listing])
+            var t = p.driveTable
+            tryCompare(t, "rowCount", 1)
+            waitForRendering(t)
+            var cells = []
+            tryVerify(function () { cells = findAll(t, function (o) { return o.textAlias !== undefined && o.visible }); return cells.length === 9 })
+            compare(cells.filter(function (c) { return c.textAlias.text === "Tape drive" }).length, 1)
+            verify(cells.every(function (c) { return c.textAlias.text !== "tape" }))
+            var headers = findAll(t, function (o) { return o.text === "SCSI path" && o.elide !== undefined && o.visible })
+            var first = cells.filter(function (c) { return c.textAlias.text === "[9:0:0:5]" })[0]
+            compare(headers.length, 1)
+            verify(Math.abs(headers[0].mapToItem(t, 0, 0).x - first.textAlias.mapToItem(t, 0, 0).x) <= 1,
+                   "header text at " + headers[0].mapToItem(t, 0, 0).x + ", cell text at " + first.textAlias.mapToItem(t, 0, 0).x)
+            verify(p.pickHint.visible && !p.applyEnabled)
+            mouseClick(first)
+            tryVerify(function () { return t.selectedCount === 1 })
+            verify(!p.pickHint.visible && p.applyEnabled)
+            var before = one("SELECT count(*) FROM library_tape_drives WHERE library = " + f.lib)
+            waitForRendering(p.applyButtonItem)
+            mouseClick(p.applyButtonItem)
+            compare(one("SELECT count(*) FROM library_tape_drives WHERE library = " + f.lib), String(Number(before) + 1))
+            compare(one("SELECT nst_path || ' ' || sys_transfer_element FROM library_tape_drives WHERE lun = '" + serial + "'"),
+                    "/dev/nst5 5")
+            run("DELETE FROM library_tape_drives WHERE lun = '" + serial + "'") // as the other cases expect
+        }
+
             // ------------------------------------------------------------ in Russian at 800x700
         function inRussianSmall(body) {
             GuiConfig.setLang("Ru")
