@@ -321,9 +321,9 @@ function paramName(key) {
     return PARAM_NAMES.hasOwnProperty(text) ? qsTranslate("CatalogueNames", PARAM_NAMES[text]) : text
 }
 
-// The storage pages' stored words: tape types that the catalogue writes as keys, the device
-// types of the media server's SCSI listing and the block devices' cleaning flag. Types without
-// a name here (LTO-7) are shown as stored; sorting, filters and Apply keep the stored values.
+// The storage pages' stored words: tape types that the catalogue writes as keys and the device
+// types of the media server's SCSI listing. Types without a name here (LTO-7) are shown as
+// stored; sorting, filters and Apply keep the stored values.
 var TAPE_TYPES = {
     CLEAN: QT_TRANSLATE_NOOP("CatalogueNames", "Cleaning"),
     Unknown: QT_TRANSLATE_NOOP("CatalogueNames", "Unknown")

@@ -3,7 +3,6 @@ import customItems 1.0
 import KSDb 1.0
 import KSServ 1.0
 import "StorageLogic.js" as Logic
-import "qrc:/common_gui/qml/modelsView/TableViewLogic.js" as Cells
 
 // Block devices of block-device pools with their usage and cleaning; the server does the changes.
 StorageTablePage {
@@ -22,9 +21,8 @@ StorageTablePage {
         var t = Logic.blockDeviceCell(role, value)
         if (t === null)
             return null
-        // Cleaning on or off reads as every flag of the tables does.
         if (role === 8)
-            return Cells.cellText(t === "on")
+            return t === "on" ? qsTr("on") : qsTr("off")
         if (role === 14 && t === "Not used")
             return qsTr("Not used")
         if (role === 14 && t === "Not relevant")

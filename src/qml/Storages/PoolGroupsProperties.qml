@@ -18,9 +18,6 @@ PropertyPage {
     readonly property alias name: name
     readonly property alias policy: policy
     readonly property alias poolTasks: poolTasks
-    readonly property alias inOps: inOps
-    readonly property alias outOps: outOps
-    readonly property alias period: period
 
     function set(args) {
         var kind = args && args.length > 0 ? String(args[0]) : ""
@@ -91,9 +88,9 @@ PropertyPage {
             id: server
             headerText: qsTr("Media server")
             CustomSpinBoxWithLabel { id: cpu; label: qsTr("Maximum CPU usage at the media server"); mark: "%"; min: 0; max: 100; value: 80; Layout.fillWidth: true }
-            CustomSpinBoxWithLabel { id: inOps; label: qsTr("Maximum IN operation at the media server"); mark: qsTr("thousand"); min: 0; max: 100000; value: 0; Layout.fillWidth: true }
-            CustomSpinBoxWithLabel { id: outOps; label: qsTr("Maximum OUT operation at the media server"); mark: qsTr("thousand"); min: 0; max: 100000; value: 0; Layout.fillWidth: true }
-            CustomSpinBoxWithLabel { id: period; label: qsTr("Calculation period"); mark: qsTr("minutes"); min: 0; max: 100000; value: 10; Layout.fillWidth: true }
+            CustomSpinBoxWithLabel { id: inOps; label: qsTr("Maximum IN operation at the media server"); mark: "*1000"; min: 0; max: 100000; value: 0; Layout.fillWidth: true }
+            CustomSpinBoxWithLabel { id: outOps; label: qsTr("Maximum OUT operation at the media server"); mark: "*1000"; min: 0; max: 100000; value: 0; Layout.fillWidth: true }
+            CustomSpinBoxWithLabel { id: period; label: qsTr("Calculation period"); mark: qsTr("min"); min: 0; max: 100000; value: 10; Layout.fillWidth: true }
         }
     }
 }

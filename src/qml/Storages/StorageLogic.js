@@ -112,14 +112,11 @@ function blockDeviceCell(column, value) {
     return kilobytesText(n)
 }
 
-// Whether any coefficient could not be calculated (the note on deduplication is due): below one
-// or an error code. Zero is a device not used yet, shown as such, and no calculation failed there.
+// Whether any shown coefficient is below one (the note on deduplication is due).
 function hasLowCoefficient(values) {
-    for (var i = 0; i < values.length; ++i) {
-        var v = values[i]
-        if (v !== undefined && v !== null && String(v) !== "" && Number(v) < 1.0 && Number(v) !== 0)
+    for (var i = 0; i < values.length; ++i)
+        if (values[i] !== undefined && values[i] !== null && String(values[i]) !== "" && Number(values[i]) < 1.0)
             return true
-    }
     return false
 }
 

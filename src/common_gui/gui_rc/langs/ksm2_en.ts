@@ -5501,14 +5501,6 @@ Possibly all %1 have local settings already.</translation>
         <source>Apply</source>
         <translation>Apply</translation>
     </message>
-    <message>
-        <source>thousand</source>
-        <translation>thousand</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <translation>minutes</translation>
-    </message>
 </context>
 <context>
     <name>PoolGroupsRecordsProperties</name>

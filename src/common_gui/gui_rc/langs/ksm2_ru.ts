@@ -5748,14 +5748,6 @@ Possibly all %1 have local settings already.</source>
         <source>Apply</source>
         <translation>Применить</translation>
     </message>
-    <message>
-        <source>thousand</source>
-        <translation>тыс.</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <translation>мин</translation>
-    </message>
 </context>
 <context>
     <name>PoolGroupsRecordsProperties</name>
