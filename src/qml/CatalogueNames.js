@@ -220,12 +220,23 @@ var SECRET_STORAGE_TYPES = {
     "Key-value storage": QT_TRANSLATE_NOOP("CatalogueNames", "Key-value storage"),
     "Transit storage": QT_TRANSLATE_NOOP("CatalogueNames", "Transit storage")
 }
+// The storage pages' stored words: tape types that the catalogue writes as keys and the device
+// types of the media server's SCSI listing. Types without a name here (LTO-7) are shown as
+// stored; sorting, filters and Apply keep the stored values.
+var TAPE_TYPES = {
+    CLEAN: QT_TRANSLATE_NOOP("CatalogueNames", "Cleaning"),
+    Unknown: QT_TRANSLATE_NOOP("CatalogueNames", "Unknown")
+}
+var DEVICE_TYPES = {
+    tape: QT_TRANSLATE_NOOP("CatalogueNames", "Tape drive"),
+    mediumx: QT_TRANSLATE_NOOP("CatalogueNames", "Medium changer")
+}
 var KEY_NAMES = { theme: THEMES, language: LANGUAGES, ssl: SSL_MODES, level: LOG_LEVELS, role: ROLES,
-                  storage: SECRET_STORAGE_TYPES }
+                  storage: SECRET_STORAGE_TYPES, tapeType: TAPE_TYPES, device: DEVICE_TYPES }
 
-// The shown name of key `key` of `kind` ("theme", "language", "ssl", "level", "role" or
-// "storage"); a key without a name shows as it is. A theme file that has no name here is named
-// after its file: "blue_theme" reads "Blue".
+// The shown name of key `key` of `kind` ("theme", "language", "ssl", "level", "role", "storage",
+// "tapeType" or "device"); a key without a name shows as it is. A theme file that has no name
+// here is named after its file: "blue_theme" reads "Blue".
 function settingName(kind, key) {
     var text = String(key)
     var names = KEY_NAMES.hasOwnProperty(kind) ? KEY_NAMES[kind] : {}
@@ -320,17 +331,3 @@ function paramName(key) {
     var text = String(key)
     return PARAM_NAMES.hasOwnProperty(text) ? qsTranslate("CatalogueNames", PARAM_NAMES[text]) : text
 }
-
-// The storage pages' stored words: tape types that the catalogue writes as keys and the device
-// types of the media server's SCSI listing. Types without a name here (LTO-7) are shown as
-// stored; sorting, filters and Apply keep the stored values.
-var TAPE_TYPES = {
-    CLEAN: QT_TRANSLATE_NOOP("CatalogueNames", "Cleaning"),
-    Unknown: QT_TRANSLATE_NOOP("CatalogueNames", "Unknown")
-}
-var DEVICE_TYPES = {
-    tape: QT_TRANSLATE_NOOP("CatalogueNames", "Tape drive"),
-    mediumx: QT_TRANSLATE_NOOP("CatalogueNames", "Medium changer")
-}
-KEY_NAMES.tapeType = TAPE_TYPES
-KEY_NAMES.device = DEVICE_TYPES
