@@ -583,34 +583,38 @@ Item {
             tryVerify(function () { return v.emptyPicture.visible }, 1000, "the rows went")
         }
 
-        // Per-column floors: a text column gives way to its typical value and whole title first,
-        // then a long value to the whole title, then the title to its first words before a name's
-        // typical value, then to the least width, never below its title's first words or its
-        // widest pill or Yes/No; a figure column keeps its widest cell; a column narrower than the
-        // least keeps its own width; an empty table's titles may elide down to the least width.
+        // Per-column floors (values up to 150 kept whole): a text column gives way to its typical
+        // value and whole title first, then a long value to the whole title, then the title to its
+        // first words before a short value, then to the least width, never below its title's first
+        // words or its widest pill or Yes/No; a figure column keeps its widest cell; a column
+        // narrower than the least keeps its own width; an empty table's titles may elide down to
+        // the least width.
         function test_column_floors_data() {
             return [
-                { tag: "text", want: 300, cells: [100, 120, 300], figure: false, out: [90, 120, 120, 120] },
+                { tag: "text", want: 300, cells: [100, 120, 300], figure: false, out: [90, 150, 150, 150] },
+                { tag: "a host name whole though most are shorter", want: 300, cells: [60, 70, 140], figure: false,
+                  keep: { title: 50, titleWhole: 50 }, out: [90, 140, 140, 140] },
                 { tag: "short text", want: 60, cells: [40, 60], figure: false, out: [60, 60, 60, 60] },
                 { tag: "figure", want: 200, cells: [150, 150], figure: true, out: [150, 150, 150, 150] },
                 { tag: "figure under a long title", want: 200, cells: [40], figure: true, out: [90, 90, 90, 90] },
                 { tag: "no rows", want: 250, cells: [], figure: false, out: [90, 90, 90, 90] },
                 { tag: "title's first words", want: 300, cells: [60, 300], figure: false,
-                  keep: { title: 130, titleWhole: 200 }, out: [130, 130, 200, 200] },
+                  keep: { title: 130, titleWhole: 200 }, out: [130, 150, 200, 200] },
                 { tag: "widest pill", want: 200, cells: [80, 150, 110], figure: false,
                   keep: { title: 70, whole: 150, titleWhole: 70 }, out: [150, 150, 150, 150] },
-                { tag: "typical value over the title", want: 400, cells: [250, 260, 400], figure: false,
-                  keep: { title: 100, titleWhole: 120 }, out: [100, 260, 260, 260] },
                 { tag: "a long typical value gives way to a whole title", want: 400, cells: [250, 260, 400],
-                  figure: false, keep: { title: 100, titleWhole: 200, valueCap: 150 }, out: [100, 150, 200, 260] },
-                { tag: "a name's typical value keeps before a long title", want: 250, cells: [20, 20], figure: false,
+                  figure: false, keep: { title: 100, titleWhole: 200 }, out: [100, 150, 200, 260] },
+                { tag: "short values under a long title", want: 250, cells: [20, 20], figure: false,
                   keep: { title: 110, titleWhole: 250 }, out: [110, 110, 250, 250] },
                 { tag: "no rows: the title elides", want: 250, cells: [], figure: false,
                   keep: { title: 180, titleWhole: 250 }, out: [90, 90, 250, 250] },
             ]
         }
         function test_column_floors(d) {
-            var f = TableViewLogic.columnFloors(d.want, d.cells, d.figure, 90, d.keep)
+            var keep = { valueCap: 150 }
+            for (var k in d.keep)
+                keep[k] = d.keep[k]
+            var f = TableViewLogic.columnFloors(d.want, d.cells, d.figure, 90, keep)
             compare([f.least, f.valued, f.titled, f.typical], d.out)
         }
         // A long title is cut after whole words, as many as fit, at least the first.
@@ -646,8 +650,8 @@ Item {
                 { tag: "a host name keeps its typical value before a long title stays whole",
                   widths: [400, 400, 300], available: 600, most: 400,
                   floors: [[250, 250, 250], [250, 250, 200], [250, 100, 200], [100, 100, 100]], out: [250, 150, 200] },
-                { tag: "nothing fits: the typical values, and the view scrolls", widths: [200, 200],
-                  available: 100, most: 200, floors: [[150, 150], [90, 90]], out: [150, 150] },
+                { tag: "nothing fits: whole values up to the most, and the view scrolls", widths: [200, 400],
+                  available: 100, most: 300, floors: [[150, 150], [90, 90]], out: [200, 300] },
             ]
         }
         function test_fitted_widths(d) {

@@ -232,10 +232,10 @@ function shortTitle(title, limit, measure) {
 }
 
 // How far one column may give way when the columns do not fit, in four steps: `typical` keeps its
-// typical (median) value and its whole title; `titled` keeps the whole title and a typical value
-// up to `keep.valueCap` (a host name or a pool, not a whole message); `valued` keeps that value
-// but cuts the title to its first words, since a cut name reads wrong where a cut title still
-// names its column (and shows whole in a tooltip); `least` is the last. Below `least` the table
+// typical (median) value and its whole title; `titled` keeps the whole title and every value up
+// to `keep.valueCap` whole (a host name or a pool, not a whole message); `valued` keeps those
+// values but cuts the title to its first words, since a cut name reads wrong where a cut title
+// still names its column (and shows whole in a tooltip); `least` is the last. Below `least` the table
 // scrolls sideways rather than squeeze the column. With rows, `least` keeps the shortened title
 // (`keep.title`), the widest pill or Yes/No value (`keep.whole`) and, for a figure column
 // (`figure`: its cells are numbers, sizes or dates), the widest cell, since a cut figure reads as
@@ -252,9 +252,9 @@ function columnFloors(want, cellWidths, figure, least, keep) {
     var sorted = cellWidths.slice().sort(function (a, b) { return a - b })
     var median = sorted.length > 0 ? sorted[Math.floor((sorted.length - 1) / 2)] : 0
     var title = keep.titleWhole || 0
-    var valued = Math.max(low, Math.min(want, median, keep.valueCap || Infinity))
-    return { least: low, valued: valued, titled: Math.max(valued, Math.min(want, title)),
-             typical: Math.max(low, Math.min(want, Math.max(median, title))) }
+    var valued = Math.max(low, Math.min(want, widest, keep.valueCap || Infinity))
+    var titled = Math.max(valued, Math.min(want, title))
+    return { least: low, valued: valued, titled: titled, typical: Math.max(titled, Math.min(want, median)) }
 }
 
 // Widths of the shown columns once each has fitted its header and cells (`widths`): no column
@@ -263,7 +263,8 @@ function columnFloors(want, cellWidths, figure, least, keep) {
 // fits is taken and the room left goes to the columns still below the set before it (their
 // title or typical value cut), the narrowest first; so the widest give way first and the key
 // columns further right stay on screen. When no set fits, the table has more columns than the
-// window can show anyway: it scrolls sideways with its columns at the first set.
+// window can show anyway: it scrolls sideways, and then each column is as wide as its title and
+// cells need (up to `most`), since a value cut short there helps nobody.
 function fittedWidths(widths, available, most, floorSets) {
     var capped = widths.map(function (w, i) { return Math.max(Math.min(w, most), floorSets[0][i]) })
     if (sum(capped) <= available)
@@ -272,7 +273,7 @@ function fittedWidths(widths, available, most, floorSets) {
     while (f < floorSets.length && sum(floorSets[f]) > available)
         ++f
     if (f === floorSets.length)
-        return floorSets[0].slice()
+        return capped
     var floors = floorSets[f]
     var ceiling = f === 0 ? capped : floorSets[f - 1]
     function at(level) {
