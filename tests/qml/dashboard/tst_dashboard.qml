@@ -185,7 +185,8 @@ Item {
             // `words`: every caption's words are whole too (narrower, a long one may break).
             return [{ tag: "wide", width: 1200, words: true }, { tag: "small window", width: 560, words: true },
                     { tag: "narrow", width: 300 },
-                    { tag: "Russian beside the menu of an 800 px window", width: 760, lang: "Ru", words: true }]
+                    { tag: "Russian beside the menu of an 800 px window", width: 760, lang: "Ru", words: true,
+                      fullSize: true }]
         }
         function test_figuresNeverElided(row) {
             top.width = row.width
@@ -203,6 +204,7 @@ Item {
                 var cut = []
                 // The figures' captions are read whole too: smaller, or wrapped between words.
                 var captions = 0
+                var small = []
                 var walk = function (item, figure) {
                     if (!item.visible)
                         return
@@ -215,6 +217,9 @@ Item {
                         ++captions
                         if (item.truncated || (row.words && item.lineCount > item.text.split(" ").length))
                             cut.push(item.text)
+                        // Where every word has room, none is drawn smaller to fit.
+                        if (row.fullSize && item.font.pixelSize < Math.floor(item.nameSize))
+                            small.push(item.text + " " + item.font.pixelSize)
                     }
                     for (var i = 0; i < item.children.length; ++i)
                         walk(item.children[i], item.visibleSeparator !== undefined ? item : figure)
@@ -223,6 +228,7 @@ Item {
                 verify(figures.length > 10, figures.join(" | "))
                 verify(captions >= 10, "captions found: " + captions)
                 compare(cut.join(" | "), "")
+                compare(small.join(" | "), "")
             } finally {
                 top.width = 1200
                 GuiConfig.setLang("En")
