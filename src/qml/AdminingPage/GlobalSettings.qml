@@ -322,8 +322,9 @@ CustomPageInStackView {
                 id: browse
                 anchors.right: parent.right
                 anchors.rightMargin: GuiConfig.style.itemBorderWidth
-                anchors.verticalCenter: parent.verticalCenter
-                height: parent.height - 2 * GuiConfig.style.itemBorderWidth
+                // Inside the field, whose row grows when its label wraps to two lines.
+                anchors.verticalCenter: path.textField.verticalCenter
+                height: path.textField.height - 2 * GuiConfig.style.itemBorderWidth
                 buttonText: "..."
                 onClicked: page.selectFolder(path.index)
             }

@@ -134,6 +134,39 @@ Item {
                 verify(Math.abs(end(fields[i]) - end(fields[0])) <= 1, fields[i].label + " ends at " + end(fields[i]) + ", not " + end(fields[0]))
             }
         }
+        // A folder field whose Russian label wraps to two lines keeps its "..." inside the field.
+        function test_globalFolderButtonInsideItsField() {
+            server()
+            verify(Translations.use("ru"))
+            try {
+                var p = open(pageSources.globalSettings, [])
+                verify(p.loaded)
+                p.width = 760
+                waitForRendering(p)
+                var buttons = labelledFields(p, []).filter(function (f) {
+                    for (var i = 0; i < f.children.length; ++i)
+                        if (f.children[i].buttonText === "...")
+                            return true
+                    return false
+                })
+                verify(buttons.length > 0)
+                var wrapped = 0
+                buttons.forEach(function (f) {
+                    var b = null
+                    for (var i = 0; i < f.children.length; ++i)
+                        if (f.children[i].buttonText === "...")
+                            b = f.children[i]
+                    if (f.height > f.textField.height + GuiConfig.style.itemSpacing)
+                        ++wrapped
+                    var top = b.mapToItem(f.textField, 0, 0).y
+                    verify(top >= 0 && top + b.height <= f.textField.height, f.label + ": the button spans " + top + " to "
+                           + (top + b.height) + " beside a field of " + f.textField.height)
+                })
+                verify(wrapped > 0, "no folder label wraps at this width")
+            } finally {
+                Translations.use("")
+            }
+        }
         function test_globalRefusedValueSendsNothing_data() {
             return [
                 { tag: "spin above its range", index: 4, value: "1000000" },
