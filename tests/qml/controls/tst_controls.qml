@@ -352,6 +352,12 @@ Item {
             verify(next.y >= narrowCron.y + t.mapToItem(narrowCron, 0, 0).y + t.height, "the next row starts inside the summary")
         }
 
+        // A text area's prompt reads as a one-line field's does, dimmer than typed text.
+        function test_textAreaPromptAsAFieldsPrompt() {
+            verify(Qt.colorEqual(area.textArea.placeholderTextColor, field.placeholderTextColor),
+                   area.textArea.placeholderTextColor + " against " + field.placeholderTextColor)
+        }
+
         // An empty box says why it is empty; the filter prompt shows only while the user types.
         function test_blankComboSaysWhy() {
             blankCombo.setModel([])

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "InputLogic.js" as InputLogic
+import "ThemeLogic.js" as ThemeLogic
 
 ScrollView {
     id: root
@@ -40,7 +41,8 @@ ScrollView {
     TextArea {
         id: area
         placeholderText: root.placeholder
-        placeholderTextColor: GuiConfig.style.frameColorOfItem
+        // As a one-line field's: a prompt, not text the user typed.
+        placeholderTextColor: ThemeLogic.disabledText(GuiConfig.style.textColorOfEnabledItem2)
         color: root.textAreaFGColor
         font.family: GuiConfig.style.itemTextFont
         font.pixelSize: root.pixelSize
