@@ -79,7 +79,7 @@ CustomPageInStackView {
             readonly property bool isStatus: page.statusColumns.indexOf(role) >= 0
                                              && (styleData.value === page.statusOnText || styleData.value === page.statusOffText)
             readonly property var ownText: page.cellTexts[role]
-            rightAligned: ownText === undefined && TableViewLogic.alignsRight(styleData.value)
+            rightAligned: ownText === undefined && TableViewLogic.alignsRight(styleData.value, convertedText)
             convertedText: ownText !== undefined ? ownText(styleData.value)
                            : role === page.userNameColumn && typeof styleData.value === "string"
                              && Authorizer.checkDomainUsers(styleData.value)

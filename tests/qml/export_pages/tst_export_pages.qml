@@ -641,6 +641,14 @@ Item {
             page.setStatus(true)
             compare(Number(value("SELECT status FROM reports WHERE id = " + report)), 2)
             tryCompare(page.table, "rowCount", 1, 10000)
+            // The weekday in words lines up as text; the minute, a figure, on the right.
+            var weekday = null, minute = null
+            tryVerify(function () {
+                weekday = cellShowing(page.table, "Monday")
+                minute = cellShowing(page.table, "30")
+                return weekday !== null && minute !== null
+            }, 10000)
+            compare([weekday.rightAligned, minute.rightAligned], [false, true])
             shot(page, "reports")
             page.remove()
             page.table.customTableDialog.acceptAction()
