@@ -176,6 +176,9 @@ function cellText(kind, value) {
         return scheduleText(kind, value)
     if (kind === "tapeArgument")
         return tapeArgument(value)
+    // A key of another row where the catalogue writes 0 for none (no rule, no task): an empty cell.
+    if (kind === "key" && (value === null || value === undefined || Number(value) === 0))
+        return ""
     return Cells.cellText(value)
 }
 

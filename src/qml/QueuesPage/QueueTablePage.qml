@@ -39,7 +39,8 @@ CustomPageInStackView {
         return StatusColours.colour(GuiConfig.style, StatusColours.kindOf(page.statusKinds, value), kind)
     }
     function cellKind(role) {
-        return namedColumns.indexOf(role) !== -1 ? "name" : argumentColumns.indexOf(role) !== -1 ? "tapeArgument" : ""
+        return namedColumns.indexOf(role) !== -1 ? "name" : argumentColumns.indexOf(role) !== -1 ? "tapeArgument"
+             : role === taskColumn ? "key" : ""
     }
 
     CustomContextMenuRowLayout {
@@ -62,8 +63,7 @@ CustomPageInStackView {
         statusMap: { var m = {}; m[page.statusColumn] = page.statusNames; return m }
         itemDelegate: ModelItemDelegate {
             readonly property bool isStatus: role === page.statusColumn && StatusColours.kindOf(page.statusKinds, styleData.value) !== ""
-            convertedText: role === page.taskColumn && Number(styleData.value) === 0 ? ""
-                         : CatalogueNames.cellText(page.cellKind(role), styleData.value)
+            convertedText: CatalogueNames.cellText(page.cellKind(role), styleData.value)
             conditionFunction: isStatus ? page.colours : null
             textAlias.color: isStatus ? GuiConfig.style.textColorStatus : GuiConfig.style.textColorOfEnabledItem2
         }

@@ -16,6 +16,8 @@ var COL = { id: 0, type: 1, client: 2, clientName: 3, hwid: 4, status: 5, rule: 
 function columnKind(column) {
     if ([COL.type, COL.status, 6, 12, 13].indexOf(column) !== -1)
         return "name"
+    if ([COL.rule, COL.strategy, COL.replication].indexOf(column) !== -1)
+        return "key"
     return column === 7 ? "resource" : ""
 }
 

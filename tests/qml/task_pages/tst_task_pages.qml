@@ -574,6 +574,29 @@ Item {
 
         // A queue row without a backup-server task (the catalogue writes 0) shows an empty Task
         // cell; a row with one shows its number.
+        // A task without a rule reads an empty Rule ID, not the catalogue's 0 for none.
+        function test_taskWithoutRuleShowsNoRuleId() {
+            server()
+            var none = task(5), owned = task(5)
+            sql("UPDATE task_queue SET rule = 0 WHERE task_id = " + none + " RETURNING 1 AS v").get("v")
+            sql("UPDATE task_queue SET rule = 4242 WHERE task_id = " + owned + " RETURNING 1 AS v").get("v")
+            var page = openTasks([none, owned])
+            var column = page.table.columns.indexOf("Rule ID")
+            verify(column !== -1)
+            var ruled = null
+            tryVerify(function () { return (ruled = cellShowing(page.table, "4242")) !== null }, 10000)
+            compare(ruled.role, column)
+            var zeros = []
+            var walk = function (item) {
+                if (item.textAlias !== undefined && item.role === column && item.visible && item.textAlias.text === "0")
+                    zeros.push(item)
+                for (var i = 0; i < item.children.length; ++i)
+                    walk(item.children[i])
+            }
+            walk(page.table)
+            compare(zeros.length, 0, "a task without a rule reads 0")
+        }
+
         function test_queueRowWithoutTask_data() {
             return [
                 { tag: "cloud queue", comp: cloudComp, title: "Task",
