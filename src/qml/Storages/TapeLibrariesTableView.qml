@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import customItems 1.0
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 import modelsView 1.0
 import KSDb 1.0
 import KSServ 1.0
@@ -275,8 +276,7 @@ CustomPageInStackView {
                 Layout.preferredWidth: labelWidth + Math.max(labelWidth, 6 * GuiConfig.style.itemHeight) + 1
                 color: "transparent"
                 label: qsTr("Tape library addition mode: ")
-                // Room to spare: a label exactly as wide as its text may still break its last word.
-                labelWidth: getLabelLength() + 3 * GuiConfig.style.itemSpacing
+                labelWidth: LayoutLogic.columnLabelWidth([mode], GuiConfig.style.itemHeight, GuiConfig.style.itemTextSize)
                 model: [qsTr("Automatic"), qsTr("Manual")]
                 untranslatedModel: ["Automatic", "Manual"]
                 onSelected: Utils.setTLServerTypeRequest(currentText === "Manual" ? 1 : 0)

@@ -704,6 +704,23 @@ Item {
                 verify(count.shownLabelWidth >= count.getLabelLength(),
                        count.shownLabelWidth + " for a label of " + count.getLabelLength())
                 verify(count.width - count.shownLabelWidth >= GuiConfig.style.itemHeight, "room for the count")
+                // Each label is drawn on one line: its margin and the gap to the field fit too.
+                ;[filter, count].forEach(function (c) {
+                    var drawn = null
+                    var walk = function (item) {
+                        for (var i = 0; i < item.children.length && drawn === null; ++i) {
+                            var k = item.children[i]
+                            if (k.text === c.label && k.lineCount !== undefined)
+                                drawn = k
+                            else
+                                walk(k)
+                        }
+                    }
+                    walk(c)
+                    verify(drawn !== null, c.label)
+                    compare(drawn.lineCount, 1, c.label)
+                    verify(!drawn.truncated, c.label)
+                })
             } finally {
                 Translations.use("")
             }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import customItems 1.0
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 import KSServ 1.0
 import "../RepositoryCommonRestore"
 import "../.."
@@ -75,7 +76,7 @@ GranularRestoreTableBase {
         Layout.fillWidth: true
         label: qsTr("File path filter")
         // The whole label on one line: the field has the rest of the row.
-        labelWidth: Math.max(3.5 * GuiConfig.style.itemHeight, getLabelLength())
+        labelWidth: Math.max(3.5 * GuiConfig.style.itemHeight, LayoutLogic.columnLabelWidth([filter], GuiConfig.style.itemHeight, GuiConfig.style.itemTextSize))
         promt: "#file_path"
         placeholdertext: qsTr("Enter part of the file name, like *home*")
         onTextChanged: page.searchChanged = true

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Controls 1.4 as C1
 import customItems 1.0
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 import modelsView 1.0
 import TableModels 1.0
 import "../RepositoryLogic.js" as Logic
@@ -154,10 +155,11 @@ CustomPageInStackView {
             Layout.fillHeight: false
             spacing: GuiConfig.style.itemSpacing
             CustomReadonlyParameter {
+                id: chosenCount
                 visible: base.paginationVisibility
-                // The whole label, then room for the count: the default label column ran the
-                // label under the count. A narrow parameter gives its label half its width.
-                labelWidth: getLabelLength() + GuiConfig.style.itemSpacing
+                // The whole label on one line, then room for the count. A narrow parameter gives
+                // its label half its width.
+                labelWidth: LayoutLogic.columnLabelWidth([chosenCount], GuiConfig.style.itemHeight, GuiConfig.style.itemTextSize)
                 Layout.preferredWidth: Math.max(2 * labelWidth, labelWidth + 2 * GuiConfig.style.itemHeight)
                 label: qsTr("Chosen files number: ")
                 text: String(base.chosenFilesList.length)

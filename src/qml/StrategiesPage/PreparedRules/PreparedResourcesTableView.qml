@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import customItems 1.0
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 import dialogs 1.0
 import modelsView 1.0
 import KSDb 1.0
@@ -156,8 +157,7 @@ CustomPageInStackView {
         label: qsTr("RPO")
         min: 1
         defaultIndex: 1
-        // The label's text starts after its margin, which getLabelLength() leaves out.
-        labelWidth: getLabelLength() + (GuiConfig.style.itemHeight - GuiConfig.style.itemTextSize) / 2 + GuiConfig.style.itemSpacing
+        labelWidth: LayoutLogic.columnLabelWidth([rpoField], GuiConfig.style.itemHeight, GuiConfig.style.itemTextSize)
         widthKoeff: 0.5
         function getCount() { return Number(spin.getValue()) }
         Component.onCompleted: {
