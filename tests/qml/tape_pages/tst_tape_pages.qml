@@ -4,6 +4,7 @@ import QtTest 1.15
 import "qrc:/qml/Storages/TapeLogic.js" as Logic
 import "qrc:/common_gui/qml/customItems/ButtonPresets.js" as Presets
 import "qrc:/common_gui/qml/ImageSources"
+import "../UserActions.js" as User
 
 // The tape library pages: the slot rules as tables, then the pages against the substitute server
 // with a library of this test's own in the server's catalogue.
@@ -638,6 +639,40 @@ Item {
             compare(one("SELECT nst_path || ' ' || sys_transfer_element FROM library_tape_drives WHERE lun = '" + serial + "'"),
                     "/dev/nst5 5")
             run("DELETE FROM library_tape_drives WHERE lun = '" + serial + "'") // as the other cases expect
+        }
+
+        // Adding a cartridge in Russian: the user picks the type by its word ("Чистящий"), and the
+        // server stores the catalogue's type, CLEAN.
+        function test_addCleaningCartridgeInRussian() {
+            server()
+            var f = fixture()
+            var tag = "N" + f.n + "L1"
+            compare(one("SELECT count(*) FROM tape_cartriges WHERE volume_tag = '" + tag + "'"), "0")
+            // The page offers the pools of media servers that are clients too.
+            var mac = "02:00:00:" + f.n.slice(0, 2) + ":" + f.n.slice(2, 4) + ":0" + f.n.slice(4)
+            run("UPDATE media_servers SET mac = '" + mac + "' WHERE id = " + f.ms)
+            var client = one("INSERT INTO clients (hostname, hwid, group_id, mac) VALUES ('" + f.host + "', '" + f.host
+                             + "-cart', 1, '" + mac + "') RETURNING client_id")
+            setServiceMode(true)
+            try {
+                inRussianSmall(function () {
+                    var p = page("qrc:/qml/Storages/TapeCartridgesProperties.qml", ["add"])
+                    waitForRendering(p)
+                    User.typeInto(testCase, p.volumeTag.textField, tag)
+                    User.pick(testCase, p.pool, f.pool)
+                    User.pick(testCase, p.type, "Чистящий")
+                    waitForRendering(p.applyButtonItem)
+                    mouseClick(p.applyButtonItem)
+                })
+                var stored = "SELECT t.type FROM tape_cartriges c JOIN tape_types t ON t.tt_id = c.type WHERE c.volume_tag = '" + tag + "'"
+                tryVerify(function () { return one("SELECT count(*) FROM tape_cartriges WHERE volume_tag = '" + tag + "'") === "1" },
+                          10000, "the cartridge is added")
+                compare(one(stored), "CLEAN")
+            } finally {
+                run("DELETE FROM tape_cartriges WHERE volume_tag = '" + tag + "'")
+                run("DELETE FROM clients WHERE client_id = " + client)
+                setServiceMode(false)
+            }
         }
 
             // ------------------------------------------------------------ in Russian at 800x700
