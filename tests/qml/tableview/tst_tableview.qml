@@ -65,6 +65,16 @@ Item {
             }
         }
     }
+    // A clients-like table: long titles over short values.
+    Component {
+        id: wrappingView
+        CustomTableView {
+            property string query: "SELECT a FROM t %1"
+            height: 300
+            columns: ["Имя", "Название группы", "Квота хранилища", "Последний раз в сети",
+                "Резервное копирование на стороне клиента"]
+        }
+    }
     function readableRows(v, count) {
         var states = ["Выполнено с ошибками", "Выполняется", "Выполнено"]
         for (var i = 0; i < count; ++i)
@@ -510,7 +520,7 @@ Item {
                 tryVerify(function () { return header.width >= header.implicitWidth && column.width >= header.implicitWidth },
                           1000, v.columns[role])
                 waitForRendering(v)
-                verify(!header.titleLabel.truncated, v.columns[role])
+                verify(!header.titleCut, v.columns[role])
                 compare(header.titleLabel.width >= header.titleLabel.implicitWidth, true)
                 verify(header.titleLabel.x + header.titleLabel.implicitWidth <= header.marks.x, v.columns[role])
                 verify(header.marks.x + header.marks.width <= header.width)
@@ -631,6 +641,35 @@ Item {
             // One unit a character: the limit holds 17.
             compare(TableViewLogic.shortTitle(d.title, 17, function (t) { return t.length }), d.out)
         }
+        // A title wraps at its best word break; one word stays whole.
+        function test_wrapped_width_data() {
+            return [
+                { tag: "one word", title: "Идентификатор", out: 13 },
+                { tag: "two words", title: "Квота хранилища", out: 9 },
+                { tag: "the best break", title: "Последний раз в сети", out: 10 },
+                { tag: "a long word keeps its line", title: "Резервное копирование на стороне клиента", out: 21 },
+            ]
+        }
+        function test_wrapped_width(d) {
+            compare(TableViewLogic.wrappedWidth(d.title, function (t) { return t.length }), d.out)
+        }
+        // A header's lines: whole on one, then two broken between words with the rest elided, and
+        // never a word broken inside: a first word wider than the column elides on one line.
+        function test_title_lines_data() {
+            return [
+                { tag: "fits", title: "Имя клиента", width: 11, out: ["Имя клиента"] },
+                { tag: "two lines", title: "Квота хранилища", width: 10, out: ["Квота", "хранилища"] },
+                { tag: "the first line takes what fits", title: "Последний раз в сети", width: 13,
+                  out: ["Последний раз", "в сети"] },
+                { tag: "the rest elided", title: "Резервное копирование на стороне клиента", width: 12,
+                  out: ["Резервное", "копирование…"] },
+                { tag: "a long first word", title: "Выполнено", width: 6, out: ["Выпол…"] },
+            ]
+        }
+        function test_title_lines(d) {
+            compare(TableViewLogic.titleLines(d.title, d.width, function (t) { return t.length },
+                                              function (t, room) { return t.substring(0, room - 1) + "…" }), d.out)
+        }
         function test_fitted_widths_data() {
             return [
                 { tag: "room for all", widths: [100, 200], available: 400, most: 300,
@@ -696,7 +735,7 @@ Item {
             verify(date[0].rightAligned && !date[0].textAlias.truncated, "the date is whole")
             var hs = headers(v)
             var longTitle = hs[2]
-            verify(longTitle.titleLabel.truncated, "a long title elides")
+            verify(longTitle.titleCut, "a long title elides")
             pointAt(longTitle)
             tryVerify(function () { return longTitle.pointed })
             tryVerify(function () { return longTitle.titleTip.visible })
@@ -740,13 +779,45 @@ Item {
             compare(v.__horizontalScrollBar.visible, d.scrolls, "sideways scrollbar")
             if (d.titlesWhole)
                 for (var role = 0; role < v.columns.length; ++role)
-                    verify(!hs[role].titleLabel.truncated, v.columns[role])
+                    verify(!hs[role].titleCut, v.columns[role])
             var whole = ["Выполнено с ошибками", "Выполняется", "Выполнено", "Yes", "No"]
             for (var i = 0; i < whole.length; ++i) {
                 var cells = cellsOf(v, whole[i])
                 verify(cells.length > 0, whole[i])
                 verify(!cells[0].textAlias.truncated, whole[i])
             }
+        }
+
+        // Long titles over short values: with room they stand on one line; in a window narrower
+        // than them they wrap onto two whole lines, every header as high, and the values keep the
+        // room instead of a wide title, with no sideways scrolling.
+        function test_long_titles_wrap_before_values_are_cut_data() {
+            return [
+                { tag: "wide window", width: 1400, lines: 1 },
+                { tag: "narrow window", width: 840, lines: 2 },
+            ]
+        }
+        function test_long_titles_wrap_before_values_are_cut(d) {
+            var v = makeView(wrappingView, { width: d.width })
+            for (var i = 0; i < 3; ++i)
+                v.modelApi.rows.append({ col0: "ws-accounting-0" + i, col1: "Datacenter", col2: 0,
+                                         col3: "2026-12-12 09:26:08", col4: i % 2 === 0 })
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return cellsOf(v, "ws-accounting-00").length > 0 })
+            tryVerify(function () { return shownWidth(v) <= v.viewport.width && v.headerLines === d.lines },
+                      10000, "fitted: " + shownWidth(v) + " in " + v.viewport.width + ", lines " + v.headerLines)
+            waitForRendering(v)
+            verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
+            var hs = headers(v)
+            for (var role = 0; role < v.columns.length; ++role) {
+                verify(!hs[role].titleCut, v.columns[role])
+                compare(hs[role].height, hs[0].height, "as high as the others: " + v.columns[role])
+            }
+            compare(hs[4].titleLabel.lineCount, d.lines, "the longest title")
+            verify(hs[0].height >= d.lines * hs[0].titleLabel.contentHeight / hs[0].titleLabel.lineCount,
+                   "the header holds its lines")
+            verify(!cellsOf(v, "ws-accounting-00")[0].textAlias.truncated, "the host name is whole")
+            verify(!cellsOf(v, "12.12.2026 09:26:08")[0].textAlias.truncated, "the date is whole")
         }
 
         // The sort mark takes room beside the title only once the column is sorted: sorting by a
@@ -775,7 +846,7 @@ Item {
             tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 10000, "fits")
             waitForRendering(v)
             verify(!v.__horizontalScrollBar.visible)
-            verify(!h.titleLabel.truncated)
+            verify(!h.titleCut)
         }
 
         // More rows bring a vertical scrollbar: the columns fit the narrower viewport again, so the

@@ -190,7 +190,8 @@ C1.TableView {
     readonly property int leastColumnWidth: 2.5 * GuiConfig.style.itemHeight
     // Columns as wide as their cells and headers, but none wider than a third of the view; when
     // they do not fit beside each other the widest text columns give way first, at first only down
-    // to their typical value and whole title, then a long value gives way to a whole title, then a
+    // to their typical value and whole title (on two lines if need be), then a long value gives
+    // way to a whole title, then a
     // title to a name's typical value, then down to `leastColumnWidth`, but never below their
     // title's first words, their widest pill or Yes/No, or a figure (number, size, date): rather
     // than that the table scrolls sideways. One long value (a path, a message) must not
@@ -223,7 +224,7 @@ C1.TableView {
             var header = __headerOf(i)
             var floors = Logic.columnFloors(column.width, cells.widths, cells.figure, leastColumnWidth,
                                             { title: header ? header.floorWidth : 0, whole: cells.whole,
-                                              titleWhole: header ? header.implicitWidth : 0,
+                                              titleWhole: header ? header.wrappedWidth : 0,
                                               valueCap: 5 * GuiConfig.style.itemHeight })
             shown.push(column)
             wants.push(column.width)
@@ -236,6 +237,17 @@ C1.TableView {
         var widths = Logic.fittedWidths(wants, available, Math.max(available / 3, leastColumnWidth), [typical, titled, valued, least])
         for (var j = 0; j < shown.length; ++j)
             shown[j].width = widths[j]
+    }
+    // Lines of the header row: two once a shown title wraps, so that every header is as high.
+    property int headerLines: 1
+    function updateHeaderLines() {
+        var lines = 1
+        for (var i = 0; i < columnCount; ++i) {
+            var header = getColumn(i).visible ? __headerOf(i) : null
+            if (header)
+                lines = Math.max(lines, header.titleLabel.lineCount)
+        }
+        headerLines = lines
     }
     // The header delegate of shown column `index`.
     function __headerOf(index) {

@@ -36,16 +36,27 @@ Rectangle {
     signal sortUp()
     signal sortDown()
 
-    implicitHeight: GuiConfig.style.itemHeight
-    // The narrowest width that shows the whole title beside its marks. Fitting the columns to
-    // their contents reads it. A short title such as "ID" is never cut, not even by the user
-    // narrowing its column; a longer one elides down to the table's least column width and shows
-    // whole in a tooltip.
-    implicitWidth: widthFor(title.implicitWidth)
-    // The narrowest the column goes while it has rows: the title, or the first words of a long one.
-    readonly property int floorWidth: widthFor(measure(Logic.shortTitle(title.text, 5 * GuiConfig.style.itemHeight,
-                                                                         measure)))
+    // Every header of a table is as high as the table's titles need: one line, or two once a
+    // column is narrower than its title on one line.
+    implicitHeight: tableView && tableView.headerLines > 1
+                    ? Math.ceil(2 * titleMetrics.lineSpacing + 2 * GuiConfig.style.itemSpacing)
+                    : GuiConfig.style.itemHeight
+    // The narrowest width that shows the whole title on one line beside its marks. Fitting the
+    // columns to their contents reads it. A short title such as "ID" is never cut, not even by
+    // the user narrowing its column; a longer one wraps onto a second line, elides below that
+    // down to the table's least column width and shows whole in a tooltip.
+    implicitWidth: widthFor(measure(fullTitle))
+    // The narrowest width that shows the whole title on two lines.
+    readonly property int wrappedWidth: widthFor(Logic.wrappedWidth(fullTitle, measure))
+    // The narrowest the column goes while it has rows: the whole title on two lines, or the first
+    // words of a long one.
+    readonly property int floorWidth: Math.min(wrappedWidth,
+                                               widthFor(measure(Logic.shortTitle(fullTitle, 5 * GuiConfig.style.itemHeight,
+                                                                                 measure))))
     function measure(text) { return titleMetrics.advanceWidth(text) }
+    readonly property string fullTitle: header ? header.value : ""
+    // The title shows cut (and whole in a tooltip) when even two lines do not hold it.
+    readonly property bool titleCut: title.text.replace("\n", " ") !== fullTitle
     function widthFor(titleWidth) {
         return Math.ceil(title.x + titleWidth + 2 * GuiConfig.style.itemSpacing + marks.width)
     }
@@ -79,7 +90,7 @@ Rectangle {
     color: GuiConfig.style.tableViewHeaderColor
     // The table's pointer area takes the hover over headers and cells alike, so the header reads
     // the pointer from the table, as the cells do.
-    readonly property bool pointed: title.truncated && tableView !== null && tableView.__pointerInside === true
+    readonly property bool pointed: titleCut && tableView !== null && tableView.__pointerInside === true
                                     && contains(mapFromItem(tableView, tableView.__pointer.x, tableView.__pointer.y))
 
     onShownColumnChanged: {
@@ -190,14 +201,16 @@ Rectangle {
         x: 2 * GuiConfig.style.itemSpacing
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(0, marks.x - GuiConfig.style.itemSpacing - x)
-        text: root.header ? root.header.value : ""
-        elide: Text.ElideRight
+        text: Logic.titleLines(root.fullTitle, width, root.measure, function (text, room) {
+            return titleMetrics.elidedText(text, Qt.ElideRight, room)
+        }).join("\n")
+        onLineCountChanged: if (root.tableView && root.tableView.updateHeaderLines) root.tableView.updateHeaderLines()
         font.family: GuiConfig.style.itemTextFont
         font.pixelSize: GuiConfig.style.itemTextSize
         color: GuiConfig.style.textColorOfEnabledItem2
         CustomToolTip {
             id: titleTip
-            text: title.text
+            text: root.fullTitle
             visible: root.pointed && !popup.opened
             toolTipOpacityTimer: false
             y: root.height

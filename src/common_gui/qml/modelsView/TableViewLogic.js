@@ -231,6 +231,33 @@ function shortTitle(title, limit, measure) {
     return shown + "\u2026"
 }
 
+// The least width that shows a title whole on at most two lines: the wider half of its best
+// split between words. A header wraps its title rather than cut it or widen its column.
+function wrappedWidth(title, measure) {
+    var words = String(title).split(" ")
+    var best = measure(String(title))
+    for (var i = 1; i < words.length; ++i)
+        best = Math.min(best, Math.max(measure(words.slice(0, i).join(" ")), measure(words.slice(i).join(" "))))
+    return best
+}
+
+// The lines a header shows its title on in `width`: one when it fits; else two, broken between
+// words, the second elided (`elide` cuts a text to a width) when the rest is longer. A first
+// word wider than the column is elided on one line rather than broken inside.
+function titleLines(title, width, measure, elide) {
+    title = String(title)
+    if (measure(title) <= width)
+        return [title]
+    var words = title.split(" ")
+    var first = 0
+    while (first < words.length && measure(words.slice(0, first + 1).join(" ")) <= width)
+        ++first
+    if (first === 0)
+        return [elide(title, width)]
+    var rest = words.slice(first).join(" ")
+    return [words.slice(0, first).join(" "), measure(rest) <= width ? rest : elide(rest, width)]
+}
+
 // How far one column may give way when the columns do not fit, in four steps: `typical` keeps its
 // typical (median) value and its whole title; `titled` keeps the whole title and every value up
 // to `keep.valueCap` whole (a host name or a pool, not a whole message); `valued` keeps those
