@@ -691,10 +691,12 @@ Item {
                   floors: [[250, 250, 250], [250, 250, 200], [250, 100, 200], [100, 100, 100]], out: [250, 150, 200] },
                 { tag: "nothing fits: whole values up to the most, and the view scrolls", widths: [200, 400],
                   available: 100, most: 300, floors: [[150, 150], [90, 90]], out: [200, 300] },
+                { tag: "scrolling: as wide as the values and the title on two lines", widths: [200, 400],
+                  available: 100, most: 300, floors: [[150, 150], [90, 90]], cells: [120, 350], out: [150, 300] },
             ]
         }
         function test_fitted_widths(d) {
-            compare(TableViewLogic.fittedWidths(d.widths, d.available, d.most, d.floors), d.out)
+            compare(TableViewLogic.fittedWidths(d.widths, d.available, d.most, d.floors, d.cells), d.out)
         }
 
         function shownWidth(v) {

@@ -215,7 +215,7 @@ C1.TableView {
         }
         __fitWaits = 0
         resizeColumnsToContents()
-        var shown = [], wants = [], typical = [], titled = [], valued = [], least = []
+        var shown = [], wants = [], widest = [], typical = [], titled = [], valued = [], least = []
         for (var i = 0; i < columnCount; ++i) {
             var column = getColumn(i)
             if (!column.visible)
@@ -228,13 +228,14 @@ C1.TableView {
                                               valueCap: 5 * GuiConfig.style.itemHeight })
             shown.push(column)
             wants.push(column.width)
+            widest.push(Math.max.apply(null, [0].concat(cells.widths)))
             typical.push(floors.typical)
             titled.push(floors.titled)
             valued.push(floors.valued)
             least.push(floors.least)
         }
         var available = (viewport ? viewport.width : width) - 1
-        var widths = Logic.fittedWidths(wants, available, Math.max(available / 3, leastColumnWidth), [typical, titled, valued, least])
+        var widths = Logic.fittedWidths(wants, available, Math.max(available / 3, leastColumnWidth), [typical, titled, valued, least], widest)
         for (var j = 0; j < shown.length; ++j)
             shown[j].width = widths[j]
     }

@@ -290,9 +290,10 @@ function columnFloors(want, cellWidths, figure, least, keep) {
 // fits is taken and the room left goes to the columns still below the set before it (their
 // title or typical value cut), the narrowest first; so the widest give way first and the key
 // columns further right stay on screen. When no set fits, the table has more columns than the
-// window can show anyway: it scrolls sideways, and then each column is as wide as its title and
-// cells need (up to `most`), since a value cut short there helps nobody.
-function fittedWidths(widths, available, most, floorSets) {
+// window can show anyway: it scrolls sideways, and then each column is as wide as its cells
+// (`cells`: the widest of each; up to `most`) and its title on at most two lines need, since a
+// value cut short there helps nobody, and a title on one line only makes the scrolling longer.
+function fittedWidths(widths, available, most, floorSets, cells) {
     var capped = widths.map(function (w, i) { return Math.max(Math.min(w, most), floorSets[0][i]) })
     if (sum(capped) <= available)
         return capped
@@ -300,7 +301,7 @@ function fittedWidths(widths, available, most, floorSets) {
     while (f < floorSets.length && sum(floorSets[f]) > available)
         ++f
     if (f === floorSets.length)
-        return capped
+        return cells ? cells.map(function (w, i) { return Math.max(Math.min(w, most), floorSets[0][i]) }) : capped
     var floors = floorSets[f]
     var ceiling = f === 0 ? capped : floorSets[f - 1]
     function at(level) {
