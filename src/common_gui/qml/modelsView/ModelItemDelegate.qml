@@ -25,7 +25,8 @@ Item {
     }
 
     implicitHeight: GuiConfig.style.tableViewRowHeight
-    implicitWidth: label.implicitWidth + 6 * GuiConfig.style.itemSpacing
+    // The same 10 px of room on each side as the header gives its title.
+    implicitWidth: Math.ceil(label.implicitWidth) + 4 * GuiConfig.style.itemSpacing
 
     Rectangle {
         id: badge
