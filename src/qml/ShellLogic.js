@@ -271,8 +271,9 @@ function reachablePageKeys(env, allKeys) {
 }
 
 // What under `item` is still on its way, by name: shown tables whose first rows have not
-// arrived, shown trees without rows, and busy indicators that run or still fade out. The page
-// tour shoots a page once this is empty. A table without a model never loads: not waited for.
+// arrived, shown trees without rows, items whose figures (`figuresLoaded`) have not arrived,
+// and busy indicators that run or still fade out. The page tour shoots a page once this is
+// empty. A table without a model never loads: not waited for.
 function pendingViews(item) {
     var out = []
     function label(view, kind) {
@@ -293,6 +294,8 @@ function pendingViews(item) {
                 out.push("busy indicator")
             return
         }
+        if (it.figuresLoaded === false)
+            out.push("figures: " + label(it, "item"))
         var children = it.children || []
         for (var i = 0; i < children.length; ++i)
             walk(children[i], depth + 1)

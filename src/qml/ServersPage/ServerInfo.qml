@@ -14,12 +14,16 @@ CustomPageInStackView {
     property int limit: 2
     readonly property alias monitoringTimer: monitoringTimer
     readonly property alias charts: charts
+    // False from the request until the watcher answers: the rings and charts are drawn from
+    // that answer, so whoever shoots or checks the page waits for it.
+    property bool figuresLoaded: true
 
     function set(args) {
         if (args.length === 0 || typeof MediaDashboard === "undefined")
             return
         serverId = Number(args[0])
         hostName = lookUpHost(serverId)
+        figuresLoaded = false
         MediaDashboard.update(serverId)
         monitoringTimer.start()
     }
@@ -44,6 +48,10 @@ CustomPageInStackView {
         return isNaN(v) ? 0 : v
     }
 
+    Connections {
+        target: typeof MediaDashboard !== "undefined" ? MediaDashboard : null
+        function onUpdated() { root.figuresLoaded = true }
+    }
     Timer {
         id: monitoringTimer
         repeat: true

@@ -11,6 +11,8 @@ CustomTreeView {
     id: tree
     property var restrictedForRemovingPoolIds: [1]
     property var pageSources: null
+    // The first node is selected a moment after the tree is made; until then the right side is empty.
+    readonly property bool figuresLoaded: !firstSelection.running
 
     model: TreeModel.getServerModel()
     headerVisible: false

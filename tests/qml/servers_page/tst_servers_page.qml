@@ -5,6 +5,7 @@ import KSServ 1.0
 import "qrc:/qml/" as Shell
 import "qrc:/qml/ServersPage/"
 import "qrc:/qml/ServersPage/ServersLogic.js" as Logic
+import "qrc:/qml/ShellLogic.js" as ShellLogic
 import "qrc:/common_gui/qml/modelsView/TreeViewLogic.js" as TreeLogic
 
 // The tree view's menus and status timer, and the servers page with the real tree facade and
@@ -233,6 +234,28 @@ Item {
             // The same server selected again keeps its page.
             page.tree.selectItem(page.tree.model.index(0, 0))
             compare(page.content.topPage, info)
+        }
+
+        // The page tour shoots a page once nothing under it is on its way. The servers page is on
+        // its way until the tree's first node is selected and the server's figures have arrived:
+        // its rings and charts are drawn from them, and a shot before shows them blank.
+        function test_pendingUntilTheFiguresArrive() {
+            var figures = function (item) {
+                return ShellLogic.pendingViews(item).filter(function (n) { return /^figures: /.test(n) })
+            }
+            var stack = createTemporaryObject(pageComponent, top)
+            verify(stack.topPage !== null)
+            compare(figures(stack).length, 1, "the first selection is still to come")
+            var page = stack.topPage
+            tryVerify(function () { return page.content.topPage !== null }, 10000, "the first server is shown")
+            tryVerify(function () { return figures(stack).length === 0 }, 10000, JSON.stringify(figures(stack)))
+
+            mediaUpdated.clear()
+            var other = createTemporaryObject(stackComponent, top)
+            other.push("qrc:/qml/ServersPage/ServerInfo.qml", "", [page.content.topPage.serverId])
+            compare(figures(other).length, 1, "the server's figures are asked for")
+            mediaUpdated.wait(10000)
+            compare(figures(other).length, 0, "the figures arrived")
         }
 
         // Opened without a title, as any page may open it, the information page names its server.
