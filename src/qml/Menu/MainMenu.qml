@@ -59,6 +59,8 @@ Rectangle {
     }
     // The menu marks the entry of what the page area shows (see MenuListView.shownPages).
     function follow(pages) { menuListView.follow(pages) }
+    // The band that shows sections lie above (direction -1) or below (1) the rail's height.
+    function railEdge(direction) { return railEdges.itemAt(direction < 0 ? 0 : 1) }
     function buttonClicked(id) { oldMenu.buttonClicked(id) }
 
     onNarrowWindowChanged: showMinimal(narrowWindow || GuiConfig.hideMainMenu())
@@ -123,6 +125,42 @@ Rectangle {
             id: oldMenu
             visible: root.oldMenuOn
             onChangedCurrent: root.changedCurrent(index)
+        }
+        // Where sections lie beyond the rail's height, a band with an arrow at that edge says
+        // so (the status lines leave a low window too little room for all of them); a click on
+        // it brings the next section in.
+        Repeater {
+            id: railEdges
+            model: [-1, 1]
+            Rectangle {
+                readonly property int direction: modelData
+                readonly property color shade: GuiConfig.style.menuBackgroundColor
+                visible: !root.oldMenuOn && (direction < 0 ? menuListView.contentY > 0.5
+                                                           : menuListView.contentY + menuListView.height < menuListView.contentHeight - 0.5)
+                y: direction < 0 ? 0 : menuArea.height - height
+                width: root.width
+                height: 0.5 * GuiConfig.style.menuButtonHeight
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Qt.rgba(shade.r, shade.g, shade.b, direction < 0 ? 1 : 0) }
+                    GradientStop { position: 0.6; color: shade }
+                    GradientStop { position: 1; color: Qt.rgba(shade.r, shade.g, shade.b, direction < 0 ? 0 : 1) }
+                }
+                CustomImage {
+                    anchors.centerIn: parent
+                    width: 0.3 * GuiConfig.style.menuButtonHeight
+                    height: width
+                    rotation: direction < 0 ? 180 : 0
+                    source: imageSource.triangleDownSource
+                    color: GuiConfig.style.iconColorOfMenuButton
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    // The section under the band is not the one the pointer is after.
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: menuListView.scrollBy(direction * GuiConfig.style.menuButtonHeight)
+                }
+            }
         }
     }
     StatusPanel {

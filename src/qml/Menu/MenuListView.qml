@@ -164,6 +164,8 @@ Flickable {
         else if (bottom > contentY + height)
             contentY = Math.min(bottom - height, Math.max(0, contentHeight - height))
     }
+    // Moves the rail by dy, no further than its ends.
+    function scrollBy(dy) { contentY = Math.max(0, Math.min(contentY + dy, contentHeight - height)) }
     function clickSection(i) {
         var item = sectionRepeater.itemAt(i)
         item.sectionButtonClicked(item.isCurrent, item.expandable, item.expanded)

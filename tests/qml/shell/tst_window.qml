@@ -380,6 +380,41 @@ Item {
             }, 5000, "Administration lies inside the rail")
         }
 
+        // A window too low for the whole rail shows that sections lie beyond its edge, and a
+        // click on the band at that edge brings them in; a rail that fits shows no band.
+        function test_railShowsSectionsBeyondItsEdge() {
+            top.height = 330
+            loginAs(0x08, [])
+            var names = sectionNames()
+            var view = menuView()
+            var above = mainMenu().railEdge(-1), below = mainMenu().railEdge(1)
+            tryVerify(function () { return view.height > 0 && view.contentHeight > view.height }, 5000, "the rail does not fit")
+            var last = view.section(names.length - 1)
+            var inside = function (s) {
+                var y = s.mapToItem(view, 0, 0).y
+                return y >= 0 && y + s.sectionButton.height <= view.height
+            }
+            verify(!inside(last), "the last section is cut off")
+            tryVerify(function () { return below.visible }, 5000, "a band says more lies below")
+            verify(!above.visible)
+            for (var i = 0; i < names.length && below.visible; ++i) {
+                var before = view.contentY
+                mouseClick(below)
+                verify(view.contentY > before, "the click scrolled the rail")
+            }
+            verify(!below.visible, "the rail's end is reached")
+            verify(inside(last), names[names.length - 1] + " lies inside the rail")
+            verify(above.visible, "a band says more lies above")
+            var end = view.contentY
+            mouseClick(above)
+            verify(view.contentY < end)
+            verify(below.visible)
+
+            top.height = 900
+            tryVerify(function () { return view.contentHeight <= view.height }, 5000, "the rail fits")
+            verify(!below.visible && !above.visible, "no band where nothing lies beyond")
+        }
+
         function test_aboutPageFromSettingsMenu() {
             loginAs(0x11, [])
             win().headerMenu.click(3)
