@@ -385,6 +385,43 @@ Item {
             compare(rows("SELECT id FROM dynamic_pool_groups WHERE id = " + id).length, 0)
         }
 
+        // Fields with a unit ("%", "*1000", "min") and without one end on one edge of the form, in
+        // both languages; the unit reads inside its field, clear of the typed number.
+        function test_unitMarksKeepTheFieldEdge_data() {
+            return [{ tag: "English", lang: "En" }, { tag: "Russian", lang: "Ru" }]
+        }
+        function test_unitMarksKeepTheFieldEdge(d) {
+            GuiConfig.setLang(d.lang)
+            try {
+                var p = page("qrc:/qml/Storages/PoolGroupsProperties.qml", ["add"])
+                var spins = []
+                var walk = function (item) {
+                    for (var i = 0; i < item.children.length; ++i) {
+                        var c = item.children[i]
+                        if (c.input !== undefined && c.mark !== undefined && c.input.field !== undefined)
+                            spins.push(c)
+                        walk(c)
+                    }
+                }
+                walk(p)
+                compare(spins.map(function (s) { return s.mark !== "" }), [false, false, true, true, true, true])
+                waitForRendering(p)
+                var edge = function (s) { return Math.round(s.input.field.mapToItem(p, s.input.field.width, 0).x) }
+                tryVerify(function () { return spins.every(function (s) { return edge(s) === edge(spins[0]) }) }, 5000,
+                          JSON.stringify(spins.map(edge)))
+                spins.filter(function (s) { return s.mark !== "" }).forEach(function (s) {
+                    var f = s.input.field
+                    var unit = f.children.filter(function (c) { return c.objectName === "unitMark" })[0]
+                    verify(unit !== undefined && unit.visible, s.label)
+                    compare(unit.text, s.mark)
+                    var at = unit.mapToItem(f, 0, 0).x
+                    verify(at >= f.width - f.rightPadding && at + unit.width <= f.width, s.label + ": the unit inside its field's end")
+                })
+            } finally {
+                GuiConfig.setLang("En")
+            }
+        }
+
         // A member's pool type reads translated, and the pool's own values are read-only values,
         // not fields. Choosing a pool and Apply store it.
         function test_poolGroupMemberInRussian() {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
+import "ThemeLogic.js" as ThemeLogic
 
 // The input part of the spin and schedule inputs: a field, an optional unit mark and "-" "+".
 Item {
@@ -32,15 +33,23 @@ Item {
                 border.color: root.warning ? GuiConfig.style.menuWarningColor
                             : field.activeFocus ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.frameColorOfItem
             }
+            // The unit stands inside the field's right end, so that fields with and without one
+            // end on the same edge of their form.
+            rightPadding: root.mark !== "" ? unit.implicitWidth + 2 * GuiConfig.style.itemSpacing : GuiConfig.style.itemSpacing
             onTextEdited: root.edited()
             onEditingFinished: root.finished()
-        }
-        Text {
-            visible: root.mark !== ""
-            text: root.mark
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
-            color: GuiConfig.style.textColorOfEnabledItem2
+            Text {
+                id: unit
+                objectName: "unitMark"
+                visible: root.mark !== ""
+                text: root.mark
+                anchors.right: parent.right
+                anchors.rightMargin: GuiConfig.style.itemSpacing
+                anchors.verticalCenter: parent.verticalCenter
+                font.family: GuiConfig.style.itemTextFont
+                font.pixelSize: GuiConfig.style.itemTextSize
+                color: field.enabled ? GuiConfig.style.textColorOfEnabledItem2 : ThemeLogic.disabledText(GuiConfig.style.textColorOfEnabledItem2)
+            }
         }
         DefButton {
             id: minus
