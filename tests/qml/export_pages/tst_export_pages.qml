@@ -655,6 +655,61 @@ Item {
             compare(count("SELECT id FROM reports WHERE id = " + report), 0)
         }
 
+        function findItem(item, test) {
+            if (test(item))
+                return item
+            for (var i = 0; i < item.children.length; ++i) {
+                var found = findItem(item.children[i], test)
+                if (found)
+                    return found
+            }
+            return null
+        }
+        function labelled(page, label) {
+            return findItem(page, function (o) { return o.label === label && o.customTextArea !== undefined })
+        }
+        // The report's schedule stands as far below its description as a group of another page
+        // stands below the group before it.
+        function test_reportScheduleKeepsTheGroupGap() {
+            server()
+            var r = open(reportComp, ["add"]).page
+            var pg = Qt.createComponent("qrc:/qml/Storages/PoolGroupsProperties.qml")
+            compare(pg.status, Component.Ready, pg.errorString())
+            var other = createTemporaryObject(pg, harness, { width: harness.width, height: harness.height })
+            other.set(["add"])
+            showOnly(other)
+            var gapBelow = function (page, above, heading) {
+                return Math.round(heading.mapToItem(page, 0, 0).y - above.mapToItem(page, 0, above.height).y)
+            }
+            var tasks = findItem(other, function (o) { return o.text === "Tasks" && o.horizontalAlignment === Text.AlignHCenter })
+            verify(tasks !== null)
+            waitForRendering(other)
+            var groupGap = gapBelow(other, labelled(other, "Description"), tasks)
+            verify(groupGap > 2 * GuiConfig.style.itemSpacing, "a group gap of " + groupGap)
+            showOnly(r)
+            waitForRendering(r)
+            var schedule = r.cron.children[0]
+            compare(schedule.text, "Schedule")
+            tryVerify(function () { return gapBelow(r, labelled(r, "Description"), schedule) === groupGap }, 5000,
+                      gapBelow(r, labelled(r, "Description"), schedule) + " against " + groupGap)
+        }
+
+        // A long prompt in a box of several lines wraps whole instead of ending in an ellipsis.
+        function test_certificatePromptWraps() {
+            server()
+            var s = open(storageComp, ["add"]).page
+            waitForRendering(s)
+            var area = labelled(s, "CA certificate").customTextArea
+            compare(area.placeholder, "Copy the contents of the CA certificate file if it is needed")
+            var prompt = area.prompt
+            verify(prompt !== null && prompt.visible)
+            compare(prompt.text, area.placeholder)
+            tryVerify(function () { return prompt.lineCount > 1 && !prompt.truncated }, 5000,
+                      prompt.lineCount + " lines, truncated " + prompt.truncated)
+            // The prompt keeps inside its box.
+            verify(prompt.mapToItem(area, 0, prompt.contentHeight).y <= area.height)
+        }
+
         function test_unknownArgumentsClose_data() {
             return [
                 { tag: "system", comp: systemComp, args: [] },

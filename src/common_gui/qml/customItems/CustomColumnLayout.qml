@@ -8,6 +8,23 @@ ColumnLayout {
     property string headerText: ""
     width: parent ? parent.width : implicitWidth
     spacing: GuiConfig.style.itemSpacing
+    // A headed column among another column's fields (a schedule in a report) starts as far below
+    // them as the next group would below its own.
+    property real groupGap: 0
+    Layout.topMargin: groupGap
+
+    function gapAsAGroup() {
+        if (headerText === "" || !parent || typeof parent.alignLabels !== "function" || parent.headerText === undefined)
+            return 0
+        // The first child is the outer column's own heading: a column right under it needs no gap.
+        if (Array.prototype.indexOf.call(parent.children, root) <= 1)
+            return 0
+        for (var p = parent; p; p = p.parent) {
+            if (p.contentItem !== undefined && p.topPadding !== undefined && p.bottomPadding !== undefined)
+                return p.bottomPadding + GuiConfig.style.spacingOfPageBlock + p.topPadding - parent.spacing
+        }
+        return 0
+    }
 
     function getLabelLength() { return 0 }
     function setLabelWidth(width) {}
@@ -28,5 +45,8 @@ ColumnLayout {
         color: root.enabled ? GuiConfig.style.textColorOfBlockHeader : ThemeLogic.disabledText(GuiConfig.style.textColorOfBlockHeader)
     }
 
-    Component.onCompleted: alignLabels()
+    Component.onCompleted: {
+        groupGap = gapAsAGroup()
+        alignLabels()
+    }
 }
