@@ -16,6 +16,8 @@ ScrollView {
     property alias verticalAlignment: area.verticalAlignment
     property int pixelSize: GuiConfig.style.itemTextSize
     property alias textArea: area
+    // The style's own prompt text, found once the area is made.
+    property Item prompt: null
     property string lastAccepted: ""
     property int lastCursor: 0
     readonly property var pattern: new RegExp(Utils.inputValidatorPattern(true), "i")
@@ -62,6 +64,16 @@ ScrollView {
             cursorPosition = Math.min(pos, text.length)
         }
         onCursorPositionChanged: if (root.pattern.test(text)) root.lastCursor = cursorPosition
+        // The style's prompt is one elided line; in a box of several lines it wraps as the text does.
+        Component.onCompleted: {
+            for (var i = 0; i < children.length; ++i) {
+                var c = children[i]
+                if (c.elide !== undefined && c.wrapMode !== undefined) {
+                    c.wrapMode = Qt.binding(function () { return area.wrapMode })
+                    root.prompt = c
+                }
+            }
+        }
         onPressAndHold: {
             if (text === "")
                 return
