@@ -314,9 +314,14 @@ PropertyPage {
         notice: qsTr("Work with tape libraries is limited. \nPlease switch on service mode in global configuration to access all operations.")
     }
     GridLayout {
+        id: devices
         Layout.fillWidth: true
         columns: width > 24 * GuiConfig.style.itemHeight ? 2 : 1
         columnSpacing: 2 * GuiConfig.style.itemSpacing
+        // A form column to the page (which finds one by these two), so the labels get the width
+        // they need and share one edge when they stand one under the other.
+        readonly property string headerText: ""
+        function alignLabels() { return page.alignLabels() }
         CustomComboBoxWithLabel {
             id: robot
             Layout.fillWidth: true

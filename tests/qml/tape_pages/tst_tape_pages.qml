@@ -726,6 +726,28 @@ Item {
             })
         }
 
+        // The robot and drive boxes give their labels the room they need: in Russian in a small
+        // window "Ленточный привод:" stays on one line beside its box, at 1200 too.
+        function test_deviceLabelsOnOneLine() {
+            server()
+            var f = fixture()
+            inRussianSmall(function () {
+                var p = openSlots(f)
+                var labels = findAll(p, function (o) { return o.textWidth !== undefined && o.rowHeight !== undefined && o.visible
+                                                              && (o.text === "Робот:" || o.text === "Ленточный привод:") })
+                compare(labels.length, 2)
+                var check = function () {
+                    return labels.every(function (l) {
+                        return l.rowHeight === GuiConfig.style.itemHeight
+                                && l.width - l.leftMargin - GuiConfig.style.itemSpacing >= l.textWidth
+                    })
+                }
+                tryVerify(check, 5000, "labels on one line at 800")
+                p.width = 1200
+                tryVerify(check, 5000, "labels on one line at 1200")
+            })
+        }
+
         // The library form sits clear of the page's scrollbar, and each table's heading sits
         // above its table, in Russian in a small window.
         function test_libraryFormClearOfTheScrollbar() {
