@@ -31,6 +31,7 @@ AdminPropertyPage {
     readonly property alias autorunSwitch: autorun
     readonly property alias prioritySpin: priority
     readonly property alias descriptionArea: description
+    readonly property alias lockedLine: locked
     applyEnabled: allowed(editorState === "edit" ? KSDb.UpdateDisaterRecoveryPlan : KSDb.AddDisaterRecoveryPlan)
 
     function loadClients() {
@@ -126,6 +127,15 @@ AdminPropertyPage {
     FilesSelectorDialog {
         id: selector
         onAccepted: (root.selectorField === 0 ? resourceRow : destinationRow).text = get()
+    }
+    // Says why the greyed fields of an edited plan are greyed.
+    EmptyStateText {
+        id: locked
+        objectName: "lockedFields"
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignLeft
+        visible: root.editorState === "edit"
+        text: qsTr("Only autorun, priority and description of an existing plan can be changed.")
     }
     CustomComboBoxWithLabel {
         id: clientBox

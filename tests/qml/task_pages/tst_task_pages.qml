@@ -702,6 +702,7 @@ Item {
             var closed = spy(page, "closed")
             page.set(["add", [["client", harness.clientId]]])
             compare(page.moduleBox.currentText, "File system")
+            verify(!page.lockedLine.visible, "a new plan has no locked fields")
             page.resourceField.text = "/srv/tp"
             page.destinationField.text = ""
             var warnings = spy(Notifier, "hasWarning")
@@ -725,6 +726,10 @@ Item {
                 page.set(["edit", id])
                 compare(page.resourceField.text, "/srv/tp")
                 compare(page.moduleBox.field.text, "Файловая система")
+                // The greyed fields of an edited plan have a line that says why.
+                verify(!page.clientBox.enabled && !page.moduleBox.enabled && !page.resourceField.enabled)
+                verify(page.lockedLine.visible)
+                compare(page.lockedLine.text, "В существующем плане можно изменить только автозапуск, приоритет и описание.")
                 page.autorunSwitch.checked = false
                 page.descriptionArea.text = "edited"
                 page.applyClicked()

@@ -12792,6 +12792,10 @@ You can use space or nothing instead of hyphen</source>
         <translation>Пути ресурсов не могут быть пустыми!</translation>
     </message>
     <message>
+        <source>Only autorun, priority and description of an existing plan can be changed.</source>
+        <translation>В существующем плане можно изменить только автозапуск, приоритет и описание.</translation>
+    </message>
+    <message>
         <source>Description</source>
         <translation>Описание</translation>
     </message>
