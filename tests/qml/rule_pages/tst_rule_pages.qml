@@ -600,27 +600,40 @@ Item {
         }
 
         // An owner without extra schedules or bandwidth windows gets a line saying so, not a
-        // blank grid.
+        // blank grid; in Russian the line names the owner with the word its title uses.
         function test_emptyListsSaySo_data() {
             return [
                 { tag: "rule extra schedules", comp: extraListComp, args: [[["rule_id", -1]], "r"],
-                  text: "No extra schedules for this rule yet" },
+                  text: "No extra schedules for this rule yet", ru: "Дополнительных расписаний для этого правила пока нет" },
                 { tag: "policy extra schedules", comp: policyExtraListComp, args: [[["strategy_id", -1]], "p"],
-                  text: "No extra schedules for this policy yet" },
+                  text: "No extra schedules for this policy yet", ru: "Дополнительных расписаний для этой стратегии пока нет" },
                 { tag: "rule bandwidth", comp: bwListComp, args: [["rule", -1]],
-                  text: "No bandwidth windows for this rule yet" },
+                  text: "No bandwidth windows for this rule yet", ru: "Для этого правила окон пропускной способности пока нет" },
                 { tag: "client bandwidth", comp: clientBwListComp, args: [["client", -1]],
-                  text: "No bandwidth windows for this client yet" },
+                  text: "No bandwidth windows for this client yet", ru: "Для этого клиента окон пропускной способности пока нет" },
             ]
         }
         function test_emptyListsSaySo(d) {
             server()
-            var list = createTemporaryObject(d.comp, harness)
-            list.set(d.args)
-            tryVerify(function () { return list.table.modelIsLoaded }, 10000)
-            compare(list.table.rowCount, 0)
-            tryVerify(function () { return list.table.emptyLine.visible })
-            compare(list.table.emptyLine.text, d.text)
+            var shown = function () {
+                var list = createTemporaryObject(d.comp, harness)
+                list.set(d.args)
+                tryVerify(function () { return list.table.modelIsLoaded }, 10000)
+                compare(list.table.rowCount, 0)
+                tryVerify(function () { return list.table.emptyLine.visible })
+                var text = list.table.emptyLine.text
+                // The lists share one model: the next one starts on its own.
+                list.destroy()
+                wait(0)
+                return text
+            }
+            compare(shown(), d.text)
+            try {
+                verify(Translations.use("ru"))
+                compare(shown(), d.ru)
+            } finally {
+                Translations.use("")
+            }
         }
 
         // Execute asks the server once per selected rule; a real group rule stays off the list.

@@ -11940,7 +11940,7 @@ You can use space or nothing instead of hyphen</source>
     <name>PolicyExtraScheduleTableView</name>
     <message>
         <source>No extra schedules for this policy yet</source>
-        <translation>Дополнительных расписаний для этой политики пока нет</translation>
+        <translation>Дополнительных расписаний для этой стратегии пока нет</translation>
     </message>
     <message>
         <source>Extra schedules of the policy</source>
