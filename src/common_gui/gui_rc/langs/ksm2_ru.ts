@@ -6402,11 +6402,11 @@ Possibly all %1 have local settings already.</source>
     </message>
     <message>
         <source>Select destination pool for replications of %1: %2</source>
-        <translation>Выбор пула назначения для репликации %1: %2</translation>
+        <translation>Выбор пула для репликации %1: %2</translation>
     </message>
     <message>
         <source>Edit replication properties of %1: %2</source>
-        <translation>Изменение параметров репликации %1: %2</translation>
+        <translation>Параметры репликации %1: %2</translation>
     </message>
     <message>
         <source>Delete</source>
