@@ -350,6 +350,9 @@ Item {
             e = open(preparedComp, args)
             tryCompare(e.page.table, "modelIsLoaded", true, 10000)
             compare(e.page.table.rowCount, 0)
+            // The RPO row keeps a block's distance off the table's header.
+            var rpo = e.page.rpoField
+            verify(e.page.table.mapToItem(e.page, 0, 0).y - rpo.mapToItem(e.page, 0, rpo.height).y >= GuiConfig.style.spacingOfPageBlock)
             shot(e.page, "prepared-resources-fresh")
         }
         // The prepared resources' title names the strategy; the Russian one by its name alone.

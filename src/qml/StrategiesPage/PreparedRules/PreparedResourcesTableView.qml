@@ -181,6 +181,8 @@ CustomPageInStackView {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: GuiConfig.style.itemSpacing
+        // The RPO row is a form's row, not the table's: kept off its header as blocks are.
+        anchors.topMargin: GuiConfig.style.spacingOfPageBlock
         modelApi: Model
         name: "PreparedResourcesTableView"
         sqlTables: [PolicyLogic.PREPARED_TABLE]
