@@ -292,6 +292,37 @@ Item {
             compare(marked(), [0])
         }
 
+        // Step 1 of the machine restore goes on to step 2 from the title bar, where the later
+        // steps have their button: only with a machine chosen, by a click or by Enter.
+        function test_vmResourcesNextInTheTitleBar_data() {
+            return [{ tag: "click" }, { tag: "Enter" }]
+        }
+        function test_vmResourcesNextInTheTitleBar(d) {
+            server()
+            var p = page("qrc:/qml/RepositoryPage/GranularVMRestore/GranularRestoreVMResources.qml", ["vm-b", "vm-a"])
+            tryCompare(p.table, "rowCount", 2)
+            var next = p.nextButton
+            compare(next.state, "Next")
+            verify(next.visible)
+            verify(next.mapToItem(p, 0, next.height).y <= 0, "in the title bar, above the page")
+            compare(p.getApplyButtonWidth(), next.width, "the title keeps clear of it")
+            verify(!next.enabled, "nothing chosen yet")
+            var cell = null
+            tryVerify(function () {
+                cell = findBy(p.table, "text", "vm-a")
+                return cell !== null && cell.visible && cell.width > 0
+            }, 5000)
+            waitForRendering(cell)
+            mouseClick(cell)
+            tryVerify(function () { return next.enabled })
+            if (d.tag === "click")
+                mouseClick(next)
+            else
+                keyClick(Qt.Key_Return)
+            tryVerify(function () { return stack.depth === 2 }, 5000)
+            compare(stack.currentItem.pageName, "Virtual machine files")
+        }
+
         function test_restoreFromRecord() {
             server()
             var f = fixture()

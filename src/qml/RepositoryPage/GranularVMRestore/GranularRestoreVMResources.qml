@@ -15,6 +15,7 @@ CustomPageInStackView {
     maxSteps: 3
     property var resources: []
     readonly property alias table: table
+    readonly property alias nextButton: nextButton
 
     function set(args) {
         if (!args || args.length === 0) {
@@ -31,6 +32,27 @@ CustomPageInStackView {
         var r = String(table.getCurrent(0))
         seted(pageSources.granularRestoreVMFiles, qsTr("Granular restoration files list for resource: %1").arg(r), [r])
     }
+    // The wizard's next step sits in the stack's title bar, as on the later steps; Enter goes on too.
+    property Item nextItem: ApplyButton {
+        id: nextButton
+        parent: page.contentItem
+        state: "Next"
+        enabled: table.selectionCount === 1
+        onClicked: page.next()
+    }
+    function nextByKey() {
+        if (nextButton.visible && nextButton.enabled)
+            nextButton.clicked()
+    }
+    Keys.onReturnPressed: nextByKey()
+    Keys.onEnterPressed: nextByKey()
+    focus: true
+    // The table keeps Return for itself, so there Enter comes by a shortcut while it has the keys.
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: table.activeFocus
+        onActivated: page.nextByKey()
+    }
     PageSources { id: pageSources }
     TableModel { id: rowsApi }
     ColumnLayout {
@@ -43,7 +65,6 @@ CustomPageInStackView {
             Layout.fillHeight: false
             Item { Layout.fillWidth: true }
             CustomControlsAboveTable { table: table; hasSelectionButtons: false }
-            DefButton { buttonText: qsTr("Next"); enabled: table.selectionCount === 1; onClicked: page.next() }
         }
         CustomTableView {
             id: table
