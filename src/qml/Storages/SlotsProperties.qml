@@ -5,6 +5,7 @@ import customItems 1.0
 import modelsView 1.0
 import KSServ 1.0
 import "TapeLogic.js" as Logic
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 import "../CatalogueNames.js" as CatalogueNames
 import "../StatusColours.js" as StatusColours
 import ".."
@@ -318,15 +319,16 @@ PropertyPage {
         Layout.fillWidth: true
         columns: width > 24 * GuiConfig.style.itemHeight ? 2 : 1
         columnSpacing: 2 * GuiConfig.style.itemSpacing
-        // A form column to the page (which finds one by these two), so the labels get the width
-        // they need and share one edge when they stand one under the other.
-        readonly property string headerText: ""
-        function alignLabels() { return page.alignLabels() }
+        // Both labels get the width the longer one needs: one edge when they stand one under
+        // the other, and neither breaks onto a second line.
+        readonly property real labelWidth: LayoutLogic.columnLabelWidth([robot, drive], GuiConfig.style.itemHeight,
+                                                                        GuiConfig.style.itemTextSize)
         CustomComboBoxWithLabel {
             id: robot
             Layout.fillWidth: true
             color: "transparent"
             label: qsTr("Robot:")
+            labelWidth: devices.labelWidth
             onSelected: page.chooseRobot(currentText)
         }
         CustomComboBoxWithLabel {
@@ -334,6 +336,7 @@ PropertyPage {
             Layout.fillWidth: true
             color: "transparent"
             label: qsTr("Tape drive:")
+            labelWidth: devices.labelWidth
             onSelected: page.chooseDrive(currentText)
         }
     }
