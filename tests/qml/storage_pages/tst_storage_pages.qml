@@ -411,7 +411,7 @@ Item {
                           JSON.stringify(spins.map(edge)))
                 spins.filter(function (s) { return s.mark !== "" }).forEach(function (s) {
                     var f = s.input.field
-                    var unit = f.children.filter(function (c) { return c.objectName === "unitMark" })[0]
+                    var unit = Array.prototype.filter.call(f.children, function (c) { return c.objectName === "unitMark" })[0]
                     verify(unit !== undefined && unit.visible, s.label)
                     compare(unit.text, s.mark)
                     var at = unit.mapToItem(f, 0, 0).x
