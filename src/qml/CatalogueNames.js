@@ -334,3 +334,29 @@ function paramName(key) {
     var text = String(key)
     return PARAM_NAMES.hasOwnProperty(text) ? qsTranslate("CatalogueNames", PARAM_NAMES[text]) : text
 }
+
+// Storage capacities, stored in gigabytes. While the global switch of their kind is "false" no
+// capacity applies, whatever figure the row keeps, and the cell says so as the editors do;
+// otherwise the figure reads with its unit. Sorting, filters and the export keep the figure.
+var CAPACITY_SWITCHES = ["clients_capacity_limits", "global_schedule_capacity_limits", "backup_strategies_capacity_limits"]
+var CAPACITY_WORDS = [QT_TRANSLATE_NOOP("CatalogueNames", "Unlimited"), QT_TRANSLATE_NOOP("CatalogueNames", "%1 Gb")]
+
+// Whether the switch `param` (one of CAPACITY_SWITCHES) limits capacities; `container` is the
+// ResourceContainer. A switch the catalogue lacks limits, as the editors read it.
+function capacityLimited(container, param) {
+    if (CAPACITY_SWITCHES.indexOf(param) === -1)
+        return true
+    var res = container.createSqlQueryResource("select value from global_configuration where param = '" + param + "'")
+    if (!res)
+        return true
+    var value = res.get("value")
+    container.remove(res.id())
+    return String(value) !== "false"
+}
+function capacityText(limited, value) {
+    if (!limited)
+        return qsTranslate("CatalogueNames", CAPACITY_WORDS[0])
+    if (value === undefined || value === null || value === "" || isNaN(Number(value)))
+        return Cells.cellText(value)
+    return qsTranslate("CatalogueNames", CAPACITY_WORDS[1]).replace("%1", String(value))
+}

@@ -25,6 +25,9 @@ CustomPageInStackView {
     // Columns with a text of their own: column number -> function (stored value) -> shown text.
     // Sorting and filters keep the stored values.
     property var cellTexts: ({})
+    // Columns whose own texts are figures (a capacity with its unit): they stand on the right as
+    // figures do, and a word there ("Unlimited") on the left as words do.
+    property var figureColumns: []
     // Runs a catalogue command; a test may wrap it to see the arguments.
     property var exec: function (command, args) { return KSDb.exec(command, args) }
     readonly property string onlineText: qsTr("Online")
@@ -79,7 +82,8 @@ CustomPageInStackView {
             readonly property bool isStatus: page.statusColumns.indexOf(role) >= 0
                                              && (styleData.value === page.statusOnText || styleData.value === page.statusOffText)
             readonly property var ownText: page.cellTexts[role]
-            rightAligned: ownText === undefined && TableViewLogic.alignsRight(styleData.value, convertedText)
+            rightAligned: (ownText === undefined || page.figureColumns.indexOf(role) >= 0)
+                          && TableViewLogic.alignsRight(styleData.value, convertedText)
             convertedText: ownText !== undefined ? ownText(styleData.value)
                            : role === page.userNameColumn && typeof styleData.value === "string"
                              && Authorizer.checkDomainUsers(styleData.value)

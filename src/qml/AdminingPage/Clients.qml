@@ -2,6 +2,7 @@ import QtQuick 2.15
 import KSDb 1.0
 import customItems 1.0
 import "AdminPagesLogic.js" as Logic
+import "../CatalogueNames.js" as Names
 
 // The authorised clients. The password hash column is left out: it is a secret.
 AdminTablePage {
@@ -14,6 +15,9 @@ AdminTablePage {
     readonly property bool one: table.selectionCount === 1 && table.rowCount > 0
     readonly property bool any: table.selectionCount > 0 && table.rowCount > 0
     readonly property bool logsVisible: KSDb.checkUsersPermissions(KSDb.Count, "clients_logging_configuration")
+    readonly property bool capacityLimited: Names.capacityLimited(ResourceContainer, "clients_capacity_limits")
+    cellTexts: ({ 14: function (v) { return Names.capacityText(page.capacityLimited, v) } })
+    figureColumns: [14]
 
     function add() { seted(pageSources.clientProperties, qsTr("Add client"), ["add"]) }
     function unauthorised() { seted(pageSources.unauthorisedClients, qsTr("Unauthorised clients"), []) }

@@ -8,10 +8,13 @@ RmpPicker {
     // The group and the pool by name; the rows keep their keys.
     readonly property var groupNames: Names.namesByKey(ResourceContainer, Names.CLIENT_GROUP_NAMES)
     readonly property var poolNames: Names.namesByKey(ResourceContainer, Names.POOL_NAMES)
+    readonly property bool capacityLimited: Names.capacityLimited(ResourceContainer, "clients_capacity_limits")
     cellTexts: ({
         2: function (v) { return Names.keyName(page.groupNames, v) },
-        11: function (v) { return Names.keyName(page.poolNames, v) }
+        11: function (v) { return Names.keyName(page.poolNames, v) },
+        13: function (v) { return Names.capacityText(page.capacityLimited, v) }
     })
+    figureColumns: [13]
     pageName: "Maintenance plan: all clients"
     title: qsTr("Maintenance plan: all clients")
     addCommand: KSDb.AddClientsToRoutMaintPlan

@@ -21,6 +21,7 @@ CustomPageInStackView {
           RemovePolicy: KSDb.checkUsersPermissions(KSDb.RemovePolicy) },
         Authorizer.checkUserPermission(RuleLogic.SWITCH_MASK), Authorizer.checkUserPermission(PolicyLogic.VIEW_MASK),
         view.selectionCount, runSwitch.checked)
+    readonly property bool capacityLimited: CatalogueNames.capacityLimited(ResourceContainer, "backup_strategies_capacity_limits")
     readonly property bool copyToPoolShown: KSDb.checkUsersPermissions(KSDb.Count, "backup_strategies_replication")
     readonly property bool extraScheduleShown: GuiConfig.experimentalLogic()
                                                && KSDb.checkUsersPermissions(KSDb.Count, "backup_strategies_multiple_schedule")
@@ -184,8 +185,9 @@ CustomPageInStackView {
         itemDelegate: ModelItemDelegate {
             readonly property string kind: role === 2 || role === 5 ? "name" : CatalogueNames.scheduleField(role, [8, 18, 28])
             readonly property bool interval: [7, 15, 17, 25, 27, 35, 39, 56, 58, 60].indexOf(role) !== -1
-            rightAligned: role === 0 || role === 3 || role === 4
-            convertedText: interval && GuiConfig.lang() !== "En" && styleData.value
+            rightAligned: role === 0 || role === 3 || (role === 4 && TableViewLogic.alignsRight(styleData.value, convertedText))
+            convertedText: role === 4 ? CatalogueNames.capacityText(root.capacityLimited, styleData.value)
+                           : interval && GuiConfig.lang() !== "En" && styleData.value
                            ? Utils.translateInterval(String(styleData.value)).split("\n")[0]
                            : CatalogueNames.cellText(kind, styleData.value)
             paintedValues: ({

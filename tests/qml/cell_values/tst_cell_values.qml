@@ -134,6 +134,12 @@ TestCase {
               ru: "/srv/data" },
             { tag: "broken JSON", show: function () { return Names.resourceName("{not json") }, en: "{not json",
               ru: "{not json" },
+            { tag: "capacity while limits are off", show: function () { return Names.capacityText(false, 40) },
+              en: "Unlimited", ru: "Без ограничений" },
+            { tag: "capacity", show: function () { return Names.capacityText(true, 40) }, en: "40 Gb", ru: "40 ГБ" },
+            { tag: "no capacity while limited", show: function () { return Names.capacityText(true, 0) }, en: "0 Gb",
+              ru: "0 ГБ" },
+            { tag: "capacity missing", show: function () { return Names.capacityText(true, null) }, en: "", ru: "" },
         ]
     }
     function test_catalogueValues(d) {

@@ -269,6 +269,42 @@ Item {
             compare(Number(scalar("SELECT status FROM backup_strategies WHERE strategy_id = " + harness.policyId)), 1)
         }
 
+        // The capacity reads as the switch of policies makes it: a word while it is off, whatever
+        // the row keeps, else the figure in Gb on the right; the row keeps its figure either way.
+        function test_b1_policyCapacityCell_data() {
+            return [
+                { tag: "limits off", limits: "false", lang: "en", shown: "Unlimited", right: false },
+                { tag: "limits off, Russian", limits: "false", lang: "ru", shown: "Без ограничений", right: false },
+                { tag: "limits on", limits: "true", lang: "en", shown: "25 Gb", right: true },
+                { tag: "limits on, Russian", limits: "true", lang: "ru", shown: "25 ГБ", right: true },
+            ]
+        }
+        function test_b1_policyCapacityCell(d) {
+            server()
+            var setLimits = function (v) {
+                sql("UPDATE global_configuration SET value = '" + v + "' WHERE param = 'backup_strategies_capacity_limits' "
+                    + "RETURNING 1 AS v").get("v")
+            }
+            sql("UPDATE backup_strategies SET storage_capacity = 25 WHERE strategy_id = " + harness.policyId
+                + " RETURNING 1 AS v").get("v")
+            var was = String(scalar("SELECT value FROM global_configuration WHERE param = 'backup_strategies_capacity_limits'"))
+            setLimits(d.limits)
+            verify(Translations.use(d.lang))
+            try {
+                var page = createTemporaryObject(policyListComp, harness)
+                page.set([["id", harness.policyId]])
+                tryCompare(page.table, "rowCount", 1, 10000)
+                compare(Number(Model.get(0, 4)), 25)
+                var cell = null
+                tryVerify(function () { cell = cellShowing(page.table, d.shown); return cell !== null }, 10000, d.shown)
+                compare(cell.role, 4)
+                compare(cell.rightAligned, d.right)
+            } finally {
+                Translations.use("")
+                setLimits(was)
+            }
+        }
+
         function test_c_administrators() {
             server()
             var user = Number(sql("INSERT INTO users (username) VALUES ('" + harness.tag + "-admin') RETURNING id").get("id"))

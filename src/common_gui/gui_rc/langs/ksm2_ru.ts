@@ -15262,6 +15262,14 @@ In order to enable granular restoration, add the necessary </source>
         <source>Medium changer</source>
         <translation>Робот</translation>
     </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Без ограничений</translation>
+    </message>
+    <message>
+        <source>%1 Gb</source>
+        <translation>%1 ГБ</translation>
+    </message>
 </context>
 <context>
     <name>CellValues</name>
