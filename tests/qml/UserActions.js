@@ -41,3 +41,24 @@ function typeInto(tc, field, text) {
         tc.keyClick(text.charAt(i))
     tc.compare(field.text, text)
 }
+
+// The drawn cell of `column` in the row of `table` whose `keyColumn` cell shows `key`; null until
+// that row is drawn (a caller waits with tryVerify).
+function rowCell(table, keyColumn, key, column) {
+    var cells = []
+    var walk = function (item) {
+        for (var i = 0; i < item.children.length; ++i) {
+            var c = item.children[i]
+            if (c.textAlias !== undefined && c.visible && c.height > 0)
+                cells.push(c)
+            walk(c)
+        }
+    }
+    walk(table)
+    var keys = cells.filter(function (c) { return c.role === keyColumn && c.textAlias.text === String(key) })
+    if (keys.length !== 1)
+        return null
+    var y = keys[0].mapToItem(table, 0, 0).y
+    var row = cells.filter(function (c) { return c.role === column && Math.abs(c.mapToItem(table, 0, 0).y - y) < 1 })
+    return row.length === 1 ? row[0] : null
+}

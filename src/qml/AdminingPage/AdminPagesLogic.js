@@ -109,11 +109,12 @@ function namesInUse(names, counts) {
 
 // ---------------------------------------------------------------- clients
 
-// The capacity sent is the one the form shows, limits on or off: a stand-in value would change a
-// quota the user never touched.
+// The capacity sent is the one the form shows, or while limits are off (the form only says
+// "Unlimited" then) the one the client has: a stand-in value would change a quota the user never
+// touched.
 function clientSettingsArgs(id, f) {
     return [id, [f.group, f.description, f.pool, f.localSchedule, f.restrictionList, f.clientSideBackup,
-                 f.clientSideRestore, f.capacity]]
+                 f.clientSideRestore, f.unlimited ? f.storedCapacity : f.capacity]]
 }
 
 // [ids, rows] of an authorisation; `get(row, column)` reads the model.

@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.15
 import KSDb 1.0
 import customItems 1.0
 import "AdminPagesLogic.js" as Logic
+import "../CatalogueNames.js" as Names
 
 // Adds a client by host and hardware id, or changes a client's settings.
 AdminPropertyPage {
@@ -11,6 +12,9 @@ AdminPropertyPage {
     title: qsTr("Client properties")
     property var clientId: 0
     readonly property bool adding: state === "Add"
+    property bool unlimited: !Names.capacityLimited(ResourceContainer, "clients_capacity_limits")
+    // The quota as loaded: while limits are off the field only says so, and Apply keeps the quota.
+    property var storedCapacity: 0
 
     states: [State { name: "Add" }, State { name: "Edit" }]
     applyEnabled: allowed(adding ? KSDb.AddClient : KSDb.UpdateClientSettings)
@@ -39,13 +43,15 @@ AdminPropertyPage {
         restrictionList.checked = v[4] === true
         clientSideBackup.checked = v[5] === true
         clientSideRestore.checked = v[6] === true
+        storedCapacity = v[7]
         capacityField.setValue(v[7])
     }
     function typed() {
         return { host: hostField.text, hwid: hwidField.text, group: groupField.currentText, pool: poolField.currentText,
                  description: descriptionField.text, localSchedule: localSchedule.checked,
                  restrictionList: restrictionList.checked, clientSideBackup: clientSideBackup.checked,
-                 clientSideRestore: clientSideRestore.checked, capacity: capacityField.getValue() }
+                 clientSideRestore: clientSideRestore.checked, capacity: capacityField.getValue(), unlimited: unlimited,
+                 storedCapacity: storedCapacity }
     }
     function apply() {
         var f = typed()
@@ -129,6 +135,7 @@ AdminPropertyPage {
         label: qsTr("Storage capacity:")
         mark: qsTr("Gb")
         min: 0
+        isUnlim: page.unlimited
     }
     CustomTextAreaWithLabel {
         id: descriptionField

@@ -5,6 +5,7 @@ import customItems 1.0
 import ".."
 import "../AdminingPage"
 import "../AdminingPage/AdminPagesLogic.js" as Logic
+import "../CatalogueNames.js" as Names
 import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
 
 // A client's properties as read from the catalogue, and the settings the administrator tunes.
@@ -16,7 +17,9 @@ AdminPropertyPage {
     property var clientId: 0
     property string clientName: ""
     property string hostname: ""
-    property bool unlimited: false
+    property bool unlimited: !Names.capacityLimited(ResourceContainer, "clients_capacity_limits")
+    // The quota as loaded: while limits are off the field only says so, and Apply keeps the quota.
+    property var storedCapacity: 0
     // Label and value of each property, in the order shown.
     property var properties: []
     readonly property alias capacityField: capacityField
@@ -84,13 +87,14 @@ AdminPropertyPage {
         restrictionList.checked = v[4] === true
         clientSideBackup.checked = v[5] === true
         clientSideRestore.checked = v[6] === true
+        storedCapacity = v[7]
         capacityField.setValue(v[7])
     }
     function typed() {
         return { group: groupField.currentText, description: descriptionField.text, pool: poolField.currentText,
                  localSchedule: localSchedule.checked, restrictionList: restrictionList.checked,
                  clientSideBackup: clientSideBackup.checked, clientSideRestore: clientSideRestore.checked,
-                 capacity: capacityField.getValue() }
+                 capacity: capacityField.getValue(), unlimited: unlimited, storedCapacity: storedCapacity }
     }
     function apply() {
         if (!capacityField.isTextOk()) {
@@ -109,8 +113,6 @@ AdminPropertyPage {
     Component.onCompleted: {
         groupField.setModel(lookUp("SELECT name FROM client_groups ORDER BY name", "name"))
         poolField.setModel(lookUp("SELECT pool_name FROM pool_list ORDER BY pool_name", "pool_name"))
-        unlimited = String(lookUpValue("select value from global_configuration where param = 'clients_capacity_limits'",
-                                       "value")) === "false"
     }
     PageSources { id: pageSources }
 
@@ -191,5 +193,6 @@ AdminPropertyPage {
         label: qsTr("Storage capacity")
         mark: qsTr("Gb")
         min: 0
+        isUnlim: page.unlimited
     }
 }

@@ -892,24 +892,32 @@ Item {
         function test_objectPropertiesApply() {
             server()
             var cid = seedClient("prophost", 1)
+            compare(Catalogue.run("UPDATE clients SET storage_capacity = 40 WHERE client_id = " + cid), "")
             var p = open(pageSources.objectProperties, [2, cid, tag("prophost")])
             shot("object-properties")
             compare(p.properties[0][1], String(cid))
             compare(p.properties[1][1], tag("prophost"))
             compare(p.properties[2][1], tag("prophost_hw"))
             compare(p.properties[6][1], "", "never online")
-            p.capacityField.setValue(250)
-            // The capacity shown is the one sent, whether the limits are on or off.
-            var limits = [true, false]
+            var loaded = 40
+            // With limits on the capacity typed is sent; with limits off the field says "Unlimited"
+            // and the client keeps the quota it had, never a stand-in.
+            var limits = [{ unlimited: false, shown: "250", sent: 250 }, { unlimited: true, shown: "Unlimited", sent: loaded }]
             for (var i = 0; i < limits.length; ++i) {
-                p.unlimited = limits[i]
+                p.unlimited = limits[i].unlimited
+                if (!p.unlimited)
+                    p.capacityField.setValue(250)
+                compare(p.capacityField.input.text, limits[i].shown)
                 p.apply()
                 var a = sent[sent.length - 1]
                 compare(a[0], KSDb.UpdateClientSettings)
                 compare(a[1][0], cid)
                 compare(a[1][1].length, 8)
-                compare(a[1][1][7], 250)
+                compare(a[1][1][7], limits[i].sent)
             }
+            p.unlimited = false
+            p.capacityField.setValue(250)
+            p.apply()
             compare(Number(Catalogue.value("SELECT storage_capacity FROM clients WHERE client_id = " + cid)), 250)
             var before = sent.length
             p.capacityField.input.text = ""
