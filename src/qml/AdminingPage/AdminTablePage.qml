@@ -21,6 +21,9 @@ CustomPageInStackView {
     property var statusColumns: onlineColumn >= 0 ? [onlineColumn] : []
     property string statusOnText: onlineText
     property string statusOffText: offlineText
+    // What the catalogue gives those columns for on and off: the texts themselves where the query
+    // words them, or the true and false of a comparison the query makes.
+    property var statusValues: [statusOnText, statusOffText]
     property string emptyText: qsTr("No rows yet")
     // Columns with a text of their own: column number -> function (stored value) -> shown text.
     // Sorting and filters keep the stored values.
@@ -72,16 +75,18 @@ CustomPageInStackView {
         anchors.margins: GuiConfig.style.itemSpacing
         modelApi: typeof Model !== "undefined" ? Model : null
         statusColumnNumber: page.onlineColumn
+        // The pick filters choose by the stored values and name them as the cells do.
         statusMap: {
             var m = {}
             for (var i = 0; i < page.statusColumns.length; ++i)
-                m[page.statusColumns[i]] = [page.statusOnText, page.statusOffText]
+                m[page.statusColumns[i]] = [{ status: String(page.statusValues[0]), statusAlias: page.statusOnText },
+                                            { status: String(page.statusValues[1]), statusAlias: page.statusOffText }]
             return m
         }
         itemDelegate: ModelItemDelegate {
-            readonly property bool isStatus: page.statusColumns.indexOf(role) >= 0
-                                             && (styleData.value === page.statusOnText || styleData.value === page.statusOffText)
-            readonly property var ownText: page.cellTexts[role]
+            readonly property string statusText: page.statusColumns.indexOf(role) >= 0 ? page.statusTextOf(styleData.value) : ""
+            readonly property bool isStatus: statusText !== ""
+            readonly property var ownText: isStatus ? page.statusTextOf : page.cellTexts[role]
             rightAligned: (ownText === undefined || page.figureColumns.indexOf(role) >= 0)
                           && TableViewLogic.alignsRight(styleData.value, convertedText)
             convertedText: ownText !== undefined ? ownText(styleData.value)
@@ -92,8 +97,12 @@ CustomPageInStackView {
             textAlias.color: isStatus ? GuiConfig.style.textColorStatus : GuiConfig.style.textColorOfEnabledItem2
         }
     }
+    // The on or off text of a status value; "" for a value that is neither.
+    function statusTextOf(value) {
+        return value === statusValues[0] ? statusOnText : value === statusValues[1] ? statusOffText : ""
+    }
     function statusColours(kind, role, value) {
-        var online = value === statusOnText
+        var online = value === statusValues[0]
         if (kind === 0)
             return online ? GuiConfig.style.borderColorOfSuccessStatus : GuiConfig.style.borderColorOfErrorStatus
         return online ? GuiConfig.style.colorOfSuccessStatus : GuiConfig.style.colorOfErrorStatus

@@ -15,6 +15,9 @@ RmpPicker {
         13: function (v) { return Names.capacityText(page.capacityLimited, v) }
     })
     figureColumns: [13]
+    // The online test reads as the clients page reads it.
+    statusColumns: [6]
+    statusValues: [true, false]
     pageName: "Maintenance plan: all clients"
     title: qsTr("Maintenance plan: all clients")
     addCommand: KSDb.AddClientsToRoutMaintPlan

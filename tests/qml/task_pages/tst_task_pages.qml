@@ -14,6 +14,7 @@ import "qrc:/qml/CatalogueNames.js" as CN
 import "qrc:/qml/RoutMaintPlan/RmpLogic.js" as RL
 import "qrc:/qml/DisasterRecoveryPlan/PlanLogic.js" as PL
 import "qrc:/qml/StatusColours.js" as SC
+import "../UserActions.js" as User
 
 // The task queue pages and the plan pages: their rules as tables, then the pages against the
 // test's own catalogue and substitute server.
@@ -974,6 +975,49 @@ Item {
                 tryCompare(page.table, "selectionCount", 1)
                 mouseClick(page.applyButton)
                 compare(count("SELECT id FROM " + d.table + " WHERE plan = " + plan + " AND " + d.column + " = " + d.key), 1)
+            } finally {
+                Translations.use("")
+            }
+        }
+
+        // The clients picker reads a client's online test as the clients page does: an "Online" or
+        // "Offline" pill in either language (a client never seen online is offline), while the rows
+        // keep the catalogue's true and false for sorting and filters; the pick filter names them alike.
+        function test_maintenancePlanClientsOnlinePills_data() {
+            return [
+                { tag: "En", lang: "en", online: "Online", offline: "Offline" },
+                { tag: "Ru", lang: "ru", online: "В сети", offline: "Не в сети" }
+            ]
+        }
+        function test_maintenancePlanClientsOnlinePills(d) {
+            server()
+            var hosts = { online: String(scalar("SELECT hostname FROM clients WHERE client_id = " + harness.clientId)),
+                          offline: "tp-offline-" + d.tag + SimServer.pid, never: "tp-never-" + d.tag + SimServer.pid }
+            sql("INSERT INTO clients (hostname, hwid, group_id, last_online) VALUES ('" + hosts.offline + "', '"
+                + hosts.offline + "', 1, now() - interval '1 day'), ('" + hosts.never + "', '" + hosts.never
+                + "', 1, NULL) RETURNING 1 AS v").get("v")
+            var plan = Number(sql("INSERT INTO routine_maintenance_plan (name, min, hour, dom, mon, dow, duration) "
+                                  + "VALUES ('tp pills " + d.tag + "', 0, 1, 999, 999, 999, '01:00:00') RETURNING id").get("id"))
+            verify(Translations.use(d.lang))
+            try {
+                var page = show(createTemporaryObject(rmpClientsPickerComp, harness))
+                page.set([plan])
+                tryVerify(function () { return page.table.modelIsLoaded && page.table.rowCount > 2 }, 10000)
+                var cases = [[hosts.online, d.online, true], [hosts.offline, d.offline, false], [hosts.never, d.offline, false]]
+                cases.forEach(function (c) {
+                    var cell = null
+                    tryVerify(function () { cell = User.rowCell(page.table, 1, c[0], 6); return cell !== null }, 10000, c[0])
+                    compare(cell.textAlias.text, c[1], c[0])
+                    verify(cell.keptWhole && cell.textAlias.parent.color.a > 0, c[0] + " is a pill")
+                    var row = -1
+                    for (var r = 0; r < page.table.rowCount; ++r)
+                        if (String(page.table.modelApi.get(r, 1)) === c[0])
+                            row = r
+                    compare(page.table.modelApi.get(row, 6), c[2], "stored for " + c[0])
+                })
+                compare(page.table.statusMap[6].map(function (s) { return s.status + "=" + s.statusAlias }),
+                        ["true=" + d.online, "false=" + d.offline])
+                shot(page, "rmp-picker-status-" + d.tag)
             } finally {
                 Translations.use("")
             }
