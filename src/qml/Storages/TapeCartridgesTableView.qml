@@ -105,16 +105,24 @@ CustomPageInStackView {
         typeSpace = map
     }
     // The status pill; the used amount is a plain size whose mark beside it takes the colour of
-    // its share of the type's space.
+    // its share of the type's space, and pointing at the cell gives that share.
     function statusColour(which, role, value) {
         return role === 3 ? StatusColours.colour(GuiConfig.style, StatusColours.kindOf(Logic.CARTRIDGE_STATUS_KINDS, value), which)
                           : "transparent"
     }
-    function usageKind(value, row) {
+    // The type's space in GB for the used amount `value` of `row`; 0 where unknown.
+    function spaceOf(value, row) {
         if (row < 0 || value === undefined || value === null || value === "")
-            return ""
+            return 0
         var type = String(table.modelApi.get(row, 1))
-        return type === "Unknown" ? "" : Logic.usageLevel(Number(value), typeSpace[type])
+        return type === "Unknown" || !(typeSpace[type] > 0) ? 0 : typeSpace[type]
+    }
+    function usageKind(value, row) {
+        return Logic.usageLevel(Number(value), spaceOf(value, row))
+    }
+    function usageTip(value, row) {
+        var percent = Logic.usagePercent(Number(value), spaceOf(value, row))
+        return percent < 0 ? "" : qsTr("%1 % of the cartridge's space is in use").arg(percent)
     }
     function shownText(role, value, row) {
         if (value === undefined || value === null)
@@ -144,6 +152,10 @@ CustomPageInStackView {
         ModelItemDelegate {
             id: cellItem
             readonly property string usage: role === 6 ? page.usageKind(styleData.value, styleData.row) : ""
+            readonly property string usageTip: usage !== "" ? page.usageTip(styleData.value, styleData.row) : ""
+            // The page's own table: the cell may not know its table yet when it is made.
+            readonly property bool usagePointed: usageTip !== "" && table.__pointerInside
+                                                 && contains(mapFromItem(table, table.__pointer.x, table.__pointer.y))
             convertedText: page.shownText(role, styleData.value, styleData.row)
             rightAligned: role === 0 || (role >= 4 && role <= 6) || (role >= 8 && role <= 11)
             conditionFunction: page.statusColour
@@ -154,8 +166,20 @@ CustomPageInStackView {
                 radius: width / 2
                 anchors.verticalCenter: parent.verticalCenter
                 x: parent.width - cellItem.textAlias.width - 3 * GuiConfig.style.itemSpacing - width
-                color: StatusColours.colour(GuiConfig.style, cellItem.usage, 1)
+                // Filled with the strong colour: the pale fill of a pill reads as an empty ring at this size.
+                color: border.color
                 border.color: StatusColours.colour(GuiConfig.style, cellItem.usage, 0)
+            }
+            // Above the cell, clear of the tooltip of a cut value below it.
+            Loader {
+                active: cellItem.usagePointed
+                sourceComponent: Item {
+                    CustomToolTip {
+                        text: cellItem.usageTip
+                        visible: true
+                        toolTipOpacityTimer: false
+                    }
+                }
             }
         }
     }

@@ -197,3 +197,7 @@ function usageLevel(usedGb, totalGb) {
     var share = usedGb / totalGb
     return share < 0.5 ? "success" : share < 0.8 ? "warning" : "error"
 }
+// The same share in whole per cent, which the mark's tooltip gives; -1 where the space is unknown.
+function usagePercent(usedGb, totalGb) {
+    return totalGb > 0 ? Math.round(100 * usedGb / totalGb) : -1
+}

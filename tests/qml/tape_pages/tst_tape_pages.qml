@@ -569,6 +569,35 @@ Item {
             cellsOf(carts.table, 6).forEach(function (c) {
                 verify(!c.keptWhole && c.rightAligned, c.textAlias.text + " is a plain size on the right")
             })
+            // The coloured mark beside a used amount says what it stands for where the user points:
+            // the share of the type's space in use; a cleaning cartridge has neither mark nor share.
+            var shares = [[f.tags.ready, "25 % of the cartridge's space is in use"], [f.tags.clean, ""]]
+            run("UPDATE tape_cartriges SET free_capacity = 4500000000000 WHERE tc_id = " + f.ids.ready)
+            try {
+                carts.table.updateModel()
+                shares.forEach(function (s) {
+                    var used = null
+                    tryVerify(function () {
+                        used = User.rowCell(carts.table, 7, s[0], 6)
+                        return used !== null && (s[1] === "" || used.usageTip !== "")
+                    }, refreshTimeout, "the used amount of " + s[0])
+                    waitForRendering(used)
+                    // Over the cell and along it, as a pointer comes to rest there.
+                    mouseMove(used, used.width / 2 - 4, used.height / 2)
+                    mouseMove(used, used.width / 2, used.height / 2)
+                    if (s[1] === "") {
+                        compare(used.usageTip, "")
+                        return
+                    }
+                    tryVerify(function () {
+                        return findAll(used, function (o) { return o.item !== undefined && o.item !== null && o.active })
+                            .some(function (l) { return l.item.data[0].visible && String(l.item.data[0].text) === s[1] })
+                    }, 5000, s[1])
+                })
+                mouseMove(carts, 1, 1)
+            } finally {
+                run("UPDATE tape_cartriges SET free_capacity = 0 WHERE tc_id = " + f.ids.ready)
+            }
             waitForRendering(carts)
             verify(carts.serviceNotice.visible)
             compare(top.dialogTexts, [])

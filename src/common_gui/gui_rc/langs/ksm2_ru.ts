@@ -10045,6 +10045,10 @@ Please switch on service mode in global configuration to access all operations.<
 <context>
     <name>TapeCartridgesTableView</name>
     <message>
+        <source>%1 % of the cartridge&apos;s space is in use</source>
+        <translation>Занято %1 % объёма картриджа</translation>
+    </message>
+    <message>
         <source>Tape cartridges</source>
         <translation>Картриджи</translation>
     </message>
