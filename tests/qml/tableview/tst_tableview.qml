@@ -75,6 +75,16 @@ Item {
                 "Резервное копирование на стороне клиента"]
         }
     }
+    // Unauthorised hosts: names, addresses and a long id beside a date.
+    Component {
+        id: hostsView
+        CustomTableView {
+            property string query: "SELECT a FROM t %1"
+            width: 600
+            height: 300
+            columns: ["Имя узла", "MAC", "IPv4", "HWID", "Последний раз в сети", "Версия"]
+        }
+    }
     function readableRows(v, count) {
         var states = ["Выполнено с ошибками", "Выполняется", "Выполнено"]
         for (var i = 0; i < count; ++i)
@@ -596,12 +606,13 @@ Item {
         // Per-column floors (values up to 150 kept whole): a text column gives way to its typical
         // value and whole title first, then a long value to the whole title, then the title to its
         // first words before a short value, then to the least width, never below its title's first
-        // words or its widest pill or Yes/No; a figure column keeps its widest cell; a column
+        // words, its typical value up to 150 or its widest pill or Yes/No; a figure column keeps its widest cell; a column
         // narrower than the least keeps its own width; an empty table's titles may elide down to
         // the least width.
         function test_column_floors_data() {
             return [
-                { tag: "text", want: 300, cells: [100, 120, 300], figure: false, out: [90, 150, 150, 150] },
+                { tag: "text: the typical value is the least", want: 300, cells: [100, 120, 300], figure: false,
+                  out: [120, 150, 150, 150] },
                 { tag: "a host name whole though most are shorter", want: 300, cells: [60, 70, 140], figure: false,
                   keep: { title: 50, titleWhole: 50 }, out: [90, 140, 140, 140] },
                 { tag: "short text", want: 60, cells: [40, 60], figure: false, out: [60, 60, 60, 60] },
@@ -613,7 +624,7 @@ Item {
                 { tag: "widest pill", want: 200, cells: [80, 150, 110], figure: false,
                   keep: { title: 70, whole: 150, titleWhole: 70 }, out: [150, 150, 150, 150] },
                 { tag: "a long typical value gives way to a whole title", want: 400, cells: [250, 260, 400],
-                  figure: false, keep: { title: 100, titleWhole: 200 }, out: [100, 150, 200, 260] },
+                  figure: false, keep: { title: 100, titleWhole: 200 }, out: [150, 150, 200, 260] },
                 { tag: "short values under a long title", want: 250, cells: [20, 20], figure: false,
                   keep: { title: 110, titleWhole: 250 }, out: [110, 110, 250, 250] },
                 { tag: "no rows: the title elides", want: 250, cells: [], figure: false,
@@ -756,7 +767,7 @@ Item {
         function test_columns_stay_readable_data() {
             return [
                 { tag: "wide window", width: 1200, titlesWhole: true, scrolls: false },
-                { tag: "narrow window", width: 900, titlesWhole: false, scrolls: false },
+                { tag: "narrow window", width: 940, titlesWhole: false, scrolls: false },
                 { tag: "floors do not fit", width: 500, titlesWhole: false, scrolls: true },
             ]
         }
@@ -822,10 +833,28 @@ Item {
             verify(!cellsOf(v, "12.12.2026 09:26:08")[0].textAlias.truncated, "the date is whole")
         }
 
+        // Where the columns fit only by cutting every host name and address to a few letters, the
+        // table scrolls sideways instead and keeps them whole; a long id still gives way.
+        function test_names_stay_whole_rather_than_fit() {
+            var v = makeView(hostsView)
+            var hosts = ["backup-ms3.example.org", "ws-design-07.example.org", "laptop-kuznetsov.example.org"]
+            for (var i = 0; i < hosts.length; ++i)
+                v.modelApi.rows.append({ col0: hosts[i], col1: "08:00:27:3c:91:0" + i, col2: "10.0.2.3" + i,
+                                         col3: "a7c3e1f0-5b2d-4e8a-9c6f-1d2e3f4a5b6" + i,
+                                         col4: "2026-12-13 18:57:24", col5: "2.7.0" })
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return cellsOf(v, hosts[0]).length > 0 && v.__horizontalScrollBar.visible },
+                      10000, "scrolls sideways")
+            waitForRendering(v)
+            var whole = [hosts[0], "08:00:27:3c:91:00", "10.0.2.30"]
+            for (var w = 0; w < whole.length; ++w)
+                verify(!cellsOf(v, whole[w])[0].textAlias.truncated, whole[w])
+        }
+
         // The sort mark takes room beside the title only once the column is sorted: sorting by a
         // column of a tightly fitted table keeps its title's floor and adds no sideways scrollbar.
         function test_sorting_keeps_the_title_readable() {
-            var v = makeView(readableView, { width: 900 })
+            var v = makeView(readableView, { width: 940 })
             readableRows(v, 3)
             v.modelApi.modelIsLoaded()
             var h = null

@@ -264,20 +264,22 @@ function titleLines(title, width, measure, elide) {
 // values but cuts the title to its first words, since a cut name reads wrong where a cut title
 // still names its column (and shows whole in a tooltip); `least` is the last. Below `least` the table
 // scrolls sideways rather than squeeze the column. With rows, `least` keeps the shortened title
-// (`keep.title`), the widest pill or Yes/No value (`keep.whole`) and, for a figure column
-// (`figure`: its cells are numbers, sizes or dates), the widest cell, since a cut figure reads as
-// another figure. An empty table has nothing to scroll to: its titles elide down to `least`.
+// (`keep.title`), the widest pill or Yes/No value (`keep.whole`), the typical value up to
+// `keep.valueCap` (host names cut to "backu…" in every row name no host) and, for a figure
+// column (`figure`: its cells are numbers, sizes or dates), the widest cell, since a cut figure
+// reads as another figure. An empty table has nothing to scroll to: its titles elide down to `least`.
 // `want` is the width that shows the title and every cell; `keep.titleWhole` the whole title.
 function columnFloors(want, cellWidths, figure, least, keep) {
     keep = keep || {}
     var widest = 0
     for (var i = 0; i < cellWidths.length; ++i)
         widest = Math.max(widest, cellWidths[i])
-    var low = Math.min(want, least)
-    if (cellWidths.length > 0)
-        low = Math.min(want, Math.max(low, keep.title || 0, keep.whole || 0, figure ? widest : 0))
     var sorted = cellWidths.slice().sort(function (a, b) { return a - b })
     var median = sorted.length > 0 ? sorted[Math.floor((sorted.length - 1) / 2)] : 0
+    var low = Math.min(want, least)
+    if (cellWidths.length > 0)
+        low = Math.min(want, Math.max(low, keep.title || 0, keep.whole || 0, figure ? widest : 0,
+                                      Math.min(median, keep.valueCap || Infinity)))
     var title = keep.titleWhole || 0
     var valued = Math.max(low, Math.min(want, widest, keep.valueCap || Infinity))
     var titled = Math.max(valued, Math.min(want, title))
