@@ -193,30 +193,31 @@ AdminPropertyPage {
         Layout.fillWidth: true
         label: qsTr("E-mail CC: ")
     }
-    CustomGroupLabel {
+    // A heading of its own, as the schedule above has.
+    CustomColumnLayout {
         Layout.fillWidth: true
-        text: qsTr("Objects")
-    }
-    RowLayout {
-        Layout.fillWidth: true
-        CustomIconedButtonWithLabel {
-            state: "AddButton"
-            enabled: page.allowed(KSDb.AddReport) && nameField.text.trim() !== ""
-            onClicked: page.pickObjects()
+        headerText: qsTr("Objects")
+        RowLayout {
+            Layout.fillWidth: true
+            CustomIconedButtonWithLabel {
+                state: "AddButton"
+                enabled: page.allowed(KSDb.AddReport) && nameField.text.trim() !== ""
+                onClicked: page.pickObjects()
+            }
+            CustomIconedButtonWithLabel {
+                state: "DeleteButton"
+                enabled: page.allowed(KSDb.DeleteReport) && objectsTable.selectedCount > 0
+                onClicked: objectsDialog.showDialog(qsTr("Delete selected objects?"))
+            }
+            Item { Layout.fillWidth: true }
         }
-        CustomIconedButtonWithLabel {
-            state: "DeleteButton"
-            enabled: page.allowed(KSDb.DeleteReport) && objectsTable.selectedCount > 0
-            onClicked: objectsDialog.showDialog(qsTr("Delete selected objects?"))
+        TapeDeviceTable {
+            id: objectsTable
+            Layout.fillWidth: true
+            Layout.preferredHeight: 6 * GuiConfig.style.tableViewRowHeight
+            name: "ReportObjectsTableView"
+            keys: ["id", "host", "hwid", "group", "description"]
+            titles: [qsTr("Client ID"), qsTr("Host name"), qsTr("HWID"), qsTr("Group name"), qsTr("Description")]
         }
-        Item { Layout.fillWidth: true }
-    }
-    TapeDeviceTable {
-        id: objectsTable
-        Layout.fillWidth: true
-        Layout.preferredHeight: 6 * GuiConfig.style.tableViewRowHeight
-        name: "ReportObjectsTableView"
-        keys: ["id", "host", "hwid", "group", "description"]
-        titles: [qsTr("Client ID"), qsTr("Host name"), qsTr("HWID"), qsTr("Group name"), qsTr("Description")]
     }
 }
