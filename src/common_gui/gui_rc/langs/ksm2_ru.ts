@@ -5055,7 +5055,7 @@ Possibly all %1 have local settings already.</source>
     <name>PolicyAdministratorsView</name>
     <message>
         <source>Policy administrators</source>
-        <translation>Администраторы политики</translation>
+        <translation>Администраторы стратегии</translation>
     </message>
     <message>
         <source>Strategy administrators</source>
@@ -5102,14 +5102,14 @@ Possibly all %1 have local settings already.</source>
     <name>PolicyPage</name>
     <message>
         <source>Policies</source>
-        <translation>Политики</translation>
+        <translation>Стратегии</translation>
     </message>
 </context>
 <context>
     <name>PolicyProperties</name>
     <message>
         <source>Policy properties</source>
-        <translation>Свойства политики</translation>
+        <translation>Свойства стратегии</translation>
     </message>
     <message>
         <source>Strategy properties</source>
@@ -5248,11 +5248,11 @@ Possibly all %1 have local settings already.</source>
     <name>PolicyRuleProperties</name>
     <message>
         <source>The changes of the policy rule were not saved; the rule stays as it was.</source>
-        <translation>Изменения правила политики не сохранены; правило осталось прежним.</translation>
+        <translation>Изменения правила стратегии не сохранены; правило осталось прежним.</translation>
     </message>
     <message>
         <source>Policy rule properties</source>
-        <translation>Свойства правила политики</translation>
+        <translation>Свойства правила стратегии</translation>
     </message>
     <message>
         <source>Strategy rule properties</source>
@@ -5319,7 +5319,7 @@ Possibly all %1 have local settings already.</source>
     <name>PolicyTableView</name>
     <message>
         <source>Policies</source>
-        <translation>Политики</translation>
+        <translation>Стратегии</translation>
     </message>
     <message>
         <source>Add strategy</source>
@@ -6602,7 +6602,7 @@ Possibly all %1 have local settings already.</source>
     <name>QObject</name>
     <message>
         <source>The policy rule was not saved: module '%1' keeps no parameters for policies</source>
-        <translation>Правило политики не сохранено: модуль '%1' не хранит параметров для политик</translation>
+        <translation>Правило стратегии не сохранено: модуль '%1' не хранит параметров для стратегий</translation>
     </message>
     <message>
         <source>Block device storage was added in pool</source>
@@ -9744,7 +9744,7 @@ Please switch on service mode in global configuration to access all operations.<
     <name>StrategyRulesTableView</name>
     <message>
         <source>Policy rules</source>
-        <translation>Правила политики</translation>
+        <translation>Правила стратегии</translation>
     </message>
     <message>
         <source>Strategy rules</source>
@@ -12359,7 +12359,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Strategy for task id: %1</source>
-        <translation>Политика для задания: %1</translation>
+        <translation>Стратегия для задания: %1</translation>
     </message>
     <message>
         <source>Replication rule for task id: %1</source>
@@ -12383,7 +12383,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Strategy</source>
-        <translation>Политика</translation>
+        <translation>Стратегия</translation>
     </message>
     <message>
         <source>Remote replication rule</source>
@@ -12471,7 +12471,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Strategy ID</source>
-        <translation>ID политики</translation>
+        <translation>ID стратегии</translation>
     </message>
     <message>
         <source>Replication ID</source>
