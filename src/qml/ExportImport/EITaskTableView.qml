@@ -70,7 +70,7 @@ AdminTablePage {
     table.itemDelegate: ModelItemDelegate {
         readonly property bool isStatus: role === page.statusColumn
         convertedText: page.cell(role, styleData.value)
-        rightAligned: [0, 1, 3, 8, 10, 14].indexOf(role) !== -1
+        figureRoles: [0, 1, 3, 8, 10, 14]
         conditionFunction: isStatus && StatusColours.kindOf(Logic.TASK_STATUS_KINDS, styleData.value) !== "" ? page.colours : null
         textAlias.color: conditionFunction ? GuiConfig.style.textColorStatus : GuiConfig.style.textColorOfEnabledItem2
     }

@@ -58,7 +58,7 @@ AdminTablePage {
     table.filterPresence: true
     table.itemDelegate: ModelItemDelegate {
         convertedText: page.cell(role, styleData.value)
-        rightAligned: page.keyColumns.indexOf(role) !== -1 || role === 0 || TableViewLogic.alignsRight(styleData.value, convertedText)
+        figureRoles: page.keyColumns.concat([0])
         paintedValues: {
             var m = {}
             m[page.runColumn + ":run"] = { background: GuiConfig.style.colorOfSuccessStatus,

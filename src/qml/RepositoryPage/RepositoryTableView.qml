@@ -227,7 +227,7 @@ CustomPageInStackView {
         id: cell
         ModelItemDelegate {
             convertedText: page.shownText(role, styleData.value)
-            rightAligned: page.figureRoles.indexOf(role) !== -1
+            figureRoles: page.figureRoles
             conditionFunction: page.statusColour
         }
     }

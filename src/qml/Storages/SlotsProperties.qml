@@ -293,7 +293,7 @@ PropertyPage {
         id: slotCell
         ModelItemDelegate {
             convertedText: page.cellText(role, styleData.value, styleData.row, slots)
-            rightAligned: role === 0
+            figureRoles: [0]
             conditionFunction: page.slotColour
             textAlias.color: role === 2 && styleData.value === Logic.EMPTY ? GuiConfig.style.borderColorOfOFFStatus
                            : page.statusKind(role, styleData.value, styleData.row, slots) !== ""
@@ -304,7 +304,7 @@ PropertyPage {
         id: loadedCell
         ModelItemDelegate {
             convertedText: page.cellText(role, styleData.value, styleData.row, loaded)
-            rightAligned: role === 0 || role === 1
+            figureRoles: [0, 1]
             conditionFunction: page.loadedColour
         }
     }

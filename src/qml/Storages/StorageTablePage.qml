@@ -45,7 +45,7 @@ CustomPageInStackView {
         id: cell
         ModelItemDelegate {
             convertedText: page.shown(role, styleData.value)
-            rightAligned: page.rightAligned.indexOf(role) !== -1 || TableViewLogic.alignsRight(styleData.value, convertedText)
+            figureRoles: page.rightAligned
         }
     }
     ColumnLayout {

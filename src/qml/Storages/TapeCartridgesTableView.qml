@@ -157,7 +157,7 @@ CustomPageInStackView {
             readonly property bool usagePointed: usageTip !== "" && table.__pointerInside
                                                  && contains(mapFromItem(table, table.__pointer.x, table.__pointer.y))
             convertedText: page.shownText(role, styleData.value, styleData.row)
-            rightAligned: role === 0 || (role >= 4 && role <= 6) || (role >= 8 && role <= 11)
+            figureRoles: [0, 4, 5, 6, 8, 9, 10, 11]
             conditionFunction: page.statusColour
             Rectangle {
                 visible: cellItem.usage !== ""

@@ -267,7 +267,7 @@ CustomPageInStackView {
         })
         itemDelegate: ModelItemDelegate {
             readonly property string kind: role === Logic.COL.status ? Logic.statusKind(styleData.value) : ""
-            rightAligned: role === Logic.COL.traffic || role === 0 || role === 2 || role === 17
+            figureRoles: [Logic.COL.traffic, 0, 2, 17]
             convertedText: role === Logic.COL.traffic
                            ? Logic.trafficText(styleData.value, view.modelApi ? view.modelApi.get(styleData.row, Logic.COL.status) : "",
                                                view.modelApi ? view.modelApi.get(styleData.row, Logic.COL.progress) : 0)

@@ -112,7 +112,7 @@ CustomPageInStackView {
         name: "PolicyAdministratorsTableView"
         columns: [qsTr("ID"), qsTr("Selected strategy's name"), qsTr("Administrator names")]
         itemDelegate: ModelItemDelegate {
-            rightAligned: role === 0
+            figureRoles: [0]
             convertedText: role === 2 && typeof styleData.value === "string" && Authorizer.checkDomainUsers(styleData.value)
                            ? Authorizer.makeDomainUserName(styleData.value) : TableViewLogic.cellText(styleData.value)
         }

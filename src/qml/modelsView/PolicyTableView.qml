@@ -185,7 +185,8 @@ CustomPageInStackView {
         itemDelegate: ModelItemDelegate {
             readonly property string kind: role === 2 || role === 5 ? "name" : CatalogueNames.scheduleField(role, [8, 18, 28])
             readonly property bool interval: [7, 15, 17, 25, 27, 35, 39, 56, 58, 60].indexOf(role) !== -1
-            rightAligned: role === 0 || role === 3 || (role === 4 && TableViewLogic.alignsRight(styleData.value, convertedText))
+            // The capacity stands right as a figure, left where it reads "Unlimited".
+            figureRoles: [0, 3]
             convertedText: role === 4 ? CatalogueNames.capacityText(root.capacityLimited, styleData.value)
                            : interval && GuiConfig.lang() !== "En" && styleData.value
                            ? Utils.translateInterval(String(styleData.value)).split("\n")[0]

@@ -125,7 +125,7 @@ CustomPageInStackView {
             "group": [1, ["client", "client_id", "clients", "group_id"]]
         })
         itemDelegate: ModelItemDelegate {
-            rightAligned: role === 0 || role === 14
+            figureRoles: [0, 14]
             convertedText: role === 8 && GuiConfig.lang() !== "En" && styleData.value
                            ? Utils.translateInterval(String(styleData.value)).split("\n")[0]
                            : (role === 12 || role === 13) && styleData.value instanceof Date

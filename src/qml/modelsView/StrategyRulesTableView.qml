@@ -136,7 +136,7 @@ CustomPageInStackView {
             "group": [1, ["client_id", "client_id", "clients", "group_id"]]
         })
         itemDelegate: ModelItemDelegate {
-            rightAligned: role === 0 || role === 1 || role === 3 || role === 11
+            figureRoles: [0, 1, 3, 11]
             convertedText: CatalogueNames.cellText(role === 6 ? "name" : "", styleData.value)
         }
         contextMenuList: [].concat(root.shows.add ? [[qsTr("Add"), root.add, root.mayAdd]] : [])

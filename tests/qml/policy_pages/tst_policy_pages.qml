@@ -299,6 +299,10 @@ Item {
                 tryVerify(function () { cell = cellShowing(page.table, d.shown); return cell !== null }, 10000, d.shown)
                 compare(cell.role, 4)
                 compare(cell.rightAligned, d.right)
+                // The validity dates are figures beside it, whatever the page lists as its figures.
+                var dates = datedCells(page.table)
+                verify(dates.length >= 2, "validity dates shown")
+                dates.forEach(function (c) { verify(c.rightAligned, "a date on the right: " + c.textAlias.text) })
             } finally {
                 Translations.use("")
                 setLimits(was)
@@ -512,6 +516,18 @@ Item {
         }
 
         // The first shown cell under `item` whose text is `text`, or null.
+        // The shown cells of the first row whose stored value is a date.
+        function datedCells(item, out) {
+            out = out || []
+            if (item.textAlias !== undefined && item.visible && item.role >= 0) {
+                var v = Model.get(0, item.role)
+                if (v instanceof Date || (typeof v === "string" && /^\d{4}-\d\d-\d\d/.test(v)))
+                    out.push(item)
+            }
+            for (var i = 0; i < item.children.length; ++i)
+                datedCells(item.children[i], out)
+            return out
+        }
         function cellShowing(item, text) {
             if (item.textAlias !== undefined && item.textAlias.text === text && item.visible)
                 return item

@@ -8,7 +8,10 @@ Item {
     id: root
     property alias convertedText: label.text
     property alias textAlias: label
-    property bool rightAligned: Logic.alignsRight(styleData.value, label.text)
+    // Columns a page knows hold figures (ids, counts) stand on the right whatever a cell holds;
+    // others by their value, so a date or a size is never drawn as text.
+    property var figureRoles: []
+    property bool rightAligned: figureRoles.indexOf(role) !== -1 || Logic.alignsRight(styleData.value, label.text)
     // A status pill or a Yes/No value: its column is never narrowed below it, since a cut pill
     // ("Выполне…") reads as several statuses at once.
     readonly property bool keptWhole: badge.color.a > 0 || Logic.isYesNo(styleData.value, label.text)

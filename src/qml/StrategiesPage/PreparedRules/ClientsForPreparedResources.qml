@@ -53,7 +53,7 @@ CustomPageInStackView {
             qsTr("Storage Capacity"), qsTr("Last Online"), qsTr("Description"), qsTr("Hash"), qsTr("Centrilized restore"),
             qsTr("Client-side backup"), qsTr("Client-side restore"), qsTr("Version")]
         itemDelegate: ModelItemDelegate {
-            rightAligned: role === 0 || role === 12
+            figureRoles: [0, 12]
             convertedText: role === 2 ? Names.keyName(root.groupNames, styleData.value)
                          : role === 10 ? Names.keyName(root.poolNames, styleData.value)
                          : TableViewLogic.cellText(styleData.value)

@@ -128,7 +128,7 @@ CustomPageInStackView {
         updateTable: false
         columns: [qsTr("Client ID"), qsTr("Client name"), qsTr("HWID"), qsTr("Resource type")]
         itemDelegate: ModelItemDelegate {
-            rightAligned: role === 0
+            figureRoles: [0]
             convertedText: CatalogueNames.cellText(role === 3 ? "name" : "", styleData.value)
         }
     }

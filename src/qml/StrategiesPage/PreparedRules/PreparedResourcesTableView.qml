@@ -200,7 +200,7 @@ CustomPageInStackView {
                                        ? view.modelApi.get(styleData.row, 6) : undefined
             readonly property bool bad: (role === 5 && styleData.value === "Not protected")
                                         || (role === 6 && styleData.value === "No")
-            rightAligned: role === 0 || role === 1
+            figureRoles: [0, 1]
             convertedText: role === 7 ? root.rpoOf(raw)
                          : role === 5 && styleData.value === "Not protected" ? root.notProtectedText
                          : role === 6 && styleData.value === "No" ? root.noText
