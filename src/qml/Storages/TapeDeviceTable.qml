@@ -26,7 +26,27 @@ C1.TableView {
                 item["k" + k] = String(r[i][keys[k]])
             list.append(item)
         }
-        Qt.callLater(resizeColumnsToContents)
+        fitColumns()
+    }
+    // The text a cell shows: the listing's device types ("tape", "mediumx") read as words; the
+    // rows keep them.
+    function shownText(column, value) {
+        return keys[column] === "deviceType" ? CatalogueNames.settingName("device", value) : TableViewLogic.cellText(value)
+    }
+    // Each column as wide as its title and the texts its cells show, measured rather than read
+    // from cells the view has not laid out yet: a column sized before its rows cut every value.
+    function fitColumns() {
+        for (var k = 0; k < columnCount; ++k) {
+            var need = metrics.advanceWidth(titles[k])
+            for (var r = 0; r < rows.length; ++r)
+                need = Math.max(need, metrics.advanceWidth(shownText(k, String(rows[r][keys[k]]))))
+            getColumn(k).width = Math.ceil(need) + 4 * GuiConfig.style.itemSpacing
+        }
+    }
+    FontMetrics {
+        id: metrics
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
     }
     function selectedRows() {
         var out = []
@@ -49,10 +69,8 @@ C1.TableView {
             color: GuiConfig.style.textColorOfEnabledItem1
         }
     }
-    // The listing's device types ("tape", "mediumx") read as words; the rows keep them.
     itemDelegate: ModelItemDelegate {
-        convertedText: view.keys[styleData.column] === "deviceType" ? CatalogueNames.settingName("device", styleData.value)
-                                                                     : TableViewLogic.cellText(styleData.value)
+        convertedText: view.shownText(styleData.column, styleData.value)
     }
     rowDelegate: ModelRowDelegate {}
 
@@ -62,7 +80,7 @@ C1.TableView {
     }
     Component.onCompleted: {
         for (var k = 0; k < keys.length; ++k)
-            addColumn(columnComponent.createObject(view, { role: "k" + k, title: titles[k],
-                                                            width: String(titles[k]).length * GuiConfig.style.itemTextSize * 0.6 + GuiConfig.style.itemHeight }))
+            addColumn(columnComponent.createObject(view, { role: "k" + k, title: titles[k] }))
+        fitColumns()
     }
 }

@@ -636,14 +636,14 @@ Item {
             setServiceMode(false)
         }
 
-        // The drive addition page: the device type in words, each cell's text under its header's,
+        // The drive addition page: the device type in words, every value whole, each cell's text under its header's,
         // a hint while no drive is chosen; a click on a drive and on Apply add it to the library.
         function test_addDrivePage() {
             server()
             var f = fixture()
             var serial = "DN" + f.n
             var listing = [2, [f.changer, "[9:0:0:0]", "tape", "HPE", "U7", "J5AW", "/dev/st0", f.d0, "D0" + f.n, "0",
-                               f.changer, "[9:0:0:5]", "tape", "HPE", "Ultrium 7", "J5AW", "/dev/st5", "/dev/sg-new-" + f.n, serial, "5"]]
+                               f.changer, "[9:0:0:5]", "tape", "HPE", "Ultrium 7-SCSI", "J5AW", "/dev/st5", "/dev/sg-new-" + f.n, serial, "5"]]
             var p = page("qrc:/qml/Storages/TapeDrivesProperties.qml", [f.lib, ["D0" + f.n], listing])
             var t = p.driveTable
             tryCompare(t, "rowCount", 1)
@@ -652,6 +652,7 @@ Item {
             tryVerify(function () { cells = findAll(t, function (o) { return o.textAlias !== undefined && o.visible }); return cells.length === 9 })
             compare(cells.filter(function (c) { return c.textAlias.text === "Tape drive" }).length, 1)
             verify(cells.every(function (c) { return c.textAlias.text !== "tape" }))
+            verify(cells.every(function (c) { return !c.textAlias.truncated }), "every value whole")
             var headers = findAll(t, function (o) { return o.text === "SCSI path" && o.elide !== undefined && o.visible })
             var first = cells.filter(function (c) { return c.textAlias.text === "[9:0:0:5]" })[0]
             compare(headers.length, 1)
