@@ -702,6 +702,8 @@ Item {
                   floors: [[250, 250, 250], [250, 250, 200], [250, 100, 200], [100, 100, 100]], out: [250, 150, 200] },
                 { tag: "nothing fits: whole values up to the most, and the view scrolls", widths: [200, 400],
                   available: 100, most: 300, floors: [[150, 150], [90, 90]], out: [200, 300] },
+                { tag: "a value stays whole before a title keeps one line", widths: [200, 280], available: 400,
+                  most: 400, floors: [[100, 200], [90, 90]], cells: [60, 280], out: [120, 280] },
                 { tag: "scrolling: as wide as the values and the title on two lines", widths: [200, 400],
                   available: 100, most: 300, floors: [[150, 150], [90, 90]], cells: [120, 350], out: [150, 300] },
             ]

@@ -189,12 +189,12 @@ C1.TableView {
     // whose header and cells need less keeps what it needs.
     readonly property int leastColumnWidth: 2.5 * GuiConfig.style.itemHeight
     // Columns as wide as their cells and headers, but none wider than a third of the view; when
-    // they do not fit beside each other the widest text columns give way first, at first only down
-    // to their typical value and whole title (on two lines if need be), then a long value gives
-    // way to a whole title, then a
-    // title to a name's typical value, then down to `leastColumnWidth`, but never below their
-    // title's first words, their widest pill or Yes/No, or a figure (number, size, date): rather
-    // than that the table scrolls sideways. One long value (a path, a message) must not
+    // they do not fit beside each other the widest text columns give way first: at first titles
+    // wrap onto two lines with every value whole, then values down to the typical one under a
+    // whole title, then a long value gives way to a whole title, then a title to a name's typical
+    // value, then down to `leastColumnWidth`, but never below their title's first words, their
+    // typical value, their widest pill or Yes/No, or a figure (number, size, date): rather than
+    // that the table scrolls sideways. One long value (a path, a message) must not
     // push the key columns off screen. Cells and headers elide and show the whole text in a tooltip.
     function fitColumns() {
         // The rows' cells are made when the window lays the rows out; until then there is nothing

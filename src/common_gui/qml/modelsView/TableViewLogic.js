@@ -288,24 +288,27 @@ function columnFloors(want, cellWidths, figure, least, keep) {
 
 // Widths of the shown columns once each has fitted its header and cells (`widths`): no column
 // wider than `most` unless its floor asks for more. `floorSets` lists per-column floors from the
-// most to the least generous. When the columns need more than `available`, the first set that
-// fits is taken and the room left goes to the columns still below the set before it (their
+// most to the least generous; with `cells` (the widest cell of each column) a set goes before
+// them that keeps every value whole up to `most` and lets the titles wrap, since a title on two
+// lines reads better than a value cut. When the columns need more than `available`, the first set
+// that fits is taken and the room left goes to the columns still below the set before it (their
 // title or typical value cut), the narrowest first; so the widest give way first and the key
 // columns further right stay on screen. When no set fits, the table has more columns than the
-// window can show anyway: it scrolls sideways, and then each column is as wide as its cells
-// (`cells`: the widest of each; up to `most`) and its title on at most two lines need, since a
-// value cut short there helps nobody, and a title on one line only makes the scrolling longer.
+// window can show anyway: it scrolls sideways with the most generous set, since a value cut
+// short there helps nobody, and a title on one line only makes the scrolling longer.
 function fittedWidths(widths, available, most, floorSets, cells) {
     var capped = widths.map(function (w, i) { return Math.max(Math.min(w, most), floorSets[0][i]) })
     if (sum(capped) <= available)
         return capped
+    var whole = cells ? cells.map(function (w, i) { return Math.max(Math.min(w, most), floorSets[0][i]) }) : capped
+    var sets = [whole].concat(floorSets)
     var f = 0
-    while (f < floorSets.length && sum(floorSets[f]) > available)
+    while (f < sets.length && sum(sets[f]) > available)
         ++f
-    if (f === floorSets.length)
-        return cells ? cells.map(function (w, i) { return Math.max(Math.min(w, most), floorSets[0][i]) }) : capped
-    var floors = floorSets[f]
-    var ceiling = f === 0 ? capped : floorSets[f - 1]
+    if (f === sets.length)
+        return whole
+    var floors = sets[f]
+    var ceiling = f === 0 ? capped : sets[f - 1]
     function at(level) {
         return ceiling.map(function (w, i) { return Math.min(w, Math.max(level, floors[i])) })
     }
