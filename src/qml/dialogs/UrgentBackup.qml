@@ -228,7 +228,12 @@ PropertyPage {
             CustomSpinBoxWithLabel { id: priority; Layout.fillWidth: true; label: qsTr("Priority"); min: 100; value: 100 }
             CustomPeriodWithLabel { id: duration; Layout.fillWidth: true; label: qsTr("Storage duration") }
             CustomSizeWithLabel { id: buffer; Layout.fillWidth: true; label: qsTr("Transfer buffer size"); promt: "#transfer_buffer_size" }
-            DefButton { buttonText: qsTr("Common module settings"); enabled: ksfd.modelCount() > 0; onClicked: ksfd.open() }
+            DefButton {
+                buttonText: qsTr("Common module settings")
+                enabled: ksfd.modelCount() > 0
+                Layout.alignment: Qt.AlignHCenter
+                onClicked: ksfd.open()
+            }
         }
     }
     Component.onDestruction: if (hwidResource) ResourceContainer.remove(hwidResource.id())
