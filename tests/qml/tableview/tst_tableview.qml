@@ -607,8 +607,7 @@ Item {
         // value and whole title first, then a long value to the whole title, then the title to its
         // first words before a short value, then to the least width, never below its title's first
         // words, its typical value up to 150 or its widest pill or Yes/No; a figure column keeps its widest cell; a column
-        // narrower than the least keeps its own width; an empty table's titles may elide down to
-        // the least width.
+        // narrower than the least keeps its own width, and so does an empty one.
         function test_column_floors_data() {
             return [
                 { tag: "text: the typical value is the least", want: 300, cells: [100, 120, 300], figure: false,
@@ -627,8 +626,8 @@ Item {
                   figure: false, keep: { title: 100, titleWhole: 200 }, out: [150, 150, 200, 260] },
                 { tag: "short values under a long title", want: 250, cells: [20, 20], figure: false,
                   keep: { title: 110, titleWhole: 250 }, out: [110, 110, 250, 250] },
-                { tag: "no rows: the title elides", want: 250, cells: [], figure: false,
-                  keep: { title: 180, titleWhole: 250 }, out: [90, 90, 250, 250] },
+                { tag: "no rows: the title's first words stay", want: 250, cells: [], figure: false,
+                  keep: { title: 180, titleWhole: 250 }, out: [180, 180, 250, 250] },
             ]
         }
         function test_column_floors(d) {

@@ -267,7 +267,8 @@ function titleLines(title, width, measure, elide) {
 // (`keep.title`), the widest pill or Yes/No value (`keep.whole`), the typical value up to
 // `keep.valueCap` (host names cut to "backu…" in every row name no host) and, for a figure
 // column (`figure`: its cells are numbers, sizes or dates), the widest cell, since a cut figure
-// reads as another figure. An empty table has nothing to scroll to: its titles elide down to `least`.
+// reads as another figure. An empty table keeps its titles' first words too: its headers are all
+// it shows.
 // `want` is the width that shows the title and every cell; `keep.titleWhole` the whole title.
 function columnFloors(want, cellWidths, figure, least, keep) {
     keep = keep || {}
@@ -276,9 +277,9 @@ function columnFloors(want, cellWidths, figure, least, keep) {
         widest = Math.max(widest, cellWidths[i])
     var sorted = cellWidths.slice().sort(function (a, b) { return a - b })
     var median = sorted.length > 0 ? sorted[Math.floor((sorted.length - 1) / 2)] : 0
-    var low = Math.min(want, least)
+    var low = Math.min(want, Math.max(least, keep.title || 0))
     if (cellWidths.length > 0)
-        low = Math.min(want, Math.max(low, keep.title || 0, keep.whole || 0, figure ? widest : 0,
+        low = Math.min(want, Math.max(low, keep.whole || 0, figure ? widest : 0,
                                       Math.min(median, keep.valueCap || Infinity)))
     var title = keep.titleWhole || 0
     var valued = Math.max(low, Math.min(want, widest, keep.valueCap || Infinity))
