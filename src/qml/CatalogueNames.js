@@ -234,11 +234,18 @@ var DEVICE_TYPES = {
     tape: QT_TRANSLATE_NOOP("CatalogueNames", "Tape drive"),
     mediumx: QT_TRANSLATE_NOOP("CatalogueNames", "Medium changer")
 }
+// The backup periods a client asks for with a new rule.
+var PERIODS = {
+    daily: QT_TRANSLATE_NOOP("CatalogueNames", "Daily"),
+    weekly: QT_TRANSLATE_NOOP("CatalogueNames", "Weekly"),
+    monthly: QT_TRANSLATE_NOOP("CatalogueNames", "Monthly"),
+    annually: QT_TRANSLATE_NOOP("CatalogueNames", "Annually")
+}
 var KEY_NAMES = { theme: THEMES, language: LANGUAGES, ssl: SSL_MODES, level: LOG_LEVELS, role: ROLES,
-                  storage: SECRET_STORAGE_TYPES, tapeType: TAPE_TYPES, device: DEVICE_TYPES }
+                  storage: SECRET_STORAGE_TYPES, tapeType: TAPE_TYPES, device: DEVICE_TYPES, period: PERIODS }
 
 // The shown name of key `key` of `kind` ("theme", "language", "ssl", "level", "role", "storage",
-// "tapeType" or "device"); a key without a name shows as it is. A theme file that has no name
+// "tapeType", "device" or "period"); a key without a name shows as it is. A theme file that has no name
 // here is named after its file: "blue_theme" reads "Blue".
 function settingName(kind, key) {
     var text = String(key)

@@ -58,11 +58,13 @@ AdminTablePage {
            + "new_rule_requests.desired_backup_time, new_rule_requests.desired_start_period, "
            + "new_rule_requests.desired_end_period, new_rule_requests.comments, new_rule_requests.created "
            + "FROM new_rule_requests %1"
-    // The desired time is a time of day and the desired period's ends are days.
+    // The desired time is a time of day and the desired period's ends are days; the period reads
+    // as a word.
     table.itemDelegate: ModelItemDelegate {
         convertedText: styleData.value instanceof Date && role === 10 ? Qt.formatTime(styleData.value, "hh:mm")
                      : styleData.value instanceof Date && (role === 11 || role === 12)
                        ? Qt.formatDate(styleData.value, Time.DATE_FORMAT)
+                       : role === 9 ? CatalogueNames.settingName("period", styleData.value)
                        : CatalogueNames.cellText(role === 5 || role === 7 ? "name" : role === 6 ? "resource" : "",
                                                  styleData.value)
     }

@@ -84,6 +84,14 @@ Item {
             }
             fail("row " + id + " is not listed")
         }
+        function shownCells(item, text, out) {
+            out = out || []
+            if (item.textAlias !== undefined && item.visible && item.textAlias.text === text)
+                out.push(item)
+            for (var i = 0; i < item.children.length; ++i)
+                shownCells(item.children[i], text, out)
+            return out
+        }
         function audits(text) {
             return count("SELECT record_id FROM global_schedule_log WHERE message LIKE '%" + text + "%'")
         }
@@ -140,6 +148,10 @@ Item {
             var list = open(addRequestsComp)
             selectRow(list.page.table, id)
             compare(String(Model.get(list.page.table.currentRow, 2)), "ws-office")
+            // The asked period reads as a word; the row keeps the stored key.
+            compare(String(Model.get(list.page.table.currentRow, 9)), "daily")
+            tryVerify(function () { return shownCells(list.page.table, "Daily").length > 0 }, 10000, "the period in words")
+            compare(shownCells(list.page.table, "daily").length, 0)
             shot(list.page, "client-requests-to-add")
             verify(list.page.actions.approve)
             list.page.approve()

@@ -14707,6 +14707,22 @@ In order to enable granular restoration, add the necessary </source>
 <context>
     <name>CatalogueNames</name>
     <message>
+        <source>Daily</source>
+        <translation>Ежедневно</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Еженедельно</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Ежемесячно</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Ежегодно</translation>
+    </message>
+    <message>
         <source>Wrong status</source>
         <translation>Неверный статус</translation>
     </message>
