@@ -15,6 +15,7 @@ Item {
         CustomTextField { id: field; width: 300 }
         CustomTextArea { id: area; width: 300 }
         CustomSpinBoxWithLabel { id: spin; width: 500; label: "Count"; min: 1; max: 10 }
+        CustomSpinBoxWithLabel { id: quota; width: 500; label: "Quota"; mark: "Gb"; min: 0 }
         CustomSpinBoxWithLabel {
             id: longSpin; width: 300; labelWidth: 120; min: 0; max: 9
             label: "Notification period of a very long parameter name"
@@ -187,6 +188,17 @@ Item {
             compare(spin.value, 8)
             spin.setValue(50)
             compare(spin.value, 8)
+        }
+
+        // An unlimited quota reads as the word alone, read-only; limited again, its figure and unit.
+        function test_unlimitedSpinShowsNoUnit() {
+            quota.isUnlim = true
+            compare(quota.input.text, "Unlimited")
+            compare(quota.input.mark, "")
+            verify(quota.input.readOnly)
+            quota.isUnlim = false
+            compare(quota.input.mark, "Gb")
+            verify(!quota.input.readOnly)
         }
 
         // The label's text item: the one child that elides.

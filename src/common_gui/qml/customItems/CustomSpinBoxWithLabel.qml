@@ -75,7 +75,8 @@ CustomItemBackground {
         x: itemLabel.width
         width: root.width - itemLabel.width
         anchors.verticalCenter: parent.verticalCenter
-        mark: root.mark
+        // "Unlimited" takes no unit ("Unlimited Gb" reads as a size).
+        mark: root.isUnlim ? "" : root.mark
         readOnly: root.isUnlim
         warning: !root.textOk
         minusEnabled: !root.isUnlim && InputLogic.isDigits(text) && Number(text) > root.min
