@@ -3,6 +3,7 @@ import QtTest 1.15
 import QtQuick.Controls 1.4 as C1
 import modelsView 1.0
 import "fakes"
+import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
 
 Item {
     id: page
@@ -663,6 +664,20 @@ Item {
         function test_wrapped_width(d) {
             compare(TableViewLogic.wrappedWidth(d.title, function (t) { return t.length }), d.out)
         }
+        // Header titles take the theme's text colour that reads best on the header fill: white on
+        // the light theme's dark teal, black on the dark theme's bright teal (where both the
+        // theme's text colours are light grey).
+        function test_header_text_reads_on_its_fill_data() {
+            return [
+                { tag: "light theme", fill: "#00757A", candidates: ["#FFFFFF", "#000000", "#000000"], out: "#FFFFFF" },
+                { tag: "dark theme", fill: "#009B82", candidates: ["#E4E4E4", "#E4E4E4", "#000000"], out: "#000000" },
+            ]
+        }
+        function test_header_text_reads_on_its_fill(d) {
+            compare(ThemeLogic.readableOn(d.fill, d.candidates), d.out)
+            verify(ThemeLogic.contrast(d.fill, d.out) >= 4.5)
+        }
+
         // A header's lines: whole on one, then two broken between words with the rest elided, and
         // never a word broken inside: a first word wider than the column elides on one line.
         function test_title_lines_data() {

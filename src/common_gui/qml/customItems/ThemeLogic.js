@@ -7,3 +7,26 @@ function disabledText(enabledColor) {
     var c = Qt.darker(enabledColor, 1.0)
     return Qt.rgba(c.r, c.g, c.b, 0.6)
 }
+
+// Of the text colours `candidates`, the one that stands out most on `fill` (by the contrast ratio
+// of their relative luminances): a theme's fills are dark in one theme and light in the other.
+function readableOn(fill, candidates) {
+    var best = candidates[0], most = -1
+    for (var i = 0; i < candidates.length; ++i) {
+        var ratio = contrast(fill, candidates[i])
+        if (ratio > most) {
+            most = ratio
+            best = candidates[i]
+        }
+    }
+    return best
+}
+function contrast(a, b) {
+    var la = luminance(a), lb = luminance(b)
+    return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+}
+function luminance(color) {
+    var c = Qt.darker(color, 1.0)
+    function channel(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+}

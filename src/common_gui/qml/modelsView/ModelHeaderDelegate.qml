@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import customItems 1.0
 import "TableViewLogic.js" as Logic
+import "../customItems/ThemeLogic.js" as ThemeLogic
 
 // The header of one column: the title, the sort arrow and filter mark, and a popup with sort
 // buttons, the two resets and either a text filter or, for a status column, pick boxes.
@@ -88,6 +89,11 @@ Rectangle {
             column.width = leastWidth
     }
     color: GuiConfig.style.tableViewHeaderColor
+    // The theme's text colours are made for its pages, not for this fill: black on the light
+    // theme's dark teal reads as poorly as light grey on the dark theme's bright one.
+    readonly property color textColor: ThemeLogic.readableOn(color, [GuiConfig.style.textColorOfEnabledItem1,
+                                                                     GuiConfig.style.textColorOfEnabledItem2,
+                                                                     GuiConfig.style.textColorStatus])
     // The table's pointer area takes the hover over headers and cells alike, so the header reads
     // the pointer from the table, as the cells do.
     readonly property bool pointed: titleCut && tableView !== null && tableView.__pointerInside === true
@@ -207,7 +213,7 @@ Rectangle {
         onLineCountChanged: if (root.tableView && root.tableView.updateHeaderLines) root.tableView.updateHeaderLines()
         font.family: GuiConfig.style.itemTextFont
         font.pixelSize: GuiConfig.style.itemTextSize
-        color: GuiConfig.style.textColorOfEnabledItem2
+        color: root.textColor
         CustomToolTip {
             id: titleTip
             text: root.fullTitle
@@ -234,7 +240,7 @@ Rectangle {
             id: sortMark
             visible: marks.sorted
             text: root.sortingType === ModelHeaderDelegate.SortingType.Asc ? "\u25B2" : "\u25BC"
-            color: GuiConfig.style.textColorOfEnabledItem2
+            color: root.textColor
             font.pixelSize: GuiConfig.style.itemTextSize - 2
         }
         Text {
