@@ -9,8 +9,8 @@ import "TasksLogic.js" as Logic
 // values; Apply sends the new order only when it changed.
 AdminPropertyPage {
     id: root
-    pageName: "Task priorities"
-    title: qsTr("Task priorities")
+    pageName: "Tasks priorities setting"
+    title: qsTr("Service tasks priorities setting")
     headerText: qsTr("Service tasks priorities")
     readonly property bool mayChange: Authorizer.checkUserPermission(0x18)
     applyEnabled: mayChange

@@ -176,7 +176,7 @@ Item {
                 return entry !== null && entry.width > 0
             }, 5000, "no Tasks priorities entry")
             mouseClick(entry)
-            tryVerify(function () { return shell.stack().topPage && shell.stack().topPage.pageName === "Task priorities" }, 5000)
+            tryVerify(function () { return shell.stack().topPage && shell.stack().topPage.pageName === "Tasks priorities setting" }, 5000)
         }
 
         function test_wrongPasswordSaysSoInTheUsersLanguage() {

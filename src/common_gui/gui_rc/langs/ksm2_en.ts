@@ -11996,8 +11996,8 @@ You can use space or nothing instead of hyphen</translation>
 <context>
     <name>TasksPrioritiesSetting</name>
     <message>
-        <source>Task priorities</source>
-        <translation>Task priorities</translation>
+        <source>Service tasks priorities setting</source>
+        <translation>Service tasks priorities setting</translation>
     </message>
     <message>
         <source>Service tasks priorities</source>

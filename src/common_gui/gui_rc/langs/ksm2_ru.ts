@@ -12577,8 +12577,8 @@ You can use space or nothing instead of hyphen</source>
         <translation>Выберите тип задачи, чтобы сдвинуть его</translation>
     </message>
     <message>
-        <source>Task priorities</source>
-        <translation>Приоритеты заданий</translation>
+        <source>Service tasks priorities setting</source>
+        <translation>Приоритеты служебных заданий</translation>
     </message>
     <message>
         <source>Service tasks priorities</source>
