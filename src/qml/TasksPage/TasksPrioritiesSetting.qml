@@ -4,6 +4,7 @@ import KSServ 1.0
 import customItems 1.0
 import "../AdminingPage"
 import "TasksLogic.js" as Logic
+import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
 
 // The order in which the server runs its service tasks: the types move through the fixed priority
 // values; Apply sends the new order only when it changed.
@@ -101,7 +102,7 @@ AdminPropertyPage {
                     font.family: GuiConfig.style.itemTextFont
                     font.pixelSize: GuiConfig.style.itemTextSize
                     font.bold: true
-                    color: GuiConfig.style.textColorOfEnabledItem2
+                    color: ThemeLogic.headerText(GuiConfig.style)
                 }
             }
         }

@@ -14,6 +14,7 @@ import "qrc:/qml/CatalogueNames.js" as CN
 import "qrc:/qml/RoutMaintPlan/RmpLogic.js" as RL
 import "qrc:/qml/DisasterRecoveryPlan/PlanLogic.js" as PL
 import "qrc:/qml/StatusColours.js" as SC
+import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
 import "../UserActions.js" as User
 
 // The task queue pages and the plan pages: their rules as tables, then the pages against the
@@ -415,6 +416,19 @@ Item {
             }
             walk(page)
             compare(cells.length, page.types.length)
+            // The header reads on its fill, as the tables' headers do.
+            var titles = []
+            var findTitles = function (item) {
+                if (item.font !== undefined && item.font.bold && (item.text === "Priority" || item.text === "Description"))
+                    titles.push(item)
+                for (var i = 0; i < item.children.length; ++i)
+                    findTitles(item.children[i])
+            }
+            findTitles(page)
+            compare(titles.length, 2)
+            titles.forEach(function (t) {
+                verify(ThemeLogic.contrast(GuiConfig.style.tableViewHeaderColor, t.color) >= 4.5, t.text + " on the header fill")
+            })
             var arrows = []
             var findArrows = function (item) {
                 if (item.state === "PriorityDown" || item.state === "PriorityUp")

@@ -21,6 +21,11 @@ function readableOn(fill, candidates) {
     }
     return best
 }
+// The text colour of a table header (`style`: the theme).
+function headerText(style) {
+    return readableOn(style.tableViewHeaderColor, [style.textColorOfEnabledItem1, style.textColorOfEnabledItem2,
+                                                   style.textColorStatus])
+}
 function contrast(a, b) {
     var la = luminance(a), lb = luminance(b)
     return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)

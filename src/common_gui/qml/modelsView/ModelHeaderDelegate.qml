@@ -91,9 +91,7 @@ Rectangle {
     color: GuiConfig.style.tableViewHeaderColor
     // The theme's text colours are made for its pages, not for this fill: black on the light
     // theme's dark teal reads as poorly as light grey on the dark theme's bright one.
-    readonly property color textColor: ThemeLogic.readableOn(color, [GuiConfig.style.textColorOfEnabledItem1,
-                                                                     GuiConfig.style.textColorOfEnabledItem2,
-                                                                     GuiConfig.style.textColorStatus])
+    readonly property color textColor: ThemeLogic.headerText(GuiConfig.style)
     // The table's pointer area takes the hover over headers and cells alike, so the header reads
     // the pointer from the table, as the cells do.
     readonly property bool pointed: titleCut && tableView !== null && tableView.__pointerInside === true
