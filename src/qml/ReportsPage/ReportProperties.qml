@@ -30,6 +30,7 @@ AdminPropertyPage {
     readonly property alias ccField: ccField
     readonly property alias descriptionField: descriptionField
     readonly property alias objectsTable: objectsTable
+    readonly property alias objectsDialog: objectsDialog
 
     states: [State { name: "Add" }, State { name: "Edit" }]
     applyEnabled: allowed(state === "Edit" ? KSDb.UpdateReport : KSDb.AddReport)

@@ -7,6 +7,7 @@ import "qrc:/qml/Secrets"
 import "qrc:/qml/ReportsPage"
 import "qrc:/qml/ExportImport/ExportImportLogic.js" as EL
 import "qrc:/qml/Secrets/SecretLogic.js" as SL
+import "../UserActions.js" as User
 
 // The export and import, secret storage and report pages against a catalogue and a substitute
 // server of this run's own. Each case makes the rows it works on, so the cases run in any order.
@@ -47,6 +48,7 @@ Item {
     Component { id: linkListComp; UserAccessToSecretsTableView { width: harness.width; height: harness.height } }
     Component { id: reportComp; ReportProperties { width: harness.width; height: harness.height } }
     Component { id: reportListComp; ReportsTableView { width: harness.width; height: harness.height } }
+    Component { id: reportObjectsComp; ReportObjectsTableView { width: harness.width; height: harness.height } }
     Component { id: spyComp; SignalSpy {} }
 
     TestCase {
@@ -83,6 +85,7 @@ Item {
                 if (harness.pages[i])
                     harness.pages[i].visible = false
             harness.pages = harness.pages.concat([page])
+            page.visible = true
         }
         function open(comp, args) {
             var page = createTemporaryObject(comp, harness)
@@ -594,6 +597,84 @@ Item {
         }
 
         // ---------------------------------------------------------------- reports
+        // Turns the mouse wheel over the page until `item` is inside the window, as a user scrolls.
+        function scrolledTo(page, item) {
+            for (var i = 0; i < 40; ++i) {
+                waitForRendering(item)
+                var at = item.mapToItem(harness, 0, 0)
+                if (at.y >= 0 && at.y + item.height <= harness.height)
+                    return
+                mouseWheel(page, 20, harness.height / 2, 0, at.y < 0 ? 120 : -120)
+            }
+            fail("cannot scroll to " + item)
+        }
+        // A report made with the mouse and keys: name typed, owner picked, a client chosen on the
+        // picker the Add button opens, then removed and added again; Apply stores what was chosen.
+        function test_reportMadeByHand() {
+            server()
+            var owner = harness.tag + "_hand"
+            exec("INSERT INTO users (username, group_id) VALUES ('" + owner + "', 1)")
+            var client = Number(value("INSERT INTO clients (hostname, hwid, group_id) VALUES ('" + harness.tag + "-hand', '"
+                                      + harness.tag + "-hwhand', 1) RETURNING client_id"))
+            var r = open(reportComp, ["add"]).page
+            waitForRendering(r)
+            User.typeInto(tc, r.nameField.textField, harness.tag + " by hand")
+            User.pick(tc, r.ownerBox, owner)
+            var seted = createTemporaryObject(spyComp, harness, { target: r, signalName: "seted" })
+            // Add, a click on the client's row in the picker it opens, the picker's Add.
+            var choose = function () {
+                showOnly(r)
+                var add = User.find(r, function (o) { return o.state === "AddButton" && o.visible })
+                scrolledTo(r, add)
+                verify(add.enabled)
+                mouseClick(add)
+                // The picker, as the stack shows it with the editor's arguments.
+                var picker = createTemporaryObject(reportObjectsComp, harness)
+                showOnly(picker)
+                var pickerClosed = createTemporaryObject(spyComp, harness, { target: picker, signalName: "closed" })
+                picker.set(seted.signalArguments[seted.count - 1][2])
+                var cell = null
+                tryVerify(function () { cell = User.rowCell(picker.table, 0, client, 1); return cell !== null }, 10000)
+                mouseClick(cell)
+                tryCompare(picker.table, "selectionCount", 1)
+                var pick = User.find(picker, function (o) { return o.state === "AddButton" && o.visible })
+                verify(pick.enabled)
+                mouseClick(pick)
+                compare(pickerClosed.count, 1)
+                showOnly(r)
+                tryCompare(r.objectsTable, "rowCount", 1)
+            }
+            choose()
+            compare(r.objects.map(function (o) { return Number(o.id) }), [client])
+
+            // Chosen, deleted and confirmed: the list is empty again, and Apply refuses it.
+            var row = null
+            tryVerify(function () {
+                row = User.find(r.objectsTable, function (o) {
+                    return o.textAlias !== undefined && o.textAlias.text === harness.tag + "-hand" && o.visible && o.height > 0
+                })
+                return row !== null
+            }, 5000)
+            scrolledTo(r, row)
+            mouseClick(row)
+            tryCompare(r.objectsTable, "selectedCount", 1)
+            var remove = User.find(r, function (o) { return o.state === "DeleteButton" && o.visible })
+            verify(remove.enabled)
+            mouseClick(remove)
+            r.objectsDialog.acceptAction()
+            tryCompare(r.objectsTable, "rowCount", 0)
+            mouseClick(r.applyButtonItem)
+            compare(count("SELECT id FROM reports WHERE name = '" + harness.tag + " by hand'"), 0)
+
+            choose()
+            mouseClick(r.applyButtonItem)
+            var report = value("SELECT id FROM reports WHERE name = '" + harness.tag + " by hand'")
+            compare(Catalogue.rows("SELECT (SELECT username FROM users WHERE id = owner) FROM reports WHERE id = " + report)[0],
+                    [owner])
+            compare(Catalogue.rows("SELECT client FROM report_objects WHERE report = " + report).map(function (x) { return x[0] }),
+                    [client])
+        }
+
         function test_reportClients() {
             server()
             var clients = [harness.clientId]
