@@ -711,6 +711,36 @@ Item {
             compare(CN.shownName("/srv/share"), "/srv/share")
         }
 
+        // A plan added and edited with the keys and the mouse: the typed paths, then the switched
+        // autorun and the typed description, reach the catalogue through Apply.
+        function test_disasterRecoveryPlanByHand() {
+            server()
+            var bar = 2 * GuiConfig.style.itemHeightWithSpacings
+            var page = show(createTemporaryObject(drpComp, harness, { y: bar, height: harness.height - bar }))
+            page.set(["add", [["client", harness.clientId]]])
+            waitForRendering(page)
+            User.typeInto(tc, page.resourceField.textField, "/srv/by-hand")
+            User.typeInto(tc, page.destinationField.textField, "/restore/by-hand")
+            mouseClick(page.applyButtonItem)
+            var id = Number(scalar("SELECT id FROM disaster_recovery_plan WHERE resource = '/srv/by-hand'"))
+            verify(id > 0, "the plan is stored")
+            compare(KSDb.exec(KSDb.GetDisaterRecoveryPlan, [id]).slice(1, 6), ["File system", "/srv/by-hand", "/restore/by-hand",
+                                                                              "Unchecked", true])
+
+            page = show(createTemporaryObject(drpComp, harness, { y: bar, height: harness.height - bar }))
+            page.set(["edit", id])
+            waitForRendering(page)
+            verify(page.lockedLine.visible)
+            mouseClick(page.autorunSwitch)
+            tryCompare(page.autorunSwitch, "checked", false)
+            User.typeInto(tc, page.descriptionArea.customTextArea.textArea, "edited by hand")
+            mouseClick(page.applyButtonItem)
+            var v = KSDb.exec(KSDb.GetDisaterRecoveryPlan, [id])
+            compare([v[2], v[5], v[7]], ["/srv/by-hand", false, "edited by hand"])
+            // The other cases count the client's plans.
+            sql("DELETE FROM disaster_recovery_plan WHERE id = " + id + " RETURNING id").get("id")
+        }
+
         function test_disasterRecoveryPlans() {
             server()
             var page = createTemporaryObject(drpComp, harness)
