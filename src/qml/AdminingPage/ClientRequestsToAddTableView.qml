@@ -65,7 +65,7 @@ AdminTablePage {
                      : styleData.value instanceof Date && (role === 11 || role === 12)
                        ? Qt.formatDate(styleData.value, Time.DATE_FORMAT)
                        : role === 9 ? CatalogueNames.settingName("period", styleData.value)
-                       : CatalogueNames.cellText(role === 5 || role === 7 ? "name" : role === 6 ? "resource" : "",
+                       : CatalogueNames.cellText(role === 5 || role === 7 || role === 8 ? "name" : role === 6 ? "resource" : "",
                                                  styleData.value)
     }
     table.contextMenuList: [

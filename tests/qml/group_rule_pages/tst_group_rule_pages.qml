@@ -176,6 +176,27 @@ Item {
             compare(audits("add new rule in the global schedule was approved. Rule id: " + rule + ". Rule name: asked daily"), 1)
         }
 
+        // In Russian the asked type, algorithm and period read in Russian, as the other lists name them.
+        function test_requestWordsInRussian() {
+            server()
+            var id = insert("INSERT INTO new_rule_requests (client_id, rule_name, resource_type, resource, backup_type, "
+                            + "crypto_algorithm, desired_period) VALUES (" + harness.clients[0] + ", 'asked in Russian', "
+                            + "'File system', '/srv/ru', 'full', 'None', 'weekly')")
+            try {
+                verify(Translations.use("ru"))
+                var list = open(addRequestsComp)
+                selectRow(list.page.table, id)
+                var words = ["Еженедельно", "Нет", "Полная", "Файловая система"]
+                words.forEach(function (w) {
+                    tryVerify(function () { return shownCells(list.page.table, w).length > 0 }, 10000, w)
+                })
+                compare(shownCells(list.page.table, "None").length, 0)
+            } finally {
+                Translations.use("")
+                sql("DELETE FROM new_rule_requests WHERE id = " + id + " RETURNING id").get("id")
+            }
+        }
+
         function test_declineRequestsToAdd() {
             server()
             var a = request(harness.clients[0], "weekly", "01:00:00", "2030-01-01")
