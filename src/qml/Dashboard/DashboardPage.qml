@@ -99,17 +99,15 @@ CustomStackView {
                 }
             }
 
-            ScrollView {
+            // A bar that stays drawn: the widgets run below a small window, and a bar that fades
+            // out until hovered gives no sign of them.
+            CustomScrollView {
                 id: scroll
-                anchors.fill: parent
-                anchors.margins: GuiConfig.style.spacingOfPageBlock
-                clip: true
-                contentWidth: availableWidth
-                ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+                horizontalScrollBarPolicy: Qt.ScrollBarAlwaysOff
 
                 GridLayout {
                     id: grid
-                    width: scroll.availableWidth
+                    width: scroll.viewport.width
                     columns: Logic.gridColumns(width, GuiConfig.style.widthOfPageGridColumn, 2 * GuiConfig.style.spacingOfPageBlock)
                     columnSpacing: 2 * GuiConfig.style.spacingOfPageBlock
                     rowSpacing: 2 * GuiConfig.style.spacingOfPageBlock

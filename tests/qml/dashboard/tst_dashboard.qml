@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/qml/Dashboard/"
 import "qrc:/qml/Dashboard/DashboardLogic.js" as Logic
+import "PageScrolling.js" as Scrolling
 
 // The dashboard with the real watcher and health request: what each widget shows of the
 // watcher's figures, and the database health when the server answers, fails or stays silent.
@@ -125,6 +126,7 @@ Item {
     }
 
     TestCase {
+        id: testCase
         name: "DashboardPage"
         when: windowShown
 
@@ -232,6 +234,25 @@ Item {
             } finally {
                 top.width = 1200
                 GuiConfig.setLang("En")
+            }
+        }
+
+        // "Tasks by day" and what follows run below an 800x700 window: the page shows its bar
+        // and the wheel brings them up; a window tall enough for all of it shows no bar.
+        function test_scrollsOnlyWhenItDoesNotFit_data() {
+            return [{ tag: "800x700", width: 800, height: 700, scrolls: true },
+                    { tag: "tall", width: 1200, height: 2400, scrolls: false }]
+        }
+        function test_scrollsOnlyWhenItDoesNotFit(row) {
+            top.width = row.width
+            top.height = row.height
+            try {
+                var page = openPage()
+                refreshed(page)
+                Scrolling.checkScrolling(testCase, page, SimServer.pixels, GuiConfig.style, row.scrolls)
+            } finally {
+                top.width = 1200
+                top.height = 900
             }
         }
 
