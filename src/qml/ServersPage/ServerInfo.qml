@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
+import customItems 1.0
 import ".."
 
 // A media server's storage figures and recent load; the samples are read again every two
@@ -59,16 +59,14 @@ CustomPageInStackView {
         onTriggered: MediaDashboard.updateMonitoringData(root.serverId, root.limit)
     }
 
-    ScrollView {
+    // A bar that stays drawn: the charts run below a small window, and a bar that fades out
+    // until hovered gives no sign of them.
+    CustomScrollView {
         id: scroll
-        anchors.fill: parent
-        anchors.margins: GuiConfig.style.spacingOfPageBlock
-        clip: true
-        contentWidth: availableWidth
-        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+        horizontalScrollBarPolicy: Qt.ScrollBarAlwaysOff
 
         Column {
-            width: scroll.availableWidth
+            width: scroll.viewport.width
             spacing: 2 * GuiConfig.style.spacingOfPageBlock
             Flow {
                 id: grid

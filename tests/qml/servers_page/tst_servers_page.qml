@@ -7,6 +7,7 @@ import "qrc:/qml/ServersPage/"
 import "qrc:/qml/ServersPage/ServersLogic.js" as Logic
 import "qrc:/qml/ShellLogic.js" as ShellLogic
 import "qrc:/common_gui/qml/modelsView/TreeViewLogic.js" as TreeLogic
+import "../dashboard/PageScrolling.js" as Scrolling
 
 // The tree view's menus and status timer, and the servers page with the real tree facade and
 // media-server watcher: what the right side shows, chart merging, and the reload after commands.
@@ -162,6 +163,7 @@ Item {
     }
 
     TestCase {
+        id: testCase
         name: "ServersPage"
         when: windowShown
 
@@ -334,6 +336,25 @@ Item {
                 verify(Qt.colorEqual(drawn[1], series.at(1).color), "available arc drawn " + drawn[1] + ", not " + series.at(1).color)
             } finally {
                 GuiConfig.setLang("En")
+                top.width = 1200
+                top.height = 900
+            }
+        }
+
+        // A server's load charts run below an 800x700 window: its page shows the bar and the
+        // wheel brings the charts up; a window tall enough for all of them shows no bar.
+        function test_serverInfoScrollsOnlyWhenItDoesNotFit_data() {
+            return [{ tag: "800x700", width: 800, height: 700, scrolls: true },
+                    { tag: "tall", width: 1200, height: 3000, scrolls: false }]
+        }
+        function test_serverInfoScrollsOnlyWhenItDoesNotFit(row) {
+            top.width = row.width
+            top.height = row.height
+            try {
+                var info = openPage().content.topPage
+                tryCompare(info, "figuresLoaded", true, 10000)
+                Scrolling.checkScrolling(testCase, info, SimServer.pixels, GuiConfig.style, row.scrolls)
+            } finally {
                 top.width = 1200
                 top.height = 900
             }
