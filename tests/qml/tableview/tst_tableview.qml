@@ -86,6 +86,27 @@ Item {
             columns: ["Имя узла", "MAC", "IPv4", "HWID", "Последний раз в сети", "Версия"]
         }
     }
+    // A list of modules to pick from: names and a path beside Yes/No columns under long words.
+    Component {
+        id: modulesView
+        CustomTableView {
+            property string query: "SELECT a FROM t %1"
+            width: 740
+            height: 300
+            columns: ["ID", "Тип ресурса", "Обзор", "Путь по умолчанию", "Полное", "Инкрементное",
+                "Разностное", "Репликация"]
+        }
+    }
+    // A notification queue: the message every row holds, an address only one row holds.
+    Component {
+        id: messagesView
+        CustomTableView {
+            property string query: "SELECT a FROM t %1"
+            width: 900
+            height: 300
+            columns: ["ID", "Status", "Notification group", "CC", "Message", "Created", "Sent", "Task"]
+        }
+    }
     function readableRows(v, count) {
         var states = ["Выполнено с ошибками", "Выполняется", "Выполнено"]
         for (var i = 0; i < count; ++i)
@@ -638,6 +659,38 @@ Item {
             var f = TableViewLogic.columnFloors(d.want, d.cells, d.figure, 90, keep)
             compare([f.least, f.valued, f.titled, f.typical], d.out)
         }
+        // Floors that keep values before titles. `read`: the typical value of each column whole
+        // however long, the whole title and the values up to 150; the longer ones may be cut, and
+        // a column most rows leave empty may be cut to its title, even below the least width. `brief`: a column of Yes/No alone cuts its title's first word
+        // down to its values, never below the least width; other columns keep `valued`.
+        function test_values_before_titles_data() {
+            return [
+                { tag: "a message: the typical one whole, the longest cut", want: 320, cells: [170, 210, 310],
+                  keep: { title: 60, titleWhole: 60 }, floor: "read", out: 210 },
+                { tag: "an address one row of three holds", want: 150, cells: [0, 0, 140],
+                  keep: { title: 30, titleWhole: 30, rare: true }, floor: "read", out: 30 },
+                { tag: "a two-line title stays whole", want: 150, cells: [0, 0, 140],
+                  keep: { title: 80, titleWhole: 100, rare: true }, floor: "read", out: 100 },
+                { tag: "a name longer than most stays whole", want: 120, cells: [60, 70, 110],
+                  keep: { title: 40, titleWhole: 40 }, floor: "read", out: 110 },
+                { tag: "a figure keeps its widest cell", want: 170, cells: [150, 150, 160], figure: true,
+                  keep: { title: 40, titleWhole: 40 }, floor: "read", out: 160 },
+                { tag: "the widest pill", want: 120, cells: [60, 60, 110],
+                  keep: { title: 40, titleWhole: 40, whole: 110 }, floor: "read", out: 110 },
+                { tag: "Yes/No under a long word", want: 130, cells: [40, 50],
+                  keep: { title: 130, titleWhole: 130, whole: 50, onlyWhole: true }, floor: "brief", out: 90 },
+                { tag: "a long word over text", want: 130, cells: [40, 50],
+                  keep: { title: 130, titleWhole: 130 }, floor: "brief", out: 130 },
+                { tag: "Yes/No under a short word", want: 70, cells: [40, 50],
+                  keep: { title: 70, titleWhole: 70, whole: 50, onlyWhole: true }, floor: "brief", out: 70 },
+            ]
+        }
+        function test_values_before_titles(d) {
+            var keep = { valueCap: 150 }
+            for (var k in d.keep)
+                keep[k] = d.keep[k]
+            compare(TableViewLogic.columnFloors(d.want, d.cells, !!d.figure, 90, keep)[d.floor], d.out)
+        }
         // A long title is cut after whole words, as many as fit, at least the first.
         function test_short_title_data() {
             return [
@@ -718,6 +771,12 @@ Item {
                   available: 100, most: 300, floors: [[150, 150], [90, 90]], out: [200, 300] },
                 { tag: "a value stays whole before a title keeps one line", widths: [200, 280], available: 400,
                   most: 400, floors: [[100, 200], [90, 90]], cells: [60, 280], out: [120, 280] },
+                { tag: "a typical message whole before an address one row holds", widths: [150, 320, 170],
+                  available: 460, most: 400,
+                  floors: [[140, 210, 170], [30, 210, 170], [140, 150, 170], [90, 150, 170]], out: [80, 210, 170] },
+                { tag: "a set that gives no column more than the next is passed over", widths: [200, 200, 100],
+                  available: 430, most: 400,
+                  floors: [[200, 200, 100], [60, 100, 100], [180, 150, 100], [90, 90, 100]], out: [180, 150, 100] },
                 { tag: "scrolling: as wide as the values and the title on two lines", widths: [200, 400],
                   available: 100, most: 300, floors: [[150, 150], [90, 90]], cells: [120, 350], out: [150, 300] },
             ]
@@ -865,6 +924,53 @@ Item {
             var whole = [hosts[0], "08:00:27:3c:91:00", "10.0.2.30"]
             for (var w = 0; w < whole.length; ++w)
                 verify(!cellsOf(v, whole[w])[0].textAlias.truncated, whole[w])
+        }
+
+        // Yes/No columns under long words cut their titles to their values before the names and
+        // the path beside them are cut, and the table still fits.
+        function test_yes_no_titles_give_way_to_names() {
+            var v = makeView(modulesView)
+            var names = ["oVirt", "VK WorkMail", "RuPost", "Mailion", "OpenStack", "PostgreSQL", "Файловая система"]
+            for (var i = 0; i < names.length; ++i)
+                v.modelApi.rows.append({ col0: 7 - i, col1: names[i], col2: i === 6, col3: i === 5 ? "/var/lib/postgresql"
+                                         : i === 6 ? "/" : "", col4: true, col5: i % 2 === 0, col6: i > 4,
+                                         col7: i > 3 })
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return cellsOf(v, "PostgreSQL").length > 0 && cellsOf(v, "Yes").length > 0 })
+            tryVerify(function () { return shownWidth(v) <= v.viewport.width && headers(v)[5].titleCut },
+                      10000, "fitted: " + shownWidth(v) + " in " + v.viewport.width)
+            waitForRendering(v)
+            verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
+            var whole = ["PostgreSQL", "/var/lib/postgresql", "Yes", "No"]
+            for (var w = 0; w < whole.length; ++w)
+                verify(!cellsOf(v, whole[w])[0].textAlias.truncated, whole[w])
+            var title = headers(v)[5]
+            pointAt(title)
+            tryVerify(function () { return title.titleTip.visible })
+            compare(title.titleTip.text, "Инкрементное")
+            mouseMove(page, 1, 1)
+        }
+        // The typical message reads whole; the address one row of three holds gives way to it.
+        function test_typical_message_whole_before_a_rare_address() {
+            var v = makeView(messagesView)
+            var rows = [["Delivered", "office@example.org", "Backup of /home finished"],
+                        ["Error", "", "Backup of /home failed: client did not answer"],
+                        ["New", "", "Backup of /srv/share is paused"]]
+            for (var i = 0; i < rows.length; ++i)
+                v.modelApi.rows.append({ col0: i + 1, col1: rows[i][0], col2: "Supervisors", col3: rows[i][1],
+                                         col4: rows[i][2], col5: "2026-12-13 19:43:51",
+                                         col6: i === 0 ? "2026-12-12 21:23:51" : "", col7: i + 1 })
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return cellsOf(v, "Backup of /home finished").length > 0 })
+            tryVerify(function () {
+                var c = cellsOf(v, "Backup of /srv/share is paused")
+                return shownWidth(v) <= v.viewport.width && c.length > 0 && !c[0].textAlias.truncated
+            }, 10000, "fitted: " + shownWidth(v) + " in " + v.viewport.width)
+            waitForRendering(v)
+            verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
+            verify(!cellsOf(v, "13.12.2026 19:43:51")[0].textAlias.truncated, "the date is whole")
+            verify(cellsOf(v, "Backup of /home failed: client did not answer")[0].textAlias.truncated,
+                   "the longest message gives way")
         }
 
         // The sort mark takes room beside the title only once the column is sorted: sorting by a

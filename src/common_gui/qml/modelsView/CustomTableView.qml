@@ -191,10 +191,11 @@ C1.TableView {
     // Columns as wide as their cells and headers, but none wider than a third of the view; when
     // they do not fit beside each other the widest text columns give way first: at first titles
     // wrap onto two lines with every value whole, then values down to the typical one under a
-    // whole title, then a long value gives way to a whole title, then a title to a name's typical
-    // value, then down to `leastColumnWidth`, but never below their title's first words, their
-    // typical value, their widest pill or Yes/No, or a figure (number, size, date): rather than
-    // that the table scrolls sideways. One long value (a path, a message) must not
+    // whole title, then the values longer than a column's typical one, then a long value gives
+    // way to a whole title, then a title to a name's typical value, then the title of a column of
+    // Yes/No to its values, then down to `leastColumnWidth`, but never below their title's first
+    // words, their typical value, their widest pill or Yes/No, or a figure (number, size, date):
+    // rather than that the table scrolls sideways. One long value (a path, a message) must not
     // push the key columns off screen. Cells and headers elide and show the whole text in a tooltip.
     function fitColumns() {
         // The rows' cells are made when the window lays the rows out; until then there is nothing
@@ -215,7 +216,8 @@ C1.TableView {
         }
         __fitWaits = 0
         resizeColumnsToContents()
-        var shown = [], wants = [], widest = [], typical = [], titled = [], valued = [], least = []
+        var shown = [], wants = [], widest = [], typical = [], read = [], titled = [], valued = [], brief = [],
+            least = []
         for (var i = 0; i < columnCount; ++i) {
             var column = getColumn(i)
             if (!column.visible)
@@ -224,18 +226,22 @@ C1.TableView {
             var header = __headerOf(i)
             var floors = Logic.columnFloors(column.width, cells.widths, cells.figure, leastColumnWidth,
                                             { title: header ? header.floorWidth : 0, whole: cells.whole,
+                                              onlyWhole: cells.onlyWhole, rare: cells.rare,
                                               titleWhole: header ? header.wrappedWidth : 0,
                                               valueCap: 5 * GuiConfig.style.itemHeight })
             shown.push(column)
             wants.push(column.width)
             widest.push(Math.max.apply(null, [0].concat(cells.widths)))
             typical.push(floors.typical)
+            read.push(floors.read)
             titled.push(floors.titled)
             valued.push(floors.valued)
+            brief.push(floors.brief)
             least.push(floors.least)
         }
         var available = (viewport ? viewport.width : width) - 1
-        var widths = Logic.fittedWidths(wants, available, Math.max(available / 3, leastColumnWidth), [typical, titled, valued, least], widest)
+        var widths = Logic.fittedWidths(wants, available, Math.max(available / 3, leastColumnWidth),
+                                        [typical, read, titled, valued, brief, least], widest)
         for (var j = 0; j < shown.length; ++j)
             shown[j].width = widths[j]
     }
@@ -256,10 +262,12 @@ C1.TableView {
         return header && header.children[0] ? header.children[0].item : null
     }
     // The widths of the cells made for column `index` (the rows laid out), whether they hold
-    // figures, and the widest pill or Yes/No among them. The rows are read the way the control's own resizeToContents reads them.
+    // figures, the widest pill or Yes/No among them (and whether they are all such), and whether
+    // most of them are empty. The rows
+    // are read the way the control's own resizeToContents reads them.
     function __cellsOf(index) {
-        var out = { widths: [], figure: false, whole: 0 }
-        var texts = 0, figures = 0
+        var out = { widths: [], figure: false, whole: 0, onlyWhole: false, rare: false }
+        var texts = 0, figures = 0, kept = 0, empty = 0
         var rows = __listView.children[0] ? __listView.children[0].children : []
         for (var r = 0; r < rows.length; ++r) {
             var rowItem = rows[r] ? rows[r].rowItem : undefined
@@ -269,8 +277,12 @@ C1.TableView {
             if (!cell || cell.implicitWidth === undefined)
                 continue
             out.widths.push(cell.implicitWidth)
-            if (cell.keptWhole === true)
+            if (cell.keptWhole === true) {
                 out.whole = Math.max(out.whole, cell.implicitWidth)
+                ++kept
+            }
+            if (cell.convertedText === "")
+                ++empty
             if (cell.convertedText !== undefined && cell.convertedText !== "") {
                 ++texts
                 if (cell.rightAligned === true)
@@ -278,6 +290,8 @@ C1.TableView {
             }
         }
         out.figure = texts > 0 && figures === texts
+        out.onlyWhole = kept > 0 && kept === out.widths.length
+        out.rare = empty * 2 > out.widths.length
         return out
     }
     Timer {

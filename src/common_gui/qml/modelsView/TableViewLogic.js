@@ -268,7 +268,12 @@ function titleLines(title, width, measure, elide) {
 // `keep.valueCap` (host names cut to "backu…" in every row name no host) and, for a figure
 // column (`figure`: its cells are numbers, sizes or dates), the widest cell, since a cut figure
 // reads as another figure. An empty table keeps its titles' first words too: its headers are all
-// it shows.
+// it shows. `read` keeps each column's typical value whole however long (a message), its whole
+// title and its values up to `keep.valueCap`, but cuts a column that most rows leave empty
+// (`keep.rare`) to its title, even below `least`: the message every row holds reads whole before
+// the address that one row of three holds. `brief`, for a column of Yes/No or pills
+// alone (`keep.onlyWhole`), cuts even the first word of its title down to the widest value: the
+// title shows whole in a tooltip, and "Incremental" over "Yes" must not cut the names beside it.
 // `want` is the width that shows the title and every cell; `keep.titleWhole` the whole title.
 function columnFloors(want, cellWidths, figure, least, keep) {
     keep = keep || {}
@@ -284,7 +289,13 @@ function columnFloors(want, cellWidths, figure, least, keep) {
     var title = keep.titleWhole || 0
     var valued = Math.max(low, Math.min(want, widest, keep.valueCap || Infinity))
     var titled = Math.max(valued, Math.min(want, title))
-    return { least: low, valued: valued, titled: titled, typical: Math.max(titled, Math.min(want, median)) }
+    var read = Math.min(want, Math.max(title, keep.title || 0, median, figure ? widest : 0,
+                                       cellWidths.length > 0 ? keep.whole || 0 : 0,
+                                       keep.rare ? 0 : Math.min(widest, keep.valueCap || Infinity)))
+    var brief = keep.onlyWhole && cellWidths.length > 0
+            ? Math.min(valued, Math.min(want, Math.max(least, Math.min(widest, keep.valueCap || Infinity)))) : valued
+    return { least: low, brief: brief, valued: valued, titled: titled, read: read,
+             typical: Math.max(titled, Math.min(want, median)) }
 }
 
 // Widths of the shown columns once each has fitted its header and cells (`widths`): no column
@@ -296,20 +307,23 @@ function columnFloors(want, cellWidths, figure, least, keep) {
 // title or typical value cut), the narrowest first; so the widest give way first and the key
 // columns further right stay on screen. When no set fits, the table has more columns than the
 // window can show anyway: it scrolls sideways with the most generous set, since a value cut
-// short there helps nobody, and a title on one line only makes the scrolling longer.
+// short there helps nobody, and a title on one line only makes the scrolling longer. A set that
+// gives no column more than the set after it is passed over.
 function fittedWidths(widths, available, most, floorSets, cells) {
     var capped = widths.map(function (w, i) { return Math.max(Math.min(w, most), floorSets[0][i]) })
     if (sum(capped) <= available)
         return capped
     var whole = cells ? cells.map(function (w, i) { return Math.max(Math.min(w, most), floorSets[0][i]) }) : capped
-    var sets = [whole].concat(floorSets)
+    var sets = [whole].concat(floorSets).filter(function (set, k, all) {
+        return k + 1 === all.length || set.some(function (w, i) { return w > all[k + 1][i] })
+    })
     var f = 0
     while (f < sets.length && sum(sets[f]) > available)
         ++f
     if (f === sets.length)
         return whole
     var floors = sets[f]
-    var ceiling = f === 0 ? capped : sets[f - 1]
+    var ceiling = f === 0 ? capped : sets[f - 1].map(function (w, i) { return Math.max(w, floors[i]) })
     function at(level) {
         return ceiling.map(function (w, i) { return Math.min(w, Math.max(level, floors[i])) })
     }
