@@ -2802,7 +2802,7 @@ Kestrova server version: %2.</source>
     </message>
     <message>
         <source>Delete all tasks with done status?</source>
-        <translation>Удалить все завершённые задачи?</translation>
+        <translation>Удалить все завершённые задания?</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2810,7 +2810,7 @@ Kestrova server version: %2.</source>
     </message>
     <message>
         <source>Delete all tasks with error status?</source>
-        <translation>Удалить все задачи с ошибкой?</translation>
+        <translation>Удалить все задания с ошибкой?</translation>
     </message>
     <message>
         <source>Killed</source>
@@ -2818,7 +2818,7 @@ Kestrova server version: %2.</source>
     </message>
     <message>
         <source>Delete all tasks with killed status?</source>
-        <translation>Удалить все прерванные задачи?</translation>
+        <translation>Удалить все прерванные задания?</translation>
     </message>
     <message>
         <source>Selected</source>
@@ -2826,7 +2826,7 @@ Kestrova server version: %2.</source>
     </message>
     <message>
         <source>Delete all selected tasks?</source>
-        <translation>Удалить все выбранные задачи?</translation>
+        <translation>Удалить все выбранные задания?</translation>
     </message>
 </context>
 <context>
@@ -12574,7 +12574,7 @@ You can use space or nothing instead of hyphen</source>
     <name>TasksPrioritiesSetting</name>
     <message>
         <source>Choose a task type to move it</source>
-        <translation>Выберите тип задачи, чтобы сдвинуть его</translation>
+        <translation>Выберите тип задания, чтобы сдвинуть его</translation>
     </message>
     <message>
         <source>Service tasks priorities setting</source>
