@@ -92,8 +92,9 @@ CustomPageInStackView {
                 wrapMode: TextEdit.NoWrap
                 font.family: "DejaVu Sans Mono"
                 font.pixelSize: GuiConfig.style.itemTextSize
-                text: Logic.pageHtml(root.shownLines(), GuiConfig.style.borderColorOfErrorStatus,
-                                     GuiConfig.style.borderColorOfWarningStatus, GuiConfig.style.textColorOfEnabledItem2)
+                // The figure colours read on the block in both themes; the pills' border amber does not.
+                text: Logic.pageHtml(root.shownLines(), GuiConfig.style.textColorOfErrorFigure,
+                                     GuiConfig.style.textColorOfWarningFigure, GuiConfig.style.textColorOfEnabledItem2)
                 background: Rectangle { color: GuiConfig.style.backgroundColorOfPageBlock }
             }
         }

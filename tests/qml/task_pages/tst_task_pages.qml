@@ -258,6 +258,13 @@ Item {
             compare(log.allLines.length, 2000)
             compare(log.pageCount, 2)
             verify(log.allLines.every(function (l) { return l.indexOf("\u001b") === -1 }), "colour sequences removed")
+            // Warning and error lines read on the page block as body text does.
+            var block = GuiConfig.style.backgroundColorOfPageBlock
+            var kinds = [[GuiConfig.style.textColorOfWarningFigure, "warning:"], [GuiConfig.style.textColorOfErrorFigure, "error:"]]
+            for (var k = 0; k < kinds.length; ++k) {
+                verify(log.textItem.text.indexOf(String(kinds[k][0])) !== -1, kinds[k][1] + " coloured")
+                verify(ThemeLogic.contrast(block, kinds[k][0]) >= 4.5, kinds[k][1] + " readable")
+            }
             shot(log, "task-log")
             log.searchField.text = "step 1999 "
             tryCompare(log, "pageCount", 1, 3000)
