@@ -134,27 +134,6 @@ PropertyPage {
     CustomCalendarDialog { id: startCalendar; onAccepted: root.startDate = getDateTime() }
     CustomCalendarDialog { id: endCalendar; onAccepted: root.endDate = getDateTime() }
 
-    // A switch whose label sits in the form's label column and whose knob starts the field column,
-    // followed by the field it enables.
-    component SwitchRow: RowLayout {
-        id: row
-        property alias label: sw.label
-        property alias checked: sw.checked
-        readonly property alias switchItem: sw
-        default property alias content: holder.data
-        property real labelWidth: 8 * GuiConfig.style.itemHeight
-        function getLabelLength() { return sw.getLabelLength() }
-        function setLabelWidth(width) { labelWidth = width }
-        function labelRoom(width) { return width - sw.indicator.width }
-        Layout.fillWidth: true
-        spacing: GuiConfig.style.itemSpacing
-        CustomSwitchWithLabel {
-            id: sw
-            Layout.fillWidth: false
-            Layout.preferredWidth: row.labelWidth + indicator.width
-        }
-        RowLayout { id: holder; Layout.fillWidth: true; enabled: sw.checked }
-    }
     // A row of a date and its calendar button; the date's label lines up with the others.
     component DateRow: RowLayout {
         id: dateRow
