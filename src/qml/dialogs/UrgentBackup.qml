@@ -30,6 +30,9 @@ PropertyPage {
     readonly property alias pools: pools
     readonly property alias crypto: crypto
     readonly property alias buffer: buffer
+    readonly property alias priority: priority
+    readonly property alias duration: duration
+    readonly property alias archiving: archiving
     readonly property alias dialog: dialog
 
     // The look-ups run once the page is on the stack, so a page that closes at once for want of
@@ -221,13 +224,34 @@ PropertyPage {
                                              false, moduleSettings.getSecretMethod())
                 }
             }
-            CustomSwitchWithLabel { id: archiving; Layout.fillWidth: true; label: qsTr("Archiving"); visible: page.archivingVisible }
+            SwitchRow { id: archiving; label: qsTr("Archiving"); visible: page.archivingVisible }
             CustomComboBoxWithLabel { id: backupTypes; Layout.fillWidth: true; label: qsTr("Backup type") }
             CustomComboBoxWithLabel { id: pools; Layout.fillWidth: true; label: qsTr("Pool"); onSelected: page.poolChosen() }
             CustomComboBoxWithLabel { id: crypto; Layout.fillWidth: true; label: qsTr("Crypto") }
-            CustomSpinBoxWithLabel { id: priority; Layout.fillWidth: true; label: qsTr("Priority"); min: 100; value: 100 }
+            // The three numbers read as one column: the priority leaves the room of the unit
+            // lists free, and both lists are as wide, so that every "-" "+" stands at one place.
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: priority.height
+                function getLabelLength() { return priority.getLabelLength() }
+                function setLabelWidth(width) { priority.setLabelWidth(width) }
+                function labelRoom(width) { return width - duration.unitBox.width - GuiConfig.style.itemSpacing }
+                CustomSpinBoxWithLabel {
+                    id: priority
+                    width: duration.spin.x + duration.spin.width
+                    label: qsTr("Priority")
+                    min: 100
+                    value: 100
+                }
+            }
             CustomPeriodWithLabel { id: duration; Layout.fillWidth: true; label: qsTr("Storage duration") }
-            CustomSizeWithLabel { id: buffer; Layout.fillWidth: true; label: qsTr("Transfer buffer size"); promt: "#transfer_buffer_size" }
+            CustomSizeWithLabel {
+                id: buffer
+                Layout.fillWidth: true
+                label: qsTr("Transfer buffer size")
+                promt: "#transfer_buffer_size"
+                comboMaxWidth: duration.unitBox.width
+            }
             DefButton {
                 buttonText: qsTr("Common module settings")
                 enabled: ksfd.modelCount() > 0

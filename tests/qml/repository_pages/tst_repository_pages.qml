@@ -1476,6 +1476,54 @@ Item {
             }
         }
 
+        // The form reads as the other editors: the archiving knob starts the field column and turns
+        // on where it is drawn; the three numbers keep their "-" "+" at one place, the unit lists
+        // after them; the settings button names the modules as the rule editors do.
+        function test_urgentBackupLayout_data() {
+            return [
+                { tag: "En 1200", lang: "", width: 1200 - 280, height: 800, settings: "Common module settings" },
+                { tag: "Ru 800", lang: "ru", width: 800 - 40, height: 700, settings: "Общие настройки модулей" }
+            ]
+        }
+        function test_urgentBackupLayout(d) {
+            server()
+            var f = fixture()
+            localized = true
+            top.width = d.width
+            top.height = d.height
+            try {
+                verify(Translations.use(d.lang))
+                var p = page("qrc:/qml/dialogs/UrgentBackup.qml", [f.host, f.client])
+                tryCompare(p.clients.field, "text", f.host + " (" + f.hwid + ")")
+                tryVerify(function () { return p.archivingVisible && p.archiving.visible })
+                waitForRendering(p)
+                var xOf = function (item) { return item.mapToItem(p, 0, 0).x }
+                var fields = xOf(p.clients.field)
+                var knob = p.archiving.switchItem.indicator
+                fuzzyCompare(xOf(knob), fields, 1)
+                verify(!p.archiving.checked)
+                mouseClick(knob, knob.width / 2, knob.height / 2)
+                tryVerify(function () { return p.archiving.checked })
+                var plus = [p.priority, p.duration.spin, p.buffer.spin].map(function (spin) {
+                    var b = findBy(spin, "buttonText", "+")
+                    verify(b !== null && b.visible)
+                    return xOf(b)
+                })
+                compare(plus[1], plus[0])
+                compare(plus[2], plus[0])
+                fuzzyCompare(xOf(p.buffer.unitBox), xOf(p.duration.unitBox), 1)
+                fuzzyCompare(p.buffer.unitBox.width, p.duration.unitBox.width, 1)
+                verify(p.duration.unitBox.width >= p.duration.unitBox.implicitWidth, "the longest unit fits")
+                // Every number's field starts with the others.
+                ;[p.priority, p.duration, p.buffer].forEach(function (n) { fuzzyCompare(xOf(n) + n.shownLabelWidth, fields, 1) })
+                var button = findBy(p, "buttonText", d.settings)
+                verify(button !== null && button.visible)
+                shot("urgent_backup_layout_" + (d.lang || "en"))
+            } finally {
+                Translations.use("")
+            }
+        }
+
         // In Russian the dialog's choices read translated; what the user picks and applies reaches
         // the server and the task as the catalogue's stored keys.
         function test_urgentBackupInRussian() {
