@@ -10792,7 +10792,7 @@ After removing the tape library:
     </message>
     <message>
         <source>Common module settings</source>
-        <translation>Общие настройки модуля</translation>
+        <translation>Общие настройки модулей</translation>
     </message>
     <message>
         <source>Apply</source>
