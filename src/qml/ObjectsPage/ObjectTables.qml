@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import customItems 1.0
 import ".."
 
@@ -56,55 +57,54 @@ CustomPageInStackView {
         [qsTr("Recovery plan"), "disasterRecoveryPlanTableView"]
     ]
 
-    // The tabs stay on one line: where they do not all fit, the longest give way first and end in
-    // an ellipsis, the whole name in a tooltip.
-    function tabWidths(natural, room) {
-        var sorted = natural.slice().sort(function (a, b) { return a - b })
-        var left = room, cap = Infinity
-        for (var i = 0; i < sorted.length; ++i) {
-            var share = left / (sorted.length - i)
-            if (sorted[i] > share) {
-                cap = share
-                break
-            }
-            left -= sorted[i]
-        }
-        return natural.map(function (w) { return Math.floor(Math.min(w, cap)) })
-    }
-    CustomTabBarBackground {
-        anchors.fill: bar
-    }
-    Row {
+    // Every tab keeps its whole name: where they do not all fit, the bar scrolls sideways,
+    // follows the current tab and fades at an edge that has more tabs beyond it.
+    TabBar {
         id: bar
-        property int currentIndex: 0
-        readonly property var widths: root.tabWidths(root.tabPages.map(function (t) {
-            return Math.ceil(tabFont.advanceWidth(t[0])) + 5 * GuiConfig.style.itemSpacing
-        }), width)
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         height: GuiConfig.style.itemHeight
-        // The tab's own font: the width each name needs on one line.
-        FontMetrics {
-            id: tabFont
-            font.pixelSize: GuiConfig.style.itemTextSize
-            font.family: GuiConfig.style.itemTextFont
+        contentHeight: height
+        background: CustomTabBarBackground {}
+        contentItem: ListView {
+            model: bar.contentModel
+            currentIndex: bar.currentIndex
+            spacing: bar.spacing
+            orientation: ListView.Horizontal
+            boundsBehavior: Flickable.StopAtBounds
+            flickableDirection: Flickable.AutoFlickIfNeeded
+            snapMode: ListView.SnapToItem
+            clip: true
+            // A short slide, so the user sees the bar move rather than the tabs jump.
+            highlightMoveDuration: 150
+            highlightMoveVelocity: -1
+            highlightRangeMode: ListView.ApplyRange
+            // The neighbour of the current tab stays partly in sight, so the user sees there is more.
+            preferredHighlightBegin: GuiConfig.style.itemHeight
+            preferredHighlightEnd: width - GuiConfig.style.itemHeight
         }
         Repeater {
             model: root.tabPages
-            CustomTabButton {
-                id: tab
-                width: bar.widths[index]
-                text: modelData[0]
-                checkable: false
-                hoverEnabled: true
-                checked: bar.currentIndex === index
-                onClicked: bar.currentIndex = index
-                CustomToolTip {
-                    text: tab.text
-                    visible: tab.hovered && tab.contentItem.truncated
-                    y: tab.height
-                }
+            CustomTabButton { text: modelData[0] }
+        }
+    }
+    Repeater {
+        model: [Qt.LeftEdge, Qt.RightEdge]
+        Rectangle {
+            readonly property bool atLeft: modelData === Qt.LeftEdge
+            readonly property color solid: GuiConfig.style.backgroundColorOfPageBlock
+            readonly property color clear: Qt.rgba(solid.r, solid.g, solid.b, 0)
+            anchors.top: bar.top
+            anchors.bottom: bar.bottom
+            anchors.margins: GuiConfig.style.itemBorderWidth
+            x: atLeft ? bar.x : bar.x + bar.width - width
+            width: GuiConfig.style.itemHeight
+            visible: atLeft ? !bar.contentItem.atXBeginning : !bar.contentItem.atXEnd
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: atLeft ? solid : clear }
+                GradientStop { position: 1; color: atLeft ? clear : solid }
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "model.h"
 #include "page_test_driver.h"
 #include "session.h"
+#include "test_translations.h"
 #include "treemodel.h"
 
 #include <QApplication>
@@ -28,8 +29,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     Catalogue catalogue;
+    ksmtest::Translations translations;
     return catalogue.exec(argc, argv, "admin_pages", QUICK_TEST_SOURCE_DIR, QStringLiteral("Catalogue"),
-                          [](QQmlEngine* engine, QQmlContext* ctx) {
+                          [&translations](QQmlEngine* engine, QQmlContext* ctx) {
+                              ctx->setContextProperty(QStringLiteral("Translations"), &translations);
                               ctx->setContextProperty(QStringLiteral("Model"), new Model(engine));
                               ctx->setContextProperty(QStringLiteral("TreeModel"), new TreeModel(engine));
                           });

@@ -749,54 +749,85 @@ Item {
             compare(tables.node, [0, 7, "File system"])
         }
 
-        // In a narrow window the tables keep their tabs on one row, and the tree's description
-        // ends inside its pane in an ellipsis, whole in its tooltip.
-        function test_objectsPanesKeepTheirTexts() {
-            server()
+        // The objects page in Russian in an 800 px window (its menu rail left aside).
+        function openNarrowRussianObjects() {
+            verify(Translations.use("ru"))
             var objects = openObjects()
-            var stack = pages[pages.length - 1]
-            stack.width = 700
-            var tree = objects.treeView.tree, bar = objects.tables.tabs
-            tryVerify(function () { return nodeOf(tree, "Default") !== null }, 10000)
-            waitForRendering(stack)
-            var tabs = Array.prototype.filter.call(bar.children, function (c) { return c.checked !== undefined && c.text })
-            compare(tabs.length, 6)
-            var cut = null
-            tabs.forEach(function (t) {
-                compare(t.y, 0, t.text + " on another row")
-                verify(t.x + t.width <= bar.width + 1, t.text + " out of sight")
-                if (t.contentItem.truncated)
-                    cut = t
-            })
-            verify(cut !== null, "the tabs fit without eliding: make the window narrower")
-            mouseMove(cut, cut.width / 2, cut.height / 2)
-            tryVerify(function () {
-                return Array.prototype.some.call(cut.data, function (c) { return c.toolTipOpacityTimer !== undefined && c.visible && c.text === cut.text })
-            }, 5000, "the cut tab shows its name")
-            mouseMove(stack, stack.width - 5, stack.height - 5)
+            pages[pages.length - 1].width = 760
+            tryVerify(function () { return nodeOf(objects.treeView.tree, "Default") !== null }, 10000)
+            waitForRendering(pages[pages.length - 1])
+            return objects
+        }
+        // The part of `item` that `bar` shows, in the bar's coordinates.
+        function shownPart(item, bar) {
+            var left = item.mapToItem(bar, 0, 0).x
+            return { left: Math.max(0, left), right: Math.min(bar.width, left + item.width) }
+        }
 
-            // A tree pane with room for a part of the description beside the names.
-            stack.width = 1000
-            waitForRendering(stack)
-            tryVerify(function () { return tree.getColumn(0).width + 2 * GuiConfig.style.itemHeight < tree.viewport.width })
-            verify(tree.getColumn(0).width + tree.getColumn(2).width <= tree.viewport.width + 1,
-                   tree.getColumn(0).width + " + " + tree.getColumn(2).width + " > " + tree.viewport.width)
-            var cell = null
-            var walk = function (item) {
-                if (cell || !item)
-                    return
-                if (item.cut !== undefined && item.text === "Built-in client group" && item.visible)
-                    cell = item
-                for (var i = 0; i < item.children.length; ++i)
-                    walk(item.children[i])
+        // Where the tabs do not all fit, each keeps its whole name and the bar scrolls: clicking the
+        // partly shown tab at the right edge brings the next ones into sight, up to the last one.
+        function test_objectTabsKeepWholeNames() {
+            server()
+            try {
+                var objects = openNarrowRussianObjects()
+                var bar = objects.tables.tabs
+                var tabs = []
+                var walk = function (item) {
+                    for (var i = 0; i < item.children.length; ++i) {
+                        var c = item.children[i]
+                        if (c.checked !== undefined && c.text && c.contentItem && c.contentItem.truncated !== undefined)
+                            tabs.push(c)
+                        else
+                            walk(c)
+                    }
+                }
+                walk(bar)
+                tabs.sort(function (a, b) { return a.mapToItem(bar, 0, 0).x - b.mapToItem(bar, 0, 0).x })
+                compare(tabs.map(function (t) { return t.text }),
+                        ["Задания", "Правила", "Правила стратегий", "Репозиторий", "Удалённая репликация",
+                         "План восстановления"])
+                tabs.forEach(function (t) {
+                    verify(!t.contentItem.truncated, t.text + " is cut")
+                    verify(t.contentItem.width + 1 >= t.contentItem.implicitWidth, t.text + " is cut")
+                    compare(t.mapToItem(bar, 0, 0).y, 0, t.text + " on another row")
+                })
+                compare(bar.count, 6)
+                shot("objects-page-narrow")
+                var last = bar.itemAt(5)
+                verify(shownPart(last, bar).right - shownPart(last, bar).left < last.width,
+                       "all tabs fit: make the page narrower")
+                var clicks = 0
+                while (bar.currentIndex !== 5 && clicks < 6) {
+                    // The rightmost tab in sight, clicked in the middle of what is shown of it.
+                    var target = null
+                    for (var k = bar.count - 1; k >= 0 && !target; --k) {
+                        var part = shownPart(bar.itemAt(k), bar)
+                        if (part.right - part.left > 4)
+                            target = { index: k, x: (part.left + part.right) / 2 }
+                    }
+                    mouseClick(bar, target.x, bar.height / 2)
+                    tryCompare(bar, "currentIndex", target.index)
+                    // The bar slides until the clicked tab is whole in sight.
+                    var clicked = bar.itemAt(target.index)
+                    tryVerify(function () {
+                        var p = shownPart(clicked, bar)
+                        return Math.abs(p.right - p.left - clicked.width) < 0.5
+                    }, 5000, clicked.text + " stays out of sight")
+                    ++clicks
+                }
+                compare(bar.currentIndex, 5)
+                var shown = shownPart(last, bar)
+                compare(shown.right - shown.left, last.width, "the current tab is whole in sight")
+                shot("objects-page-narrow-last-tab")
+                tryVerify(function () {
+                    return objects.tables.loader.status === Loader.Ready
+                            && String(objects.tables.loader.source).indexOf("DisasterRecoveryPlanTableView") >= 0
+                }, 10000)
+                // The first tab went out of sight at the left.
+                verify(shownPart(bar.itemAt(0), bar).right - shownPart(bar.itemAt(0), bar).left < bar.itemAt(0).width)
+            } finally {
+                Translations.use("")
             }
-            tryVerify(function () { walk(tree); return cell !== null }, 5000)
-            verify(cell.cut, "the description fits its column: make the window narrower")
-            var shownRight = cell.mapToItem(tree.viewport, cell.width, 0).x
-            verify(shownRight <= tree.viewport.width + 1, "the cell ends at " + shownRight)
-            mouseMove(cell, 5, cell.height / 2)
-            tryVerify(function () { return cell.tooltipVisible })
-            compare(cell.tooltipText, "Built-in client group")
         }
 
         function test_objectTreeGroupsAndSearch() {
