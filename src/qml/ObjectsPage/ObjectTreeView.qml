@@ -236,11 +236,15 @@ Item {
             backgroundColor: nodeType === 2 ? (styleData.value.status === 1 ? "#009B82" : "#BF3B24") : "transparent"
             textColor: nodeType === 1 ? GuiConfig.style.textColorOfEnabledItem3
                                       : nodeType === 2 ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.textColorOfEnabledItem4
-            // A client's name shows its hardware id; another text cut short shows whole.
+            // A client's name shows its hardware id; another text cut short shows whole. While the
+            // pane is too narrow for the descriptions, a name shows its node's description too.
             readonly property bool hwidTip: nodeType === 2 && styleData.column === 0
             readonly property bool cut: implicitWidth > width + 1
-            tooltipVisible: (hwidTip || cut) && mouseAreaContainsMouse
-            tooltipText: hwidTip ? qsTr("HWID: ") + TreeModel.getText(styleData.index, 1) : cut ? text : ""
+            readonly property string hiddenDescription: styleData.column === 0 && !descriptionColumn.visible
+                                                        ? TreeModel.getText(styleData.index, 2) : ""
+            readonly property string ownTip: hwidTip ? qsTr("HWID: ") + TreeModel.getText(styleData.index, 1) : cut ? text : ""
+            tooltipVisible: (ownTip !== "" || hiddenDescription !== "") && mouseAreaContainsMouse
+            tooltipText: [ownTip, hiddenDescription].filter(function (t) { return t !== "" }).join("\n")
             mouseAreaVisible: text !== ""
         }
 
@@ -251,10 +255,19 @@ Item {
     // The description takes the room the names leave, so that a long one ends in an ellipsis
     // (whole in its tooltip) inside the pane rather than being cut by the splitter; the tree
     // sizes its columns to their texts whenever rows come into sight, so this follows each change.
+    // A room for a few letters only helps nobody: there the column goes and the names keep the pane.
+    FontMetrics {
+        id: descriptionFont
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
+    }
+    readonly property real descriptionMinimum: Math.ceil(8 * descriptionFont.averageCharacterWidth)
     function fitDescription() {
-        var room = Math.max(2 * GuiConfig.style.itemHeight, tree.viewport.width - objectColumn.width)
-        if (Math.abs(descriptionColumn.width - room) >= 1)
-            descriptionColumn.width = room
+        var room = tree.viewport.width - objectColumn.width
+        descriptionColumn.visible = room >= descriptionMinimum
+        var width = Math.max(descriptionMinimum, room)
+        if (Math.abs(descriptionColumn.width - width) >= 1)
+            descriptionColumn.width = width
     }
     Connections {
         target: descriptionColumn

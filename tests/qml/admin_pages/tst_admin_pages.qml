@@ -830,6 +830,64 @@ Item {
             }
         }
 
+        // A narrow tree pane gives the names their room and leaves no column of a few letters: the
+        // description is hidden and a group's name tells it on hover. With room, the description
+        // is back beside the names, ending inside the pane (whole in its tooltip when cut).
+        function test_objectTreeDescriptionColumn() {
+            server()
+            try {
+                var objects = openNarrowRussianObjects()
+                var stack = pages[pages.length - 1]
+                var tree = objects.treeView.tree
+                var cellOf = function (text) {
+                    var cell = null
+                    var walk = function (item) {
+                        if (cell || !item)
+                            return
+                        if (item.cut !== undefined && item.text === text && item.visible && item.width > 0)
+                            cell = item
+                        for (var i = 0; i < item.children.length; ++i)
+                            walk(item.children[i])
+                    }
+                    walk(tree)
+                    return cell
+                }
+                var name = null
+                tryVerify(function () { name = cellOf("Default"); return name !== null }, 5000)
+                verify(!name.cut, "the name is cut")
+                var description = cellOf("Built-in client group")
+                if (description !== null)
+                    verify(!description.cut && description.mapToItem(tree.viewport, description.width, 0).x
+                           <= tree.viewport.width + 1, "the description shows " + description.width + " px of "
+                           + description.implicitWidth)
+                mouseMove(name, name.width / 2, name.height / 2)
+                tryVerify(function () { return name.tooltipVisible })
+                verify(name.tooltipText.indexOf("Built-in client group") >= 0, name.tooltipText)
+                mouseMove(stack, stack.width - 5, stack.height - 5)
+
+                stack.width = 1000
+                waitForRendering(stack)
+                tryVerify(function () { return tree.getColumn(2).visible })
+                verify(tree.getColumn(0).width + tree.getColumn(2).width <= tree.viewport.width + 1,
+                       tree.getColumn(0).width + " + " + tree.getColumn(2).width + " > " + tree.viewport.width)
+                var cell = null
+                tryVerify(function () { cell = cellOf("Built-in client group"); return cell !== null }, 5000)
+                var shownRight = cell.mapToItem(tree.viewport, cell.width, 0).x
+                verify(shownRight <= tree.viewport.width + 1, "the cell ends at " + shownRight)
+                verify(cell.cut, "the description fits its column: make the page narrower")
+                mouseMove(cell, 5, cell.height / 2)
+                tryVerify(function () { return cell.tooltipVisible })
+                compare(cell.tooltipText, "Built-in client group")
+                // With the description in sight, the name's tooltip does not repeat it.
+                name = cellOf("Default")
+                mouseMove(name, name.width / 2, name.height / 2)
+                verify(name.mouseAreaContainsMouse)
+                verify(!name.tooltipVisible, name.tooltipText)
+            } finally {
+                Translations.use("")
+            }
+        }
+
         function test_objectTreeGroupsAndSearch() {
             server()
             var full = seedGroup("full"), empty = seedGroup("empty")
