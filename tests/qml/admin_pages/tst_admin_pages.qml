@@ -807,12 +807,13 @@ Item {
                     }
                     mouseClick(bar, target.x, bar.height / 2)
                     tryCompare(bar, "currentIndex", target.index)
-                    // The bar slides until the clicked tab is whole in sight.
-                    var clicked = bar.itemAt(target.index)
+                    // The bar slides until the clicked tab is whole in sight with the next one
+                    // partly beside it.
+                    var clicked = bar.itemAt(target.index), next = bar.itemAt(target.index + 1)
                     tryVerify(function () {
-                        var p = shownPart(clicked, bar)
-                        return Math.abs(p.right - p.left - clicked.width) < 0.5
-                    }, 5000, clicked.text + " stays out of sight")
+                        var p = shownPart(clicked, bar), n = next ? shownPart(next, bar) : null
+                        return Math.abs(p.right - p.left - clicked.width) < 0.5 && (!n || n.right - n.left > 4)
+                    }, 5000, clicked.text + " or the tab after it stays out of sight")
                     ++clicks
                 }
                 compare(bar.currentIndex, 5)
