@@ -8297,7 +8297,7 @@ isn&apos;t suitable for restoring to target resource.
     </message>
     <message>
         <source>Common module settings</source>
-        <translation>Общие настройки модуля</translation>
+        <translation>Общие настройки модулей</translation>
     </message>
     <message>
         <source>Domain and project data can&apos;t be empty and should contain their id if the option &quot;Restore to initial project&quot; isn&apos;t checked!</source>
