@@ -14,15 +14,15 @@ function outermostFlickable(item) {
     return null
 }
 
-// Whether a scroll bar handle in the theme's colour is drawn in a strip either side of the right
-// edge of the scrolling area (a bar that fades out until hovered is not).
+// Whether a scroll bar handle in the theme's colour is drawn down the middle of the track beside
+// the right edge of the scrolling area (a bar that fades out until hovered is not, and neither is
+// a handle that stands off the track).
 function barDrawn(page, flick, probe, style) {
-    var right = flick.mapToItem(page, flick.width, 0).x
+    var x = Math.round(flick.mapToItem(page, flick.width, 0).x + style.itemHeight / 4)
     var top = Math.max(0, flick.mapToItem(page, 0, 0).y)
     var points = []
-    for (var x = Math.max(0, right - style.itemHeight); x < Math.min(page.width, right + style.itemHeight); x += 2)
-        for (var y = top; y < Math.min(page.height, top + flick.height); y += 4)
-            points.push([Math.round(x), Math.round(y)])
+    for (var y = top; y < Math.min(page.height, top + flick.height); y += 4)
+        points.push([x, Math.round(y)])
     return probe(page, points).some(function (c) { return Qt.colorEqual(c, style.backgroundColorOfScrollbarHandle) })
 }
 

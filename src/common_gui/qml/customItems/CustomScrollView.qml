@@ -21,9 +21,12 @@ C1.ScrollView {
             color: GuiConfig.style.backgroundColorOfScrollbarTrack
             border.color: GuiConfig.style.frameColorOfScrollbar
         }
+        // As thick as the track across it, so that the handle stands on the track's middle; a
+        // square item put it off the track's centre, half clipped, and in the dark theme the
+        // part left showed only as a hole in the track.
         handle: Item {
-            implicitWidth: Math.max(GuiConfig.style.itemHeight, GuiConfig.style.itemHeight / 2)
-            implicitHeight: Math.max(GuiConfig.style.itemHeight, GuiConfig.style.itemHeight / 2)
+            implicitWidth: styleData.horizontal ? GuiConfig.style.itemHeight : root.track
+            implicitHeight: styleData.horizontal ? root.track : GuiConfig.style.itemHeight
             Rectangle {
                 anchors.centerIn: parent
                 width: styleData.horizontal ? parent.width : 0.7 * root.track
