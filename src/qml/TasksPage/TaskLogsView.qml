@@ -20,6 +20,7 @@ CustomPageInStackView {
     readonly property alias textItem: text
     readonly property alias searchTimer: timer
     readonly property alias emptyState: empty
+    readonly property ScrollBar verticalBar: logScroll.ScrollBar.vertical
 
     // [log text]
     function set(args) {
@@ -78,12 +79,15 @@ CustomPageInStackView {
             }
         }
         ScrollView {
+            id: logScroll
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: root.lines.length > 0
             clip: true
-            ScrollBar.vertical.policy: ScrollBar.AsNeeded
-            ScrollBar.horizontal.policy: ScrollBar.AsNeeded
+            // Drawn while the lines run past the view: a bar that shows only when hovered gives no
+            // sign of the lines below.
+            ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            ScrollBar.horizontal.policy: contentWidth > availableWidth ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
             TextArea {
                 id: text
                 readOnly: true

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 import KSDb 1.0
 import KSServ 1.0
@@ -266,9 +267,12 @@ Item {
                 verify(ThemeLogic.contrast(block, kinds[k][0]) >= 4.5, kinds[k][1] + " readable")
             }
             shot(log, "task-log")
+            tryVerify(function () { return log.verticalBar.visible && log.verticalBar.policy === ScrollBar.AlwaysOn },
+                      5000, "the bar shows while the lines run past the view")
             log.searchField.text = "step 1999 "
             tryCompare(log, "pageCount", 1, 3000)
             compare(log.lines.length, 1)
+            tryCompare(log.verticalBar, "policy", ScrollBar.AlwaysOff, 5000, "one line fits: no bar")
             verify(!log.emptyState.visible)
             log.searchField.text = "no such words"
             tryCompare(log, "pageCount", 0, 3000)
