@@ -594,54 +594,50 @@ PropertyPage {
                     }
                     onClicked: if (enabled) root.addPending()
                 }
-                Text {
+                // A group of its own under the fields, headed as the groups are.
+                CustomColumnLayout {
+                    headerText: qsTr("List of rules")
                     visible: pendingModel.count > 0
-                    text: qsTr("List of rules")
                     Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignHCenter
-                    font.family: GuiConfig.style.itemTextFont
-                    font.pixelSize: GuiConfig.style.itemTextSize
-                    color: GuiConfig.style.textColorOfBlockHeader
-                }
-                ListView {
-                    id: pendingList
-                    visible: pendingModel.count > 0
-                    model: pendingModel
-                    clip: true
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: Math.min(count, 5) * GuiConfig.style.itemHeightWithSpacings
-                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-                    delegate: RowLayout {
-                        width: pendingList.width
-                        height: GuiConfig.style.itemHeightWithSpacings
-                        spacing: GuiConfig.style.itemSpacing
-                        CustomTextField {
-                            text: model.name
-                            Layout.preferredWidth: 0.3 * parent.width
-                            onTextChanged: if (text !== model.name) pendingModel.setProperty(index, "name", text)
-                        }
-                        Text {
-                            text: RuleLogic.entrySummary(model.client_name, model)
-                            elide: Text.ElideMiddle
-                            Layout.fillWidth: true
-                            font.family: GuiConfig.style.itemTextFont
-                            font.pixelSize: GuiConfig.style.itemTextSize
-                            color: GuiConfig.style.textColorOfEnabledItem2
-                            CustomToolTip { text: parent.text; visible: tipArea.containsMouse }
-                            MouseArea { id: tipArea; anchors.fill: parent; hoverEnabled: true }
-                        }
-                        CustomIconedButton {
-                            state: "SmallInfoButton"
-                            CustomToolTip {
-                                visible: parent.containsMouse !== undefined && parent.containsMouse
-                                text: RuleLogic.entryInfo(pendingModel.get(index), qsTr("Unlimited")).map(function (p) {
-                                    return qsTranslate("RuleProperties", p[0]) + " " + p[1]
-                                }).join("\n")
+                    ListView {
+                        id: pendingList
+                        model: pendingModel
+                        clip: true
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: Math.min(count, 5) * GuiConfig.style.itemHeightWithSpacings
+                        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                        delegate: RowLayout {
+                            width: pendingList.width
+                            height: GuiConfig.style.itemHeightWithSpacings
+                            spacing: GuiConfig.style.itemSpacing
+                            CustomTextField {
+                                text: model.name
+                                Layout.preferredWidth: 0.3 * parent.width
+                                onTextChanged: if (text !== model.name) pendingModel.setProperty(index, "name", text)
                             }
-                        }
-                        CustomIconedButton {
-                            state: "DeleteButton"
-                            onClicked: pendingModel.remove(index)
+                            Text {
+                                text: RuleLogic.entrySummary(model.client_name, model)
+                                elide: Text.ElideMiddle
+                                Layout.fillWidth: true
+                                font.family: GuiConfig.style.itemTextFont
+                                font.pixelSize: GuiConfig.style.itemTextSize
+                                color: GuiConfig.style.textColorOfEnabledItem2
+                                CustomToolTip { text: parent.text; visible: tipArea.containsMouse }
+                                MouseArea { id: tipArea; anchors.fill: parent; hoverEnabled: true }
+                            }
+                            CustomIconedButton {
+                                state: "SmallInfoButton"
+                                CustomToolTip {
+                                    visible: parent.containsMouse !== undefined && parent.containsMouse
+                                    text: RuleLogic.entryInfo(pendingModel.get(index), qsTr("Unlimited")).map(function (p) {
+                                        return qsTranslate("RuleProperties", p[0]) + " " + p[1]
+                                    }).join("\n")
+                                }
+                            }
+                            CustomIconedButton {
+                                state: "DeleteButton"
+                                onClicked: pendingModel.remove(index)
+                            }
                         }
                     }
                 }

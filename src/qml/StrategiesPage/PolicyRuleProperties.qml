@@ -295,7 +295,8 @@ PropertyPage {
                 PathRow {
                     id: resourceRow
                     label: qsTr("Resource")
-                    field.isRequiredField: true
+                    // Marked only where it can be filled in: an edited rule keeps its resource.
+                    field.isRequiredField: root.editorState !== "edit"
                     enabled: root.editorState !== "edit" && moduleBox.model.length > 0
                     onPick: root.openSelector(0)
                 }
@@ -307,41 +308,39 @@ PropertyPage {
                     Layout.alignment: Qt.AlignHCenter
                     onClicked: if (enabled) root.addToList()
                 }
-                Text {
+                // A group of its own under the fields, headed as the groups are.
+                CustomColumnLayout {
+                    headerText: qsTr("List of rules")
                     visible: rulesModel.count > 0
-                    text: qsTr("List of rules")
                     Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignHCenter
-                    font.family: GuiConfig.style.itemTextFont
-                    font.pixelSize: GuiConfig.style.itemTextSize
-                    color: GuiConfig.style.textColorOfBlockHeader
-                }
-                ListView {
-                    id: rulesList
-                    visible: rulesModel.count > 0
-                    model: rulesModel
-                    clip: true
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: Math.min(count, 5) * GuiConfig.style.itemHeightWithSpacings
-                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-                    delegate: RowLayout {
-                        width: rulesList.width
-                        height: GuiConfig.style.itemHeightWithSpacings
-                        spacing: GuiConfig.style.itemSpacing
-                        Text {
-                            text: RuleLogic.entrySummary(model.client_name, model)
-                            elide: Text.ElideMiddle
-                            Layout.fillWidth: true
-                            font.family: GuiConfig.style.itemTextFont
-                            font.pixelSize: GuiConfig.style.itemTextSize
-                            color: GuiConfig.style.textColorOfEnabledItem2
-                            CustomToolTip { text: parent.text; visible: tipArea.containsMouse }
-                            MouseArea { id: tipArea; anchors.fill: parent; hoverEnabled: true }
-                        }
-                        CustomIconedButton {
-                            state: "DeleteButton"
-                            visible: root.editorState !== "edit"
-                            onClicked: rulesModel.remove(index)
+                    ListView {
+                        id: rulesList
+                        model: rulesModel
+                        clip: true
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: Math.min(count, 5) * GuiConfig.style.itemHeightWithSpacings
+                        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                        delegate: RowLayout {
+                            width: rulesList.width
+                            height: GuiConfig.style.itemHeightWithSpacings
+                            spacing: GuiConfig.style.itemSpacing
+                            Text {
+                                text: RuleLogic.entrySummary(model.client_name, model)
+                                elide: Text.ElideMiddle
+                                // Starts where the labels above start their text.
+                                leftPadding: (GuiConfig.style.itemHeight - GuiConfig.style.itemTextSize) / 2
+                                Layout.fillWidth: true
+                                font.family: GuiConfig.style.itemTextFont
+                                font.pixelSize: GuiConfig.style.itemTextSize
+                                color: GuiConfig.style.textColorOfEnabledItem2
+                                CustomToolTip { text: parent.text; visible: tipArea.containsMouse }
+                                MouseArea { id: tipArea; anchors.fill: parent; hoverEnabled: true }
+                            }
+                            CustomIconedButton {
+                                state: "DeleteButton"
+                                visible: root.editorState !== "edit"
+                                onClicked: rulesModel.remove(index)
+                            }
                         }
                     }
                 }

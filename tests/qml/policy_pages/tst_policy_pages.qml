@@ -662,6 +662,15 @@ Item {
                     return line !== null
                 })
                 verify(line.text.indexOf(" · Файловая система · ") !== -1, line.text)
+                // The list is a group of its own: its heading a group's gap below the button, its
+                // lines starting where the labels' texts start.
+                var xOf = function (item, inset) { return Math.round(item.mapToItem(p, inset, 0).x) }
+                var label = User.find(p, function (i) { return i.text === "Клиент" && i.elide !== undefined && i.visible })
+                compare(xOf(line, line.leftPadding), xOf(label, 0), "the rule line starts on the labels' edge")
+                var heading = User.find(p, function (i) { return i.text === "Список правил" && i.visible })
+                var button = User.find(p, function (i) { return String(i).indexOf("AddBigResourceButton") === 0 })
+                var gap = heading.mapToItem(p, 0, 0).y - button.mapToItem(p, 0, button.height).y
+                verify(gap > 2 * GuiConfig.style.itemSpacing, "a group gap above the list's heading: " + gap)
                 mouseClick(p.applyButton)
                 tryCompare(closed, "count", 1)
                 compare(ruleIds(), before + 1)
@@ -717,6 +726,7 @@ Item {
             page.set(["edit", rule, harness.source])
             compare(closed.count, 0)
             compare(page.resourceField.text, "/kept")
+            verify(!page.resourceField.field.isRequiredField, "a resource that cannot change is not marked as to fill in")
             waitForRendering(page)
             typeInto(page.normalScriptField.field, "/opt/before.sh")
 
