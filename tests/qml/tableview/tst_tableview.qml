@@ -661,8 +661,9 @@ Item {
         }
         // Floors that keep values before titles. `read`: the typical value of each column whole
         // however long, the whole title and the values up to 150; the longer ones may be cut, and
-        // a column most rows leave empty may be cut to its title, even below the least width. `brief`: a column of Yes/No alone cuts its title's first word
-        // down to its values, never below the least width; other columns keep `valued`.
+        // a column most rows leave empty may be cut to its title, even below the least width.
+        // `brief`: a column of Yes/No alone cuts its title down to its values, not below 60; the
+        // other columns keep their values whole up to a third of the view.
         function test_values_before_titles_data() {
             return [
                 { tag: "a message: the typical one whole, the longest cut", want: 320, cells: [170, 210, 310],
@@ -678,11 +679,15 @@ Item {
                 { tag: "the widest pill", want: 120, cells: [60, 60, 110],
                   keep: { title: 40, titleWhole: 40, whole: 110 }, floor: "read", out: 110 },
                 { tag: "Yes/No under a long word", want: 130, cells: [40, 50],
-                  keep: { title: 130, titleWhole: 130, whole: 50, onlyWhole: true }, floor: "brief", out: 90 },
+                  keep: { title: 130, titleWhole: 130, whole: 50, onlyWhole: true, narrowest: 60 }, floor: "brief", out: 60 },
                 { tag: "a long word over text", want: 130, cells: [40, 50],
                   keep: { title: 130, titleWhole: 130 }, floor: "brief", out: 130 },
                 { tag: "Yes/No under a short word", want: 70, cells: [40, 50],
-                  keep: { title: 70, titleWhole: 70, whole: 50, onlyWhole: true }, floor: "brief", out: 70 },
+                  keep: { title: 70, titleWhole: 70, whole: 50, onlyWhole: true, narrowest: 60 }, floor: "brief", out: 60 },
+                { tag: "Yes/No under a word no longer than its values", want: 55, cells: [40, 50],
+                  keep: { title: 55, titleWhole: 55, whole: 50, onlyWhole: true, narrowest: 60 }, floor: "brief", out: 55 },
+                { tag: "a long name whole beside them", want: 200, cells: [100, 190],
+                  keep: { title: 60, titleWhole: 60, most: 250 }, floor: "brief", out: 190 },
             ]
         }
         function test_values_before_titles(d) {
@@ -941,7 +946,7 @@ Item {
                       10000, "fitted: " + shownWidth(v) + " in " + v.viewport.width)
             waitForRendering(v)
             verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
-            var whole = ["PostgreSQL", "/var/lib/postgresql", "Yes", "No"]
+            var whole = ["Файловая система", "PostgreSQL", "/var/lib/postgresql", "Yes", "No"]
             for (var w = 0; w < whole.length; ++w)
                 verify(!cellsOf(v, whole[w])[0].textAlias.truncated, whole[w])
             var title = headers(v)[5]

@@ -216,6 +216,8 @@ C1.TableView {
         }
         __fitWaits = 0
         resizeColumnsToContents()
+        var available = (viewport ? viewport.width : width) - 1
+        var most = Math.max(available / 3, leastColumnWidth)
         var shown = [], wants = [], widest = [], typical = [], read = [], titled = [], valued = [], brief = [],
             least = []
         for (var i = 0; i < columnCount; ++i) {
@@ -228,7 +230,8 @@ C1.TableView {
                                             { title: header ? header.floorWidth : 0, whole: cells.whole,
                                               onlyWhole: cells.onlyWhole, rare: cells.rare,
                                               titleWhole: header ? header.wrappedWidth : 0,
-                                              valueCap: 5 * GuiConfig.style.itemHeight })
+                                              valueCap: 5 * GuiConfig.style.itemHeight, most: most,
+                                              narrowest: 2 * GuiConfig.style.itemHeight })
             shown.push(column)
             wants.push(column.width)
             widest.push(Math.max.apply(null, [0].concat(cells.widths)))
@@ -239,9 +242,11 @@ C1.TableView {
             brief.push(floors.brief)
             least.push(floors.least)
         }
-        var available = (viewport ? viewport.width : width) - 1
-        var widths = Logic.fittedWidths(wants, available, Math.max(available / 3, leastColumnWidth),
-                                        [typical, read, titled, valued, brief, least], widest)
+        // Titles over Yes/No give way only in a table that has such a title to give.
+        var sets = [typical, read, titled, valued]
+        if (brief.some(function (w, k) { return w < valued[k] }))
+            sets.push(brief)
+        var widths = Logic.fittedWidths(wants, available, most, sets.concat([least]), widest)
         for (var j = 0; j < shown.length; ++j)
             shown[j].width = widths[j]
     }

@@ -271,9 +271,11 @@ function titleLines(title, width, measure, elide) {
 // it shows. `read` keeps each column's typical value whole however long (a message), its whole
 // title and its values up to `keep.valueCap`, but cuts a column that most rows leave empty
 // (`keep.rare`) to its title, even below `least`: the message every row holds reads whole before
-// the address that one row of three holds. `brief`, for a column of Yes/No or pills
-// alone (`keep.onlyWhole`), cuts even the first word of its title down to the widest value: the
-// title shows whole in a tooltip, and "Incremental" over "Yes" must not cut the names beside it.
+// the address that one row of three holds. `brief` gives the room of long titles over Yes/No to
+// the names beside them: a column of Yes/No or pills alone (`keep.onlyWhole`) cuts even the first
+// word of its title, down to its widest value or `keep.narrowest`, and shows it whole in a tooltip;
+// every other column keeps its values whole up to `keep.most`, "Incremental" over "Yes" must not
+// cut "File system" beside it.
 // `want` is the width that shows the title and every cell; `keep.titleWhole` the whole title.
 function columnFloors(want, cellWidths, figure, least, keep) {
     keep = keep || {}
@@ -292,8 +294,9 @@ function columnFloors(want, cellWidths, figure, least, keep) {
     var read = Math.min(want, Math.max(title, keep.title || 0, median, figure ? widest : 0,
                                        cellWidths.length > 0 ? keep.whole || 0 : 0,
                                        keep.rare ? 0 : Math.min(widest, keep.valueCap || Infinity)))
-    var brief = keep.onlyWhole && cellWidths.length > 0
-            ? Math.min(valued, Math.min(want, Math.max(least, Math.min(widest, keep.valueCap || Infinity)))) : valued
+    var brief = !(cellWidths.length > 0) ? valued
+              : keep.onlyWhole ? Math.min(valued, Math.min(want, Math.max(keep.narrowest || least, widest)))
+              : Math.max(low, Math.min(want, widest, keep.most || keep.valueCap || Infinity))
     return { least: low, brief: brief, valued: valued, titled: titled, read: read,
              typical: Math.max(titled, Math.min(want, median)) }
 }
