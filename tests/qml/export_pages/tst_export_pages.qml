@@ -633,10 +633,14 @@ Item {
                 showOnly(picker)
                 var pickerClosed = createTemporaryObject(spyComp, harness, { target: picker, signalName: "closed" })
                 picker.set(seted.signalArguments[seted.count - 1][2])
-                var cell = null
-                tryVerify(function () { cell = User.rowCell(picker.table, 0, client, 1); return cell !== null }, 10000)
-                mouseClick(cell)
-                tryCompare(picker.table, "selectionCount", 1)
+                // The rows may be laid out again while the picker loads on a busy machine: the click
+                // goes to the client's cell as it is shown once the rows stand.
+                tryVerify(function () {
+                    var cell = User.rowCell(picker.table, 0, client, 1)
+                    if (picker.table.selectionCount === 0 && cell !== null && cell.visible && cell.width > 0)
+                        mouseClick(cell)
+                    return picker.table.selectionCount === 1
+                }, 10000, "the client's row chosen")
                 var pick = User.find(picker, function (o) { return o.state === "AddButton" && o.visible })
                 verify(pick.enabled)
                 mouseClick(pick)
