@@ -929,6 +929,15 @@ Item {
             var whole = [hosts[0], "08:00:27:3c:91:00", "10.0.2.30"]
             for (var w = 0; w < whole.length; ++w)
                 verify(!cellsOf(v, whole[w])[0].textAlias.truncated, whole[w])
+            // The sideways bar is drawn with the theme's parts, its handle along the track's middle.
+            var parts = function (part) {
+                return findAll(v.__horizontalScrollBar, function (o) { return o.part === part && o.visible && o.width > 0 })
+            }
+            var track = parts("track"), handle = parts("handle")
+            verify(track.length === 1 && handle.length === 1, "themed track and handle")
+            verify(handle[0].horizontal, "the handle runs along the bar")
+            compare(Math.round(handle[0].mapToItem(v, 0, handle[0].height / 2).y),
+                    Math.round(track[0].mapToItem(v, 0, track[0].height / 2).y), "on the track's middle")
         }
 
         // Yes/No columns under long words cut their titles to their values before the names and
