@@ -71,6 +71,26 @@ TestCase {
         compare(Cells.alignsRight(d.value), d.right)
     }
 
+    // Paths elide in the middle, keeping the file name; other texts at the end.
+    function test_pathsElideInTheMiddle_data() {
+        return [
+            { tag: "file", text: "/vda1/var/www/index.html", path: true },
+            { tag: "home", text: "~/backup/list.txt", path: true },
+            { tag: "windows", text: "C:\\Users\\ivanova\\report.docx", path: true },
+            { tag: "windows, forward slashes", text: "D:/data/db.sqlite", path: true },
+            { tag: "network share", text: "\\\\files\\share\\plan.odt", path: true },
+            { tag: "with blanks", text: "/srv/share/My documents/plan.odt", path: true },
+            { tag: "one level", text: "/home", path: false },
+            { tag: "folder with a trailing slash", text: "/var/www/", path: false },
+            { tag: "message naming a path", text: "Backup of /home/user failed", path: false },
+            { tag: "address", text: "office@example.org", path: false },
+            { tag: "size", text: "1/2", path: false },
+        ]
+    }
+    function test_pathsElideInTheMiddle(d) {
+        compare(Cells.isPath(d.text), d.path)
+    }
+
     // A figure a page words reads as text; one it only formats stays a figure.
     function test_alignmentOfWordedFigures_data() {
         return [

@@ -601,6 +601,7 @@ Item {
             verify(sum <= v.width, sum)
             waitForRendering(v)
             verify(cell.textAlias.truncated)
+            compare(cell.textAlias.elide, Text.ElideMiddle, "a cut path keeps its file name")
             mouseMove(cell, cell.width / 2, cell.height / 2)
             var tip = null
             tryVerify(function () {

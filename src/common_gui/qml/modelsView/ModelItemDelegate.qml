@@ -3,7 +3,8 @@ import customItems 1.0
 import "TableViewLogic.js" as Logic
 
 // One cell: the value's text in a rounded badge whose colours a page may set per value. Numbers,
-// sizes and dates stand on the right; an elided text shows whole in a tooltip.
+// sizes and dates stand on the right; an elided text shows whole in a tooltip, a path elided
+// in its middle.
 Item {
     id: root
     property alias convertedText: label.text
@@ -47,7 +48,7 @@ Item {
             id: label
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 2 * GuiConfig.style.itemSpacing)
-            elide: Text.ElideRight
+            elide: Logic.isPath(text) ? Text.ElideMiddle : Text.ElideRight
             text: Logic.cellText(styleData.value)
             font.family: GuiConfig.style.itemTextFont
             font.pixelSize: GuiConfig.style.itemTextSize

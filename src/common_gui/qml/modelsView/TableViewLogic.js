@@ -206,6 +206,12 @@ function alignsRight(value, shown) {
     return /^-?[0-9]+([.,][0-9]+)?( ?([KMGTP]i?)?B| ?%)?$/i.test(value) || Time.storedDateText(value) !== null
 }
 
+// A file or folder path, whose cell elides in the middle: "/vda1/var/…/index.html" keeps the root
+// and the file name that tell rows apart, where "/vda1/var/www/inde…" loses them.
+function isPath(text) {
+    return /^(\/|~\/|[A-Za-z]:[\\\/]|\\\\)[^\n]*[\\\/][^\\\/\n]+$/.test(String(text))
+}
+
 // A Yes/No cell, by its stored value or, where a page words the value itself, by its text.
 function isYesNo(value, text) {
     return typeof value === "boolean" || value === "true" || value === "false"
