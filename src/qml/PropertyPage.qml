@@ -74,7 +74,7 @@ CustomPageInStackView {
     CustomScrollView {
         id: scroll
         Item {
-            width: scroll.viewport.width
+            width: scroll.roomWidth
             height: page.fillsPage ? Math.max(scroll.viewport.height, column.implicitHeight) : column.implicitHeight
             ColumnLayout {
                 id: column

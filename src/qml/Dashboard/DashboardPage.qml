@@ -107,7 +107,7 @@ CustomStackView {
 
                 GridLayout {
                     id: grid
-                    width: scroll.viewport.width
+                    width: scroll.roomWidth
                     columns: Logic.gridColumns(width, GuiConfig.style.widthOfPageGridColumn, 2 * GuiConfig.style.spacingOfPageBlock)
                     columnSpacing: 2 * GuiConfig.style.spacingOfPageBlock
                     rowSpacing: 2 * GuiConfig.style.spacingOfPageBlock

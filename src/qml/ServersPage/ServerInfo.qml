@@ -66,7 +66,7 @@ CustomPageInStackView {
         horizontalScrollBarPolicy: Qt.ScrollBarAlwaysOff
 
         Column {
-            width: scroll.viewport.width
+            width: scroll.roomWidth
             spacing: 2 * GuiConfig.style.spacingOfPageBlock
             Flow {
                 id: grid

@@ -27,7 +27,7 @@ function barDrawn(page, flick, probe, style) {
 }
 
 // A page that runs below its window shows its vertical bar and moves under the wheel; a page
-// that fits shows none and stays put. Neither scrolls sideways.
+// that fits shows none and stays put. Neither scrolls sideways, and content stands clear of a bar.
 function checkScrolling(tc, page, probe, style, scrolls) {
     var flick = outermostFlickable(page)
     tc.verify(flick !== null, "the page scrolls in a flickable")
@@ -35,6 +35,9 @@ function checkScrolling(tc, page, probe, style, scrolls) {
     tc.waitForRendering(page)
     tc.compare(flick.contentHeight > flick.height, scrolls, "content " + flick.contentHeight + " in " + flick.height)
     tc.verify(flick.contentWidth <= flick.width + 1, "never sideways: " + flick.contentWidth + " in " + flick.width)
+    if (scrolls)
+        tc.verify(flick.contentWidth <= flick.width - style.spacingOfPageBlock + 1,
+                  "the content stands clear of the bar: " + flick.contentWidth + " in " + flick.width)
     tc.tryVerify(function () { return barDrawn(page, flick, probe, style) === scrolls }, 5000,
                  scrolls ? "the bar is drawn while the page does not fit" : "no bar where the page fits")
     tc.compare(flick.contentY, 0)

@@ -10,6 +10,9 @@ C1.ScrollView {
     // Scroll bars only when the content does not fit: a page that fits shows none.
     horizontalScrollBarPolicy: Qt.ScrollBarAsNeeded
     verticalScrollBarPolicy: Qt.ScrollBarAsNeeded
+    // The width content may take: the viewport's, less a gap beside a shown scroll bar, so that
+    // cards and fields stand clear of it as they do of the page's other edges.
+    readonly property real roomWidth: viewport.width - (viewport.width < width - 1 ? GuiConfig.style.spacingOfPageBlock : 0)
     style: ScrollViewStyle {
         transientScrollBars: false
         scrollToClickedPosition: true

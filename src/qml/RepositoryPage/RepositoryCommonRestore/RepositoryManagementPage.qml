@@ -274,8 +274,8 @@ CustomPageInStackView {
         anchors.fill: parent
         anchors.margins: GuiConfig.style.spacingOfPageBlock
         ColumnLayout {
-            width: Math.min(scroll.viewport.width, 1.5 * GuiConfig.style.widthOfPageGridColumn)
-            x: (scroll.viewport.width - width) / 2
+            width: Math.min(scroll.roomWidth, 1.5 * GuiConfig.style.widthOfPageGridColumn)
+            x: (scroll.roomWidth - width) / 2
             spacing: GuiConfig.style.spacingOfPageBlock
             CustomGroup {
                 Layout.fillWidth: true
