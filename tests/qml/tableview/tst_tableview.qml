@@ -107,6 +107,14 @@ Item {
             columns: ["ID", "Status", "Notification group", "CC", "Message", "Created", "Sent", "Task"]
         }
     }
+    Component {
+        id: filesView
+        CustomTableView {
+            property string query: "SELECT a FROM t %1"
+            height: 300
+            columns: ["File path", "ID", "Repository ID", "Size", "Type", "Created", "Updated", "Permissions"]
+        }
+    }
     function readableRows(v, count) {
         var states = ["Выполнено с ошибками", "Выполняется", "Выполнено"]
         for (var i = 0; i < count; ++i)
@@ -983,9 +991,44 @@ Item {
             }, 10000, "fitted: " + shownWidth(v) + " in " + v.viewport.width)
             waitForRendering(v)
             verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
-            verify(!cellsOf(v, "13.12.2026 19:43:51")[0].textAlias.truncated, "the date is whole")
+            // The dates give up their seconds, not their figures, and the address shows its start.
+            var date = cellsOf(v, "13.12.2026 19:43")[0]
+            verify(date !== undefined && !date.textAlias.truncated, "the date reads to its minutes")
+            compare(date.convertedText, "13.12.2026 19:43:51")
+            verify(v.getColumn(3).width >= v.leastColumnWidth, "the address shows its start: " + v.getColumn(3).width)
             verify(cellsOf(v, "Backup of /home failed: client did not answer")[0].textAlias.truncated,
                    "the longest message gives way")
+        }
+
+        // A file list a little too wide for its view: the dates give up their seconds (kept in
+        // the tooltip) before any path is cut; a view with room keeps them.
+        function test_moments_give_up_their_seconds_before_names_data() {
+            return [{ tag: "narrow", width: 905, minutes: true }, { tag: "wide", width: 1200, minutes: false }]
+        }
+        function test_moments_give_up_their_seconds_before_names(d) {
+            var v = makeView(filesView, { width: d.width })
+            var paths = ["/vda1/etc/fstab", "/vda1/etc/hosts", "/vda1/var/www", "/vda1/var/www/index.html",
+                         "/vda1/var/www-old/index.html", "/vdb1/data/db.sqlite"]
+            for (var i = 0; i < paths.length; ++i)
+                v.modelApi.rows.append({ col0: paths[i], col1: i + 1, col2: 10, col3: "10.66 KiB", col4: "file",
+                                         col5: "2026-12-12 22:46:05", col6: "2026-12-12 22:46:05", col7: "-rw-r--r--" })
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return cellsOf(v, paths[4]).length > 0 && shownWidth(v) <= v.viewport.width },
+                      10000, "fitted: " + shownWidth(v) + " in " + v.viewport.width)
+            waitForRendering(v)
+            verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
+            for (var p = 0; p < paths.length; ++p)
+                verify(!cellsOf(v, paths[p])[0].textAlias.truncated, paths[p] + " is whole")
+            var shown = d.minutes ? "12.12.2026 22:46" : "12.12.2026 22:46:05"
+            var dates = cellsOf(v, shown)
+            compare(dates.length, 2 * paths.length, "every date reads " + shown)
+            verify(!dates[0].textAlias.truncated)
+            if (d.minutes) {
+                pointAt(dates[0])
+                tryVerify(function () { var tip = tipOf(dates[0]); return tip !== null && tip.visible })
+                compare(tipOf(dates[0]).text, "12.12.2026 22:46:05", "the tooltip keeps the seconds")
+                mouseMove(page, 1, 1)
+            }
         }
 
         // The sort mark takes room beside the title only once the column is sorted: sorting by a

@@ -203,7 +203,8 @@ C1.TableView {
     readonly property int leastColumnWidth: 2.5 * GuiConfig.style.itemHeight
     // Columns as wide as their cells and headers, but none wider than a third of the view; when
     // they do not fit beside each other the widest text columns give way first: at first titles
-    // wrap onto two lines with every value whole, then values down to the typical one under a
+    // wrap onto two lines with every value whole, then moments give up their seconds (a coarser
+    // moment, not a cut one), then values down to the typical one under a
     // whole title, then the values longer than a column's typical one, then a long value gives
     // way to a whole title, then a title to a name's typical value, then the title of a column of
     // Yes/No to its values, then down to `leastColumnWidth`, but never below their title's first
@@ -231,8 +232,8 @@ C1.TableView {
         resizeColumnsToContents()
         var available = (viewport ? viewport.width : width) - 1
         var most = Math.max(available / 3, leastColumnWidth)
-        var shown = [], wants = [], widest = [], typical = [], read = [], titled = [], valued = [], brief = [],
-            least = []
+        var shown = [], wants = [], widest = [], minutes = [], typical = [], read = [], titled = [], valued = [],
+            brief = [], least = []
         for (var i = 0; i < columnCount; ++i) {
             var column = getColumn(i)
             if (!column.visible)
@@ -242,12 +243,14 @@ C1.TableView {
             var floors = Logic.columnFloors(column.width, cells.widths, cells.figure, leastColumnWidth,
                                             { title: header ? header.floorWidth : 0, whole: cells.whole,
                                               onlyWhole: cells.onlyWhole, rare: cells.rare,
+                                              figureLeast: cells.figure ? cells.shortest : 0,
                                               titleWhole: header ? header.wrappedWidth : 0,
                                               valueCap: 5 * GuiConfig.style.itemHeight, most: most,
                                               narrowest: 2 * GuiConfig.style.itemHeight })
             shown.push(column)
             wants.push(column.width)
             widest.push(Math.max.apply(null, [0].concat(cells.widths)))
+            minutes.push(Math.max(Math.min(cells.shortest, most), floors.typical))
             typical.push(floors.typical)
             read.push(floors.read)
             titled.push(floors.titled)
@@ -256,7 +259,7 @@ C1.TableView {
             least.push(floors.least)
         }
         // Titles over Yes/No give way only in a table that has such a title to give.
-        var sets = [typical, read, titled, valued]
+        var sets = [minutes, typical, read, titled, valued]
         if (brief.some(function (w, k) { return w < valued[k] }))
             sets.push(brief)
         var widths = Logic.fittedWidths(wants, available, most, sets.concat([least]), widest)
@@ -284,7 +287,7 @@ C1.TableView {
     // most of them are empty. The rows
     // are read the way the control's own resizeToContents reads them.
     function __cellsOf(index) {
-        var out = { widths: [], figure: false, whole: 0, onlyWhole: false, rare: false }
+        var out = { widths: [], figure: false, whole: 0, onlyWhole: false, rare: false, shortest: 0 }
         var texts = 0, figures = 0, kept = 0, empty = 0
         var rows = __listView.children[0] ? __listView.children[0].children : []
         for (var r = 0; r < rows.length; ++r) {
@@ -295,6 +298,7 @@ C1.TableView {
             if (!cell || cell.implicitWidth === undefined)
                 continue
             out.widths.push(cell.implicitWidth)
+            out.shortest = Math.max(out.shortest, cell.leastWidth !== undefined ? cell.leastWidth : cell.implicitWidth)
             if (cell.keptWhole === true) {
                 out.whole = Math.max(out.whole, cell.implicitWidth)
                 ++kept

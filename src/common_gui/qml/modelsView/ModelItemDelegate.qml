@@ -7,15 +7,16 @@ import "TableViewLogic.js" as Logic
 // in its middle.
 Item {
     id: root
-    property alias convertedText: label.text
+    // The text the cell stands for; a page words its values by setting it.
+    property string convertedText: Logic.cellText(styleData.value)
     property alias textAlias: label
     // Columns a page knows hold figures (ids, counts) stand on the right whatever a cell holds;
     // others by their value, so a date or a size is never drawn as text.
     property var figureRoles: []
-    property bool rightAligned: figureRoles.indexOf(role) !== -1 || Logic.alignsRight(styleData.value, label.text)
+    property bool rightAligned: figureRoles.indexOf(role) !== -1 || Logic.alignsRight(styleData.value, convertedText)
     // A status pill or a Yes/No value: its column is never narrowed below it, since a cut pill
     // ("Выполне…") reads as several statuses at once.
-    readonly property bool keptWhole: badge.color.a > 0 || Logic.isYesNo(styleData.value, label.text)
+    readonly property bool keptWhole: badge.color.a > 0 || Logic.isYesNo(styleData.value, convertedText)
     readonly property int role: styleData.role !== undefined && String(styleData.role).indexOf("col") === 0
                                 ? Number(String(styleData.role).substring(3)) : -1
     property var conditionFunction: null
@@ -30,7 +31,15 @@ Item {
 
     implicitHeight: GuiConfig.style.tableViewRowHeight
     // The same 10 px of room on each side as the header gives its title.
-    implicitWidth: Math.ceil(label.implicitWidth) + 4 * GuiConfig.style.itemSpacing
+    implicitWidth: Math.ceil(wholeText.advanceWidth) + 4 * GuiConfig.style.itemSpacing
+    // A moment whose column has no room for its seconds shows its minutes: a coarser moment, where
+    // a cut one would read as another; the tooltip keeps the seconds. `leastWidth` is the width
+    // below which the text itself is cut.
+    readonly property string minutesText: Logic.minutesOf(convertedText)
+    readonly property real leastWidth: minutesText === "" ? implicitWidth
+                                       : Math.ceil(minutesOnly.advanceWidth) + 4 * GuiConfig.style.itemSpacing
+    TextMetrics { id: wholeText; font: label.font; text: root.convertedText }
+    TextMetrics { id: minutesOnly; font: label.font; text: root.minutesText }
 
     Rectangle {
         id: badge
@@ -49,7 +58,7 @@ Item {
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 2 * GuiConfig.style.itemSpacing)
             elide: Logic.isPath(text) ? Text.ElideMiddle : Text.ElideRight
-            text: Logic.cellText(styleData.value)
+            text: root.minutesText !== "" && root.width < root.implicitWidth ? root.minutesText : root.convertedText
             font.family: GuiConfig.style.itemTextFont
             font.pixelSize: GuiConfig.style.itemTextSize
             // The status fills are light in every theme: their text is the theme's status text
@@ -64,7 +73,7 @@ Item {
             if (p.__pointerInside !== undefined)
                 __table = p
     }
-    readonly property bool __pointed: label.truncated && __table !== null && __table.__pointerInside
+    readonly property bool __pointed: (label.truncated || label.text !== convertedText) && __table !== null && __table.__pointerInside
                                       && contains(mapFromItem(__table, __table.__pointer.x, __table.__pointer.y))
     // Made only while wanted: a tooltip per cell would be thousands of popups on a long table.
     Loader {
@@ -72,7 +81,7 @@ Item {
         y: root.height
         sourceComponent: Item {
             CustomToolTip {
-                text: label.text
+                text: root.convertedText
                 visible: true
                 toolTipOpacityTimer: false
             }

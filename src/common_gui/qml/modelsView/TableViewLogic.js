@@ -206,6 +206,13 @@ function alignsRight(value, shown) {
     return /^-?[0-9]+([.,][0-9]+)?( ?([KMGTP]i?)?B| ?%)?$/i.test(value) || Time.storedDateText(value) !== null
 }
 
+// A moment shown with its seconds ("13.12.2026 22:06:05"), as it reads without them; "" for
+// any other text.
+function minutesOf(text) {
+    var m = /^([0-9]{2}\.[0-9]{2}\.[0-9]{4} [0-9]{2}:[0-9]{2}):[0-9]{2}$/.exec(String(text))
+    return m ? m[1] : ""
+}
+
 // A file or folder path, whose cell elides in the middle: "/vda1/var/…/index.html" keeps the root
 // and the file name that tell rows apart, where "/vda1/var/www/inde…" loses them.
 function isPath(text) {
@@ -282,9 +289,13 @@ function titleLines(title, width, measure, elide) {
 // word of its title, down to its widest value or `keep.narrowest`, and shows it whole in a tooltip;
 // every other column keeps its values whole up to `keep.most`, "Incremental" over "Yes" must not
 // cut "File system" beside it.
-// `want` is the width that shows the title and every cell; `keep.titleWhole` the whole title.
+// `want` is the width that shows the title and every cell; `keep.titleWhole` the whole title;
+// `keep.figureLeast` the narrowest a figure column's cells read whole (moments without seconds).
 function columnFloors(want, cellWidths, figure, least, keep) {
     keep = keep || {}
+    // Moments that may show their minutes alone are as wide as those for every floor.
+    if (figure && keep.figureLeast)
+        cellWidths = cellWidths.map(function (w) { return Math.min(w, keep.figureLeast) })
     var widest = 0
     for (var i = 0; i < cellWidths.length; ++i)
         widest = Math.max(widest, cellWidths[i])
