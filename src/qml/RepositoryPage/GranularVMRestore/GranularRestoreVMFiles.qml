@@ -75,8 +75,12 @@ GranularRestoreTableBase {
         id: filter
         Layout.fillWidth: true
         label: qsTr("File path filter")
-        // The whole label on one line: the field has the rest of the row.
-        labelWidth: Math.max(3.5 * GuiConfig.style.itemHeight, LayoutLogic.columnLabelWidth([filter], GuiConfig.style.itemHeight, GuiConfig.style.itemTextSize))
+        // On the page's own fill, as the switches' labels below it are.
+        color: "transparent"
+        // The whole label on one line; the field starts where the window's switch does below it
+        // when the label leaves room for that.
+        labelWidth: Math.max(3.5 * GuiConfig.style.itemHeight, startSwitch.width - startSwitch.indicator.width,
+                             LayoutLogic.columnLabelWidth([filter], GuiConfig.style.itemHeight, GuiConfig.style.itemTextSize))
         promt: "#file_path"
         placeholdertext: qsTr("Enter part of the file name, like *home*")
         onTextChanged: page.searchChanged = true
