@@ -30,15 +30,17 @@ Item {
     }
 
     implicitHeight: GuiConfig.style.tableViewRowHeight
-    // The same 10 px of room on each side as the header gives its title.
-    implicitWidth: Math.ceil(wholeText.advanceWidth) + 4 * GuiConfig.style.itemSpacing
+    // The same 10 px of room on each side as the header gives its title. A moment is measured
+    // whole even while it shows its minutes; other texts as the label draws them, which a glyph
+    // running past its advance ("f") makes a pixel wider.
+    implicitWidth: Math.ceil(minutesText === "" ? label.implicitWidth : wholeText.advanceWidth) + 4 * GuiConfig.style.itemSpacing
     // A moment whose column has no room for its seconds shows its minutes: a coarser moment, where
     // a cut one would read as another; the tooltip keeps the seconds. `leastWidth` is the width
     // below which the text itself is cut.
     readonly property string minutesText: Logic.minutesOf(convertedText)
     readonly property real leastWidth: minutesText === "" ? implicitWidth
                                        : Math.ceil(minutesOnly.advanceWidth) + 4 * GuiConfig.style.itemSpacing
-    TextMetrics { id: wholeText; font: label.font; text: root.convertedText }
+    TextMetrics { id: wholeText; font: label.font; text: root.minutesText === "" ? "" : root.convertedText }
     TextMetrics { id: minutesOnly; font: label.font; text: root.minutesText }
 
     Rectangle {
