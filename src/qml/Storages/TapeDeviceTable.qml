@@ -13,6 +13,7 @@ C1.TableView {
     readonly property int selectedCount: selection.count
     frameVisible: false
     backgroundVisible: false
+    style: ThemedTableViewStyle {}
     alternatingRowColors: false
     model: ListModel { id: list }
 

@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtQuick.Controls 1.4 as C1
 import QtQuick.Controls 2.15 as C2
-import QtQuick.Controls.Styles 1.4
 import customItems 1.0
 import dialogs 1.0
 import "TableViewLogic.js" as Logic
@@ -84,18 +83,7 @@ C1.TableView {
     selectionMode: C1.SelectionMode.SingleSelection
     frameVisible: false
     backgroundVisible: false
-    // The scroll bars in the theme's colours, as the scroll views draw them: the platform's bar
-    // was a near-white strip in the dark theme.
-    style: TableViewStyle {
-        transientScrollBars: false
-        scrollToClickedPosition: true
-        handleOverlap: 0
-        scrollBarBackground: ScrollBarPart { part: "track" }
-        handle: ScrollBarPart { part: "handle"; horizontal: styleData.horizontal }
-        incrementControl: ScrollBarPart { part: "step"; horizontal: styleData.horizontal }
-        decrementControl: ScrollBarPart { part: "step"; horizontal: styleData.horizontal; forward: false }
-        corner: ScrollBarPart { part: "corner" }
-    }
+    style: ThemedTableViewStyle {}
     alternatingRowColors: false
     focus: true
 

@@ -162,38 +162,13 @@ C1.TreeView {
         highlightedTextColor: GuiConfig.style.textColorOfEnabledItem2
         indentation: GuiConfig.style.tableViewRowHeight
         handleOverlap: 0
-        scrollBarBackground: Rectangle {
-            implicitWidth: GuiConfig.style.tableViewRowHeight / 2
-            implicitHeight: GuiConfig.style.tableViewRowHeight / 2
-            color: GuiConfig.style.backgroundColorOfScrollbarTrack
-            border.color: GuiConfig.style.frameColorOfScrollbar
-        }
-        handle: Rectangle {
-            implicitWidth: GuiConfig.style.tableViewRowHeight / 2
-            implicitHeight: GuiConfig.style.tableViewRowHeight / 2
-            radius: width / 2
-            color: GuiConfig.style.backgroundColorOfScrollbarHandle
-        }
-        incrementControl: Item {
-            implicitWidth: GuiConfig.style.tableViewRowHeight / 2
-            implicitHeight: implicitWidth
-            Text {
-                anchors.centerIn: parent
-                text: styleData.horizontal ? "\u25B8" : "\u25BE"
-                font.pixelSize: 0.5 * GuiConfig.style.itemTextSize
-                color: GuiConfig.style.backgroundColorOfScrollbarArrow
-            }
-        }
-        decrementControl: Item {
-            implicitWidth: GuiConfig.style.tableViewRowHeight / 2
-            implicitHeight: implicitWidth
-            Text {
-                anchors.centerIn: parent
-                text: styleData.horizontal ? "\u25C2" : "\u25B4"
-                font.pixelSize: 0.5 * GuiConfig.style.itemTextSize
-                color: GuiConfig.style.backgroundColorOfScrollbarArrow
-            }
-        }
+        // The scroll bars as the tables draw them.
+        transientScrollBars: false
+        scrollBarBackground: ScrollBarPart { part: "track" }
+        handle: ScrollBarPart { part: "handle"; horizontal: styleData.horizontal }
+        incrementControl: ScrollBarPart { part: "step"; horizontal: styleData.horizontal }
+        decrementControl: ScrollBarPart { part: "step"; horizontal: styleData.horizontal; forward: false }
+        corner: ScrollBarPart { part: "corner" }
         branchDelegate: Item {
             width: GuiConfig.style.tableViewRowHeight
             height: GuiConfig.style.tableViewRowHeight
