@@ -600,13 +600,14 @@ Item {
         }
 
         // An owner without extra schedules or bandwidth windows gets a line saying so, not a
-        // blank grid; in Russian the line names the owner with the word its title uses.
+        // blank grid; in both languages the line names the owner with the word its title uses.
         function test_emptyListsSaySo_data() {
             return [
                 { tag: "rule extra schedules", comp: extraListComp, args: [[["rule_id", -1]], "r"],
                   text: "No extra schedules for this rule yet", ru: "Дополнительных расписаний для этого правила пока нет" },
                 { tag: "policy extra schedules", comp: policyExtraListComp, args: [[["strategy_id", -1]], "p"],
-                  text: "No extra schedules for this policy yet", ru: "Дополнительных расписаний для этой стратегии пока нет" },
+                  text: "No extra schedules for this policy yet", en: "No extra schedules for this strategy yet",
+                  ru: "Дополнительных расписаний для этой стратегии пока нет" },
                 { tag: "rule bandwidth", comp: bwListComp, args: [["rule", -1]],
                   text: "No bandwidth windows for this rule yet", ru: "Для этого правила окон пропускной способности пока нет" },
                 { tag: "client bandwidth", comp: clientBwListComp, args: [["client", -1]],
@@ -629,6 +630,9 @@ Item {
             }
             compare(shown(), d.text)
             try {
+                // The English words call a policy a strategy, as the menu does.
+                verify(Translations.use("en"))
+                compare(shown(), d.en || d.text)
                 verify(Translations.use("ru"))
                 compare(shown(), d.ru)
             } finally {

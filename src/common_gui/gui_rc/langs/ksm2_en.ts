@@ -4859,7 +4859,7 @@ Possibly all %1 have local settings already.</translation>
     <name>PolicyPage</name>
     <message>
         <source>Policies</source>
-        <translation>Policies</translation>
+        <translation>Strategies</translation>
     </message>
 </context>
 <context>
@@ -5072,7 +5072,7 @@ Possibly all %1 have local settings already.</translation>
     <name>PolicyTableView</name>
     <message>
         <source>Policies</source>
-        <translation>Policies</translation>
+        <translation>Strategies</translation>
     </message>
     <message>
         <source>Add strategy</source>
@@ -11625,11 +11625,11 @@ You can use space or nothing instead of hyphen</translation>
     <name>PolicyExtraScheduleTableView</name>
     <message>
         <source>No extra schedules for this policy yet</source>
-        <translation>No extra schedules for this policy yet</translation>
+        <translation>No extra schedules for this strategy yet</translation>
     </message>
     <message>
         <source>Extra schedules of the policy</source>
-        <translation>Extra schedules of the policy</translation>
+        <translation>Extra schedules of the strategy</translation>
     </message>
     <message>
         <source>Add extra schedule for strategy %1</source>
