@@ -259,6 +259,13 @@ Item {
             verify(!tipOf(fits).visible)
         }
 
+        // The required mark stands right after the label's last word, whether or not the label
+        // ends in a blank ("Name: ").
+        function test_requiredMarkFollowsTheLabel() {
+            var f = createTemporaryQmlObject("import customItems 1.0; CustomTextFieldWithLabel { width: 400; label: 'Name: '; isRequiredField: true }", page)
+            verify(/^Name:&nbsp;<font/.test(labelText(f).text), labelText(f).text)
+        }
+
         // A chosen entry longer than its box ends in an ellipsis at its end, where the field
         // would scroll it and cut its start, and shows whole in a tooltip; focused, the field
         // itself shows the text for editing.
