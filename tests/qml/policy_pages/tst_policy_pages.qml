@@ -680,7 +680,7 @@ Item {
                 var m = createTemporaryObject(multiComp, harness)
                 m.set(["add", harness.policyId, ["k"], ["File system"], ["/ru-two"]])
                 compare(m.module, "File system")
-                compare(User.find(m, function (i) { return i.label === "Тип ресурса" && i.isReadOnly !== undefined }).text,
+                compare(User.find(m, function (i) { return i.label === "Тип ресурса" && i.textFieldElement !== undefined }).text,
                         "Файловая система")
 
                 // The policy editor names its encryption as the other lists do and keeps the key.

@@ -102,11 +102,12 @@ PropertyPage {
                 function getLabelLength() { return moduleField.getLabelLength() }
                 function setLabelWidth(width) { moduleField.setLabelWidth(width) }
                 function labelRoom(width) { return width - moduleField.parent.width + moduleField.width }
-                CustomTextFieldWithLabel {
+                // Fixed by the rules chosen: read as a value, not a box to type in.
+                CustomReadonlyParameter {
                     id: moduleField
                     label: qsTr("Resource type")
                     text: Names.shownName(root.module)
-                    isReadOnly: true
+                    underlineVisible: false
                     Layout.fillWidth: true
                     Layout.preferredWidth: GuiConfig.style.itemHeight
                 }
@@ -119,6 +120,7 @@ PropertyPage {
             CustomReadonlyParameter {
                 label: root.editorState === "edit" ? qsTr("Rules") : qsTr("Resources")
                 text: String(root.keys.length)
+                underlineVisible: false
                 Layout.fillWidth: true
             }
         }
