@@ -1527,7 +1527,7 @@ Kestrova server version: %2.</source>
     </message>
     <message>
         <source>Group ID</source>
-        <translation>ID группы</translation>
+        <translation>Группа</translation>
     </message>
     <message>
         <source>OS Type</source>
