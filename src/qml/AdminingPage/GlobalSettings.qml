@@ -315,6 +315,8 @@ CustomPageInStackView {
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: Logic.hint(index)
             text: String(page.values[index])
+            // An empty folder reads as unset, as the unset windows do.
+            placeholdertext: qsTr("Not set")
             onChanged: page.setValue(index, text)
             textField.needClearAll: false
             textField.rightPadding: browse.width + 2 * GuiConfig.style.itemSpacing
