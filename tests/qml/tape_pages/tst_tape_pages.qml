@@ -653,6 +653,8 @@ Item {
             compare(cells.filter(function (c) { return c.textAlias.text === "Tape drive" }).length, 1)
             verify(cells.every(function (c) { return c.textAlias.text !== "tape" }))
             verify(cells.every(function (c) { return !c.textAlias.truncated }), "every value whole")
+            // Its scroll bars are the theme's, not the platform's near-white strip.
+            verify(findAll(t, function (o) { return o.part === "track" }).length > 0, "themed scroll bar parts")
             var headers = findAll(t, function (o) { return o.text === "SCSI path" && o.elide !== undefined && o.visible })
             var first = cells.filter(function (c) { return c.textAlias.text === "[9:0:0:5]" })[0]
             compare(headers.length, 1)
