@@ -775,8 +775,14 @@ Item {
             var p = page("qrc:/qml/RepositoryPage/GranularVMRestore/GranularRestoreVMFiles.qml", [vm])
             p.search()
             tryCompare(p.tableViewAlias, "rowCount", 12)
-            if (data.online)
+            if (data.online) {
                 shot("vm_files")
+                // The search block reads as two columns: the filter's field starts where the
+                // window switch below it does.
+                var filter = findBy(p, "label", "File path filter")
+                var knob = findBy(p, "label", "Window start: ").indicator
+                compare(Math.round(filter.textField.mapToItem(p, 0, 0).x), Math.round(knob.mapToItem(p, 0, 0).x))
+            }
             var chosen = []
             for (var r = 0; r < 6; ++r)
                 chosen.push(String(p.tableViewAlias.modelApi.get(r, 0)) + "#@SEP@#" + String(p.tableViewAlias.modelApi.get(r, 2)))
