@@ -34,6 +34,7 @@ PropertyPage {
     readonly property alias perpetuallySwitch: perpetually
     readonly property alias startRow: startRow
     readonly property alias endRow: endRow
+    readonly property alias startCalendar: startCalendar
     readonly property alias template: template
     applyEnabled: KSDb.checkUsersPermissions(editorState === "edit" ? KSDb.UpdateRoutMaintPlan : KSDb.AddRoutMaintPlan)
     // Runs a catalogue command; a test may wrap it to see the arguments.
@@ -134,29 +135,6 @@ PropertyPage {
     CustomCalendarDialog { id: startCalendar; onAccepted: root.startDate = getDateTime() }
     CustomCalendarDialog { id: endCalendar; onAccepted: root.endDate = getDateTime() }
 
-    // A row of a date and its calendar button; the date's label lines up with the others.
-    component DateRow: RowLayout {
-        id: dateRow
-        property alias label: dateField.label
-        readonly property alias field: dateField
-        property alias text: dateField.text
-        signal pick()
-        function getLabelLength() { return dateField.getLabelLength() }
-        function setLabelWidth(width) { dateField.setLabelWidth(width) }
-        function labelRoom(width) { return width - dateRow.width + dateField.width }
-        Layout.fillWidth: true
-        enabled: !perpetually.checked
-        CustomTextFieldWithLabel {
-            id: dateField
-            Layout.fillWidth: true
-            Layout.preferredWidth: GuiConfig.style.itemHeight
-            isReadOnly: true
-        }
-        ThreeDotButton {
-            Layout.preferredWidth: GuiConfig.style.itemHeight / 2
-            onClicked: dateRow.pick()
-        }
-    }
     // The box of a switched-off field names no value: the schedule reads it as "*".
     function shownName(on, box) { return on ? box.field.text : "" }
 
@@ -240,17 +218,21 @@ PropertyPage {
                 id: perpetually
                 label: qsTr("Perpetually: ")
             }
-            DateRow {
+            CustomDateTextField {
                 id: startRow
+                Layout.fillWidth: true
+                enabled: !perpetually.checked
                 label: qsTr("Start period: ")
                 text: Time.dateTimeText(root.startDate)
-                onPick: { startCalendar.setDateTime(root.startDate); startCalendar.open() }
+                onButtonClicked: { startCalendar.setDateTime(root.startDate); startCalendar.open() }
             }
-            DateRow {
+            CustomDateTextField {
                 id: endRow
+                Layout.fillWidth: true
+                enabled: !perpetually.checked
                 label: qsTr("End period: ")
                 text: Time.dateTimeText(root.endDate)
-                onPick: { endCalendar.setDateTime(root.endDate); endCalendar.open() }
+                onButtonClicked: { endCalendar.setDateTime(root.endDate); endCalendar.open() }
             }
         }
     }

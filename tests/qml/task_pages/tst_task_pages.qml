@@ -931,10 +931,26 @@ Item {
             var column = function () { return x(page.nameField.textField) }
             var starts = [page.durationSpin.input.field, page.minuteSwitch.switchItem.indicator,
                           page.enableSwitch.switchItem.indicator, page.perpetuallySwitch.switchItem.indicator,
-                          page.startRow.field.textField, page.endRow.field.textField]
+                          page.startRow.textField, page.endRow.textField]
             tryVerify(function () { return starts.every(function (s) { return x(s) === column() }) }, 5000,
                       "fields start at " + column() + ": " + starts.map(x))
             compare(page.template.words, "every day every minute")
+            // The period's dates are picked on a calendar, by its icon in the field as elsewhere.
+            var calendarIcon = function find(item) {
+                if (item.source !== undefined && String(item.source).indexOf("Calendar") !== -1)
+                    return item
+                for (var i = 0; i < item.children.length; ++i) {
+                    var found = find(item.children[i])
+                    if (found)
+                        return found
+                }
+                return null
+            }(page.startRow)
+            verify(calendarIcon !== null && calendarIcon.visible, "a calendar icon in the start field")
+            mouseClick(calendarIcon)
+            tryVerify(function () { return page.startCalendar.visible })
+            page.startCalendar.close()
+            tryVerify(function () { return !page.startCalendar.visible })
 
             var typeInto = function (spin, text) {
                 mouseClick(spin.input.field)

@@ -8,6 +8,7 @@ CustomItemBackground {
     property alias text: field.text
     property bool isReadOnly: false
     property alias placeholdertext: field.placeholderText
+    readonly property alias textField: field
     property real labelWidth: 3.5 * GuiConfig.style.itemHeight
     readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.style.itemHeight)
     property alias textInputMode: field.echoMode
