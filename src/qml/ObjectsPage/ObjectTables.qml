@@ -106,6 +106,26 @@ CustomPageInStackView {
                 GradientStop { position: 0; color: atLeft ? solid : clear }
                 GradientStop { position: 1; color: atLeft ? clear : solid }
             }
+            // An arrow says there are more tabs that way, and slides the bar by half its width;
+            // the fade alone was easy to miss.
+            objectName: atLeft ? "moreTabsLeft" : "moreTabsRight"
+            ControlTriangle {
+                anchors.verticalCenter: parent.verticalCenter
+                x: parent.atLeft ? -width / 4 : parent.width - 3 * width / 4
+                width: parent.height
+                isHorizontal: true
+                directedRightOrDown: !parent.atLeft
+                triangleColor: GuiConfig.style.backgroundColorOfDefaultItem
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    var view = bar.contentItem
+                    var step = view.width / 2
+                    view.contentX = parent.atLeft ? Math.max(view.originX, view.contentX - step)
+                                                  : Math.min(view.originX + view.contentWidth - view.width, view.contentX + step)
+                }
+            }
         }
     }
     Loader {

@@ -764,8 +764,8 @@ Item {
             return { left: Math.max(0, left), right: Math.min(bar.width, left + item.width) }
         }
 
-        // Where the tabs do not all fit, each keeps its whole name and the bar scrolls: clicking the
-        // partly shown tab at the right edge brings the next ones into sight, up to the last one.
+        // Where the tabs do not all fit, each keeps its whole name and the bar scrolls: an arrow at
+        // an edge with more tabs beyond slides them into sight, up to the last one.
         function test_objectTabsKeepWholeNames() {
             server()
             try {
@@ -796,29 +796,42 @@ Item {
                 var last = bar.itemAt(5)
                 verify(shownPart(last, bar).right - shownPart(last, bar).left < last.width,
                        "all tabs fit: make the page narrower")
-                var clicks = 0
-                while (bar.currentIndex !== 5 && clicks < 6) {
-                    // The rightmost tab in sight, clicked in the middle of what is shown of it.
-                    var target = null
-                    for (var k = bar.count - 1; k >= 0 && !target; --k) {
-                        var part = shownPart(bar.itemAt(k), bar)
-                        if (part.right - part.left > 4)
-                            target = { index: k, x: (part.left + part.right) / 2 }
+                // An arrow at each edge with more tabs beyond slides the bar, and keeps the tab.
+                var arrow = function (name) {
+                    var found = null
+                    var look = function (item) {
+                        for (var i = 0; i < item.children.length && !found; ++i) {
+                            if (item.children[i].objectName === name)
+                                found = item.children[i]
+                            else
+                                look(item.children[i])
+                        }
                     }
-                    mouseClick(bar, target.x, bar.height / 2)
-                    tryCompare(bar, "currentIndex", target.index)
-                    // The bar slides until the clicked tab is whole in sight with the next one
-                    // partly beside it.
-                    var clicked = bar.itemAt(target.index), next = bar.itemAt(target.index + 1)
-                    tryVerify(function () {
-                        var p = shownPart(clicked, bar), n = next ? shownPart(next, bar) : null
-                        return Math.abs(p.right - p.left - clicked.width) < 0.5 && (!n || n.right - n.left > 4)
-                    }, 5000, clicked.text + " or the tab after it stays out of sight")
-                    ++clicks
+                    look(objects.tables)
+                    return found
                 }
-                compare(bar.currentIndex, 5)
-                var shown = shownPart(last, bar)
-                compare(shown.right - shown.left, last.width, "the current tab is whole in sight")
+                var list = bar.contentItem
+                verify(arrow("moreTabsRight").visible && !arrow("moreTabsLeft").visible, "an arrow only where tabs are hidden")
+                mouseClick(arrow("moreTabsRight"))
+                tryVerify(function () { return list.contentX > 0 && arrow("moreTabsLeft").visible }, 5000, "the bar slides left")
+                compare(bar.currentIndex, 0)
+                mouseClick(arrow("moreTabsLeft"))
+                tryVerify(function () { return list.atXBeginning && !arrow("moreTabsLeft").visible }, 5000, "and back")
+                compare(bar.currentIndex, 0)
+                // The user slides the bar by its arrow until the last tab is in sight, and clicks it.
+                var slides = 0
+                while (!list.atXEnd && slides < 6) {
+                    var before = list.contentX
+                    mouseClick(arrow("moreTabsRight"))
+                    tryVerify(function () { return list.contentX > before }, 5000, "the arrow slides the bar")
+                    ++slides
+                }
+                verify(list.atXEnd && !arrow("moreTabsRight").visible, "no arrow once the last tab is in sight")
+                compare(shownPart(last, bar).right - shownPart(last, bar).left, last.width, "the last tab is whole")
+                mouseClick(last)
+                tryCompare(bar, "currentIndex", 5)
+                tryVerify(function () { var shown = shownPart(last, bar); return shown.right - shown.left === last.width },
+                          5000, "the current tab is whole in sight")
                 shot("objects-page-narrow-last-tab")
                 tryVerify(function () {
                     return objects.tables.loader.status === Loader.Ready
