@@ -192,10 +192,10 @@ C1.TableView {
     // Columns as wide as their cells and headers, but none wider than a third of the view; when
     // they do not fit beside each other the widest text columns give way first: at first titles
     // wrap onto two lines with every value whole, then moments give up their seconds (a coarser
-    // moment, not a cut one), then values down to the typical one under a
-    // whole title, then the values longer than a column's typical one, then a long value gives
-    // way to a whole title, then a title to a name's typical value, then the title of a column of
-    // Yes/No to its values, then down to `leastColumnWidth`, but never below their title's first
+    // moment, not a cut one), then values down to the typical one under a whole title, then the
+    // values longer than a column's typical one, then a long value gives way to a whole title,
+    // then a title to a name's typical value, then the title of a column of Yes/No to its
+    // values, then down to `leastColumnWidth`, but never below their title's first
     // words, their typical value, their widest pill or Yes/No, or a figure (number, size, date):
     // rather than that the table scrolls sideways. One long value (a path, a message) must not
     // push the key columns off screen. Cells and headers elide and show the whole text in a tooltip.
