@@ -604,9 +604,18 @@ Item {
             compare(args[0], "edit")
             compare(args[2].length, fs.length)
             var m = open(multiComp, args)
-            m.page.priorityField.setValue(450)
-            verify(m.page.save())
-            compare(count("SELECT id FROM strategy_rules WHERE strategy_id = " + harness.policyId + " AND priority = 450"), fs.length)
+            var at450 = "SELECT id FROM strategy_rules WHERE strategy_id = " + harness.policyId + " AND priority = 450"
+            compare(count(at450), 0)
+            // The user types the priority and presses Apply.
+            var priority = m.page.priorityField.input.field
+            waitForRendering(m.page)
+            mouseClick(priority)
+            tryVerify(function () { return priority.activeFocus })
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            "450".split("").forEach(function (c) { keyClick(c) })
+            mouseClick(m.page.applyButton)
+            tryCompare(m.closed, "count", 1)
+            compare(count(at450), fs.length)
             compare(count("SELECT id FROM strategy_rules WHERE strategy_id = " + harness.policyId
                           + " AND resource = 'db1' AND priority = 100"), 1, "the other module's rule is untouched")
         }

@@ -773,8 +773,12 @@ Item {
                 one("INSERT INTO repository (client_hostname, client_hwid, resource_type, resource, backup_type, pool) VALUES ('"
                     + f.host + "', '" + f.hwid + "', 3, '" + vm + "', 1, " + f.poolAId + ") RETURNING record_id")
             var p = page("qrc:/qml/RepositoryPage/GranularVMRestore/GranularRestoreVMFiles.qml", [vm])
-            p.search()
-            tryCompare(p.tableViewAlias, "rowCount", 12)
+            var table = p.tableViewAlias
+            // The user presses Search, clicks the six files of the first backup and presses Next.
+            var search = findBy(p, "buttonText", "Search")
+            waitForRendering(search)
+            mouseClick(search)
+            tryCompare(table, "rowCount", 12)
             if (data.online) {
                 shot("vm_files")
                 // The search block reads as two columns: the filter's field starts where the
@@ -783,11 +787,29 @@ Item {
                 var knob = findBy(p, "label", "Window start: ").indicator
                 compare(Math.round(filter.textField.mapToItem(p, 0, 0).x), Math.round(knob.mapToItem(p, 0, 0).x))
             }
-            var chosen = []
+            var record = String(table.modelApi.get(0, 2))
             for (var r = 0; r < 6; ++r)
-                chosen.push(String(p.tableViewAlias.modelApi.get(r, 0)) + "#@SEP@#" + String(p.tableViewAlias.modelApi.get(r, 2)))
-            p.chosenFilesList = chosen
-            p.apply()
+                compare(String(table.modelApi.get(r, 2)), record, "the first six rows are one backup's")
+            // The file name cells, one per row shown (the table keeps a second copy of its rows
+            // for refreshing), top to bottom.
+            var cells = []
+            tryVerify(function () {
+                var seen = {}
+                cells = findAll(table, function (o) { return o.textAlias !== undefined && o.role === 0 && o.visible && o.height > 0 })
+                    .filter(function (o) {
+                        var y = Math.round(o.mapToItem(table, 0, 0).y)
+                        return seen[y] ? false : (seen[y] = true)
+                    })
+                return cells.length === 12
+            }, 5000)
+            cells.sort(function (a, b) { return a.mapToItem(table, 0, 0).y - b.mapToItem(table, 0, 0).y })
+            for (var c = 0; c < 6; ++c)
+                mouseClick(cells[c])
+            tryCompare(p, "chosenFilesList", [0, 1, 2, 3, 4, 5].map(function (row) {
+                return String(table.modelApi.get(row, 0)) + "#@SEP@#" + record
+            }))
+            verify(p.applyItem.enabled)
+            mouseClick(p.applyItem)
             if (!data.online) {
                 compare(stack.currentItem, p)
                 return
@@ -1011,6 +1033,21 @@ Item {
             shot("openstack_ru_dark_800x700", top)
         }
 
+        // Every item under `item` that passes `test`.
+        function findAll(item, test, out) {
+            out = out || []
+            var kids = []
+            for (var k = 0; item.children && k < item.children.length; ++k)
+                kids.push(item.children[k])
+            if (item.contentItem && kids.indexOf(item.contentItem) === -1)
+                kids.push(item.contentItem)
+            for (var i = 0; i < kids.length; ++i) {
+                if (test(kids[i]))
+                    out.push(kids[i])
+                findAll(kids[i], test, out)
+            }
+            return out
+        }
         // The item under `item` whose property `key` is `value`, depth first.
         function findBy(item, key, value) {
             var kids = []

@@ -207,26 +207,28 @@ Item {
                     v[i] = GC.params[i].kind === "spin" ? GC.params[i].init : GC.params[i].kind === "list" ? "x" : false
             compare(GC.assemble(v).values[17], "1073741824")
         }
-        // With no service window stored, its fields say so, and Apply sends them back empty.
-        function test_globalServiceWindowNotSet() {
+        // With no service window or emergency folder stored, their fields say so, and Apply sends
+        // them back empty (the words are never sent as a value).
+        function test_globalUnsetFieldsSayNotSet() {
             server()
             var stored = KSDb.exec(KSDb.GetGlobalConf, [])
             var names = GC.params.map(function (q) { return q.name })
-            var window = [names.indexOf("service_window_start"), names.indexOf("service_window_end")]
+            var unset = [names.indexOf("service_window_start"), names.indexOf("service_window_end"),
+                         names.indexOf("emergency_storage_local_catalog")]
             var p = open(pageSources.globalSettings, [], [KSDb.UpdateGlobalConf])
             var read = p.exec
             p.exec = function (command, a) {
                 if (command !== KSDb.GetGlobalConf)
                     return read(command, a)
                 var v = Array.prototype.slice.call(stored)
-                window.forEach(function (i) { v[i] = "" })
+                unset.forEach(function (i) { v[i] = "" })
                 return v
             }
             p.load()
             verify(p.loaded)
             p.state = "Edit"
             waitForRendering(p)
-            window.forEach(function (i) {
+            unset.forEach(function (i) {
                 var f = user.findIn(p, function (item) {
                     return item.label === qsTranslate("GlobalSettingsLogic", GC.params[i].label) && item.placeholdertext !== undefined
                 })
@@ -241,7 +243,7 @@ Item {
             mouseClick(apply)
             var updates = sent.filter(function (c) { return c[0] === KSDb.UpdateGlobalConf })
             compare(updates.length, 1)
-            compare([updates[0][1][window[0]], updates[0][1][window[1]]], ["", ""])
+            compare(unset.map(function (i) { return updates[0][1][i] }), ["", "", ""])
         }
         function test_globalStoredForms() {
             compare(GC.stored(28, true), "create new task")

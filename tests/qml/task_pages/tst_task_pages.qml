@@ -935,22 +935,38 @@ Item {
             tryVerify(function () { return starts.every(function (s) { return x(s) === column() }) }, 5000,
                       "fields start at " + column() + ": " + starts.map(x))
             compare(page.template.words, "every day every minute")
-            // The period's dates are picked on a calendar, by its icon in the field as elsewhere.
-            var calendarIcon = function find(item) {
-                if (item.source !== undefined && String(item.source).indexOf("Calendar") !== -1)
+            // The period's start is picked on a calendar, opened by its icon in the field as
+            // elsewhere: the user types the day and the time there and presses OK.
+            var findIn = function find(item, test) {
+                if (test(item))
                     return item
-                for (var i = 0; i < item.children.length; ++i) {
-                    var found = find(item.children[i])
+                var kids = item.children || []
+                for (var i = 0; i < kids.length; ++i) {
+                    var found = find(kids[i], test)
                     if (found)
                         return found
                 }
                 return null
-            }(page.startRow)
+            }
+            var calendarIcon = findIn(page.startRow, function (o) {
+                return o.source !== undefined && String(o.source).indexOf("Calendar") !== -1
+            })
             verify(calendarIcon !== null && calendarIcon.visible, "a calendar icon in the start field")
             mouseClick(calendarIcon)
-            tryVerify(function () { return page.startCalendar.visible })
-            page.startCalendar.close()
-            tryVerify(function () { return !page.startCalendar.visible })
+            var calendar = page.startCalendar
+            tryVerify(function () { return calendar.opened })
+            var typeText = function (field, text) {
+                mouseClick(field)
+                tryVerify(function () { return field.activeFocus })
+                keyClick(Qt.Key_A, Qt.ControlModifier)
+                for (var i = 0; i < text.length; ++i)
+                    keyClick(text.charAt(i))
+            }
+            typeText(calendar.dateField.textField, "01.02.27")
+            typeText(calendar.timeField.textField, "06:30")
+            mouseClick(findIn(calendar.footer, function (o) { return o.buttonText === "OK" }))
+            tryVerify(function () { return !calendar.visible })
+            compare(page.startRow.text, "01.02.2027 06:30")
 
             var typeInto = function (spin, text) {
                 mouseClick(spin.input.field)
@@ -969,10 +985,12 @@ Item {
             compare(page.template.words, "every month on day 1 at 01:30")
             mouseClick(page.nameField.textField)
             "tp words".split("").forEach(function (c) { keyClick(c) })
+            var row = "SELECT id FROM routine_maintenance_plan WHERE name = 'tp words'"
+            compare(count(row), 0)
             mouseClick(page.applyButton)
             tryCompare(closed, "count", 1)
-            var row = "SELECT id FROM routine_maintenance_plan WHERE name = 'tp words'"
-            compare(count(row + " AND min = 30 AND hour = 1 AND dom = 1 AND mon = 999 AND dow = 999"), 1)
+            compare(count(row + " AND min = 30 AND hour = 1 AND dom = 1 AND mon = 999 AND dow = 999"
+                          + " AND start_period = '2027-02-01 06:30:00'"), 1)
 
             try {
                 verify(Translations.use("ru"))
