@@ -42,9 +42,8 @@ function typeInto(tc, field, text) {
     tc.compare(field.text, text)
 }
 
-// The drawn cell of `column` in the row of `table` whose `keyColumn` cell shows `key`; null until
-// that row is drawn (a caller waits with tryVerify).
-function rowCell(table, keyColumn, key, column) {
+// The drawn cells of `table`.
+function drawnCells(table) {
     var cells = []
     var walk = function (item) {
         for (var i = 0; i < item.children.length; ++i) {
@@ -55,6 +54,23 @@ function rowCell(table, keyColumn, key, column) {
         }
     }
     walk(table)
+    return cells
+}
+
+// The drawn cells of `column`, one per row, top to bottom (a table may keep a second copy of its
+// rows for refreshing, drawn at the same places).
+function columnCells(table, column) {
+    var seen = {}
+    return drawnCells(table).filter(function (c) {
+        var y = Math.round(c.mapToItem(table, 0, 0).y)
+        return c.role === column && !seen[y] && (seen[y] = true)
+    }).sort(function (a, b) { return a.mapToItem(table, 0, 0).y - b.mapToItem(table, 0, 0).y })
+}
+
+// The drawn cell of `column` in the row of `table` whose `keyColumn` cell shows `key`; null until
+// that row is drawn (a caller waits with tryVerify).
+function rowCell(table, keyColumn, key, column) {
+    var cells = drawnCells(table)
     var keys = cells.filter(function (c) { return c.role === keyColumn && c.textAlias.text === String(key) })
     if (keys.length !== 1)
         return null

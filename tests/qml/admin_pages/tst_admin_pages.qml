@@ -5,6 +5,7 @@ import KSDb 1.0
 import "qrc:/qml"
 import "qrc:/qml/AdminingPage"
 import "qrc:/qml/AdminingPage/AdminPagesLogic.js" as Logic
+import "../UserActions.js" as User
 
 // The administration pages against the test catalogue: what each sends, what each refuses and
 // which buttons each role may use.
@@ -797,19 +798,7 @@ Item {
                 verify(shownPart(last, bar).right - shownPart(last, bar).left < last.width,
                        "all tabs fit: make the page narrower")
                 // An arrow at each edge with more tabs beyond slides the bar, and keeps the tab.
-                var arrow = function (name) {
-                    var found = null
-                    var look = function (item) {
-                        for (var i = 0; i < item.children.length && !found; ++i) {
-                            if (item.children[i].objectName === name)
-                                found = item.children[i]
-                            else
-                                look(item.children[i])
-                        }
-                    }
-                    look(objects.tables)
-                    return found
-                }
+                var arrow = function (name) { return User.find(objects.tables, function (o) { return o.objectName === name }) }
                 var list = bar.contentItem
                 verify(arrow("moreTabsRight").visible && !arrow("moreTabsLeft").visible, "an arrow only where tabs are hidden")
                 mouseClick(arrow("moreTabsRight"))

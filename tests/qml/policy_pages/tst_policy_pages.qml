@@ -607,12 +607,8 @@ Item {
             var at450 = "SELECT id FROM strategy_rules WHERE strategy_id = " + harness.policyId + " AND priority = 450"
             compare(count(at450), 0)
             // The user types the priority and presses Apply.
-            var priority = m.page.priorityField.input.field
             waitForRendering(m.page)
-            mouseClick(priority)
-            tryVerify(function () { return priority.activeFocus })
-            keyClick(Qt.Key_A, Qt.ControlModifier)
-            "450".split("").forEach(function (c) { keyClick(c) })
+            User.typeInto(tc, m.page.priorityField.input.field, "450")
             mouseClick(m.page.applyButton)
             tryCompare(m.closed, "count", 1)
             compare(count(at450), fs.length)

@@ -790,19 +790,8 @@ Item {
             var record = String(table.modelApi.get(0, 2))
             for (var r = 0; r < 6; ++r)
                 compare(String(table.modelApi.get(r, 2)), record, "the first six rows are one backup's")
-            // The file name cells, one per row shown (the table keeps a second copy of its rows
-            // for refreshing), top to bottom.
             var cells = []
-            tryVerify(function () {
-                var seen = {}
-                cells = findAll(table, function (o) { return o.textAlias !== undefined && o.role === 0 && o.visible && o.height > 0 })
-                    .filter(function (o) {
-                        var y = Math.round(o.mapToItem(table, 0, 0).y)
-                        return seen[y] ? false : (seen[y] = true)
-                    })
-                return cells.length === 12
-            }, 5000)
-            cells.sort(function (a, b) { return a.mapToItem(table, 0, 0).y - b.mapToItem(table, 0, 0).y })
+            tryVerify(function () { cells = User.columnCells(table, 0); return cells.length === 12 }, 5000)
             for (var c = 0; c < 6; ++c)
                 mouseClick(cells[c])
             tryCompare(p, "chosenFilesList", [0, 1, 2, 3, 4, 5].map(function (row) {
@@ -1033,21 +1022,6 @@ Item {
             shot("openstack_ru_dark_800x700", top)
         }
 
-        // Every item under `item` that passes `test`.
-        function findAll(item, test, out) {
-            out = out || []
-            var kids = []
-            for (var k = 0; item.children && k < item.children.length; ++k)
-                kids.push(item.children[k])
-            if (item.contentItem && kids.indexOf(item.contentItem) === -1)
-                kids.push(item.contentItem)
-            for (var i = 0; i < kids.length; ++i) {
-                if (test(kids[i]))
-                    out.push(kids[i])
-                findAll(kids[i], test, out)
-            }
-            return out
-        }
         // The item under `item` whose property `key` is `value`, depth first.
         function findBy(item, key, value) {
             var kids = []

@@ -937,34 +937,16 @@ Item {
             compare(page.template.words, "every day every minute")
             // The period's start is picked on a calendar, opened by its icon in the field as
             // elsewhere: the user types the day and the time there and presses OK.
-            var findIn = function find(item, test) {
-                if (test(item))
-                    return item
-                var kids = item.children || []
-                for (var i = 0; i < kids.length; ++i) {
-                    var found = find(kids[i], test)
-                    if (found)
-                        return found
-                }
-                return null
-            }
-            var calendarIcon = findIn(page.startRow, function (o) {
+            var calendarIcon = User.find(page.startRow, function (o) {
                 return o.source !== undefined && String(o.source).indexOf("Calendar") !== -1
             })
             verify(calendarIcon !== null && calendarIcon.visible, "a calendar icon in the start field")
             mouseClick(calendarIcon)
             var calendar = page.startCalendar
             tryVerify(function () { return calendar.opened })
-            var typeText = function (field, text) {
-                mouseClick(field)
-                tryVerify(function () { return field.activeFocus })
-                keyClick(Qt.Key_A, Qt.ControlModifier)
-                for (var i = 0; i < text.length; ++i)
-                    keyClick(text.charAt(i))
-            }
-            typeText(calendar.dateField.textField, "01.02.27")
-            typeText(calendar.timeField.textField, "06:30")
-            mouseClick(findIn(calendar.footer, function (o) { return o.buttonText === "OK" }))
+            User.typeInto(tc, calendar.dateField.textField, "01.02.27")
+            User.typeInto(tc, calendar.timeField.textField, "06:30")
+            mouseClick(User.find(calendar.footer, function (o) { return o.buttonText === "OK" }))
             tryVerify(function () { return !calendar.visible })
             compare(page.startRow.text, "01.02.2027 06:30")
 
