@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import customItems 1.0
 import ".."
 
@@ -57,75 +56,14 @@ CustomPageInStackView {
         [qsTr("Recovery plan"), "disasterRecoveryPlanTableView"]
     ]
 
-    // Every tab keeps its whole name: where they do not all fit, the bar scrolls sideways,
-    // follows the current tab and fades at an edge that has more tabs beyond it.
-    TabBar {
+    CustomTabBar {
         id: bar
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: GuiConfig.style.itemHeight
-        contentHeight: height
-        background: CustomTabBarBackground {}
-        contentItem: ListView {
-            model: bar.contentModel
-            currentIndex: bar.currentIndex
-            spacing: bar.spacing
-            orientation: ListView.Horizontal
-            boundsBehavior: Flickable.StopAtBounds
-            flickableDirection: Flickable.AutoFlickIfNeeded
-            snapMode: ListView.SnapToItem
-            clip: true
-            // A short slide, so the user sees the bar move rather than the tabs jump.
-            highlightMoveDuration: 150
-            highlightMoveVelocity: -1
-            highlightRangeMode: ListView.ApplyRange
-            // The neighbour of the current tab stays partly in sight, so the user sees there is more.
-            preferredHighlightBegin: GuiConfig.style.itemHeight
-            preferredHighlightEnd: width - GuiConfig.style.itemHeight
-        }
         Repeater {
             model: root.tabPages
             CustomTabButton { text: modelData[0] }
-        }
-    }
-    Repeater {
-        model: [Qt.LeftEdge, Qt.RightEdge]
-        Rectangle {
-            readonly property bool atLeft: modelData === Qt.LeftEdge
-            readonly property color solid: GuiConfig.style.backgroundColorOfPageBlock
-            readonly property color clear: Qt.rgba(solid.r, solid.g, solid.b, 0)
-            anchors.top: bar.top
-            anchors.bottom: bar.bottom
-            anchors.margins: GuiConfig.style.itemBorderWidth
-            x: atLeft ? bar.x : bar.x + bar.width - width
-            width: GuiConfig.style.itemHeight
-            visible: atLeft ? !bar.contentItem.atXBeginning : !bar.contentItem.atXEnd
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: atLeft ? solid : clear }
-                GradientStop { position: 1; color: atLeft ? clear : solid }
-            }
-            // An arrow says there are more tabs that way, and slides the bar by half its width;
-            // the fade alone was easy to miss.
-            objectName: atLeft ? "moreTabsLeft" : "moreTabsRight"
-            ControlTriangle {
-                anchors.verticalCenter: parent.verticalCenter
-                x: parent.atLeft ? -width / 4 : parent.width - 3 * width / 4
-                width: parent.height
-                isHorizontal: true
-                directedRightOrDown: !parent.atLeft
-                triangleColor: GuiConfig.style.backgroundColorOfDefaultItem
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: {
-                    var view = bar.contentItem
-                    var step = view.width / 2
-                    view.contentX = parent.atLeft ? Math.max(view.originX, view.contentX - step)
-                                                  : Math.min(view.originX + view.contentWidth - view.width, view.contentX + step)
-                }
-            }
         }
     }
     Loader {

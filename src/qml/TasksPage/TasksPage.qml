@@ -32,10 +32,9 @@ CustomStackView {
             ColumnLayout {
                 anchors.fill: parent
                 spacing: 0
-                TabBar {
+                CustomTabBar {
                     id: bar
                     Layout.fillWidth: true
-                    background: CustomTabBarBackground {}
                     Repeater {
                         model: tabs.shown
                         delegate: CustomTabButton { text: modelData[0] }
