@@ -1028,13 +1028,6 @@ INSERT INTO global_configuration (param, value) VALUES
   ('session_idle_timeout', '30'),
   ('allow_rapid_deleting_from_ltfs_tape', 'false'),
   ('version', '2.7.0');
--- Maintainers and supervisors may switch the service mode (their grant is UPDATE of value), and
--- nothing else here: every other row stays the catalogue superuser's, who owns the table and so
--- passes the policies. Any user reads every row.
-ALTER TABLE global_configuration ENABLE ROW LEVEL SECURITY;
-CREATE POLICY global_configuration_read ON global_configuration FOR SELECT USING (true);
-CREATE POLICY global_configuration_service_mode ON global_configuration FOR UPDATE
-  USING (true) WITH CHECK (param = 'service_mode');
 
 -- ---------------------------------------------------------------- logging configuration
 -- The actions of the manager's authentication journal (ksm_auth_log.action).

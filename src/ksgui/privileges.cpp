@@ -200,22 +200,12 @@ QString onObject(int action, const QString& privileges, const QString& object, c
 
 QString revokeSupervisorsChanges(const QString& user)
 {
-    // The tables whose commands the role table gives to the super user alone.
-    return QStringLiteral(
-               "REVOKE INSERT, UPDATE, DELETE ON supervisors, auditors, user_groups, secret_storages, "
-               "secret_methods, secret_methods_user_access_list, global_configuration FROM %1")
-        .arg(sqlRoleName(user));
+    return QStringLiteral("REVOKE INSERT, UPDATE, DELETE ON supervisors FROM %1").arg(sqlRoleName(user));
 }
 
 QString createInPublic(int action, const QString& user)
 {
     return QStringLiteral("%1 CREATE ON SCHEMA public %2 %3")
-        .arg(verb(action), direction(action), sqlRoleName(user));
-}
-
-QString serviceModeSwitch(int action, const QString& user)
-{
-    return QStringLiteral("%1 UPDATE (value) ON global_configuration %2 %3")
         .arg(verb(action), direction(action), sqlRoleName(user));
 }
 
@@ -321,7 +311,6 @@ bool manageUserPrivileges(int userType, int action, unsigned char mask, const QS
         }
         case Maintainer:
             manageTableGroupPrivileges(Maintainer, action, user);
-            run(PrivilegeText::serviceModeSwitch(action, user));
             return true;
         case Administrator:
             manageDefaultPrivileges(action, mask, user, publicSchema);
@@ -333,7 +322,6 @@ bool manageUserPrivileges(int userType, int action, unsigned char mask, const QS
             if (userType == Supervisor)
                 // Since PostgreSQL 15 only the schema's owner creates in public by default.
                 return run(PrivilegeText::revokeSupervisorsChanges(user)) &&
-                       run(PrivilegeText::serviceModeSwitch(action, user)) &&
                        run(PrivilegeText::createInPublic(action, user));
             return true;
         }
@@ -345,11 +333,8 @@ bool manageUserPrivileges(int userType, int action, unsigned char mask, const QS
             const bool usage = manageSchemaPrivileges(action, audit, schemaUsageMask, user);
             return defaults && usage;
         }
-        case Maintainer: {
-            const bool group = manageTableGroupPrivileges(Maintainer, action, user);
-            const bool serviceMode = run(PrivilegeText::serviceModeSwitch(action, user));
-            return group && serviceMode;
-        }
+        case Maintainer:
+            return manageTableGroupPrivileges(Maintainer, action, user);
         case Administrator: {
             const bool group = manageTableGroupPrivileges(Administrator, action, user);
             const bool defaults = manageDefaultPrivileges(action, mask, user, publicSchema);

@@ -60,13 +60,10 @@ QString allTables(int action, unsigned char mask, const QString& user, bool with
                   const QString& schema);
 // "%1 %2 ON %3 %4 \"%5\"" for one table or sequence, with a ready privilege list.
 QString onObject(int action, const QString& privileges, const QString& object, const QString& user);
-// Supervisors change everything in public but the role tables and secrets kept for the super user.
+// Supervisors change everything in public but the supervisors list.
 QString revokeSupervisorsChanges(const QString& user);
 // CREATE on the public schema, where supervisors make the prepared-resources list.
 QString createInPublic(int action, const QString& user);
-// The value column of the global configuration, for the service-mode switch of maintainers and
-// supervisors; the catalogue keeps their updates to the service_mode row.
-QString serviceModeSwitch(int action, const QString& user);
 QString login(const QString& user, int flag);
 QString extensionTables();
 QString ownedSequences(const QString& table);

@@ -112,9 +112,10 @@ template <std::size_t N> QMap<int, unsigned char> roleMap(const CommandRole (&ro
 const QMap<int, unsigned char> ServerCommandRoleTable = roleMap(serverCommandRoles);
 const QMap<int, unsigned char> CommandRoleTable = roleMap(commandRoles);
 
-// The storage side: pools, storages, tape libraries and the media-server log. The global
-// configuration, which maintainers see, is changed by the super user alone.
+// The storage side: pools, storages, tape libraries, the media-server log and the global
+// configuration (the header's service-mode switch).
 const QVector<TablePrivilege> MaintainerTableGroup = {
+    {QStringLiteral("global_configuration"), 127, QStringLiteral("_id_seq")},
     {QStringLiteral("pool_list"), 127, QStringLiteral("_id_seq")},
     {QStringLiteral("dynamic_pool_groups"), 127, QStringLiteral("_id_seq")},
     {QStringLiteral("dynamic_pool_groups_records"), 127, QStringLiteral("_id_seq")},
@@ -519,7 +520,7 @@ const QMap<QString, unsigned char> TableNameRoleTable = {
     {QStringLiteral("pool_substitution"), 26},
     {QStringLiteral("tl_task_queue"), 26},
     {QStringLiteral("remote_replication"), 24},
-    {QStringLiteral("routine_maintenance_plan"), 28},
+    {QStringLiteral("routine_maintenance_plan"), 24},
     {QStringLiteral("disaster_recovery_plan"), 28},
     {QStringLiteral("kestrova_audit.logged_actions"), 16},
     {QStringLiteral("export_import_system_list"), 56},

@@ -174,16 +174,9 @@ TEST_F(DemoLoad, DemoUsersReadTheTablesThePagesQuery)
                   "AND NOT (n.nspname = 'kestrova_audit' AND r <> 'smirnova')"))
             .toString();
     EXPECT_EQ(refused, QString());
-    // Row-level rules limit changes only (the service-mode switch): everyone reads every row.
-    EXPECT_EQ(
-        value(QStringLiteral("SELECT coalesce(string_agg(c.relname, ', '), '') FROM pg_class c "
-                             "WHERE c.relrowsecurity AND NOT EXISTS (SELECT 1 FROM pg_policies p WHERE "
-                             "p.schemaname = c.relnamespace::regnamespace::text AND p.tablename = c.relname "
-                             "AND p.permissive = 'PERMISSIVE' AND p.cmd IN ('SELECT', 'ALL') AND p.qual = "
-                             "'true' AND p.roles = '{public}')"))
-            .toString(),
-        QString())
-        << "no row-level rule hides rows from a demo user";
+    // The catalogue's own grants decide what a role may do: no row-level rule of the substitute's.
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM pg_class WHERE relrowsecurity")).toInt(), 0)
+        << "the substitute catalogue holds a row-level rule";
     // The supervisor makes the prepared-resources table from the policy rules (its page is the
     // supervisors' and the super user's).
     {

@@ -78,8 +78,7 @@ protected:
 // One privilege question and its answers after the grant and after the revoke.
 struct Check
 {
-    const char* function; // has_table_privilege, has_sequence_privilege, has_schema_privilege or
-                          // has_any_column_privilege
+    const char* function; // has_table_privilege, has_sequence_privilege or has_schema_privilege
     const char* object;
     const char* privilege;
     bool afterGrant;
@@ -97,8 +96,6 @@ struct TypeCase
 const char* const T = "has_table_privilege";
 const char* const S = "has_sequence_privilege";
 const char* const N = "has_schema_privilege";
-// The service-mode switch: UPDATE of a column (the value) without UPDATE of the table.
-const char* const C = "has_any_column_privilege";
 
 const QVector<TypeCase> typeCases = {
     {"user",
@@ -119,10 +116,10 @@ const QVector<TypeCase> typeCases = {
          {T, "public.clients", "SELECT", true, true},
          {T, "public.supervisors", "SELECT", true, true},
          {T, "public.supervisors", "INSERT", false, false},
-         {T, "public.auditors", "INSERT", false, false},
-         {T, "public.secret_methods", "UPDATE", false, false},
-         {T, "public.global_configuration", "UPDATE", false, false},
-         {C, "public.global_configuration", "UPDATE", true, false},
+         // Only the supervisors list is taken back; the check keeps the others' commands from them.
+         {T, "public.auditors", "INSERT", true, false},
+         {T, "public.secret_methods", "UPDATE", true, false},
+         {T, "public.global_configuration", "UPDATE", true, false},
          {N, "public", "CREATE", true, false},
          {S, "public.pool_list_id_seq", "USAGE", true, false},
          {S, "public.pool_list_id_seq", "SELECT", true, true},
@@ -139,8 +136,8 @@ const QVector<TypeCase> typeCases = {
          {T, "public.media_servers_log", "UPDATE", false, false},
          {S, "public.media_servers_log_record_id_seq", "UPDATE", true, false},
          {T, "public.clients", "INSERT", false, false},
-         {T, "public.global_configuration", "UPDATE", false, false},
-         {C, "public.global_configuration", "UPDATE", true, false},
+         {T, "public.global_configuration", "UPDATE", true, false},
+         {S, "public.global_configuration_id_seq", "USAGE", true, false},
      }},
     {"administrator",
      Administrator,
@@ -154,7 +151,7 @@ const QVector<TypeCase> typeCases = {
          {T, "public.filesystem_rule_extentions", "SELECT", true, true},
          {S, "public.filesystem_rule_extentions_id_seq", "USAGE", true, false},
          {T, "public.pool_list", "INSERT", false, false},
-         {C, "public.global_configuration", "UPDATE", false, false},
+         {T, "public.global_configuration", "UPDATE", false, false},
          {T, "public.routine_maintenance_plan", "UPDATE", true, false},
          {S, "public.routine_maintenance_plan_clients_id_seq", "USAGE", true, false},
      }},
@@ -266,9 +263,7 @@ TEST_F(Catalogue, StatementTextsKeepTheirForm)
     EXPECT_EQ(PrivilegeText::allTables(2, 0x11, u, false, QStringLiteral("public")),
               QStringLiteral("REVOKE SELECT  ON ALL TABLES IN SCHEMA public FROM \"user1\" "));
     EXPECT_EQ(PrivilegeText::revokeSupervisorsChanges(u),
-              QStringLiteral(
-                  "REVOKE INSERT, UPDATE, DELETE ON supervisors, auditors, user_groups, secret_storages, "
-                  "secret_methods, secret_methods_user_access_list, global_configuration FROM \"user1\""));
+              QStringLiteral("REVOKE INSERT, UPDATE, DELETE ON supervisors FROM \"user1\""));
     EXPECT_EQ(PrivilegeText::createInPublic(1, u),
               QStringLiteral("GRANT CREATE ON SCHEMA public TO \"user1\""));
     EXPECT_EQ(PrivilegeText::onObject(2, privilegeList(TablePrivileges, 115 & 0x6e),

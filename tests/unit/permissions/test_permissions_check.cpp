@@ -121,9 +121,8 @@ const Case cases[] = {
     {"users supervisor", S | U, Count, "users", false},
     {"task_queue administrator", A | U, Count, "task_queue", true},
     {"task_queue maintainer", M | U, Count, "task_queue", false},
-    // Administrators keep maintenance plans, as the role table lets them.
-    {"routine_maintenance_plan administrator", A | U, Count, "routine_maintenance_plan", true},
-    {"routine_maintenance_plan maintainer", M | U, Count, "routine_maintenance_plan", false},
+    {"routine_maintenance_plan supervisor", S | U, Count, "routine_maintenance_plan", true},
+    {"routine_maintenance_plan administrator", A | U, Count, "routine_maintenance_plan", false},
     {"global_configuration maintainer", M | U, Count, "global_configuration", true},
     {"rule_bandwidth anyone", 0, Count, "rule_bandwidth", true},
     {"logged_actions super user", SU | U, Count, "kestrova_audit.logged_actions", true},

@@ -1,5 +1,6 @@
 // The permission tables and the server command catalogue, entry by entry, against the separate
-// transcriptions in data/: two transcriptions that must agree catch a slip in either.
+// transcriptions in data/: two transcriptions that must agree catch a slip in either. A row with a
+// last field "kept: ..." is one the manager adds to the system's own tables, with its reason.
 #include "ksrequesttoserverenum.h"
 #include "privilegetable.h"
 #include "session.h"
@@ -11,6 +12,15 @@
 #include <gtest/gtest.h>
 
 using namespace KSGUI;
+
+namespace {
+
+bool kept(const QStringList& row)
+{
+    return row.last().startsWith(QLatin1String("kept: "));
+}
+
+} // namespace
 
 TEST(PermissionTables, CommandPrivilegesMatchTranscription)
 {
@@ -35,19 +45,20 @@ TEST(PermissionTables, CommandPrivilegesMatchTranscription)
 TEST(PermissionTables, CommandRolesMatchTranscription)
 {
     const QVector<QStringList> rows = readTsv(QStringLiteral("command_roles.tsv"));
-    int server = 0, catalogue = 0;
+    int server = 0, catalogue = 0, keptRows = 0;
     for (const QStringList& row : rows) {
         SCOPED_TRACE(row.join(QLatin1Char(' ')).toStdString());
         const QMap<int, unsigned char>& table =
             row.at(0) == QLatin1String("server") ? ServerCommandRoleTable : CommandRoleTable;
-        (row.at(0) == QLatin1String("server") ? server : catalogue)++;
+        (kept(row) ? keptRows : row.at(0) == QLatin1String("server") ? server : catalogue)++;
         ASSERT_TRUE(table.contains(row.at(1).toInt()));
         EXPECT_EQ(table.value(row.at(1).toInt()), row.at(3).toInt());
     }
     EXPECT_EQ(server, 5);
-    EXPECT_EQ(catalogue, 68);
+    EXPECT_EQ(catalogue, 62);
+    EXPECT_EQ(keptRows, 6);
     EXPECT_EQ(ServerCommandRoleTable.size(), server);
-    EXPECT_EQ(CommandRoleTable.size(), catalogue);
+    EXPECT_EQ(CommandRoleTable.size(), catalogue + keptRows);
 }
 
 TEST(PermissionTables, TableRolesMatchTranscription)
@@ -69,15 +80,19 @@ TEST(PermissionTables, TableGroupsMatchTranscriptionInOrder)
 {
     const QVector<QStringList> rows = readTsv(QStringLiteral("table_groups.tsv"));
     QVector<QStringList> maintainer, administrator;
-    for (const QStringList& row : rows)
+    int keptRows = 0;
+    for (const QStringList& row : rows) {
         (row.at(0) == QLatin1String("maintainer") ? maintainer : administrator) << row;
+        keptRows += kept(row) ? 1 : 0;
+    }
     const struct
     {
         const QVector<TablePrivilege>& group;
         const QVector<QStringList>& expected;
     } groups[] = {{MaintainerTableGroup, maintainer}, {AdministratorTableGroup, administrator}};
-    EXPECT_EQ(maintainer.size(), 19);
-    EXPECT_EQ(administrator.size(), 28);
+    EXPECT_EQ(maintainer.size(), 20);
+    EXPECT_EQ(administrator.size() - keptRows, 24);
+    EXPECT_EQ(keptRows, 4);
     for (const auto& g : groups) {
         ASSERT_EQ(g.group.size(), g.expected.size());
         QSet<QString> names;
