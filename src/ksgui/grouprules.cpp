@@ -206,9 +206,7 @@ bool executeGroupRule(uint id, const RunRuleRequest& runRule)
 {
     KSGUI_CHECK(id != 0 && runRule, QString(), QStringLiteral("id != 0 && runRule"));
     QSqlQuery query(getDataBase());
-    // Running the rules changes the schedule's state as their editing does: a row lock asks the
-    // catalogue for that right, so a role that may not change the rules cannot run them either.
-    if (!query.exec(membersQuery(id) + QStringLiteral(" FOR KEY SHARE")) || !query.first())
+    if (!query.exec(membersQuery(id)) || !query.first())
         throwDBException(QStringLiteral("SELECT from global_schedule"), query.lastError().text(),
                          query.lastQuery());
     QList<uint> members;

@@ -60,8 +60,11 @@ const struct
       C::DeleteUserMethodLink}},
 };
 
+// Running a group rule reads its members and asks the server; every user reads the rules.
 bool grantedBelowCheck(const QString& role, int command)
 {
+    if (command == C::ExecuteGroupRule)
+        return true;
     for (const auto& g : grantedBelowTheCheck)
         if (role == QLatin1String(g.role))
             return std::find(g.commands.begin(), g.commands.end(), command) != g.commands.end();
