@@ -1,8 +1,9 @@
 // Throughput of each primitive next to OpenSSL's (and the GOST engine's), in rounds that
 // alternate ours and the reference, on 16 KiB and 1 MiB messages; prints min / median / max of
-// the per-round speed ratios. OpenSSL is measured twice: as a second copy of the library loaded
-// with its SHA extensions masked (OPENSSL_ia32cap), which compares our routines for processors
-// without them, and as linked, with the dispatch a user's processor gets.
+// the per-round speed ratios. Each is measured twice: with the SHA extensions masked on both sides
+// (OpenSSL as a second copy of the library loaded under OPENSSL_ia32cap, ours built under a forced
+// feature record), which compares the routines of processors without them, and as the dispatch
+// of this processor chooses.
 //   bench_crypto [filter]    (only the primitives whose name contains filter)
 #include "blake2.h"
 #include "ctr.h"
@@ -52,6 +53,10 @@ ENGINE* gost_engine()
     }();
     return e;
 }
+
+// One side of a pair: processes one message of the given size.
+using job = std::function<void(const std::vector<unsigned char>& message)>;
+using maker = std::function<job()>;
 
 // The OpenSSL calls a reference makes, from one copy of the library.
 struct openssl_calls
@@ -110,9 +115,18 @@ const openssl_calls* masked_openssl()
     return calls;
 }
 
-// One side of a pair: processes one message of the given size.
-using job = std::function<void(const std::vector<unsigned char>& message)>;
-using maker = std::function<job()>;
+// Ours as on a processor without the SHA extensions (CPUID leaf 7 EBX bit 29, the bit the
+// OpenSSL mask clears): routines are bound when an object is constructed.
+maker without_sha_extensions(maker make)
+{
+    return [make] {
+        using cppcrypto::processor_features;
+        const cppcrypto::forced_processor_features masked(
+            processor_features::leaf1_ecx, processor_features::leaf1_edx,
+            processor_features::leaf7_ebx & ~uint64_t(0x20000000));
+        return make();
+    };
+}
 
 maker ours_hash(std::function<cppcrypto::crypto_hash*()> make)
 {
@@ -278,7 +292,7 @@ int main(int argc, char** argv)
         pairs.push_back({"kuznyechik_ctr", "gost_engine", ours_ctr(), engine_ctr(), maker()});
 
     std::printf("Speed ratio, ours / reference (higher is faster): %d rounds after a warm-up, ours and the "
-                "reference alternating; OpenSSL with its SHA extensions masked, then as it runs here\n",
+                "reference alternating; both with their SHA extensions masked, then as each runs here\n",
                 ksbench::rounds());
     if (!masked)
         std::printf("  (a second, masked copy of OpenSSL could not be loaded: masked column left empty)\n");
@@ -295,7 +309,8 @@ int main(int argc, char** argv)
             const int count = std::max(1, static_cast<int>(0.02 / one));
             double mbs = 0;
             if (p.masked) {
-                const std::string m = column(ours, p.masked(), message, count, &mbs);
+                const std::string m =
+                    column(without_sha_extensions(p.ours)(), p.masked(), message, count, &mbs);
                 std::printf("  %-16s %s %-7s  %s\n", p.name.c_str(), p.reference.c_str(), "masked",
                             m.c_str());
             }

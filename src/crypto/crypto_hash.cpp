@@ -45,6 +45,22 @@ struct feature_detector
 } detector_instance;
 } // namespace
 
+forced_processor_features::forced_processor_features(uint64_t leaf1_ecx, uint64_t leaf1_edx,
+                                                     uint64_t leaf7_ebx)
+{
+    processor_features::leaf1_ecx = leaf1_ecx;
+    processor_features::leaf1_edx = leaf1_edx;
+    processor_features::leaf7_ebx = leaf7_ebx;
+    processor_features::leaf7_ecx = 0;
+    processor_features::ext1_ecx = 0;
+    processor_features::ext1_edx = 0;
+}
+
+forced_processor_features::~forced_processor_features()
+{
+    processor_features::detect();
+}
+
 crypto_hash::~crypto_hash() {}
 
 void crypto_hash::hash_string(const unsigned char* data, size_t len, unsigned char* hash)

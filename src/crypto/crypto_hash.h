@@ -8,7 +8,6 @@
 namespace cppcrypto {
 
 // What CPUID reported at start-up; the block routines are chosen from these words.
-// Tests may overwrite the words to force a routine and call detect() to restore them.
 class processor_features
 {
 public:
@@ -27,6 +26,18 @@ public:
     static bool has_avx2_bmi2() { return (leaf7_ebx & 0x120) == 0x120; }
     // The SHA extensions; their routines also use SSE4.1, which every processor with them has.
     static bool has_sha() { return (leaf7_ebx & 0x20000000) != 0 && has_sse41(); }
+};
+
+// Stands in another record for its lifetime, so that the objects constructed meanwhile bind the
+// routines of a processor that reports these words; detects the real one again at its end. For
+// tests and benchmarks, while no other thread constructs a hash.
+class forced_processor_features
+{
+public:
+    forced_processor_features(uint64_t leaf1_ecx, uint64_t leaf1_edx, uint64_t leaf7_ebx);
+    ~forced_processor_features();
+    forced_processor_features(const forced_processor_features&) = delete;
+    forced_processor_features& operator=(const forced_processor_features&) = delete;
 };
 
 class crypto_hash

@@ -63,22 +63,6 @@ std::vector<feature_set> runnable_feature_sets()
     return out;
 }
 
-forced_features::forced_features(const feature_set& f)
-{
-    using cppcrypto::processor_features;
-    processor_features::leaf1_ecx = f.leaf1_ecx;
-    processor_features::leaf1_edx = f.leaf1_edx;
-    processor_features::leaf7_ebx = f.leaf7_ebx;
-    processor_features::leaf7_ecx = 0;
-    processor_features::ext1_ecx = 0;
-    processor_features::ext1_edx = 0;
-}
-
-forced_features::~forced_features()
-{
-    cppcrypto::processor_features::detect();
-}
-
 bytes digest(cppcrypto::crypto_hash& h, const bytes& msg)
 {
     bytes out(h.hashsize() / 8);

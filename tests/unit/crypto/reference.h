@@ -33,11 +33,12 @@ struct feature_set
 std::vector<feature_set> runnable_feature_sets();
 
 // Forces a record for its lifetime and restores the detected one afterwards.
-class forced_features
+struct forced_features : cppcrypto::forced_processor_features
 {
-public:
-    explicit forced_features(const feature_set& f);
-    ~forced_features();
+    explicit forced_features(const feature_set& f)
+        : forced_processor_features(f.leaf1_ecx, f.leaf1_edx, f.leaf7_ebx)
+    {
+    }
 };
 
 // The whole-message digest of an object through init/update/final.
