@@ -19,11 +19,12 @@
 #include "streebog.h"
 
 #include <benchmark/benchmark.h>
+#include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/engine.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
 #include <openssl/objects.h>
+#include <openssl/params.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -58,22 +59,29 @@ ENGINE* gost_engine()
 using job = std::function<void(const std::vector<unsigned char>& message)>;
 using maker = std::function<job()>;
 
-// The OpenSSL calls a reference makes, from one copy of the library.
+// The OpenSSL calls a reference makes, from one copy of the library. A reference fetches its
+// digest or MAC once and reuses one context, as a user of OpenSSL 3 would.
 struct openssl_calls
 {
-    decltype(&EVP_get_digestbyname) get_digest;
+    decltype(&EVP_MD_fetch) md_fetch;
     decltype(&EVP_MD_CTX_new) ctx_new;
     decltype(&EVP_MD_CTX_free) ctx_free;
     decltype(&EVP_DigestInit_ex) init;
     decltype(&EVP_DigestUpdate) update;
     decltype(&EVP_DigestFinal_ex) final;
-    decltype(&HMAC) hmac;
-    decltype(&EVP_sha256) sha256;
+    decltype(&EVP_MAC_fetch) mac_fetch;
+    decltype(&EVP_MAC_free) mac_free;
+    decltype(&EVP_MAC_CTX_new) mac_ctx_new;
+    decltype(&EVP_MAC_CTX_free) mac_ctx_free;
+    decltype(&EVP_MAC_init) mac_init;
+    decltype(&EVP_MAC_update) mac_update;
+    decltype(&EVP_MAC_final) mac_final;
 };
 
 const openssl_calls linked_openssl = {
-    EVP_get_digestbyname, EVP_MD_CTX_new, EVP_MD_CTX_free, EVP_DigestInit_ex, EVP_DigestUpdate,
-    EVP_DigestFinal_ex,   HMAC,           EVP_sha256};
+    EVP_MD_fetch,       EVP_MD_CTX_new, EVP_MD_CTX_free, EVP_DigestInit_ex, EVP_DigestUpdate,
+    EVP_DigestFinal_ex, EVP_MAC_fetch,  EVP_MAC_free,    EVP_MAC_CTX_new,   EVP_MAC_CTX_free,
+    EVP_MAC_init,       EVP_MAC_update, EVP_MAC_final};
 
 // The linked library once more, in a namespace of its own, so that it reads a capability mask
 // without the SHA extensions when it starts; the copy linked in keeps the processor's own.
@@ -81,7 +89,7 @@ const openssl_calls* masked_openssl()
 {
     static const openssl_calls* calls = []() -> const openssl_calls* {
         Dl_info info;
-        if (!dladdr(reinterpret_cast<void*>(&EVP_sha256), &info) || !info.dli_fname)
+        if (!dladdr(reinterpret_cast<void*>(&EVP_MD_fetch), &info) || !info.dli_fname)
             return nullptr;
         const char* before = std::getenv("OPENSSL_ia32cap");
         const std::string saved = before ? before : "";
@@ -93,14 +101,19 @@ const openssl_calls* masked_openssl()
             f = lib ? reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(lib, name)) : nullptr;
             ok = ok && f;
         };
-        sym(c.get_digest, "EVP_get_digestbyname");
+        sym(c.md_fetch, "EVP_MD_fetch");
         sym(c.ctx_new, "EVP_MD_CTX_new");
         sym(c.ctx_free, "EVP_MD_CTX_free");
         sym(c.init, "EVP_DigestInit_ex");
         sym(c.update, "EVP_DigestUpdate");
         sym(c.final, "EVP_DigestFinal_ex");
-        sym(c.hmac, "HMAC");
-        sym(c.sha256, "EVP_sha256");
+        sym(c.mac_fetch, "EVP_MAC_fetch");
+        sym(c.mac_free, "EVP_MAC_free");
+        sym(c.mac_ctx_new, "EVP_MAC_CTX_new");
+        sym(c.mac_ctx_free, "EVP_MAC_CTX_free");
+        sym(c.mac_init, "EVP_MAC_init");
+        sym(c.mac_update, "EVP_MAC_update");
+        sym(c.mac_final, "EVP_MAC_final");
         // The mask is read when the library initialises itself, which loading does not do.
         decltype(&OPENSSL_init_crypto) start = nullptr;
         sym(start, "OPENSSL_init_crypto");
@@ -168,13 +181,24 @@ maker ours_hmac()
     };
 }
 
+// Keyed once; each message restarts from the keyed state (EVP_MAC_init without a key), as
+// OpenSSL 3 allows. The digest is fetched once, when the parameters are set.
 maker reference_hmac(const openssl_calls& o)
 {
     return [&o] {
-        return job([&o](const std::vector<unsigned char>& m) {
+        EVP_MAC* mac = o.mac_fetch(nullptr, "HMAC", nullptr);
+        std::shared_ptr<EVP_MAC_CTX> ctx(o.mac_ctx_new(mac), o.mac_ctx_free);
+        o.mac_free(mac); // the context keeps its own reference
+        char digest[] = "SHA256";
+        const OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
+                                     OSSL_PARAM_construct_end()};
+        o.mac_init(ctx.get(), reinterpret_cast<const unsigned char*>("benchmark key"), 13, params);
+        return job([&o, ctx](const std::vector<unsigned char>& m) {
             unsigned char out[32];
-            unsigned n = 0;
-            o.hmac(o.sha256(), "benchmark key", 13, m.data(), m.size(), out, &n);
+            size_t n = 0;
+            o.mac_init(ctx.get(), nullptr, 0, nullptr);
+            o.mac_update(ctx.get(), m.data(), m.size());
+            o.mac_final(ctx.get(), out, &n, sizeof out);
             benchmark::DoNotOptimize(out);
         });
     };
@@ -259,8 +283,9 @@ int main(int argc, char** argv)
     std::vector<pair_row> pairs;
     auto add_hash = [&](const std::string& name, std::function<cppcrypto::crypto_hash*()> make,
                         const char* digest) {
-        const EVP_MD* md = EVP_get_digestbyname(digest);
-        const EVP_MD* mdMasked = masked ? masked->get_digest(digest) : nullptr;
+        // Fetched once, for the life of the program.
+        const EVP_MD* md = linked_openssl.md_fetch(nullptr, digest, nullptr);
+        const EVP_MD* mdMasked = masked ? masked->md_fetch(nullptr, digest, nullptr) : nullptr;
         if (md)
             pairs.push_back({name, "openssl", ours_hash(make), reference_md(linked_openssl, md, nullptr),
                              mdMasked ? reference_md(*masked, mdMasked, nullptr) : maker()});
@@ -274,9 +299,9 @@ int main(int argc, char** argv)
     add_hash(
         "md5", [] { return new cppcrypto::md5; }, "MD5");
     add_hash(
-        "blake2b512", [] { return new cppcrypto::blake2b(512); }, "BLAKE2b512");
+        "blake2b512", [] { return new cppcrypto::blake2b(512); }, "BLAKE2B-512");
     add_hash(
-        "blake2s256", [] { return new cppcrypto::blake2s(256); }, "BLAKE2s256");
+        "blake2s256", [] { return new cppcrypto::blake2s(256); }, "BLAKE2S-256");
     pairs.push_back({"hmac_sha256", "openssl", ours_hmac(), reference_hmac(linked_openssl),
                      masked ? reference_hmac(*masked) : maker()});
     auto add_engine = [&](const std::string& name, std::function<cppcrypto::crypto_hash*()> make, int nid) {
