@@ -228,22 +228,26 @@ T_AVX2 inline void two_blocks(const unsigned char* p1, const unsigned char* p2, 
     LOAD8(3, x3);
     {
         LOAD_STATE();
+        // Sixteen rounds a pass, which read their words and store the next sixteen at fixed
+        // offsets from the pass's own pointers.
 #define STEP8(j, y0, y1, y2, y3)                                                                             \
     y0 = next8(y0, y1, y2, y3);                                                                              \
-    _mm256_store_si256(reinterpret_cast<__m256i*>(wk + (j)*8),                                               \
-                       _mm256_add_epi32(y0, _mm256_load_si256(k + (j))))
+    _mm256_store_si256(reinterpret_cast<__m256i*>(w + (j)*8),                                                \
+                       _mm256_add_epi32(y0, _mm256_load_si256(kw + (j))))
+#define WKP(i) w[((i) >> 2) * 8 + ((i)&3)]
 #define RND8S(i, a, b, c, d, e, f, g, h, j, y0, y1, y2, y3)                                                  \
-    RND(a, b, c, d, e, f, g, h, WK3(i));                                                                     \
-    RND(h, a, b, c, d, e, f, g, WK3(i + 1));                                                                 \
+    RND(a, b, c, d, e, f, g, h, WKP(i));                                                                     \
+    RND(h, a, b, c, d, e, f, g, WKP(i + 1));                                                                 \
     STEP8(j, y0, y1, y2, y3);                                                                                \
-    RND(g, h, a, b, c, d, e, f, WK3(i + 2));                                                                 \
-    RND(f, g, h, a, b, c, d, e, WK3(i + 3))
+    RND(g, h, a, b, c, d, e, f, WKP(i + 2));                                                                 \
+    RND(f, g, h, a, b, c, d, e, WKP(i + 3))
         for (int i = 0; i < 48; i += 16) {
-            const int j = i / 4 + 4;
-            RND8S(i, a, b, c, d, e, f, g, h, j, x0, x1, x2, x3);
-            RND8S(i + 4, e, f, g, h, a, b, c, d, j + 1, x1, x2, x3, x0);
-            RND8S(i + 8, a, b, c, d, e, f, g, h, j + 2, x2, x3, x0, x1);
-            RND8S(i + 12, e, f, g, h, a, b, c, d, j + 3, x3, x0, x1, x2);
+            uint32_t* const w = wk + i * 2;
+            const __m256i* const kw = k + i / 4;
+            RND8S(0, a, b, c, d, e, f, g, h, 4, x0, x1, x2, x3);
+            RND8S(4, e, f, g, h, a, b, c, d, 5, x1, x2, x3, x0);
+            RND8S(8, a, b, c, d, e, f, g, h, 6, x2, x3, x0, x1);
+            RND8S(12, e, f, g, h, a, b, c, d, 7, x3, x0, x1, x2);
         }
         ROUNDS8(48, WK3);
         ROUNDS8(56, WK3);
