@@ -204,72 +204,84 @@ T_AVX2 inline __m256i next8(__m256i x0, __m256i x1, __m256i x2, __m256i x3)
     return _mm256_add_epi32(t, _mm256_blend_epi32(_mm256_setzero_si256(), s, 0xCC));
 }
 
-#define WK3(i) wk[((i) >> 2) * 8 + ((i)&3)]
-#define WK4(i) wk[((i) >> 2) * 8 + 4 + ((i)&3)]
+// Words 4g..4g+3 of the block in the low lane sit at wk[8g], those of the high lane after them.
+#define WKA(i) wk[((i) >> 2) * 8 + ((i)&3)]
 
-// Schedules the block at p1 in the low lane and the one at p2 in the high lane while running the
-// rounds of the first; the second block's rounds then read the high lanes.
-T_AVX2 inline void two_blocks(const unsigned char* p1, const unsigned char* p2, uint32_t* state, uint32_t* wk)
+// Step N of scheduling a pair of blocks, p1 in the low lanes and p2 in the high ones: steps 0..3
+// load the message words, steps 4..15 compute the rest; each stores its words with the constants.
+template <int N>
+T_AVX2 inline void schedule_step(__m256i (&x)[4], const unsigned char* p1, const unsigned char* p2,
+                                 uint32_t* wk)
 {
-    const __m256i mask = _mm256_set_epi8(12, 13, 14, 15, 8, 9, 10, 11, 4, 5, 6, 7, 0, 1, 2, 3, 12, 13, 14, 15,
-                                         8, 9, 10, 11, 4, 5, 6, 7, 0, 1, 2, 3);
     const __m256i* k = reinterpret_cast<const __m256i*>(sha256_k2.k);
-    __m256i x0, x1, x2, x3;
-#define LOAD8(j, x)                                                                                          \
-    x = _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p1 + (j)*16)));              \
-    x = _mm256_shuffle_epi8(                                                                                 \
-        _mm256_inserti128_si256(x, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p2 + (j)*16)), 1),       \
-        mask);                                                                                               \
-    _mm256_store_si256(reinterpret_cast<__m256i*>(wk + (j)*8),                                               \
-                       _mm256_add_epi32(x, _mm256_load_si256(k + (j))))
-    LOAD8(0, x0);
-    LOAD8(1, x1);
-    LOAD8(2, x2);
-    LOAD8(3, x3);
-    {
-        LOAD_STATE();
-        // Sixteen rounds a pass, which read their words and store the next sixteen at fixed
-        // offsets from the pass's own pointers.
-#define STEP8(j, y0, y1, y2, y3)                                                                             \
-    y0 = next8(y0, y1, y2, y3);                                                                              \
-    _mm256_store_si256(reinterpret_cast<__m256i*>(w + (j)*8),                                                \
-                       _mm256_add_epi32(y0, _mm256_load_si256(kw + (j))))
-#define WKP(i) w[((i) >> 2) * 8 + ((i)&3)]
-#define RND8S(i, a, b, c, d, e, f, g, h, j, y0, y1, y2, y3)                                                  \
-    RND(a, b, c, d, e, f, g, h, WKP(i));                                                                     \
-    RND(h, a, b, c, d, e, f, g, WKP(i + 1));                                                                 \
-    STEP8(j, y0, y1, y2, y3);                                                                                \
-    RND(g, h, a, b, c, d, e, f, WKP(i + 2));                                                                 \
-    RND(f, g, h, a, b, c, d, e, WKP(i + 3))
-        for (int i = 0; i < 48; i += 16) {
-            uint32_t* const w = wk + i * 2;
-            const __m256i* const kw = k + i / 4;
-            RND8S(0, a, b, c, d, e, f, g, h, 4, x0, x1, x2, x3);
-            RND8S(4, e, f, g, h, a, b, c, d, 5, x1, x2, x3, x0);
-            RND8S(8, a, b, c, d, e, f, g, h, 6, x2, x3, x0, x1);
-            RND8S(12, e, f, g, h, a, b, c, d, 7, x3, x0, x1, x2);
-        }
-        ROUNDS8(48, WK3);
-        ROUNDS8(56, WK3);
-        SHA2_ADD_STATE();
+    __m256i& y = x[N % 4];
+    if constexpr (N < 4) {
+        const __m256i mask = _mm256_set_epi8(12, 13, 14, 15, 8, 9, 10, 11, 4, 5, 6, 7, 0, 1, 2, 3, 12, 13, 14,
+                                             15, 8, 9, 10, 11, 4, 5, 6, 7, 0, 1, 2, 3);
+        y = _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p1 + N * 16)));
+        y = _mm256_shuffle_epi8(
+            _mm256_inserti128_si256(y, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p2 + N * 16)), 1),
+            mask);
+    } else {
+        y = next8(y, x[(N + 1) % 4], x[(N + 2) % 4], x[(N + 3) % 4]);
     }
-    if (p2 != p1) {
-        LOAD_STATE();
-        ROUNDS64(WK4);
-        SHA2_ADD_STATE();
-    }
+    _mm256_store_si256(reinterpret_cast<__m256i*>(wk + N * 8), _mm256_add_epi32(y, _mm256_load_si256(k + N)));
+}
+
+template <int... N>
+T_AVX2 inline void schedule_pair(__m256i (&x)[4], const unsigned char* p1, const unsigned char* p2,
+                                 uint32_t* wk, std::integer_sequence<int, N...>)
+{
+    (schedule_step<N>(x, p1, p2, wk), ...);
+}
+
+// The 64 rounds of one lane's block (its words every eight from wk), while steps S..S+7 of the
+// next pair (n1, n2) are scheduled into next, one every eight rounds: over a pair's two blocks the
+// vector work spreads over all 128 rounds, beside the scalar chain.
+template <int S>
+T_AVX2 inline void lane_rounds(uint32_t* state, const uint32_t* wk, __m256i (&x)[4], const unsigned char* n1,
+                               const unsigned char* n2, uint32_t* next)
+{
+#define ROUNDS8S(i, n)                                                                                       \
+    ROUNDS8(i, WKA);                                                                                         \
+    schedule_step<S + (n)>(x, n1, n2, next)
+    LOAD_STATE();
+    ROUNDS8S(0, 0);
+    ROUNDS8S(8, 1);
+    ROUNDS8S(16, 2);
+    ROUNDS8S(24, 3);
+    ROUNDS8S(32, 4);
+    ROUNDS8S(40, 5);
+    ROUNDS8S(48, 6);
+    ROUNDS8S(56, 7);
+    SHA2_ADD_STATE();
 }
 
 } // namespace
 
 T_AVX2 void sha256_transform_avx2(const void* data, uint32_t* state, uint64_t blocks)
 {
+    if (!blocks)
+        return;
     const unsigned char* p = static_cast<const unsigned char*>(data);
-    alignas(32) uint32_t wk[128];
-    for (; blocks >= 2; blocks -= 2, p += 128)
-        two_blocks(p, p + 64, state, wk);
-    if (blocks)
-        two_blocks(p, p, state, wk);
+    alignas(32) uint32_t words[2][128];
+    __m256i x[4];
+    // A lone block is scheduled in both lanes and only the low lane's rounds run.
+    schedule_pair(x, p, blocks >= 2 ? p + 64 : p, words[0], std::make_integer_sequence<int, 16>());
+    int cur = 0;
+    for (; blocks >= 2; blocks -= 2, p += 128, cur ^= 1) {
+        // After the last pair, the lone block or, with none, the same pair once more.
+        const unsigned char* n1 = blocks >= 3 ? p + 128 : p;
+        const unsigned char* n2 = blocks >= 4 ? p + 192 : n1;
+        lane_rounds<0>(state, words[cur], x, n1, n2, words[cur ^ 1]);
+        lane_rounds<8>(state, words[cur] + 4, x, n1, n2, words[cur ^ 1]);
+    }
+    if (blocks) {
+        const uint32_t* wk = words[cur];
+        LOAD_STATE();
+        ROUNDS64(WKA);
+        SHA2_ADD_STATE();
+    }
 }
 
 // ---- SHA extensions: two rounds per instruction, the schedule in four registers ----
