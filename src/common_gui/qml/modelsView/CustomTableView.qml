@@ -374,7 +374,8 @@ C1.TableView {
     }
 
     onVisibleChanged: {
-        if (!visible)
+        // Also called while a page is torn down, when the view's own names are already gone.
+        if (!visible || view === null)
             return
         if (view.query !== undefined)
             setSQLFilter(appliedFilters, appliedReverseFilters)
