@@ -20,8 +20,8 @@ CustomPageInStackView {
     readonly property alias table: view
     readonly property alias confirm: confirm
     readonly property bool tableAllowed: KSDb.checkUsersPermissions(KSDb.Count, "task_queue")
-    // The selection as rows of the columns the actions read; re-read when the selection or the
-    // model changes.
+    // The highlighted rows, as the columns the actions read; re-read whenever the highlight or the
+    // rows under it change.
     property var selectedRows: []
     readonly property var actions: Logic.actions(selectedRows)
     property var pendingAction: null
@@ -65,9 +65,12 @@ CustomPageInStackView {
         refreshSelection()
     }
 
+    // A confirmed action acts on the rows highlighted when it was asked for: a refresh while the
+    // question is open may move other tasks under the highlight.
     function kill() {
+        var rows = selectedRows
         ask(qsTr("Kill selected tasks?"), function () {
-            root.selectedRows.forEach(function (r) { root.serverExec(KSServ.KILL_TASK, [String(r.id)]) })
+            rows.forEach(function (r) { root.serverExec(KSServ.KILL_TASK, [String(r.id)]) })
             root.afterChange(true)
         })
     }
@@ -82,8 +85,9 @@ CustomPageInStackView {
         afterChange(false)
     }
     function restart() {
+        var rows = selectedRows
         ask(qsTr("Restart selected tasks?"), function () {
-            var ids = Logic.restartIds(root.selectedRows)
+            var ids = Logic.restartIds(rows)
             if (ids.length === 0)
                 return
             if (root.run(KSDb.RestartTask, [ids]).ok)
@@ -105,8 +109,9 @@ CustomPageInStackView {
             Notifier.showWarning(qsTr("There are no select tasks."), "", [])
             return
         }
+        var rows = selectedRows
         ask(qsTr("Delete selected tasks?"), function () {
-            var chosen = Logic.chosenForDelete(root.selectedRows)
+            var chosen = Logic.chosenForDelete(rows)
             if (chosen.kept.length > 0)
                 Notifier.showWarning(qsTr("Only finished tasks can be deleted from the queue"),
                                      qsTr("Kept in the queue: %1").arg(chosen.kept.join(", ")), [])
@@ -284,14 +289,7 @@ CustomPageInStackView {
             [qsTr("Transition to..."), openSubMenuAction, root.transitions.length > 0, root.transitions]
         ].filter(function (e) { return e[2] })
         onDoubleSelected: if (root.actions.serverLog) root.openLog(false)
-        onSelectionCountChanged: root.refreshSelection()
-        onCurrentRowChanged: root.refreshSelection()
-        onModelIsLoadedChanged: root.refreshSelection()
-    }
-    Connections {
-        target: view.modelApi
-        ignoreUnknownSignals: true
-        function onModelIsLoaded() { root.refreshSelection() }
+        onHighlightedRowsChanged: root.refreshSelection()
     }
     Text {
         anchors.centerIn: view

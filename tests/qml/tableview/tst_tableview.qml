@@ -525,6 +525,31 @@ Item {
             compare(shown.selection.count, 0)
         }
 
+        // What a page reads when the view says the highlight changed is the row highlighted last,
+        // whichever way it was chosen: the table moves its current row before its selection.
+        function test_highlighted_rows_as_the_page_reads_them() {
+            var v = fiveRows()
+            var read = []
+            v.highlightedRowsChanged.connect(function () { read.push([v.getSelected(0), v.getCurrent(0)]) })
+            clickRow(v, 1)
+            clickRow(v, 3)
+            compare(read[read.length - 1], [[13], 13], "one click, then another")
+            // Taken out of a multiple selection, the clicked row stays current but is no longer
+            // what getCurrent reads.
+            keyPress(Qt.Key_Control)
+            clickRow(v, 0)
+            clickRow(v, 0)
+            keyRelease(Qt.Key_Control)
+            compare(v.currentRow, 0)
+            compare(read[read.length - 1], [[13], 13], "after a row was taken out again")
+            // New rows under the same highlight are announced once swapped in.
+            var before = read.length
+            v.modelApi.rows.setProperty(3, "col0", 30)
+            v.modelApi.modelIsLoaded()
+            compare(read.length, before + 1)
+            compare(read[read.length - 1], [[30], 30])
+        }
+
         function test_swap_only_while_visible() {
             var v = makeView(fieldView)
             v.modelApi.setSize(45)

@@ -76,6 +76,10 @@ C1.TableView {
     signal doubleSelected(int row)
     signal columnHidden(int column)
     signal exportClicked()
+    // The highlighted rows changed, or new rows were swapped in under them. The table view moves
+    // its current row before it changes the selection, so pages that keep values of the selected
+    // rows read them here, never on a current-row or count change.
+    signal highlightedRowsChanged()
 
     function __openSubMenu() {}
 
@@ -326,6 +330,7 @@ C1.TableView {
             view.isSelectedRestrictedElement = view.containsRestrictedElement(0)
             if (view.selection.count === 0)
                 view.selectedRow = -1
+            view.highlightedRowsChanged()
         }
     }
 
@@ -494,10 +499,21 @@ C1.TableView {
 
     // ---- reading rows
 
+    // The current row when it is highlighted, else the first highlighted row: a click that takes
+    // a row out of the selection leaves the current row on it. Read from the selection's sorted
+    // ranges: its forEach writes to the selection, which a binding that calls this must not do.
+    function currentSelectedRow() {
+        if (selection.count === 0)
+            return -1
+        if (currentRow >= 0 && selection.contains(currentRow))
+            return currentRow
+        return selection.__ranges.length > 0 ? selection.__ranges[0][0] : -1
+    }
     function getCurrent(column) {
-        if (!modelApi || selection.count === 0 || currentRow < 0)
+        var row = currentSelectedRow()
+        if (!modelApi || row < 0)
             return ""
-        return modelApi.get(currentRow, column)
+        return modelApi.get(row, column)
     }
     function getSelected(column) {
         var out = []
@@ -722,6 +738,8 @@ C1.TableView {
             updatePageCount()
         }
         busy.stop()
+        if (selection.count > 0)
+            highlightedRowsChanged()
     }
 
     // ---- context menu

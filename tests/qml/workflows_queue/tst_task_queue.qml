@@ -1,0 +1,145 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "../workflows"
+
+// The task queue as an administrator uses it: one row clicked, then another, and an action taken
+// from the row bar or the row's menu; only the task highlighted last may change.
+Item {
+    id: top
+    width: 1200
+    height: 800
+
+    Workflow { id: wf; tc: tc }
+
+    TestCase {
+        id: tc
+        name: "TaskQueue"
+        when: windowShown
+
+        property int clientId: 0
+
+        function init() {
+            if (!Catalogue.loggedIn)
+                skip("no substitute server or catalogue")
+            if (clientId === 0)
+                clientId = Number(wf.one("INSERT INTO clients (hostname, hwid, group_id, last_online) "
+                                         + "VALUES ('wq-client', 'wq-hw', 1, now()) RETURNING client_id"))
+        }
+        function cleanup() { wf.finish() }
+
+        function task(status, resource) {
+            return Number(wf.one("INSERT INTO task_queue (task_type, status, client, resource_type, resource, pool) VALUES (1, "
+                                 + status + ", " + clientId + ", 1, '" + resource + "', 1) RETURNING task_id"))
+        }
+        function statusOf(id) { return Number(wf.one("SELECT status FROM task_queue WHERE task_id = " + id)) }
+        function openQueue() {
+            var page = wf.open("qrc:/qml/TasksPage/TasksTableView.qml", [], "Tasks")
+            tryVerify(function () { return page.table.modelIsLoaded }, 15000)
+            return page
+        }
+        function rowItem(table, id) {
+            var row = wf.rowOf(table, 0, id)
+            var item = null
+            tryVerify(function () { item = table.__listView.itemAtIndex(row); return item !== null && item.height > 0 }, 5000)
+            return item
+        }
+        // Right-clicks the task's row and returns the texts its menu offers.
+        function openMenu(table, id) {
+            var item = rowItem(table, id)
+            mouseClick(item, 10, item.height / 2, Qt.RightButton)
+            tryCompare(table.contextMenu, "opened", true)
+            var texts = []
+            for (var i = 0; i < table.contextMenu.listModel.count; ++i)
+                texts.push(table.contextMenu.listModel.get(i).text)
+            return texts
+        }
+        function chooseInMenu(table, id, text) {
+            var texts = openMenu(table, id)
+            var at = texts.indexOf(text)
+            verify(at !== -1, text + " in " + JSON.stringify(texts))
+            waitForRendering(table.contextMenu.contentItem)
+            mouseClick(table.contextMenu.contentItem, 10, (at + 0.5) * GuiConfig.style.itemHeightWithSpacings)
+            tryCompare(table.contextMenu, "opened", false)
+        }
+        function chooseInGroup(preset, text) {
+            var group = wf.find(preset)
+            wf.click(group)
+            tryCompare(group.popup, "opened", true)
+            var rows = group.popup.contentItem.children
+            var row = null
+            for (var i = 0; i < rows.length; ++i)
+                if (rows[i].action !== undefined && rows[i].action[0] === text)
+                    row = rows[i]
+            verify(row !== null, text + " under " + preset)
+            waitForRendering(row)
+            mouseClick(row)
+        }
+        function confirm(page) {
+            tryCompare(page.confirm, "opened", true)
+            wf.click(page.confirm.firstButton)
+            tryCompare(page.confirm, "opened", false)
+        }
+
+        // Each action of the queue, from the row bar and from the row's menu, after the first task
+        // was clicked and then the second: the first stays as it was.
+        function test_actionsReachTheTaskClickedLast_data() {
+            return [
+                { tag: "kill from the bar", status: 4, button: "KillButton", confirm: true, after: 14 },
+                { tag: "kill from the menu", status: 4, menu: "Kill", confirm: true, after: 14 },
+                { tag: "pause", status: 4, menu: "Pause task", after: 13 },
+                { tag: "continue", status: 13, menu: "Continue task", after: 4 },
+                { tag: "restart from the bar", status: 8, button: "RestartButton", confirm: true, after: 8, copied: true },
+                { tag: "restart from the menu", status: 6, menu: "Restart", confirm: true, after: 6, copied: true },
+                { tag: "delete from the bar", status: 5, group: "DeleteButton", entry: "Selected", confirm: true, after: null },
+                { tag: "delete from the menu", status: 14, menu: "Delete", confirm: true, after: null }
+            ]
+        }
+        function test_actionsReachTheTaskClickedLast(d) {
+            var mark = "/wq-" + d.tag.replace(/ /g, "-")
+            var first = task(d.status, mark + "-first"), last = task(d.status, mark + "-last")
+            var page = openQueue()
+            var before = wf.snapshot(["task_queue"])
+            wf.clickRow(page.table, wf.rowOf(page.table, 0, first))
+            wf.clickRow(page.table, wf.rowOf(page.table, 0, last))
+            tryCompare(page.table, "selectionCount", 1)
+            if (d.button)
+                wf.click(wf.find(d.button))
+            else if (d.group)
+                chooseInGroup(d.group, d.entry)
+            else
+                chooseInMenu(page.table, last, d.menu)
+            if (d.confirm)
+                confirm(page)
+
+            compare(statusOf(first), d.status, "the task clicked first is untouched")
+            if (d.after === null)
+                compare(wf.one("SELECT count(*) FROM task_queue WHERE task_id = " + last), "0", "deleted")
+            else
+                compare(statusOf(last), d.after)
+            var changed = wf.diff(before, wf.snapshot(["task_queue"])).task_queue
+            var rows = changed.added.concat(changed.removed)
+            verify(rows.length > 0, "something changed")
+            verify(rows.every(function (r) { return r.indexOf(mark + "-last") !== -1 }), JSON.stringify(rows))
+            compare(changed.added.length, d.copied ? 1 : d.after === null ? 0 : 1)
+            if (d.copied)
+                compare(wf.one("SELECT count(*) FROM task_queue WHERE resource = '" + mark + "-last' AND task_id > " + last), "1")
+            compare(wf.errors, [])
+        }
+
+        // Once a paused task shows as paused, its menu offers to continue it and no longer to
+        // pause it, without clicking anything else first.
+        function test_menuFollowsTheStatusShown() {
+            var id = task(4, "/wq-menu-follows")
+            var page = openQueue()
+            wf.clickRow(page.table, wf.rowOf(page.table, 0, id))
+            chooseInMenu(page.table, id, "Pause task")
+            compare(statusOf(id), 13)
+            tryVerify(function () { return String(page.table.modelApi.get(wf.rowOf(page.table, 0, id), 5)) === "On pause" },
+                      15000, "the row shows the pause")
+            var offered = openMenu(page.table, id)
+            verify(offered.indexOf("Continue task") !== -1, JSON.stringify(offered))
+            verify(offered.indexOf("Pause task") === -1, JSON.stringify(offered))
+            page.table.contextMenu.close()
+        }
+    }
+}
