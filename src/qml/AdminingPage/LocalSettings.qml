@@ -23,19 +23,27 @@ PropertyPage {
     readonly property var languages: ["En", "Ru"]
     readonly property var sslModes: ["disable", "allow", "prefer", "require", "verify-ca", "verify-full"]
 
+    // Every value is read before the first is stored: storing the language retranslates the whole
+    // page, which would put the fields back to the stored values before the rest were stored.
     function apply() {
         applyButtonItem.forceActiveFocus()
-        GuiConfig.setTheme(themeBox.currentText)
-        GuiConfig.setLang(langBox.currentText)
-        GuiConfig.setLogsLevel(logsBox.getCurrentIndex())
-        GuiConfig.setExperimentalLogic(experimentalSwitch.checked)
-        GuiConfig.setInfoHints(hintsSwitch.checked)
-        GuiConfig.setOldMenu(oldMenuSwitch.checked)
-        GuiConfig.setUseMsAdAuthByDefault(authTypeBox.getCurrentIndex() === 1)
-        GuiConfig.setExitWithoutConfirmation(exitSwitch.checked)
-        GuiConfig.setSSLMode(sslBox.currentText)
-        GuiConfig.setRecordsPerPage(recordsBox.getValue())
-        GuiConfig.setUpdateTablePeriod(periodBox.getValue())
+        var chosen = {
+            theme: themeBox.currentText, lang: langBox.currentText, logsLevel: logsBox.getCurrentIndex(),
+            experimental: experimentalSwitch.checked, hints: hintsSwitch.checked, oldMenu: oldMenuSwitch.checked,
+            msAdByDefault: authTypeBox.getCurrentIndex() === 1, exitWithoutConfirmation: exitSwitch.checked,
+            ssl: sslBox.currentText, records: recordsBox.getValue(), period: periodBox.getValue()
+        }
+        GuiConfig.setTheme(chosen.theme)
+        GuiConfig.setLang(chosen.lang)
+        GuiConfig.setLogsLevel(chosen.logsLevel)
+        GuiConfig.setExperimentalLogic(chosen.experimental)
+        GuiConfig.setInfoHints(chosen.hints)
+        GuiConfig.setOldMenu(chosen.oldMenu)
+        GuiConfig.setUseMsAdAuthByDefault(chosen.msAdByDefault)
+        GuiConfig.setExitWithoutConfirmation(chosen.exitWithoutConfirmation)
+        GuiConfig.setSSLMode(chosen.ssl)
+        GuiConfig.setRecordsPerPage(chosen.records)
+        GuiConfig.setUpdateTablePeriod(chosen.period)
         GuiConfig.saveMain()
         closed()
     }
@@ -64,18 +72,20 @@ PropertyPage {
             CustomSwitchWithLabel {
                 id: experimentalSwitch
                 label: qsTr("Experimental mode")
-                checked: GuiConfig.experimentalLogic()
+                // The switches read their values once, as the boxes do: a binding would be read
+                // again on every retranslation and drop the user's choice.
+                Component.onCompleted: checked = GuiConfig.experimentalLogic()
                 onToggled: if (checked && typeof window !== "undefined") window.showExperimentalModeInfo()
             }
             CustomSwitchWithLabel {
                 id: hintsSwitch
                 label: qsTr("Show info hints")
-                checked: GuiConfig.infoHints()
+                Component.onCompleted: checked = GuiConfig.infoHints()
             }
             CustomSwitchWithLabel {
                 id: oldMenuSwitch
                 label: qsTr("Use outdated main menu")
-                checked: GuiConfig.oldMenu()
+                Component.onCompleted: checked = GuiConfig.oldMenu()
             }
         }
     }
@@ -95,7 +105,7 @@ PropertyPage {
             CustomSwitchWithLabel {
                 id: exitSwitch
                 label: qsTr("Exit without confirmaiton")
-                checked: GuiConfig.exitWithoutConfirmation()
+                Component.onCompleted: checked = GuiConfig.exitWithoutConfirmation()
             }
             CustomComboBoxWithLabel {
                 Layout.fillWidth: true

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
+import ImageSources 1.0
 import "qrc:/qml"
 import "../settings_pages"
 
@@ -13,11 +14,22 @@ Item {
     height: 800
 
     Presses { id: user; tc: tc }
+    // What the main window gives the menu by these names.
+    PageSources { id: pageSources }
+    ImageSources { id: imageSource }
+
+    // The cases start from the event loop once the window shows, not from inside the binding that
+    // notices it: a stored language retranslates every binding, that one too.
+    Timer {
+        interval: 0
+        running: tc.windowShown && !tc.when
+        onTriggered: tc.when = true
+    }
 
     TestCase {
         id: tc
         name: "LocalConfiguration"
-        when: windowShown
+        when: false
 
         property var page: null
         property var saved: []
@@ -26,12 +38,19 @@ Item {
             GuiConfig.setLang("En")
         }
         function init() {
-            saved = [GuiConfig.theme(), GuiConfig.lang(), GuiConfig.getSSLMode(), GuiConfig.recordsPerPage()]
+            saved = [GuiConfig.theme(), GuiConfig.lang(), GuiConfig.getSSLMode(), GuiConfig.recordsPerPage(),
+                     GuiConfig.experimentalLogic(), GuiConfig.infoHints(), GuiConfig.oldMenu(),
+                     GuiConfig.exitWithoutConfirmation()]
         }
         function cleanup() {
             GuiConfig.setTheme(saved[0])
             GuiConfig.setSSLMode(saved[2])
             GuiConfig.setRecordsPerPage(saved[3])
+            GuiConfig.setExperimentalLogic(saved[4])
+            GuiConfig.setInfoHints(saved[5])
+            GuiConfig.setOldMenu(saved[6])
+            GuiConfig.setExitWithoutConfirmation(saved[7])
+            GuiConfig.saveMain()
             Translations.use("")
             if (page)
                 page.destroy()
@@ -104,6 +123,64 @@ Item {
             ;[p.experimentalSwitch, p.hintsSwitch, p.oldMenuSwitch, p.exitSwitch].forEach(function (s) {
                 compare(Math.round(s.mapToItem(p, s.width, 0).x), end(fields[0]), s.label)
             })
+        }
+
+        // A switch clicked on its knob and applied is in the settings file, turned either way.
+        function test_switchesReachTheSettingsFile_data() {
+            return [
+                { tag: "experimental mode", name: "experimentalSwitch", key: "ExperimentalLogic", get: "experimentalLogic" },
+                { tag: "info hints", name: "hintsSwitch", key: "InfoHints", get: "infoHints" },
+                { tag: "outdated main menu", name: "oldMenuSwitch", key: "OldMenu", get: "oldMenu" },
+                { tag: "exit without confirmation", name: "exitSwitch", key: "ExitWithoutConfirmation",
+                  get: "exitWithoutConfirmation" }
+            ]
+        }
+        function test_switchesReachTheSettingsFile(d) {
+            var was = GuiConfig[d.get]()
+            for (var turn = 0; turn < 2; ++turn) {
+                var p = open(1200)
+                var s = p[d.name]
+                compare(s.checked, was)
+                waitForRendering(s)
+                mouseClick(s, s.indicator.x + s.indicator.width / 2, s.height / 2)
+                compare(s.checked, !was)
+                waitForRendering(p.applyButtonItem)
+                mouseClick(p.applyButtonItem)
+                compare(String(SettingsFile.value(d.key)), String(!was), "in the file")
+                compare(GuiConfig[d.get](), !was)
+                p.destroy()
+                page = null
+                was = !was
+            }
+        }
+
+        // Experimental mode switched on and applied brings "Group rules" into the main menu at once.
+        function test_experimentalModeShowsGroupRules() {
+            GuiConfig.setExperimentalLogic(false)
+            var c = Qt.createComponent("qrc:/qml/Menu/MainMenu.qml")
+            verify(c.status === Component.Ready, c.errorString())
+            var menu = createTemporaryObject(c, top, { width: 300, height: top.height })
+            var entries = function () {
+                var list = menu.menuListView
+                for (var i = 0; i < list.sectionsModel.count; ++i) {
+                    if (list.sectionsModel.get(i).name !== "Backups")
+                        continue
+                    var names = []
+                    var section = list.section(i)
+                    for (var j = 0; section && j < section.entriesModel.count; ++j)
+                        names.push(section.entriesModel.get(j).subName)
+                    return names
+                }
+                return []
+            }
+            tryVerify(function () { return entries().indexOf("Global Schedule") !== -1 }, 5000, "the menu is filled")
+            verify(entries().indexOf("Group rules") === -1)
+            var p = open(1200)
+            mouseClick(p.experimentalSwitch, p.experimentalSwitch.indicator.x + p.experimentalSwitch.indicator.width / 2,
+                       p.experimentalSwitch.height / 2)
+            waitForRendering(p.applyButtonItem)
+            mouseClick(p.applyButtonItem)
+            tryVerify(function () { return entries().indexOf("Group rules") !== -1 }, 5000, JSON.stringify(entries()))
         }
 
         // Enter in a field applies like the button: the typed value is stored and the page closes.
