@@ -1155,11 +1155,14 @@ CREATE TABLE secret_methods_user_access_list (id serial PRIMARY KEY, method inte
 
 -- ---------------------------------------------------------------- audit schema
 CREATE SCHEMA kestrova_audit;
+-- The columns the log view reads, in its order, then the changed rows for the tests.
 CREATE TABLE kestrova_audit.logged_actions (
-  event_id bigserial PRIMARY KEY,
+  id bigserial PRIMARY KEY,
   schema_name text NOT NULL,
   table_name text NOT NULL,
-  session_user_name text NOT NULL DEFAULT session_user,
+  user_name text NOT NULL DEFAULT session_user,
+  inet_client_addr inet DEFAULT inet_client_addr(),
+  inet_server_addr inet DEFAULT inet_server_addr(),
   action_tstamp timestamptz NOT NULL DEFAULT now(),
   action text NOT NULL CHECK (action IN ('I', 'D', 'U', 'T')),
   original_data text,
@@ -1218,9 +1221,6 @@ CREATE FUNCTION blockDevicesCalculations(k integer, device_id integer) RETURNS n
 $$;
 
 -- ---------------------------------------------------------------- backup records and restore
--- Audit rows are deleted by id.
-ALTER TABLE kestrova_audit.logged_actions ADD COLUMN IF NOT EXISTS id bigint GENERATED ALWAYS AS (event_id) STORED;
-
 -- ---------------------------------------------------------------- sequences after the built-in rows
 -- Rows inserted with explicit keys leave the serials behind: this moves every serial of the public
 -- tables past the largest key. The demo data calls it too.

@@ -56,8 +56,7 @@ QStringList serviceModeWrites()
     QSqlQuery query(getDataBase());
     query.exec(QStringLiteral(
         "SELECT new_data::json->>'value' FROM kestrova_audit.logged_actions WHERE table_name = "
-        "'global_configuration' AND new_data::json->>'param' = 'service_mode' ORDER BY "
-        "event_id"));
+        "'global_configuration' AND new_data::json->>'param' = 'service_mode' ORDER BY id"));
     QStringList values;
     while (query.next())
         values << query.value(0).toString();
