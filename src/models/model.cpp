@@ -151,6 +151,7 @@ uint Model::getUnpagedModelSize()
 void Model::queryChanged()
 {
     ++mGeneration;
+    setQueryError(QString());
     std::lock_guard<std::mutex> lock(mResultMutex);
     mPending.reset();
     mPendingOrder.reset();
@@ -192,11 +193,13 @@ bool Model::setUnpagedModelSize()
     return countRows(db, mQuery, mGeneration);
 }
 
-bool Model::countRows(QSqlDatabase& db, const QString& query, quint64 generation)
+bool Model::countRows(QSqlDatabase& db, const QString& query, quint64 generation, QString* error)
 {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM (%1) AS CNT").arg(query)) || !q.first()) {
         qCDebug(lcModels).noquote() << tr("[Error] Can`t get size of query: %1").arg(query);
+        if (error)
+            *error = q.lastError().databaseText();
         return false;
     }
     const uint n = q.value(0).toUInt();
@@ -228,14 +231,14 @@ void Model::select()
 }
 
 bool Model::runQuery(QSqlDatabase& db, const QString& text, std::shared_ptr<const ResultData>& out,
-                     const ResultData::RowVisitor& visit, bool& visited)
+                     const ResultData::RowVisitor& visit, bool& visited, QString& error)
 {
     PGconn* conn = nativeConnection(db);
     if (!conn) {
-        qCDebug(lcModels).noquote() << "Model: no open catalogue connection:" << db.lastError().text();
+        error = db.lastError().text();
+        qCDebug(lcModels).noquote() << "Model: no open catalogue connection:" << error;
         return false;
     }
-    QString error;
     out = ResultData::fetch(conn, text.toUtf8(), visit, error, visited);
     if (!out)
         qCDebug(lcModels).noquote() << error << "\nQuery was:" << text;
@@ -264,22 +267,25 @@ void Model::refresh(const Job& job)
     // that reads the result, so the swap only hands it over.
     CustomProxyMultifilterModel::OrderBuilder builder(proxyModel->settings());
     bool visited = false;
+    QString error;
     const bool dataOk = runQuery(
         db, job.fullQuery, data,
         [&builder](const ResultData& d, int part, int first, int end) {
             builder.addRows(d, part, first, end);
         },
-        visited);
+        visited, error);
     bool countOk = true;
     if (job.type == SqlQueryModel && !job.paginationTail.isEmpty())
-        countOk = countRows(db, job.query, job.generation);
+        countOk = countRows(db, job.query, job.generation, dataOk ? &error : nullptr);
     if (!dataOk || !countOk) {
         if (!gFailureLogged.exchange(true))
             qCDebug(lcModels).noquote()
                 << tr("Can`t get model %1. SQL query has failed.").arg(dataOk ? tr("size") : tr("data"));
+        reportRead(job.generation, error.isEmpty() ? QStringLiteral("SQL query has failed.") : error);
         return;
     }
     gFailureLogged = false;
+    reportRead(job.generation, QString());
     if (mStopping || job.generation != mGeneration)
         return;
     {
@@ -303,6 +309,29 @@ void Model::refresh(const Job& job)
         mPendingGeneration = job.generation;
     }
     emit bufferModelUpdated();
+}
+
+void Model::reportRead(quint64 generation, const QString& error)
+{
+    const bool failed = !error.isEmpty();
+    if (mReadFailed.exchange(failed) == failed && !failed)
+        return;
+    // Queued to this object: dropped when it is gone, and a later query's reads win.
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, error] {
+            if (generation == mGeneration)
+                setQueryError(error);
+        },
+        Qt::QueuedConnection);
+}
+
+void Model::setQueryError(const QString& error)
+{
+    if (error == mQueryError)
+        return;
+    mQueryError = error;
+    emit queryErrorChanged();
 }
 
 void Model::onBufferModelUpdated()

@@ -21,6 +21,9 @@ class QThreadPool;
 class Model : public QObject
 {
     Q_OBJECT
+    // Why the last read of the query shown failed; empty while it reads. The table says so
+    // instead of showing an empty grid.
+    Q_PROPERTY(QString queryError READ queryError NOTIFY queryErrorChanged)
 public:
     enum ModelType { SqlRelationalTableModel = 0, SqlTableModel = 1, SqlQueryModel = 2 };
 
@@ -32,12 +35,15 @@ public:
     // catalogue connections are closed while the SQL layer still exists.
     static QThreadPool* refreshPool();
 
+    QString queryError() const { return mQueryError; }
+
 signals:
     void modelIsLoaded();
     void bufferModelUpdated();
     void filtered();
     void sorted(int column, bool isDirect);
     void unpagedModelSizeChanged();
+    void queryErrorChanged();
 
 public slots:
     int getInt(int row, int role);
@@ -90,8 +96,11 @@ private:
     UniversalModel* backModel() const;
     void refresh(const Job& job);
     bool runQuery(QSqlDatabase& db, const QString& text, std::shared_ptr<const ResultData>& out,
-                  const ResultData::RowVisitor& visit, bool& visited);
-    bool countRows(QSqlDatabase& db, const QString& query, quint64 generation);
+                  const ResultData::RowVisitor& visit, bool& visited, QString& error);
+    bool countRows(QSqlDatabase& db, const QString& query, quint64 generation, QString* error = nullptr);
+    // From a refresh's thread: hands the outcome of reading `generation` to the GUI thread.
+    void reportRead(quint64 generation, const QString& error);
+    void setQueryError(const QString& error);
     void onBufferModelUpdated();
     void queryChanged();
     bool typeIs(std::initializer_list<int> types, const char* where) const;
@@ -122,4 +131,7 @@ private:
     quint64 mPendingGeneration = 0;
     // The shown rows of the back buffer, made by the refresh that filled it (GUI thread only).
     CustomProxyMultifilterModel::RowOrderPtr mBackOrder;
+    QString mQueryError; // GUI thread only
+    // A failure was handed over and no success since: only then does a success report.
+    std::atomic<bool> mReadFailed{false};
 };

@@ -757,6 +757,34 @@ TEST_F(ModelCatalogue, FailuresAreLoggedOnceUntilASuccess)
     EXPECT_EQ(loaded->count(), 1) << "only the good query announced data";
 }
 
+// A read the catalogue refuses is told with its reason until a read of the same query succeeds,
+// also when that read brings the rows already shown; a new query starts without one.
+TEST_F(ModelCatalogue, AFailedReadIsToldUntilAGoodOne)
+{
+    QSignalSpy told(model.get(), &Model::queryErrorChanged);
+    exec(QStringLiteral("CREATE TABLE flaky_rows (a integer)"));
+    exec(QStringLiteral("INSERT INTO flaky_rows VALUES (1)"));
+    load(QStringLiteral("SELECT a FROM flaky_rows"));
+    EXPECT_EQ(model->queryError(), QString());
+    exec(QStringLiteral("ALTER TABLE flaky_rows RENAME COLUMN a TO b"));
+    model->select();
+    settle();
+    EXPECT_TRUE(model->queryError().contains(QStringLiteral("column \"a\" does not exist")))
+        << model->queryError().toStdString();
+    EXPECT_EQ(told.count(), 1);
+    EXPECT_EQ(model->get(0, 0).toInt(), 1) << "the rows read before stay";
+    exec(QStringLiteral("ALTER TABLE flaky_rows RENAME COLUMN b TO a"));
+    model->select();
+    settle();
+    EXPECT_EQ(model->queryError(), QString());
+    EXPECT_EQ(loaded->count(), 0) << "the same rows as shown";
+    model->setQuery(QStringLiteral("SELECT nothing FROM nowhere"));
+    settle();
+    EXPECT_FALSE(model->queryError().isEmpty());
+    model->setQuery(QStringLiteral("SELECT 1"));
+    EXPECT_EQ(model->queryError(), QString()) << "before the new query is read";
+}
+
 TEST_F(ModelCatalogue, ColumnsBeyondSeventyHaveNoRoleName)
 {
     QStringList cols;

@@ -550,6 +550,23 @@ Item {
             compare(read[read.length - 1], [[30], 30])
         }
 
+        // A read that fails says why where the rows would be, over earlier rows too, and goes once
+        // a read succeeds.
+        function test_failed_read_says_so() {
+            var v = makeView(fieldView, { emptyText: "No items yet" })
+            v.modelApi.modelIsLoaded()
+            verify(v.emptyLine.visible)
+            v.modelApi.queryError = "ERROR:  column \"state\" does not exist\nLINE 1: SELECT id, name, state"
+            verify(v.queryErrorLine.visible)
+            verify(!v.emptyLine.visible, "not also the empty line")
+            compare(v.queryErrorLine.text,
+                    "The table could not be read from the catalogue.\nERROR:  column \"state\" does not exist")
+            v.modelApi.rows.append({ col0: 1, col1: "a", col2: "ok" })
+            verify(v.queryErrorLine.visible, "over the rows of an earlier read")
+            v.modelApi.queryError = ""
+            verify(!v.queryErrorLine.visible)
+        }
+
         function test_swap_only_while_visible() {
             var v = makeView(fieldView)
             v.modelApi.setSize(45)

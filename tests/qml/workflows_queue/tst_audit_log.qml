@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtTest 1.15
 import "../workflows"
 
-// The security audit journal read by the super user and by an auditor made on the auditor page.
+// The security audit journal read by the super user and by an auditor made on the auditor page,
+// and a journal the catalogue cannot read saying so on the page.
 Item {
     id: top
     width: 1200
@@ -21,7 +22,10 @@ Item {
             if (!Catalogue.loggedIn)
                 skip("no substitute server or catalogue")
         }
-        function cleanup() { wf.finish() }
+        function cleanup() {
+            wf.finish()
+            Catalogue.run("ALTER TABLE " + auditTable + " RENAME COLUMN gone_user_name TO user_name")
+        }
 
         // An audit row written by the catalogue as the super user; its id.
         function auditRow(query) {
@@ -43,6 +47,7 @@ Item {
             })
             compare(shown.join("|"), stored)
             verify(shown[0] !== "", "the user is named")
+            verify(!page.table.queryErrorLine.visible)
         }
 
         function test_superUserAndAuditorReadTheJournal() {
@@ -69,6 +74,17 @@ Item {
                 wf.close()
                 verify(Catalogue.logIn(Catalogue.user, Catalogue.password), "super user login")
             }
+        }
+
+        // A journal whose statement the catalogue refuses names the reason where its rows would be.
+        function test_unreadableJournalSaysSo() {
+            auditRow("UPDATE clients SET description = NULL WHERE client_id = 1")
+            wf.run("ALTER TABLE " + auditTable + " RENAME COLUMN user_name TO gone_user_name")
+            var page = openJournal()
+            tryVerify(function () { return page.table.queryErrorLine.visible }, 15000, "the page says the journal is unreadable")
+            verify(page.table.queryErrorLine.text.indexOf("user_name") !== -1, page.table.queryErrorLine.text)
+            compare(page.table.rowCount, 0)
+            verify(!page.table.emptyLine.visible, "not as if the journal were empty")
         }
     }
 }

@@ -2301,6 +2301,13 @@ Kestrova server version: %2.</translation>
     </message>
 </context>
 <context>
+    <name>CustomTableView</name>
+    <message>
+        <source>The table could not be read from the catalogue.</source>
+        <translation>The table could not be read from the catalogue.</translation>
+    </message>
+</context>
+<context>
     <name>CustomTextArea</name>
     <message>
         <source>Copied</source>

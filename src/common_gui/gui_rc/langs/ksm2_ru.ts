@@ -2317,6 +2317,13 @@ Kestrova server version: %2.</source>
     </message>
 </context>
 <context>
+    <name>CustomTableView</name>
+    <message>
+        <source>The table could not be read from the catalogue.</source>
+        <translation>Таблицу не удалось прочитать из каталога.</translation>
+    </message>
+</context>
+<context>
     <name>CustomTextArea</name>
     <message>
         <source>Copied</source>

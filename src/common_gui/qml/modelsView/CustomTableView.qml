@@ -63,6 +63,10 @@ C1.TableView {
     // The one line a loaded table without rows shows ("No clients yet"); none when empty.
     property string emptyText: ""
     readonly property alias emptyLine: emptyLine
+    // Why the catalogue could not give this table its rows (the model's last failed read); the
+    // table says so rather than showing an empty grid as if there were nothing.
+    readonly property string queryError: modelApi && modelApi.queryError !== undefined ? modelApi.queryError : ""
+    readonly property alias queryErrorLine: queryErrorLine
     property alias contextMenu: menu
     property bool __columnsReady: false
     property bool __ctrlWindow: false
@@ -114,9 +118,29 @@ C1.TableView {
         objectName: "emptyText"
         anchors.centerIn: parent
         width: view.width - 2 * GuiConfig.style.itemSpacing
-        visible: emptyPicture.visible && text !== ""
+        visible: emptyPicture.visible && text !== "" && view.queryError === ""
         text: view.emptyText
     }
+    // Over the rows of an earlier read too, so it stands on a block of its own.
+    Rectangle {
+        visible: view.queryError !== ""
+        anchors.centerIn: parent
+        width: Math.min(view.width - 2 * GuiConfig.style.itemSpacing,
+                        queryErrorLine.implicitWidth + 2 * GuiConfig.style.itemSpacing)
+        height: queryErrorLine.height + 2 * GuiConfig.style.itemSpacing
+        color: GuiConfig.style.backgroundColorOfPageBlock
+        border.color: GuiConfig.style.frameColorOfItem
+        radius: GuiConfig.style.itemRadius
+        z: 1
+        EmptyStateText {
+            id: queryErrorLine
+            objectName: "queryError"
+            anchors.centerIn: parent
+            width: parent.width - 2 * GuiConfig.style.itemSpacing
+            text: qsTr("The table could not be read from the catalogue.") + "\n" + view.queryError.split("\n")[0]
+        }
+    }
+    onQueryErrorChanged: if (queryError !== "") busy.stop()
     CustomBusyIndicator {
         id: busy
         anchors.centerIn: parent

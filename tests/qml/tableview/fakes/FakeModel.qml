@@ -10,6 +10,7 @@ QtObject {
     property var soft: ({})
     property var picks: ({})
     property var sortCalls: []
+    property string queryError: ""
     property ListModel rows: ListModel {}
     signal modelIsLoaded()
     signal unpagedModelSizeChanged()
