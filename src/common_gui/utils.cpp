@@ -5,7 +5,9 @@
 #include "shelllog.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QLocale>
 #include <QMap>
@@ -461,19 +463,34 @@ QString Utils::filePrefix()
 
 bool Utils::exportTable(QVariantList data, QString filename, QString separator)
 {
+    mExportError.clear();
     // The dialog hands over a file URL; a plain path is taken as it is.
     const QString path = filename.startsWith(filePrefix()) ? filename.mid(filePrefix().size()) : filename;
+    // The suggested documents folder need not exist yet; a folder that cannot be made shows in
+    // the reason the file cannot be opened.
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const auto failed = [&] {
+        mExportError = file.errorString();
         return false;
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return failed();
     for (const QVariant& row : data) {
         QStringList fields;
         for (const QString& value : row.toStringList())
             fields << csvField(value);
         const QByteArray line = fields.join(separator).toUtf8() + '\n';
         if (file.write(line) != line.size())
-            return false;
+            return failed();
     }
     file.close();
-    return file.error() == QFileDevice::NoError;
+    if (file.error() != QFileDevice::NoError)
+        return failed();
+    return true;
+}
+
+QString Utils::exportError()
+{
+    return mExportError;
 }

@@ -99,10 +99,13 @@ public slots:
     // Table export.
     QString filePrefix();
     bool exportTable(QVariantList data, QString filename, QString separator);
+    // Why the last export that returned false failed, as the system words it; empty otherwise.
+    QString exportError();
 
 private:
     Utils() = default;
 
     uchar mTLServerTypeRequest = 0;
+    QString mExportError;
     std::chrono::system_clock::time_point mTimerStart{};
 };

@@ -346,8 +346,12 @@ Item {
             var path = TestFiles.tempDir() + "/items"
             verify(v.exportDialog.exportTo("file://" + path, ";"))
             compare(TestFiles.readText(path + ".csv"), "\"Id\";\"State\"\n\"1\";\"ok\"\n\"2\";\"say \"\"hi\"\"\"\n")
-            verify(!v.exportDialog.exportTo("file:///nonexistent/dir/x", ","))
-            compare(Notifier.warnings[Notifier.warnings.length - 1], "Unable to export table to file /nonexistent/dir/x.csv")
+            compare(Notifier.infos[Notifier.infos.length - 1][0], "The table is exported to file " + path + ".csv")
+            // Under the file just written no folder can be made: the warning gives the reason.
+            var blocked = path + ".csv/x"
+            verify(!v.exportDialog.exportTo("file://" + blocked, ","))
+            compare(Notifier.warnings[Notifier.warnings.length - 1], "Unable to export table to file " + blocked + ".csv")
+            verify(Notifier.warningDetails[Notifier.warningDetails.length - 1] !== "", "a reason")
             GuiConfig.storedColumns = {}
         }
 

@@ -114,10 +114,32 @@ TEST(UtilsExport, FileUrlPrefixIsChecked)
     const QString path = outputPath(QStringLiteral("plain.csv"));
     ASSERT_TRUE(u->exportTable({QStringList{"v"}}, path, QStringLiteral(";")));
     EXPECT_EQ(readAll(path), QByteArray("\"v\"\n"));
+}
 
-    EXPECT_FALSE(u->exportTable({QStringList{"v"}},
-                                u->filePrefix() + outputPath(QStringLiteral("missing/x.csv")),
-                                QStringLiteral(",")));
-    EXPECT_FALSE(
-        u->exportTable({QStringList{"v"}}, u->filePrefix() + outputPath(QString()), QStringLiteral(",")));
+// A folder that does not exist yet (a fresh home's documents folder) is made; a file that cannot
+// be written leaves the system's reason, which a later success clears.
+TEST(UtilsExport, MakesTheFolderOrSaysWhy)
+{
+    Utils* u = Utils::getInstance();
+    const QString nested = outputPath(QStringLiteral("missing/deeper/x.csv"));
+    ASSERT_TRUE(u->exportTable({QStringList{"v"}}, u->filePrefix() + nested, QStringLiteral(",")));
+    EXPECT_EQ(readAll(nested), QByteArray("\"v\"\n"));
+    EXPECT_EQ(u->exportError(), QString());
+
+    // Under a plain file no folder can be made, whoever runs the test.
+    const QString plain = outputPath(QStringLiteral("a-file"));
+    ASSERT_TRUE(u->exportTable({QStringList{"v"}}, plain, QStringLiteral(",")));
+    struct Case
+    {
+        const char* name;
+        QString path;
+    };
+    for (const Case& c : {Case{"folder is a file", plain + QStringLiteral("/x.csv")},
+                          Case{"file is a folder", outputPath(QString())}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(u->exportTable({QStringList{"v"}}, u->filePrefix() + c.path, QStringLiteral(",")));
+        EXPECT_FALSE(u->exportError().isEmpty());
+    }
+    ASSERT_TRUE(u->exportTable({QStringList{"v"}}, nested, QStringLiteral(",")));
+    EXPECT_EQ(u->exportError(), QString());
 }

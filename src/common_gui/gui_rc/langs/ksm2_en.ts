@@ -9572,6 +9572,10 @@ Please switch on service mode in global configuration to access all operations.<
 <context>
     <name>TableExportDialog</name>
     <message>
+        <source>The table is exported to file %1</source>
+        <translation>The table is exported to file %1</translation>
+    </message>
+    <message>
         <source>File</source>
         <translation>File</translation>
     </message>

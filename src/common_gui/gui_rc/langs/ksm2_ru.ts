@@ -9935,6 +9935,10 @@ Please switch on service mode in global configuration to access all operations.<
 <context>
     <name>TableExportDialog</name>
     <message>
+        <source>The table is exported to file %1</source>
+        <translation>Таблица экспортирована в файл %1</translation>
+    </message>
+    <message>
         <source>File</source>
         <translation>Файл</translation>
     </message>

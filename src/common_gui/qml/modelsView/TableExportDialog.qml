@@ -7,7 +7,8 @@ import dialogs 1.0
 import "TableViewLogic.js" as Logic
 
 // "Export table to file": the file (the suggested one filled in), format, separator and encoding;
-// the rows of the current page that pass the client-side filters, raw values of the visible columns.
+// the rows of the current page that pass the client-side filters, the visible columns' values as
+// their cells show them.
 CustomBigDialog {
     id: root
     property var tableView: null
@@ -44,18 +45,45 @@ CustomBigDialog {
 
     function rows() {
         var t = tableView
-        return Logic.exportRows(t.columns, t.shownColumns(), t.rowCount,
-                                function (r, c) { return t.modelApi.get(r, c) })
+        cell.active = true
+        var out = Logic.exportRows(t.columns, t.shownColumns(), t.rowCount, shownText)
+        cell.active = false
+        return out
     }
-    // Writes the file; a failure is shown as a warning. Returns whether it was written.
+    // The text the cell of row `r` and model column `c` shows ("Running" for a stored "run"); the
+    // model keeps the stored value, by which the table sorts and filters.
+    function shownText(r, c) {
+        var value = tableView.modelApi.get(r, c)
+        if (!cell.item || cell.item.convertedText === undefined)
+            return Logic.cellText(value)
+        // One assignment, so the cell never sees the value of one column under another's role.
+        cell.styleData = { row: r, column: c, role: "col" + c, value: value, selected: false,
+                           hasActiveFocus: false, pressed: false, textColor: "black",
+                           elideMode: Text.ElideRight, textAlignment: Text.AlignLeft }
+        return cell.item.convertedText
+    }
+    // Writes the file and says where it went; a failure is shown as a warning with its reason.
+    // Returns whether it was written.
     function exportTo(fileUrl, sep) {
         var path = Logic.withExtension(String(fileUrl), format)
         var ok = Utils.exportTable(rows(), path, sep === undefined ? separator : sep)
-        if (!ok) {
-            var shown = path.indexOf(Utils.filePrefix()) === 0 ? path.substring(Utils.filePrefix().length) : path
-            Notifier.showWarning(qsTr("Unable to export table to file %1").arg(shown))
-        }
+        var shown = path.indexOf(Utils.filePrefix()) === 0 ? path.substring(Utils.filePrefix().length) : path
+        if (ok)
+            Notifier.showInfo(qsTr("The table is exported to file %1").arg(shown))
+        else
+            Notifier.showWarning(qsTr("Unable to export table to file %1").arg(shown), Utils.exportError())
         return ok
+    }
+
+    // The view's own cell, made while a file is written, with the context a table gives its cells.
+    Loader {
+        id: cell
+        property var styleData: ({ row: -1, column: -1, role: "", value: undefined })
+        readonly property var model: null
+        readonly property var modelData: null
+        active: false
+        visible: false
+        sourceComponent: root.tableView ? root.tableView.itemDelegate : null
     }
 
     contentItem: Column {

@@ -6,9 +6,10 @@ QtObject {
         property var infos: []
         function showInfo(title, text) { infos.push([title, text]) }
         property var warnings: []
+        property var warningDetails: []
         property var errors: []
         function showError(m, d) { errors.push(m) }
-        function showWarning(m, d) { warnings.push(m) }
+        function showWarning(m, d) { warnings.push(m); warningDetails.push(d) }
     }
     property var asserts: QtObject {
         property var failures: []
