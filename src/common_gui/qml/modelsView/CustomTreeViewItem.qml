@@ -16,7 +16,8 @@ Item {
     property int acceptedMouseButtons: Qt.LeftButton | Qt.RightButton
     property bool tooltipVisible: false
     property string tooltipText: ""
-    property real tooltipY: 0
+    // Below the row, as a table cell's: a tooltip over the name would take the click meant for it.
+    property real tooltipY: height
     property real itemHeight: GuiConfig.style.tableViewRowHeight
     property real itemY: 0
     property real textLeftMargin: label.height / 2
