@@ -71,6 +71,12 @@ PropertyPage {
         endText = endCalendar.getTime()
     }
     function timeText(t) { return t instanceof Date ? Qt.formatTime(t, "hh:mm:ss") : String(t) }
+    // A time typed into a field: its picker opens on it, and the page sends it as the picker's.
+    function typedTime(calendar, hours, minutes) {
+        calendar.timeSetter.setHours(hours)
+        calendar.timeSetter.setMinutes(minutes)
+        return calendar.getTime()
+    }
     function values() {
         return [ownerId, backupField.getValue(), restoreField.getValue(), startText, endText]
     }
@@ -122,15 +128,19 @@ PropertyPage {
             }
             CustomDateTextField {
                 label: qsTr("Window start")
-                text: root.startText.substring(0, 5)
+                timeOfDay: true
+                time: root.startText.substring(0, 5)
                 Layout.fillWidth: true
                 onButtonClicked: startCalendar.open()
+                onTimeTyped: root.startText = root.typedTime(startCalendar, hours, minutes)
             }
             CustomDateTextField {
                 label: qsTr("Window end")
-                text: root.endText.substring(0, 5)
+                timeOfDay: true
+                time: root.endText.substring(0, 5)
                 Layout.fillWidth: true
                 onButtonClicked: endCalendar.open()
+                onTimeTyped: root.endText = root.typedTime(endCalendar, hours, minutes)
             }
         }
     }

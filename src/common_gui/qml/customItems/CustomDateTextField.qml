@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "LayoutLogic.js" as LayoutLogic
+import "TimeLogic.js" as TimeLogic
 
 CustomItemBackground {
     id: root
@@ -16,9 +17,16 @@ CustomItemBackground {
     property bool textFieldReadOnly: true
     property string promt: ""
     property alias infoButtonVisible: itemLabel.infoButtonVisible
+    // A time of day ("hh:mm") that is typed as well as picked: the page gives it in `time` and
+    // hears each whole time typed through timeTyped; a field left with part of a time shows
+    // `time` again.
+    property bool timeOfDay: false
+    property string time: ""
     signal changed()
     signal buttonClicked()
+    signal timeTyped(int hours, int minutes)
     function setText(str) { field.setText(str); changed() }
+    function showTime() { field.text = Qt.binding(function () { return root.time }) }
     function getLabelLength() { return itemLabel.textWidth }
     function setLabelWidth(width) { labelWidth = width }
 
@@ -33,10 +41,21 @@ CustomItemBackground {
         x: root.shownLabelWidth
         width: root.width - root.shownLabelWidth
         anchors.verticalCenter: parent.verticalCenter
-        readOnly: root.textFieldReadOnly
+        readOnly: root.textFieldReadOnly && !root.timeOfDay
         needClearAll: false
         rightPadding: GuiConfig.style.itemHeight
-        onChanged: root.changed()
+        onChanged: {
+            root.changed()
+            var t = root.timeOfDay ? TimeLogic.typedTime(text) : null
+            if (t !== null)
+                root.timeTyped(t.hours, t.minutes)
+        }
+        // Not editingFinished: a field holding part of a time has no acceptable input to finish.
+        onActiveFocusChanged: if (!activeFocus && root.timeOfDay && TimeLogic.typedTime(text) === null) root.showTime()
+        RegularExpressionValidator {
+            id: timeValidator
+            regularExpression: TimeLogic.TIME_FIELD_PATTERN
+        }
         CustomImage {
             visible: !root.isReadOnly
             anchors.right: parent.right
@@ -54,5 +73,13 @@ CustomItemBackground {
                 onClicked: root.buttonClicked()
             }
         }
+    }
+    Component.onCompleted: {
+        if (!timeOfDay)
+            return
+        field.validator = timeValidator
+        if (field.placeholderText === "")
+            field.placeholderText = qsTranslate("CustomCalendarDialog", "hh:mm")
+        showTime()
     }
 }

@@ -22,6 +22,18 @@ function minuteMinimum(hours, minHours, minMinutes) {
     return hours > minHours ? 0 : minMinutes
 }
 
+// What a time field lets the user type: a time of day "h:mm" or "hh:mm" and the texts on the way
+// to one.
+var TIME_FIELD_PATTERN = /^([0-9]?|[01][0-9]|2[0-3]):([0-5][0-9])$/
+
+// A whole time of day typed into a time field ("7:05", "07:05"), or null.
+function typedTime(text) {
+    var m = TIME_FIELD_PATTERN.exec(String(text))
+    if (!m || m[1] === "")
+        return null
+    return { hours: Number(m[1]), minutes: Number(m[2]) }
+}
+
 // Picker's time field: the first "h:mm" or "hh:mm" group, or null.
 function parseTimeField(text) {
     var m = /([0-9]{1,2}):([0-9]{2})/.exec(text)

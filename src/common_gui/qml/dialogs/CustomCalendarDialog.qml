@@ -119,7 +119,7 @@ CustomBigDialog {
                 promt: qsTr("hh:mm")
                 needClearAll: false
                 Layout.preferredWidth: 2.5 * GuiConfig.style.itemHeight
-                textInputValidator: RegularExpressionValidator { regularExpression: /^([0-9]?|[01][0-9]|2[0-3]):([0-5][0-9])$/ }
+                textInputValidator: RegularExpressionValidator { regularExpression: TimeLogic.TIME_FIELD_PATTERN }
                 onTextEditedOnItself: {
                     var t = TimeLogic.parseTimeField(text)
                     if (t === null)
