@@ -164,6 +164,19 @@ Flickable {
         else if (bottom > contentY + height)
             contentY = Math.min(bottom - height, Math.max(0, contentHeight - height))
     }
+    // A submenu opening near the rail's end scrolls it in, keeping its section's button in sight:
+    // at 800×700 below the status lines only its first entry showed. The rail follows the content
+    // as it grows, when the sections' places and its height agree (a position ahead of the height
+    // would be pulled back into bounds).
+    property Item __opening: null
+    onContentHeightChanged: if (__opening && __opening.expanded) revealWhole(__opening)
+    function revealWhole(item) {
+        // Sections below it leave the band that says so over the rail's last half button.
+        var bottom = item.y + item.height
+                + (item.y + item.height < contentHeight - 0.5 ? 0.5 * GuiConfig.style.menuButtonHeight : 0)
+        if (bottom > contentY + height)
+            contentY = Math.min(item.y, bottom - height)
+    }
     // Moves the rail by dy, no further than its ends.
     function scrollBy(dy) { contentY = Math.max(0, Math.min(contentY + dy, contentHeight - height)) }
     function clickSection(i) {
@@ -195,15 +208,25 @@ Flickable {
                 isMinimal: root.isMinimal
                 onSectionButtonClicked: {
                     var wasExpanded = expanded
+                    root.__opening = null
                     root.collapseSubmenus()
                     if (!expandable) {
                         root.urlButtonClicked(root.pageUrl(source[3]), source.length > 4 ? source[4] : [], name)
                         return
                     }
-                    if (isMinimal)
+                    // Collapsed, a click opens the entries beside the icon as hovering does: a
+                    // pointer that clicks without hovering first still reaches them.
+                    if (isMinimal) {
+                        if (!popup.opened) {
+                            root.hidePopups()
+                            showPopup()
+                        }
                         return
-                    if (!wasExpanded)
+                    }
+                    if (!wasExpanded) {
+                        root.__opening = sectionItem
                         expandSubmenu()
+                    }
                 }
                 onSubButtonClicked: {
                     var entry = source[3][subButtonExternalIndex]

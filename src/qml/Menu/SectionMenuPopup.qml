@@ -14,7 +14,8 @@ Popup {
     width: Math.max(5 * GuiConfig.style.itemHeight, titleText.implicitWidth + GuiConfig.style.itemHeight, widest + GuiConfig.style.itemHeight)
     height: ((entriesModel ? entriesModel.count : 0) + 1) * GuiConfig.style.itemHeightWithSpacings
     padding: 0
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // A press on the section's own button opens the list rather than closing it.
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
     property real widest: 0
 
     background: Rectangle {
