@@ -194,7 +194,9 @@ Dialog {
             readOnly: true
             selectByMouse: true
             textFormat: Text.AutoText
-            wrapMode: Text.WordWrap
+            // A path or a name without blanks breaks where it must: centred, it ran out of the
+            // dialog at both edges.
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             horizontalAlignment: Text.AlignHCenter
             text: root.mainMessage
             font.family: GuiConfig.style.itemTextFont
@@ -215,7 +217,7 @@ Dialog {
                 width: details.width
                 readOnly: true
                 selectByMouse: true
-                wrapMode: Text.WordWrap
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 font.family: GuiConfig.style.itemTextFont
                 font.pixelSize: GuiConfig.style.itemTextSize
                 color: GuiConfig.style.textColorOfEnabledItem2
@@ -224,7 +226,7 @@ Dialog {
                 id: detailsMeasure
                 visible: false
                 width: details.width
-                wrapMode: Text.WordWrap
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 text: root.description
                 font: detailsText.font
             }
