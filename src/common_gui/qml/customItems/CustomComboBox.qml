@@ -1,5 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
+import "LayoutLogic.js" as LayoutLogic
 
 ComboBox {
     id: root
@@ -81,6 +83,14 @@ ComboBox {
         y: root.height
         width: root.width
         padding: GuiConfig.style.itemBorderWidth
+        // Inside the window: near its bottom edge the list opens above the box.
+        topMargin: GuiConfig.style.itemSpacing
+        bottomMargin: GuiConfig.style.itemSpacing
+        onAboutToShow: {
+            if (root.Window.window)
+                y = LayoutLogic.popupY(root.mapToItem(null, 0, 0).y, root.height, height, root.Window.height,
+                                       GuiConfig.style.itemSpacing)
+        }
         height: Math.min(root.count, 5) * GuiConfig.style.itemHeightWithSpacings + 2 * GuiConfig.style.itemBorderWidth + GuiConfig.style.itemSpacing
         contentItem: ListView {
             clip: true

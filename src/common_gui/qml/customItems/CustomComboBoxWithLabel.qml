@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import "InputLogic.js" as InputLogic
 import "LayoutLogic.js" as LayoutLogic
 import "ThemeLogic.js" as ThemeLogic
@@ -255,6 +256,14 @@ CustomItemBackground {
             padding: GuiConfig.style.itemBorderWidth
             height: Math.min(root.sortedModel.length, 5) * GuiConfig.style.itemHeightWithSpacings + 2 * GuiConfig.style.itemBorderWidth
             closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+            // Inside the window: near its bottom edge the list opens above the field.
+            topMargin: GuiConfig.style.itemSpacing
+            bottomMargin: GuiConfig.style.itemSpacing
+            onAboutToShow: {
+                if (box.Window.window)
+                    y = LayoutLogic.popupY(box.mapToItem(null, 0, 0).y, box.height, height, box.Window.height,
+                                           GuiConfig.style.itemSpacing)
+            }
             background: Rectangle {
                 color: GuiConfig.style.backgroundColorOfPageBlock
                 border.color: GuiConfig.style.frameColorOfItem

@@ -85,3 +85,12 @@ function setSmall(children, small) {
 function shownLabelWidth(requested, total, itemHeight) {
     return Math.max(0, Math.min(requested, labelRoom(total, itemHeight)))
 }
+
+// Where a list opens under a field whose top lies at `top` of a window `windowHeight` high: below
+// the field while it fits there, else above it when it fits there, else below (the popup's margins
+// then keep it inside the window).
+function popupY(top, fieldHeight, popupHeight, windowHeight, margin) {
+    if (top + fieldHeight + popupHeight + margin <= windowHeight || top - popupHeight - margin < 0)
+        return fieldHeight
+    return -popupHeight
+}
