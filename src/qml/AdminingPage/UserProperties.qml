@@ -63,8 +63,12 @@ AdminPropertyPage {
         var r = state === "Add" ? run(KSDb.AddUser, Logic.userValues(state, f))
               : state === "Edit" ? run(KSDb.UpdateUser, [userName, Logic.userValues(state, f)])
               : run(KSDb.ChangeUserPassword, [userName, f.password])
-        if (r.ok)
-            closed()
+        if (!r.ok)
+            return
+        // Nothing on the page shows a new password took: say so.
+        if (passwd)
+            Notifier.showInfo(qsTr("The password of user %1 is changed").arg(userName))
+        closed()
     }
     onApplyClicked: apply()
 
@@ -91,6 +95,21 @@ AdminPropertyPage {
         isRequiredField: page.state === "Add"
         isPassword: true
         textInputMode: showPassword.checked ? TextInput.Normal : TextInput.Password
+    }
+    // The rule a new password must meet, beside the field before Apply rather than only in the
+    // refusal after it; it turns to the warning colour while the typed password breaks it.
+    Text {
+        id: passwordRule
+        objectName: "passwordRule"
+        readonly property bool broken: passwordField.text !== "" && !Utils.passwordValidation(passwordField.text)[0]
+        Layout.fillWidth: true
+        Layout.leftMargin: passwordField.shownLabelWidth
+        visible: passwordField.visible
+        text: qsTranslate("AdminPagesLogic", Utils.passwordValidation("")[1])
+        wrapMode: Text.WordWrap
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize - 2
+        color: broken ? GuiConfig.style.menuWarningColor : GuiConfig.style.textColorOfEnabledItem2
     }
     CustomTextFieldWithLabel {
         id: checkField

@@ -10630,6 +10630,10 @@ After removing the tape library:
 <context>
     <name>UserProperties</name>
     <message>
+        <source>The password of user %1 is changed</source>
+        <translation>The password of user %1 is changed</translation>
+    </message>
+    <message>
         <source>User properties</source>
         <translation>User properties</translation>
     </message>

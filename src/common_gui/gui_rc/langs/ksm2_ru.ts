@@ -10942,6 +10942,10 @@ After removing the tape library:
 <context>
     <name>UserProperties</name>
     <message>
+        <source>The password of user %1 is changed</source>
+        <translation>Пароль пользователя %1 изменён</translation>
+    </message>
+    <message>
         <source>User properties</source>
         <translation>Свойства пользователя</translation>
     </message>
