@@ -3,18 +3,30 @@ import KSDb 1.0
 import KSServ 1.0
 import "ShellLogic.js" as ShellLogic
 
-// Runs a command number on the catalogue or the server command catalogue by its range.
+// Runs a command number on the catalogue or the server command catalogue by its range, and
+// tells whether it ran: a failure has been shown to the user already.
 Item {
+    id: root
+    property bool __served: false
+    Connections {
+        target: KSServ
+        function onActionExecuted(act) { root.__served = true }
+    }
     function exec(action, args) {
         var target = ShellLogic.commandTarget(action, KSDb.Count, KSServ.Count)
         if (target === "db") {
             try {
                 KSDb.exec(action, args)
+                return true
             } catch (e) {
                 console.log("SpecialFunctions.exec:", action, e)
             }
         } else if (target === "serv") {
+            // The server catalogue reports a failure itself and returns nothing, as it may on success.
+            __served = false
             KSServ.exec(action, args)
+            return __served
         }
+        return false
     }
 }

@@ -48,7 +48,8 @@ CustomPageInStackView {
         switchStatus(on)
     }
     function execute() {
-        view.multiAction(qsTr("Execute selected group rules?"), 0, KSDb.ExecuteGroupRule, ["%1"])
+        view.multiActionSaying(qsTr("The selected group rules are sent for execution"),
+                               qsTr("Execute selected group rules?"), 0, KSDb.ExecuteGroupRule, ["%1"])
     }
     function remove() {
         var ids = view.getSelected(0).map(function (x) { return String(x) })

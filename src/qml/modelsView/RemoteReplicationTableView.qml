@@ -41,7 +41,8 @@ CustomPageInStackView {
         view.multiAction(qsTr("Delete selected remote replicas?"), 0, KSDb.RemoveRemoteReplics, ["%1", false])
     }
     function execute() {
-        view.multiAction(qsTr("Execute selected remote replicas?"), 0, KSServ.MSG_EXEC_REMOTE_REPLICATION, ["%1"])
+        view.multiActionSaying(qsTr("The selected remote replicas are sent for execution"),
+                               qsTr("Execute selected remote replicas?"), 0, KSServ.MSG_EXEC_REMOTE_REPLICATION, ["%1"])
     }
     // The switch has flipped already: every selected rule takes its state through one writer.
     function switchStatus(on) {

@@ -56,7 +56,8 @@ CustomPageInStackView {
         switchStatus(on)
     }
     function execute() {
-        view.multiAction(qsTr("Execute selected global schedule?"), 0, KSServ.MSG_EXEC_GLOBAL_SCHEDULE, ["%1"])
+        view.multiActionSaying(qsTr("The selected rules are sent for execution"),
+                               qsTr("Execute selected global schedule?"), 0, KSServ.MSG_EXEC_GLOBAL_SCHEDULE, ["%1"])
     }
     function remove() {
         var ids = view.getSelected(0).map(function (x) { return String(x) })

@@ -3094,6 +3094,10 @@ we will not change password</translation>
 <context>
     <name>GroupRulesTableView</name>
     <message>
+        <source>The selected group rules are sent for execution</source>
+        <translation>The selected group rules are sent for execution</translation>
+    </message>
+    <message>
         <source>Group rules</source>
         <translation>Group rules</translation>
     </message>
@@ -7169,6 +7173,10 @@ Error details:</translation>
 <context>
     <name>RemoteReplicationTableView</name>
     <message>
+        <source>The selected remote replicas are sent for execution</source>
+        <translation>The selected remote replicas are sent for execution</translation>
+    </message>
+    <message>
         <source>Remote replications</source>
         <translation>Remote replications</translation>
     </message>
@@ -11034,6 +11042,10 @@ You can use space or nothing instead of hyphen</translation>
 <!-- rule pages, extra schedules, rule bandwidth -->
 <context>
     <name>RulesTableView</name>
+    <message>
+        <source>The selected rules are sent for execution</source>
+        <translation>The selected rules are sent for execution</translation>
+    </message>
     <message>
         <source>Rules</source>
         <translation>Rules</translation>

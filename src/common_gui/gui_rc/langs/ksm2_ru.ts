@@ -3313,6 +3313,10 @@ we will not change password</source>
 <context>
     <name>GroupRulesTableView</name>
     <message>
+        <source>The selected group rules are sent for execution</source>
+        <translation>Выбранные групповые правила отправлены на выполнение</translation>
+    </message>
+    <message>
         <source>Group rules</source>
         <translation>Групповые правила</translation>
     </message>
@@ -7516,6 +7520,10 @@ Error details:</source>
 <context>
     <name>RemoteReplicationTableView</name>
     <message>
+        <source>The selected remote replicas are sent for execution</source>
+        <translation>Выбранные удалённые репликации отправлены на выполнение</translation>
+    </message>
+    <message>
         <source>Remote replications</source>
         <translation>Удалённые репликации</translation>
     </message>
@@ -11353,6 +11361,10 @@ You can use space or nothing instead of hyphen</source>
 <!-- rule pages, extra schedules, rule bandwidth -->
 <context>
     <name>RulesTableView</name>
+    <message>
+        <source>The selected rules are sent for execution</source>
+        <translation>Выбранные правила отправлены на выполнение</translation>
+    </message>
     <message>
         <source>Rules</source>
         <translation>Правила</translation>

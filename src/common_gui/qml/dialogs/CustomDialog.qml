@@ -17,6 +17,8 @@ CustomSmallDialog {
     property alias thirdButton: third
     property alias buttonRow: buttonRow
     property alias state: buttonStates.state
+    // Whether every run of the last confirmed action succeeded (`execAction` returned true).
+    property bool allSucceeded: false
     signal actionDone(int action)
 
     StateGroup {
@@ -37,7 +39,7 @@ CustomSmallDialog {
             }
             shellFunctions = c.createObject(root)
         }
-        shellFunctions.exec(action, args)
+        return shellFunctions.exec(action, args)
     }
 
     function showDialog(message, action, actionArgs, state, details, context) {
@@ -55,8 +57,11 @@ CustomSmallDialog {
     }
     function makeAction(isNeeded, remove) {
         var lists = Logic.runs(isMultiAction, params, argTemplate, actionArgs, isNeeded ? remove : undefined)
+        var succeeded = 0
         for (var i = 0; i < lists.length; ++i)
-            execAction(action, lists[i])
+            if (execAction(action, lists[i]) === true)
+                ++succeeded
+        allSucceeded = lists.length > 0 && succeeded === lists.length
         actionDone(action)
     }
     function acceptAction() {

@@ -148,7 +148,12 @@ C1.TableView {
     }
     CustomDialog {
         id: confirmDialog
-        onActionDone: view.selection.clear()
+        onActionDone: {
+            view.selection.clear()
+            if (view.__doneText !== "" && allSucceeded)
+                Notifier.showInfo(view.__doneText)
+            view.__doneText = ""
+        }
     }
     TableSettingsDialog {
         id: settingsDialog
@@ -561,9 +566,17 @@ C1.TableView {
     function inRange(x, min, max) { return Logic.inRange(x, min, max) }
 
     function multiAction(message, column, act, arg, state, details, context, customParams) {
+        __doneText = ""
         var params = column === -1 ? (customParams === undefined ? [] : customParams) : getSelected(column)
         confirmDialog.multi(message, params, act, arg === undefined ? [] : arg, state === undefined ? "Common" : state,
                             details === undefined ? "" : details, context === undefined ? [] : context)
+    }
+    // As multiAction, for work that shows nowhere on the page (a rule started on the server): once
+    // the command ran for every selected row the user is told `doneText`.
+    property string __doneText: ""
+    function multiActionSaying(doneText, message, column, act, arg) {
+        multiAction(message, column, act, arg)
+        __doneText = doneText
     }
 
     // ---- filters and the query
