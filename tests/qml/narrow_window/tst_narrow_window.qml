@@ -32,8 +32,8 @@ Item {
             verify(rows.length === 1 && rows[0].indexOf("<failed") !== 0, statement + ": " + rows)
             return rows[0]
         }
-        // A group of two online clients with names of one length, and enough groups for a list
-        // longer than the room under a field.
+        // A group of two online clients with names of one length and one with a long name, and
+        // enough groups for a list longer than the room under a field.
         function seed() {
             if (fx)
                 return fx
@@ -45,6 +45,10 @@ Item {
                             + "', 'nw-alpha-hw', " + f.groupId + ", now()) RETURNING client_id")
             f.betaId = one("INSERT INTO clients (hostname, hwid, group_id, last_online) VALUES ('" + f.beta
                            + "', 'nw-beta-hw', " + f.groupId + ", now()) RETURNING client_id")
+            // A name longer than the title bar with no blank to wrap at.
+            f.long = "nwverylongclienthostname.branchofficenumberseventeen.regionnorthwest.corporatenetwork.example.org"
+            one("INSERT INTO clients (hostname, hwid, group_id, last_online) VALUES ('" + f.long
+                + "', 'nw-long-hw', " + f.groupId + ", now()) RETURNING client_id")
             fx = f
             return f
         }
@@ -375,6 +379,44 @@ Item {
             var sent = Catalogue.requests().slice(asked).filter(function (l) { return l.indexOf("EXEC GLOBAL SCHEDULE:") === 0 })
             compare(sent.length, 1)
             verify(new RegExp("[^0-9]" + waiting + "$").test(sent[0]), sent[0])
+        }
+
+        // An editor opened on a long name without blanks keeps its title between Back and Apply,
+        // broken over the bar's two lines and elided.
+        function test_h_longNameInAnEditorsTitle() {
+            server()
+            var f = seed()
+            shell.logIn(Catalogue.user, Catalogue.password)
+            var p = objects()
+            var tree = p.treeView.tree
+            var c = treeCell(tree, f.long)
+            // On the part of the name the tree's narrow pane shows.
+            mouseClick(c, Math.min(c.implicitWidth, tree.mapToItem(c, tree.width, 0).x) / 2, c.height / 2, Qt.RightButton)
+            tryCompare(tree.contextMenu, "opened", true)
+            mouseClick(menuEntry(tree.contextMenu, "Properties"))
+            var stack = shell.stack()
+            tryVerify(function () { return stack.topPage.pageName === "Object properties" }, 5000)
+            compare(stack.titleText, "Properties: " + f.long)
+            var page = stack.topPage
+            var title = shell.find(stack, function (i) { return i.text === stack.titleText && i.maximumLineCount === 2 })
+            var back = shell.find(stack, function (i) { return String(i).indexOf("BackButton") === 0 })
+            verify(title && back && page.applyButtonItem.visible)
+            // The lines drawn, centred in the title's box, however far they run past it; with the
+            // menu collapsed and widened.
+            function between(menu) {
+                waitForRendering(stack)
+                var left = back.mapToItem(null, back.width, 0).x
+                var right = page.applyButtonItem.mapToItem(null, 0, 0).x
+                var middle = title.mapToItem(null, title.width / 2, 0).x
+                verify(middle - title.contentWidth / 2 >= left && middle + title.contentWidth / 2 <= right,
+                       menu + ": the title runs from " + (middle - title.contentWidth / 2) + " to "
+                       + (middle + title.contentWidth / 2) + ", Back ends at " + left + ", Apply starts at " + right)
+                verify(title.truncated, menu + ": the long title is not elided")
+            }
+            between("collapsed")
+            mouseClick(mainMenu().collapseButton)
+            tryCompare(mainMenu(), "isMinimal", false)
+            between("widened")
         }
     }
 }
