@@ -69,9 +69,9 @@ TEST_F(Tasks, DeletingChosenTasksWritesLinesOnlyForTasksDeleted)
         taskLog(),
         (QStringList{"O'Brien-pc { hw-3 } |[KSM2] Delete task id = 10 from task queue by user: operator ",
                      "O'Brien-pc { hw-3 } |[KSM2] Delete task id = 11 from task queue by user: operator "}));
-    EXPECT_THROW(
-        run(KSDbEnum::DeleteChosenTasks, {QVariant(QVariantList{QVariantList{"10 OR true", "h", "w"}})}),
-        Critical);
+    EXPECT_THROW(run(KSDbEnum::DeleteChosenTasks,
+                     {QVariant(QVariantList{QVariant(QVariantList{"10 OR true", "h", "w"})})}),
+                 Critical);
     EXPECT_TRUE(transactionReleased());
 }
 

@@ -70,7 +70,7 @@ TEST_F(SimServerTransport, EveryPayloadTypeFromTheServer)
         {"SEND CLIENT TASK LOG", payload("text", "a\x1b[32mb"), QVariantList{"ab"}},
         {"LOOK MODULE HEADER LABELS", payload("text_list", QJsonArray{"Name", "Size"}),
          QStringList{"Name", "Size"}},
-        {"SEND CLOUND INFO", payload("text_pair_list", QJsonArray{QJsonArray{"k", "v"}}),
+        {"SEND CLOUND INFO", payload("text_pair_list", QJsonArray{QJsonValue(QJsonArray{"k", "v"})}),
          QVariantList{"k", "v"}},
         {"LOOK CATALOG", payload("path_list", QJsonArray{"/", "/etc", "/var"}), QStringList{"/etc", "/var"}},
         {"SEND LIST OF EMAIL USERS",

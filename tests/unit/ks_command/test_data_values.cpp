@@ -190,10 +190,10 @@ TEST(DataValues, TasksInProgressByRepositoryChain)
                                               QVariantList{QStringList{"r2", ""}, QStringList{"3"}}}));
     // Overlapping separators are counted twice but split once: the pairs stop at the parts.
     EXPECT_EQ(interpret(k + "a:SEPARATE:SEPARATE:b:SEPARATE:c", p).second,
-              QVariant(QVariantList{QVariantList{QStringList{"SEPARATE:b"}, QStringList{"a"}}}));
+              QVariant(QVariantList{QVariant(QVariantList{QStringList{"SEPARATE:b"}, QStringList{"a"}})}));
     // One separator still makes one pair.
     EXPECT_EQ(interpret(k + "7:SEPARATE:r", p).second,
-              QVariant(QVariantList{QVariantList{QStringList{"r"}, QStringList{"7"}}}));
+              QVariant(QVariantList{QVariant(QVariantList{QStringList{"r"}, QStringList{"7"}})}));
 }
 
 TEST(DataValues, TextsFromTheReply)

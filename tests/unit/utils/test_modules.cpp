@@ -120,7 +120,9 @@ TEST(UtilsStorage, TransferBufferSizes)
          {MiB, 3 * MiB}},
         {"above 1 GiB passed over", {QVariantList{GiB + 1, GiB}, QVariantList{7 * MiB, 0}}, {7 * MiB, GiB}},
         {"negative passed over", {QVariantList{-5}, QVariantList{9}}, {9}},
-        {"values as texts and doubles", {QVariantList{QStringLiteral("2048"), 4096.0}}, {2048, 4096}},
+        {"values as texts and doubles",
+         {QVariant(QVariantList{QStringLiteral("2048"), 4096.0})},
+         {2048, 4096}},
         {"no pools", {QVariantList{}, QVariantList{}}, {}},
         {"no kinds", {}, {}},
         {"shorter later kind", {QVariantList{0, 0, 0}, QVariantList{11}}, {11, 104857600, 104857600}},
@@ -133,7 +135,7 @@ TEST(UtilsStorage, TransferBufferSizes)
             EXPECT_EQ(sizes.at(i).toLongLong(), c.sizes.at(i).toLongLong()) << i;
     }
     LogCapture log;
-    u()->transferBufferSizes({QVariantList{0}});
+    u()->transferBufferSizes({QVariant(QVariantList{0})});
     ASSERT_EQ(log.lines().size(), 1);
     EXPECT_TRUE(log.lines().at(0).startsWith(QStringLiteral("info Values of pools transfer buffer sizes")))
         << log.lines().at(0).toStdString();
