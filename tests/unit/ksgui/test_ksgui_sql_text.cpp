@@ -237,9 +237,9 @@ TEST(KsguiSqlText, MultiRowStatements)
     EXPECT_EQ(SqlText::multiRemoving(QStringLiteral("t"), {7}, QStringLiteral("k"),
                                      {QStringLiteral("a"), QStringLiteral("b")}, Less),
               QStringLiteral("DELETE FROM t WHERE k < '7'  RETURNING a, b"));
-    EXPECT_EQ(SqlText::multiRemoving(QStringLiteral("t"), {7}, QStringLiteral("k"), {QStringLiteral("a")},
-                                     static_cast<ComparisonOperator>(9)),
-              QStringLiteral("DELETE FROM t WHERE k > '7'  RETURNING a"));
+    EXPECT_EQ(
+        SqlText::multiRemoving(QStringLiteral("t"), {7}, QStringLiteral("k"), {QStringLiteral("a")}, Greater),
+        QStringLiteral("DELETE FROM t WHERE k > '7'  RETURNING a"));
     EXPECT_EQ(SqlText::multiSelect(QStringLiteral("t"), {QStringLiteral("a"), QStringLiteral("b")},
                                    QStringLiteral("k"), {1, 2}, QStringLiteral("DESC")),
               QStringLiteral("SELECT a, b  FROM t WHERE k  = '1' OR k  = '2' order by k DESC"));
