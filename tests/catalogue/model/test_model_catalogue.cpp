@@ -545,17 +545,19 @@ TEST_F(ModelCatalogue, SwapTellsOnlyWhatChanged)
     }
 }
 
-// A result large enough to be read in several parts at once, sorted on every kind of key its
-// refresh orders without the item models' help: ordered and nearly ordered columns (merged runs),
-// numbers in no order with ties, negatives, NULLs and minus zero (sorted by bytes), a NaN, texts;
-// alone and under a soft filter. The order must be the one Qt's own sorting proxy gives.
+// A result of several of the blocks that a refresh keys as they arrive, sorted on every kind of
+// key its refresh orders without the item models' help: ordered and nearly ordered columns (merged
+// runs), numbers in no order with ties, negatives, NULLs and minus zero (sorted by bytes), a NaN,
+// texts; alone and under a soft filter. The order must be the one Qt's own sorting proxy gives.
+// 2000 rows are eight blocks of 256 and give the nearly ordered column four runs; the order shows
+// at that size as at any larger one, and large results belong to the table-model benchmark.
 TEST_F(ModelCatalogue, LargeResultsOrderAsTheItemModelsSort)
 {
     unwatchItemModels();
-    const int rows = 50000;
+    const int rows = 2000;
     exec(QStringLiteral(
              "CREATE TABLE refreshed_large_rows AS SELECT g AS id, "
-             "CASE WHEN g % 16000 = 0 THEN -g ELSE g END AS nearly, g % 7 AS ties, "
+             "CASE WHEN g % 600 = 0 THEN -g ELSE g END AS nearly, g % 7 AS ties, "
              "CASE WHEN g % 13 = 0 THEN NULL ELSE (g * 7919) % 1001 - 500 END::bigint AS scattered, "
              "CASE g % 11 WHEN 0 THEN '-0'::float8 WHEN 1 THEN NULL ELSE ((g * 37) % 101 - 50) / 8.0 END "
              "AS real, CASE WHEN g = 777 THEN 'NaN'::float8 ELSE (g % 5) / 2.0 END AS withnan, "
