@@ -26,6 +26,7 @@ namespace {
 const char* const service_name = "kestrova-ksm";
 std::atomic<long long> time_limit_ms{5 * 60 * 1000};
 std::atomic<long long> answer_limit_ms{60 * 1000};
+std::atomic<long long> one_shot_limit_ms{3 * 1000};
 
 asio::ip::tcp::resolver::results_type resolve(asio::io_context& io, const std::string& host)
 {
@@ -143,6 +144,16 @@ void setAnswerTimeLimit(std::chrono::milliseconds limit)
     answer_limit_ms.store(limit.count());
 }
 
+std::chrono::milliseconds oneShotTimeLimit()
+{
+    return std::chrono::milliseconds(one_shot_limit_ms.load());
+}
+
+void setOneShotTimeLimit(std::chrono::milliseconds limit)
+{
+    one_shot_limit_ms.store(limit.count());
+}
+
 std::shared_ptr<ksm_client> requestWithTimeout(const std::string& request, const std::string& host,
                                                int& status)
 {
@@ -150,7 +161,7 @@ std::shared_ptr<ksm_client> requestWithTimeout(const std::string& request, const
     std::shared_ptr<asio::ssl::context> ctx;
     auto client = makeClient(io, ctx, request, host);
 
-    const std::size_t handlers = io.run_for(std::chrono::seconds(3));
+    const std::size_t handlers = io.run_for(oneShotTimeLimit());
     if (handlers == 0 || !client->is_ok()) {
         client->close();
         status = 1;

@@ -10,10 +10,15 @@
 namespace KSGUI {
 
 // The one-shot exchange. Returns the finished, closed client, or nothing with status set:
-// 1 when nothing completed within 3 seconds or the exchange failed, 2 when a working server
+// 1 when nothing completed within its limit or the exchange failed, 2 when a working server
 // replied "_handshake_failed_". Raises the resolver's or the TLS context's system error.
 std::shared_ptr<ksm_client> requestWithTimeout(const std::string& request, const std::string& host,
                                                int& status);
+
+// The one-shot exchange's limit: 3 seconds. Tests whose substitute server checks each password
+// against a catalogue on a loaded machine give it longer.
+std::chrono::milliseconds oneShotTimeLimit();
+void setOneShotTimeLimit(std::chrono::milliseconds limit);
 
 // The exchange of a server command: runs until the reply (and any payload) has been read, or until
 // `limit` has passed, which counts as a failed read (the client tells it timed out). A server that

@@ -40,7 +40,7 @@ public:
     void addScriptedEntry(const QJsonObject& entry) const;
     QStringList requestLogLines() const;
 
-    // Points the manager under test at this server (keys into $KESTROVA_ROOT, KESTROVA_KSM_PORT).
+    // Points the manager under test at this server, as useSimServer does.
     bool use() const;
 
 private:

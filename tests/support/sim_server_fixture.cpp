@@ -1,6 +1,7 @@
 #include "sim_server_fixture.h"
 
 #include "catalogue_fixture.h"
+#include "ks_server_exchange.h"
 #include "sim_server_files.h"
 
 #include <QCoreApplication>
@@ -91,6 +92,9 @@ bool installManagerKeys(const QString& pkiRoot, int port)
             return false;
     }
     qputenv("KESTROVA_KSM_PORT", QByteArray::number(port));
+    // The substitute answers a login only after trying the password on the catalogue, which a
+    // loaded machine (or a sanitizer build) can delay past the real server's three seconds.
+    KSGUI::setOneShotTimeLimit(std::chrono::seconds(20));
     return true;
 }
 

@@ -32,7 +32,8 @@ void addScriptedEntry(const QJsonObject& entry);
 QStringList requestLogLines();
 
 // Makes the manager under test reach the fixture's server: copies the manager's keys into
-// $KESTROVA_ROOT/keys and sets KESTROVA_KSM_PORT. False when the fixture is not running.
+// $KESTROVA_ROOT/keys, sets KESTROVA_KSM_PORT and gives the login's one-shot exchange 20 seconds
+// (a program started from the test keeps its 3). False when the fixture is not running.
 bool useSimServer();
 
 // A superuser role "<prefix><pid>" in the server's catalogue, made once per process, whose
