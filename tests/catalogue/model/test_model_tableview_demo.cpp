@@ -71,6 +71,11 @@ TEST(TableViewDemo, ClientsArePagedFilteredSortedAndExported)
         ASSERT_TRUE(q.exec("RESET ROLE"));
     }
 
+    // Last out, once the view has gone.
+    const struct ImagesReleased
+    {
+        ~ImagesReleased() { ksmtest::releaseShownImages(); }
+    } imagesReleased;
     Model model(nullptr);
     QQuickView view;
     QQmlEngine* engine = view.engine();

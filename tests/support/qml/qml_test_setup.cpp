@@ -103,11 +103,23 @@ private:
 
 } // namespace
 
+void releaseShownImages()
+{
+    QQuickWindow last;
+    last.releaseResources();
+    QEventLoop drawn;
+    QObject::connect(&last, &QQuickWindow::frameSwapped, &drawn, &QEventLoop::quit);
+    QTimer::singleShot(5000, &drawn, &QEventLoop::quit);
+    last.show();
+    drawn.exec();
+}
+
 int runQuickTests(int argc, char** argv, const char* name, const char* sourceDir,
                   const std::function<void(QQmlEngine*)>& setUp)
 {
     QuickTestSetup setup(setUp);
     const int rc = quick_test_main_with_setup(argc, argv, name, sourceDir, &setup);
+    releaseShownImages();
     if (const int outside = qmlErrorsOutsideTests()) {
         std::fprintf(stderr, "FAIL: %d QML runtime error(s) outside the test functions\n", outside);
         return rc ? rc : 1;

@@ -19,6 +19,12 @@ namespace ksmtest {
 int runQuickTests(int argc, char** argv, const char* name, const char* sourceDir,
                   const std::function<void(QQmlEngine*)>& setUp);
 
+// The images that windows showed stay in Qt's image cache after the windows have gone, with their
+// textures, which the leak check at exit would count. Empties the cache, which hands the textures
+// to the scene graph, and draws one frame, at which it frees them. For the end of a test program
+// after its last window has gone (runQuickTests does it).
+void releaseShownImages();
+
 // Copies the build's staged gui/rc/<sub>/ files into this run's installation root, e.g. "themes".
 void installStagedGuiFiles(const QStringList& subfolders);
 
