@@ -100,20 +100,33 @@ function(ksm_add_system_qml_cache target)
 endfunction()
 
 # ksm_add_test(<name> SOURCES <files>... [LIBS <targets>...] [LABELS <labels>...]
-#              [FIXTURES <fixtures>...] [ARGS <args>...])
-# A GoogleTest program run in an isolated HOME and installation root.
+#              [FIXTURES <fixtures>...] [ARGS <args>...] [SHARDS <n>])
+# A GoogleTest program run in an isolated HOME and installation root. SHARDS: the program's cases
+# dealt out over n ctest tests <name>_1 ... <name>_n (GoogleTest's own sharding), so that a
+# program of many cases stays well inside its time limit on a loaded machine.
 function(ksm_add_test name)
-  cmake_parse_arguments(ARG "NO_GTEST_MAIN" "" "SOURCES;LIBS;LABELS;FIXTURES;ARGS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "NO_GTEST_MAIN" "SHARDS" "SOURCES;LIBS;LABELS;FIXTURES;ARGS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${KSM_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} ksm_test_support GTest::gtest GTest::gmock)
   if(NOT ARG_NO_GTEST_MAIN)
     target_link_libraries(${name} PRIVATE ksm_test_main)
   endif()
-  add_test(NAME ${name}
-           COMMAND ${KSM_ISOLATED} $<TARGET_FILE:${name}> ${ARG_ARGS}
-           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  ksm_test_properties(${name} ${ARGN})
+  if(NOT ARG_SHARDS)
+    add_test(NAME ${name}
+             COMMAND ${KSM_ISOLATED} $<TARGET_FILE:${name}> ${ARG_ARGS}
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    ksm_test_properties(${name} ${ARGN})
+    return()
+  endif()
+  foreach(shard RANGE 1 ${ARG_SHARDS})
+    math(EXPR index "${shard} - 1")
+    add_test(NAME ${name}_${shard}
+             COMMAND ${KSM_ISOLATED} $<TARGET_FILE:${name}> ${ARG_ARGS}
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    ksm_test_properties(${name}_${shard} ${ARGN} ENV GTEST_TOTAL_SHARDS=${ARG_SHARDS}
+                        GTEST_SHARD_INDEX=${index})
+  endforeach()
 endfunction()
 
 # ksm_add_script_test(<name> COMMAND <cmd>... [LABELS ...] [FIXTURES ...])
@@ -125,7 +138,7 @@ function(ksm_add_script_test name)
 endfunction()
 
 function(ksm_test_properties name)
-  cmake_parse_arguments(ARG "NO_GTEST_MAIN" "" "SOURCES;LIBS;LABELS;FIXTURES;ARGS;ENV;COMMAND" ${ARGN})
+  cmake_parse_arguments(ARG "NO_GTEST_MAIN" "SHARDS" "SOURCES;LIBS;LABELS;FIXTURES;ARGS;ENV;COMMAND" ${ARGN})
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
