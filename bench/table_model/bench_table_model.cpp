@@ -3,10 +3,13 @@
 // Each round changes one row, then times a refresh until the view has swapped the new rows in,
 // against a plain libpq read of the same rows; ours and the reference alternate. Both read with
 // the previous result still alive, as a refresh does beside the shown rows, so neither pays
-// fresh page faults the other is spared. Prints the per-round wall and process CPU ratios, the
-// longest time the GUI thread went without turning its event loop, the GUI thread's own CPU
-// time per refresh beside an unchanged refresh's (no GUI work), and the resident memory during
-// and between refreshes over the size of the raw result, with the heap's kept free bytes.
+// fresh page faults the other is spared. Both read on a pool thread while the GUI thread waits
+// in its event loop under the same 1 ms watching timer, so the timer's and the loop's CPU are in
+// both figures. The heap's trim and mapping thresholds are fixed for the timed rounds: glibc's
+// moving thresholds otherwise hand the plain read warm or fresh pages at random. Prints the per-round wall
+// and process CPU ratios, the longest time the GUI thread went without turning its event loop, the GUI
+// thread's own CPU time per refresh beside an unchanged refresh's (no GUI work), and the resident memory
+// during and between refreshes over the size of the raw result, with the heap's kept free bytes.
 //   bench_table_model [rows ...]    (default 100000 1000000, at most 5000000; runs its own
 //                                    PostgreSQL cluster)
 #include "guiconfig.h"
@@ -33,6 +36,7 @@
 #include <libpq-fe.h>
 #include <malloc.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -109,6 +113,16 @@ void resetPeak()
 void drainReleases()
 {
     QThreadPool::globalInstance()->waitForDone();
+}
+
+void spin(int ms);
+
+// Waits in the event loop until done() holds, turning it as the refresh's wait does, so a wait
+// of the benchmark's own never blocks the GUI thread under the watching timer.
+void waitTurning(const std::function<bool()>& done)
+{
+    while (!done())
+        spin(1);
 }
 
 struct StallMeter
@@ -255,7 +269,7 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
         while (swaps == before && t.elapsed() < 120000)
             swapLoop.exec();
         const double s = t.nsecsElapsed() / 1e9;
-        drainReleases();
+        waitTurning([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; });
         oursCpu.push_back((processCpuNs() - cpu) / 1e9);
         spin(20); // the frame drawn after the swap counts too
         meter.stop();
@@ -266,24 +280,36 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
         return s;
     };
     // Like a refresh, the read keeps the previous result until the new one is complete, and
-    // frees it afterwards, in its CPU time but not in its wall time.
+    // frees it afterwards, in its CPU time but not in its wall time. It runs on a pool thread of
+    // its own, as a refresh does, while the GUI thread turns its loop under the same timer.
     PGresult* previous = nullptr;
     size_t rawBytes = 0;
+    QThreadPool readPool;
+    readPool.setMaxThreadCount(1);
+    readPool.setExpiryTimeout(-1);
     auto reference = [&]() -> double {
+        std::atomic<bool> done{false};
+        double s = 0;
+        meter.start();
         const qint64 cpu = processCpuNs();
-        QElapsedTimer t;
-        t.start();
-        PGresult* r = PQexec(conn, query.constData());
-        size_t bytes = 0;
-        for (int row = 0; row < PQntuples(r); ++row)
-            for (int c = 0; c < PQnfields(r); ++c)
-                bytes += PQgetlength(r, row, c) + static_cast<unsigned char>(PQgetvalue(r, row, c)[0]);
-        const double s = t.nsecsElapsed() / 1e9;
-        PQclear(previous);
-        previous = r;
-        rawBytes = PQresultMemorySize(r);
+        readPool.start([&] {
+            QElapsedTimer t;
+            t.start();
+            PGresult* r = PQexec(conn, query.constData());
+            size_t bytes = 0;
+            for (int row = 0; row < PQntuples(r); ++row)
+                for (int c = 0; c < PQnfields(r); ++c)
+                    bytes += PQgetlength(r, row, c) + static_cast<unsigned char>(PQgetvalue(r, row, c)[0]);
+            s = bytes ? t.nsecsElapsed() / 1e9 : 0;
+            PQclear(previous);
+            previous = r;
+            rawBytes = PQresultMemorySize(r);
+            done = true;
+        });
+        waitTurning([&] { return done.load(); });
         referenceCpu.push_back((processCpuNs() - cpu) / 1e9);
-        return bytes ? s : 0;
+        meter.stop();
+        return s;
     };
     // Memory first, before the timed rounds leave freed memory behind in the heap: the resident
     // size over the baseline at its peak during a refresh and once it is done, and the plain
@@ -303,6 +329,10 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     }
     PQclear(previous);
     previous = nullptr;
+    // Freed results stay in the heap from here on and large blocks come from it, for every
+    // round alike; the next size starts from a trimmed heap again.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
     for (std::vector<double>* v : {&peakRefresh, &between, &heapFree, &peakPlain})
         for (double& x : *v)
             x /= rawBytes;
@@ -325,16 +355,18 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
         cpuRatios.push_back(oursCpu[i] / referenceCpu[i]);
 
     // Unchanged refreshes: the query and the comparison, nothing handed to the GUI thread.
-    std::vector<double> unchangedRatios;
-    for (const ksbench::Pair& p : pairs) {
+    std::vector<double> unchangedRatios, unchangedCpuRatios;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const ksbench::Pair& p = pairs[i];
         meter.start();
         const qint64 gui = threadCpuNs();
+        const qint64 cpu = processCpuNs();
         const double s = ksbench::seconds([&] {
             model.select();
             // Waits in the event loop, as the changed refresh does, not polling in a busy loop.
-            while (Model::refreshPool()->activeThreadCount() > 0)
-                spin(1);
+            waitTurning([] { return Model::refreshPool()->activeThreadCount() == 0; });
         });
+        unchangedCpuRatios.push_back((processCpuNs() - cpu) / 1e9 / referenceCpu[i]);
         spin(20);
         meter.stop();
         unchangedGuiCpu.push_back((threadCpuNs() - gui) / 1e6);
@@ -358,7 +390,9 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
                          "(target median <= 1.2)");
     ksbench::printSpread("refresh / plain read, CPU", ksbench::spread(cpuRatios), "x",
                          "(all threads; target median <= 1.5)");
-    ksbench::printSpread("unchanged refresh / plain read", ksbench::spread(unchangedRatios), "x", "");
+    ksbench::printSpread("unchanged refresh / plain read", ksbench::spread(unchangedRatios), "x", "(wall)");
+    ksbench::printSpread("unchanged / plain read, CPU", ksbench::spread(unchangedCpuRatios), "x",
+                         "(all threads; target median <= 1.2)");
     ksbench::printSpread("GUI block, refresh, wall", ksbench::spread(stalls), " ms", "(target: max <= 16)");
     ksbench::printSpread("GUI block, refresh, CPU", ksbench::spread(cpuStalls), " ms",
                          "(the thread's own work)");
