@@ -230,8 +230,9 @@ void Model::select()
     mThread.push_back(ksm::runInPool(*refreshPool(), [this, job] { refresh(job); }));
 }
 
-bool Model::runQuery(QSqlDatabase& db, const QString& text, std::shared_ptr<const ResultData>& out,
-                     const ResultData::RowVisitor& visit, bool& visited, QString& error)
+bool Model::runQuery(QSqlDatabase& db, const QString& text, std::shared_ptr<const ResultData> shown,
+                     std::shared_ptr<const ResultData>& out, const ResultData::RowVisitor& visit,
+                     bool& visited, QString& error)
 {
     PGconn* conn = nativeConnection(db);
     if (!conn) {
@@ -239,7 +240,7 @@ bool Model::runQuery(QSqlDatabase& db, const QString& text, std::shared_ptr<cons
         qCDebug(lcModels).noquote() << "Model: no open catalogue connection:" << error;
         return false;
     }
-    out = ResultData::fetch(conn, text.toUtf8(), visit, error, visited);
+    out = ResultData::fetch(conn, text.toUtf8(), visit, error, visited, std::move(shown));
     if (!out)
         qCDebug(lcModels).noquote() << error << "\nQuery was:" << text;
     return out != nullptr;
@@ -262,14 +263,18 @@ void Model::refresh(const Job& job)
     if (mStopping || job.generation != mGeneration)
         return;
     QSqlDatabase db = KSGUI::SessionState::instance().tableModelDb();
-    std::shared_ptr<const ResultData> data;
+    std::shared_ptr<const ResultData> data, shown;
+    {
+        std::lock_guard<std::mutex> guard(mResultMutex);
+        shown = mFrontData;
+    }
     // The rows' order under the view's current sort and filters is made here, in the same pass
     // that reads the result, so the swap only hands it over.
     CustomProxyMultifilterModel::OrderBuilder builder(proxyModel->settings());
     bool visited = false;
     QString error;
     const bool dataOk = runQuery(
-        db, job.fullQuery, data,
+        db, job.fullQuery, shown, data,
         [&builder](const ResultData& d, int part, int first, int end) {
             builder.addRows(d, part, first, end);
         },

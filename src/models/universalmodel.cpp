@@ -206,7 +206,8 @@ ResultData::ResultData(pg_result* result, const RowVisitor& visit)
 }
 
 std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteArray& statement,
-                                                    const RowVisitor& visit, QString& error, bool& visited)
+                                                    const RowVisitor& visit, QString& error, bool& visited,
+                                                    std::shared_ptr<const ResultData> shown)
 {
     const ksm::pq::Api* pq = ksm::pq::api();
     if (!pq) {
@@ -219,12 +220,17 @@ std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteAr
     }
     // Refused only when the statement is not under way; the result then comes whole.
     pq->setSingleRowMode(conn);
-    std::shared_ptr<ResultData> data(new ResultData);
+    auto fresh = [&shown] {
+        std::shared_ptr<ResultData> d(new ResultData);
+        d->mShown = shown.get();
+        return d;
+    };
+    std::shared_ptr<ResultData> data = fresh();
     visited = true;
     // A later statement's result replaces an earlier one's rows, which the visitor may have seen.
-    auto restart = [&data, &visited] {
-        visited = visited && data->mRows == 0;
-        data.reset(new ResultData);
+    auto restart = [&data, &visited, &fresh] {
+        visited = visited && data->mRows == 0 && data->mMatched == 0;
+        data = fresh();
     };
     bool started = false; // rows of the current statement came
     bool failed = false;
@@ -259,7 +265,16 @@ std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteAr
     }
     if (failed)
         return nullptr;
-    data->finish(visited ? visit : nullptr);
+    if (data->mShown && data->mMatched == shown->mRows && data->mColumns == shown->mColumns) {
+        visited = false; // the visitor saw none of the rows
+        return shown;
+    }
+    try {
+        data->finish(visited ? visit : nullptr);
+    } catch (const std::bad_alloc&) {
+        error = QStringLiteral("out of memory for the rows");
+        return nullptr;
+    }
     return data;
 }
 
@@ -283,27 +298,35 @@ void ResultData::appendRows(const pg_result* result, const RowVisitor& visit)
     constexpr int blockRows = 256;
     for (int r = 0; r < rows; ++r) {
         size_t bytes = 0;
+        quint64 digest = key.b;
         for (size_t c = 0; c < columns; ++c) {
             const int len = pq.getlength(result, r, int(c));
             // An empty text and NULL both have no bytes.
             mLengths[c] = len == 0 && pq.getisnull(result, r, int(c)) ? -1 : len;
             bytes += static_cast<size_t>(mLengths[c] + 1);
+            const quint64 cell =
+                mLengths[c] < 0 ? kNullCell : cellDigest(pq.getvalue(result, r, int(c)), len, key);
+            digest = fold(digest ^ cell, kMix0 + static_cast<quint64>(c) * kMix2);
+        }
+        if (mShown) {
+            if (mShown->mColumns == mColumns && mMatched < mShown->mRows &&
+                mShown->mDigests[size_t(mMatched)] == digest) {
+                ++mMatched;
+                continue;
+            }
+            copyMatched();
         }
         char* text = mText.reserveMore(bytes);
         quint32* ends = mCellEnds.reserveMore(columns);
-        quint64 digest = key.b;
         quint32 end = 0;
         for (size_t c = 0; c < columns; ++c) {
             const int len = mLengths[c];
-            quint64 cell = kNullCell;
             if (len >= 0) {
                 std::memcpy(text + end, pq.getvalue(result, r, int(c)), static_cast<size_t>(len));
                 text[end + static_cast<quint32>(len)] = '\0';
-                cell = cellDigest(text + end, len, key);
                 end += static_cast<quint32>(len) + 1;
             }
             ends[c] = end;
-            digest = fold(digest ^ cell, kMix0 + static_cast<quint64>(c) * kMix2);
         }
         mRowStarts.push_back(mText.size());
         mText.commit(bytes);
@@ -317,8 +340,30 @@ void ResultData::appendRows(const pg_result* result, const RowVisitor& visit)
     }
 }
 
+void ResultData::copyMatched()
+{
+    const ResultData& shown = *mShown;
+    mShown = nullptr;
+    const size_t rows = static_cast<size_t>(mMatched);
+    if (rows == 0)
+        return;
+    const size_t bytes = rows < size_t(shown.mRows) ? shown.mRowStarts[rows] : shown.mText.size();
+    const size_t cells = rows * static_cast<size_t>(mColumns);
+    std::memcpy(mText.reserveMore(bytes), shown.mText.data(), bytes);
+    mText.commit(bytes);
+    std::memcpy(mRowStarts.reserveMore(rows), shown.mRowStarts.data(), rows * sizeof(quint64));
+    mRowStarts.commit(rows);
+    std::memcpy(mCellEnds.reserveMore(cells), shown.mCellEnds.data(), cells * sizeof(quint32));
+    mCellEnds.commit(cells);
+    std::memcpy(mDigests.reserveMore(rows), shown.mDigests.data(), rows * sizeof(quint64));
+    mDigests.commit(rows);
+    mRows = mMatched;
+}
+
 void ResultData::finish(const RowVisitor& visit)
 {
+    if (mShown)
+        copyMatched();
     if (visit && mVisited < mRows)
         visit(*this, 0, mVisited, mRows);
     mVisited = mRows;

@@ -38,9 +38,12 @@ public:
     // Runs the statement on the connection and stores its rows one at a time as they arrive,
     // so no result of libpq's ever holds them all. Null on failure, with the error in error.
     // When the text holds several statements the last one's rows are kept, as libpq would, and
-    // visited tells whether the visitor saw exactly those rows.
+    // visited tells whether the visitor saw exactly those rows. Rows are compared with `shown`
+    // as they arrive and stored only from the first that differs (the same rows before it are
+    // copied then): a result with the same cells is `shown` itself, read without storing a byte.
     static std::shared_ptr<const ResultData> fetch(pg_conn* conn, const QByteArray& statement,
-                                                   const RowVisitor& visit, QString& error, bool& visited);
+                                                   const RowVisitor& visit, QString& error, bool& visited,
+                                                   std::shared_ptr<const ResultData> shown = nullptr);
 
     int rowCount() const { return mRows; }
     int partCount() const { return 1; }
@@ -81,6 +84,8 @@ private:
     void appendRows(const pg_result* result, const RowVisitor& visit);
     // Visits the rows not yet visited and gives back the unused room.
     void finish(const RowVisitor& visit);
+    // Stores the rows of mShown that matched so far, and stops comparing.
+    void copyMatched();
 
     int mRows = 0;
     int mColumns = 0;
@@ -97,6 +102,9 @@ private:
     // share one by a chance of about 2^-64; the key is drawn once per process, so nobody can
     // pick cell texts that collide.
     ksm::MappedArray<quint64> mDigests;
+    // While set, the rows read so far equal its first mMatched rows and none is stored.
+    const ResultData* mShown = nullptr;
+    int mMatched = 0;
 };
 
 // Drops a reference on a pool thread: a result of a million rows takes the GUI thread tens of

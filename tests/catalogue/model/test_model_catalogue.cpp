@@ -661,6 +661,56 @@ TEST_F(ModelCatalogue, EveryByteOfARowCounts)
     EXPECT_EQ(model->get(3, 1).toString(), "abcdefghijklmnopQ");
 }
 
+// A refresh reads the rows against the shown ones and keeps only from the first that differs,
+// taking the same rows before it from the shown result: wherever the change falls, or when rows
+// go or come at the end, every cell shown after the swap is the catalogue's.
+TEST_F(ModelCatalogue, ARefreshShowsTheCatalogueWhereverTheChangeFalls)
+{
+    exec(QStringLiteral("CREATE TABLE streamed_rows AS SELECT g AS id, CASE WHEN g % 7 = 0 THEN NULL "
+                        "ELSE repeat(chr(97 + g % 26), g % 200) END AS a, g % 11 AS b "
+                        "FROM generate_series(1, 1200) g"));
+    const QString q = QStringLiteral("SELECT id, a, b FROM streamed_rows ORDER BY id");
+    load(q);
+    const struct
+    {
+        const char* statement;
+        bool changes;
+    } cases[] = {
+        {"UPDATE streamed_rows SET a = a", false},
+        {"UPDATE streamed_rows SET b = -1 WHERE id = 1", true},
+        {"UPDATE streamed_rows SET a = 'middle' WHERE id = 700", true},
+        {"UPDATE streamed_rows SET a = NULL WHERE id = 1200", true},
+        {"DELETE FROM streamed_rows WHERE id > 1100", true},
+        {"INSERT INTO streamed_rows SELECT g, repeat('n', g % 90), 0 FROM generate_series(1101, 1300) g",
+         true},
+        {"UPDATE streamed_rows SET a = '' WHERE id = 14", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        exec(QString::fromUtf8(c.statement));
+        model->select();
+        settle();
+        ASSERT_EQ(loaded->count(), c.changes ? 1 : 0);
+        loaded->clear();
+        if (c.changes)
+            model->swapModel();
+        QSqlQuery read(KSGUI::getDataBase());
+        ASSERT_TRUE(read.exec(q));
+        int row = 0, wrong = 0;
+        for (; read.next() && wrong < 5; ++row)
+            for (int col = 0; col < 3; ++col) {
+                const QVariant shown = model->get(row, col);
+                if (shown.isNull() != read.value(col).isNull() ||
+                    shown.toString() != read.value(col).toString()) {
+                    ++wrong;
+                    ADD_FAILURE() << "row " << row << " column " << col << ": "
+                                  << shown.toString().toStdString();
+                }
+            }
+        EXPECT_EQ(model->getModel()->rowCount(), row);
+    }
+}
+
 // The WHERE clauses the table view composes for its filter types, run as the model runs them.
 TEST_F(ModelCatalogue, FilterClausesOfTheViewSelectTheRightRows)
 {
