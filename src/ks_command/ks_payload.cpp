@@ -1,8 +1,10 @@
 #include "ks_payload.h"
 
 #include <cstring>
+#include <istream>
 #include <sstream>
 #include <stdexcept>
+#include <streambuf>
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/text_iarchive.hpp>
@@ -16,7 +18,8 @@
 
 // The reading archive is a text archive of our own: it reads archive versions up to 19 (newer
 // writers than this Boost, same text format) and refuses string lengths and element counts that
-// the rest of the body cannot hold, so a hostile count never turns into a huge allocation.
+// the rest of the body cannot hold, so a hostile count never turns into a huge allocation. It
+// also holds what the reply has cost so far (elements, tree depth) against the limits.
 #include <boost/archive/detail/archive_serializer_map.hpp>
 #include <boost/archive/impl/archive_serializer_map.ipp>
 #include <boost/archive/impl/basic_text_iarchive.ipp>
@@ -48,6 +51,11 @@ protected:
         // Every element takes at least two characters of the text.
         if (count > remaining() / 2)
             fail();
+        // Counted before any of them is made.
+        elements += count;
+        if (elements > max_elements)
+            throw payload_refused(payload_fault::too_many_elements,
+                                  "payload of more than " + std::to_string(max_elements) + " elements");
         t = boost::serialization::collection_size_type(count);
     }
 
@@ -66,7 +74,31 @@ protected:
         }
     }
 
+public:
+    // Marks one tree level for as long as it lives; refuses a level beyond the limit before it
+    // is loaded, so a nested reply never runs the loader down the stack.
+    class tree_level
+    {
+    public:
+        explicit tree_level(payload_iarchive& archive) : depth(archive.depth)
+        {
+            if (++depth > max_tree_depth)
+                throw payload_refused(payload_fault::too_deep, "payload tree nested deeper than " +
+                                                                   std::to_string(max_tree_depth) +
+                                                                   " levels");
+        }
+        ~tree_level() { --depth; }
+        tree_level(const tree_level&) = delete;
+        tree_level& operator=(const tree_level&) = delete;
+
+    private:
+        std::size_t& depth;
+    };
+
 private:
+    std::size_t elements = 0;
+    std::size_t depth = 0;
+
     [[noreturn]] static void fail()
     {
         boost::serialization::throw_exception(
@@ -105,9 +137,43 @@ template <class T> std::string encode_value(const T& value)
     return out.str();
 }
 
-template <class T> void decode_value(const std::string& body, T& value)
+// A tree with this archive: the property tree library's own loading, level by level under the
+// archive's limits, and with each child moved into place rather than copied with its subtree.
+void load(payload_iarchive& archive, tree& node, const unsigned int)
 {
-    std::istringstream in(body);
+    namespace bs = boost::serialization;
+    const payload_iarchive::tree_level level(archive);
+    bs::collection_size_type count;
+    archive >> BOOST_SERIALIZATION_NVP(count);
+    bs::item_version_type item_version(0);
+    if (bs::library_version_type(3) < archive.get_library_version())
+        archive >> BOOST_SERIALIZATION_NVP(item_version);
+    node.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        tree::value_type item;
+        archive >> bs::make_nvp("item", item);
+        tree& child = node.push_back(tree::value_type(item.first, tree()))->second;
+        child.swap(item.second);
+        archive.reset_object_address(&node.back(), &item);
+    }
+    archive >> bs::make_nvp("data", node.data());
+}
+
+// Reads the body where it lies.
+class view_buffer : public std::streambuf
+{
+public:
+    explicit view_buffer(std::string_view text)
+    {
+        char* begin = const_cast<char*>(text.data());
+        setg(begin, begin, begin + text.size());
+    }
+};
+
+template <class T> void decode_value(std::string_view body, T& value)
+{
+    view_buffer buffer(body);
+    std::istream in(&buffer);
     payload_iarchive archive(in);
     archive >> value;
 }
@@ -174,13 +240,13 @@ payload_type type_of(member m)
     return payload_type::text;
 }
 
-bool parse_header(const char* header, std::size_t& length)
+payload_fault read_header(const char* header, std::size_t& length)
 {
     std::size_t i = 0;
     while (i < header_size && header[i] == ' ')
         ++i;
     if (i == header_size)
-        return false;
+        return payload_fault::unreadable;
     std::size_t value = 0;
     std::size_t digits = 0;
     for (; i < header_size; ++i, ++digits) {
@@ -199,10 +265,17 @@ bool parse_header(const char* header, std::size_t& length)
     // Blank padding may also follow the digits, but nothing else may.
     for (; i < header_size; ++i)
         if (header[i] != ' ')
-            return false;
+            return payload_fault::unreadable;
     if (digits == 0)
-        return false;
-    if (value > max_body_size)
+        return payload_fault::unreadable;
+    length = value;
+    return value > max_body_size ? payload_fault::too_large : payload_fault::none;
+}
+
+bool parse_header(const char* header, std::size_t& length)
+{
+    std::size_t value = 0;
+    if (read_header(header, value) != payload_fault::none)
         return false;
     length = value;
     return true;
@@ -248,31 +321,31 @@ std::string encode(const ext_lsscsi_list& value)
     return encode_value(value);
 }
 
-void decode(const std::string& body, text& value)
+void decode(std::string_view body, text& value)
 {
     decode_value(body, value);
 }
-void decode(const std::string& body, text_list& value)
+void decode(std::string_view body, text_list& value)
 {
     decode_value(body, value);
 }
-void decode(const std::string& body, text_pair_list& value)
+void decode(std::string_view body, text_pair_list& value)
 {
     decode_value(body, value);
 }
-void decode(const std::string& body, tree& value)
+void decode(std::string_view body, tree& value)
 {
     decode_value(body, value);
 }
-void decode(const std::string& body, path_list& value)
+void decode(std::string_view body, path_list& value)
 {
     decode_value(body, value);
 }
-void decode(const std::string& body, lsscsi_list& value)
+void decode(std::string_view body, lsscsi_list& value)
 {
     decode_value(body, value);
 }
-void decode(const std::string& body, ext_lsscsi_list& value)
+void decode(std::string_view body, ext_lsscsi_list& value)
 {
     decode_value(body, value);
 }
@@ -334,7 +407,7 @@ template <class P, class F> void with_member(member m, P& p, F&& f)
 
 } // namespace
 
-void decode_member(member m, const std::string& body, payload_members& into)
+void decode_member(member m, std::string_view body, payload_members& into)
 {
     with_member(m, into, [&body](auto& value) { decode(body, value); });
 }

@@ -5,7 +5,9 @@
 #include <array>
 #include <cstddef>
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -75,6 +77,16 @@ enum class payload_type {
     ext_lsscsi_list,
 };
 
+// Why a payload did not arrive whole; the interpreter says so in words.
+enum class payload_fault {
+    none,
+    cut_off,           // the connection ended before the frame did
+    too_large,         // the header announces more than max_body_size (below)
+    too_deep,          // a tree nested deeper than max_tree_depth (below)
+    too_many_elements, // more than max_elements (below)
+    unreadable,        // not a frame or archive of the expected type
+};
+
 // The payload members of a connection, in their order; the client derives from this.
 struct payload_members
 {
@@ -100,6 +112,11 @@ struct payload_members
     tree email_users;
     tree mailbox_folders;
     tree mailbox_messages;
+
+    // Set when the payload a keyword announced did not arrive whole (the reply is then
+    // "_read_failed_"), with the technical account of what happened.
+    payload_fault fault = payload_fault::none;
+    std::string fault_detail;
 };
 
 // Names the member a keyword fills; none for the server-version reply.
@@ -147,13 +164,27 @@ const payload_keyword* find_payload_keyword(const std::string& reply);
 payload_type type_of(member m);
 
 constexpr std::size_t header_size = 8;
-// A larger announced body is refused before anything is allocated for it.
-constexpr std::size_t max_body_size = 256u * 1024u * 1024u;
+// What one reply may cost. A larger announced body is refused before anything is allocated for it;
+// a tree nested deeper, or more elements in all (tree children, list items, map entries), before
+// they are loaded. Real listings are a few levels deep; every element costs a few hundred bytes
+// once decoded, whatever the few bytes it takes in the body.
+constexpr std::size_t max_body_size = 64u * 1024u * 1024u;
+constexpr std::size_t max_tree_depth = 128;
+constexpr std::size_t max_elements = 1000000;
 // The newest archive library version that is read.
 constexpr unsigned int max_archive_version = 19;
 
+// Thrown by decode for a body beyond the limits above.
+struct payload_refused : std::runtime_error
+{
+    payload_refused(payload_fault why, const std::string& what) : std::runtime_error(what), fault(why) {}
+    payload_fault fault;
+};
+
 // The length header: hexadecimal digits, padded with leading zeros or blanks on either side.
-// False for anything else or for a length above max_body_size.
+// none with the length, too_large for a length above max_body_size, unreadable for anything else.
+payload_fault read_header(const char* header, std::size_t& length);
+// The same as a yes or no.
 bool parse_header(const char* header, std::size_t& length);
 // Eight hexadecimal digits with leading zeros.
 std::string make_header(std::size_t length);
@@ -174,18 +205,19 @@ template <class T> std::string frame(const T& value)
     return make_header(body.size()) + body;
 }
 
-// Loads one value from an archive text; throws a std::exception when the text is not a complete
-// archive of that type. Whatever was loaded before the failure stays in value.
-void decode(const std::string& body, text& value);
-void decode(const std::string& body, text_list& value);
-void decode(const std::string& body, text_pair_list& value);
-void decode(const std::string& body, tree& value);
-void decode(const std::string& body, path_list& value);
-void decode(const std::string& body, lsscsi_list& value);
-void decode(const std::string& body, ext_lsscsi_list& value);
+// Loads one value from an archive text; throws payload_refused beyond the limits and another
+// std::exception when the text is not a complete archive of that type. Whatever was loaded before
+// the failure stays in value.
+void decode(std::string_view body, text& value);
+void decode(std::string_view body, text_list& value);
+void decode(std::string_view body, text_pair_list& value);
+void decode(std::string_view body, tree& value);
+void decode(std::string_view body, path_list& value);
+void decode(std::string_view body, lsscsi_list& value);
+void decode(std::string_view body, ext_lsscsi_list& value);
 
 // Decodes into the member a keyword names (does nothing for member::none).
-void decode_member(member m, const std::string& body, payload_members& into);
+void decode_member(member m, std::string_view body, payload_members& into);
 // Frames the member a keyword names, for the sending side.
 std::string frame_member(member m, const payload_members& from);
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <locale>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include <QByteArray>
@@ -352,6 +353,13 @@ QString fromUtf8(const std::string& text)
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
 
+// A text from the server as it goes into a message: no longer than a line.
+QString elided(const std::string& text)
+{
+    const std::size_t shown = 120;
+    return text.size() <= shown ? fromUtf8(text) : fromUtf8(text.substr(0, shown)) + QStringLiteral("…");
+}
+
 bool contains(const std::string& text, const char* keyword)
 {
     return text.find(keyword) != std::string::npos;
@@ -421,7 +429,16 @@ ServerResult mtxStatus(const ks_payload::text_list& lines)
             break;
         from = blank + 1;
     }
-    const int slotCount = std::stoi(fields.size() > 4 ? fields[4] : std::string());
+    const std::string field = fields.size() > 4 ? fields[4] : std::string();
+    int slotCount = 0;
+    try {
+        slotCount = std::stoi(field);
+    } catch (const std::logic_error& e) {
+        return {ServerReply::Error,
+                QObject::tr("The server sent an invalid slot count for the tape library."),
+                QStringLiteral("slot count \"%1\" in the changer status line \"%2\": %3")
+                    .arg(elided(field), elided(lines.front()), QString::fromUtf8(e.what()))};
+    }
 
     QStringList all, importExport;
     int storage = 0;
@@ -684,6 +701,36 @@ QVariant message(const Row& row, const std::string& reply)
     return QVariant();
 }
 
+// A payload that did not arrive whole, in words; the marker and what happened go to the details.
+ServerResult payloadFault(const ks_payload::payload_members& payloads, const std::string& reply)
+{
+    using ks_payload::payload_fault;
+    QString text;
+    switch (payloads.fault) {
+    case payload_fault::none:
+    case payload_fault::unreadable:
+        text = QObject::tr("The server's reply could not be read: it is not in the form KSM expects.");
+        break;
+    case payload_fault::cut_off:
+        text = QObject::tr("The server's reply was cut off before its end.");
+        break;
+    case payload_fault::too_large:
+        text = QObject::tr("The server's reply is larger than KSM accepts (%1 MiB at most).")
+                   .arg(ks_payload::max_body_size / (1024 * 1024));
+        break;
+    case payload_fault::too_deep:
+        text = QObject::tr("The server's reply is nested deeper than KSM accepts (%1 levels at most).")
+                   .arg(ks_payload::max_tree_depth);
+        break;
+    case payload_fault::too_many_elements:
+        text = QObject::tr("The server's reply holds more entries than KSM accepts (%1 at most).")
+                   .arg(ks_payload::max_elements);
+        break;
+    }
+    return {ServerReply::Error, text,
+            fromUtf8(reply) + QStringLiteral(": ") + fromUtf8(payloads.fault_detail)};
+}
+
 } // namespace
 
 bool startsWithKeyword(const std::string& reply, const std::string& keyword)
@@ -703,6 +750,8 @@ ServerResult interpretReply(bool ok, const std::string& reply, const std::string
         return {ServerReply::Error,
                 QObject::tr("It looks like Kestrova server process doesn't work now at host: %1")
                     .arg(fromUtf8(host))};
+    if (payloads.fault != ks_payload::payload_fault::none)
+        return payloadFault(payloads, reply);
 
     qCDebug(lcTransport) << "From server: " << fromUtf8(reply);
 

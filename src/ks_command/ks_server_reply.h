@@ -20,17 +20,27 @@ enum class ServerReply {
     Info = 2,
 };
 
-using ServerResult = std::pair<ServerReply, QVariant>;
+// The status and the value, and for a failure the manager found in the reply itself, the
+// technical account of it that goes with the message (it is shown as the details).
+struct ServerResult : std::pair<ServerReply, QVariant>
+{
+    ServerResult(ServerReply status, QVariant value, QString technical = QString())
+        : std::pair<ServerReply, QVariant>(status, std::move(value)), details(std::move(technical))
+    {
+    }
+    QString details;
+};
 
 // Sends the request to the server at host and interprets the reply; an exchange that runs out of
 // `limit` (see requestToServer) is an error that says so. Raises an unresolvable host or service,
-// unloadable key files and malformed payload trees or numbers to the caller.
+// unloadable key files and payload trees that lack a field to the caller.
 ServerResult requestOfString(const std::string& request, const std::string& host,
                              std::chrono::milliseconds limit);
 // The same with the request time limit.
 ServerResult requestOfString(const std::string& request, const std::string& host);
 
-// The chain itself, for a finished exchange.
+// The chain itself, for a finished exchange; a payload that did not arrive whole (its fault set)
+// is an error that says what happened.
 ServerResult interpretReply(bool ok, const std::string& reply, const std::string& request,
                             const std::string& host, const ks_payload::payload_members& payloads);
 

@@ -201,18 +201,29 @@ template <class T, class Handler>
 void ksm_client::handle_read_header(const boost::system::error_code& error, T& value, Handler handler)
 {
     if (error) {
+        note_fault(ks_payload::payload_fault::cut_off, "payload header: " + error.message());
         handler(error);
         return;
     }
     std::size_t length = 0;
-    if (!ks_payload::parse_header(inbound_header.data(), length)) {
+    const ks_payload::payload_fault fault = ks_payload::read_header(inbound_header.data(), length);
+    if (fault != ks_payload::payload_fault::none) {
+        const std::string header(inbound_header.data(), inbound_header.size());
+        note_fault(fault, fault == ks_payload::payload_fault::too_large
+                              ? "payload of " + std::to_string(length) + " bytes announced, at most " +
+                                    std::to_string(ks_payload::max_body_size) + " accepted"
+                              : "payload header \"" + header + "\" is not a length");
         handler(asio::error::invalid_argument);
         return;
     }
     // The body grows as it arrives, so a header that promises more than is sent costs nothing.
     inbound_data.clear();
     asio::async_read(*stream, asio::dynamic_buffer(inbound_data, length), asio::transfer_exactly(length),
-                     [this, &value, handler](const boost::system::error_code& e, std::size_t) {
+                     [this, &value, handler, length](const boost::system::error_code& e, std::size_t) {
+                         if (e)
+                             note_fault(ks_payload::payload_fault::cut_off,
+                                        "payload body: " + std::to_string(inbound_data.size()) + " of " +
+                                            std::to_string(length) + " bytes: " + e.message());
                          handle_read_data_serialise(e, value, handler);
                      });
 }
@@ -225,15 +236,25 @@ void ksm_client::handle_read_data_serialise(const boost::system::error_code& err
         return;
     }
     try {
-        const std::string body(inbound_data.begin(), inbound_data.end());
-        ks_payload::decode(body, value);
+        ks_payload::decode(std::string_view(inbound_data.data(), inbound_data.size()), value);
     } catch (const std::exception& e) {
         std::cerr << "ksm_client::handle_read_data_serialise: unable to decode data: " << e.what()
                   << std::endl;
+        const auto* refused = dynamic_cast<const ks_payload::payload_refused*>(&e);
+        note_fault(refused ? refused->fault : ks_payload::payload_fault::unreadable,
+                   std::string("payload archive: ") + e.what());
         handler(asio::error::invalid_argument);
         return;
     }
+    // The decoded value is what stays; the body it came from is let go at once.
+    std::vector<char>().swap(inbound_data);
     handler(boost::system::error_code());
+}
+
+void ksm_client::note_fault(ks_payload::payload_fault why, const std::string& detail)
+{
+    fault = why;
+    fault_detail = detail;
 }
 
 void ksm_client::handle_read_serialized_data(const boost::system::error_code& error)

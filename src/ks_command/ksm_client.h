@@ -51,6 +51,7 @@ private:
     void handle_read_serialized_data(const boost::system::error_code& error);
     void start_payload(ks_payload::member target);
     void set_marker(const char* marker);
+    void note_fault(ks_payload::payload_fault why, const std::string& detail);
 
     template <class T, class Handler> void async_read(T& value, Handler handler);
     template <class T, class Handler>

@@ -364,7 +364,11 @@ QVariant KSRequestToServerEnum::exec(int command, QVariantList args, QVariantLis
             emit actionExecuted(command);
             return result.second;
         }
-        notifier->showWarning(result.second.toString(), details, QVariantList());
+        // What the manager found wrong with a reply goes with the command into the details.
+        notifier->showWarning(result.second.toString(),
+                              result.details.isEmpty() ? details
+                                                       : details + QLatin1Char('\n') + result.details,
+                              QVariantList());
     } catch (const KSGUI::Warning& e) {
         report("Warning", e, &Notifier::showWarning);
     } catch (const KSGUI::Critical& e) {

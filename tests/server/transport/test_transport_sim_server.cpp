@@ -105,7 +105,9 @@ TEST_F(SimServerTransport, BrokenFrameFromTheServer)
                             payload("raw", "0000000zjunk"));
     const auto result = KSGUI::requestOfString("H5 TRANSPORT BROKEN", host);
     EXPECT_EQ(result.first, ServerReply::Error);
-    EXPECT_EQ(result.second.toString(), "We don't know how to parse this server response:  _read_failed_");
+    EXPECT_EQ(result.second.toString(),
+              "The server's reply could not be read: it is not in the form KSM expects.");
+    EXPECT_EQ(result.details, "_read_failed_: payload header \"0000000z\" is not a length");
     EXPECT_TRUE(server.requestLogLines().contains("H5 TRANSPORT BROKEN"));
 }
 

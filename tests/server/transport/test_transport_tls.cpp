@@ -14,6 +14,7 @@
 
 #include <boost/system/system_error.hpp>
 
+#include "hostile_payloads.h"
 #include "ks_payload.h"
 #include "ks_server_exchange.h"
 #include "ks_server_reply.h"
@@ -240,11 +241,86 @@ TEST_F(Transport, BadFramesEndAsReadFailures)
         EXPECT_EQ(client->reply(), "_read_failed_");
         use(server);
     }
-    TlsTestServer server(*certs, Mode::Tls, {{0, "SEND HEALTH CHECK RESULTS"}, {50, "        "}});
+}
+
+// A frame whose archive opens a tree of `children` children; the rest is padding, since only its
+// size counts before the children are loaded.
+std::string wideTree(std::size_t children)
+{
+    const std::string head = "22 serialization::archive 18 0 0 " + std::to_string(children) + " 0 ";
+    return kp::make_header(head.size() + 2 * children + 16) + head + std::string(2 * children + 16, ' ');
+}
+
+std::string frameOf(const std::string& body)
+{
+    return kp::make_header(body.size()) + body;
+}
+
+// Replies a broken or hostile server may send: each is refused, says in words what happened, and
+// puts the marker and the technical account in the details. Nothing crashes or runs out of memory.
+TEST_F(Transport, HostileRepliesAreRefusedInWords)
+{
+    const QString cutOff = "The server's reply was cut off before its end.";
+    const QString unreadable = "The server's reply could not be read: it is not in the form KSM expects.";
+    const QString tooDeep = "The server's reply is nested deeper than KSM accepts (128 levels at most).";
+    const QString slotCount = "The server sent an invalid slot count for the tape library.";
+    const std::string body = kp::encode(kp::text("fine"));
+    auto mtx = [](const char* first) {
+        return kp::frame(kp::text_list{first, "Data Transfer Element 0:Empty"});
+    };
+    struct Case
+    {
+        const char* what;
+        const char* keyword;
+        std::string frame;
+        QString message;
+        std::string details; // a part of the details
+    };
+    const Case cases[] = {
+        {"tree 20,000 levels deep", "SEND FILE LISTING", frameOf(ksmtest::deepTreeArchive(20000)), tooDeep,
+         "_read_failed_: payload archive: payload tree nested deeper than 128 levels"},
+        {"tree 200,000 levels deep", "SEND ENTITIES DESC", frameOf(ksmtest::deepTreeArchive(200000)), tooDeep,
+         "128 levels"},
+        {"tree one level too deep", "SEND LIST OF MAILBOX FOLDERS", frameOf(ksmtest::deepTreeArchive(128)),
+         tooDeep, "128 levels"},
+        {"a million and one children", "SEND FILE LISTING", wideTree(1000001),
+         "The server's reply holds more entries than KSM accepts (1000000 at most).",
+         "payload of more than 1000000 elements"},
+        {"body beyond the limit", "SEND HEALTH CHECK RESULTS", "04000001" + body,
+         "The server's reply is larger than KSM accepts (64 MiB at most).",
+         "payload of 67108865 bytes announced, at most 67108864 accepted"},
+        {"body cut short", "SEND HEALTH CHECK RESULTS", kp::make_header(body.size() + 10) + body, cutOff,
+         "_read_failed_: payload body: " + std::to_string(body.size()) + " of " +
+             std::to_string(body.size() + 10) + " bytes: "},
+        {"header cut short", "SEND HEALTH CHECK RESULTS", "0000", cutOff, "_read_failed_: payload header: "},
+        {"header without a digit", "SEND HEALTH CHECK RESULTS", "        ", unreadable,
+         "payload header \"        \" is not a length"},
+        {"body that is no archive", "SEND HEALTH CHECK RESULTS", kp::make_header(5) + "12345", unreadable,
+         "_read_failed_: payload archive: "},
+        {"slot count beyond an int", "SEND REQUESTED MTX STATUS",
+         mtx("  Storage Changer /dev/sg3:2 Drives, 2147483648 Slots ( 1 Import/Export )"), slotCount,
+         "slot count \"2147483648\" in the changer status line"},
+        {"slot count nan", "SEND REQUESTED MTX STATUS", mtx("  Storage Changer /dev/sg3:2 Drives, nan Slots"),
+         slotCount, "slot count \"nan\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TlsTestServer server(*certs, Mode::Tls, {{0, c.keyword}, {50, c.frame}});
+        use(server);
+        const auto result = KSGUI::requestOfString("GET", host);
+        EXPECT_EQ(result.first, ServerReply::Error);
+        EXPECT_EQ(result.second.toString(), c.message);
+        EXPECT_TRUE(result.details.contains(QString::fromStdString(c.details)))
+            << result.details.toStdString();
+    }
+
+    // One level less than the limit is a tree like any other.
+    TlsTestServer server(*certs, Mode::Tls,
+                         {{0, "SEND ENTITIES DESC"}, {50, frameOf(ksmtest::deepTreeArchive(127))}});
     use(server);
     const auto result = KSGUI::requestOfString("GET", host);
-    EXPECT_EQ(result.first, ServerReply::Error);
-    EXPECT_EQ(result.second.toString(), "We don't know how to parse this server response:  _read_failed_");
+    EXPECT_EQ(result.first, ServerReply::Ok);
+    EXPECT_TRUE(result.second.toString().contains("\"v\"")) << result.second.toString().toStdString();
 }
 
 TEST_F(Transport, WholeReplyKeywordOnlyWhenAlone)

@@ -97,10 +97,20 @@ TEST(DataValues, MtxStatus)
     p.mtx_status = {"Storage Changer  /dev/sg3:2 7 Drives"};
     EXPECT_EQ(interpret("SEND REQUESTED MTX STATUS", p).second.toList().at(0), QVariant(7));
 
-    p.mtx_status = {"Storage Changer /dev/sg3:2 Drives, many Slots"};
-    EXPECT_THROW(interpret("SEND REQUESTED MTX STATUS", p), std::invalid_argument);
+    // A count that is no int is an error in words, with the field and the line in the details.
+    for (const char* count : {"many", "nan", "2147483648", "-2147483649", ""}) {
+        SCOPED_TRACE(count);
+        p.mtx_status = {std::string("Storage Changer /dev/sg3:2 Drives, ") + count + " Slots"};
+        const auto bad = interpret("SEND REQUESTED MTX STATUS", p);
+        EXPECT_EQ(bad.first, ServerReply::Error);
+        EXPECT_EQ(bad.second.toString(), "The server sent an invalid slot count for the tape library.");
+        EXPECT_TRUE(
+            bad.details.startsWith(QStringLiteral("slot count \"%1\" in the changer status line \"%2\": ")
+                                       .arg(count, QString::fromStdString(p.mtx_status.front()))))
+            << bad.details.toStdString();
+    }
     p.mtx_status = {"too short"};
-    EXPECT_THROW(interpret("SEND REQUESTED MTX STATUS", p), std::invalid_argument);
+    EXPECT_EQ(interpret("SEND REQUESTED MTX STATUS", p).first, ServerReply::Error);
 }
 
 TEST(DataValues, LsscsiWithTapeBeforeAnyChanger)

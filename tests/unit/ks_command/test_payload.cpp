@@ -114,8 +114,8 @@ TEST(PayloadHeader, ParsesHexLengthsAndRefusesTheRest)
     };
     const Case cases[] = {
         {"0000001a", true, 26},         {"0000001A", true, 26}, {"      1a", true, 26},
-        {"1a      ", true, 26},         {"00000000", true, 0},  {"10000000", true, kp::max_body_size},
-        {"10000001", false, 0},         {"ffffffff", false, 0}, {"        ", false, 0},
+        {"1a      ", true, 26},         {"00000000", true, 0},  {"04000000", true, kp::max_body_size},
+        {"04000001", false, 0},         {"ffffffff", false, 0}, {"        ", false, 0},
         {"0000001g", false, 0},         {"00 001a ", false, 0}, {"-0000001", false, 0},
         {"0x00001a", false, 0},         {"+000001a", false, 0}, {"\t000001a", false, 0},
         {"\0\0\0\0\0\0\0\0", false, 0},
@@ -128,6 +128,11 @@ TEST(PayloadHeader, ParsesHexLengthsAndRefusesTheRest)
             EXPECT_EQ(length, c.length);
         }
     }
+    // Beyond the limit is told apart from no length at all, and names the length announced.
+    std::size_t length = 0;
+    EXPECT_EQ(kp::read_header("04000001", length), kp::payload_fault::too_large);
+    EXPECT_EQ(length, kp::max_body_size + 1);
+    EXPECT_EQ(kp::read_header("0000001g", length), kp::payload_fault::unreadable);
     EXPECT_EQ(kp::make_header(26), "0000001a");
     EXPECT_EQ(kp::make_header(0), "00000000");
     EXPECT_EQ(kp::make_header(0xffffffffu), "ffffffff");

@@ -6761,6 +6761,30 @@ Possibly all %1 have local settings already.</translation>
         <translation>We don&apos;t know how to parse this server response:  %1</translation>
     </message>
     <message>
+        <source>The server sent an invalid slot count for the tape library.</source>
+        <translation>The server sent an invalid slot count for the tape library.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply could not be read: it is not in the form KSM expects.</source>
+        <translation>The server&apos;s reply could not be read: it is not in the form KSM expects.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply was cut off before its end.</source>
+        <translation>The server&apos;s reply was cut off before its end.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is larger than KSM accepts (%1 MiB at most).</source>
+        <translation>The server&apos;s reply is larger than KSM accepts (%1 MiB at most).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is nested deeper than KSM accepts (%1 levels at most).</source>
+        <translation>The server&apos;s reply is nested deeper than KSM accepts (%1 levels at most).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply holds more entries than KSM accepts (%1 at most).</source>
+        <translation>The server&apos;s reply holds more entries than KSM accepts (%1 at most).</translation>
+    </message>
+    <message>
         <source>Can&apos;t write to table: %1</source>
         <translation>Can&apos;t write to table: %1</translation>
     </message>

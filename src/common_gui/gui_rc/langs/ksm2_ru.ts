@@ -7032,6 +7032,30 @@ Possibly all %1 have local settings already.</source>
         <translation>Не удалось разобрать ответ сервера:  %1</translation>
     </message>
     <message>
+        <source>The server sent an invalid slot count for the tape library.</source>
+        <translation>Сервер прислал неверное число слотов ленточной библиотеки.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply could not be read: it is not in the form KSM expects.</source>
+        <translation>Не удалось прочитать ответ сервера: он не в том виде, которого ожидает KSM.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply was cut off before its end.</source>
+        <translation>Ответ сервера оборвался, не дойдя до конца.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is larger than KSM accepts (%1 MiB at most).</source>
+        <translation>Ответ сервера больше, чем принимает KSM (не более %1 МиБ).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is nested deeper than KSM accepts (%1 levels at most).</source>
+        <translation>Ответ сервера вложен глубже, чем принимает KSM (не более %1 уровней).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply holds more entries than KSM accepts (%1 at most).</source>
+        <translation>В ответе сервера больше записей, чем принимает KSM (не более %1).</translation>
+    </message>
+    <message>
         <source>Can&apos;t write to table: %1</source>
         <translation>Не удалось записать в таблицу: %1</translation>
     </message>
