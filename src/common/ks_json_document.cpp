@@ -9,8 +9,11 @@
 #include <boost/property_tree/ptree.hpp>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <iterator>
 #include <new>
 #include <set>
+#include <sstream>
 #include <vector>
 
 namespace pt = boost::property_tree;
@@ -34,6 +37,31 @@ struct too_deep : std::runtime_error
 {
     too_deep() : std::runtime_error("too deep") {}
 };
+
+// Whether the document opens more than max_depth arrays and objects inside one another: the
+// property tree reader descends once per level on the stack, with no limit of its own.
+bool nested_too_deep(const std::string& text)
+{
+    int depth = 0;
+    bool in_string = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (in_string) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > max_depth)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
 
 void strip_quotes(std::string& text)
 {
@@ -149,8 +177,20 @@ int convert_file_listing_to_json(const std::vector<std::string>& lines, const st
 int parse_file_listing_json(const std::string& file, std::vector<std::string>& lines)
 {
     try {
+        std::ifstream in(file, std::ios::binary);
+        if (!in)
+            throw pt::json_parser_error("cannot open file", file, 0);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (nested_too_deep(text))
+            throw pt::json_parser_error("nested deeper than " + std::to_string(max_depth) + " levels", file,
+                                        0);
+        std::istringstream stream(text);
         pt::ptree document;
-        pt::read_json(file, document);
+        try {
+            pt::read_json(stream, document);
+        } catch (const pt::json_parser_error& e) {
+            throw pt::json_parser_error(e.message(), file, e.line()); // named as when read from the file
+        }
         for (const auto& element : document.get_child("Files")) {
             std::string line;
             for (const auto& value : element.second)

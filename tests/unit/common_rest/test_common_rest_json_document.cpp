@@ -104,3 +104,35 @@ TEST(JsonDocument, FileListingFailuresAndEmpty)
     EXPECT_EQ(parse_file_listing_json(file, back), 1);
     EXPECT_NE(log->all().find(": Exception occurred: "), std::string::npos);
 }
+
+// The listing reader refuses a document nested deeper than the JSON reader does, before it
+// descends: nested 100,000 levels, it once ran off the stack.
+TEST(JsonDocument, FileListingNestedTooDeepIsRefused)
+{
+    auto log = captureLog();
+    const std::string file = tmp() + "/deep.json";
+    // {"Files":[{"permissions": ... }]} with the value nested in arrays `levels` deep.
+    auto nested = [](std::size_t levels) {
+        return R"({"Files":[{"permissions":)" + std::string(levels, '[') + R"("x")" +
+               std::string(levels, ']') + "}]}";
+    };
+    const struct
+    {
+        std::string text;
+        int result;
+    } cases[] = {
+        {nested(29), 0}, // 32 levels in all
+        {nested(30), 1},
+        {nested(100000), 1},
+        {R"({"Files":)" + std::string(100000, '['), 1},                              // cut short as well
+        {R"({"Files":[{"a":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\"[[["}]})", 0}, // brackets in a text
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 60));
+        writeFile(file, c.text);
+        std::vector<std::string> back;
+        EXPECT_EQ(parse_file_listing_json(file, back), c.result);
+        EXPECT_EQ(log->all().find("nested deeper than 32 levels") != std::string::npos, c.result == 1);
+        log->clear();
+    }
+}
