@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QSet>
 #include <QStringList>
 
 namespace {
@@ -142,9 +143,13 @@ QVariantMap ParsePrivate::parseArray(const QString& name, const QJsonObject& obj
 
     QVariantList children;
     QStringList disabledValues;
+    // A value listed twice has one sub-form: parsing it again for every repeat would multiply
+    // the work at every level of nesting.
+    QSet<QString> visited;
     for (const QString& allowed : values) {
-        if (!object.contains(allowed))
+        if (!object.contains(allowed) || visited.contains(allowed))
             continue;
+        visited.insert(allowed);
         const QJsonValue subForm = object.value(allowed);
         if (!subForm.isObject()) {
             qCCritical(lcShell).noquote()
@@ -159,7 +164,7 @@ QVariantMap ParsePrivate::parseArray(const QString& name, const QJsonObject& obj
             disabledValues << allowed;
     }
     for (const QString& disabled : disabledValues)
-        values.removeOne(disabled);
+        values.removeAll(disabled);
     entry.insert(QStringLiteral("children_list"), children);
     entry.insert(QStringLiteral("model_string"), values.join(Utils::getInstance()->getBackupParsSeparator()));
     return entry;

@@ -44,6 +44,8 @@ TEST(ModuleParametersParser, FixturesGiveExpectedEntries)
         {"numbers", {}},
         {"empty_values", {QStringLiteral("critical Values weren't provided for 'codec'")}},
         {"subforms", {QStringLiteral("critical Json object required for array value: 'c'")}},
+        // A value listed twice has one sub-form, parsed once; a disabled one leaves the list wholly.
+        {"repeats", {}},
     };
     ModuleParametersParser parser(nullptr);
     for (const Case& c : cases) {
@@ -144,4 +146,37 @@ TEST(ModuleParametersParser, RowCounterSharedAndSkipsDisabled)
     EXPECT_EQ(row, 6);
     EXPECT_EQ(on.keys(),
               (QStringList{"enabled", "hint", "param", "parent_row", "parent_value", "row", "type"}));
+}
+
+// An array whose values repeat one name, nested level in level: each sub-form is parsed once,
+// so the entries grow with the text, not with the repeats raised to the depth.
+TEST(ModuleParametersParser, RepeatedValuesAreParsedOnce)
+{
+    const int levels = 6;
+    QJsonObject document{
+        {QStringLiteral("p"), QJsonObject{{QStringLiteral("type"), QStringLiteral("boolean")},
+                                          {QStringLiteral("value"), QStringLiteral("true")}}}};
+    for (int i = 0; i < levels; ++i)
+        document = QJsonObject{
+            {QStringLiteral("p"), QJsonObject{{QStringLiteral("type"), QStringLiteral("array")},
+                                              {QStringLiteral("value"), QStringLiteral("x")},
+                                              {QStringLiteral("values"), QJsonArray{"x", "x", "x", "x", "x"}},
+                                              {QStringLiteral("x"), document}}}};
+    ModuleParametersParser parser(nullptr);
+    QVariantList level = parser.parseModuleParams(QJsonDocument(document).toJson());
+    for (int depth = 0; depth <= levels; ++depth) {
+        SCOPED_TRACE(depth);
+        ASSERT_EQ(level.size(), 1);
+        const QVariantMap entry = level.first().toMap();
+        EXPECT_EQ(entry.value(QStringLiteral("row")).toInt(), depth);
+        const QVariantList children = entry.value(QStringLiteral("children_list")).toList();
+        if (depth == levels) {
+            EXPECT_TRUE(children.isEmpty());
+            break;
+        }
+        ASSERT_EQ(children.size(), 1);
+        EXPECT_EQ(entry.value(QStringLiteral("model_string")).toString(),
+                  QStringList({"x", "x", "x", "x", "x"}).join(":SEPARATE:"));
+        level = children.first().toMap().value(QStringLiteral("objects")).toList();
+    }
 }
