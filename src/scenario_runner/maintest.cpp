@@ -1,5 +1,7 @@
 #include "maintest.h"
 
+#include <algorithm>
+
 #include "authorizer.h"
 #include "authtest.h"
 #include "bandwidthtest.h"
@@ -76,13 +78,14 @@ bool isEnabled(const QJsonObject& entry)
 }
 
 // How many tests of a slot are read: all for null, the first n for a whole number, none else.
+// Never more than are listed: a number beyond the list would only add empty tests, up to billions.
 int testsToRead(const QJsonObject& slot, int listed)
 {
     const QJsonValue number = slot.value(QLatin1String("testsnumber"));
     if (number.isNull())
         return listed;
     if (number.isDouble() && number.toDouble() == double(number.toInt(0)))
-        return number.toInt(0);
+        return std::min(number.toInt(0), listed);
     return 0;
 }
 
@@ -265,7 +268,7 @@ bool MainTest::parseFromJSON()
             const int count = testsToRead(slot, tests.size());
             for (int t = 0; t < count; ++t) {
                 const QString testAt = QStringLiteral("%1.tests[%2]").arg(slotAt).arg(t);
-                const QJsonValue test = t < tests.size() ? tests.at(t) : QJsonValue(QJsonObject());
+                const QJsonValue test = tests.at(t);
                 if (!test.isObject())
                     return loadFailed(QStringLiteral("entry %1 is not an object").arg(testAt));
                 if (wrongKind(test.toObject(), "functions", QJsonValue::Array))

@@ -77,8 +77,10 @@ TEST_F(TestList, SlotTestsComeBackFromTheLastReadToTheFirst)
         {"", 3, {}}, // absent: none
         {R"(,"testsnumber":"2")", 3, {}},
         {R"(,"testsnumber":1.5)", 3, {}},
-        // More than listed: the missing ones are empty tests.
-        {R"(,"testsnumber":4)", 2, {QVariant(), QVariant(), 2.0, 1.0}},
+        // More than listed: only the listed ones, however large the number.
+        {R"(,"testsnumber":4)", 2, {2.0, 1.0}},
+        {R"(,"testsnumber":2000000000)", 0, {}},
+        {R"(,"testsnumber":2000000000)", 1, {1.0}},
     };
     for (const Case& c : cases) {
         const QByteArray json = R"([{"classname":"A","enabled":1,"slots":[)" +
