@@ -2,6 +2,7 @@
 
 #include <boost/algorithm/string/erase.hpp>
 
+#include <cmath>
 #include <iomanip>
 #include <sstream>
 #include <vector>
@@ -24,6 +25,9 @@ constexpr unsigned cartridge_text_count = sizeof(cartridge_texts) / sizeof(cartr
 
 std::string format_size(float size, int precision)
 {
+    // Infinity never falls below 1024, and not-a-number is no size: neither has a unit.
+    if (!std::isfinite(size))
+        return "Unknown";
     if (precision < 0)
         precision = 0;
     std::size_t index = 0;

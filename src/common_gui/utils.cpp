@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QVector>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -194,6 +195,9 @@ QString Utils::convertForHumanFromBytes(double bytes)
 {
     const char* const units[] = {QT_TR_NOOP("B"), QT_TR_NOOP("KiB"), QT_TR_NOOP("MiB"), QT_TR_NOOP("GiB"),
                                  QT_TR_NOOP("TiB")};
+    // No byte count reaches 2^64 bytes; beyond that, or not a number at all, the size is not known.
+    if (!std::isfinite(bytes) || std::fabs(bytes) >= 18446744073709551616.0)
+        return tr("unknown");
     const int lastUnit = 4;
     int unit = 0;
     while (bytes >= 1024 && unit < lastUnit) {

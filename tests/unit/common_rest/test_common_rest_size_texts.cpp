@@ -19,6 +19,9 @@ TEST(SizeTexts, FormatSize)
     };
     for (const auto& c : cases)
         EXPECT_EQ(format_size(c.size, c.precision), c.expected) << c.size << " / " << c.precision;
+    // Neither infinity (it never falls below 1024) nor not-a-number has a unit.
+    for (const float size : {INFINITY, -INFINITY, NAN})
+        EXPECT_EQ(format_size(size, 2), "Unknown") << size;
     const std::string huge = format_size(std::ldexp(1.0f, 90), 2);
     EXPECT_EQ(huge.substr(huge.size() - 8), " Unknown");
 }

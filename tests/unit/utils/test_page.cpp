@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <ostream>
 #include <thread>
 
@@ -135,6 +137,13 @@ TEST(UtilsBytes, HumanUnits)
         {1.5 * KiB * KiB * KiB, QStringLiteral("1.50 GiB")},
         {KiB * KiB * KiB * KiB, QStringLiteral("1.00 TiB")},
         {5 * KiB * KiB * KiB * KiB * KiB, QStringLiteral("5120.00 TiB")},
+        {std::ldexp(1.0, 64) - std::ldexp(1.0, 20), QStringLiteral("16777216.00 TiB")},
+        // No byte count reaches 2^64 bytes: beyond it, or not a number at all, the size is unknown.
+        {std::ldexp(1.0, 64), QStringLiteral("unknown")},
+        {1e308, QStringLiteral("unknown")},
+        {-1e308, QStringLiteral("unknown")},
+        {std::numeric_limits<double>::infinity(), QStringLiteral("unknown")},
+        {std::numeric_limits<double>::quiet_NaN(), QStringLiteral("unknown")},
     };
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(u()->convertForHumanFromBytes(bytes), text) << bytes;

@@ -10915,6 +10915,10 @@ You can use space or nothing instead of hyphen</translation>
 </context>
 <context>
     <name>Utils</name>
+    <message>
+        <source>unknown</source>
+        <translation>unknown</translation>
+    </message>
     <message numerus="yes">
         <source>%n years</source>
         <translation>

@@ -11231,6 +11231,10 @@ You can use space or nothing instead of hyphen</source>
 </context>
 <context>
     <name>Utils</name>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестно</translation>
+    </message>
     <message numerus="yes">
         <source>%n years</source>
         <translation>
