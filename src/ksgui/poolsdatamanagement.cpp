@@ -81,12 +81,15 @@ const RemovalGuard removalGuards[] = {
      QT_TRANSLATE_NOOP("QObject", "Unable to delete pool with metadata of an active block device pool")},
 };
 
-// Runs a one-value look-up; no row or a failure throws with extraMessage.
-QVariant lookUp(const QString& text, const QString& extraMessage)
+// Runs a one-value look-up; a failure throws with extraMessage, and so does no row unless
+// notFound says in words what was not found.
+QVariant lookUp(const QString& text, const QString& extraMessage, const QString& notFound = QString())
 {
     QSqlQuery query(getDataBase());
-    if (!query.exec(text) || !query.first())
+    if (!query.exec(text))
         throwDBException(extraMessage, query.lastError().text(), query.lastQuery());
+    if (!query.first())
+        throwDBException(notFound.isEmpty() ? extraMessage : notFound, QString(), query.lastQuery());
     return query.value(0);
 }
 
@@ -235,7 +238,8 @@ uint getPoolTypeIdByName(const QString& storageType)
 {
     return lookUp(QStringLiteral("SELECT id FROM destination_storage_types WHERE storage_type=") +
                       sqlQuoted(storageType),
-                  QStringLiteral("SELECT FROM destination_storage_types"))
+                  QStringLiteral("SELECT FROM destination_storage_types"),
+                  QObject::tr("The pool type \"%1\" is not known to the catalogue.").arg(storageType))
         .toUInt();
 }
 

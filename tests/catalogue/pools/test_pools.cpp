@@ -116,6 +116,24 @@ TEST_F(Pools, ADuplicateNameIsRefusedAndWritesNothing)
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pool_cloud_extention")).toInt(), 0);
 }
 
+// A type the catalogue does not know is named in words; the statement that looked for it follows.
+TEST_F(Pools, AnUnknownPoolTypeIsNamedInWordsAndChangesNothing)
+{
+    const int id = addPool(QStringLiteral("typed"), QStringLiteral("File system"), QStringLiteral("before"));
+    const QString text = thrownText<DBException>([id] {
+        run(KSDbEnum::UpdatePool,
+            {id, QVariant(poolValues(QStringLiteral("typed"), QStringLiteral("Punch cards"),
+                                     QStringLiteral("after")))});
+    });
+    EXPECT_TRUE(
+        text.startsWith(QStringLiteral("The pool type \"Punch cards\" is not known to the catalogue.")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Query was: SELECT id FROM destination_storage_types")))
+        << text.toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT description FROM pool_list WHERE id = %1").arg(id)).toString(),
+              QStringLiteral("before"));
+}
+
 TEST_F(Pools, AFailedExtensionInsertRollsTheWholePoolBackAndReleasesTheMutex)
 {
     QVariantList values = poolValues(QStringLiteral("half"), QStringLiteral("File system"));

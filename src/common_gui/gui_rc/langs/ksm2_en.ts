@@ -6785,6 +6785,10 @@ Possibly all %1 have local settings already.</translation>
         <translation>The server&apos;s reply holds more entries than KSM accepts (%1 at most).</translation>
     </message>
     <message>
+        <source>The pool type &quot;%1&quot; is not known to the catalogue.</source>
+        <translation>The pool type &quot;%1&quot; is not known to the catalogue.</translation>
+    </message>
+    <message>
         <source>Can&apos;t write to table: %1</source>
         <translation>Can&apos;t write to table: %1</translation>
     </message>

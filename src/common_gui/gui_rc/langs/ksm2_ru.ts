@@ -7056,6 +7056,10 @@ Possibly all %1 have local settings already.</source>
         <translation>В ответе сервера больше записей, чем принимает KSM (не более %1).</translation>
     </message>
     <message>
+        <source>The pool type &quot;%1&quot; is not known to the catalogue.</source>
+        <translation>Тип пула «%1» неизвестен каталогу.</translation>
+    </message>
+    <message>
         <source>Can&apos;t write to table: %1</source>
         <translation>Не удалось записать в таблицу: %1</translation>
     </message>
