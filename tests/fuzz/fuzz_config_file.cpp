@@ -7,7 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string& path = scratchFile(std::string(reinterpret_cast<const char*>(data), size));
+    const ScratchFile file(std::string(reinterpret_cast<const char*>(data), size));
+    const std::string& path = file.path();
     try {
         ks_config::ConfigFile config(path);
         if (config.has_variable("server"))

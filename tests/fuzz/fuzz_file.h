@@ -1,6 +1,7 @@
 #pragma once
-// For parsers that read a file: the input written to one scratch file of this process, and a
-// message handler that keeps the parsers' warnings off the fuzzer's output.
+// For parsers that read a file: the input written to a scratch file of this process for as long
+// as the object lives, and a message handler that keeps the parsers' warnings off the fuzzer's
+// output.
 #include <cstdio>
 #include <string>
 
@@ -9,12 +10,23 @@
 
 inline void quietMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-inline const std::string& scratchFile(const std::string& data)
+class ScratchFile
 {
-    static const std::string path = "/tmp/ksm-fuzz-" + std::to_string(getpid());
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(data.data(), 1, data.size(), f);
-        std::fclose(f);
+public:
+    explicit ScratchFile(const std::string& data)
+    {
+        if (FILE* f = std::fopen(path_.c_str(), "wb")) {
+            std::fwrite(data.data(), 1, data.size(), f);
+            std::fclose(f);
+        }
     }
-    return path;
-}
+    // Gone with the input: a fuzzing run leaves no file behind.
+    ~ScratchFile() { std::remove(path_.c_str()); }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_ = "/tmp/ksm-fuzz-" + std::to_string(getpid());
+};

@@ -36,13 +36,17 @@ for t in "${targets[@]}"; do
   corpus="$build/fuzz-corpus/$t"
   mkdir -p "$corpus" "$build/fuzz-artifacts/$t"
   extra=()
+  if [ -f "$src/tests/fuzz/$t.dict" ]; then
+    extra=(-dict="$src/tests/fuzz/$t.dict")
+  fi
   if [ "$t" = server_reply ]; then
     "$build/tests/fuzz/fuzz_server_reply_seeds" "$corpus"
-    extra=(-dict="$src/tests/fuzz/server_reply.dict")
   else
     cp -n "$src/tests/fuzz/corpus/$t/"* "$corpus/"
   fi
   echo "== fuzz_$t: $runs inputs"
-  "$build/tests/fuzz/fuzz_$t" -runs="$runs" -max_len=16384 -rss_limit_mb=2048 -malloc_limit_mb=512 \
+  # Room for the nested seeds (a reply tree of 20,000 levels, a listing of 100,000): a shorter
+  # cap would cut them short of their depth.
+  "$build/tests/fuzz/fuzz_$t" -runs="$runs" -max_len=262144 -rss_limit_mb=2048 -malloc_limit_mb=512 \
     -timeout=10 "${extra[@]}" -print_final_stats=1 -artifact_prefix="$build/fuzz-artifacts/$t/" "$corpus"
 done
