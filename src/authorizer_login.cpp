@@ -67,6 +67,11 @@ QString exceptionText(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
+// A login value holding the field separator, which the request cannot carry.
+struct UnsendableLogin
+{
+};
+
 } // namespace
 
 void Authorizer::printProgress(const QString& text)
@@ -107,6 +112,8 @@ AuthorizerEnum::ResultCode Authorizer::logIn(const QVariantList& params)
     AuthorizerEnum::ResultCode code = AuthorizerEnum::UnknownErrorCode;
     QString details;
     try {
+        if (KSRequestToServerEnum::holdsFieldSeparator({auth.domain, auth.username, auth.password}))
+            throw UnsendableLogin();
         int status = 0;
         const auto client = KSGUI::requestWithTimeout(request.toStdString(), auth.host.toStdString(), status);
         if (!client) {
@@ -164,6 +171,12 @@ AuthorizerEnum::ResultCode Authorizer::logIn(const QVariantList& params)
                 }
             }
         }
+    } catch (const UnsendableLogin&) {
+        // It would shift the fields after it: the server would read another name or password, and
+        // the password's tail would stand unmasked in its request log. No server accepts such a
+        // login, so it is refused unsent, as a wrong one.
+        qCWarning(lcSession) << "A login value contains the request field separator; nothing was sent";
+        code = AuthorizerEnum::BadLoginPass;
     } catch (const boost::exception& e) {
         code = AuthorizerEnum::BadIp;
         details = QString::fromStdString(boost::diagnostic_information(e));

@@ -229,22 +229,20 @@ KSGUI::ServerResult exchangeKeepingEventsRunning(std::function<KSGUI::ServerResu
     return result.get();
 }
 
-// A secret holding the separator cannot be sent unambiguously, and its tail would fall outside
-// the masks of every request log: it is refused before anything is built, sent or logged.
-void refuseSeparatorInSecrets(const QString& wireString, const QVariantList& args)
+// A field holding the separator would shift every field after it: the server would read another
+// field there, and the masks of every request log would miss the secret. It is refused before
+// anything is built, sent or logged, and the refusal names no value.
+void refuseSeparatorInFields(const QVariantList& args, const QVariantList& additionalParams)
 {
-    bool found = KSSess::password().contains(SEP);
-    for (const SecretArguments& secret : secretArguments) {
-        if (wireString != secret.wireString)
-            continue;
-        for (int i = 0; i < args.size(); ++i)
-            if (secret.positions.contains(-1) || secret.positions.contains(i))
-                found = found || args.at(i).toString().contains(SEP);
-    }
-    if (found)
+    QStringList fields{KSSess::username(), KSSess::password()};
+    for (const QVariant& arg : args)
+        fields << arg.toString();
+    for (const QVariant& param : additionalParams)
+        fields << param.toString();
+    if (KSRequestToServerEnum::holdsFieldSeparator(fields))
         throw KSGUI::Critical(
-            QObject::tr("A password or key contains \"%1\", which cannot be sent to the server. "
-                        "Nothing was sent; choose one without it.")
+            QObject::tr("A value given for the server contains \"%1\", which cannot be sent. "
+                        "Nothing was sent; choose a value without it.")
                 .arg(SEP));
 }
 
@@ -319,6 +317,14 @@ std::function<QVariant(QList<QVariant>)> KSRequestToServerEnum::commandStringHan
     return [text](QList<QVariant>) { return QVariant(text); };
 }
 
+bool KSRequestToServerEnum::holdsFieldSeparator(const QStringList& fields)
+{
+    for (const QString& field : fields)
+        if (field.contains(SEP))
+            return true;
+    return false;
+}
+
 QString KSRequestToServerEnum::commandName(int command)
 {
     const char* key = QMetaEnum::fromType<Command>().valueToKey(command);
@@ -390,7 +396,7 @@ KSGUI::ServerResult KSRequestToServerEnum::send(int command, QVariantList args, 
     if (!inRange(command) || isPlaceholder(command))
         throw KSGUI::Critical(QStringLiteral("No server command has the number %1").arg(command));
 
-    refuseSeparatorInSecrets(getCommandString(command), args);
+    refuseSeparatorInFields(args, additionalParams);
     QString request = getCommandString(command) + KSSess::username() + SEP + KSSess::password() + SEP;
     if (mPlainArgumentCommands.contains(command))
         args.append(QStringLiteral("plain"));

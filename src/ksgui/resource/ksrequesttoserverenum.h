@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -117,6 +118,8 @@ public:
     static QString getCommandString(int command);
     // A callable that ignores its arguments and gives the command's wire string; sends nothing.
     static std::function<QVariant(QList<QVariant>)> commandStringHandler(int command);
+    // Whether any of the texts holds the field separator of the requests, which no field may hold.
+    static bool holdsFieldSeparator(const QStringList& fields);
     // The enumerator name of a server command, empty for an unknown number.
     static QString commandName(int command);
 

@@ -1,6 +1,7 @@
 // KSServ against the substitute server: the exact request bytes it records (password masked by
 // the server), replies turned into values and notifications, and refusals that never leave.
 #include "ksrequesttoserverenum.h"
+#include "log_capture.h"
 #include "notifier.h"
 #include "private_sim_server.h"
 #include "session.h"
@@ -109,6 +110,91 @@ TEST_F(KSServAgainstServer, ExactRequestBytes)
         EXPECT_EQ(executed.size(), 1) << c.command;
         EXPECT_EQ(recorded(user), QStringList{expected}) << c.command;
     }
+}
+
+// A field holding the separator would shift the fields after it: the server would read another
+// field in its place, and the masks of both request logs would miss the secret behind it. Every
+// field of every request refuses it before anything is sent or logged.
+TEST_F(KSServAgainstServer, TheSeparatorInAnyFieldIsRefusedUnsentAndUnlogged)
+{
+    const QString tail = QStringLiteral("tail-of-the-field");
+    const QString bad = QStringLiteral("head") + SEP + tail;
+    const QVariantList cloud{QStringLiteral("AKEY"),          QStringLiteral("SKEY"),
+                             QStringLiteral("region"),        QStringLiteral("s3.example"),
+                             QStringLiteral("proxy.example"), QStringLiteral("3128"),
+                             QStringLiteral("puser"),         QStringLiteral("ppass")};
+    auto with = [&](QVariantList list, int at) {
+        list[at] = bad;
+        return list;
+    };
+    const struct
+    {
+        const char* where;
+        int command;
+        QVariantList args;
+        QVariantList extra;
+        bool inUser = false;
+        bool inPassword = false;
+    } cases[] = {
+        {"session user name", C::KILL_TASK, {1}, {}, true},
+        {"session password", C::KILL_TASK, {1}, {}, false, true},
+        {"only argument", C::KILL_TASK, {bad}, {}},
+        {"middle argument", C::PUT_TASK_ON_PAUSE, {1, bad, 3}, {}},
+        {"last argument", C::MSG_KSM_REPORT_SERVER_ADD, {QStringLiteral("syslog.example"), 514, 1, bad}, {}},
+        {"argument before the plain mark", C::MSG_LS, {bad}, {}},
+        {"proxy user before the proxy password", C::MSG_GET_NEW_S3_CLOUD_BACKETS_LIST, with(cloud, 6), {}},
+        {"directory bind password",
+         C::MSG_AUTH_LDAP_TEST,
+         {1, QStringLiteral("corp"), QStringLiteral("binder"), bad},
+         {}},
+        {"argument of an erase, whose wire string holds the separator",
+         C::MSG_ERASE_TAPE_LIBRARY_CARTRIGE_LONG,
+         {bad},
+         {}},
+        {"argument of a command without wire string", C::MSG_KSM_REPORT_SERVER_GET, {bad}, {}},
+        {"additional parameter",
+         C::MSG_GET_MODULE_RESTORE_PARAMETERS_LIST,
+         {QStringLiteral("hw1"), QStringLiteral("OPENSTACK")},
+         {QStringLiteral("{}"), bad}},
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const QString user = QStringLiteral("h11sep%1x").arg(i++);
+        AuthData auth;
+        auth.host = QStringLiteral("127.0.0.1");
+        auth.username = c.inUser ? user + bad : user;
+        auth.password = c.inPassword ? PW + bad : PW;
+        auth.role_flags = KSGUI::SuperUser | KSGUI::User;
+        auth.auth_ok = true;
+        KSGUI::SessionState::instance().setAuth(auth);
+        const int logged = server.requestLogLines().size();
+        QSignalSpy errors(Notifier::getInstance(), &Notifier::hasError);
+        QSignalSpy executed(&serv, &C::actionExecuted);
+        ksmtest::LogCapture capture;
+
+        EXPECT_FALSE(serv.exec(c.command, c.args, c.extra).isValid());
+        EXPECT_EQ(executed.size(), 0);
+        ASSERT_EQ(errors.size(), 1);
+        const QString details = errors.at(0).at(1).toString();
+        EXPECT_TRUE(details.contains(SEP)) << details.toStdString();
+        EXPECT_FALSE(details.contains(tail)) << details.toStdString();
+        EXPECT_EQ(server.requestLogLines().size(), logged) << "nothing reached the server";
+        for (const QString& line : ksmtest::LogCapture::lines()) {
+            EXPECT_FALSE(line.contains(tail)) << line.toStdString();
+            EXPECT_FALSE(line.contains(QLatin1String("To server"))) << line.toStdString();
+        }
+    }
+
+    // The same session with clean fields reaches the server, and the log shows it masked.
+    loginAs(QStringLiteral("h11sepclean"));
+    server.addScriptedReply(QStringLiteral("KILL THE TASK:h11sepclean"), QStringLiteral("TASK WAS KILLED"));
+    ksmtest::LogCapture capture;
+    EXPECT_TRUE(serv.exec(C::KILL_TASK, {1}).isValid());
+    EXPECT_EQ(recorded(QStringLiteral("h11sepclean")),
+              QStringList{QStringLiteral("KILL THE TASK:h11sepclean") + SEP + "******" + SEP + "1"});
+    EXPECT_TRUE(ksmtest::LogCapture::lines().join('\n').contains(
+        QStringLiteral("To server: KILL THE TASK:username")));
 }
 
 TEST_F(KSServAgainstServer, RefusedCommandNeverReachesServer)

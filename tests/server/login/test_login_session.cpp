@@ -7,6 +7,7 @@
 #include "globalconfiguration.h"
 #include "guiconfig.h"
 #include "hang_guard.h"
+#include "log_capture.h"
 #include "login_fixture.h"
 #include "notifier.h"
 #include "session.h"
@@ -302,6 +303,43 @@ TEST_F(Login, FailuresReportTheirCodes)
         EXPECT_EQ(auth.host, c.params.at(0).toString());
         EXPECT_TRUE(auth.password.isEmpty());
     }
+    EXPECT_EQ(loggedIn->size(), 0);
+}
+
+// The separator in a login value would shift the fields after it: the server would read another
+// name or password, and the password's tail would stand unmasked in its request log. No server can
+// accept such a login: it is refused unsent, as a wrong one, and logged nowhere.
+TEST_F(Login, ALoginValueHoldingTheSeparatorIsRefusedUnsent)
+{
+    const QString marker = uniqueName(QStringLiteral("sep"));
+    const QString tail = QStringLiteral("tail-of-the-value");
+    const QString bad = SEP + tail;
+    const struct
+    {
+        const char* where;
+        QVariantList params;
+    } cases[] = {
+        {"user name", {host, marker + bad, password}},
+        {"password", {host, marker, password + bad}},
+        {"directory user name", {host, marker + bad, password, QStringLiteral("corp")}},
+        {"directory password", {host, marker, password + bad, QStringLiteral("corp")}},
+        {"domain", {host, marker, password, marker + bad}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        warnings->clear();
+        failed->clear();
+        ksmtest::LogCapture capture;
+        authorizer->auth(c.params);
+        ASSERT_EQ(failed->size(), 1);
+        EXPECT_EQ(failed->at(0).at(0).toInt(), AuthorizerEnum::BadLoginPass);
+        ASSERT_EQ(warnings->size(), 1);
+        EXPECT_EQ(warnings->at(0).at(0).toString(), QStringLiteral("The user name or password is wrong"));
+        EXPECT_EQ(asserts->size(), 0);
+        for (const QString& line : ksmtest::LogCapture::lines())
+            EXPECT_FALSE(line.contains(tail)) << line.toStdString();
+    }
+    EXPECT_TRUE(requestsOf(marker).isEmpty()) << requestsOf(marker).join('\n').toStdString();
     EXPECT_EQ(loggedIn->size(), 0);
 }
 
