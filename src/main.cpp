@@ -1,4 +1,5 @@
 // Entry point of the manager: the usage text, the test mode or the main window.
+#include "coredumps.h"
 #include "eventfilter.h"
 #include "guiconfig.h"
 #include "logger.h"
@@ -143,6 +144,9 @@ QString tourPassword()
 
 int main(int argc, char** argv)
 {
+    // Before anything holds a password: the test mode logs in too.
+    ksm::turnOffCoreDumps();
+
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromUtf8(argv[i]);

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 namespace {
 
 const char* const usageText =
@@ -233,6 +235,35 @@ TEST(Startup, FirstStartWritesTheDefaultSettings)
     EXPECT_EQ(geometry.size(), QSize(1200, 800));
     EXPECT_TRUE(QFile::exists(run.home + "/.ksm2/.logs"));
 
+    run.process.terminate();
+    EXPECT_TRUE(run.process.waitForFinished(5000));
+}
+
+// The manager holds the session's passwords: a crash must not write them into a core file.
+TEST(Startup, CoreDumpsAreOffOnceTheWindowShows)
+{
+    // The program starts with the largest core limit this test may give, so that only the
+    // program itself can have lowered it.
+    rlimit own{};
+    ASSERT_EQ(getrlimit(RLIMIT_CORE, &own), 0);
+    if (own.rlim_max == 0)
+        GTEST_SKIP() << "core files are off for the tests already; nothing to show";
+    const rlimit raised{own.rlim_max, own.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_CORE, &raised), 0);
+    KsmRun run;
+    run.writeSettings("[Main]\nMainWindowGeometry=@Rect(5000 5000 900 750)\n");
+    run.start({});
+    setrlimit(RLIMIT_CORE, &own);
+    const bool shown = run.waitFor([&] { return nearOrigin(run.savedGeometry()); }, 20000);
+    ASSERT_TRUE(shown) << run.process.readAllStandardError().toStdString();
+    QFile limits(QStringLiteral("/proc/%1/limits").arg(run.process.processId()));
+    ASSERT_TRUE(limits.open(QIODevice::ReadOnly));
+    QString coreLine;
+    for (const QString& line : QString::fromUtf8(limits.readAll()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Max core file size")))
+            coreLine = line.simplified();
+    // Soft and hard limit both 0: nothing in the process can raise it again.
+    EXPECT_EQ(coreLine.toStdString(), "Max core file size 0 0 bytes");
     run.process.terminate();
     EXPECT_TRUE(run.process.waitForFinished(5000));
 }
