@@ -113,6 +113,8 @@ bool addNewGroupAssociation(const QVariantList& args)
     const QString role = sqlQuoted(args.at(1).toString());
     TransactionGuard transaction;
     CustomSqlQuery& query = transaction.query();
+    // An unknown role would leave the group stored without its role: refused before any write.
+    keyOfName(rolesTable, QStringLiteral("id"), QStringLiteral("name"), args.at(1).toString());
     query.execOrThrow(
         QStringLiteral("INSERT INTO %1 (name) VALUES (%2)ON CONFLICT DO NOTHING").arg(groupsTable, group));
     query.execOrThrow(

@@ -25,6 +25,8 @@ QVariantMap getLDAPConfiguration();
 // Asks the server to test the eleven values; stores them in place of the old configuration
 // (in one transaction) only when the server accepted them.
 bool connectMsAdServer(const QVariantList& values, const ServerRequest& ask);
+// Maps directory group args[0] to role args[1], adding the group when it is new; an unknown role
+// is refused with KSGUI::Critical naming it, and nothing is written.
 bool addNewGroupAssociation(const QVariantList& args);
 void deleteGroupAssociation(const QString& group);
 bool isMsAdGroupsUnique(const QVariantList& groups);

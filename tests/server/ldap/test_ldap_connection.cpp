@@ -6,6 +6,7 @@
 #include "ksdbenum.h"
 #include "log_capture.h"
 #include "msadmanagement.h"
+#include "notifier.h"
 #include "qt_print.h"
 #include "session.h"
 #include "sim_server_fixture.h"
@@ -13,6 +14,7 @@
 #include "test_paths.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
@@ -186,10 +188,30 @@ TEST_F(Ldap, GroupsRefreshedAndMappedToRoles)
     EXPECT_FALSE(run(KSDbEnum::GetUnmappedRolesList).toStringList().contains(QStringLiteral("supervisor")));
     EXPECT_FALSE(run(KSDbEnum::GetUnmappedLdapGroupsList).toStringList().contains(admins));
 
-    // A role that does not exist adds the group but no association.
-    EXPECT_TRUE(run(KSDbEnum::AddMsAdGroupAssociation, {QStringLiteral("Readers"), QStringLiteral("no role")})
-                    .toBool());
-    EXPECT_TRUE(run(KSDbEnum::GetUnmappedLdapGroupsList).toStringList().contains(QStringLiteral("Readers")));
+    // A role that does not exist is refused before anything is written: no group without its role.
+    const auto groupsAndMappings = [] {
+        QSqlQuery q(getDataBase());
+        q.exec(
+            QStringLiteral("SELECT g.name, coalesce(r.name, '') FROM ldap_groups g LEFT JOIN "
+                           "ldap_groups_mapping m ON m.id_ldap = g.id LEFT JOIN roles r ON r.id = m.id_role "
+                           "ORDER BY 1, 2"));
+        QStringList rows;
+        while (q.next())
+            rows << q.value(0).toString() + QLatin1Char('=') + q.value(1).toString();
+        return rows;
+    };
+    for (const QString& group : {QStringLiteral("grp-x"), admins}) {
+        SCOPED_TRACE(group.toStdString());
+        const QStringList before = groupsAndMappings();
+        QSignalSpy errors(Notifier::getInstance(), &Notifier::hasError);
+        EXPECT_FALSE(
+            run(KSDbEnum::AddMsAdGroupAssociation, {group, QStringLiteral("no such ' name")}).isValid());
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_EQ(errors.at(0).at(0).toString(), QStringLiteral("Command: 192 [AddMsAdGroupAssociation]"));
+        EXPECT_TRUE(errors.at(0).at(1).toString().contains(QStringLiteral("no such ' name")))
+            << errors.at(0).at(1).toString().toStdString();
+        EXPECT_EQ(groupsAndMappings(), before);
+    }
 
     run(KSDbEnum::DeleteMsAdGroupAssociation, {admins});
     EXPECT_TRUE(run(KSDbEnum::GetUnmappedLdapGroupsList).toStringList().contains(admins));
