@@ -398,6 +398,12 @@ bool updateGlobalConfiguration(QVariantList values)
             throwDBException(
                 QStringLiteral("Service mode state is: %1. LT clarificaton is on").arg(serviceMode),
                 QString(), QString());
+        // Service mode is the server's, switched through it: a changed value here would be
+        // reported as saved and dropped. The page sends none.
+        const QString askedMode = values.at(params.indexOf(serviceModeParam)).toString();
+        if (!askedMode.isEmpty() && askedMode != serviceMode)
+            throw Critical(QObject::tr("Service mode is switched with its own switch, not saved with the "
+                                       "settings; nothing was written"));
         if (serviceMode == QLatin1String("no")) {
             switchedFrom = serviceMode;
             setServiceModeValue(QStringLiteral("yes"));

@@ -215,7 +215,7 @@ TEST_F(GlobalConfigurationTest, UpdateUnderServiceModeAndKeyHash)
 {
     const QString password = QStringLiteral("K3y pa$$ 'word'");
     QVariantList values = currentValues();
-    values[0] = QStringLiteral("garbage");
+    values[0] = QString(); // as the page sends it
     values[keyIndex] = password;
     values[3] = QStringLiteral("/var/it's here");
     values[31] = QStringLiteral("2030-01-01");
@@ -304,6 +304,7 @@ TEST_F(GlobalConfigurationTest, RefusedUpdatesWriteNothing)
         QString setUp;
         int size;
         QString inText;
+        QString serviceMode = QString(); // given in place of the stored one when not empty
     };
     const Case cases[] = {
         {"library sync",
@@ -319,6 +320,11 @@ TEST_F(GlobalConfigurationTest, RefusedUpdatesWriteNothing)
              "END$$; CREATE TRIGGER refuse_update BEFORE UPDATE ON global_configuration FOR EACH ROW "
              "EXECUTE FUNCTION refuse_update()"),
          67, QStringLiteral("refused by the catalogue")},
+        // Switched through the server, never saved with the settings: a changed one is not dropped.
+        {"service mode changed", QString(), 67,
+         QStringLiteral("Service mode is switched with its own switch, not saved with the settings; nothing "
+                        "was written"),
+         QStringLiteral("yes")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -332,6 +338,8 @@ TEST_F(GlobalConfigurationTest, RefusedUpdatesWriteNothing)
         QVariantList values = currentValues();
         values[keyIndex] = password;
         values[23] = QStringLiteral("99");
+        if (!c.serviceMode.isEmpty())
+            values[0] = c.serviceMode;
         while (values.size() > c.size)
             values.removeLast();
         while (values.size() < c.size)
