@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QObject>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -56,6 +57,29 @@ bool DBDataManagementAbstract::update(const QString& key, const QVariantList& va
     for (int i = 0; i < mParamsList.size(); ++i)
         pairs << qMakePair(mParamsList.at(i), valueExpression(mParamsList.at(i), values.value(i)));
     return simpleUpdate(mTableName, pairs, mKeyColumn, key);
+}
+
+void DBDataManagementAbstract::refuseChangesTo(const QStringList& columns, const QString& key,
+                                               const QVariantList& values)
+{
+    QStringList same;
+    for (const QString& column : columns)
+        same << QStringLiteral("%1 IS NOT DISTINCT FROM %2")
+                    .arg(column, valueExpression(column, values.value(mParamsList.indexOf(column))));
+    QSqlQuery query(getDataBase());
+    if (!query.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3=%4")
+                        .arg(same.join(QStringLiteral(", ")), mTableName, mKeyColumn, sqlQuoted(key))))
+        throwDBException(QStringLiteral("SELECT FROM %1").arg(mTableName), query.lastError().text(),
+                         query.lastQuery());
+    if (!query.first())
+        return;
+    QStringList changed;
+    for (int i = 0; i < columns.size(); ++i)
+        if (!query.value(i).toBool())
+            changed << columns.at(i);
+    if (!changed.isEmpty())
+        throw Critical(QObject::tr("%1 of an existing row of %2 cannot be changed; nothing was written")
+                           .arg(changed.join(QStringLiteral(", ")), mTableName));
 }
 
 QVariantList DBDataManagementAbstract::select(const QVariantList& values, int size)

@@ -49,6 +49,11 @@ public:
     void remove(unsigned long key, bool flag);
 
 protected:
+    // An update that writes only some columns refuses a value of `columns` that differs from the
+    // stored one (KSGUI::Critical naming them; nothing written): it would be reported as saved and
+    // silently dropped. A key that names no row passes; the update then changes nothing.
+    void refuseChangesTo(const QStringList& columns, const QString& key, const QVariantList& values);
+
     QString mTableName;
     QString mKeyColumn;
     QStringList mParamsList;

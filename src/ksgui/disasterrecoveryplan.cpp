@@ -49,6 +49,7 @@ bool DisasterRecoveryPlanManagement::update(const QString& key, const QVariantLi
 {
     KSGUI_CHECK(!key.isEmpty(), QString(), QStringLiteral("!key.isEmpty()"));
     validateValues(values);
+    refuseChangesTo(mParamsList.mid(1, 4), key, values);
     SqlPairs pairs;
     for (const QString& column :
          {QStringLiteral("autorun"), QStringLiteral("priority"), QStringLiteral("description")})

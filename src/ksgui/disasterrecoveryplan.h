@@ -14,8 +14,8 @@ public:
     DisasterRecoveryPlanManagement();
 
     using DBDataManagementAbstract::update;
-    // Checks all eight values but stores only autorun, priority and description: the client,
-    // resource, destination and check status of a plan do not change by editing.
+    // Stores only autorun, priority and description: the client, resource, destination and check
+    // status of a plan do not change by editing; a changed resource, destination or status is refused.
     bool update(const QString& key, const QVariantList& values) override;
     void validateValues(const QVariantList& values) override;
 };

@@ -14,7 +14,7 @@ public:
     using DBDataManagementAbstract::update;
 
     int create(const QVariantList& values) override;
-    // Writes only the description: path and pool never change.
+    // Writes only the description: path and pool never change, and a changed one is refused.
     bool update(const QString& key, const QVariantList& values) override;
     // Refused while a backup of the pool, or block-device metadata, lies under the path.
     void remove(const QString& key, bool flag) override;

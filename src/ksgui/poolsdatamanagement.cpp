@@ -158,6 +158,7 @@ bool PoolsDataManagement::update(const QString& key, const QVariantList& values)
     QVariantList poolValues = values;
     const QVariantList extValues = poolValues.takeLast().toList();
     validateValues(poolValues);
+    refuseChangesTo({QStringLiteral("media_server")}, QString::number(id), poolValues);
     const uint type = getPoolTypeIdByName(poolValues.at(1).toString());
 
     SqlPairs pairs;

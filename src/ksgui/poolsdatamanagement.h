@@ -18,7 +18,8 @@ public:
 
     // values: the ten pool_list values, then the list of extension values as the eleventh item.
     int create(const QVariantList& values) override;
-    // Both rows change in one transaction, or neither does.
+    // Both rows change in one transaction, or neither does. Type and media server never change: a
+    // changed media server is refused.
     bool update(const QString& key, const QVariantList& values) override;
     // The ten pool_list values followed by the extension row's values.
     QVariantList get(const QString& key) override;

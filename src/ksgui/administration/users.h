@@ -14,6 +14,7 @@ public:
 
     // Seven column values, then the password; the new users.id.
     int create(const QVariantList& values) override;
+    // Keyed by the user name, which never changes: a different values[0] is refused.
     bool update(const QString& key, const QVariantList& values) override;
     void remove(const QString& key, bool flag) override;
     void validateValues(const QVariantList& values) override;

@@ -16,7 +16,7 @@ public:
 
     // values: type name, pool name, volume tag, description. Writes the audit row too.
     int create(const QVariantList& values) override;
-    // Only the volume tag and the description change.
+    // Only the volume tag and the description change; a changed type or pool is refused.
     bool update(const QString& key, const QVariantList& values) override;
     void validateValues(const QVariantList& values) override;
 

@@ -17,6 +17,8 @@ AdminPropertyPage {
     headerText: qsTr("Disaster recovery plan")
     property string editorState: ""
     property var planId: undefined
+    // The stored check status, sent back unchanged by an edit.
+    property var checkStatus: undefined
     property var clientIds: []
     property var clientHwids: []
     property var clientTexts: []
@@ -69,6 +71,8 @@ AdminPropertyPage {
             return
         }
         var v = r.value
+        if (editorState === "edit")
+            checkStatus = v[4]
         var at = clientIds.map(String).indexOf(String(v[0]))
         if (editorState === "edit" && at < 0) {
             Notifier.showWarning(qsTr("Current client is unavailable. Editing isn't allowed."), "", [])
@@ -117,7 +121,8 @@ AdminPropertyPage {
         }
         var at = clientBox.getCurrentIndex()
         var values = PlanLogic.planValues(clientIds[Math.max(at, 0)], moduleBox.currentText, resourceRow.text,
-                                          destinationRow.text, autorun.checked, priority.getValue(), description.text)
+                                          destinationRow.text, autorun.checked, priority.getValue(), description.text,
+                                          checkStatus)
         var r = editorState === "edit" ? run(KSDb.UpdateDisaterRecoveryPlan, [planId, values])
                                        : run(KSDb.AddDisaterRecoveryPlan, values)
         if (r.ok)

@@ -40,9 +40,10 @@ function refusal(moduleCount, resource, destination) {
     return ""
 }
 
-// The eight values of a plan; new and cloned plans start unchecked.
-function planValues(clientId, module, resource, destination, autorun, priority, description) {
-    return [Number(clientId), module, resource, destination, "Unchecked", !!autorun, Number(priority), description]
+// The eight values of a plan; new and cloned plans start unchecked, an edited one keeps its status.
+function planValues(clientId, module, resource, destination, autorun, priority, description, status) {
+    return [Number(clientId), module, resource, destination, status === undefined ? "Unchecked" : String(status),
+            !!autorun, Number(priority), description]
 }
 
 // The client of the settings page's arguments ([client id]), or 0 for anything else.

@@ -56,7 +56,7 @@ PropertyPage {
         if (mode === "Add") {
             KSServ.exec(KSServ.MSG_ADD_LOCAL_FILESYSTEM_AS_STORAGE_IN_POOL, [pool.currentText, path.text, description.text])
             closed()
-        } else if (KSDb.exec(KSDb.UpdateLCStorage, [storageId, [pool.currentText, path.text, description.text]])) {
+        } else if (KSDb.exec(KSDb.UpdateLCStorage, [storageId, [path.text, pool.currentText, description.text]])) {
             closed()
         }
     }

@@ -68,12 +68,12 @@ TEST_F(RecoveryPlansTest, PlanRoundTripAndEditableColumns)
     const QVariantList read = run(KSDbEnum::GetDisaterRecoveryPlan, {id}).toList();
     EXPECT_EQ(read, (QVariantList{mClient, "File system", "/etc", "/restore", "Unchecked", true, 100, ""}));
 
-    // An edit stores autorun, priority and description only.
-    const QVariantList edited{mOther,
-                              QStringLiteral("OPENSTACK"),
-                              QStringLiteral("/var"),
-                              QStringLiteral("/x"),
-                              QStringLiteral("Protected"),
+    // An edit stores autorun, priority and description.
+    const QVariantList edited{mClient,
+                              QStringLiteral("File system"),
+                              QStringLiteral("/etc"),
+                              QStringLiteral("/restore"),
+                              QStringLiteral("Unchecked"),
                               false,
                               700,
                               QStringLiteral("nightly 'ops'")};

@@ -168,7 +168,6 @@ TEST_F(Pools, NamesAndDescriptionsKeepQuotesWildcardsAndBackslashes)
 
 TEST_F(Pools, UpdateChangesOnlyWhatThePoolTypeAllows)
 {
-    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO media_servers (id, hostname) VALUES (5, 'ms-other')")));
     const struct
     {
         const char* type;
@@ -180,7 +179,6 @@ TEST_F(Pools, UpdateChangesOnlyWhatThePoolTypeAllows)
         const int id = addPool(QStringLiteral("u ") + type, type);
         QVariantList values = poolValues(QStringLiteral("renamed ") + type, QStringLiteral("File system"));
         values[1] = type;
-        values[2] = QStringLiteral("ms-other");
         values[3] = QStringLiteral("zstd");
         values[6] = QStringLiteral("new text");
         values[9] = 7;

@@ -65,7 +65,7 @@ TEST_F(LCStorages, AnUpdateWritesOnlyTheDescription)
             .toInt();
     EXPECT_TRUE(run(KSDbEnum::UpdateLCStorage,
                     {QString::number(id),
-                     QVariantList{QStringLiteral("/elsewhere"), QStringLiteral("other fs"), hostileText}})
+                     QVariantList{QStringLiteral("/srv/a"), QStringLiteral("Default pool"), hostileText}})
                     .toBool());
     EXPECT_EQ(rows(QStringLiteral("SELECT path, pool, description FROM storage_local_catalogs")),
               QStringList{QStringLiteral("/srv/a|1|") + hostileText});

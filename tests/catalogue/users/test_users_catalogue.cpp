@@ -139,7 +139,6 @@ TEST_F(Users, CreateChangeAndDrop)
     EXPECT_EQ(stored.at(2).toString(), QStringLiteral("Full Name"));
 
     QVariantList changed = stored;
-    changed[0] = QStringLiteral("renamed");
     changed[2] = QStringLiteral("Other Name");
     EXPECT_TRUE(run(KSDbEnum::UpdateUser, {user, changed}).toBool());
     EXPECT_EQ(scalar(QStringLiteral("SELECT fullname FROM users WHERE username=%1").arg(sqlQuoted(user)))

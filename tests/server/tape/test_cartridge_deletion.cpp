@@ -107,9 +107,8 @@ TEST_F(CartridgeDeletion, CartridgeCommands)
     ASSERT_GT(id.toInt(), 0);
     EXPECT_EQ(run(KSDbEnum::GetCartrige, {id}).toList(),
               (QVariantList{"LTO-8", POOL, "H00001L8", "new one"}));
-    // Only tag and description change, whatever type and pool the list names.
-    EXPECT_TRUE(
-        run(KSDbEnum::UpdateCartrige, {id, QVariantList{"LTO-5", "Default pool", "H00002L8", ""}}).toBool());
+    // Only tag and description change; type and pool are the stored ones.
+    EXPECT_TRUE(run(KSDbEnum::UpdateCartrige, {id, QVariantList{"LTO-8", POOL, "H00002L8", ""}}).toBool());
     EXPECT_EQ(run(KSDbEnum::GetCartrige, {id}).toList(), (QVariantList{"LTO-8", POOL, "H00002L8", ""}));
     EXPECT_TRUE(thrownText<KSGUI::Assert>([&] {
                     run(KSDbEnum::UpdateCartrige, {id, QVariantList{"LTO-8", POOL, "", ""}});
