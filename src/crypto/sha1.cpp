@@ -15,6 +15,15 @@ sha1::sha1()
         if (processor_features::has_sha()) {
             uint32_t* s = state;
             transform_fn = [s](void* data, uint64_t n) { sha1_transform_shani(s, data, n); };
+        } else if (processor_features::has_avx2_bmi2()) {
+            // One or two blocks are quicker without the pipeline of pairs.
+            uint32_t* s = state;
+            transform_fn = [s](void* data, uint64_t n) {
+                if (n <= 2)
+                    sha1_transform_ssse3(s, data, n);
+                else
+                    sha1_transform_avx2(s, data, n);
+            };
         } else if (processor_features::has_ssse3()) {
             uint32_t* s = state;
             transform_fn = [s](void* data, uint64_t n) { sha1_transform_ssse3(s, data, n); };
