@@ -1,5 +1,4 @@
 .pragma library
-.import "../common_gui/qml/customItems/TimeLogic.js" as Time
 // Decisions of the shell that do not need a window: command routing, login parameters, field
 // colours of a failed login, the previous-login text, step titles and the menu tables.
 
@@ -78,13 +77,12 @@ function parseTimestamp(text) {
 }
 
 // texts: { okHead, okNone, failHead, failNone, at }; format(date, pattern) gives the locale text.
-// The date is in the session's date style, as in every table.
 function prevLoginHtml(values, spacing, texts, formatDate, formatTime) {
     function line(value, head, none) {
         var d = value ? parseTimestamp(value) : null
         if (!value || d === null)
             return none
-        return "<b>" + head + "</b>" + formatDate(d, Time.DATE_FORMAT) + texts.at + formatTime(d, "hh:mm")
+        return "<b>" + head + "</b>" + formatDate(d, "yyyy.MM.dd") + texts.at + formatTime(d, "hh:mm")
     }
     return "<p style=\"margin-bottom:" + (3 * spacing) + "px\">"
             + line(values[0], texts.okHead, texts.okNone) + "</p>"

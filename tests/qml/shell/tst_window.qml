@@ -817,10 +817,10 @@ Item {
             root().showPrevLogins()
             tryCompare(dialog(), "visible", true)
             compare(dialog().headerText, "Previous login attempts")
-            // The dates in the session's style, as in the tables.
+            // Year first, whatever the session's date style.
             var text = dialog().mainMessage
-            verify(text.indexOf("Last successful authentication: </b>05.03.2024 at 10:07") >= 0, text)
-            verify(text.indexOf("Last unsuccessful authentication: </b>06.03.2024 at 11:00") >= 0, text)
+            verify(text.indexOf("Last successful authentication: </b>2024.03.05 at 10:07") >= 0, text)
+            verify(text.indexOf("Last unsuccessful authentication: </b>2024.03.06 at 11:00") >= 0, text)
             dialog().close()
             tryCompare(dialog(), "visible", false)
             verify(Catalogue.exec("DELETE FROM ksm_auth_log"))
