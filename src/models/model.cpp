@@ -1,6 +1,5 @@
 #include "model.h"
 
-#include "libpqloader.h"
 #include "modelslog.h"
 #include "poolhandoff.h"
 #include "session.h"
@@ -12,6 +11,8 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <QThreadPool>
+
+#include <libpq-fe.h>
 
 #include <algorithm>
 
@@ -481,10 +482,10 @@ bool isEmptyCell(const QVariant& value)
 }
 
 // A result holding the given rows as if the catalogue had sent them in text form.
-PGresult* localResult(const ksm::pq::Api& pq, const QVariantList& values, int columns)
+PGresult* localResult(const QVariantList& values, int columns)
 {
     const int rows = values.size() / columns;
-    PGresult* result = pq.makeEmptyPGresult(nullptr, PGRES_TUPLES_OK);
+    PGresult* result = PQmakeEmptyPGresult(nullptr, PGRES_TUPLES_OK);
     if (!result)
         return nullptr;
     std::vector<QByteArray> names;
@@ -503,22 +504,22 @@ PGresult* localResult(const ksm::pq::Api& pq, const QVariantList& values, int co
         a.typlen = numbers ? 8 : -1;
         a.atttypmod = -1;
     }
-    bool ok = pq.setResultAttrs(result, columns, attributes.data()) != 0;
+    bool ok = PQsetResultAttrs(result, columns, attributes.data()) != 0;
     for (int r = 0; ok && r < rows; ++r) {
         for (int c = 0; ok && c < columns; ++c) {
             const QVariant& v = values.at(r * columns + c);
             if (isEmptyCell(v)) {
-                ok = pq.setvalue(result, r, c, nullptr, -1) != 0;
+                ok = PQsetvalue(result, r, c, nullptr, -1) != 0;
                 continue;
             }
             const QByteArray text = attributes[static_cast<size_t>(c)].typid == float8Oid
                                         ? QByteArray::number(v.toDouble(), 'g', 17)
                                         : v.toString().toUtf8();
-            ok = pq.setvalue(result, r, c, const_cast<char*>(text.constData()), text.size()) != 0;
+            ok = PQsetvalue(result, r, c, const_cast<char*>(text.constData()), text.size()) != 0;
         }
     }
     if (!ok) {
-        pq.clear(result);
+        PQclear(result);
         return nullptr;
     }
     return result;
@@ -528,8 +529,7 @@ PGresult* localResult(const ksm::pq::Api& pq, const QVariantList& values, int co
 
 void Model::setRows(const QVariantList& values, int columns)
 {
-    const ksm::pq::Api* pq = ksm::pq::api();
-    if (!pq || columns <= 0) {
+    if (columns <= 0) {
         qCWarning(lcModels) << "Model::setRows: no rows can be made of" << columns << "columns";
         return;
     }
@@ -538,7 +538,7 @@ void Model::setRows(const QVariantList& values, int columns)
     mQuery.clear();
     mFullQuery.clear();
     mPaginationTail.clear();
-    PGresult* result = localResult(*pq, values, columns);
+    PGresult* result = localResult(values, columns);
     if (!result) {
         qCWarning(lcModels) << "Model::setRows: the rows could not be stored";
         return;

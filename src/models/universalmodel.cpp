@@ -1,11 +1,12 @@
 #include "universalmodel.h"
 
-#include "libpqloader.h"
 #include "poolhandoff.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <QThreadPool>
+
+#include <libpq-fe.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -201,25 +202,19 @@ ResultData::ResultData(pg_result* result, const RowVisitor& visit)
     setColumns(result);
     appendRows(result, visit);
     finish(visit);
-    // A result exists only once libpq is loaded.
-    ksm::pq::api()->clear(result);
+    PQclear(result);
 }
 
 std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteArray& statement,
                                                     const RowVisitor& visit, QString& error, bool& visited,
                                                     std::shared_ptr<const ResultData> shown)
 {
-    const ksm::pq::Api* pq = ksm::pq::api();
-    if (!pq) {
-        error = QStringLiteral("libpq is not loaded");
-        return nullptr;
-    }
-    if (!pq->sendQuery(conn, statement.constData())) {
-        error = QString::fromUtf8(pq->errorMessage(conn)).trimmed();
+    if (!PQsendQuery(conn, statement.constData())) {
+        error = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
         return nullptr;
     }
     // Refused only when the statement is not under way; the result then comes whole.
-    pq->setSingleRowMode(conn);
+    PQsetSingleRowMode(conn);
     auto fresh = [&shown] {
         std::shared_ptr<ResultData> d(new ResultData);
         d->mShown = shown.get();
@@ -235,8 +230,8 @@ std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteAr
     bool started = false; // rows of the current statement came
     bool failed = false;
     // Every result is taken, whatever happens, so the connection is ready for the next query.
-    while (PGresult* result = pq->getResult(conn)) {
-        const ExecStatusType status = pq->resultStatus(result);
+    while (PGresult* result = PQgetResult(conn)) {
+        const ExecStatusType status = PQresultStatus(result);
         if (failed) {
             // only drained
         } else if (status == PGRES_SINGLE_TUPLE || status == PGRES_TUPLES_OK) {
@@ -258,10 +253,10 @@ std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteAr
         } else if (status == PGRES_COMMAND_OK) {
             restart();
         } else {
-            error = QString::fromUtf8(pq->resultErrorMessage(result)).trimmed();
+            error = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
             failed = true;
         }
-        pq->clear(result);
+        PQclear(result);
     }
     if (failed)
         return nullptr;
@@ -280,19 +275,17 @@ std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteAr
 
 void ResultData::setColumns(const pg_result* result)
 {
-    const ksm::pq::Api& pq = *ksm::pq::api();
-    mColumns = pq.nfields(result);
+    mColumns = PQnfields(result);
     mTypes.resize(mColumns);
     for (int c = 0; c < mColumns; ++c)
-        mTypes[c] = pq.ftype(result, c);
+        mTypes[c] = PQftype(result, c);
     mLengths.resize(static_cast<size_t>(mColumns));
 }
 
 void ResultData::appendRows(const pg_result* result, const RowVisitor& visit)
 {
-    const ksm::pq::Api& pq = *ksm::pq::api();
     const DigestKey& key = digestKey();
-    const int rows = pq.ntuples(result);
+    const int rows = PQntuples(result);
     const size_t columns = static_cast<size_t>(mColumns);
     // Blocks that fit the second-level cache with room to spare.
     constexpr int blockRows = 256;
@@ -300,12 +293,12 @@ void ResultData::appendRows(const pg_result* result, const RowVisitor& visit)
         size_t bytes = 0;
         quint64 digest = key.b;
         for (size_t c = 0; c < columns; ++c) {
-            const int len = pq.getlength(result, r, int(c));
+            const int len = PQgetlength(result, r, int(c));
             // An empty text and NULL both have no bytes.
-            mLengths[c] = len == 0 && pq.getisnull(result, r, int(c)) ? -1 : len;
+            mLengths[c] = len == 0 && PQgetisnull(result, r, int(c)) ? -1 : len;
             bytes += static_cast<size_t>(mLengths[c] + 1);
             const quint64 cell =
-                mLengths[c] < 0 ? kNullCell : cellDigest(pq.getvalue(result, r, int(c)), len, key);
+                mLengths[c] < 0 ? kNullCell : cellDigest(PQgetvalue(result, r, int(c)), len, key);
             digest = fold(digest ^ cell, kMix0 + static_cast<quint64>(c) * kMix2);
         }
         if (mShown) {
@@ -322,7 +315,7 @@ void ResultData::appendRows(const pg_result* result, const RowVisitor& visit)
         for (size_t c = 0; c < columns; ++c) {
             const int len = mLengths[c];
             if (len >= 0) {
-                std::memcpy(text + end, pq.getvalue(result, r, int(c)), static_cast<size_t>(len));
+                std::memcpy(text + end, PQgetvalue(result, r, int(c)), static_cast<size_t>(len));
                 text[end + static_cast<quint32>(len)] = '\0';
                 end += static_cast<quint32>(len) + 1;
             }
