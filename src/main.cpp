@@ -1,15 +1,23 @@
 // Entry point of the manager: the usage text, the test mode or the main window.
+#include "authorizer.h"
 #include "coredumps.h"
+#include "dashboarddatawatcher.h"
+#include "datawatcher.h"
 #include "eventfilter.h"
+#include "globalconfiguration.h"
 #include "guiconfig.h"
+#include "healthcheck.h"
 #include "logger.h"
+#include "maintest.h"
+#include "mediadashboard.h"
 #include "moduleparametersparser.h"
 #include "myquickview.h"
 #include "notifier.h"
 #include "qmlasserts.h"
-#include "sessionloader.h"
+#include "qmlregistration.h"
+#include "resourcecontainer.h"
+#include "sessionmodels.h"
 #include "shelllog.h"
-#include "testmode.h"
 #include "utils.h"
 
 #include <QApplication>
@@ -22,7 +30,6 @@
 #include <QSGRendererInterface>
 #include <QScreen>
 #include <QStringList>
-#include <QThreadPool>
 
 #include <cstdlib>
 #ifdef KSM_TOUR_DRIVER
@@ -32,8 +39,6 @@
 #include <iostream>
 #include <string>
 #endif
-
-#include <dlfcn.h>
 
 namespace {
 
@@ -99,25 +104,17 @@ bool chooseSceneGraphBackend()
     return true;
 }
 
-// Fontconfig reads its configuration, several milliseconds of work, when the first text is laid out.
-// Started now on another core, it is mostly done by the time the login page lays out its first text,
-// and the toolkit's own call finds it ready. Nothing is done when the library is missing.
-void warmUpFontConfig()
+// The test mode: the scenario runner with the arguments, its report, and the exit status.
+int runTestMode(QStringList arguments)
 {
-    QThreadPool::globalInstance()->start([] {
-        using Init = int (*)();
-        if (void* library = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL)) {
-            if (auto init = reinterpret_cast<Init>(dlsym(library, "FcInit")))
-                init();
-        }
-    });
-}
-
-// The test mode from its module beside the program; 1 when the module cannot be loaded.
-int runTestMode(const QStringList& arguments)
-{
-    auto run = reinterpret_cast<KsmRunTestMode>(moduleEntry(KSM_TEST_MODE_MODULE, KSM_TEST_MODE_ENTRY));
-    return run ? run(arguments) : 1;
+    GuiConfig::init(GuiConfig::ksm);
+    MainTest* tests = MainTest::getInstance();
+    tests->analyseParameters(arguments);
+    // The status carries the result, so scripts can tell a failed run from a passed one.
+    const bool passed = tests->runAllTests();
+    // The report is the mode's output: in the default category, printed without a category name.
+    qDebug("%s", tests->testsReport().c_str());
+    return passed ? 0 : 1;
 }
 
 #ifdef KSM_TOUR_DRIVER
@@ -161,7 +158,6 @@ int main(int argc, char** argv)
             return runTestMode(arguments);
     }
 
-    warmUpFontConfig();
     QApplication app(argc, argv);
     GuiConfig::init(GuiConfig::ksm);
     GuiConfig* config = GuiConfig::getInstance();
@@ -179,45 +175,56 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet("KSM_EXIT_AT_FIRST_FRAME"))
         QObject::connect(&view, &QQuickWindow::frameSwapped, [] { std::_Exit(0); });
 
-    // The session, the QML types it brings and the catalogue, TLS and models behind it come in a
-    // module once the login page has shown; until then a stand-in answers for the session.
-    auto* session = new SessionLoader(view);
+    registerQmlTypes();
+    Authorizer* authorizer = Authorizer::getInstance();
 
     QQmlContext* context = view.rootContext();
     context->setContextProperty(QStringLiteral("GuiConfig"), config);
     context->setContextProperty(QStringLiteral("Utils"), Utils::getInstance());
+
+    registerQmlEnumTypes();
 
     Logger::getInstance()->init(config->configFolder(), 3, config->getLogsLevel());
     qInstallMessageHandler(Logger::logger);
     if (softwareScene)
         qCWarning(lcShell, "No OpenGL context can be made: drawing with the software scene graph");
 
-    context->setContextProperty(QStringLiteral("Authorizer"), session);
+    context->setContextProperty(QStringLiteral("Authorizer"), authorizer);
 
     for (int i = 0; i < arguments.size(); ++i) {
         if (isPasswordArgument(arguments.at(i))) {
             if (i + 1 < arguments.size())
-                session->setDevPassword(arguments.at(i + 1));
+                authorizer->setDevPassword(arguments.at(i + 1));
             break;
         }
     }
 
 #ifdef KSM_TOUR_DRIVER
     const QString tourDriver = tourDriverUrl(arguments);
-    if (!tourDriver.isEmpty()) {
-        session->setDevPassword(tourPassword());
-        // The driver imports the session's QML types, so they must be there before it loads.
-        session->load();
-    }
+    if (!tourDriver.isEmpty())
+        authorizer->setDevPassword(tourPassword());
     context->setContextProperty(QStringLiteral("TourDriver"), tourDriver);
 #endif
 
     context->setContextProperty(QStringLiteral("Notifier"), Notifier::getInstance());
     context->setContextProperty(QStringLiteral("QmlAsserts"), QmlAsserts::getInstance(engine));
+    context->setContextProperty(QStringLiteral("DataWatcher"), DataWatcher::getInstance());
+    context->setContextProperty(QStringLiteral("DashboardDataWatcher"), DashboardDataWatcher::getInstance());
+    context->setContextProperty(QStringLiteral("MediaDashboard"), new MediaDashboard(&view));
+    context->setContextProperty(QStringLiteral("HealthCheck"), new HealthCheck(&view));
+    auto* resources = new ResourceContainer();
+    // Resources belong to a session: free them when it ends instead of letting them pile up.
+    QObject::connect(authorizer, &Authorizer::loggedOut, resources, &ResourceContainer::releaseAll);
+    context->setContextProperty(QStringLiteral("ResourceContainer"), resources);
     context->setContextProperty(QStringLiteral("ModuleParametersParser"), new ModuleParametersParser(&view));
 
+    // Connected before the root document is loaded, so the models exist before QML reacts.
+    QObject::connect(authorizer, &Authorizer::loggedIn, &view,
+                     [&view, context] { publishSessionModels(context, &view); });
     QObject::connect(config, &GuiConfig::retranslated, &view, [engine](bool) { engine->retranslate(); });
     EventFilter::followSessionBlocking(&app);
+    // The program ends without a logout: service mode switched on by a recent save goes back first.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { KSGUI::restorePendingServiceMode(); });
 
     engine->addImportPath(QStringLiteral("qrc:/common_gui/qml"));
     view.setSource(QUrl(QStringLiteral("qrc:/qml/main.qml")));
@@ -233,17 +240,16 @@ int main(int argc, char** argv)
         view.setGeometry(config->mainWindowGeometry());
     }
 
-    // What the first frame does not need comes once it is out: the SVG icon (the icon-engine plugin
-    // and the SVG module) and the session module. Queued, so it runs on this thread whichever
+    // The SVG icon loads the icon-engine plugin and the SVG module, which the login page does not
+    // need: it is set once the first frame is out. Queued, so it runs on this thread whichever
     // thread draws.
     QObject::connect(
         &view, &QQuickWindow::frameSwapped, &app,
-        [config, session, done = false]() mutable {
+        [config, done = false]() mutable {
             if (done)
                 return;
             done = true;
             QApplication::setWindowIcon(QIcon(windowIconFile(config->authImagePath())));
-            session->load();
         },
         Qt::QueuedConnection);
     view.show();

@@ -1,23 +1,18 @@
 #include "myquickview.h"
 
+#include "authorizer.h"
 #include "guiconfig.h"
 #include "notifier.h"
 
 #include <QTimer>
 
-void MyQuickView::followSession(std::function<bool()> loggedIn, std::function<void()> logOut)
-{
-    mLoggedIn = std::move(loggedIn);
-    mLogOut = std::move(logOut);
-}
-
 bool MyQuickView::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Close:
-        if (mLoggedIn && mLoggedIn()) {
+        if (Authorizer::getInstance()->getAuth().auth_ok) {
             if (GuiConfig::getInstance()->exitWithoutConfirmation()) {
-                mLogOut();
+                Authorizer::getInstance()->logOut();
             } else {
                 Notifier::getInstance()->showExit();
                 // Refused: the root document asks for confirmation first.

@@ -1,5 +1,5 @@
 // Runs ksm as a subprocess, each run with a HOME of its own: the usage text, the test mode, the
-// window start-up with its settings file, what the first frame loads and a login after it.
+// window start-up with its settings file and a login.
 #include "catalogue_fixture.h"
 #include "private_sim_server.h"
 #include "test_paths.h"
@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
-#include <QSet>
 #include <QSettings>
 #include <QSize>
 #include <QSqlQuery>
@@ -90,13 +89,6 @@ public:
         process.setProcessEnvironment(env);
     }
 
-    // The shared objects the running program has mapped.
-    QString mappedFiles() const
-    {
-        QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
-        return maps.open(QIODevice::ReadOnly) ? QString::fromUtf8(maps.readAll()) : QString();
-    }
-
     QString logText() const
     {
         QFile file(home + QStringLiteral("/.ksm2/.logs"));
@@ -129,24 +121,6 @@ public:
 bool nearOrigin(const QRect& rect)
 {
     return rect.x() >= 0 && rect.x() <= 10 && rect.y() >= 0 && rect.y() <= 10;
-}
-
-// The strong definitions a file exports, the linker's own section marks aside.
-QSet<QString> strongExports(const QString& file)
-{
-    QProcess nm;
-    nm.start(QStringLiteral("nm"), {QStringLiteral("--dynamic"), QStringLiteral("--defined-only"), file});
-    if (!nm.waitForFinished(60000) || nm.exitStatus() != QProcess::NormalExit || nm.exitCode() != 0)
-        return {};
-    QSet<QString> names;
-    for (const QByteArray& line : nm.readAllStandardOutput().split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() == 3 && QByteArrayLiteral("TDBR").contains(fields[1]))
-            names.insert(QString::fromLatin1(fields[2]));
-    }
-    for (const char* mark : {"__bss_start", "_edata", "_end"})
-        names.remove(QLatin1String(mark));
-    return names;
 }
 
 } // namespace
@@ -312,101 +286,9 @@ TEST(Startup, OnlyTheTourProgramLoadsADriverNamedOnTheCommandLine)
     }
 }
 
-// What only a session needs, loaded by the session module; none of it is needed to show the login page.
-const QStringList sessionLibraries{"libksm_session_module",
-                                   "libQt5Sql",
-                                   "libssl",
-                                   "libcrypto",
-                                   "libboost_serialization",
-                                   "libspdlog",
-                                   "libfmt",
-                                   "libcrypt.so",
-                                   "libQt5Test",
-                                   "libksm_test_mode"};
-
-TEST(Startup, TheLoginPageShowsBeforeTheSessionModuleIsLoaded)
-{
-    KsmRun run;
-    QProcessEnvironment env = run.process.processEnvironment();
-    // The dynamic linker names every library it loads; the program ends at its first frame.
-    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
-    env.insert(QStringLiteral("KSM_EXIT_AT_FIRST_FRAME"), QStringLiteral("1"));
-    run.process.setProcessEnvironment(env);
-    run.start({});
-    ASSERT_TRUE(run.process.waitForFinished(20000));
-    ASSERT_EQ(run.process.exitCode(), 0);
-    const QString loads = QString::fromUtf8(run.process.readAllStandardError());
-    ASSERT_TRUE(loads.contains("libQt5Quick")) << "the linker's report is read";
-    for (const QString& library : sessionLibraries)
-        EXPECT_FALSE(loads.contains(library)) << library.toStdString() << " loaded before the first frame";
-
-    // Once the frame is out, the session module follows with what it needs, the test mode's never.
-    KsmRun shown;
-    shown.start({});
-    // The module is mapped before the libraries it needs: wait for both, not the first.
-    const auto sessionMapped = [&shown] {
-        const QString mapped = shown.mappedFiles();
-        return mapped.contains("libksm_session_module") && mapped.contains("libQt5Sql");
-    };
-    EXPECT_TRUE(shown.waitFor(sessionMapped, 20000)) << shown.mappedFiles().toStdString();
-    const QString mapped = shown.mappedFiles();
-    EXPECT_FALSE(mapped.contains("libQt5Test"));
-    EXPECT_FALSE(mapped.contains("libksm_test_mode"));
-    shown.process.terminate();
-    EXPECT_TRUE(shown.process.waitForFinished(5000));
-}
-
-TEST(Startup, WithoutItsModulesTheProgramSaysSoAndTheLoginPageStillShows)
-{
-    // The program alone in a folder of its own: the modules it looks for beside itself are missing.
-    const QString folder =
-        ksmtest::tempDir() + QStringLiteral("/alone-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_TRUE(
-        QFile::copy(ksmtest::binaryDir() + QStringLiteral("/src/ksm"), folder + QStringLiteral("/ksm")));
-
-    KsmRun tests;
-    tests.process.start(folder + QStringLiteral("/ksm"), {QStringLiteral("-kstest")});
-    ASSERT_TRUE(tests.process.waitForFinished(20000));
-    EXPECT_EQ(tests.process.exitCode(), 1);
-    EXPECT_TRUE(tests.process.readAllStandardError().contains("Cannot load libksm_test_mode.so"));
-
-    KsmRun window;
-    window.writeSettings("[Main]\nLogsLevel=5\nMainWindowGeometry=@Rect(5000 5000 900 750)\n");
-    window.process.start(folder + QStringLiteral("/ksm"), QStringList());
-    EXPECT_TRUE(window.waitFor(
-        [&] { return window.logText().contains("Cannot load libksm_session_module.so"); }, 20000))
-        << window.logText().toStdString();
-    // Saved half a second after the window showed.
-    EXPECT_TRUE(window.waitFor([&] { return nearOrigin(window.savedGeometry()); }, 20000));
-    EXPECT_EQ(window.process.state(), QProcess::Running);
-    window.process.terminate();
-    EXPECT_TRUE(window.process.waitForFinished(5000));
-}
-
-TEST(Startup, TheSessionModuleHoldsNoCopyOfTheProgramsCode)
-{
-    // The module uses the program's settings, log and views. A copy of its own would be unused, the
-    // program's coming first in the look-up, but would register every global of it a second time.
-    const QSet<QString> module =
-        strongExports(ksmtest::binaryDir() + QStringLiteral("/src/libksm_session_module.so"));
-    ASSERT_TRUE(module.contains(QStringLiteral("ksmStartSession")));
-    for (const QString& program : {QStringLiteral("ksm"), QStringLiteral("ksm-tour")}) {
-        const QSet<QString> exported =
-            strongExports(ksmtest::binaryDir() + QStringLiteral("/src/") + program);
-        ASSERT_TRUE(exported.contains(QStringLiteral("main"))) << program.toStdString();
-        QStringList both = QSet<QString>(exported).intersect(module).values();
-        both.sort();
-        EXPECT_TRUE(both.isEmpty()) << program.toStdString() << " and the module both define " << both.size()
-                                    << ": " << both.mid(0, 10).join(' ').toStdString();
-    }
-}
-
-// A login through the program itself, asked for by a driver document of the tour's program
-// either while the root document is made, before the session module is loaded, or once the
-// login page has shown, after it; the main window then shows with the types and objects the
-// module brings, without a QML error.
-TEST(StartupLogin, ALoginReachesTheSessionWhenEverItIsAsked)
+// A login through the program itself, asked for by a driver document of the tour's program once
+// the login page has shown; the main window then shows without a QML error.
+TEST(StartupLogin, ALoginThroughTheProgramShowsTheMainWindow)
 {
     ASSERT_TRUE(ksmtest::catalogueAvailable());
     const QString db = ksmtest::createFreshDatabase();
@@ -428,50 +310,42 @@ TEST(StartupLogin, ALoginReachesTheSessionWhenEverItIsAsked)
     ASSERT_GT(server.start(db), 0);
     ASSERT_TRUE(server.use());
 
-    const QList<QPair<const char*, const char*>> cases{
-        {"at once", "Component.onCompleted: logIn()"},
-        {"after the first frame",
-         "Connections { target: root.Window.window; function onFrameSwapped() { if (!asked) logIn() } }"},
-    };
-    for (const auto& [when, trigger] : cases) {
-        KsmRun run;
-        run.writeSettings("[Main]\nLogsLevel=5\n");
-        const QString driver = run.home + QStringLiteral("/Login.qml");
-        QFile file(driver);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral(
-                       "import QtQuick 2.15\nimport QtQuick.Window 2.15\nItem {\n"
-                       "    id: root\n    property bool asked: false\n"
-                       "    function logIn() { asked = true; Authorizer.auth([\"127.0.0.1\", \"%1\", "
-                       "Authorizer.getDevPassword()]) }\n"
-                       "    %2\n"
-                       "    Connections { target: Authorizer\n"
-                       "        function onLoggedIn() { console.warn(\"DRIVER LOGGED IN\") }\n"
-                       "        function onFailed(code) { console.warn(\"DRIVER LOGIN FAILED \" + code) } }\n"
-                       "    Timer { interval: 100; repeat: true; running: true\n"
-                       "        onTriggered: { var shell = root.parent.parent.loader\n"
-                       "            if (shell.status === Loader.Ready && "
-                       "String(shell.source).indexOf(\"Window.qml\") >= 0)"
-                       " { stop(); console.warn(\"DRIVER MAIN WINDOW\") } } }\n"
-                       "}\n")
-                       .arg(user, QLatin1String(trigger))
-                       .toUtf8());
-        file.close();
-        run.start({QStringLiteral("-tour"), driver}, QStringLiteral("ksm-tour"));
-        // The tour's program takes the password from standard input.
-        run.process.write(password.toUtf8() + "\n");
-        run.process.closeWriteChannel();
-        const bool ended = run.waitFor([&] { return run.logText().contains("DRIVER LOG"); }, 30000);
-        EXPECT_TRUE(ended) << when << ": " << run.logText().toStdString();
-        EXPECT_TRUE(run.logText().contains("DRIVER LOGGED IN"))
-            << when << ": " << run.logText().toStdString();
-        EXPECT_TRUE(server.requestLogLines().join('\n').contains("KSM AUTH:")) << when;
-        EXPECT_TRUE(run.waitFor([&] { return run.logText().contains("DRIVER MAIN WINDOW"); }, 30000))
-            << when << ": " << run.logText().toStdString();
-        for (const char* error : {"TypeError", "ReferenceError", "is not defined", "Cannot read property",
-                                  "Insufficient arguments", "is not installed", "is not a type"})
-            EXPECT_FALSE(run.logText().contains(error)) << when << ": " << run.logText().toStdString();
-        run.process.terminate();
-        EXPECT_TRUE(run.process.waitForFinished(5000));
-    }
+    KsmRun run;
+    run.writeSettings("[Main]\nLogsLevel=5\n");
+    const QString driver = run.home + QStringLiteral("/Login.qml");
+    QFile file(driver);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral(
+                   "import QtQuick 2.15\nimport QtQuick.Window 2.15\nItem {\n"
+                   "    id: root\n    property bool asked: false\n"
+                   "    Connections { target: root.Window.window\n"
+                   "        function onFrameSwapped() { if (root.asked) return; root.asked = true\n"
+                   "            Authorizer.auth([\"127.0.0.1\", \"%1\", Authorizer.getDevPassword()]) } }\n"
+                   "    Connections { target: Authorizer\n"
+                   "        function onLoggedIn() { console.warn(\"DRIVER LOGGED IN\") }\n"
+                   "        function onFailed(code) { console.warn(\"DRIVER LOGIN FAILED \" + code) } }\n"
+                   "    Timer { interval: 100; repeat: true; running: true\n"
+                   "        onTriggered: { var shell = root.parent.parent.loader\n"
+                   "            if (shell.status === Loader.Ready && "
+                   "String(shell.source).indexOf(\"Window.qml\") >= 0)"
+                   " { stop(); console.warn(\"DRIVER MAIN WINDOW\") } } }\n"
+                   "}\n")
+                   .arg(user)
+                   .toUtf8());
+    file.close();
+    run.start({QStringLiteral("-tour"), driver}, QStringLiteral("ksm-tour"));
+    // The tour's program takes the password from standard input.
+    run.process.write(password.toUtf8() + "\n");
+    run.process.closeWriteChannel();
+    EXPECT_TRUE(run.waitFor([&] { return run.logText().contains("DRIVER LOG"); }, 30000))
+        << run.logText().toStdString();
+    EXPECT_TRUE(run.logText().contains("DRIVER LOGGED IN")) << run.logText().toStdString();
+    EXPECT_TRUE(server.requestLogLines().join('\n').contains("KSM AUTH:"));
+    EXPECT_TRUE(run.waitFor([&] { return run.logText().contains("DRIVER MAIN WINDOW"); }, 30000))
+        << run.logText().toStdString();
+    for (const char* error : {"TypeError", "ReferenceError", "is not defined", "Cannot read property",
+                              "Insufficient arguments", "is not installed", "is not a type"})
+        EXPECT_FALSE(run.logText().contains(error)) << run.logText().toStdString();
+    run.process.terminate();
+    EXPECT_TRUE(run.process.waitForFinished(5000));
 }

@@ -4,7 +4,6 @@
 #include "guiconfig.h"
 #include "myquickview.h"
 #include "notifier.h"
-#include "sessionstart.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,7 +69,6 @@ TEST_F(MainViewTest, BurstOfMovesWritesTheSettingsFileOnce)
 TEST_F(MainViewTest, CloseAtTheLoginPageClosesAtOnce)
 {
     MyQuickView view;
-    followSession(view);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     QSignalSpy exitRequests(Notifier::getInstance(), &Notifier::hasExitRequest);
@@ -85,7 +83,6 @@ TEST_F(MainViewTest, CloseAtTheLoginPageClosesAtOnce)
 TEST_F(MainViewTest, CloseWhileLoggedInAsksForConfirmation)
 {
     MyQuickView view;
-    followSession(view);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     GuiConfig::getInstance()->setExitWithoutConfirmation(false);
@@ -103,7 +100,6 @@ TEST_F(MainViewTest, CloseWhileLoggedInAsksForConfirmation)
 TEST_F(MainViewTest, CloseWhileLoggedInWithoutConfirmationLogsOut)
 {
     MyQuickView view;
-    followSession(view);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     GuiConfig::getInstance()->setExitWithoutConfirmation(true);

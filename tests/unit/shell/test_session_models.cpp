@@ -4,7 +4,7 @@
 #include "guiconfig.h"
 #include "model.h"
 #include "myquickview.h"
-#include "sessionstart.h"
+#include "sessionmodels.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -53,9 +53,11 @@ TEST(SessionModels, ALaterLoginFreesTheEarlierModelsAndQmlFollows)
     GuiConfig::init(GuiConfig::ksm);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     MyQuickView view;
-    startSession(view, QString());
     QQmlContext* context = view.rootContext();
     Authorizer* authorizer = Authorizer::getInstance();
+    // As the program connects its login handler.
+    QObject::connect(authorizer, &Authorizer::loggedIn, &view,
+                     [&view, context] { publishSessionModels(context, &view); });
 
     emit authorizer->loggedIn();
     const QList<QPointer<QObject>> first = published(context);
