@@ -212,8 +212,8 @@ int main(int argc, char** argv)
     context->setContextProperty(QStringLiteral("DashboardDataWatcher"), DashboardDataWatcher::getInstance());
     context->setContextProperty(QStringLiteral("MediaDashboard"), new MediaDashboard(&view));
     context->setContextProperty(QStringLiteral("HealthCheck"), new HealthCheck(&view));
-    auto* resources = new ResourceContainer();
-    // Resources belong to a session: free them when it ends instead of letting them pile up.
+    // Freed with the view at exit; its resources also when a session ends, so they do not pile up.
+    auto* resources = new ResourceContainer(&view);
     QObject::connect(authorizer, &Authorizer::loggedOut, resources, &ResourceContainer::releaseAll);
     context->setContextProperty(QStringLiteral("ResourceContainer"), resources);
     context->setContextProperty(QStringLiteral("ModuleParametersParser"), new ModuleParametersParser(&view));

@@ -1,5 +1,5 @@
 // Runs ksm as a subprocess, each run with a HOME of its own: the usage text, the test mode, the
-// window start-up with its settings file and a login.
+// window start-up with its settings file, a quit at the login page and a login.
 #include "catalogue_fixture.h"
 #include "private_sim_server.h"
 #include "test_paths.h"
@@ -284,6 +284,26 @@ TEST(Startup, OnlyTheTourProgramLoadsADriverNamedOnTheCommandLine)
         run.process.terminate();
         EXPECT_TRUE(run.process.waitForFinished(5000));
     }
+}
+
+TEST(Startup, QuitAtTheLoginPageEndsTheProgramCleanly)
+{
+    // The engine's quit closes the view and ends the event loop; main then frees what it made.
+    KsmRun run;
+    run.writeSettings("[Main]\nLogsLevel=5\n");
+    const QString driver = run.home + QStringLiteral("/Quit.qml");
+    QFile file(driver);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "import QtQuick 2.15\nimport QtQuick.Window 2.15\nItem {\n    id: root\n"
+        "    Connections { target: root.Window.window; function onFrameSwapped() { Qt.quit() } }\n}\n");
+    file.close();
+    run.start({QStringLiteral("-tour"), driver}, QStringLiteral("ksm-tour"));
+    run.process.closeWriteChannel();
+    ASSERT_TRUE(run.process.waitForFinished(20000)) << run.logText().toStdString();
+    EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit);
+    // Under AddressSanitizer an object that main made and never freed fails the status.
+    EXPECT_EQ(run.process.exitCode(), 0) << run.process.readAllStandardError().toStdString();
 }
 
 // A login through the program itself, asked for by a driver document of the tour's program once
