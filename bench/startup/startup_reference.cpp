@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #ifndef REFERENCE_QML
-#define REFERENCE_QML "qrc:/Reference.qml"
+#define REFERENCE_QML "qrc:/qml/Reference.qml"
 #endif
 
 int main(int argc, char** argv)
