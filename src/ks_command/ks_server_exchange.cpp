@@ -25,7 +25,7 @@ namespace {
 
 const char* const service_name = "kestrova-ksm";
 std::atomic<long long> time_limit_ms{5 * 60 * 1000};
-std::atomic<long long> answer_limit_ms{60 * 1000};
+std::atomic<long long> handshake_limit_ms{60 * 1000};
 std::atomic<long long> one_shot_limit_ms{3 * 1000};
 
 asio::ip::tcp::resolver::results_type resolve(asio::io_context& io, const std::string& host)
@@ -134,14 +134,14 @@ void setRequestTimeLimit(std::chrono::milliseconds limit)
     time_limit_ms.store(limit.count());
 }
 
-std::chrono::milliseconds answerTimeLimit()
+std::chrono::milliseconds handshakeTimeLimit()
 {
-    return std::chrono::milliseconds(answer_limit_ms.load());
+    return std::chrono::milliseconds(handshake_limit_ms.load());
 }
 
-void setAnswerTimeLimit(std::chrono::milliseconds limit)
+void setHandshakeTimeLimit(std::chrono::milliseconds limit)
 {
-    answer_limit_ms.store(limit.count());
+    handshake_limit_ms.store(limit.count());
 }
 
 std::chrono::milliseconds oneShotTimeLimit()
@@ -188,7 +188,7 @@ std::shared_ptr<ksm_client> requestToServer(const std::string& request, const st
     auto client = makeClient(io, ctx, request, host);
 
     const auto start = std::chrono::steady_clock::now();
-    const std::chrono::milliseconds handshakeLimit = std::min(limit, answerTimeLimit());
+    const std::chrono::milliseconds handshakeLimit = std::min(limit, handshakeTimeLimit());
     try {
         // The ok flag is set once the handshake is done, and cleared by a failure, which ends the work.
         io.run_until(start + handshakeLimit);

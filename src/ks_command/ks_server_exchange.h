@@ -22,21 +22,21 @@ void setOneShotTimeLimit(std::chrono::milliseconds limit);
 
 // The exchange of a server command: runs until the reply (and any payload) has been read, or until
 // `limit` has passed, which counts as a failed read (the client tells it timed out). A server that
-// has not finished the handshake within the answer limit is given up then, whatever `limit` is: a
-// frozen server still takes connections but never answers. Returns the closed client.
+// has not finished the handshake within the handshake limit is given up then, whatever `limit` is:
+// a frozen server still takes connections but never answers. Returns the closed client.
 std::shared_ptr<ksm_client> requestToServer(const std::string& request, const std::string& host,
                                             std::chrono::milliseconds limit);
 // The same with the request time limit.
 std::shared_ptr<ksm_client> requestToServer(const std::string& request, const std::string& host);
 
-// How long the long server operations (tape library work, listings) may take at most; the server
-// reports its own time-outs.
+// How long a command's whole exchange may take at most: longer than the server's own time-outs,
+// which it reports itself.
 std::chrono::milliseconds requestTimeLimit();
 void setRequestTimeLimit(std::chrono::milliseconds limit);
 
-// How long any other command may take, and any command's handshake.
-std::chrono::milliseconds answerTimeLimit();
-void setAnswerTimeLimit(std::chrono::milliseconds limit);
+// How long a command's TLS handshake may take.
+std::chrono::milliseconds handshakeTimeLimit();
+void setHandshakeTimeLimit(std::chrono::milliseconds limit);
 
 // The TCP port of the server: KESTROVA_KSM_PORT, else the service "kestrova-ksm" of the services
 // database. Throws a system error that says so when neither gives one.

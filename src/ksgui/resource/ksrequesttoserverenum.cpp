@@ -6,14 +6,12 @@
 #include "session.h"
 
 #include "cataloguelog.h"
-#include "ks_server_exchange.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEventLoop>
 #include <QMap>
 #include <QMetaEnum>
-#include <QSet>
 #include <QStringList>
 #include <QThread>
 
@@ -153,53 +151,6 @@ const QList<SecretArguments> secretArguments = {
     {QStringLiteral("KSM AUTH LDAP TEST:"), {3}},             // directory bind password
     {QStringLiteral("KSM AUTH LDAP:"), {-1}},                 // directory credentials
     {QStringLiteral("GET NEW S3 CLOUD BACKETS:"), {0, 1, 7}}, // access keys, proxy password
-};
-
-// Tape library work and listings may keep the server busy for minutes: they keep the request time
-// limit. Every other command is given the answer limit.
-const QSet<int> longCommands = {
-    KSRequestToServerEnum::MSG_LS,
-    KSRequestToServerEnum::MSG_LS_DIRS,
-    KSRequestToServerEnum::MSG_LS_BLOCK_DEVICES,
-    KSRequestToServerEnum::MSG_GET_MEDIA_SERVER_LSSCSI,
-    KSRequestToServerEnum::MSG_GET_MEDIA_SERVER_EXT_LSSCSI,
-    KSRequestToServerEnum::MSG_GET_MEDIA_SERVER_MTX_STATUS,
-    KSRequestToServerEnum::MSG_GET_MEDIA_SERVER_CLOUD_INFO,
-    KSRequestToServerEnum::MSG_GET_NEW_S3_CLOUD_BACKETS_LIST,
-    KSRequestToServerEnum::MSG_GET_EXISTING_S3_CLOUD_BACKETS_LIST,
-    KSRequestToServerEnum::MSG_SYNC_TAPE_LIBRARY_INFO,
-    KSRequestToServerEnum::MSG_CLEAN_TAPE_DRIVE,
-    KSRequestToServerEnum::MSG_FORMAT_TAPE_LIBRARY_CARTRIGE,
-    KSRequestToServerEnum::MSG_LTFSCK_TAPE_LIBRARY_CARTRIGE,
-    KSRequestToServerEnum::MSG_ERASE_TAPE_LIBRARY_CARTRIGE_LONG,
-    KSRequestToServerEnum::MSG_ERASE_TAPE_LIBRARY_CARTRIGE_SHORT,
-    KSRequestToServerEnum::MSG_EXPORT_TAPE_LIBRARY_CARTRIGE,
-    KSRequestToServerEnum::MSG_IMPORT_TAPE_LIBRARY_CARTRIGE,
-    KSRequestToServerEnum::MSG_DELETE_TAPE_LIBRARY,
-    KSRequestToServerEnum::MSG_MOVE_CARTRIGE_TO_SLOT,
-    KSRequestToServerEnum::GET_MODULE_HEADER_LABELS,
-    KSRequestToServerEnum::GET_MODULE_RESOURCE_LIST,
-    KSRequestToServerEnum::MSG_ADD_BLOCK_DEVICE_AS_STORAGE_IN_POOL,
-    KSRequestToServerEnum::MSG_DELETE_BLOCK_DEVICE_FROM_POOL,
-    KSRequestToServerEnum::MSG_INCREASE_BLOCK_DEVICE_SIZE_TO_ACTUAL,
-    KSRequestToServerEnum::MSG_GET_SERVER_LOG,
-    KSRequestToServerEnum::MSG_GET_CLIENT_LOG,
-    KSRequestToServerEnum::MSG_GET_FILE_LIST_RECORD_ID,
-    KSRequestToServerEnum::MSG_ADD_LOCAL_FILESYSTEM_AS_STORAGE_IN_POOL,
-    KSRequestToServerEnum::MSG_GET_ENTITIES_DESC_RECORD_ID,
-    KSRequestToServerEnum::MSG_FREEZE_TAPE_LIBRARY_CARTRIDGE,
-    KSRequestToServerEnum::MSG_UNFREEZE_TAPE_LIBRARY_CARTRIDGE,
-    KSRequestToServerEnum::MSG_SUSPEND_TAPE_LIBRARY_CARTRIDGE,
-    KSRequestToServerEnum::MSG_UNSUSPEND_TAPE_LIBRARY_CARTRIDGE,
-    KSRequestToServerEnum::MSG_GET_REPOSITORIES_BY_RESOURCE,
-    KSRequestToServerEnum::MSG_GET_FILES_FOR_GRANULAR_RESTORE,
-    KSRequestToServerEnum::MSG_GET_BACKUP_RESOURCES_BY_TYPE,
-    KSRequestToServerEnum::MSG_CHANGE_TAPE_LIBRARY_CARTRIDGES,
-    KSRequestToServerEnum::MSG_ADD_TAPE_CARTRIDGE,
-    KSRequestToServerEnum::MSG_REMOVE_TAPE_CARTRIDGES,
-    KSRequestToServerEnum::MSG_GET_LIST_OF_EMAIL_USERS,
-    KSRequestToServerEnum::MSG_GET_LIST_OF_MAILBOX_FOLDERS,
-    KSRequestToServerEnum::MSG_GET_LIST_OF_MAILBOX_MESSAGES,
 };
 
 // On the GUI thread the exchange runs on a thread of its own while this one goes on processing
@@ -409,11 +360,10 @@ KSGUI::ServerResult KSRequestToServerEnum::send(int command, QVariantList args, 
         request += SEP + param.toString();
 
     printCommonRequest(request);
-    const std::chrono::milliseconds limit =
-        longCommands.contains(command) ? KSGUI::requestTimeLimit() : KSGUI::answerTimeLimit();
-    return exchangeKeepingEventsRunning([text = request.toStdString(),
-                                         host = KSSess::hostname().toStdString(),
-                                         limit] { return KSGUI::requestOfString(text, host, limit); });
+    return exchangeKeepingEventsRunning(
+        [text = request.toStdString(), host = KSSess::hostname().toStdString()] {
+            return KSGUI::requestOfString(text, host);
+        });
 }
 
 QString KSRequestToServerEnum::maskedRequest(const QString& request) const

@@ -1,6 +1,7 @@
 // A server request from the GUI thread against a server of the test's own that is frozen
-// (SIGSTOP) or slow: the request ends with a message that names its limit, and the events go on
-// being processed meanwhile. Long operations keep the request time limit.
+// (SIGSTOP) or slow. A handshake that does not finish ends the request at the handshake limit; a
+// reply that comes late is waited for up to the request limit, whatever the command. Events go on
+// being processed meanwhile.
 #include "hang_guard.h"
 #include "ks_server_exchange.h"
 #include "ksrequesttoserverenum.h"
@@ -30,16 +31,16 @@ protected:
         auth.password = QStringLiteral("Frozen-pass1");
         auth.role_flags = KSGUI::User | KSGUI::SuperUser;
         KSGUI::SessionState::instance().setAuth(auth);
-        mSavedAnswer = KSGUI::answerTimeLimit();
+        mSavedHandshake = KSGUI::handshakeTimeLimit();
         mSavedRequest = KSGUI::requestTimeLimit();
-        KSGUI::setAnswerTimeLimit(1s);
-        KSGUI::setRequestTimeLimit(6s);
+        KSGUI::setHandshakeTimeLimit(1s);
+        KSGUI::setRequestTimeLimit(3s);
     }
 
     void TearDown() override
     {
         mServer.resume();
-        KSGUI::setAnswerTimeLimit(mSavedAnswer);
+        KSGUI::setHandshakeTimeLimit(mSavedHandshake);
         KSGUI::setRequestTimeLimit(mSavedRequest);
         KSGUI::SessionState::instance().setAuth(AuthData());
     }
@@ -72,20 +73,22 @@ protected:
     }
 
     ksmtest::PrivateSimServer mServer;
-    std::chrono::milliseconds mSavedAnswer{0}, mSavedRequest{0};
+    std::chrono::milliseconds mSavedHandshake{0}, mSavedRequest{0};
 };
 
+const int alive = KSRequestToServerEnum::MSG_GET_CLIENT_ALIVE_TIMEOUT;
+const int syncLibrary = KSRequestToServerEnum::MSG_SYNC_TAPE_LIBRARY_INFO;
+
 // Frozen, the server takes the connection but never finishes the handshake: every command ends
-// at the answer limit, long ones too, and the timer keeps firing while it waits.
-TEST_F(FrozenServer, EveryCommandEndsAtTheAnswerLimitWhileEventsGoOn)
+// at the handshake limit, and the timer keeps firing while it waits.
+TEST_F(FrozenServer, EveryCommandEndsAtTheHandshakeLimitWhileEventsGoOn)
 {
-    const int alive = KSRequestToServerEnum::MSG_GET_CLIENT_ALIVE_TIMEOUT;
     mServer.addScriptedReply(QStringLiteral("GET CLIENT ALIVE TIMEOUT"),
                              QStringLiteral("CLIENT ALIVE TIMEOUT:PWD_SEPARATE:77"));
     EXPECT_EQ(send(alive).value.toString(), QStringLiteral("77")) << "the server answers before it freezes";
 
     mServer.suspend();
-    for (int command : {alive, int(KSRequestToServerEnum::MSG_SYNC_TAPE_LIBRARY_INFO)}) {
+    for (int command : {alive, syncLibrary}) {
         SCOPED_TRACE(command);
         const Outcome outcome = send(command);
         EXPECT_FALSE(outcome.value.isValid());
@@ -98,28 +101,29 @@ TEST_F(FrozenServer, EveryCommandEndsAtTheAnswerLimitWhileEventsGoOn)
     EXPECT_EQ(send(alive).value.toString(), QStringLiteral("77")) << "the server answers again";
 }
 
-// A reply that takes longer than the answer limit: an ordinary command gives up, a long operation
-// (tape library work) waits for it.
-TEST_F(FrozenServer, OnlyLongOperationsWaitBeyondTheAnswerLimit)
+// A reply later than the handshake limit is waited for, a short command's as a tape library
+// operation's; one later than the request limit is given up.
+TEST_F(FrozenServer, EveryCommandWaitsForALateReplyUpToTheRequestLimit)
 {
     struct Case
     {
         int command;
         QString wire;
+        int delayMs;
         bool waits;
     };
     const Case cases[] = {
-        {KSRequestToServerEnum::MSG_GET_CLIENT_ALIVE_TIMEOUT, QStringLiteral("GET CLIENT ALIVE TIMEOUT"),
-         false},
-        {KSRequestToServerEnum::MSG_SYNC_TAPE_LIBRARY_INFO, QStringLiteral("SYNC TAPE LIBRARY:"), true},
+        {alive, QStringLiteral("GET CLIENT ALIVE TIMEOUT"), 2000, true},
+        {syncLibrary, QStringLiteral("SYNC TAPE LIBRARY:"), 2000, true},
+        {alive, QStringLiteral("GET CLIENT ALIVE TIMEOUT"), 4500, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.wire.toStdString());
-        mServer.addScriptedReply(c.wire, QStringLiteral("SLOW BUT THERE"), {}, 2500);
+        SCOPED_TRACE(c.wire.toStdString() + " " + std::to_string(c.delayMs));
+        mServer.addScriptedReply(c.wire, QStringLiteral("SLOW BUT THERE"), {}, c.delayMs);
         const Outcome outcome = send(c.command);
         EXPECT_EQ(outcome.warning.contains(QStringLiteral("SLOW BUT THERE")), c.waits)
             << outcome.warning.toStdString();
-        EXPECT_EQ(outcome.warning.contains(QStringLiteral("did not answer within 1 s")), !c.waits)
+        EXPECT_EQ(outcome.warning.contains(QStringLiteral("did not answer within 3 s")), !c.waits)
             << outcome.warning.toStdString();
         EXPECT_GE(outcome.ticks, 5);
     }
