@@ -2,10 +2,11 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import ImageSources 1.0
 import dialogs 1.0
+import KSServ 1.0
 import "ShellLogic.js" as ShellLogic
 
-// The root document: the login page or the main window, the one notification dialog and the
-// objects that every page reaches by id.
+// The root document: the login page or the main window, the one notification dialog, the
+// server wait over them, and the objects that every page reaches by id.
 Item {
     id: root
     anchors.fill: parent
@@ -14,6 +15,7 @@ Item {
     readonly property string prevLoginStr: ShellLogic.prevLoginQuery()
     readonly property alias loader: loader
     readonly property alias notifierDialog: notifierLoader.item
+    readonly property alias serverWait: serverWaitLoader.item
 
     // The notification dialog, made now if the first frame has not made it yet.
     function notifier() {
@@ -76,6 +78,18 @@ Item {
         target: root.Window.window
         enabled: !notifierLoader.active
         function onAfterAnimating() { Qt.callLater(root.notifier) }
+    }
+    // While a command waits for the server: made when a wait begins, shown until it ends.
+    Loader {
+        id: serverWaitLoader
+        anchors.fill: parent
+        active: false
+        source: "ServerWait.qml"
+    }
+    Connections {
+        target: KSServ
+        enabled: !serverWaitLoader.active
+        function onWaitingChanged() { serverWaitLoader.active = true }
     }
     Connections {
         target: notifierLoader.item

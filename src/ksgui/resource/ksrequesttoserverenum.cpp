@@ -6,19 +6,12 @@
 #include "session.h"
 
 #include "cataloguelog.h"
+#include "serverwait.h"
 
-#include <QCoreApplication>
 #include <QDebug>
-#include <QEventLoop>
 #include <QMap>
 #include <QMetaEnum>
 #include <QStringList>
-#include <QThread>
-
-#include <atomic>
-#include <chrono>
-#include <future>
-#include <thread>
 
 namespace {
 
@@ -153,33 +146,6 @@ const QList<SecretArguments> secretArguments = {
     {QStringLiteral("GET NEW S3 CLOUD BACKETS:"), {0, 1, 7}}, // access keys, proxy password
 };
 
-// On the GUI thread the exchange runs on a thread of its own while this one goes on processing
-// events: the window keeps painting and the busy indicator runs. Elsewhere it simply runs.
-KSGUI::ServerResult exchangeKeepingEventsRunning(std::function<KSGUI::ServerResult()> exchange)
-{
-    const QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread())
-        return exchange();
-    std::packaged_task<KSGUI::ServerResult()> task(std::move(exchange));
-    std::future<KSGUI::ServerResult> result = task.get_future();
-    std::atomic<bool> done{false};
-    QEventLoop loop;
-    std::thread worker([&task, &done, &loop] {
-        task();
-        done = true;
-        QMetaObject::invokeMethod(
-            &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
-    });
-    while (!done) {
-        loop.exec();
-        // Quitting the application ends every event loop at once; the exchange itself is bounded.
-        if (!done)
-            result.wait_for(std::chrono::milliseconds(20));
-    }
-    worker.join();
-    return result.get();
-}
-
 // A field holding the separator would shift every field after it: the server would read another
 // field there, and the masks of every request log would miss the secret. It is refused before
 // anything is built, sent or logged, and the refusal names no value.
@@ -241,6 +207,13 @@ KSRequestToServerEnum::KSRequestToServerEnum(QObject* parent)
                                               MSG_GET_EXISTING_S3_CLOUD_BACKETS_LIST,
                                               MSG_GET_MODULE_BACKUP_PARAMETERS_LIST}
 {
+    connect(ServerWait::getInstance(), &ServerWait::waitingChanged, this,
+            &KSRequestToServerEnum::waitingChanged);
+}
+
+QString KSRequestToServerEnum::waitingFor() const
+{
+    return ServerWait::getInstance()->waitingFor();
 }
 
 KSRequestToServerEnum* KSRequestToServerEnum::getInstance()
@@ -346,6 +319,10 @@ KSGUI::ServerResult KSRequestToServerEnum::send(int command, QVariantList args, 
 {
     if (!inRange(command) || isPlaceholder(command))
         throw KSGUI::Critical(QStringLiteral("No server command has the number %1").arg(command));
+    // While the window waits for another answer nothing is built, logged or sent.
+    const QString busy = ServerWait::getInstance()->refusal();
+    if (!busy.isEmpty())
+        return {KSGUI::ServerReply::Error, busy};
 
     refuseSeparatorInFields(args, additionalParams);
     QString request = getCommandString(command) + KSSess::username() + SEP + KSSess::password() + SEP;
@@ -360,10 +337,10 @@ KSGUI::ServerResult KSRequestToServerEnum::send(int command, QVariantList args, 
         request += SEP + param.toString();
 
     printCommonRequest(request);
-    return exchangeKeepingEventsRunning(
-        [text = request.toStdString(), host = KSSess::hostname().toStdString()] {
-            return KSGUI::requestOfString(text, host);
-        });
+    const QString host = KSSess::hostname();
+    return ServerWait::getInstance()->run(host, [text = request.toStdString(), host = host.toStdString()] {
+        return KSGUI::requestOfString(text, host);
+    });
 }
 
 QString KSRequestToServerEnum::maskedRequest(const QString& request) const

@@ -16,6 +16,9 @@
 class KSRequestToServerEnum : public QObject
 {
     Q_OBJECT
+    // The server the window waits for while a command's exchange runs, whoever sent it; empty
+    // otherwise. The root document covers the window meanwhile.
+    Q_PROPERTY(QString waitingFor READ waitingFor NOTIFY waitingChanged)
 public:
     enum Command {
         MSG_LS = 254,
@@ -130,10 +133,13 @@ public:
     void printCommonRequest(QString request);
     void printServerReply(int command, const QVariant& reply) const;
 
+    QString waitingFor() const;
+
 signals:
     void started();
     void finished();
     void actionExecuted(int act);
+    void waitingChanged();
 
 public slots:
     QVariant exec(int command, QVariantList args, QVariantList additionalParams);

@@ -1,7 +1,7 @@
 // A server request from the GUI thread against a server of the test's own that is frozen
 // (SIGSTOP) or slow. A handshake that does not finish ends the request at the handshake limit; a
 // reply that comes late is waited for up to the request limit, whatever the command. Events go on
-// being processed meanwhile.
+// being processed meanwhile, but the program takes no input and runs no second request.
 #include "hang_guard.h"
 #include "ks_server_exchange.h"
 #include "ksrequesttoserverenum.h"
@@ -9,8 +9,11 @@
 #include "private_sim_server.h"
 #include "session.h"
 
+#include <QGuiApplication>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -52,8 +55,9 @@ protected:
         int ticks = 0;   // of a 50 ms timer while the request ran
     };
 
-    // Sends the command from the GUI thread with a timer running beside it.
-    Outcome send(int command)
+    // Sends the command from the GUI thread with a timer running beside it; `finishes` counts the
+    // requests that end meanwhile, this one included.
+    Outcome send(int command, int finishes = 1)
     {
         QSignalSpy warnings(Notifier::getInstance(), &Notifier::hasWarning);
         QSignalSpy finished(KSRequestToServerEnum::getInstance(), &KSRequestToServerEnum::finished);
@@ -65,7 +69,7 @@ protected:
             ksmtest::HangGuard guard("a request to a frozen server", 60s);
             outcome.value = KSRequestToServerEnum::getInstance()->exec(command, {}, {});
         }
-        EXPECT_EQ(finished.size(), 1);
+        EXPECT_EQ(finished.size(), finishes);
         if (!warnings.isEmpty())
             outcome.warning =
                 warnings.last().at(0).toString() + QLatin1Char('\n') + warnings.last().at(1).toString();
@@ -127,6 +131,73 @@ TEST_F(FrozenServer, EveryCommandWaitsForALateReplyUpToTheRequestLimit)
             << outcome.warning.toStdString();
         EXPECT_GE(outcome.ticks, 5);
     }
+}
+
+// A window that counts the input it is given.
+class CountingWindow : public QWindow
+{
+public:
+    int input = 0;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress)
+            ++input;
+        return QWindow::event(e);
+    }
+};
+
+// During a wait a click, a key, a close of the window and a second request come from a timer, as
+// they would from the user and from a page: none of them runs, then or after the wait.
+TEST_F(FrozenServer, InputAndASecondRequestDuringAWaitRunNothing)
+{
+    CountingWindow window;
+    window.resize(200, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    KSRequestToServerEnum* serv = KSRequestToServerEnum::getInstance();
+    QSignalSpy waitChanges(serv, &KSRequestToServerEnum::waitingChanged);
+    mServer.addScriptedReply(QStringLiteral("SYNC TAPE LIBRARY:"), QStringLiteral("SLOW BUT THERE"), {},
+                             1500);
+    mServer.addScriptedReply(QStringLiteral("GET CLIENT ALIVE TIMEOUT"),
+                             QStringLiteral("CLIENT ALIVE TIMEOUT:PWD_SEPARATE:77"));
+
+    QString waitingFor;
+    bool closed = true;
+    QVariant second;
+    QString refusal;
+    QTimer::singleShot(300, [&] {
+        waitingFor = serv->waitingFor();
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QTest::keyClick(&window, Qt::Key_Return);
+        closed = window.close();
+        QSignalSpy warnings(Notifier::getInstance(), &Notifier::hasWarning);
+        second = serv->exec(alive, {}, {});
+        if (!warnings.isEmpty())
+            refusal = warnings.last().at(0).toString();
+    });
+    const Outcome outcome = send(syncLibrary, 2);
+
+    EXPECT_TRUE(outcome.warning.contains(QStringLiteral("SLOW BUT THERE"))) << outcome.warning.toStdString();
+    EXPECT_EQ(waitingFor, QStringLiteral("127.0.0.1")) << "the wait names the server it waits for";
+    EXPECT_EQ(window.input, 0) << "the click and the key reached the window";
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(second.isValid());
+    EXPECT_EQ(refusal, QStringLiteral("The server 127.0.0.1 has not answered the previous request yet: "
+                                      "this one was not sent"));
+    const QStringList requests = mServer.requestLogLines();
+    EXPECT_EQ(requests.filter(QStringLiteral("GET CLIENT ALIVE TIMEOUT")).size(), 0)
+        << requests.join('\n').toStdString();
+    EXPECT_EQ(waitChanges.size(), 2) << "one wait, begun and ended";
+    EXPECT_TRUE(serv->waitingFor().isEmpty());
+
+    // Nothing was kept back for later: after the wait the window takes input again, and only that.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.input, 0);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(window.input, 1);
 }
 
 } // namespace

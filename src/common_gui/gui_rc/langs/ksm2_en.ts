@@ -8805,6 +8805,21 @@ isn&apos;t suitable for restoring to target resource.
     </message>
 </context>
 <context>
+    <name>ServerWait</name>
+    <message>
+        <source>The server %1 has not answered the previous request yet: this one was not sent</source>
+        <translation>The server %1 has not answered the previous request yet: this one was not sent</translation>
+    </message>
+    <message>
+        <source>Waiting for the server %1 to answer</source>
+        <translation>Waiting for the server %1 to answer</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
     <name>ServersPage</name>
     <message>
         <source>Servers</source>

@@ -9164,6 +9164,21 @@ isn&apos;t suitable for restoring to target resource.
     </message>
 </context>
 <context>
+    <name>ServerWait</name>
+    <message>
+        <source>The server %1 has not answered the previous request yet: this one was not sent</source>
+        <translation>Сервер %1 ещё не ответил на предыдущий запрос: этот запрос не отправлен</translation>
+    </message>
+    <message>
+        <source>Waiting for the server %1 to answer</source>
+        <translation>Ожидание ответа сервера %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+</context>
+<context>
     <name>ServersPage</name>
     <message>
         <source>Servers</source>

@@ -187,4 +187,18 @@ QStringList PageTestDriver::requests() const
     return mPrivate ? mPrivate->requestLogLines() : requestLogLines();
 }
 
+bool PageTestDriver::freeze()
+{
+    if (!mPrivate)
+        return false;
+    mPrivate->suspend();
+    return true;
+}
+
+void PageTestDriver::thaw()
+{
+    if (mPrivate)
+        mPrivate->resume();
+}
+
 } // namespace ksmtest

@@ -69,6 +69,10 @@ public slots:
     void noReply(const QString& prefix);
     // The server's request log (passwords masked), oldest first.
     QStringList requests() const;
+    // Freezes this run's own server: it takes connections but answers nothing until thawed. False
+    // with the shared server, which other tests use.
+    bool freeze();
+    void thaw();
 
 signals:
     void loggedInChanged();
