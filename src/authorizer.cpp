@@ -4,6 +4,7 @@
 
 #include "eventfilter.h"
 #include "guiconfig.h"
+#include "serverwait.h"
 #include "sessionlog.h"
 #include "sqlbuilders.h"
 
@@ -64,6 +65,18 @@ Authorizer::Authorizer() : QObject(nullptr)
     connect(EventFilter::getInstance(), &EventFilter::restartIdleTimer, this, [this] {
         if (mIdleTimer.isActive())
             mIdleTimer.start();
+    });
+    // Waiting for the server is not being idle: the idle time counts again once the answer is in.
+    connect(ServerWait::getInstance(), &ServerWait::waitingChanged, this, [this] {
+        const bool waiting = !ServerWait::getInstance()->waitingFor().isEmpty();
+        if (waiting && mIdleTimer.isActive()) {
+            mIdleTimer.stop();
+            mIdleTimerHeld = true;
+        } else if (!waiting && mIdleTimerHeld) {
+            mIdleTimerHeld = false;
+            if (getAuth().auth_ok)
+                mIdleTimer.start();
+        }
     });
     GuiConfig* config = GuiConfig::getInstance();
     connect(config, &GuiConfig::sessionBlockingChanged, this, [this](bool value) {

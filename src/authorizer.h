@@ -129,6 +129,8 @@ private:
     bool mLogoutInProgress = false;
 
     QTimer mIdleTimer;
+    // Stopped while the window waits for the server, to run again when the wait ends.
+    bool mIdleTimerHeld = false;
     int mIdleMinuteMs = 60000;
     QString mDevPassword;
     // Written by the login's alive-timeout thread, read anywhere.

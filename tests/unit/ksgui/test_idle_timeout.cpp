@@ -1,17 +1,29 @@
 // The idle timeout in minutes becomes the timer's interval without overflowing: beyond what the
-// timer can hold (about 24 days) it stays at the timer's limit.
+// timer can hold (about 24 days) it stays at the timer's limit. Waiting for the server is not
+// being idle.
 #include "authorizer.h"
 #include "guiconfig.h"
+#include "serverwait.h"
+#include "session.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <thread>
 
 namespace {
 
-TEST(IdleTimeout, LongTimeoutsDoNotOverflow)
+class IdleTimeout : public testing::Test
 {
-    GuiConfig::init(GuiConfig::ksm);
+protected:
+    // The settings object exists once per process.
+    static void SetUpTestSuite() { GuiConfig::init(GuiConfig::ksm); }
+};
+
+TEST_F(IdleTimeout, LongTimeoutsDoNotOverflow)
+{
     Authorizer* authorizer = Authorizer::getInstance();
     const std::pair<uint, int> cases[] = {
         {1, 60000},
@@ -24,6 +36,31 @@ TEST(IdleTimeout, LongTimeoutsDoNotOverflow)
         authorizer->setIdleTimeout(minutes);
         EXPECT_EQ(authorizer->idleTimer().interval(), interval) << minutes;
     }
+}
+
+// The window takes no input while it waits for the server: an idle timer that ran on would log the
+// user out under the command that waits. It counts again from the end of the wait.
+TEST_F(IdleTimeout, WaitingForTheServerIsNotIdle)
+{
+    Authorizer* authorizer = Authorizer::getInstance();
+    KSGUI::SessionState::instance().authRef().auth_ok = true;
+    authorizer->setIdleMinuteMs(1000);
+    authorizer->setIdleTimeout(1);
+    // Switched on now, it starts the timer of the session logged in.
+    GuiConfig::getInstance()->setSessionBlocking(true);
+    ASSERT_TRUE(authorizer->idleTimer().isActive());
+    QSignalSpy loggedOut(authorizer, &Authorizer::loggedOut);
+
+    ServerWait::getInstance()->run(QStringLiteral("127.0.0.1"), [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        return KSGUI::ServerResult{KSGUI::ServerReply::Ok, QVariant()};
+    });
+
+    EXPECT_EQ(loggedOut.count(), 0) << "logged out while waiting for the server";
+    EXPECT_TRUE(authorizer->idleTimer().isActive());
+    EXPECT_GT(authorizer->idleTimer().remainingTime(), 500) << "the idle time did not start again";
+    GuiConfig::getInstance()->setSessionBlocking(false);
+    KSGUI::SessionState::instance().authRef().auth_ok = false;
 }
 
 } // namespace
