@@ -78,3 +78,23 @@ function rowCell(table, keyColumn, key, column) {
     var row = cells.filter(function (c) { return c.role === column && Math.abs(c.mapToItem(table, 0, 0).y - y) < 1 })
     return row.length === 1 ? row[0] : null
 }
+
+// The values of `column` in the rows that `table` draws highlighted, top to bottom.
+function highlighted(table, column) {
+    var out = []
+    for (var r = 0; r < table.rowCount; ++r) {
+        var item = table.__listView.itemAtIndex(r)
+        if (item !== null && item.rowItem && item.rowItem.itemSelected)
+            out.push(table.modelApi.get(r, column))
+    }
+    return out
+}
+
+// The entries of a group button's open popup, top to bottom.
+function groupEntries(button) {
+    var out = []
+    for (var i = 0; i < button.popup.contentItem.children.length; ++i)
+        if (button.popup.contentItem.children[i].action !== undefined)
+            out.push(button.popup.contentItem.children[i])
+    return out
+}

@@ -38,6 +38,8 @@ CustomBigDialog {
             sourceComponent: CustomTableView {
                 property string query: "SELECT DISTINCT repository.resource, resource_types.resource_type, repository.client_hostname FROM repository JOIN resource_types ON repository.resource_type = resource_types.id %1"
                 name: "DashboardResourceTableView"
+                // Distinct rows without a key column: the whole row is one.
+                keyColumns: [0, 1, 2]
                 modelApi: typeof Model !== "undefined" ? Model : null
                 updateTable: false
                 columns: [qsTr("Resource"), qsTr("Resource type"), qsTr("Client")]

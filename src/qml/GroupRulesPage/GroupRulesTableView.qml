@@ -149,6 +149,8 @@ CustomPageInStackView {
         anchors.margins: GuiConfig.style.itemSpacing
         modelApi: Model
         name: "GroupRulesTableView"
+        // A group rule is its name; the member shown for it may change.
+        keyColumns: [1]
         statusColumnNumber: 2
         statusMap: ({ 2: CatalogueNames.statusChoices(["run", "wait"]) })
         filterPresence: true

@@ -29,6 +29,8 @@ AdminTablePage {
 
     table.name: "MsAdGroupAssociationTableView"
     table.columns: [qsTr("Domain controller group"), qsTr("Kestrova role")]
+    // A mapping has no key column of its own: the group and the role together are one.
+    table.keyColumns: [0, 1]
     query: "SELECT (SELECT name FROM ldap_groups WHERE id_ldap = ldap_groups.id) AS ldap_group, (SELECT name FROM roles WHERE id_role = roles.id) AS role FROM ldap_groups_mapping %1"
     table.itemDelegate: ModelItemDelegateForRoles {}
     table.contextMenuList: [

@@ -3,6 +3,7 @@ import QtTest 1.15
 import QtQuick.Controls 1.4 as C1
 import modelsView 1.0
 import "fakes"
+import "../UserActions.js" as User
 import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
 
 Item {
@@ -258,6 +259,10 @@ Item {
             compare(sent(v), "SELECT  id,NULL,state,extra FROM items WHERE id > 0  AND CAST(name AS TEXT)  LIKE ANY(ARRAY['x']) ORDER BY id DESC")
             var w = makeView(fieldView, { alwaysLoaded: [1] })
             compare(w.query, "SELECT  id,name,state,extra FROM items WHERE id > 0 %1")
+            // A hidden key column is read all the same: the highlight follows the rows by it.
+            GuiConfig.storedColumns["ItemsTableView"] = [false, false, true]
+            var k = makeView(fieldView, { alwaysLoaded: [] })
+            compare(k.query, "SELECT  id,NULL,state,extra FROM items WHERE id > 0 %1")
             GuiConfig.storedColumns = {}
         }
 
@@ -546,12 +551,84 @@ Item {
             keyRelease(Qt.Key_Control)
             compare(v.currentRow, 0)
             compare(read[read.length - 1], [[13], 13], "after a row was taken out again")
-            // New rows under the same highlight are announced once swapped in.
-            var before = read.length
-            v.modelApi.rows.setProperty(3, "col0", 30)
+            // New values in the highlighted row are announced once swapped in.
+            var before = read.length, names = []
+            v.highlightedRowsChanged.connect(function () { names.push(v.getCurrent(1)) })
+            v.modelApi.rows.setProperty(3, "col1", "r3 changed")
             v.modelApi.modelIsLoaded()
             compare(read.length, before + 1)
-            compare(read[read.length - 1], [[30], 30])
+            compare(read[read.length - 1], [[13], 13])
+            compare(names, ["r3 changed"])
+        }
+
+        // Rows come and go around the highlight while the user looks (a refresh's new rows, a
+        // sort, a filter): the highlight, the current row and the row clicked last stay on the
+        // rows the user chose, by their key; a chosen row that is gone, or whose key is no longer
+        // one row's, leaves the highlight. The page hears once, and reads the rows it sees.
+        function test_highlight_follows_its_rows_data() {
+            return [
+                { tag: "a row swapped in above", ids: [20, 10, 11, 12, 13, 14], shown: [11, 13], current: 13 },
+                { tag: "a row swapped in below", ids: [10, 11, 12, 13, 14, 15], shown: [11, 13], current: 13 },
+                { tag: "a chosen row gone", ids: [14, 10, 12, 13], shown: [13], current: 13, back: true },
+                { tag: "the current row gone", ids: [10, 11, 12, 14], shown: [11], current: -1 },
+                { tag: "a key on two rows", ids: [13, 10, 11, 13], shown: [11], current: -1 },
+                { tag: "every chosen row gone", ids: [10, 12], shown: [], current: -1, back: true },
+                { tag: "sorted", sort: true, shown: [11, 13], current: 13 },
+                { tag: "filtered", filter: true, shown: [13], current: 13 },
+                // Back on the page, the shared model shows another page's rows until this page's
+                // own are swapped in; sorting and filtering them leaves the choice as it was.
+                { tag: "back on the page", away: true, ids: [20, 10, 11, 12, 13, 14], shown: [11, 13], current: 13 }
+            ]
+        }
+        function test_highlight_follows_its_rows(d) {
+            var v = fiveRows()
+            v.updateTable = false
+            v.modelApi.modelIsLoaded() // the rows are the view's own, as after its first swap
+            keyPress(Qt.Key_Control)
+            clickRow(v, 1)
+            clickRow(v, 3)
+            keyRelease(Qt.Key_Control)
+            compare(User.highlighted(v, 0), [11, 13])
+            var heard = []
+            v.highlightedRowsChanged.connect(function () { heard.push(v.getSelected(0)) })
+
+            if (d.sort) {
+                v.modelApi.rows.move(4, 0, 1)
+                v.modelApi.sorted(0, false)
+            } else if (d.filter) {
+                v.modelApi.rows.remove(1)
+                v.modelApi.filtered()
+            } else {
+                if (d.away) {
+                    v.visible = false
+                    v.modelApi.rows.clear()
+                    v.modelApi.rows.append([{ col0: 50, col1: "other", col2: "ok" }, { col0: 51, col1: "other", col2: "ok" }])
+                    v.visible = true
+                }
+                v.modelApi.refreshWith(d.ids.map(function (id) { return { col0: id, col1: "r" + id, col2: "ok" } }))
+            }
+            tryVerify(function () { return JSON.stringify(User.highlighted(v, 0)) === JSON.stringify(d.shown) }, 5000,
+                      "drawn highlighted: " + JSON.stringify(User.highlighted(v, 0)))
+            compare(v.getSelected(0), d.shown)
+            compare(v.selectionCount, d.shown.length)
+            compare(heard, [d.shown], "announced once")
+            var rowOf = function (id) {
+                for (var r = 0; r < v.rowCount; ++r)
+                    if (v.modelApi.get(r, 0) === id)
+                        return r
+                return -1
+            }
+            compare(v.currentRow, d.current === -1 ? -1 : rowOf(d.current), "the current row")
+            compare(v.selectedRow, d.current === -1 ? -1 : rowOf(d.current), "the row clicked last")
+            compare(v.getCurrent(0), d.shown.length === 0 ? "" : d.current === -1 ? d.shown[0] : d.current)
+            if (!d.back)
+                return
+            // A row that left the highlight is not highlighted again when it comes back.
+            v.modelApi.refreshWith([10, 11, 12, 13, 14].map(function (id) { return { col0: id, col1: "r" + id, col2: "ok" } }))
+            tryCompare(v, "rowCount", 5)
+            waitForRendering(v)
+            compare(v.getSelected(0), d.shown)
+            compare(User.highlighted(v, 0), d.shown)
         }
 
         // A read that fails says why where the rows would be, over earlier rows too, and goes once

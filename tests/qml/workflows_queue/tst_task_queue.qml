@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "../workflows"
+import "../UserActions.js" as User
 
 // The task queue as an administrator uses it: one row clicked, then another, and an action taken
 // from the row bar or the row's menu; only the task highlighted last may change.
@@ -65,12 +66,8 @@ Item {
             var group = wf.find(preset)
             wf.click(group)
             tryCompare(group.popup, "opened", true)
-            var rows = group.popup.contentItem.children
-            var row = null
-            for (var i = 0; i < rows.length; ++i)
-                if (rows[i].action !== undefined && rows[i].action[0] === text)
-                    row = rows[i]
-            verify(row !== null, text + " under " + preset)
+            var row = User.groupEntries(group).filter(function (r) { return r.action[0] === text })[0]
+            verify(row !== undefined, text + " under " + preset)
             waitForRendering(row)
             mouseClick(row)
         }
@@ -123,6 +120,44 @@ Item {
             compare(changed.added.length, d.copied ? 1 : d.after === null ? 0 : 1)
             if (d.copied)
                 compare(wf.one("SELECT count(*) FROM task_queue WHERE resource = '" + mark + "-last' AND task_id > " + last), "1")
+            compare(wf.errors, [])
+        }
+
+        // The server queues tasks while the user chooses one: a task queued after the click sorts
+        // above it, yet the highlight stays on the task clicked, and the action reaches that task
+        // and no other.
+        function test_actionFollowsTheClickedTaskAcrossRefresh_data() {
+            return [
+                { tag: "restart", status: 8, button: "RestartButton", after: 8, copied: true },
+                { tag: "kill", status: 4, button: "KillButton", after: 14 }
+            ]
+        }
+        function test_actionFollowsTheClickedTaskAcrossRefresh(d) {
+            var mark = "/wq-follow-" + d.tag
+            var chosen = task(d.status, mark + "-chosen"), other = task(d.status, mark + "-other")
+            var page = openQueue()
+            wf.clickRow(page.table, wf.rowOf(page.table, 0, chosen))
+            tryCompare(page.table, "selectionCount", 1)
+            compare(User.highlighted(page.table, 0), [chosen])
+
+            var queued = task(d.status, mark + "-queued")
+            var before = wf.snapshot(["task_queue"])
+            page.table.updateModel() // the refresh timer's tick, without waiting for it
+            verify(wf.rowOf(page.table, 0, queued) < wf.rowOf(page.table, 0, chosen), "the new task sorts above")
+            tryVerify(function () { return JSON.stringify(User.highlighted(page.table, 0)) === JSON.stringify([chosen]) },
+                      5000, "still highlighted: " + chosen + ", drawn: " + JSON.stringify(User.highlighted(page.table, 0)))
+            wf.click(wf.find(d.button))
+            confirm(page)
+
+            compare(statusOf(other), d.status, "the task that took the clicked row's place is untouched")
+            compare(statusOf(queued), d.status, "the new task is untouched")
+            compare(statusOf(chosen), d.after)
+            var changed = wf.diff(before, wf.snapshot(["task_queue"])).task_queue
+            var rows = changed.added.concat(changed.removed)
+            verify(rows.length > 0, "something changed")
+            verify(rows.every(function (r) { return r.indexOf(mark + "-chosen") !== -1 }), JSON.stringify(rows))
+            if (d.copied)
+                compare(wf.one("SELECT count(*) FROM task_queue WHERE resource = '" + mark + "-chosen' AND task_id > " + queued), "1")
             compare(wf.errors, [])
         }
 

@@ -52,6 +52,11 @@ C1.TableView {
     property string oldFullQuery: ""
     property int selectedRow: -1
     property int shiftSelectedRowStart: -1
+    // The model columns whose values tell one row from another. When new rows are swapped in, or
+    // the rows are sorted or filtered, the highlight, the current row and the Shift anchor follow
+    // the rows the user chose by these values, never by their row numbers. A table whose column 0
+    // does not tell its rows apart names the columns that do.
+    property var keyColumns: [0]
     readonly property int selectionCount: selection.count
     property bool isSelectedRestrictedElement: false
     property bool modelIsLoaded: false
@@ -72,6 +77,15 @@ C1.TableView {
     property bool __ctrlWindow: false
     // The mode chosen with Ctrl+M or the settings switch; Ctrl and Shift return to it on release.
     property int __restingMode: C1.SelectionMode.SingleSelection
+    // The keys of what the user chose: the highlighted rows, the current row, the row clicked last
+    // and the Shift anchor. Taken when the user changes them, kept while rows move under them.
+    property var __chosenKeys: []
+    property string __currentKey: ""
+    property string __clickedKey: ""
+    property string __anchorKey: ""
+    property bool __following: false
+    // Whether the model holds this view's rows: not from its showing until its next swap.
+    property bool __ownRows: false
 
     signal rightClicked(int row)
     signal leftClicked(int row)
@@ -352,10 +366,18 @@ C1.TableView {
         ignoreUnknownSignals: true
         function onModelIsLoaded() { view.__swap() }
         function onUnpagedModelSizeChanged() { view.updatePageCount() }
+        // A client-side sort or filter moves the rows too; not while the shared model still holds
+        // another page's rows, before this view's own come back.
+        function onSorted() { if (view.visible && view.__ownRows) view.__followChosenRows() }
+        function onFiltered() { if (view.visible && view.__ownRows) view.__followChosenRows() }
     }
+    onSelectedRowChanged: if (!__following) __clickedKey = __keyOf(selectedRow)
+    onShiftSelectedRowStartChanged: if (!__following) __anchorKey = __keyOf(shiftSelectedRowStart)
     Connections {
         target: view.selection
         function onSelectionChanged() {
+            if (!view.__following)
+                view.__rememberChosenRows()
             view.isSelectedRestrictedElement = view.containsRestrictedElement(0)
             if (view.selection.count === 0)
                 view.selectedRow = -1
@@ -411,6 +433,7 @@ C1.TableView {
         // Also called while a page is torn down, when the view's own names are already gone.
         if (!visible || view === null)
             return
+        __ownRows = false
         if (view.query !== undefined)
             setSQLFilter(appliedFilters, appliedReverseFilters)
         initialFiltration()
@@ -689,7 +712,9 @@ C1.TableView {
                 + ", 'YYYY.MM.DD HH24:MI:SS')"
     }
     function buildQuery() {
-        return Logic.buildQuery({ fields: fields, columns: columns, viewParams: viewParams, alwaysLoaded: alwaysLoaded,
+        // The key columns are read even when hidden: the highlight follows the rows by them.
+        return Logic.buildQuery({ fields: fields, columns: columns, viewParams: viewParams,
+                                  alwaysLoaded: alwaysLoaded.concat(keyColumns),
                                   sqlTables: sqlTables, whereConditions: whereConditions,
                                   commonClauses: commonClauses, distinctOn: distinctOn })
     }
@@ -767,6 +792,8 @@ C1.TableView {
             return
         var y = flickableItem ? flickableItem.contentY : 0
         modelApi.swapModel()
+        __ownRows = true
+        var moved = __followChosenRows()
         if (flickableItem)
             flickableItem.contentY = Math.min(y, Math.max(0, flickableItem.contentHeight - flickableItem.height))
         if (!modelIsLoaded) {
@@ -775,8 +802,89 @@ C1.TableView {
             updatePageCount()
         }
         busy.stop()
-        if (selection.count > 0)
+        if (!moved && selection.count > 0)
             highlightedRowsChanged()
+    }
+
+    // ---- the chosen rows across refreshes
+
+    // The values of the key columns of `row` as one text; "" when the row has no key (no such
+    // row, or key cells that are all empty, as a hidden column that is not loaded is).
+    function __keyOf(row) {
+        if (!modelApi || row < 0)
+            return ""
+        var values = [], known = false
+        for (var i = 0; i < keyColumns.length; ++i) {
+            var v = modelApi.get(row, keyColumns[i])
+            if (v === undefined)
+                v = null
+            known = known || (v !== null && v !== "")
+            values.push(v)
+        }
+        return known ? JSON.stringify(values) : ""
+    }
+    function __rememberChosenRows() {
+        var keys = [], ranges = selection.__ranges
+        for (var i = 0; i < ranges.length; ++i)
+            for (var r = ranges[i][0]; r <= ranges[i][1]; ++r) {
+                var k = __keyOf(r)
+                if (k !== "")
+                    keys.push(k)
+            }
+        __chosenKeys = keys
+        __currentKey = __keyOf(currentRow)
+    }
+    // Highlights the rows of the chosen keys wherever they stand now and moves the current row,
+    // the row clicked last and the Shift anchor with them. A chosen row that is not shown leaves
+    // the highlight, and so does one whose key is on several rows: no row is highlighted that
+    // the user did not choose. True when the highlight changed (and was announced).
+    function __followChosenRows() {
+        if (__chosenKeys.length === 0 && __currentKey === "" && __clickedKey === "" && __anchorKey === "")
+            return false
+        var at = {}
+        for (var r = 0; r < __listView.count; ++r) {
+            var k = __keyOf(r)
+            if (k !== "")
+                at[k] = at.hasOwnProperty(k) ? -1 : r
+        }
+        var rowOf = function (key) { return key !== "" && at.hasOwnProperty(key) ? at[key] : -1 }
+        var rows = __chosenKeys.map(rowOf).filter(function (row) { return row >= 0 })
+        rows.sort(function (a, b) { return a - b })
+        var ranges = [], count = 0
+        for (var i = 0; i < rows.length; ++i) {
+            var last = ranges.length > 0 ? ranges[ranges.length - 1] : null
+            if (last && rows[i] <= last[1])
+                continue
+            ++count
+            if (last && rows[i] === last[1] + 1)
+                last[1] = rows[i]
+            else
+                ranges.push([rows[i], rows[i]])
+        }
+        // What is not shown leaves the choice for good: it is not highlighted again when a later
+        // refresh brings it back.
+        var shownKey = function (key) { return rowOf(key) >= 0 ? key : "" }
+        __chosenKeys = __chosenKeys.filter(function (key) { return rowOf(key) >= 0 })
+        __currentKey = shownKey(__currentKey)
+        __clickedKey = shownKey(__clickedKey)
+        __anchorKey = shownKey(__anchorKey)
+        __following = true
+        // Set even when the number is the same: the list applies its pending row changes first,
+        // which may have moved its current row.
+        currentRow = rowOf(__currentKey)
+        selectedRow = rowOf(__clickedKey)
+        shiftSelectedRowStart = rowOf(__anchorKey)
+        var changed = JSON.stringify(ranges) !== JSON.stringify(selection.__ranges)
+        if (changed) {
+            // Set at once, as the table's own keyboard selection does: one announcement of the
+            // new highlight rather than one per row.
+            selection.__ranges = ranges
+            selection.__dirty = true
+            selection.count = count
+            selection.selectionChanged()
+        }
+        __following = false
+        return changed
     }
 
     // ---- context menu
@@ -785,10 +893,11 @@ C1.TableView {
         if (typeof Authorizer === "undefined" || !Authorizer.checkUserPermission(0x1e))
             return
         if (!selection.contains(row)) {
+            // The current row first, as a click moves it: the selection's change takes its key.
+            currentRow = row
             if (selectionMode === C1.SelectionMode.SingleSelection)
                 selection.clear()
             selection.select(row, row)
-            currentRow = row
             selectedRow = row
             leftClicked(row)
         }

@@ -199,6 +199,9 @@ CustomPageInStackView {
             Layout.fillHeight: true
             modelApi: rowsApi
             name: base.viewName
+            // A server's file list has no key column (one path may come from several backups): the
+            // whole row is one.
+            keyColumns: base.columnTitles.map(function (title, column) { return column })
             updateTable: false
             function initialFiltration() { Logic.serverOrder(modelApi) }
             selectionMode: C1.SelectionMode.MultiSelection

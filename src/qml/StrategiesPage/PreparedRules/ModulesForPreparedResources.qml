@@ -125,6 +125,8 @@ CustomPageInStackView {
         anchors.margins: GuiConfig.style.itemSpacing
         modelApi: rowsModel
         name: "ModulesForPreparedResources"
+        // A client has a row per module.
+        keyColumns: [0, 3]
         updateTable: false
         columns: [qsTr("Client ID"), qsTr("Client name"), qsTr("HWID"), qsTr("Resource type")]
         itemDelegate: ModelItemDelegate {

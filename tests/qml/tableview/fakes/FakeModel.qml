@@ -12,6 +12,9 @@ QtObject {
     property var sortCalls: []
     property string queryError: ""
     property ListModel rows: ListModel {}
+    // The rows a refresh read, shown from the next swap on, as the back buffer's are; null when
+    // the refresh brought none.
+    property var back: null
     signal modelIsLoaded()
     signal unpagedModelSizeChanged()
     signal filtered()
@@ -22,7 +25,19 @@ QtObject {
     function clear() {}
     function setQuery(q, tail) { queries.push([q, tail]) }
     function select() { ++selects }
-    function swapModel() { ++swaps }
+    function swapModel() {
+        ++swaps
+        if (back === null)
+            return
+        rows.clear()
+        back.forEach(function (row) { rows.append(row) })
+        back = null
+    }
+    // A refresh whose rows differ: they wait in the back buffer until the view swaps.
+    function refreshWith(list) {
+        back = list
+        modelIsLoaded()
+    }
     function get(row, column) {
         if (row < 0 || row >= rows.count) return undefined
         return rows.get(row)["col" + column]
