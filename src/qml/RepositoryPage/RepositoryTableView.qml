@@ -29,8 +29,8 @@ CustomPageInStackView {
     property var extraInfoModules: []
     property var statusNames: []
     property int ovirtId: -1
-    // Menu states of the current selection, refreshed when it changes (menus must not read rows
-    // while they are being built).
+    // Menu states of the highlighted rows, refreshed whenever they or the rows under them change
+    // (menus must not read rows while they are being built).
     property bool moveMetaOk: false
     property bool hasRule: false
     property bool hasStrategy: false
@@ -41,7 +41,6 @@ CustomPageInStackView {
         hasStrategy = oneSelected && Number(table.getCurrent(11)) > 0
         nativeTapeCount = nativeTapeRecords().length
     }
-    onSelectedChanged: refreshFlags()
 
     function set(args) {
         table.setSQLFilter(args && args.length > 0 ? args[0] : [])
@@ -282,7 +281,7 @@ CustomPageInStackView {
         CustomTableView {
             id: table
             property string query: ""
-            onCurrentRowChanged: page.refreshFlags()
+            onHighlightedRowsChanged: page.refreshFlags()
             Layout.fillWidth: true
             Layout.fillHeight: true
             modelApi: Model

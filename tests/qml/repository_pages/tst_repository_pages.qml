@@ -1044,11 +1044,7 @@ Item {
             waitForRendering(button)
             mouseClick(button)
             tryCompare(button.popup, "opened", true)
-            var rows = []
-            for (var i = 0; i < button.popup.contentItem.children.length; ++i)
-                if (button.popup.contentItem.children[i].action !== undefined)
-                    rows.push(button.popup.contentItem.children[i])
-            var row = rows[entry]
+            var row = User.groupEntries(button)[entry]
             waitForRendering(row)
             mouseClick(row)
         }
@@ -1397,6 +1393,39 @@ Item {
             mouseClick(reset)
             tryCompare(calendar, "visible", false)
             compare(one("SELECT coalesce(store_until::text, 'none') FROM repository WHERE record_id = " + rec), "none")
+        }
+
+        // Whether the entry `text` of a group button's popup can be clicked, as the popup shows it.
+        function popupEntryEnabled(button, text) {
+            tryVerify(function () { return button.visible && button.enabled })
+            waitForRendering(button)
+            mouseClick(button)
+            tryCompare(button.popup, "opened", true)
+            var found = User.groupEntries(button).filter(function (row) { return row.action[0] === text })[0]
+            verify(found !== undefined, text + " in the popup")
+            var enabled = found.on
+            button.popup.close()
+            tryCompare(button.popup, "opened", false)
+            return enabled
+        }
+        // A record that a move took to a block-device pool while it was highlighted: the next
+        // refresh reads it again, and the operations offer to move its metadata without another
+        // click on it.
+        function test_operationsFollowTheHighlightedRecordAcrossRefresh() {
+            server()
+            var f = fixture()
+            var blocks = one("INSERT INTO pool_list (pool_name, pool_type, media_server) VALUES ('rp-blocks-" + f.n + "', 4, 1) RETURNING id")
+            var rec = recordOfModule(f, 1, "/moved-" + f.n)
+            var p = page("qrc:/qml/RepositoryPage/RepositoryTableView.qml", [[["id", [rec]]]])
+            tryVerify(function () { return p.table.rowCount === 1 }, 15000)
+            clickFirstRow(p.table)
+            tryCompare(p, "selected", 1)
+            var operations = findBy(p, "state", "RepositoryOperationButton")
+            verify(!popupEntryEnabled(operations, "Move metadata"), "not in a file-system pool")
+            one("UPDATE repository SET pool = " + blocks + " WHERE record_id = " + rec + " RETURNING record_id")
+            p.table.updateModel() // the refresh timer's tick, without waiting for it
+            tryVerify(function () { return String(p.table.modelApi.get(0, 34)) === "true" }, 15000, "the record read again")
+            verify(popupEntryEnabled(operations, "Move metadata"), "in a block-device pool")
         }
 
         function liveCheck(f) {
