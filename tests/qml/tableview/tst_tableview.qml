@@ -39,6 +39,15 @@ Item {
         }
     }
 
+    // What a page binds to its table's chosen rows.
+    Component {
+        id: chosenRowFlags
+        QtObject {
+            property Item view: null
+            readonly property bool canDelete: view !== null && view.selectionCount > 0 && !view.containsRestrictedElement(0)
+            readonly property var chosen: view !== null ? view.getSelected(0) : []
+        }
+    }
     // Seven columns under long Russian titles in a window too narrow for their whole titles: the
     // text columns give way, the size and date columns keep their figures whole.
     Component {
@@ -559,6 +568,42 @@ Item {
             compare(read.length, before + 1)
             compare(read[read.length - 1], [[13], 13])
             compare(names, ["r3 changed"])
+        }
+
+        // A page binds its menu flags to the chosen rows, as the pools page binds Delete to no
+        // built-in pool being chosen: the bindings follow each click, Ctrl+click and refresh, and
+        // reading the chosen rows writes nothing they read (a binding loop fails the test).
+        function test_page_bindings_over_the_chosen_rows() {
+            var v = fiveRows()
+            v.updateTable = false
+            v.modelApi.modelIsLoaded()
+            v.removingRestrictedElements = [11]
+            var flags = createTemporaryObject(chosenRowFlags, page, { view: v })
+            var steps = [
+                { click: 0, chosen: [10], canDelete: true },
+                { click: 1, ctrl: true, chosen: [10, 11], canDelete: false },
+                { click: 1, ctrl: true, chosen: [10], canDelete: true },
+                { click: 1, chosen: [11], canDelete: false },
+                { click: 3, chosen: [13], canDelete: true },
+                // The built-in row moves onto the highlighted row's place; the highlight follows 13.
+                { refresh: [10, 12, 13, 11, 14], chosen: [13], canDelete: true },
+                { click: 3, chosen: [11], canDelete: false },
+            ]
+            steps.forEach(function (step, i) {
+                if (step.refresh) {
+                    v.modelApi.refreshWith(step.refresh.map(function (id) { return { col0: id, col1: "r" + id, col2: "ok" } }))
+                    waitForRendering(v)
+                    tryVerify(function () { return v.__listView.itemAtIndex(4) !== null })
+                } else {
+                    if (step.ctrl)
+                        keyPress(Qt.Key_Control)
+                    clickRow(v, step.click)
+                    if (step.ctrl)
+                        keyRelease(Qt.Key_Control)
+                }
+                compare(flags.chosen, step.chosen, "step " + i)
+                compare(flags.canDelete, step.canDelete, "step " + i)
+            })
         }
 
         // Rows come and go around the highlight while the user looks (a refresh's new rows, a

@@ -571,7 +571,7 @@ C1.TableView {
         var out = []
         if (!modelApi || column < 0)
             return out
-        selection.forEach(function (row) { out.push(modelApi.get(row, column)) })
+        __selectedRows().forEach(function (row) { out.push(modelApi.get(row, column)) })
         return out
     }
     function isSelected() { return selection.count > 0 && rowCount > 0 }
@@ -579,12 +579,20 @@ C1.TableView {
     function containsRestrictedElement(column) {
         if (!modelApi)
             return false
-        var found = false
-        selection.forEach(function (row) {
-            if (removingRestrictedElements.indexOf(modelApi.get(row, column)) !== -1)
-                found = true
+        return __selectedRows().some(function (row) {
+            return removingRestrictedElements.indexOf(modelApi.get(row, column)) !== -1
         })
-        return found
+    }
+    // The selected rows in order, read from the selection's ranges. The selection's own forEach
+    // writes the selection as it walks, which a binding that reads the rows must not do.
+    function __selectedRows() {
+        var rows = [], ranges = selection.__ranges
+        if (selection.count === 0)
+            return rows
+        for (var i = 0; i < ranges.length; ++i)
+            for (var r = ranges[i][0]; r <= ranges[i][1]; ++r)
+                rows.push(r)
+        return rows
     }
     function inRange(x, min, max) { return Logic.inRange(x, min, max) }
 
@@ -775,8 +783,7 @@ C1.TableView {
             return
         modelApi.select()
         if (selection.count > 0) {
-            var gone = false
-            selection.forEach(function (row) { if (modelApi.get(row, 0) === undefined) gone = true })
+            var gone = __selectedRows().some(function (row) { return modelApi.get(row, 0) === undefined })
             if (gone)
                 selection.clear()
         }
@@ -824,14 +831,7 @@ C1.TableView {
         return known ? JSON.stringify(values) : ""
     }
     function __rememberChosenRows() {
-        var keys = [], ranges = selection.__ranges
-        for (var i = 0; i < ranges.length; ++i)
-            for (var r = ranges[i][0]; r <= ranges[i][1]; ++r) {
-                var k = __keyOf(r)
-                if (k !== "")
-                    keys.push(k)
-            }
-        __chosenKeys = keys
+        __chosenKeys = __selectedRows().map(function (r) { return __keyOf(r) }).filter(function (k) { return k !== "" })
         __currentKey = __keyOf(currentRow)
     }
     // Highlights the rows of the chosen keys wherever they stand now and moves the current row,
