@@ -33,6 +33,10 @@ PGconn* nativeConnection(QSqlDatabase& db)
     return *static_cast<PGconn* const*>(handle.data());
 }
 
+// Rows of a refresh come this many at a time: few round trips, and a batch's result stays
+// small enough to be served warm from the heap.
+constexpr int batchRows = 2048;
+
 QThreadPool* gRefreshPool = nullptr;
 
 void endRefreshPool()
@@ -42,6 +46,40 @@ void endRefreshPool()
 }
 
 } // namespace
+
+// A refresh reads its rows and their count in one read-only snapshot, so a page never shows
+// the rows of one moment beside the total of another. It also holds the cursor the rows come
+// through; the planner is told that every row will be read, as for a plain query.
+class Model::ReadSnapshot
+{
+public:
+    explicit ReadSnapshot(PGconn* conn) : mConn(conn)
+    {
+        if (!conn || PQtransactionStatus(conn) != PQTRANS_IDLE)
+            return;
+        PQclear(PQexec(conn, "BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY; "
+                             "SET LOCAL cursor_tuple_fraction = 1"));
+        mBegun = PQtransactionStatus(conn) != PQTRANS_IDLE;
+        if (mBegun && PQtransactionStatus(conn) != PQTRANS_INTRANS)
+            end();
+    }
+    ~ReadSnapshot() { end(); }
+    ReadSnapshot(const ReadSnapshot&) = delete;
+    ReadSnapshot& operator=(const ReadSnapshot&) = delete;
+
+    bool open() const { return mBegun; }
+    // Nothing was written: ending it either way keeps the same.
+    void end()
+    {
+        if (mBegun)
+            PQclear(PQexec(mConn, "ROLLBACK"));
+        mBegun = false;
+    }
+
+private:
+    PGconn* mConn;
+    bool mBegun = false;
+};
 
 QThreadPool* Model::refreshPool()
 {
@@ -231,9 +269,9 @@ void Model::select()
     mThread.push_back(ksm::runInPool(*refreshPool(), [this, job] { refresh(job); }));
 }
 
-bool Model::runQuery(QSqlDatabase& db, const QString& text, std::shared_ptr<const ResultData> shown,
-                     std::shared_ptr<const ResultData>& out, const ResultData::RowVisitor& visit,
-                     bool& visited, QString& error)
+bool Model::runQuery(QSqlDatabase& db, ReadSnapshot& snapshot, const QString& text,
+                     std::shared_ptr<const ResultData> shown, std::shared_ptr<const ResultData>& out,
+                     const ResultData::RowVisitor& visit, bool& visited, QString& error)
 {
     PGconn* conn = nativeConnection(db);
     if (!conn) {
@@ -241,7 +279,18 @@ bool Model::runQuery(QSqlDatabase& db, const QString& text, std::shared_ptr<cons
         qCDebug(lcModels).noquote() << "Model: no open catalogue connection:" << error;
         return false;
     }
-    out = ResultData::fetch(conn, text.toUtf8(), visit, error, visited, std::move(shown));
+    const QByteArray statement = text.toUtf8();
+    bool declared = false;
+    if (snapshot.open()) {
+        out = ResultData::fetchInBatches(conn, statement, batchRows, visit, error, declared, shown);
+        visited = true;
+    }
+    if (!declared) {
+        // Several statements, or one a cursor cannot run: the text goes as it is, outside the
+        // snapshot, and gives its rows or its own error as it always did.
+        snapshot.end();
+        out = ResultData::fetch(conn, statement, visit, error, visited, std::move(shown));
+    }
     if (!out)
         qCDebug(lcModels).noquote() << error << "\nQuery was:" << text;
     return out != nullptr;
@@ -264,6 +313,7 @@ void Model::refresh(const Job& job)
     if (mStopping || job.generation != mGeneration)
         return;
     QSqlDatabase db = KSGUI::SessionState::instance().tableModelDb();
+    ReadSnapshot snapshot(nativeConnection(db));
     std::shared_ptr<const ResultData> data, shown;
     {
         std::lock_guard<std::mutex> guard(mResultMutex);
@@ -275,14 +325,17 @@ void Model::refresh(const Job& job)
     bool visited = false;
     QString error;
     const bool dataOk = runQuery(
-        db, job.fullQuery, shown, data,
+        db, snapshot, job.fullQuery, shown, data,
         [&builder](const ResultData& d, int part, int first, int end) {
             builder.addRows(d, part, first, end);
         },
         visited, error);
+    if (!dataOk)
+        snapshot.end(); // a failed statement leaves it good for nothing
     bool countOk = true;
     if (job.type == SqlQueryModel && !job.paginationTail.isEmpty())
         countOk = countRows(db, job.query, job.generation, dataOk ? &error : nullptr);
+    snapshot.end();
     if (!dataOk || !countOk) {
         if (!gFailureLogged.exchange(true))
             qCDebug(lcModels).noquote()

@@ -93,12 +93,14 @@ private:
         QString paginationTail;
     };
 
+    class ReadSnapshot;
+
     UniversalModel* backModel() const;
     void refresh(const Job& job);
     // Reads the rows, compared as they come with `shown` (the front's result).
-    bool runQuery(QSqlDatabase& db, const QString& text, std::shared_ptr<const ResultData> shown,
-                  std::shared_ptr<const ResultData>& out, const ResultData::RowVisitor& visit, bool& visited,
-                  QString& error);
+    bool runQuery(QSqlDatabase& db, ReadSnapshot& snapshot, const QString& text,
+                  std::shared_ptr<const ResultData> shown, std::shared_ptr<const ResultData>& out,
+                  const ResultData::RowVisitor& visit, bool& visited, QString& error);
     bool countRows(QSqlDatabase& db, const QString& query, quint64 generation, QString* error = nullptr);
     // From a refresh's thread: hands the outcome of reading `generation` to the GUI thread.
     void reportRead(quint64 generation, const QString& error);

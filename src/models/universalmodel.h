@@ -44,6 +44,14 @@ public:
     static std::shared_ptr<const ResultData> fetch(pg_conn* conn, const QByteArray& statement,
                                                    const RowVisitor& visit, QString& error, bool& visited,
                                                    std::shared_ptr<const ResultData> shown = nullptr);
+    // The same for a single query, read through a cursor `batchRows` rows at a time: one
+    // result of libpq per batch instead of one per row. The connection must be in a
+    // transaction. When the statement cannot be a cursor's (several statements, not a query,
+    // or refused as it stands) declared is false, nothing was read and the transaction is
+    // aborted: the caller runs the statement with fetch() for its rows or its own error.
+    static std::shared_ptr<const ResultData>
+    fetchInBatches(pg_conn* conn, const QByteArray& statement, int batchRows, const RowVisitor& visit,
+                   QString& error, bool& declared, std::shared_ptr<const ResultData> shown = nullptr);
 
     int rowCount() const { return mRows; }
     int partCount() const { return 1; }
@@ -86,6 +94,10 @@ private:
     void finish(const RowVisitor& visit);
     // Stores the rows of mShown that matched so far, and stops comparing.
     void copyMatched();
+    // After the last row: `shown` itself when every row matched it, else this, finished.
+    static std::shared_ptr<const ResultData> complete(std::shared_ptr<ResultData> data,
+                                                      std::shared_ptr<const ResultData> shown,
+                                                      const RowVisitor& visit, bool& visited, QString& error);
 
     int mRows = 0;
     int mColumns = 0;

@@ -360,6 +360,40 @@ TEST_F(ModelCatalogue, PagedQueriesCountOnceAndSignalOnlyChanges)
     EXPECT_FALSE(model->setUnpagedModelSize());
 }
 
+// The rows of a page and the total of all pages are read at one moment: a row committed while
+// the refresh reads is in neither, and the next refresh shows it in both.
+TEST_F(ModelCatalogue, APageAndItsTotalAreOfOneMoment)
+{
+    const QString q = QStringLiteral("WITH pause AS MATERIALIZED (SELECT pg_sleep(0.5)) "
+                                     "SELECT id, name FROM paged_rows, pause ORDER BY id");
+    const QString tail = QStringLiteral(" OFFSET 40 LIMIT 10");
+    model->setQuery(q, tail);
+    // The refresh's reading has begun once its statement sleeps.
+    QSqlQuery sleeping(KSGUI::getDataBase());
+    for (bool started = false; !started;) {
+        ASSERT_TRUE(
+            sleeping.exec(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE wait_event = 'PgSleep' "
+                                         "AND datname = current_database() AND pid <> pg_backend_pid()")));
+        started = sleeping.next() && sleeping.value(0).toInt() > 0;
+        ASSERT_FALSE(started == false && Model::refreshPool()->activeThreadCount() == 0)
+            << "the refresh ended before it was seen reading";
+    }
+    exec(QStringLiteral("INSERT INTO paged_rows VALUES (42, 'row 42')"));
+    settle();
+    ASSERT_EQ(loaded->count(), 1);
+    model->swapModel();
+    loaded->clear();
+    EXPECT_EQ(column(0), QStringList({"41"}));
+    EXPECT_EQ(model->getUnpagedModelSize(), 41u);
+
+    model->select();
+    settle();
+    ASSERT_EQ(loaded->count(), 1);
+    model->swapModel();
+    EXPECT_EQ(column(0), QStringList({"41", "42"}));
+    EXPECT_EQ(model->getUnpagedModelSize(), 42u);
+}
+
 TEST_F(ModelCatalogue, ClientSideFiltersAndSorts)
 {
     load(itemsQuery);
@@ -661,14 +695,15 @@ TEST_F(ModelCatalogue, EveryByteOfARowCounts)
     EXPECT_EQ(model->get(3, 1).toString(), "abcdefghijklmnopQ");
 }
 
-// A refresh reads the rows against the shown ones and keeps only from the first that differs,
-// taking the same rows before it from the shown result: wherever the change falls, or when rows
-// go or come at the end, every cell shown after the swap is the catalogue's.
+// A refresh reads the rows against the shown ones, in batches of 2048, and keeps only from the
+// first that differs, taking the same rows before it from the shown result: wherever the change
+// falls, on either side of a batch's end too, or when rows go or come at the end (down to a
+// whole number of batches), every cell shown after the swap is the catalogue's.
 TEST_F(ModelCatalogue, ARefreshShowsTheCatalogueWhereverTheChangeFalls)
 {
     exec(QStringLiteral("CREATE TABLE streamed_rows AS SELECT g AS id, CASE WHEN g % 7 = 0 THEN NULL "
                         "ELSE repeat(chr(97 + g % 26), g % 200) END AS a, g % 11 AS b "
-                        "FROM generate_series(1, 1200) g"));
+                        "FROM generate_series(1, 9000) g"));
     const QString q = QStringLiteral("SELECT id, a, b FROM streamed_rows ORDER BY id");
     load(q);
     const struct
@@ -678,10 +713,11 @@ TEST_F(ModelCatalogue, ARefreshShowsTheCatalogueWhereverTheChangeFalls)
     } cases[] = {
         {"UPDATE streamed_rows SET a = a", false},
         {"UPDATE streamed_rows SET b = -1 WHERE id = 1", true},
-        {"UPDATE streamed_rows SET a = 'middle' WHERE id = 700", true},
-        {"UPDATE streamed_rows SET a = NULL WHERE id = 1200", true},
-        {"DELETE FROM streamed_rows WHERE id > 1100", true},
-        {"INSERT INTO streamed_rows SELECT g, repeat('n', g % 90), 0 FROM generate_series(1101, 1300) g",
+        {"UPDATE streamed_rows SET a = 'middle' WHERE id = 4096", true},
+        {"UPDATE streamed_rows SET a = 'next' WHERE id = 4097", true},
+        {"UPDATE streamed_rows SET a = NULL WHERE id = 9000", true},
+        {"DELETE FROM streamed_rows WHERE id > 8192", true},
+        {"INSERT INTO streamed_rows SELECT g, repeat('n', g % 90), 0 FROM generate_series(8193, 9100) g",
          true},
         {"UPDATE streamed_rows SET a = '' WHERE id = 14", true},
     };
@@ -823,6 +859,8 @@ TEST_F(ModelCatalogue, AFailedReadIsToldUntilAGoodOne)
     settle();
     EXPECT_TRUE(model->queryError().contains(QStringLiteral("column \"a\" does not exist")))
         << model->queryError().toStdString();
+    EXPECT_FALSE(model->queryError().contains(QStringLiteral("DECLARE")))
+        << "the reason quotes the page's statement as the page wrote it";
     EXPECT_EQ(told.count(), 1);
     EXPECT_EQ(model->get(0, 0).toInt(), 1) << "the rows read before stay";
     exec(QStringLiteral("ALTER TABLE flaky_rows RENAME COLUMN b TO a"));
