@@ -150,8 +150,7 @@ quint64 load4(const char* p)
     return v;
 }
 
-constexpr quint64 kMix0 = 0xa0761d6478bd642full, kMix1 = 0xe7037ed1a0b428dbull, kMix2 = 0x8ebc6af09c88c6e3ull,
-                  kNullCell = 0x589965cc75374cc3ull;
+constexpr quint64 kMix1 = 0xe7037ed1a0b428dbull;
 
 struct DigestKey
 {
@@ -165,14 +164,14 @@ const DigestKey& digestKey()
     return key;
 }
 
-// One cell's text and length: short cells read as two overlapping pairs of words.
-quint64 cellDigest(const char* p, int len, const DigestKey& key)
+// A run of bytes and its length, sixteen bytes at a time; a short run reads as two
+// overlapping pairs of words.
+quint64 bytesDigest(const char* p, size_t len, quint64 seed, const DigestKey& key)
 {
-    quint64 seed = key.b;
     quint64 a = 0, b = 0;
     if (len <= 16) {
         if (len >= 4) {
-            const int step = (len >> 3) << 2;
+            const size_t step = (len >> 3) << 2;
             a = (load4(p) << 32) | load4(p + step);
             b = (load4(p + len - 4) << 32) | load4(p + len - 4 - step);
         } else if (len > 0) {
@@ -181,7 +180,7 @@ quint64 cellDigest(const char* p, int len, const DigestKey& key)
                 static_cast<unsigned char>(p[len - 1]);
         }
     } else {
-        int rest = len;
+        size_t rest = len;
         while (rest > 16) {
             seed = fold(load8(p) ^ key.a, load8(p + 8) ^ seed);
             p += 16;
@@ -191,6 +190,14 @@ quint64 cellDigest(const char* p, int len, const DigestKey& key)
         b = load8(p + rest - 8);
     }
     return fold(kMix1 ^ static_cast<quint64>(len), fold(a ^ key.a, b ^ seed));
+}
+
+// A stored row: its cells' bytes, each followed by a NUL, and where each cell ends, which
+// tells a NULL (no bytes) from an empty text (the NUL alone).
+quint64 rowDigest(const char* text, size_t bytes, const quint32* ends, size_t columns, const DigestKey& key)
+{
+    return bytesDigest(reinterpret_cast<const char*>(ends), columns * sizeof(quint32),
+                       bytesDigest(text, bytes, key.b, key), key);
 }
 
 } // namespace
@@ -330,27 +337,27 @@ void ResultData::setColumns(const pg_result* result)
     for (int c = 0; c < mColumns; ++c)
         mTypes[c] = PQftype(result, c);
     mLengths.resize(static_cast<size_t>(mColumns));
+    mCells.resize(static_cast<size_t>(mColumns));
 }
 
 void ResultData::appendRows(const pg_result* result, const RowVisitor& visit)
 {
-    const DigestKey& key = digestKey();
     const int rows = PQntuples(result);
     const size_t columns = static_cast<size_t>(mColumns);
     // Blocks that fit the second-level cache with room to spare.
     constexpr int blockRows = 256;
     for (int r = 0; r < rows; ++r) {
         size_t bytes = 0;
-        quint64 digest = key.b;
         for (size_t c = 0; c < columns; ++c) {
             const int len = PQgetlength(result, r, int(c));
             // An empty text and NULL both have no bytes.
             mLengths[c] = len == 0 && PQgetisnull(result, r, int(c)) ? -1 : len;
+            mCells[c] = PQgetvalue(result, r, int(c));
             bytes += static_cast<size_t>(mLengths[c] + 1);
-            const quint64 cell =
-                mLengths[c] < 0 ? kNullCell : cellDigest(PQgetvalue(result, r, int(c)), len, key);
-            digest = fold(digest ^ cell, kMix0 + static_cast<quint64>(c) * kMix2);
         }
+        // Laid out where it would be stored and digested there in one pass; a row equal to the
+        // shown one's leaves that room to the next row.
+        quint64 digest = placeRow(bytes);
         if (mShown) {
             if (mShown->mColumns == mColumns && mMatched < mShown->mRows &&
                 mShown->mDigests[size_t(mMatched)] == digest) {
@@ -358,18 +365,7 @@ void ResultData::appendRows(const pg_result* result, const RowVisitor& visit)
                 continue;
             }
             copyMatched();
-        }
-        char* text = mText.reserveMore(bytes);
-        quint32* ends = mCellEnds.reserveMore(columns);
-        quint32 end = 0;
-        for (size_t c = 0; c < columns; ++c) {
-            const int len = mLengths[c];
-            if (len >= 0) {
-                std::memcpy(text + end, PQgetvalue(result, r, int(c)), static_cast<size_t>(len));
-                text[end + static_cast<quint32>(len)] = '\0';
-                end += static_cast<quint32>(len) + 1;
-            }
-            ends[c] = end;
+            digest = placeRow(bytes); // the matched rows went where it was laid out
         }
         mRowStarts.push_back(mText.size());
         mText.commit(bytes);
@@ -381,6 +377,25 @@ void ResultData::appendRows(const pg_result* result, const RowVisitor& visit)
             mVisited = mRows;
         }
     }
+}
+
+quint64 ResultData::placeRow(size_t bytes)
+{
+    const DigestKey& key = digestKey();
+    const size_t columns = static_cast<size_t>(mColumns);
+    char* text = mText.reserveMore(bytes);
+    quint32* ends = mCellEnds.reserveMore(columns);
+    quint32 end = 0;
+    for (size_t c = 0; c < columns; ++c) {
+        const int len = mLengths[c];
+        if (len >= 0) {
+            std::memcpy(text + end, mCells[c], static_cast<size_t>(len));
+            text[end + static_cast<quint32>(len)] = '\0';
+            end += static_cast<quint32>(len) + 1;
+        }
+        ends[c] = end;
+    }
+    return rowDigest(text, bytes, ends, columns, key);
 }
 
 void ResultData::copyMatched()

@@ -90,6 +90,9 @@ private:
     void setColumns(const pg_result* result);
     // Appends the result's rows, visiting each full block.
     void appendRows(const pg_result* result, const RowVisitor& visit);
+    // Writes the row held in mLengths and mCells after the stored ones, uncounted, and gives
+    // its digest.
+    quint64 placeRow(size_t bytes);
     // Visits the rows not yet visited and gives back the unused room.
     void finish(const RowVisitor& visit);
     // Stores the rows of mShown that matched so far, and stops comparing.
@@ -103,7 +106,8 @@ private:
     int mColumns = 0;
     int mVisited = 0; // rows handed to the visitor
     QVector<unsigned> mTypes;
-    std::vector<int> mLengths; // one row's cell lengths while it is appended
+    std::vector<int> mLengths; // one row's cell lengths and texts while it is appended
+    std::vector<const char*> mCells;
     ksm::MappedArray<char> mText;
     // Where each row's bytes begin in mText, and per cell where its bytes end within the row
     // (a row's bytes never reach 4 GiB: the protocol carries a row in one message of < 1 GiB).

@@ -649,8 +649,8 @@ TEST_F(ModelCatalogue, LargeResultsOrderAsTheItemModelsSort)
 }
 
 // Rows are compared by every byte of every cell: a change anywhere in a cell, a longer run of the
-// same byte, bytes moving from one cell to the next, an empty text becoming NULL are told;
-// rewriting the same cells is not.
+// same byte, bytes moving from one cell to the next, an empty text becoming NULL, a NULL moving
+// to another cell are told; rewriting the same cells is not.
 TEST_F(ModelCatalogue, EveryByteOfARowCounts)
 {
     exec(QStringLiteral("CREATE TABLE changed_cells (id integer, a text, b text)"));
@@ -674,6 +674,9 @@ TEST_F(ModelCatalogue, EveryByteOfARowCounts)
         {"UPDATE changed_cells SET a = repeat('z', 20) || 'y' || repeat('z', 19) WHERE id = 3", 2},
         {"UPDATE changed_cells SET a = 'abcdefghijklmnopQ' WHERE id = 4", 3},
         {"UPDATE changed_cells SET b = NULL WHERE id = 4", 3},
+        // The same bytes, the NULL in the other cell.
+        {"UPDATE changed_cells SET a = NULL WHERE id = 5", 4},
+        {"UPDATE changed_cells SET a = 'same', b = NULL WHERE id = 5", 4},
         {"UPDATE changed_cells SET a = a, b = b", -1},
     };
     for (const auto& c : cases) {
