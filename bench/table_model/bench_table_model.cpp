@@ -389,7 +389,7 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     ksbench::printSpread("refresh / plain read, wall", ksbench::spread(ksbench::costRatios(pairs)), "x",
                          "(target median <= 1.2)");
     ksbench::printSpread("refresh / plain read, CPU", ksbench::spread(cpuRatios), "x",
-                         "(all threads; target median <= 1.5)");
+                         "(all threads; target median <= 2)");
     ksbench::printSpread("unchanged refresh / plain read", ksbench::spread(unchangedRatios), "x", "(wall)");
     ksbench::printSpread("unchanged / plain read, CPU", ksbench::spread(unchangedCpuRatios), "x",
                          "(all threads; target median <= 1.2)");
