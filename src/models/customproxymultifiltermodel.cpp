@@ -453,6 +453,7 @@ struct CustomProxyMultifilterModel::OrderBuilder::Parts
     };
 
     Settings settings;
+    int expectedRows = 0;
     std::once_flag prepared;
     std::unique_ptr<RowFilter> filter;
     int column = -1; // the sort's
@@ -558,10 +559,11 @@ template <class T, class Parts> std::vector<T> joined(Parts& parts, std::vector<
 
 } // namespace
 
-CustomProxyMultifilterModel::OrderBuilder::OrderBuilder(const Settings& settings)
+CustomProxyMultifilterModel::OrderBuilder::OrderBuilder(const Settings& settings, int expectedRows)
     : d(std::make_unique<Parts>())
 {
     d->settings = settings;
+    d->expectedRows = std::max(0, expectedRows);
 }
 
 CustomProxyMultifilterModel::OrderBuilder::~OrderBuilder() = default;
@@ -577,7 +579,8 @@ void CustomProxyMultifilterModel::OrderBuilder::addRows(const ResultData& data, 
     Parts::Gathered& g = d->parts[static_cast<size_t>(part)];
     if (!g.started) {
         const auto range = data.partRows(part);
-        d->start(g, static_cast<size_t>(range.second - range.first));
+        // Rows read as they come are not all there yet.
+        d->start(g, static_cast<size_t>(std::max(range.second - range.first, d->expectedRows)));
     }
     for (int r = first; r < end; ++r)
         d->add(g, data, r);

@@ -75,7 +75,9 @@ public:
     class OrderBuilder
     {
     public:
-        explicit OrderBuilder(const Settings& settings);
+        // expectedRows: how many rows the result will likely have (the shown result's), so the
+        // keys are gathered without growing their storage again and again.
+        explicit OrderBuilder(const Settings& settings, int expectedRows = 0);
         ~OrderBuilder();
         OrderBuilder(const OrderBuilder&) = delete;
         OrderBuilder& operator=(const OrderBuilder&) = delete;

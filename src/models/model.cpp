@@ -321,7 +321,7 @@ void Model::refresh(const Job& job)
     }
     // The rows' order under the view's current sort and filters is made here, in the same pass
     // that reads the result, so the swap only hands it over.
-    CustomProxyMultifilterModel::OrderBuilder builder(proxyModel->settings());
+    CustomProxyMultifilterModel::OrderBuilder builder(proxyModel->settings(), shown ? shown->rowCount() : 0);
     bool visited = false;
     QString error;
     const bool dataOk = runQuery(

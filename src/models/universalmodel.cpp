@@ -407,6 +407,12 @@ void ResultData::copyMatched()
         return;
     const size_t bytes = rows < size_t(shown.mRows) ? shown.mRowStarts[rows] : shown.mText.size();
     const size_t cells = rows * static_cast<size_t>(mColumns);
+    // Room for about as many rows as shown, so the rows to come rarely move the storage; what
+    // stays unused is never touched and is given back at the end.
+    mText.reserveMore(shown.mText.size());
+    mRowStarts.reserveMore(size_t(shown.mRows));
+    mCellEnds.reserveMore(shown.mCellEnds.size());
+    mDigests.reserveMore(size_t(shown.mRows));
     std::memcpy(mText.reserveMore(bytes), shown.mText.data(), bytes);
     mText.commit(bytes);
     std::memcpy(mRowStarts.reserveMore(rows), shown.mRowStarts.data(), rows * sizeof(quint64));
