@@ -24,44 +24,65 @@ namespace {
         h = t1 + ((ab & bc) ^ b) + S0(a);                                                                    \
         bc = ab;                                                                                             \
     } while (0)
-// The AVX2 routine's round: shorter chains from e to the next e and from a to the next a, for a
-// few more instructions, which pay only with rotate-without-flags. From e to e lie Ch, Sigma1 and
-// two additions: d and h + W + K, known a round early, are added first and the round's T1 is
-// taken back out of the sum. From a to a lie Sigma0 and one addition, as
-// Maj(a, b, c) = (a & (b ^ c)) ^ (b & c) is two steps from a. PIN keeps the additions in that
-// order, which the compiler would otherwise regroup.
-#define PIN(x) __asm__("" : "+r"(x))
-#define RND_BMI2(a, b, c, d, e, f, g, h, wki)                                                                \
-    do {                                                                                                     \
-        uint64_t sum = d + h + (wki);                                                                        \
-        PIN(sum);                                                                                            \
-        sum += ((f ^ g) & e) ^ g;                                                                            \
-        PIN(sum);                                                                                            \
-        sum += S1(e);                                                                                        \
-        const uint64_t t1 = sum - d;                                                                         \
-        d = sum;                                                                                             \
-        uint64_t t2 = t1 + ((a & bc) ^ (b & c));                                                             \
-        PIN(t2);                                                                                             \
-        bc = a ^ b;                                                                                          \
-        h = t2 + S0(a);                                                                                      \
-    } while (0)
+// The AVX2 routine's round, written out in the 24 instructions that need no copy but of f (for
+// Ch) and of a (for a ^ b, kept as the next round's b ^ c in bc). Compiled from C it took 26 to 28,
+// with copies and additions regrouped into a longer chain, which costs most when the core's other
+// thread competes for its ALUs.
+__attribute__((always_inline)) inline void round_rorx(uint64_t a, uint64_t b, uint64_t& d, uint64_t e,
+                                                      uint64_t f, uint64_t g, uint64_t& h, uint64_t& bc,
+                                                      const uint64_t& wk)
+{
+    uint64_t t0, t1, ab;
+    __asm__("add %[wk], %[h]\n\t"
+            "mov %[f], %[t0]\n\t"
+            "xor %[g], %[t0]\n\t"
+            "and %[e], %[t0]\n\t"
+            "xor %[g], %[t0]\n\t"
+            "add %[t0], %[h]\n\t"
+            "rorx $14, %[e], %[t0]\n\t"
+            "rorx $18, %[e], %[t1]\n\t"
+            "xor %[t1], %[t0]\n\t"
+            "rorx $41, %[e], %[t1]\n\t"
+            "xor %[t1], %[t0]\n\t"
+            "add %[t0], %[h]\n\t"
+            "add %[h], %[d]\n\t"
+            "mov %[a], %[ab]\n\t"
+            "xor %[b], %[ab]\n\t"
+            "and %[ab], %[bc]\n\t"
+            "xor %[b], %[bc]\n\t"
+            "add %[bc], %[h]\n\t"
+            "rorx $28, %[a], %[t0]\n\t"
+            "rorx $34, %[a], %[t1]\n\t"
+            "xor %[t1], %[t0]\n\t"
+            "rorx $39, %[a], %[t1]\n\t"
+            "xor %[t1], %[t0]\n\t"
+            "add %[t0], %[h]"
+            : [h] "+&r"(h), [d] "+&r"(d), [bc] "+&r"(bc), [t0] "=&r"(t0), [t1] "=&r"(t1), [ab] "=&r"(ab)
+            : [wk] "m"(wk), [a] "r"(a), [b] "r"(b), [e] "r"(e), [f] "r"(f), [g] "r"(g)
+            : "cc");
+    bc = ab;
+}
+#define RND_RORX(a, b, c, d, e, f, g, h, wki) round_rorx(a, b, d, e, f, g, h, bc, wki)
 #define RND_WK(a, b, c, d, e, f, g, h, i, WK, R) R(a, b, c, d, e, f, g, h, WK(i))
 #define ROUNDS8(i, WK, R) SHA2_ROUNDS8(RND_WK, i, WK, R)
 #define WK1(i) wk[i]
-// Rounds 0..63, with two schedule words computed after every second round by
-// R2(round, names of the first round, of the second, schedule pair, its five source pairs); the
-// eight pairs rotate through fixed names so that they stay in registers.
+// Rounds i..i+15, with two schedule words computed after every second round by
+// R2(round, names of the first round, of the second, schedule pair, its five source pairs), from
+// pair j on; the eight pairs rotate through fixed names so that they stay in registers.
+#define ROUNDS16_SCHEDULED(R2, i, j)                                                                         \
+    R2(i, a, b, c, d, e, f, g, h, h, a, b, c, d, e, f, g, j, x0, x1, x4, x5, x7);                            \
+    R2((i) + 2, g, h, a, b, c, d, e, f, f, g, h, a, b, c, d, e, (j) + 1, x1, x2, x5, x6, x0);                \
+    R2((i) + 4, e, f, g, h, a, b, c, d, d, e, f, g, h, a, b, c, (j) + 2, x2, x3, x6, x7, x1);                \
+    R2((i) + 6, c, d, e, f, g, h, a, b, b, c, d, e, f, g, h, a, (j) + 3, x3, x4, x7, x0, x2);                \
+    R2((i) + 8, a, b, c, d, e, f, g, h, h, a, b, c, d, e, f, g, (j) + 4, x4, x5, x0, x1, x3);                \
+    R2((i) + 10, g, h, a, b, c, d, e, f, f, g, h, a, b, c, d, e, (j) + 5, x5, x6, x1, x2, x4);               \
+    R2((i) + 12, e, f, g, h, a, b, c, d, d, e, f, g, h, a, b, c, (j) + 6, x6, x7, x2, x3, x5);               \
+    R2((i) + 14, c, d, e, f, g, h, a, b, b, c, d, e, f, g, h, a, (j) + 7, x7, x0, x3, x4, x6)
+// Rounds 0..63 with the schedule of words 16..79.
 #define ROUNDS64_SCHEDULED(R2)                                                                               \
     for (int i = 0; i < 64; i += 16) {                                                                       \
         const int j = i / 2 + 8;                                                                             \
-        R2(i, a, b, c, d, e, f, g, h, h, a, b, c, d, e, f, g, j, x0, x1, x4, x5, x7);                        \
-        R2(i + 2, g, h, a, b, c, d, e, f, f, g, h, a, b, c, d, e, j + 1, x1, x2, x5, x6, x0);                \
-        R2(i + 4, e, f, g, h, a, b, c, d, d, e, f, g, h, a, b, c, j + 2, x2, x3, x6, x7, x1);                \
-        R2(i + 6, c, d, e, f, g, h, a, b, b, c, d, e, f, g, h, a, j + 3, x3, x4, x7, x0, x2);                \
-        R2(i + 8, a, b, c, d, e, f, g, h, h, a, b, c, d, e, f, g, j + 4, x4, x5, x0, x1, x3);                \
-        R2(i + 10, g, h, a, b, c, d, e, f, f, g, h, a, b, c, d, e, j + 5, x5, x6, x1, x2, x4);               \
-        R2(i + 12, e, f, g, h, a, b, c, d, d, e, f, g, h, a, b, c, j + 6, x6, x7, x2, x3, x5);               \
-        R2(i + 14, c, d, e, f, g, h, a, b, b, c, d, e, f, g, h, a, j + 7, x7, x0, x3, x4, x6);               \
+        ROUNDS16_SCHEDULED(R2, i, j);                                                                        \
     }
 #define LOAD_STATE()                                                                                         \
     SHA2_LOAD_STATE(uint64_t);                                                                               \
@@ -154,12 +175,15 @@ T_AVX2 inline __m256i next2x2(__m256i x0, __m256i x1, __m256i x4, __m256i x5, __
     return _mm256_add_epi64(_mm256_add_epi64(x0, w7), _mm256_add_epi64(s0, s1));
 }
 
-// Words 2j and 2j+1 of the first block sit at wk[4j], those of the second block after them.
-#define WK2A(i) wk[((i) >> 1) * 4 + ((i)&1)]
-#define WK2B(i) wk[((i) >> 1) * 4 + 2 + ((i)&1)]
+// Words 2j and 2j+1 of the first block sit at w[4j], those of the second block after them.
+#define WK2A(i) w[((i) >> 1) * 4 + ((i)&1)]
+#define WK2B(i) w[((i) >> 1) * 4 + 2 + ((i)&1)]
 
 // Schedules the block at p1 in the low lane and the one at p2 in the high lane while running the
 // rounds of the first; the second block's rounds then read the high lanes with no vector work.
+// Sixteen rounds to a loop pass, their words at fixed offsets from a pointer that steps: unrolled
+// further, the routine outgrows the processor's decoded-instruction cache and its speed comes to
+// depend on where the linker puts it (half speed at some addresses).
 T_AVX2 inline void two_blocks(const unsigned char* p1, const unsigned char* p2, uint64_t* state, uint64_t* wk)
 {
     const __m256i mask = _mm256_set_epi8(8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
@@ -184,25 +208,30 @@ T_AVX2 inline void two_blocks(const unsigned char* p1, const unsigned char* p2, 
     LOAD2X2(7, x7);
     {
         LOAD_STATE();
+        // Each pass's rounds read w[0..31] and its steps store the words sixteen rounds on, from
+        // w[32], with the constants from k[8].
+        const uint64_t* w = wk;
 #define STEP2X2(j, a, b, e, f, h)                                                                            \
     a = next2x2(a, b, e, f, h);                                                                              \
-    _mm256_store_si256(reinterpret_cast<__m256i*>(wk + (j)*4), _mm256_add_epi64(a, KWORDS(j)))
+    _mm256_store_si256(reinterpret_cast<__m256i*>(const_cast<uint64_t*>(w) + 32 + (j)*4),                    \
+                       _mm256_add_epi64(a, KWORDS((j) + 8)))
 #define RND2X2(i, a1, b1, c1, d1, e1, f1, g1, h1, a2, b2, c2, d2, e2, f2, g2, h2, j, xa, xb, xe, xf, xh)     \
-    RND_BMI2(a1, b1, c1, d1, e1, f1, g1, h1, WK2A(i));                                                       \
+    RND_RORX(a1, b1, c1, d1, e1, f1, g1, h1, WK2A(i));                                                       \
     STEP2X2(j, xa, xb, xe, xf, xh);                                                                          \
-    RND_BMI2(a2, b2, c2, d2, e2, f2, g2, h2, WK2A(i + 1))
-        ROUNDS64_SCHEDULED(RND2X2);
-        ROUNDS8(64, WK2A, RND_BMI2);
-        ROUNDS8(72, WK2A, RND_BMI2);
+    RND_RORX(a2, b2, c2, d2, e2, f2, g2, h2, WK2A((i) + 1))
+        for (int pass = 0; pass < 4; pass++, w += 32, k += 8) {
+            ROUNDS16_SCHEDULED(RND2X2, 0, 0);
+        }
+        ROUNDS8(0, WK2A, RND_RORX);
+        ROUNDS8(8, WK2A, RND_RORX);
         SHA2_ADD_STATE();
     }
     if (p2 != p1) {
         LOAD_STATE();
-        // Unrolled, the rounds read their words at fixed offsets; the first block's loop stays a
-        // loop, as unrolled it no longer keeps its schedule in registers.
-#pragma GCC unroll 10
-        for (int i = 0; i < 80; i += 8) {
-            ROUNDS8(i, WK2B, RND_BMI2);
+        const uint64_t* w = wk;
+        for (int pass = 0; pass < 5; pass++, w += 32) {
+            ROUNDS8(0, WK2B, RND_RORX);
+            ROUNDS8(8, WK2B, RND_RORX);
         }
         SHA2_ADD_STATE();
     }
