@@ -189,19 +189,29 @@ T_AVX2 inline __m256i ror32x8(__m256i x, int n)
     return _mm256_or_si256(_mm256_srli_epi32(x, n), _mm256_slli_epi32(x, 32 - n));
 }
 
+// sigma1 of the words in 32-bit lanes 0 and 2 of each 128-bit lane, each given twice (w:w) in its
+// 64-bit lane, where a 64-bit shift right is a 32-bit rotation: three shifts for two words.
+T_AVX2 inline __m256i sigma1_doubled(__m256i ww)
+{
+    return _mm256_xor_si256(_mm256_xor_si256(_mm256_srli_epi32(ww, 10), _mm256_srli_epi64(ww, 17)),
+                            _mm256_srli_epi64(ww, 19));
+}
+
 T_AVX2 inline __m256i next8(__m256i x0, __m256i x1, __m256i x2, __m256i x3)
 {
+    // Move lanes 0 and 2 to 0 and 1 (to 2 and 3 for the high mask) and zero the others.
+    const __m256i low = _mm256_setr_epi8(0, 1, 2, 3, 8, 9, 10, 11, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 2, 3,
+                                         8, 9, 10, 11, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m256i high = _mm256_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 2, 3, 8, 9, 10, 11, -1, -1,
+                                          -1, -1, -1, -1, -1, -1, 0, 1, 2, 3, 8, 9, 10, 11);
     const __m256i w15 = _mm256_alignr_epi8(x1, x0, 4);
     const __m256i w7 = _mm256_alignr_epi8(x3, x2, 4);
     __m256i t = _mm256_add_epi32(
         _mm256_add_epi32(x0, w7),
         _mm256_xor_si256(_mm256_xor_si256(ror32x8(w15, 7), ror32x8(w15, 18)), _mm256_srli_epi32(w15, 3)));
-    __m256i s = _mm256_shuffle_epi32(x3, 0xFE);
-    s = _mm256_xor_si256(_mm256_xor_si256(ror32x8(s, 17), ror32x8(s, 19)), _mm256_srli_epi32(s, 10));
-    t = _mm256_add_epi32(t, _mm256_blend_epi32(_mm256_setzero_si256(), s, 0x33));
-    s = _mm256_shuffle_epi32(t, 0x40);
-    s = _mm256_xor_si256(_mm256_xor_si256(ror32x8(s, 17), ror32x8(s, 19)), _mm256_srli_epi32(s, 10));
-    return _mm256_add_epi32(t, _mm256_blend_epi32(_mm256_setzero_si256(), s, 0xCC));
+    // Words 16 and 17 from 14 and 15, then 18 and 19 from 16 and 17.
+    t = _mm256_add_epi32(t, _mm256_shuffle_epi8(sigma1_doubled(_mm256_shuffle_epi32(x3, 0xFA)), low));
+    return _mm256_add_epi32(t, _mm256_shuffle_epi8(sigma1_doubled(_mm256_shuffle_epi32(t, 0x50)), high));
 }
 
 // Words 4g..4g+3 of the block in the low lane sit at wk[8g], those of the high lane after them.
