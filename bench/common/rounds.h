@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -42,6 +43,20 @@ inline double seconds(const std::function<void()>& f)
     const auto start = std::chrono::steady_clock::now();
     f();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The calling thread's CPU time for f: for work that runs on this thread alone, the time it
+// computed, without the time a loaded machine gave to others.
+inline double threadSeconds(const std::function<void()>& f)
+{
+    auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
+    const double start = now();
+    f();
+    return now() - start;
 }
 
 // One round's pair of times, ours first.

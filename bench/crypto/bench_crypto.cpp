@@ -244,10 +244,11 @@ struct pair_row
     maker ours, theirs, masked;
 };
 
-// Seconds for count messages.
+// Seconds of this thread's CPU time for count messages: both sides compute on this thread alone,
+// so the time the machine gives to other work counts for neither.
 double timed(const job& j, const std::vector<unsigned char>& m, int count)
 {
-    return ksbench::seconds([&] {
+    return ksbench::threadSeconds([&] {
         for (int i = 0; i < count; ++i)
             j(m);
     });
