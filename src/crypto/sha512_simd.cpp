@@ -210,11 +210,10 @@ T_AVX2 inline void two_blocks(const unsigned char* p1, const unsigned char* p2, 
         LOAD_STATE();
         // Each pass's rounds read w[0..31] and its steps store the words sixteen rounds on, from
         // w[32], with the constants from k[8].
-        const uint64_t* w = wk;
+        uint64_t* w = wk;
 #define STEP2X2(j, a, b, e, f, h)                                                                            \
     a = next2x2(a, b, e, f, h);                                                                              \
-    _mm256_store_si256(reinterpret_cast<__m256i*>(const_cast<uint64_t*>(w) + 32 + (j)*4),                    \
-                       _mm256_add_epi64(a, KWORDS((j) + 8)))
+    _mm256_store_si256(reinterpret_cast<__m256i*>(w + 32 + (j)*4), _mm256_add_epi64(a, KWORDS((j) + 8)))
 #define RND2X2(i, a1, b1, c1, d1, e1, f1, g1, h1, a2, b2, c2, d2, e2, f2, g2, h2, j, xa, xb, xe, xf, xh)     \
     RND_RORX(a1, b1, c1, d1, e1, f1, g1, h1, WK2A(i));                                                       \
     STEP2X2(j, xa, xb, xe, xf, xh);                                                                          \
