@@ -1092,6 +1092,7 @@ Item {
             compare(table.modelApi.get(row, columns["TLI"]), "1")
             compare(table.modelApi.get(row, columns["WAL"]), "01A")
             verify(!details.emptyState.visible, "a table with rows has no empty line over it")
+            verify(!details.missingFunctionsNote.visible, "every column is computed: nothing is said to be hidden")
             shot("repository_extra_info")
         }
 
@@ -1162,6 +1163,17 @@ Item {
             compare(table.settingsModel.get(p.columnTitles.indexOf("TLI")).value, false)
             var settings = findBy(p, "state", "TableSettingsButton")
             verify(settings !== null && settings.visible)
+            // The page says which columns are hidden and why, above the table.
+            var note = findBy(p, "objectName", "missingFunctionsNote")
+            verify(note !== null)
+            tryVerify(function () { return note.visible && note.height > 0 })
+            verify(note.text.indexOf("superuser") !== -1, note.text)
+            ;["incremental_subtype", "TLI", "WAL", "WAL_MODE", "START_LSN", "STOP_LSN"].forEach(function (t) {
+                verify(note.text.indexOf(p.headers[p.columnTitles.indexOf(t)]) !== -1, t + " in " + note.text)
+            })
+            verify(note.text.indexOf(p.headers[p.columnTitles.indexOf("client_hwid")]) === -1,
+                   "the hardware id is hidden as a key, not for a missing function: " + note.text)
+            verify(note.mapToItem(table, 0, note.height).y <= 0, "the note stands above the table")
         }
 
         // The repository table writes its moments in the session's style and sorts them as

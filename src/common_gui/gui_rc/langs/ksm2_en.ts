@@ -8084,6 +8084,10 @@ isn&apos;t suitable for restoring to target resource.
         <source>Choose a module of the repository to see its backups' extra details</source>
         <translation>Choose a module of the repository to see its backups' extra details</translation>
     </message>
+    <message>
+        <source>Hidden columns: %1. The catalogue lacks the functions that compute them; they are created when the catalogue's superuser logs in.</source>
+        <translation>Hidden columns: %1. The catalogue lacks the functions that compute them; they are created when the catalogue's superuser logs in.</translation>
+    </message>
 </context>
 <context>
     <name>RepositoryRecordProperties</name>

@@ -8427,6 +8427,10 @@ isn&apos;t suitable for restoring to target resource.
         <source>Choose a module of the repository to see its backups' extra details</source>
         <translation>Выберите модуль в репозитории, чтобы увидеть дополнительные сведения его резервных копий</translation>
     </message>
+    <message>
+        <source>Hidden columns: %1. The catalogue lacks the functions that compute them; they are created when the catalogue's superuser logs in.</source>
+        <translation>Скрытые столбцы: %1. В каталоге нет функций, которые их вычисляют; они создаются при входе суперпользователя каталога.</translation>
+    </message>
 </context>
 <context>
     <name>RepositoryRecordProperties</name>

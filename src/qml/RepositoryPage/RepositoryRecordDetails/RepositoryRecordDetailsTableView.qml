@@ -17,6 +17,7 @@ CustomPageInStackView {
     property var columnFields: []
     property string module: ""
     readonly property alias emptyState: empty
+    readonly property alias missingFunctionsNote: missingFunctions
     // The titles stay the catalogue's names (the columns are found by them); the headers show
     // them in words, and a module's own params as it names them.
     readonly property var headers: columnTitles.map(CatalogueNames.paramName)
@@ -115,6 +116,20 @@ CustomPageInStackView {
             Layout.fillHeight: false
             table: loader.item
             hasSelectionButtons: false
+        }
+        // Columns hidden for want of a catalogue function, named with the reason: otherwise the
+        // user sees the module's columns missing and nothing says why.
+        Text {
+            id: missingFunctions
+            objectName: "missingFunctionsNote"
+            visible: page.emptyColumnIndexes.length > 0
+            Layout.fillWidth: true
+            text: qsTr("Hidden columns: %1. The catalogue lacks the functions that compute them; they are created when the catalogue's superuser logs in.")
+                  .arg(page.emptyColumnIndexes.map(function (i) { return page.headers[i] }).join(", "))
+            wrapMode: Text.WordWrap
+            font.family: GuiConfig.style.itemTextFont
+            font.pixelSize: GuiConfig.style.itemTextSize
+            color: GuiConfig.style.textColorOfEnabledItem2
         }
         Loader {
             id: loader
