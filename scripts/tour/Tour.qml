@@ -91,6 +91,8 @@ Item {
         // The servers page passes the media server chosen in its tree.
         serverInfo: [firstMediaServer, "ServerInfo", "Server information: %1"],
         slotsProperties: [firstLibrary, "TapeLibrariesTableView", "Slots and loaded cartridges"],
+        // The clients page passes the client chosen in its tree, and names it in the title.
+        objectProperties: [onlineClient, "ObjectPage", "Properties: "],
         // The repository and task pages pass the record, module or task chosen in their rows.
         repositoryRecordProperties: [firstRecord, "RepositoryTableView", "Detailed properties of record: %1"],
         repositoryRecordDetailsTableView: [firstExtraInfo, "RepositoryTableView", "Extra info of %1 backups"],
@@ -116,7 +118,7 @@ Item {
         var rules = [["rulesTableView"], ["row"]]
         var policies = [["policyTableView"], ["row"]]
         var policyRules = policies.concat([["press", "RulesButton"], ["row"]])
-        var client = [["objectProperties", onlineClient]]
+        var client = [["objectProperties", onlineClient, ["ObjectPage", "Properties: "]]]
         var r = {
             repositoryManagementPage: records.concat([["press", "RestoreButton"]]),
             repositoryPoolManagement: records.concat([["menu", "RepositoryOperationButton", ["RepositoryTableView", "Copy"]]]),
@@ -125,6 +127,7 @@ Item {
             granularRestoreVMResources: oVirt,
             granularRestoreVMFiles: oVirt.concat([["row"], ["press", ["GranularRestoreVMResources", "Next"]],
                                                   ["press", ["GranularRestoreVMFiles", "Search"], false]]),
+            strategyRulesTableView: policies.concat([["press", "RulesButton"]]),
             policyRuleProperties: policyRules.concat([["press", "EditButton"]]),
             multiPolicyRuleProperties: policyRules.concat([["press", "MultiEditButton"]]),
             policyAdministratorsView: policies.concat([["press", "AdminButton"]]),
@@ -132,12 +135,15 @@ Item {
             policyExtraScheduleProperties: policies.concat([["press", "ExtraScheduleButton"], ["press", "AddButton"]]),
             ruleExtraScheduleTableView: rules.concat([["press", "ExtraScheduleButton"]]),
             ruleExtraScheduleProperties: rules.concat([["press", "ExtraScheduleButton"], ["press", "AddButton"]]),
+            ruleBandwidthTableView: rules.concat([["press", "BandwidthButton"]]),
             ruleBandwidthProperties: rules.concat([["press", "BandwidthButton"], ["press", "AddButton"]]),
             // The demo's replication belongs to the rule with key 3.
+            poolsForReplicsTableView: [["rulesTableView"], ["row", 0, 3], ["press", "CopyToPoolButton"]],
             poolsForReplicsProperties: [["rulesTableView"], ["row", 0, 3], ["press", "CopyToPoolButton"], ["row"],
                                         ["press", "EditButton"]],
             disasterRecoveryPlanProperties: [["disasterRecoveryPlanTableView"], ["row"], ["press", "EditButton"]],
             dRPSettingsProperties: client.concat([["press", ["ObjectProperties", "DRP settings"]]]),
+            clientBandwidthTableView: client.concat([["press", "BandwidthButton"]]),
             clientBandwidthProperties: client.concat([["press", "BandwidthButton"], ["press", "AddButton"]]),
             routMaintPlanTableView: [plans[0]],
             routMaintPlanProperties: plans.concat([["press", "EditButton"]]),
@@ -147,6 +153,7 @@ Item {
             routMaintPlanAllClientsTableView: plans.concat([["press", "RPMClientsButton"], ["press", "AddButton"]]),
             routMaintPlanAllClientGroupsTableView: plans.concat([["press", "RPMClientsGroupButton"], ["press", "AddButton"]]),
             routMaintPlanAllResourceTypesTableView: plans.concat([["press", "RPMResourceTypeButton"], ["press", "AddButton"]]),
+            poolGroupsRecordsTableView: [["poolGroupsTableView"], ["row"], ["press", "ViewPoolsButton"]],
             poolGroupsRecordsProperties: [["poolGroupsTableView"], ["row"], ["press", "ViewPoolsButton"], ["row"], ["press", "EditButton"]],
             secretMethodProperties: [["secretStoragesTableView"], ["row"], ["press", "ViewMethodsButton"], ["press", "AddButton"]],
             tapeDrivesProperties: [["tapeLibrariesTableView"], ["row", undefined, undefined, "TapeLibrariesTableView"],
@@ -193,7 +200,8 @@ Item {
     function onlineClient() {
         var first = " FROM clients WHERE client_id>1 AND (now()-last_online)<'" + Authorizer.clientTimeout()
                 + " sec' ORDER BY client_id LIMIT 1"
-        return [[2, Number(column("SELECT client_id" + first, "client_id")[0] || 0), column("SELECT hostname" + first, "hostname")[0] || ""], []]
+        var name = column("SELECT hostname" + first, "hostname")[0] || ""
+        return [[2, Number(column("SELECT client_id" + first, "client_id")[0] || 0), name], [name]]
     }
     // The policy rule list passes its policy's key, and names it in the title.
     function firstPolicy() {
@@ -455,7 +463,8 @@ Item {
         if (page === below)
             return null
         var title = first[2] ? shownText(first[2]) : page && page.title !== undefined ? page.title : ""
-        given[1].forEach(function (a) { title = title.arg(a) })
+        // A title that ends in the name ("Properties: ") has it appended, as its opener does.
+        given[1].forEach(function (a) { title = title.indexOf("%") >= 0 || !first[2] ? title.arg(a) : title + a })
         stack().setTitle(title)
         return page
     }

@@ -17,6 +17,11 @@ PropertyPage {
     property int getCommand: -1
     property int addCommand: -1
     property int updateCommand: -1
+    // The owner's name by its id (%1), and the form's heading that names it: the title says only
+    // what is edited, and a window is always one owner's.
+    property string ownerQuery: ""
+    property string ownerHeading: "%1"
+    readonly property string ownerName: ownerText(ownerId)
     // Runs a catalogue command; a test may wrap it to see the arguments.
     property var exec: function (command, args) { return KSDb.exec(command, args) }
 
@@ -70,6 +75,16 @@ PropertyPage {
         startText = startCalendar.getTime()
         endText = endCalendar.getTime()
     }
+    function ownerText(id) {
+        if (ownerQuery === "" || !(Number(id) > 0))
+            return ""
+        var res = ResourceContainer.createSqlQueryResource(ownerQuery.arg(Number(id)))
+        if (!res)
+            return ""
+        var name = res.get("name")
+        ResourceContainer.remove(res.id())
+        return name === undefined || name === null || name === "Error" ? "" : String(name)
+    }
     function timeText(t) { return t instanceof Date ? Qt.formatTime(t, "hh:mm:ss") : String(t) }
     // A time typed into a field: its picker opens on it, and the page sends it as the picker's.
     function typedTime(calendar, hours, minutes) {
@@ -108,6 +123,8 @@ PropertyPage {
         id: group
         Layout.fillWidth: true
         CustomColumnLayout {
+            objectName: "bandwidthForm"
+            headerText: root.ownerName === "" ? "" : root.ownerHeading.arg(root.ownerName)
             CustomSpinBoxWithLabel {
                 id: backupField
                 label: qsTr("Backup bandwidth")

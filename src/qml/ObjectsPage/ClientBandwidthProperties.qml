@@ -11,4 +11,6 @@ BandwidthWindowProperties {
     getCommand: KSDb.GetClientBandwidth
     addCommand: KSDb.AddClientBandwidth
     updateCommand: KSDb.UpdateClientBandwidth
+    ownerQuery: "SELECT hostname AS name FROM clients WHERE client_id = %1"
+    ownerHeading: qsTr("Client: %1")
 }

@@ -10,4 +10,6 @@ BandwidthWindowProperties {
     getCommand: KSDb.GetRuleBandwidth
     addCommand: KSDb.AddRuleBandwidth
     updateCommand: KSDb.UpdateRuleBandwidth
+    ownerQuery: "SELECT name FROM global_schedule WHERE id = %1"
+    ownerHeading: qsTr("Rule: %1")
 }

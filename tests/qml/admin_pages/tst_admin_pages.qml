@@ -1018,6 +1018,41 @@ Item {
             compare(lastWarning()[0], "Storage capacity can't be empty!")
         }
 
+        // The client's bandwidth editors keep the titles "Add client bandwidth" and "Edit client
+        // bandwidth" and name the client above their fields, whichever button of the client's
+        // list opened them.
+        function test_bandwidthEditorsNameTheirClient_data() {
+            return [
+                { tag: "add", preset: "AddButton", title: "Add client bandwidth" },
+                { tag: "edit", preset: "EditButton", title: "Edit client bandwidth" },
+            ]
+        }
+        function test_bandwidthEditorsNameTheirClient(d) {
+            server()
+            var cid = seedClient("bwnamed", 1)
+            Catalogue.value("INSERT INTO client_bandwidth (client, backup_bandwidth, restore_bandwidth, window_start, window_end)"
+                            + " VALUES (" + cid + ", 5, 5, '01:00', '02:00') RETURNING id")
+            var stack = createTemporaryObject(stackComponent, top, { width: top.width, height: top.height })
+            var list = stack.push(pageSources.clientBandwidthTableView, "Bandwidth of client: " + tag("bwnamed"), [["client", cid]])
+            tryCompare(list.table, "rowCount", 1, 15000)
+            if (d.preset === "EditButton") {
+                var cell = null
+                tryVerify(function () { return (cell = User.rowCell(list.table, 0, list.table.modelApi.get(0, 0), 2)) !== null }, 5000)
+                mouseClick(cell)
+            }
+            var pressed = button(list, d.preset)
+            tryVerify(function () { return pressed.visible && pressed.enabled && pressed.width > 0 })
+            waitForRendering(pressed)
+            mouseClick(pressed)
+            tryVerify(function () { return stack.topPage !== list && stack.topPage.visible })
+            compare(stack.titleText, d.title)
+            var form = User.find(stack.topPage, function (i) { return i.objectName === "bandwidthForm" })
+            verify(form !== null)
+            var heading = form.children[0]
+            tryVerify(function () { return heading.visible && heading.height > 0 })
+            compare(heading.text, "Client: " + tag("bwnamed"))
+        }
+
         function test_clientBandwidthWindows() {
             server()
             var cid = seedClient("bwhost", 1)

@@ -459,6 +459,10 @@ Item {
             var rule = plainRule("bandwidth")
             var editor = createTemporaryObject(bwComp, harness)
             editor.set(["add", rule])
+            // The title says what is added; the form names whose window it is.
+            var heading = User.find(editor, function (i) { return i.objectName === "bandwidthForm" }).children[0]
+            tryVerify(function () { return heading.visible && heading.height > 0 })
+            compare(heading.text, "Rule: " + harness.tag + " bandwidth")
             editor.backupField.setValue(40)
             editor.restoreField.setValue(0)
             editor.startCalendar.setTime("22:00:00"); editor.startText = editor.startCalendar.getTime()

@@ -861,6 +861,10 @@ Kestrova server version: %2.</translation>
         <source>Client bandwidth properties</source>
         <translation>Client bandwidth properties</translation>
     </message>
+    <message>
+        <source>Client: %1</source>
+        <translation>Client: %1</translation>
+    </message>
 </context>
 <context>
     <name>ClientBandwidthTableView</name>
@@ -11474,6 +11478,10 @@ You can use space or nothing instead of hyphen</translation>
     <message>
         <source>Window end</source>
         <translation>Window end</translation>
+    </message>
+    <message>
+        <source>Rule: %1</source>
+        <translation>Rule: %1</translation>
     </message>
 </context>
 <context>

@@ -873,6 +873,10 @@ Kestrova server version: %2.</source>
         <source>Client bandwidth properties</source>
         <translation>Свойства пропускной способности клиента</translation>
     </message>
+    <message>
+        <source>Client: %1</source>
+        <translation>Клиент: %1</translation>
+    </message>
 </context>
 <context>
     <name>ClientBandwidthTableView</name>
@@ -11793,6 +11797,10 @@ You can use space or nothing instead of hyphen</source>
     <message>
         <source>Window end</source>
         <translation>Конец окна</translation>
+    </message>
+    <message>
+        <source>Rule: %1</source>
+        <translation>Правило: %1</translation>
     </message>
 </context>
 <context>
