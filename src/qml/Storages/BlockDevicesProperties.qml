@@ -22,6 +22,7 @@ PropertyPage {
     readonly property alias workers: workers
     readonly property alias description: description
     readonly property alias dialog: dialog
+    readonly property alias selector: selector
 
     function set(args) {
         var kind = args && args.length > 0 ? String(args[0]) : ""
@@ -83,17 +84,11 @@ PropertyPage {
         id: form
         headerText: qsTr("Block device")
         CustomComboBoxWithLabel { id: pool; label: qsTr("Pool: "); enabled: page.mode === "Add"; onSelected: path.text = "/dev/"; Layout.fillWidth: true }
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: GuiConfig.style.itemSpacing
-            function getLabelLength() { return path.getLabelLength() }
-            function setLabelWidth(w) { path.setLabelWidth(w) }
-            CustomTextFieldWithLabel { id: path; label: qsTr("Path at media server: "); text: "/dev/"; isRequiredField: true; isReadOnly: page.mode !== "Add"; Layout.fillWidth: true }
-            ThreeDotButton {
-                visible: page.mode === "Add"
-                enabled: pool.currentText !== ""
-                onClicked: selector.showStorages(pools.hwidOf(pool.currentText), selector.blockDevice, page.directoryOf(path.text))
-            }
+        CustomTextFieldWithLabel {
+            id: path; label: qsTr("Path at media server: "); text: "/dev/"; isRequiredField: true; isReadOnly: page.mode !== "Add"; Layout.fillWidth: true
+            hasMenu: page.mode === "Add"
+            menuEnabled: pool.currentText !== ""
+            onMenuClicked: selector.showStorages(pools.hwidOf(pool.currentText), selector.blockDevice, page.directoryOf(path.text))
         }
         CustomSwitchWithLabel { id: overwrite; label: qsTr("Overwrite filesystem: "); visible: page.mode === "Add"; Layout.fillWidth: true }
         CustomSpinBoxWithLabel { id: workers; label: qsTr("Parallel workers: "); min: 0; max: 10; value: 2; visible: page.mode === "Edit"; Layout.fillWidth: true }

@@ -70,16 +70,11 @@ PropertyPage {
         id: form
         headerText: qsTr("Local file storage")
         CustomComboBoxWithLabel { id: pool; label: qsTr("Pool: "); enabled: page.mode === "Add"; onSelected: path.text = "/"; Layout.fillWidth: true }
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: GuiConfig.style.itemSpacing
-            function getLabelLength() { return path.getLabelLength() }
-            function setLabelWidth(w) { path.setLabelWidth(w) }
-            CustomTextFieldWithLabel { id: path; label: qsTr("Path at media server: "); text: "/"; isRequiredField: true; isReadOnly: true; Layout.fillWidth: true }
-            ThreeDotButton {
-                enabled: page.mode === "Add" && pool.currentText !== ""
-                onClicked: selector.showStorages(pools.hwidOf(pool.currentText), selector.fileSystem, path.text)
-            }
+        CustomTextFieldWithLabel {
+            id: path; label: qsTr("Path at media server: "); text: "/"; isRequiredField: true; isReadOnly: true; Layout.fillWidth: true
+            hasMenu: true
+            menuEnabled: page.mode === "Add" && pool.currentText !== ""
+            onMenuClicked: selector.showStorages(pools.hwidOf(pool.currentText), selector.fileSystem, path.text)
         }
         CustomTextAreaWithLabel {
             id: description; label: qsTr("Description"); Layout.fillWidth: true

@@ -212,6 +212,48 @@ Item {
             one("SELECT id FROM storage_local_catalogs WHERE id = " + id + " AND description = 'Changed'")
         }
 
+        // A storage's path is picked with the "⋮" inside its field: the field ends on the form's
+        // edge with the others, and the mark opens the media server's folders. The labels read
+        // alike, without a colon, whichever way the page names them ("Pool: ", "Description").
+        function test_pathFieldsPickInside_data() {
+            return [
+                { tag: "local file system", url: "qrc:/qml/Storages/LocalFSProperties.qml", pool: "fs" },
+                { tag: "block device", url: "qrc:/qml/Storages/BlockDevicesProperties.qml", pool: "bd" },
+            ]
+        }
+        function test_pathFieldsPickInside(d) {
+            server()
+            var f = fixture()
+            var p = page(d.url, ["add"])
+            p.pool.setCurrentText(f[d.pool])
+            compare(p.pool.currentText, f[d.pool])
+            var mark = p.path.menuButton
+            tryVerify(function () { return mark.visible && mark.enabled && mark.width > 0 })
+            var right = function (i) { return Math.round(i.mapToItem(p, i.width, 0).x) }
+            compare(right(p.path.textField), right(p.pool.field))
+            var inside = mark.mapToItem(p.path.textField, 0, 0).x
+            verify(inside > 0 && inside + mark.width <= p.path.textField.width, "the mark inside its field")
+            verify(p.path.textField.rightPadding >= p.path.textField.width - inside, "typed text stops before the mark")
+            var labels = []
+            var walk = function (item) {
+                for (var i = 0; i < item.children.length; ++i) {
+                    var c = item.children[i]
+                    if (!c.visible)
+                        continue
+                    if (typeof c.shownText === "string" && c.shownText !== "")
+                        labels.push(c.shownText)
+                    walk(c)
+                }
+            }
+            walk(p)
+            verify(labels.length >= 3, JSON.stringify(labels))
+            compare(labels.filter(function (t) { return /:\s*$|:\s*&nbsp;/.test(t) }), [], JSON.stringify(labels))
+            waitForRendering(mark)
+            mouseClick(mark)
+            tryCompare(p.selector, "opened", true)
+            p.selector.close()
+        }
+
         // ------------------------------------------------------------ block devices
         function test_blockDeviceOperations() {
             server()

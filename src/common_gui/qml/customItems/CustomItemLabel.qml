@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "ThemeLogic.js" as ThemeLogic
+import "LayoutLogic.js" as LayoutLogic
 
 Item {
     id: root
@@ -8,6 +9,8 @@ Item {
     property bool infoButtonVisible: GuiConfig.infoHints()
     property string promt: ""
     property string promtSpecialBeginning: "#"
+    // What the form shows: the label as the page names it, under the forms' one colon rule.
+    readonly property string shownText: LayoutLogic.formLabel(text)
     property int textFormat: Text.AutoText
     // Set by a control that gives its label a fixed width: a longer text then wraps to a second
     // line, ends in an ellipsis before the field and shows whole in a tooltip while hovered.
@@ -42,7 +45,7 @@ Item {
         lineHeightMode: root.elided ? Text.FixedHeight : Text.ProportionalHeight
         lineHeight: root.elided ? Math.ceil(fontInfo.height) : 1
         FontMetrics { id: fontInfo; font: label.font }
-        text: root.text
+        text: root.shownText
         textFormat: root.textFormat
         font.family: GuiConfig.style.itemTextFont
         font.pixelSize: GuiConfig.style.itemTextSize
@@ -52,7 +55,7 @@ Item {
             enabled: root.elided
         }
         CustomToolTip {
-            text: root.text
+            text: root.shownText
             visible: hover.hovered && label.truncated
             toolTipOpacityTimer: false
             y: label.height
@@ -74,7 +77,7 @@ Item {
         anchors.leftMargin: GuiConfig.style.itemSpacing
         anchors.verticalCenter: parent.verticalCenter
         iconColor: enabled ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.textColorOfDisabledItem2
-        onClicked: Notifier.showInfo(root.text, root.promt)
+        onClicked: Notifier.showInfo(root.shownText, root.promt)
         CustomToolTip {
             text: root.promt
             visible: info.containsMouse

@@ -20,7 +20,13 @@ CustomItemBackground {
     property alias infoButtonVisible: itemLabel.infoButtonVisible
     property string asterisk: "*"
     property alias textField: field
+    // A "⋮" inside the field, at its right end, for a field whose value is also picked (a path
+    // from a list): the field keeps the width of the other fields of its form.
+    property bool hasMenu: false
+    property alias menuEnabled: menu.enabled
+    readonly property alias menuButton: menu
     signal changed()
+    signal menuClicked()
 
     function setText(str) { field.setText(str) }
     function setPlaceholderText(str) { field.placeholderText = str }
@@ -36,7 +42,7 @@ CustomItemBackground {
         // Styled rather than rich text, which cannot elide.
         textFormat: Text.StyledText
         // A no-break space keeps the asterisk on the line of the label's last word.
-        text: root.isRequiredField ? root.label.replace(/\s+$/, "") + "&nbsp;<font color=\"" + GuiConfig.style.menuWarningColor + "\">"
+        text: root.isRequiredField ? LayoutLogic.formLabel(root.label) + "&nbsp;<font color=\"" + GuiConfig.style.menuWarningColor + "\">"
                                      + root.asterisk + "</font>" : root.label
     }
     CustomTextField {
@@ -44,6 +50,19 @@ CustomItemBackground {
         x: root.shownLabelWidth
         width: root.width - root.shownLabelWidth
         anchors.verticalCenter: parent.verticalCenter
+        // The picker's mark stands where the clear mark would: a field with one has none.
+        needClearAll: !root.hasMenu
+        rightPadding: root.hasMenu || clearAllImage.visible || isPassword ? GuiConfig.style.itemHeight : GuiConfig.style.itemSpacing
         onChanged: root.changed()
+        ThreeDotButton {
+            id: menu
+            visible: root.hasMenu
+            anchors.right: parent.right
+            anchors.rightMargin: GuiConfig.style.itemHeight / 3
+            anchors.verticalCenter: parent.verticalCenter
+            width: GuiConfig.style.itemHeight / 3
+            height: 0.7 * parent.height
+            onClicked: root.menuClicked()
+        }
     }
 }

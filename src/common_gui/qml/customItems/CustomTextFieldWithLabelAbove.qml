@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "LayoutLogic.js" as LayoutLogic
 
 Rectangle {
     id: root
@@ -38,7 +39,7 @@ Rectangle {
         Text {
             id: labelText
             anchors.centerIn: parent
-            text: root.label
+            text: LayoutLogic.formLabel(root.label)
             font.family: GuiConfig.style.itemTextFont
             font.pixelSize: GuiConfig.style.itemTextSize - 2
             color: GuiConfig.style.backgroundColorOfDefaultItem
