@@ -343,6 +343,7 @@ CustomPageInStackView {
             text: String(page.values[index])
             // No window stored reads as such, and an untouched field sends that back empty.
             placeholdertext: qsTr("Not set")
+            timeOnly: true
             onButtonClicked: picker.open()
             CustomCalendarDialog {
                 id: picker

@@ -17,6 +17,7 @@ AdminPropertyPage {
     readonly property string tableName: "disaster_recovery_plan_clients_autocheck_settings"
     readonly property alias autocheckSwitch: autocheck
     readonly property alias runtimeField: runtime
+    readonly property alias runtimePicker: calendar
     readonly property alias periodControl: period
     readonly property alias notifyBox: notify
     readonly property alias notifyCcField: notifyCc
@@ -79,24 +80,13 @@ AdminPropertyPage {
         id: autocheck
         label: qsTr("Autocheck")
     }
-    RowLayout {
+    // Picked with the clock in the field, which opens the time picker.
+    CustomDateTextField {
+        id: runtime
         Layout.fillWidth: true
-        spacing: GuiConfig.style.itemSpacing
-        // The form aligns this row's label with the others.
-        function getLabelLength() { return runtime.getLabelLength() }
-        function setLabelWidth(width) { runtime.setLabelWidth(width) }
-        function labelRoom(width) { return width - runtime.parent.width + runtime.width }
-        CustomTextFieldWithLabel {
-            id: runtime
-            Layout.fillWidth: true
-            Layout.preferredWidth: GuiConfig.style.itemHeight
-            label: qsTr("Check runtime")
-            isReadOnly: true
-        }
-        ThreeDotButton {
-            Layout.preferredWidth: GuiConfig.style.itemHeight / 2
-            onClicked: calendar.open()
-        }
+        label: qsTr("Check runtime")
+        timeOnly: true
+        onButtonClicked: calendar.open()
     }
     CustomPeriodWithLabel {
         id: period

@@ -1051,6 +1051,11 @@ Item {
             var heading = form.children[0]
             tryVerify(function () { return heading.visible && heading.height > 0 })
             compare(heading.text, "Client: " + tag("bwnamed"))
+            // Its window's two ends are times of day: their picker's mark is a clock.
+            var marks = []
+            User.find(form, function (i) { if (i.pickerMark !== undefined) marks.push(String(i.pickerMark.source)); return false })
+            compare(marks.length, 2)
+            verify(marks.every(function (m) { return m.indexOf("Clock.svg") !== -1 }), JSON.stringify(marks))
         }
 
         function test_clientBandwidthWindows() {

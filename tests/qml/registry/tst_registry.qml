@@ -43,7 +43,7 @@ Item {
         name: "ImageSources"
 
         function test_count() {
-            compare(imageRows().length, 188)
+            compare(imageRows().length, 189)
             var names = imageRows().map(function (r) { return r.tag })
             names.forEach(function (n) {
                 verify(n === "pagePlaceholder" || /Source$/.test(n), n)

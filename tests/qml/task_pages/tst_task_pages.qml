@@ -849,6 +849,32 @@ Item {
             compare(page.autocheckSwitch.checked, true)
         }
 
+        // The check's time of day is picked with the clock inside its field, which ends on the
+        // form's edge with the other fields; the picked time is what Apply stores.
+        function test_i_autocheckTimePickedWithTheClock() {
+            server()
+            var page = createTemporaryObject(drpSettingsComp, harness)
+            page.set([harness.clientId])
+            var field = page.runtimeField
+            var mark = field.pickerMark
+            tryVerify(function () { return mark.visible && mark.width > 0 })
+            verify(String(mark.source).indexOf("Clock.svg") !== -1, String(mark.source))
+            var right = function (i) { return Math.round(i.mapToItem(page, i.width, 0).x) }
+            compare(right(field.textField), right(page.notifyCcField))
+            waitForRendering(mark)
+            mouseClick(mark)
+            var dialog = page.runtimePicker
+            tryCompare(dialog, "opened", true)
+            dialog.setTime("04:45:00")
+            dialog.accept()
+            tryCompare(field, "text", "04:45:00")
+            var closed = spy(page, "closed")
+            mouseClick(page.applyButtonItem)
+            compare(closed.count, 1)
+            compare(String(scalar("SELECT autocheck_runtime::text FROM disaster_recovery_plan_clients_autocheck_settings WHERE client = "
+                                  + harness.clientId)), "04:45:00")
+        }
+
         function test_j_maintenancePlans() {
             server()
             var page = createTemporaryObject(rmpComp, harness)

@@ -173,6 +173,7 @@ QQmlPropertyMap* makeFakeImageSources(QObject* parent)
         {"backButtonSource", "Back.svg"},
         {"bandwidthButtonSource", ""},
         {"calendarSource", "Calendar.svg"},
+        {"clockSource", "Clock.svg"},
         {"cancelAllSource", "tableIcons/Reset all.svg"},
         {"changePoolButtonSource", ""},
         {"clientsLogsSettingsSource", ""},

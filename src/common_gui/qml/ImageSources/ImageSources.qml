@@ -25,6 +25,7 @@ Item {
     readonly property string arrowUpSource: "qrc:/common_gui/rc/images/Level up.svg"
     readonly property string settingsWhiteSource: "qrc:/common_gui/rc/images/white_settings.svg"
     readonly property string calendarSource: "qrc:/common_gui/rc/images/Calendar.svg"
+    readonly property string clockSource: "qrc:/common_gui/rc/images/Clock.svg"
     readonly property string comboBoxIndicatorSource: "qrc:/common_gui/rc/images/comboBoxIndicator.svg"
     readonly property string groupButtonIndicatorSource: "qrc:/common_gui/rc/images/comboBoxIndicator.svg"
     readonly property string closeSource: "qrc:/common_gui/rc/images/Close.svg"

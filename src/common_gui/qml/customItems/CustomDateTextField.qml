@@ -22,6 +22,9 @@ CustomItemBackground {
     // `time` again.
     property bool timeOfDay: false
     property string time: ""
+    // A field that holds a time of day only: its picker's mark is a clock, not a calendar.
+    property bool timeOnly: timeOfDay
+    readonly property alias pickerMark: pickerMark
     signal changed()
     signal buttonClicked()
     signal timeTyped(int hours, int minutes)
@@ -57,13 +60,14 @@ CustomItemBackground {
             regularExpression: TimeLogic.TIME_FIELD_PATTERN
         }
         CustomImage {
+            id: pickerMark
             visible: !root.isReadOnly
             anchors.right: parent.right
             anchors.rightMargin: GuiConfig.style.itemHeight / 3
             anchors.verticalCenter: parent.verticalCenter
             height: 0.63 * GuiConfig.style.itemHeight
             width: height
-            source: imageSource.calendarSource
+            source: root.timeOnly ? imageSource.clockSource : imageSource.calendarSource
             color: !root.enabled ? GuiConfig.style.textColorOfDisabledItem2
                  : calendarArea.containsMouse ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.textColorOfEnabledItem2
             MouseArea {
