@@ -212,17 +212,11 @@ PropertyPage {
                 CustomComboBoxWithLabel { id: types; Layout.fillWidth: true; label: qsTr("Resource type"); onSelected: page.loadType() }
                 ThreeDotButton { enabled: moduleSettings.modelCount() > 0; onClicked: moduleSettings.open() }
             }
-            RowLayout {
-                spacing: GuiConfig.style.itemSpacing
-                Layout.fillWidth: true
-                function getLabelLength() { return resource.getLabelLength() }
-                function setLabelWidth(width) { resource.setLabelWidth(width) }
-                function labelRoom(width) { return width - resource.parent.width + resource.width }
-                CustomTextFieldWithLabel { id: resource; Layout.fillWidth: true; label: qsTr("Resource"); isRequiredField: true }
-                ThreeDotButton {
-                    onClicked: selector.show(page.hwid(), page.types.currentText, resource.text === "" ? resource.placeholdertext : resource.text,
+            CustomTextFieldWithLabel {
+                id: resource; Layout.fillWidth: true; label: qsTr("Resource"); isRequiredField: true
+                hasMenu: true
+                onMenuClicked: selector.show(page.hwid(), page.types.currentText, resource.text === "" ? resource.placeholdertext : resource.text,
                                              false, moduleSettings.getSecretMethod())
-                }
             }
             SwitchRow { id: archiving; label: qsTr("Archiving"); visible: page.archivingVisible }
             CustomComboBoxWithLabel { id: backupTypes; Layout.fillWidth: true; label: qsTr("Backup type") }

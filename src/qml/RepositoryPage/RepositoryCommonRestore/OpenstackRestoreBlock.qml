@@ -132,59 +132,49 @@ ColumnLayout {
         checked: true
         onCheckedChanged: if (block.ready) block.targetChanged()
     }
-    RowLayout {
-        Layout.fillWidth: true
+    CustomTextFieldWithLabel {
+        id: domainField
         visible: !initialSwitch.checked
-        CustomTextFieldWithLabel {
-            id: domainField
-            objectName: "domain"
-            Layout.fillWidth: true
-            label: qsTr("Domain:")
-            promt: "#domain"
-            isReadOnly: true
-            isRequiredField: true
-            toolTipJSON: true
-            enabled: block.domains.length > 0
-            onTextChanged: {
-                // A project belongs to its domain: another domain asks for its own.
-                projectField.text = ""
-                if (text !== "")
-                    block.loadProjectData(text)
-                else
-                    block.projects = []
-            }
+        objectName: "domain"
+        Layout.fillWidth: true
+        label: qsTr("Domain:")
+        promt: "#domain"
+        isReadOnly: true
+        isRequiredField: true
+        toolTipJSON: true
+        enabled: block.domains.length > 0
+        onTextChanged: {
+            // A project belongs to its domain: another domain asks for its own.
+            projectField.text = ""
+            if (text !== "")
+                block.loadProjectData(text)
+            else
+                block.projects = []
         }
-        ThreeDotButton {
-            objectName: "chooseDomain"
-            enabled: domainField.enabled
-            onClicked: selector.choose("domain", qsTr("Select domain"), domainField.text, block.domains)
-        }
+        hasMenu: true
+        menuButton.objectName: "chooseDomain"
+        onMenuClicked: selector.choose("domain", qsTr("Select domain"), domainField.text, block.domains)
     }
-    RowLayout {
-        Layout.fillWidth: true
+    CustomTextFieldWithLabel {
+        id: projectField
         visible: !initialSwitch.checked
-        CustomTextFieldWithLabel {
-            id: projectField
-            objectName: "project"
-            Layout.fillWidth: true
-            label: qsTr("Project:")
-            promt: "#project"
-            isReadOnly: true
-            isRequiredField: true
-            toolTipJSON: true
-            enabled: domainField.text !== "" && block.projects.length > 0
-            onTextChanged: {
-                if (text !== "")
-                    block.loadRestoreParamsData(text)
-                else if (block.ready && !initialSwitch.checked)
-                    block.clearRestoreParams()
-            }
+        objectName: "project"
+        Layout.fillWidth: true
+        label: qsTr("Project:")
+        promt: "#project"
+        isReadOnly: true
+        isRequiredField: true
+        toolTipJSON: true
+        enabled: domainField.text !== "" && block.projects.length > 0
+        onTextChanged: {
+            if (text !== "")
+                block.loadRestoreParamsData(text)
+            else if (block.ready && !initialSwitch.checked)
+                block.clearRestoreParams()
         }
-        ThreeDotButton {
-            objectName: "chooseProject"
-            enabled: projectField.enabled
-            onClicked: selector.choose("project", qsTr("Select project"), projectField.text, block.projects)
-        }
+        hasMenu: true
+        menuButton.objectName: "chooseProject"
+        onMenuClicked: selector.choose("project", qsTr("Select project"), projectField.text, block.projects)
     }
 
     FilesSelectorDialog {

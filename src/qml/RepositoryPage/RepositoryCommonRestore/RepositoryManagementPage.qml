@@ -293,25 +293,17 @@ CustomPageInStackView {
                         label: qsTr("Restore to the client:")
                         onSelected: page.clientChosen()
                     }
-                    // Rows of a field and its button line their label up with the column's.
-                    RowLayout {
-                        Layout.fillWidth: true
+                    CustomTextFieldWithLabel {
+                        id: destination
                         visible: page.needsDestination
-                        function getLabelLength() { return destination.getLabelLength() }
-                        function setLabelWidth(width) { destination.setLabelWidth(width) }
-                        CustomTextFieldWithLabel {
-                            id: destination
-                            Layout.fillWidth: true
-                            label: qsTr("Directory of unpack:")
-                            promt: "#directory_of_unpack"
-                            isRequiredField: true
-                            enabled: page.chain.length > 0
-                            onTextChanged: tip.text = page.destinationTip(text)
-                        }
-                        ThreeDotButton {
-                            enabled: page.chain.length > 0
-                            onClicked: selector.openFor(page.chosenHwid(), destination.text)
-                        }
+                        Layout.fillWidth: true
+                        label: qsTr("Directory of unpack:")
+                        promt: "#directory_of_unpack"
+                        isRequiredField: true
+                        enabled: page.chain.length > 0
+                        onTextChanged: tip.text = page.destinationTip(text)
+                        hasMenu: true
+                        onMenuClicked: selector.openFor(page.chosenHwid(), destination.text)
                     }
                     Text {
                         id: tip
