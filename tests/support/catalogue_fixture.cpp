@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringList>
 #include <QTextStream>
 
 #include <libpq-fe.h>
@@ -20,8 +21,8 @@ QString stateFile(const char* name)
     return QString::fromLocal8Bit(qgetenv("KSM_TEST_STATE")) + QLatin1Char('/') + QLatin1String(name);
 }
 
-// Runs one statement in the maintenance database; true on success.
-bool runMaintenance(const CatalogueParams& p, const QString& sql)
+// A connection to the maintenance database as the superuser; check PQstatus.
+PGconn* connectMaintenance(const CatalogueParams& p)
 {
     const QByteArray host = p.host.toUtf8(), port = QByteArray::number(p.port), user = p.superuser.toUtf8(),
                      password = p.password.toUtf8();
@@ -29,18 +30,35 @@ bool runMaintenance(const CatalogueParams& p, const QString& sql)
     const char* values[] = {host.constData(), port.constData(),     "postgres",
                             user.constData(), password.constData(), "10",
                             nullptr};
-    PGconn* conn = PQconnectdbParams(keys, values, 0);
-    bool ok = false;
-    if (PQstatus(conn) == CONNECTION_OK) {
-        PGresult* r = PQexec(conn, sql.toUtf8().constData());
-        ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-        if (!ok)
-            qWarning("catalogue fixture: %s", PQresultErrorMessage(r));
-        PQclear(r);
-    } else {
-        qWarning("catalogue fixture: %s", PQerrorMessage(conn));
+    return PQconnectdbParams(keys, values, 0);
+}
+
+// Runs each statement on a maintenance connection of its own, all at once, and waits for all;
+// true when every one succeeded.
+bool runMaintenance(const CatalogueParams& p, const QStringList& statements)
+{
+    std::vector<PGconn*> conns;
+    bool ok = true;
+    for (const QString& sql : statements) {
+        PGconn* conn = connectMaintenance(p);
+        if (PQstatus(conn) != CONNECTION_OK || !PQsendQuery(conn, sql.toUtf8().constData())) {
+            qWarning("catalogue fixture: %s", PQerrorMessage(conn));
+            PQfinish(conn);
+            ok = false;
+            continue;
+        }
+        conns.push_back(conn);
     }
-    PQfinish(conn);
+    for (PGconn* conn : conns) {
+        while (PGresult* r = PQgetResult(conn)) {
+            if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+                qWarning("catalogue fixture: %s", PQresultErrorMessage(r));
+                ok = false;
+            }
+            PQclear(r);
+        }
+        PQfinish(conn);
+    }
     return ok;
 }
 
@@ -54,10 +72,19 @@ std::vector<QString>& createdDatabases()
 
 void dropCreatedDatabases()
 {
+    // Each drop waits for a checkpoint of the whole cluster; drops sent together share theirs,
+    // where one after another a process of many cases waited minutes on a loaded machine. A few
+    // at a time, as the cluster's connections are shared by every test of the run.
     const CatalogueParams p = catalogueParams();
     std::lock_guard<std::mutex> lock(createdMutex);
-    for (const QString& name : createdDatabases())
-        runMaintenance(p, QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(name));
+    const std::vector<QString>& names = createdDatabases();
+    constexpr size_t together = 8;
+    for (size_t first = 0; first < names.size(); first += together) {
+        QStringList drops;
+        for (size_t i = first; i < names.size() && i < first + together; ++i)
+            drops << QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(names[i]);
+        runMaintenance(p, drops);
+    }
     createdDatabases().clear();
 }
 
@@ -105,7 +132,10 @@ QString createFreshDatabase()
     // Names only from digits and fixed letters, so they need no quoting care.
     const QString name =
         QStringLiteral("ksm_test_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
-    if (!runMaintenance(p, QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(name, p.templateDb)))
+    // A file copy: the default copies the template page by page through the shared buffers and
+    // the log, several times the work, and leaves every checkpoint of the run those pages to write.
+    if (!runMaintenance(p, {QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\" STRATEGY FILE_COPY")
+                                .arg(name, p.templateDb)}))
         return {};
     std::call_once(registered, [] { std::atexit(dropCreatedDatabases); });
     std::lock_guard<std::mutex> lock(createdMutex);
