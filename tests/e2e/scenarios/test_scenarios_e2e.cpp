@@ -68,25 +68,68 @@ QString classLine(const QString& name, bool passed)
         .arg(name, passed ? "completed: OK!" : "incompleted: NOK");
 }
 
+// The classes of the list run in parts, each after the login, so that no one test runs the
+// whole list's minutes of scenario pauses.
+const QList<QStringList> listParts{
+    {"UniversalTest", "ClientGroupsTest", "ClientsTest", "UsersGroupsTest", "UsersTest", "MediaServersTest",
+     "PoolsTest", "LCStorageTest"},
+    {"DynamicPoolGroupsTest", "CloudStorageTest", "GlobConfTest", "ReportsTest", "BandwidthTest",
+     "CheckDisRecPlanTest", "DisasterRecoveryPlanTest", "PoliciesTest"},
+    {"RulesTest", "RemoteReplicsTest", "ExportImportTest", "TapeLibrariesTest", "UrgentBackupTest"},
+};
+
+QStringList partClasses(int part)
+{
+    return QStringList{"AuthTest"} + listParts.at(part);
+}
+
+struct ClassRows
+{
+    const char* className;
+    const char* statement;
+};
+
 // Rows the scenarios create, by a name of their own, in the tables of the classes that clean up
 // after themselves unless the fill option is on.
-const QStringList scenarioRows{
-    "SELECT count(*) FROM client_groups WHERE name='scenario clients'",
-    "SELECT count(*) FROM clients WHERE hostname='scenario-client'",
-    "SELECT count(*) FROM user_groups WHERE groupname='scenario users'",
-    "SELECT count(*) FROM users WHERE username='scenario_user'",
-    "SELECT count(*) FROM pg_roles WHERE rolname='scenario_user'",
-    "SELECT count(*) FROM media_servers WHERE hostname IN ('scenario-ms', 'scenario-waiting-ms')",
-    "SELECT count(*) FROM pool_list WHERE pool_name IN ('scenario pool', 'scenario cloud pool')",
-    "SELECT count(*) FROM storage_local_catalogs WHERE path='/srv/scenario'",
-    "SELECT count(*) FROM dynamic_pool_groups WHERE name='scenario group'",
-    "SELECT count(*) FROM s3_clouds WHERE name='scenario cloud'",
-    "SELECT count(*) FROM reports WHERE name='scenario report'",
-    "SELECT count(*) FROM client_bandwidth",
-    "SELECT count(*) FROM disaster_recovery_plan_clients_autocheck_settings",
-    "SELECT count(*) FROM disaster_recovery_plan",
-    "SELECT count(*) FROM backup_strategies WHERE name='scenario policy'",
-    "SELECT count(*) FROM strategy_rules",
+const QList<ClassRows> scenarioRows{
+    {"ClientGroupsTest", "SELECT count(*) FROM client_groups WHERE name='scenario clients'"},
+    {"ClientsTest", "SELECT count(*) FROM clients WHERE hostname='scenario-client'"},
+    {"UsersGroupsTest", "SELECT count(*) FROM user_groups WHERE groupname='scenario users'"},
+    {"UsersTest", "SELECT count(*) FROM users WHERE username='scenario_user'"},
+    {"UsersTest", "SELECT count(*) FROM pg_roles WHERE rolname='scenario_user'"},
+    {"MediaServersTest",
+     "SELECT count(*) FROM media_servers WHERE hostname IN ('scenario-ms', 'scenario-waiting-ms')"},
+    {"PoolsTest", "SELECT count(*) FROM pool_list WHERE pool_name='scenario pool'"},
+    {"CloudStorageTest", "SELECT count(*) FROM pool_list WHERE pool_name='scenario cloud pool'"},
+    {"LCStorageTest", "SELECT count(*) FROM storage_local_catalogs WHERE path='/srv/scenario'"},
+    {"DynamicPoolGroupsTest", "SELECT count(*) FROM dynamic_pool_groups WHERE name='scenario group'"},
+    {"CloudStorageTest", "SELECT count(*) FROM s3_clouds WHERE name='scenario cloud'"},
+    {"ReportsTest", "SELECT count(*) FROM reports WHERE name='scenario report'"},
+    {"BandwidthTest", "SELECT count(*) FROM client_bandwidth"},
+    {"CheckDisRecPlanTest", "SELECT count(*) FROM disaster_recovery_plan_clients_autocheck_settings"},
+    {"DisasterRecoveryPlanTest", "SELECT count(*) FROM disaster_recovery_plan"},
+    {"PoliciesTest", "SELECT count(*) FROM backup_strategies WHERE name='scenario policy'"},
+    {"PoliciesTest", "SELECT count(*) FROM strategy_rules"},
+};
+
+// What a fill run leaves of the classes that keep or remove their rows regardless: the tape
+// library, export/import and urgent-backup scenarios remove theirs all the same, and the backup
+// record stays.
+struct FillCount
+{
+    const char* className;
+    const char* statement;
+    int rows;
+};
+const QList<FillCount> fillCounts{
+    {"RulesTest", "SELECT count(*) FROM global_schedule WHERE name='scenario rule changed'", 1},
+    {"RemoteReplicsTest", "SELECT count(*) FROM remote_replication", 1},
+    {"TapeLibrariesTest", "SELECT count(*) FROM tape_libraries", 0},
+    {"TapeLibrariesTest", "SELECT count(*) FROM pool_list WHERE pool_name='scenario tape pool'", 0},
+    {"ExportImportTest", "SELECT count(*) FROM export_import_system_list", 0},
+    {"UrgentBackupTest", "SELECT count(*) FROM repository", 1},
+    // No deletion was asked for.
+    {"UrgentBackupTest", "SELECT count(*) FROM task_queue WHERE task_type=6", 0},
 };
 
 struct KsmResult
@@ -251,7 +294,33 @@ protected:
     ksmtest::PrivateSimServer mServer;
 };
 
-TEST_F(ScenarioRun, ResetAfterLoginRemovesScenarioRowsAndOnlyTheRolesTheRunMade)
+TEST(ScenarioParts, TogetherHoldTheWholeListInItsOrder)
+{
+    QStringList joined{"AuthTest"};
+    for (const QStringList& part : listParts)
+        joined += part;
+    const QStringList classes = listedClasses();
+    EXPECT_EQ(classes.size(), 22);
+    EXPECT_EQ(joined, classes);
+}
+
+// A part of the list, by its index in listParts.
+class ScenarioPart : public ScenarioRun, public ::testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override
+    {
+        ScenarioRun::SetUp();
+        if (HasFatalFailure())
+            return;
+        classes = partClasses(GetParam());
+        keepClasses(classes);
+    }
+
+    QStringList classes;
+};
+
+TEST_P(ScenarioPart, ResetAfterLoginRemovesScenarioRowsAndOnlyTheRolesTheRunMade)
 {
     // What earlier scenarios would have left: rows above the baselines, and an ordinary
     // catalogue user with a role of its own, which the run did not make.
@@ -283,8 +352,6 @@ TEST_F(ScenarioRun, ResetAfterLoginRemovesScenarioRowsAndOnlyTheRolesTheRunMade)
     EXPECT_EQ(passed.status, 0) << passed.err.toStdString() << passed.out.toStdString();
     EXPECT_TRUE(passed.err.contains("----------- Total tests result: OK! ----------------"))
         << passed.err.toStdString();
-    const QStringList classes = listedClasses();
-    ASSERT_EQ(classes.size(), 22);
     for (const QString& name : classes)
         EXPECT_TRUE(passed.err.contains(classLine(name, true))) << name.toStdString();
     EXPECT_FALSE(passed.err.contains(ksmtest::catalogueParams().password))
@@ -294,6 +361,7 @@ TEST_F(ScenarioRun, ResetAfterLoginRemovesScenarioRowsAndOnlyTheRolesTheRunMade)
 
     // Without "fill" every scenario removed what it made; only what waits for the server stays,
     // and what the last universal sequence made.
+    const bool universal = classes.contains("UniversalTest");
     const QPair<int, int> after = rows();
     const int universalRows[] = {
         count("SELECT count(*) FROM client_groups WHERE name='universal clients'"),
@@ -302,15 +370,15 @@ TEST_F(ScenarioRun, ResetAfterLoginRemovesScenarioRowsAndOnlyTheRolesTheRunMade)
               "r.name='universal report'"),
     };
     for (int rows : universalRows)
-        EXPECT_EQ(rows, 1) << "the last universal sequence's rows stay";
+        EXPECT_EQ(rows, universal ? 1 : 0) << "the last universal sequence's rows stay";
     EXPECT_EQ(after.first, before.first) << "rows at or below the baselines are kept";
-    EXPECT_EQ(after.second, waitingForServer() + 3) << "rows above the baselines are gone";
+    EXPECT_EQ(after.second, waitingForServer() + (universal ? 3 : 0)) << "rows above the baselines are gone";
     // The universal user of the first sequence went with the reset before the second, its role too.
     EXPECT_EQ(count("SELECT count(*) FROM users WHERE username='universal_user'"), 0);
     EXPECT_EQ(count("SELECT count(*) FROM pg_roles WHERE rolname='universal_user'"), 0);
     EXPECT_EQ(count("SELECT count(*) FROM user_groups WHERE groupname='universal users'"), 0);
-    for (const QString& statement : scenarioRows)
-        EXPECT_EQ(count(statement), 0) << statement.toStdString();
+    for (const ClassRows& made : scenarioRows)
+        EXPECT_EQ(count(made.statement), 0) << made.statement;
     EXPECT_EQ(count("SELECT count(*) FROM tape_libraries"), 0);
     EXPECT_EQ(count("SELECT count(*) FROM tape_cartriges"), 0);
     EXPECT_EQ(count("SELECT count(*) FROM export_import_system_list"), 0);
@@ -328,39 +396,46 @@ TEST_F(ScenarioRun, ResetAfterLoginRemovesScenarioRowsAndOnlyTheRolesTheRunMade)
     EXPECT_EQ(count("SELECT count(*) FROM pg_roles WHERE rolname=current_user"), 1);
 }
 
-TEST_F(ScenarioRun, FillKeepsTheScenarioRowsAndARefusedServerRequestFailsItsClassOnly)
+TEST_P(ScenarioPart, FillKeepsTheScenarioRowsAndARefusedServerRequestFailsItsClassOnly)
 {
     // The server refuses to run global rules, with a reply of its own.
     mServer.addScriptedReply("EXEC GLOBAL SCHEDULE:", "RULE IS LOCKED BY ANOTHER MANAGER");
+    const bool rules = classes.contains("RulesTest");
 
     const KsmResult run = ksm(
         {"kstest", "host", "127.0.0.1", "path", "clear", "fill", "-p", ksmtest::catalogueParams().password});
-    EXPECT_EQ(run.status, 1) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains("----------- Total tests result: NOK ----------------"));
-    const int rulesLine = run.err.indexOf(classLine("RulesTest", false));
-    ASSERT_GE(rulesLine, 0) << run.err.toStdString();
-    // The server's text stands under the class's line of the report.
-    const QString note = run.err.mid(rulesLine, run.err.indexOf("-----", rulesLine) - rulesLine);
-    EXPECT_TRUE(note.contains("RULE IS LOCKED BY ANOTHER MANAGER")) << note.toStdString();
-    for (const QString& name : listedClasses()) {
+    EXPECT_EQ(run.status, rules ? 1 : 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(rules ? "----------- Total tests result: NOK ----------------"
+                                       : "----------- Total tests result: OK! ----------------"))
+        << run.err.toStdString();
+    if (rules) {
+        const int rulesLine = run.err.indexOf(classLine("RulesTest", false));
+        ASSERT_GE(rulesLine, 0) << run.err.toStdString();
+        // The server's text stands under the class's line of the report.
+        const QString note = run.err.mid(rulesLine, run.err.indexOf("-----", rulesLine) - rulesLine);
+        EXPECT_TRUE(note.contains("RULE IS LOCKED BY ANOTHER MANAGER")) << note.toStdString();
+    }
+    for (const QString& name : classes) {
         if (name != "RulesTest") {
             EXPECT_TRUE(run.err.contains(classLine(name, true))) << name.toStdString();
         }
     }
 
-    // With "fill" the rows stay; the tape library, export/import and urgent-backup scenarios
-    // remove theirs all the same, and the backup record stays.
-    for (const QString& statement : scenarioRows)
-        EXPECT_GE(count(statement), 1) << statement.toStdString();
-    EXPECT_EQ(count("SELECT count(*) FROM global_schedule WHERE name='scenario rule changed'"), 1);
-    EXPECT_EQ(count("SELECT count(*) FROM remote_replication"), 1);
-    EXPECT_EQ(count("SELECT count(*) FROM tape_libraries"), 0);
-    EXPECT_EQ(count("SELECT count(*) FROM pool_list WHERE pool_name='scenario tape pool'"), 0);
-    EXPECT_EQ(count("SELECT count(*) FROM export_import_system_list"), 0);
-    EXPECT_EQ(count("SELECT count(*) FROM repository"), 1);
-    EXPECT_EQ(count("SELECT count(*) FROM task_queue WHERE task_type=6"), 0) << "no deletion was asked for";
+    // With "fill" the rows of the part's classes stay.
+    for (const ClassRows& made : scenarioRows) {
+        if (classes.contains(made.className)) {
+            EXPECT_GE(count(made.statement), 1) << made.statement;
+        }
+    }
+    for (const FillCount& left : fillCounts) {
+        if (classes.contains(left.className)) {
+            EXPECT_EQ(count(left.statement), left.rows) << left.statement;
+        }
+    }
     EXPECT_EQ(configuration("done_tasks_remove_period"), "5") << "the configuration is restored";
 }
+
+INSTANTIATE_TEST_SUITE_P(List, ScenarioPart, ::testing::Range(0, int(listParts.size())));
 
 // A report keeps its clients in a table of its own; the one a fill run keeps names a client at
 // the baseline, which the reset keeps, so the reset must remove the report's client rows itself.
