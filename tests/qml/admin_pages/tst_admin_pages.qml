@@ -80,7 +80,10 @@ Item {
             tryVerify(function () { return done }, 5000)
             verify(ok, name)
         }
-        function loaded(p) { tryVerify(function () { return p.table.modelIsLoaded }, 15000) }
+        // What a page loads from the catalogue, or compiles on its first opening in the process,
+        // takes many seconds on a loaded machine: such waits end when the item is there.
+        readonly property int loadLimit: 90000
+        function loaded(p) { tryVerify(function () { return p.table.modelIsLoaded }, loadLimit) }
         function rowOf(p, column, value) {
             for (var r = 0; r < p.table.rowCount; ++r)
                 if (String(p.table.modelApi.get(r, column)) === String(value))
@@ -117,10 +120,10 @@ Item {
                 pages[i].visible = false
             var stack = c.createObject(top, { width: top.width, height: top.height })
             pages.push(stack)
-            tryVerify(function () { return stack.topPage && stack.topPage.treeView !== undefined }, 5000)
+            tryVerify(function () { return stack.topPage && stack.topPage.treeView !== undefined }, loadLimit)
             var objects = stack.topPage
             objects.treeView.seted.connect(function (u, title, a) { tc.pushed.push({ url: u, title: title, args: a }) })
-            tryVerify(function () { return !objects.treeView.tree.busyIndicatorRunning }, 15000)
+            tryVerify(function () { return !objects.treeView.tree.busyIndicatorRunning }, loadLimit)
             return objects
         }
         // The tree node whose first column is `text`: a group, a client or a module.
@@ -728,7 +731,7 @@ Item {
             var objects = openObjects()
             var tables = objects.tables
             tables.tabs.currentIndex = 1
-            tryVerify(function () { return tables.loader.item && tables.loader.item.table !== undefined }, 5000)
+            tryVerify(function () { return tables.loader.item && tables.loader.item.table !== undefined }, loadLimit)
             var cases = [
                 [[1, 4, "g"], [["group", 4]]],
                 [[2, 7, "host"], [["client", 7]]],
@@ -743,7 +746,7 @@ Item {
             tables.set([0, 7, "File system"])
             tables.tabs.currentIndex = 0
             tables.tabs.currentIndex = 1
-            tryVerify(function () { return tables.loader.item && tables.loader.item.table !== undefined }, 5000)
+            tryVerify(function () { return tables.loader.item && tables.loader.item.table !== undefined }, loadLimit)
             compare(tables.loader.item.table.appliedFilters, [["client", 7], ["resource_type", "File system"]])
             // Anything but three values is refused and keeps the node.
             tables.set([2, 7])
@@ -755,7 +758,7 @@ Item {
             verify(Translations.use("ru"))
             var objects = openObjects()
             pages[pages.length - 1].width = 760
-            tryVerify(function () { return nodeOf(objects.treeView.tree, "Default") !== null }, 10000)
+            tryVerify(function () { return nodeOf(objects.treeView.tree, "Default") !== null }, loadLimit)
             waitForRendering(pages[pages.length - 1])
             return objects
         }
@@ -898,7 +901,7 @@ Item {
             var objects = openObjects()
             var view = objects.treeView, tree = view.tree
             // The tree loads on a worker: wait for the seeded client rather than assume it is there.
-            tryVerify(function () { return nodeOf(tree, tag("treehost")) !== null }, 10000)
+            tryVerify(function () { return nodeOf(tree, tag("treehost")) !== null }, loadLimit)
             shot("objects-page")
 
             // Group 1 offers no "Delete"; a group with clients is refused by name.
