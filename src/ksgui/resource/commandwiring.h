@@ -24,27 +24,38 @@ struct RowCommands
 // How a row command reads its key.
 using KeyArgument = QString (*)(const QVariantList& args, int position, int command);
 
+// How a row command builds its management object: most classes serve one table and need no
+// argument for it.
+template <class Management> Management plainManagement(const QVariantList&, int)
+{
+    return Management();
+}
+
 // Add hands on the whole list; get, update and remove read the key at argument 0, update its
 // values at 1 and remove its flag at 1. The key is a number unless the class is keyed by a
-// name, so that ids never reach SQL as unchecked text; a missing argument is refused.
+// name, so that ids never reach SQL as unchecked text; a missing argument is refused. A class
+// that serves several tables reads which one from the arguments in `make`, before the key.
 template <class Management>
-void wireRowCommands(CommandTable& table, const RowCommands& commands, KeyArgument key = textIdArgument)
+void wireRowCommands(CommandTable& table, const RowCommands& commands, KeyArgument key = textIdArgument,
+                     Management (*make)(const QVariantList&, int) = plainManagement<Management>)
 {
     if (commands.add != noCommand)
-        table[commands.add] = [](QList<QVariant> args) -> QVariant { return Management().create(args); };
+        table[commands.add] = [command = commands.add, make](QList<QVariant> args) -> QVariant {
+            return make(args, command).create(args);
+        };
     if (commands.get != noCommand)
-        table[commands.get] = [command = commands.get, key](QList<QVariant> args) -> QVariant {
-            return Management().get(key(args, 0, command));
+        table[commands.get] = [command = commands.get, key, make](QList<QVariant> args) -> QVariant {
+            return make(args, command).get(key(args, 0, command));
         };
     if (commands.update != noCommand)
-        table[commands.update] = [command = commands.update, key](QList<QVariant> args) -> QVariant {
+        table[commands.update] = [command = commands.update, key, make](QList<QVariant> args) -> QVariant {
             const QString id = key(args, 0, command); // read in order: a refusal names the first fault
-            return Management().update(id, listArgument(args, 1, command));
+            return make(args, command).update(id, listArgument(args, 1, command));
         };
     if (commands.remove != noCommand)
-        table[commands.remove] = [command = commands.remove, key](QList<QVariant> args) -> QVariant {
+        table[commands.remove] = [command = commands.remove, key, make](QList<QVariant> args) -> QVariant {
             const QString id = key(args, 0, command);
-            Management().remove(id, commandArgument(args, 1, command).toBool());
+            make(args, command).remove(id, commandArgument(args, 1, command).toBool());
             return QVariant();
         };
 }

@@ -16,50 +16,58 @@ std::uint8_t loggingKind(const QVariant& value)
     return static_cast<std::uint8_t>(value.toUInt());
 }
 
+// Add and get name the kind, and so the table, at argument 0.
+LogSettingsManagement logSettingsOfKind(const QVariantList& args, int command)
+{
+    return LogSettingsManagement(loggingKind(commandArgument(args, 0, command)));
+}
+
+// The key of get follows the kind.
+QString keyAfterKind(const QVariantList& args, int position, int command)
+{
+    return textArgument(args, position + 1, command);
+}
+
 } // namespace
 
 void wireConfigurationCommands(CommandTable& table)
 {
-    table[KSDbEnum::GetGCParamsNames] = [](QList<QVariant>) -> QVariant {
+    using C = KSDbEnum;
+    table[C::GetGCParamsNames] = [](QList<QVariant>) -> QVariant {
         return getGlobalConfigurationParamsNames();
     };
-    table[KSDbEnum::GetGlobalConf] = [](QList<QVariant>) -> QVariant { return getGlobalConfiguration(); };
-    table[KSDbEnum::UpdateGlobalConf] = [](QList<QVariant> args) -> QVariant {
+    table[C::GetGlobalConf] = [](QList<QVariant>) -> QVariant { return getGlobalConfiguration(); };
+    table[C::UpdateGlobalConf] = [](QList<QVariant> args) -> QVariant {
         return updateGlobalConfiguration(args);
     };
 
-    table[KSDbEnum::DeleteLogsOlderThan] = [](QList<QVariant> args) -> QVariant {
+    table[C::DeleteLogsOlderThan] = [](QList<QVariant> args) -> QVariant {
         return deleteLogsOlderThan(args);
     };
-    table[KSDbEnum::GetLogLevelsList] = [](QList<QVariant>) -> QVariant { return getLogLevelsList(); };
+    table[C::GetLogLevelsList] = [](QList<QVariant>) -> QVariant { return getLogLevelsList(); };
 
-    table[KSDbEnum::GetAvailableMSForLogSettings] = [](QList<QVariant>) -> QVariant {
+    table[C::GetAvailableMSForLogSettings] = [](QList<QVariant>) -> QVariant {
         return getAvailableMSForLogSettings(1);
     };
-    table[KSDbEnum::GetAvailableClientsForLogSettings] = [](QList<QVariant>) -> QVariant {
+    table[C::GetAvailableClientsForLogSettings] = [](QList<QVariant>) -> QVariant {
         return getAvailableClientsForLogSettings(Utils::LocalSettingsForC, 1);
     };
-    table[KSDbEnum::AddLogSettings] = [](QList<QVariant> args) -> QVariant {
-        const std::uint8_t kind = loggingKind(commandArgument(args, 0, KSDbEnum::AddLogSettings));
-        return LogSettingsManagement(kind).create(args);
-    };
-    table[KSDbEnum::GetLogSettings] = [](QList<QVariant> args) -> QVariant {
-        const std::uint8_t kind = loggingKind(commandArgument(args, 0, KSDbEnum::GetLogSettings));
-        return LogSettingsManagement(kind).get(commandArgument(args, 1, KSDbEnum::GetLogSettings).toString());
-    };
-    // An optional third argument true applies general settings to every machine: the local
-    // settings go in the same transaction.
-    table[KSDbEnum::UpdateLogSettings] = [](QList<QVariant> args) -> QVariant {
-        const QString key = commandArgument(args, 0, KSDbEnum::UpdateLogSettings).toString();
-        const QVariantList values = commandArgument(args, 1, KSDbEnum::UpdateLogSettings).toList();
+    wireRowCommands<LogSettingsManagement>(table, {C::AddLogSettings, C::GetLogSettings}, keyAfterKind,
+                                           logSettingsOfKind);
+    // Update takes its kind from the head of its values. An optional third argument true
+    // applies general settings to every machine: the local settings go in the same transaction.
+    table[C::UpdateLogSettings] = [](QList<QVariant> args) -> QVariant {
+        const int c = C::UpdateLogSettings;
+        const QString key = textArgument(args, 0, c);
+        const QVariantList values = listArgument(args, 1, c);
         LogSettingsManagement settings(loggingKind(values.value(0)));
         return args.value(2).toBool() ? settings.updateReplacingLocal(key, values)
                                       : settings.update(key, values);
     };
-    table[KSDbEnum::DeleteLogSettings] = [](QList<QVariant> args) -> QVariant {
-        return deleteLocalLogSettings(commandArgument(args, 0, KSDbEnum::DeleteLogSettings).toUInt(),
-                                      commandArgument(args, 1, KSDbEnum::DeleteLogSettings).toList(),
-                                      args.value(2).toList());
+    table[C::DeleteLogSettings] = [](QList<QVariant> args) -> QVariant {
+        const int c = C::DeleteLogSettings;
+        return deleteLocalLogSettings(commandArgument(args, 0, c).toUInt(), listArgument(args, 1, c),
+                                      listArgument(args, 2, c));
     };
 }
 

@@ -16,18 +16,13 @@ QVariant askServer(int command, const QVariantList& args, const QVariantList& pa
     return KSRequestToServerEnum::getInstance()->exec(command, args, params);
 }
 
-QString text(const QList<QVariant>& args, int i)
-{
-    return args.value(i).toString();
-}
-
 } // namespace
 
 void wireUserCommands(CommandTable& table)
 {
     using C = KSDbEnum;
     table[C::GetAlgorithmNameById] = [](QList<QVariant> args) -> QVariant {
-        return getAlgorithmNameById(args.value(0).toUInt());
+        return getAlgorithmNameById(uintIdArgument(args, 0, C::GetAlgorithmNameById));
     };
     table[C::GetAlgorithmList] = [](QList<QVariant>) -> QVariant { return getAlgorithmList(); };
     table[C::GetRolesList] = [](QList<QVariant>) -> QVariant { return getRolesList(); };
@@ -36,58 +31,64 @@ void wireUserCommands(CommandTable& table)
     wireRowCommands<UsersDataManagement>(table, {C::AddUser, C::GetUser, C::UpdateUser, C::DeleteUser},
                                          textArgument);
     table[C::ChangeUserPassword] = [](QList<QVariant> args) -> QVariant {
-        changeUserPassword(text(args, 0), text(args, 1));
+        const int c = C::ChangeUserPassword;
+        changeUserPassword(textArgument(args, 0, c), textArgument(args, 1, c));
         return QVariant();
     };
     table[C::IsValidUsername] = [](QList<QVariant> args) -> QVariant {
-        return isValidUsername(text(args, 0));
+        return isValidUsername(textArgument(args, 0, C::IsValidUsername));
     };
     wireRowCommands<UserGroupsManagement>(
         table, {C::AddUsersGroups, C::GetUsersGroups, C::UpdateUsersGroups, C::DeleteUsersGroups});
 
     table[C::AddToSupervisors] = [](QList<QVariant> args) -> QVariant {
-        return addUserToSupervisors(text(args, 0));
+        return addUserToSupervisors(textArgument(args, 0, C::AddToSupervisors));
     };
     table[C::DeleteFromSupervisors] = [](QList<QVariant> args) -> QVariant {
-        deleteUserFromSupervisors(text(args, 0));
+        deleteUserFromSupervisors(textArgument(args, 0, C::DeleteFromSupervisors));
         return QVariant();
     };
     table[C::AddToMaintainers] = [](QList<QVariant> args) -> QVariant {
-        return addUserToMaintainers(text(args, 0), text(args, 1));
+        const int c = C::AddToMaintainers;
+        return addUserToMaintainers(textArgument(args, 0, c), textArgument(args, 1, c));
     };
     table[C::DeleteFromMaintainers] = [](QList<QVariant> args) -> QVariant {
-        deleteUserFromMaintainers(args.value(0).toInt());
+        deleteUserFromMaintainers(intIdArgument(args, 0, C::DeleteFromMaintainers));
         return QVariant();
     };
     table[C::CheckMaintainer] = [](QList<QVariant> args) -> QVariant {
-        return checkMaintainer(text(args, 0), text(args, 1)).second;
+        const int c = C::CheckMaintainer;
+        return checkMaintainer(textArgument(args, 0, c), textArgument(args, 1, c)).second;
     };
     table[C::AddToAdministrators] = [](QList<QVariant> args) -> QVariant {
-        return addUserToAdministrators(text(args, 0), text(args, 1));
+        const int c = C::AddToAdministrators;
+        return addUserToAdministrators(textArgument(args, 0, c), textArgument(args, 1, c));
     };
     table[C::DeleteFromAdministrators] = [](QList<QVariant> args) -> QVariant {
-        deleteUserFromAdministrators(args.value(0).toInt());
+        deleteUserFromAdministrators(intIdArgument(args, 0, C::DeleteFromAdministrators));
         return QVariant();
     };
     table[C::CheckAdministrator] = [](QList<QVariant> args) -> QVariant {
-        return checkAdministrator(text(args, 0), text(args, 1)).second;
+        const int c = C::CheckAdministrator;
+        return checkAdministrator(textArgument(args, 0, c), textArgument(args, 1, c)).second;
     };
     table[C::AddToAuditors] = [](QList<QVariant> args) -> QVariant {
-        return addUserToAuditors(text(args, 0));
+        return addUserToAuditors(textArgument(args, 0, C::AddToAuditors));
     };
     table[C::DeleteFromAuditors] = [](QList<QVariant> args) -> QVariant {
-        deleteUserFromAuditors(text(args, 0));
+        deleteUserFromAuditors(textArgument(args, 0, C::DeleteFromAuditors));
         return QVariant();
     };
     table[C::AddPolicyAdministrator] = [](QList<QVariant> args) -> QVariant {
-        return addPolicyAdministrator(text(args, 0), args.value(1).toInt());
+        const int c = C::AddPolicyAdministrator;
+        return addPolicyAdministrator(textArgument(args, 0, c), intIdArgument(args, 1, c));
     };
     table[C::DeletePolicyAdministrator] = [](QList<QVariant> args) -> QVariant {
-        deletePolicyAdministrator(text(args, 0), QStringLiteral("id"));
+        deletePolicyAdministrator(textArgument(args, 0, C::DeletePolicyAdministrator), QStringLiteral("id"));
         return QVariant();
     };
     table[C::GetAvailableAdministratorsList] = [](QList<QVariant> args) -> QVariant {
-        return getAvailableAdministratorsList(args.value(0).toInt());
+        return getAvailableAdministratorsList(intIdArgument(args, 0, C::GetAvailableAdministratorsList));
     };
 
     table[C::GetDomainControllers] = [](QList<QVariant>) -> QVariant { return getDomainControllers(); };
@@ -99,7 +100,7 @@ void wireUserCommands(CommandTable& table)
         return addNewGroupAssociation(args);
     };
     table[C::DeleteMsAdGroupAssociation] = [](QList<QVariant> args) -> QVariant {
-        deleteGroupAssociation(text(args, 0));
+        deleteGroupAssociation(textArgument(args, 0, C::DeleteMsAdGroupAssociation));
         return QVariant();
     };
     table[C::CheckMsAdGroupsUnique] = [](QList<QVariant> args) -> QVariant {

@@ -1,6 +1,7 @@
 // The row commands (add, get, update, remove) of every management class read their arguments
 // alike, whichever area wires them: the key must be a number (a name for users), and update and
-// remove need their second argument. A refusal comes before any SQL, so no catalogue is needed.
+// remove need their second argument; the other commands of an area read theirs as checked too. A refusal
+// comes before any SQL, so no catalogue is needed.
 #include "exceptions.h"
 #include "ksdbenum.h"
 
@@ -113,6 +114,57 @@ TEST(RowCommands, EveryAreaRefusesAKeyThatIsNoNumber)
             if (c.remove != none)
                 expectRefused(c.remove, {k, true}, "position 0 is not a number");
         }
+    }
+}
+
+// The commands beside the rows of users and of log settings read their arguments as checked:
+// a missing argument or an id that is no number never becomes a value of its own (id 0, an
+// empty name) on its way to SQL.
+TEST(RowCommands, UserAndLogSettingCommandsRefuseWhatTheyCannotRead)
+{
+    const QString name = QStringLiteral("ivanova");
+    const QString missing0 = QStringLiteral("needs an argument at position 0");
+    const QString missing1 = QStringLiteral("needs an argument at position 1");
+    const QString notNumber = QStringLiteral("position 0 is not a number");
+    const struct
+    {
+        int command;
+        QVariantList args;
+        QString fault;
+    } cases[] = {
+        {C::GetAlgorithmNameById, {}, missing0},
+        {C::ChangeUserPassword, {name}, missing1},
+        {C::IsValidUsername, {}, missing0},
+        {C::AddToSupervisors, {}, missing0},
+        {C::DeleteFromSupervisors, {}, missing0},
+        {C::AddToMaintainers, {name}, missing1},
+        {C::CheckMaintainer, {name}, missing1},
+        {C::DeleteFromMaintainers, {}, missing0},
+        {C::DeleteFromMaintainers, {QStringLiteral("1 OR 1=1")}, notNumber},
+        {C::AddToAdministrators, {name}, missing1},
+        {C::CheckAdministrator, {name}, missing1},
+        {C::DeleteFromAdministrators, {}, missing0},
+        {C::DeleteFromAdministrators, {-1}, notNumber},
+        {C::AddToAuditors, {}, missing0},
+        {C::DeleteFromAuditors, {}, missing0},
+        {C::AddPolicyAdministrator, {name}, missing1},
+        {C::AddPolicyAdministrator,
+         {name, QStringLiteral("7'")},
+         QStringLiteral("position 1 is not a number")},
+        {C::DeletePolicyAdministrator, {}, missing0},
+        {C::GetAvailableAdministratorsList, {}, missing0},
+        {C::DeleteMsAdGroupAssociation, {}, missing0},
+        {C::AddLogSettings, {}, missing0},
+        {C::GetLogSettings, {}, missing0},
+        {C::GetLogSettings, {2}, missing1},
+        {C::UpdateLogSettings, {QStringLiteral("1")}, missing1},
+        {C::DeleteLogSettings,
+         {2, QVariantList{QStringLiteral("7")}},
+         QStringLiteral("needs an argument at position 2")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault.toStdString());
+        expectRefused(c.command, c.args, c.fault.toStdString());
     }
 }
 
