@@ -207,11 +207,6 @@ TransactionGuard::~TransactionGuard()
     gGuardOwner = std::thread::id();
 }
 
-void TransactionGuard::commit()
-{
-    mQuery.commitOrThrow();
-}
-
 namespace WriteJournal {
 
 void begin()

@@ -51,7 +51,7 @@ private:
 
 // One catalogue write transaction: takes the process-wide transaction mutex, opens the
 // transaction on the connection (the session's main one by default) and rolls it back unless
-// commit() succeeded. No events may be processed while a guard lives: it holds a lock.
+// query().commitOrThrow() succeeded. No events may be processed while a guard lives: it holds a lock.
 class TransactionGuard
 {
 public:
@@ -64,8 +64,6 @@ public:
     // The query that holds the transaction, for the statements of the write.
     CustomSqlQuery& query() { return mQuery; }
     QSqlDatabase& db() { return mDb; }
-    // Commits or throws KSGUI::DBException; afterwards the destructor has nothing to undo.
-    void commit();
 
 private:
     QSqlDatabase mDb;

@@ -64,7 +64,7 @@ void restoreServiceMode(const QString& previous)
 {
     TransactionGuard transaction;
     setServiceModeValue(previous);
-    transaction.commit();
+    transaction.query().commitOrThrow();
 }
 
 QString restoreFailureText(const QString& previous, const std::exception& e)

@@ -209,7 +209,7 @@ int LogSettingsManagement::create(const QVariantList& valuesWithKind)
                 .arg(concernsClients(kind) ? QObject::tr("client") : QObject::tr("media server")),
             QString(), QString());
     const int key = DBDataManagementAbstract::create(row);
-    transaction.commit();
+    transaction.query().commitOrThrow();
     return key;
 }
 
@@ -243,7 +243,7 @@ bool LogSettingsManagement::write(const QString& key, QVariantList values, bool 
     if (kind == Utils::LocalSettingsForC)
         values.removeLast();
     DBDataManagementAbstract::update(key, values.mid(0, values.size() - 4));
-    transaction.commit();
+    transaction.query().commitOrThrow();
     return true;
 }
 
@@ -400,7 +400,7 @@ bool deleteLocalLogSettings(unsigned kind, const QVariantList& keys, const QVari
     }
     const std::uint8_t local = std::uint8_t(kind);
     multiRemoving(getLogSettingsTableName(local), keys, getLogSettingsKeyColumn(local), {}, Equal);
-    transaction.commit();
+    transaction.query().commitOrThrow();
     return true;
 }
 

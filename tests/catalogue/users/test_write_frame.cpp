@@ -117,7 +117,7 @@ TEST_F(WriteFrame, RepeatsOnlyWhatLeftNothingBehind)
              insertGroup(QStringLiteral("rolled back %1").arg(call));
              if (call == 1)
                  fail();
-             transaction.commit();
+             transaction.query().commitOrThrow();
              return 7;
          },
          2, 1, true},
@@ -126,7 +126,7 @@ TEST_F(WriteFrame, RepeatsOnlyWhatLeftNothingBehind)
              {
                  TransactionGuard transaction;
                  insertGroup(QStringLiteral("committed"));
-                 transaction.commit();
+                 transaction.query().commitOrThrow();
              }
              fail();
              return 7;
@@ -144,7 +144,7 @@ TEST_F(WriteFrame, RepeatsOnlyWhatLeftNothingBehind)
              TransactionGuard transaction;
              transaction.query().execOrThrow(QStringLiteral("SET CONSTRAINTS ALL DEFERRED"));
              transaction.query().execOrThrow(QStringLiteral("INSERT INTO deferred_probe VALUES (1, 99)"));
-             transaction.commit();
+             transaction.query().commitOrThrow();
              return 7;
          },
          1, 0, false},
@@ -238,7 +238,7 @@ TEST_F(WriteFrame, GuardRollsBackUnlessCommittedAndReleasesItsLock)
     {
         TransactionGuard transaction;
         insertGroup(QStringLiteral("kept"));
-        transaction.commit();
+        transaction.query().commitOrThrow();
     }
     EXPECT_EQ(groups(), before + 1);
     EXPECT_TRUE(ksmtest::transactionReleased());
@@ -252,7 +252,7 @@ TEST_F(WriteFrame, ASecondTransactionOnTheSameThreadIsRefusedNotAwaited)
                 }).contains(QLatin1String("Transaction is already in progress")));
     // The refused one took nothing from the outer one.
     EXPECT_TRUE(CustomSqlQuery::transactionInProgress());
-    outer.commit();
+    outer.query().commitOrThrow();
 }
 
 // A write that used to open its transaction without the mutex now waits for a writer on another
