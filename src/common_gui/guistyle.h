@@ -9,83 +9,93 @@
 #include <variant>
 #include <vector>
 
+// A theme value: QML reads it and binds to it; only applying a theme writes it, and says so
+// with changed().
+// clang-format off
+#define KSM_THEME_VALUE(Type, name)                 \
+    Q_PROPERTY(Type name READ name NOTIFY changed)  \
+public:                                             \
+    Type name() const { return name##_; }           \
+private:                                            \
+    Type name##_{};
+// clang-format on
+
 class GuiStyle : public QObject
 {
     Q_OBJECT
     // One per key of a theme file, in the order in which a file is read.
-    Q_PROPERTY(int itemHeight MEMBER itemHeight NOTIFY changed)
-    Q_PROPERTY(int itemSpacing MEMBER itemSpacing NOTIFY changed)
-    Q_PROPERTY(int itemRadius MEMBER itemRadius NOTIFY changed)
-    Q_PROPERTY(int itemTextSize MEMBER itemTextSize NOTIFY changed)
-    Q_PROPERTY(QString itemTextFont MEMBER itemTextFont NOTIFY changed)
-    Q_PROPERTY(QColor textColorOfDisabledItem1 MEMBER textColorOfDisabledItem1 NOTIFY changed)
-    Q_PROPERTY(QColor textColorOfEnabledItem1 MEMBER textColorOfEnabledItem1 NOTIFY changed)
-    Q_PROPERTY(QColor textColorOfDisabledItem2 MEMBER textColorOfDisabledItem2 NOTIFY changed)
-    Q_PROPERTY(QColor textColorOfEnabledItem2 MEMBER textColorOfEnabledItem2 NOTIFY changed)
-    Q_PROPERTY(QColor textColorOfDisabledItem3 MEMBER textColorOfDisabledItem3 NOTIFY changed)
-    Q_PROPERTY(QColor textColorOfEnabledItem3 MEMBER textColorOfEnabledItem3 NOTIFY changed)
-    Q_PROPERTY(QColor textColorOfDisabledItem4 MEMBER textColorOfDisabledItem4 NOTIFY changed)
-    Q_PROPERTY(QColor textColorOfEnabledItem4 MEMBER textColorOfEnabledItem4 NOTIFY changed)
-    Q_PROPERTY(QColor frameColorOfItem MEMBER frameColorOfItem NOTIFY changed)
-    Q_PROPERTY(QColor backgroundColorOfDefaultItem MEMBER backgroundColorOfDefaultItem NOTIFY changed)
-    Q_PROPERTY(QColor backgroundColorOfDisabledItem MEMBER backgroundColorOfDisabledItem NOTIFY changed)
-    Q_PROPERTY(QColor backgroundColorOfHoverItem MEMBER backgroundColorOfHoverItem NOTIFY changed)
-    Q_PROPERTY(QColor backgroundColorOfClickedItem MEMBER backgroundColorOfClickedItem NOTIFY changed)
-    Q_PROPERTY(QColor backgroundColorOfItemInput MEMBER backgroundColorOfItemInput NOTIFY changed)
-    Q_PROPERTY(QColor backgroundColorOfItemLabel MEMBER backgroundColorOfItemLabel NOTIFY changed)
-    Q_PROPERTY(QColor backgroundColorOfHeader MEMBER backgroundColorOfHeader NOTIFY changed)
-    Q_PROPERTY(QColor lineColorOfHeaderDelimetr MEMBER lineColorOfHeaderDelimetr NOTIFY changed)
-    Q_PROPERTY(int headerHeight MEMBER headerHeight NOTIFY changed)
-    Q_PROPERTY(int headerDelimetrLineHeight MEMBER headerDelimetrLineHeight NOTIFY changed)
-    Q_PROPERTY(QString headerImagePath MEMBER headerImagePath NOTIFY changed)
-    Q_PROPERTY(QString headerSmallImagePath MEMBER headerSmallImagePath NOTIFY changed)
-    Q_PROPERTY(QString aboutKestrovaImagePath MEMBER aboutKestrovaImagePath NOTIFY changed)
-    Q_PROPERTY(QString pagePlaceholderPath MEMBER pagePlaceholderPath NOTIFY changed)
-    Q_PROPERTY(QString serviceImagePath MEMBER serviceImagePath NOTIFY changed)
-    Q_PROPERTY(QString authImagePath MEMBER authImagePath NOTIFY changed)
-    Q_PROPERTY(int menuWidth MEMBER menuWidth NOTIFY changed)
-    Q_PROPERTY(int menuSmallWidth MEMBER menuSmallWidth NOTIFY changed)
-    Q_PROPERTY(int menuTopSpaceHeight MEMBER menuTopSpaceHeight NOTIFY changed)
-    Q_PROPERTY(QColor menuBackgroundColor MEMBER menuBackgroundColor NOTIFY changed)
-    Q_PROPERTY(QColor menuWarningColor MEMBER menuWarningColor NOTIFY changed)
-    Q_PROPERTY(int menuButtonHeight MEMBER menuButtonHeight NOTIFY changed)
-    Q_PROPERTY(int menuButtonMarkerWidth MEMBER menuButtonMarkerWidth NOTIFY changed)
-    Q_PROPERTY(int menuButtonTextSize MEMBER menuButtonTextSize NOTIFY changed)
-    Q_PROPERTY(QColor textColorOfMenuButton MEMBER textColorOfMenuButton NOTIFY changed)
-    Q_PROPERTY(QColor iconColorOfMenuButton MEMBER iconColorOfMenuButton NOTIFY changed)
-    Q_PROPERTY(QColor menuButtonDefaultColor MEMBER menuButtonDefaultColor NOTIFY changed)
-    Q_PROPERTY(QColor menuButtonUnderMouseColor MEMBER menuButtonUnderMouseColor NOTIFY changed)
-    Q_PROPERTY(QColor menuButtonPressColor MEMBER menuButtonPressColor NOTIFY changed)
-    Q_PROPERTY(QColor menuButtonSelectedColor MEMBER menuButtonSelectedColor NOTIFY changed)
-    Q_PROPERTY(QColor menuButtonSelectedMarkerColor MEMBER menuButtonSelectedMarkerColor NOTIFY changed)
-    Q_PROPERTY(QColor menuButtonDefaultMarkerColor MEMBER menuButtonDefaultMarkerColor NOTIFY changed)
-    Q_PROPERTY(int spacingOfPageBlock MEMBER spacingOfPageBlock NOTIFY changed)
-    Q_PROPERTY(int marginsSizeOfPageBlock MEMBER marginsSizeOfPageBlock NOTIFY changed)
-    Q_PROPERTY(int blockRadius MEMBER blockRadius NOTIFY changed)
-    Q_PROPERTY(int widthOfPageGridColumn MEMBER widthOfPageGridColumn NOTIFY changed)
-    Q_PROPERTY(QColor backgroundColorOfPage MEMBER backgroundColorOfPage NOTIFY changed)
-    Q_PROPERTY(QColor backgroundColorOfPageBlock MEMBER backgroundColorOfPageBlock NOTIFY changed)
-    Q_PROPERTY(QColor textColorOfBlockHeader MEMBER textColorOfBlockHeader NOTIFY changed)
-    Q_PROPERTY(QColor tableViewHeaderColor MEMBER tableViewHeaderColor NOTIFY changed)
-    Q_PROPERTY(QColor tableViewRowColor MEMBER tableViewRowColor NOTIFY changed)
-    Q_PROPERTY(QColor tableViewSelectedRowColor MEMBER tableViewSelectedRowColor NOTIFY changed)
-    Q_PROPERTY(QColor tableViewHoveredRowColor MEMBER tableViewHoveredRowColor NOTIFY changed)
-    Q_PROPERTY(QColor tableViewRowBorderColor MEMBER tableViewRowBorderColor NOTIFY changed)
-    Q_PROPERTY(QColor textColorOfSuccessFigure MEMBER textColorOfSuccessFigure NOTIFY changed)
-    Q_PROPERTY(QColor textColorOfProcessFigure MEMBER textColorOfProcessFigure NOTIFY changed)
-    Q_PROPERTY(QColor textColorOfNeutralFigure MEMBER textColorOfNeutralFigure NOTIFY changed)
-    Q_PROPERTY(QColor textColorOfErrorFigure MEMBER textColorOfErrorFigure NOTIFY changed)
-    Q_PROPERTY(QColor textColorOfWarningFigure MEMBER textColorOfWarningFigure NOTIFY changed)
-    Q_PROPERTY(int tableViewBorderWidth MEMBER tableViewBorderWidth NOTIFY changed)
-    Q_PROPERTY(int tableViewRowHeight MEMBER tableViewRowHeight NOTIFY changed)
-    Q_PROPERTY(
-        QColor backgroundColorOfHoverTableButton MEMBER backgroundColorOfHoverTableButton NOTIFY changed)
-    Q_PROPERTY(
-        QColor backgroundColorOfClickedTableButton MEMBER backgroundColorOfClickedTableButton NOTIFY changed)
-    Q_PROPERTY(QColor backgroundColorOfScrollbarTrack MEMBER backgroundColorOfScrollbarTrack NOTIFY changed)
-    Q_PROPERTY(QColor backgroundColorOfScrollbarHandle MEMBER backgroundColorOfScrollbarHandle NOTIFY changed)
-    Q_PROPERTY(QColor frameColorOfScrollbar MEMBER frameColorOfScrollbar NOTIFY changed)
-    Q_PROPERTY(QColor backgroundColorOfScrollbarArrow MEMBER backgroundColorOfScrollbarArrow NOTIFY changed)
+    KSM_THEME_VALUE(int, itemHeight)
+    KSM_THEME_VALUE(int, itemSpacing)
+    KSM_THEME_VALUE(int, itemRadius)
+    KSM_THEME_VALUE(int, itemTextSize)
+    KSM_THEME_VALUE(QString, itemTextFont)
+    KSM_THEME_VALUE(QColor, textColorOfDisabledItem1)
+    KSM_THEME_VALUE(QColor, textColorOfEnabledItem1)
+    KSM_THEME_VALUE(QColor, textColorOfDisabledItem2)
+    KSM_THEME_VALUE(QColor, textColorOfEnabledItem2)
+    KSM_THEME_VALUE(QColor, textColorOfDisabledItem3)
+    KSM_THEME_VALUE(QColor, textColorOfEnabledItem3)
+    KSM_THEME_VALUE(QColor, textColorOfDisabledItem4)
+    KSM_THEME_VALUE(QColor, textColorOfEnabledItem4)
+    KSM_THEME_VALUE(QColor, frameColorOfItem)
+    KSM_THEME_VALUE(QColor, backgroundColorOfDefaultItem)
+    KSM_THEME_VALUE(QColor, backgroundColorOfDisabledItem)
+    KSM_THEME_VALUE(QColor, backgroundColorOfHoverItem)
+    KSM_THEME_VALUE(QColor, backgroundColorOfClickedItem)
+    KSM_THEME_VALUE(QColor, backgroundColorOfItemInput)
+    KSM_THEME_VALUE(QColor, backgroundColorOfItemLabel)
+    KSM_THEME_VALUE(QColor, backgroundColorOfHeader)
+    KSM_THEME_VALUE(QColor, lineColorOfHeaderDelimetr)
+    KSM_THEME_VALUE(int, headerHeight)
+    KSM_THEME_VALUE(int, headerDelimetrLineHeight)
+    KSM_THEME_VALUE(QString, headerImagePath)
+    KSM_THEME_VALUE(QString, headerSmallImagePath)
+    KSM_THEME_VALUE(QString, aboutKestrovaImagePath)
+    KSM_THEME_VALUE(QString, pagePlaceholderPath)
+    KSM_THEME_VALUE(QString, serviceImagePath)
+    KSM_THEME_VALUE(QString, authImagePath)
+    KSM_THEME_VALUE(int, menuWidth)
+    KSM_THEME_VALUE(int, menuSmallWidth)
+    KSM_THEME_VALUE(int, menuTopSpaceHeight)
+    KSM_THEME_VALUE(QColor, menuBackgroundColor)
+    KSM_THEME_VALUE(QColor, menuWarningColor)
+    KSM_THEME_VALUE(int, menuButtonHeight)
+    KSM_THEME_VALUE(int, menuButtonMarkerWidth)
+    KSM_THEME_VALUE(int, menuButtonTextSize)
+    KSM_THEME_VALUE(QColor, textColorOfMenuButton)
+    KSM_THEME_VALUE(QColor, iconColorOfMenuButton)
+    KSM_THEME_VALUE(QColor, menuButtonDefaultColor)
+    KSM_THEME_VALUE(QColor, menuButtonUnderMouseColor)
+    KSM_THEME_VALUE(QColor, menuButtonPressColor)
+    KSM_THEME_VALUE(QColor, menuButtonSelectedColor)
+    KSM_THEME_VALUE(QColor, menuButtonSelectedMarkerColor)
+    KSM_THEME_VALUE(QColor, menuButtonDefaultMarkerColor)
+    KSM_THEME_VALUE(int, spacingOfPageBlock)
+    KSM_THEME_VALUE(int, marginsSizeOfPageBlock)
+    KSM_THEME_VALUE(int, blockRadius)
+    KSM_THEME_VALUE(int, widthOfPageGridColumn)
+    KSM_THEME_VALUE(QColor, backgroundColorOfPage)
+    KSM_THEME_VALUE(QColor, backgroundColorOfPageBlock)
+    KSM_THEME_VALUE(QColor, textColorOfBlockHeader)
+    KSM_THEME_VALUE(QColor, tableViewHeaderColor)
+    KSM_THEME_VALUE(QColor, tableViewRowColor)
+    KSM_THEME_VALUE(QColor, tableViewSelectedRowColor)
+    KSM_THEME_VALUE(QColor, tableViewHoveredRowColor)
+    KSM_THEME_VALUE(QColor, tableViewRowBorderColor)
+    // Figures and their names on a page block, readable on the block in either theme.
+    KSM_THEME_VALUE(QColor, textColorOfSuccessFigure)
+    KSM_THEME_VALUE(QColor, textColorOfProcessFigure)
+    KSM_THEME_VALUE(QColor, textColorOfNeutralFigure)
+    KSM_THEME_VALUE(QColor, textColorOfErrorFigure)
+    KSM_THEME_VALUE(QColor, textColorOfWarningFigure)
+    KSM_THEME_VALUE(int, tableViewBorderWidth)
+    KSM_THEME_VALUE(int, tableViewRowHeight)
+    KSM_THEME_VALUE(QColor, backgroundColorOfHoverTableButton)
+    KSM_THEME_VALUE(QColor, backgroundColorOfClickedTableButton)
+    KSM_THEME_VALUE(QColor, backgroundColorOfScrollbarTrack)
+    KSM_THEME_VALUE(QColor, backgroundColorOfScrollbarHandle)
+    KSM_THEME_VALUE(QColor, frameColorOfScrollbar)
+    KSM_THEME_VALUE(QColor, backgroundColorOfScrollbarArrow)
 
     Q_PROPERTY(int itemHeightWithSpacings READ itemHeightWithSpacings NOTIFY changed)
 
@@ -121,79 +131,6 @@ public:
     void applyFile(const QString& path);
 
     int itemHeightWithSpacings() const;
-
-    int itemHeight = 0;
-    int itemSpacing = 0;
-    int itemRadius = 0;
-    int itemTextSize = 0;
-    QString itemTextFont;
-    QColor textColorOfDisabledItem1;
-    QColor textColorOfEnabledItem1;
-    QColor textColorOfDisabledItem2;
-    QColor textColorOfEnabledItem2;
-    QColor textColorOfDisabledItem3;
-    QColor textColorOfEnabledItem3;
-    QColor textColorOfDisabledItem4;
-    QColor textColorOfEnabledItem4;
-    QColor frameColorOfItem;
-    QColor backgroundColorOfDefaultItem;
-    QColor backgroundColorOfDisabledItem;
-    QColor backgroundColorOfHoverItem;
-    QColor backgroundColorOfClickedItem;
-    QColor backgroundColorOfItemInput;
-    QColor backgroundColorOfItemLabel;
-    QColor backgroundColorOfHeader;
-    QColor lineColorOfHeaderDelimetr;
-    int headerHeight = 0;
-    int headerDelimetrLineHeight = 0;
-    QString headerImagePath;
-    QString headerSmallImagePath;
-    QString aboutKestrovaImagePath;
-    QString pagePlaceholderPath;
-    QString serviceImagePath;
-    QString authImagePath;
-    int menuWidth = 0;
-    int menuSmallWidth = 0;
-    int menuTopSpaceHeight = 0;
-    QColor menuBackgroundColor;
-    QColor menuWarningColor;
-    int menuButtonHeight = 0;
-    int menuButtonMarkerWidth = 0;
-    int menuButtonTextSize = 0;
-    QColor textColorOfMenuButton;
-    QColor iconColorOfMenuButton;
-    QColor menuButtonDefaultColor;
-    QColor menuButtonUnderMouseColor;
-    QColor menuButtonPressColor;
-    QColor menuButtonSelectedColor;
-    QColor menuButtonSelectedMarkerColor;
-    QColor menuButtonDefaultMarkerColor;
-    int spacingOfPageBlock = 0;
-    int marginsSizeOfPageBlock = 0;
-    int blockRadius = 0;
-    int widthOfPageGridColumn = 0;
-    QColor backgroundColorOfPage;
-    QColor backgroundColorOfPageBlock;
-    QColor textColorOfBlockHeader;
-    QColor tableViewHeaderColor;
-    QColor tableViewRowColor;
-    QColor tableViewSelectedRowColor;
-    QColor tableViewHoveredRowColor;
-    QColor tableViewRowBorderColor;
-    // Figures and their names on a page block, readable on the block in either theme.
-    QColor textColorOfSuccessFigure;
-    QColor textColorOfProcessFigure;
-    QColor textColorOfNeutralFigure;
-    QColor textColorOfErrorFigure;
-    QColor textColorOfWarningFigure;
-    int tableViewBorderWidth = 0;
-    int tableViewRowHeight = 0;
-    QColor backgroundColorOfHoverTableButton;
-    QColor backgroundColorOfClickedTableButton;
-    QColor backgroundColorOfScrollbarTrack;
-    QColor backgroundColorOfScrollbarHandle;
-    QColor frameColorOfScrollbar;
-    QColor backgroundColorOfScrollbarArrow;
 
     const int itemBorderWidth = 1;
     const int scrollWidth = 2;

@@ -294,7 +294,8 @@ TEST_F(ThemesInstalled, DarkThemeOnDemand)
 }
 
 // Bindings follow a theme change: every style property that a theme can change notifies, its value
-// is the slot's, and applying a theme, a theme file or the dark theme signals the change.
+// is the slot's, and applying a theme, a theme file or the dark theme signals the change. Only a
+// theme writes them: a page that assigned one would change it for every page until the next theme.
 TEST_F(ThemesInstalled, StyleFollowsEveryThemeChange)
 {
     GuiConfig* c = config();
@@ -321,6 +322,7 @@ TEST_F(ThemesInstalled, StyleFollowsEveryThemeChange)
             const QMetaProperty property = meta->property(i);
             EXPECT_TRUE(property.isConstant() || property.notifySignal().name() == "changed")
                 << property.name();
+            EXPECT_FALSE(property.isWritable()) << property.name();
             EXPECT_EQ(property.read(s), slotValue(property.name(), property.userType()))
                 << step.what << ": " << property.name();
         }
