@@ -486,9 +486,7 @@ int main(int argc, char** argv)
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/common_gui/qml"));
     QQmlContext* ctx = engine.rootContext();
-    ctx->setContextProperty(
-        "GuiConfig",
-        ksmtest::createQmlObject(&engine, QStringLiteral("qrc:/tvfakes/fakes/FakeGuiConfig.qml")));
+    ksmtest::installFakeGuiConfig(&engine, QStringLiteral("qrc:/tvfakes/fakes/FakeGuiConfig.qml"));
     ctx->setContextProperty(
         "Authorizer",
         ksmtest::createQmlObject(&engine, QStringLiteral("qrc:/tvfakes/fakes/FakeAuthorizer.qml")));

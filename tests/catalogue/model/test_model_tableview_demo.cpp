@@ -81,10 +81,8 @@ TEST(TableViewDemo, ClientsArePagedFilteredSortedAndExported)
     QQmlEngine* engine = view.engine();
     engine->addImportPath(QStringLiteral("qrc:/common_gui/qml"));
     QQmlContext* ctx = engine->rootContext();
-    QObject* config =
-        ksmtest::createQmlObject(engine, QStringLiteral("qrc:/tvfakes/fakes/FakeGuiConfig.qml"));
-    config->setProperty("perPage", 5);
-    ctx->setContextProperty("GuiConfig", config);
+    ksmtest::installFakeGuiConfig(engine, QStringLiteral("qrc:/tvfakes/fakes/FakeGuiConfig.qml"))
+        ->setProperty("perPage", 5);
     QObject* authorizer =
         ksmtest::createQmlObject(engine, QStringLiteral("qrc:/tvfakes/fakes/FakeAuthorizer.qml"));
     authorizer->setProperty("session", QVariant::fromValue<QObject*>(Authorizer::getInstance()));

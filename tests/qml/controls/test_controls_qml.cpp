@@ -41,9 +41,7 @@ int main(int argc, char** argv)
         qmlRegisterSingletonType<FakeKSDb>("KSDb", 1, 0, "KSDb",
                                            [](QQmlEngine*, QJSEngine*) -> QObject* { return new FakeKSDb; });
         QQmlContext* ctx = engine->rootContext();
-        ctx->setContextProperty(
-            QStringLiteral("GuiConfig"),
-            ksmtest::createQmlObject(engine, QStringLiteral("qrc:/fakes/fakes/FakeGuiConfig.qml")));
+        ksmtest::installFakeGuiConfig(engine, QStringLiteral("qrc:/fakes/fakes/FakeGuiConfig.qml"));
         ctx->setContextProperty(
             QStringLiteral("Utils"),
             ksmtest::createQmlObject(engine, QStringLiteral("qrc:/fakes/fakes/FakeUtils.qml")));

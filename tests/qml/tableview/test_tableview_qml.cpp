@@ -33,9 +33,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     return ksmtest::runQuickTests(argc, argv, "tableview", QUICK_TEST_SOURCE_DIR, [](QQmlEngine* engine) {
         QQmlContext* ctx = engine->rootContext();
-        ctx->setContextProperty(
-            QStringLiteral("GuiConfig"),
-            ksmtest::createQmlObject(engine, QStringLiteral("qrc:/tvfakes/fakes/FakeGuiConfig.qml")));
+        ksmtest::installFakeGuiConfig(engine, QStringLiteral("qrc:/tvfakes/fakes/FakeGuiConfig.qml"));
         QObject* authorizer =
             ksmtest::createQmlObject(engine, QStringLiteral("qrc:/tvfakes/fakes/FakeAuthorizer.qml"));
         authorizer->setProperty("session", QVariant::fromValue<QObject*>(Authorizer::getInstance()));

@@ -1,5 +1,6 @@
 #include "qml_test_setup.h"
 
+#include "guistyle.h"
 #include "qml_error_guard.h"
 
 #include <QDir>
@@ -148,6 +149,16 @@ QObject* createQmlObject(QQmlEngine* engine, const QString& url)
         qFatal("%s", qPrintable(c.errorString()));
     o->setParent(engine);
     return o;
+}
+
+QObject* installFakeGuiConfig(QQmlEngine* engine, const QString& url)
+{
+    QObject* config = createQmlObject(engine, url);
+    auto* style = new GuiStyle(config);
+    style->applyDark();
+    config->setProperty("style", QVariant::fromValue<QObject*>(style));
+    engine->rootContext()->setContextProperty(QStringLiteral("GuiConfig"), config);
+    return config;
 }
 
 QObject* installFakeShell(QQmlEngine* engine, const QString& url)

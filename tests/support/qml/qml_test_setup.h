@@ -32,6 +32,10 @@ void installStagedGuiFiles(const QStringList& subfolders);
 // ends the run with its errors.
 QObject* createQmlObject(QQmlEngine* engine, const QString& url);
 
+// Makes the stand-in settings object at `url`, gives it the program's own style object with the
+// built-in dark theme and exposes it as GuiConfig; returns it.
+QObject* installFakeGuiConfig(QQmlEngine* engine, const QString& url);
+
 // Makes the stand-in shell at `url` and exposes its "notifier" and "asserts" as Notifier and
 // QmlAsserts; returns the shell.
 QObject* installFakeShell(QQmlEngine* engine, const QString& url);

@@ -1,6 +1,7 @@
 // Every named preset of the icon buttons and the labelled buttons, made as a page makes it (by
 // `state`), against data/presets.tsv: a slip in the presets or in the transcription shows here.
 #include "qml_error_guard.h"
+#include "qml_test_setup.h"
 #include "qt_print.h"
 #include "test_paths.h"
 
@@ -56,12 +57,9 @@ protected:
         gQmlErrors.clear();
         gPreviousHandler = qInstallMessageHandler(collectQmlErrors);
         engine.addImportPath(QStringLiteral("qrc:/common_gui/qml"));
-        QQmlComponent config(&engine, QUrl::fromLocalFile(ksmtest::sourceDir() +
-                                                          "/tests/qml/controls/fakes/FakeGuiConfig.qml"));
-        QObject* gui = config.create();
-        ASSERT_TRUE(gui) << config.errorString().toStdString();
-        gui->setParent(&engine);
-        engine.rootContext()->setContextProperty(QStringLiteral("GuiConfig"), gui);
+        ksmtest::installFakeGuiConfig(
+            &engine,
+            QUrl::fromLocalFile(ksmtest::sourceDir() + "/tests/support/qml/FakeGuiConfig.qml").toString());
         // The manager's own icon table: a preset naming an icon that is not there shows as an image
         // that cannot be opened, and one naming the wrong icon as another source.
         QQmlComponent sources(&engine,
