@@ -41,7 +41,7 @@ PropertyPage {
     readonly property string sourceHwid: Logic.hwidOf(sourceBox.currentText)
     readonly property string destHwid: Logic.hwidOf(destBox.currentText)
     readonly property alias sourceBox: sourceBox
-    readonly property alias moduleBox: moduleBox
+    readonly property alias moduleBox: moduleRow.box
     readonly property alias resourceField: resourceRow
     readonly property alias destBox: destBox
     readonly property alias destinationField: destRow
@@ -362,24 +362,12 @@ PropertyPage {
                     Layout.fillWidth: true
                     onSelected: root.sourceChosen(true)
                 }
-                RowLayout {
-                    spacing: GuiConfig.style.itemSpacing
-                    Layout.fillWidth: true
-                    function getLabelLength() { return moduleBox.getLabelLength() }
-                    function setLabelWidth(width) { moduleBox.setLabelWidth(width) }
-                    function labelRoom(width) { return width - moduleBox.parent.width + moduleBox.width }
-                    CustomComboBoxWithLabel {
-                        id: moduleBox
-                        label: qsTr("Resource type")
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: GuiConfig.style.itemHeight
-                        onSelected: root.moduleChosen()
-                    }
-                    ThreeDotButton {
-                        enabled: moduleSettings.listModel.count > 0
-                        Layout.preferredWidth: GuiConfig.style.itemHeight / 2
-                        onClicked: moduleSettings.open()
-                    }
+                ResourceTypeRow {
+                    id: moduleRow
+                    moduleSorting: false
+                    settingsAvailable: moduleSettings.listModel.count > 0
+                    onSelected: root.moduleChosen()
+                    onSettingsClicked: moduleSettings.open()
                 }
                 PathRow {
                     id: resourceRow
@@ -504,24 +492,11 @@ PropertyPage {
 
         CustomGroup {
             width: grid.itemWidth
-            CustomColumnLayout {
+            NotificationColumn {
                 id: notifications
                 headerText: qsTr("Notifications")
-                readonly property var boxes: [normalBox, exceptionBox, validityBox, capacityBox]
-                readonly property var ccs: [normalCC, exceptionCC, validityCC, capacityCC]
-                function setGroups(names) { boxes.forEach(function (b) { b.setModel(names) }) }
-                function values() {
-                    var out = []
-                    for (var i = 0; i < boxes.length; ++i)
-                        out.push(boxes[i].currentText, ccs[i].text)
-                    return out
-                }
-                function load(v) {
-                    for (var i = 0; i < boxes.length; ++i) {
-                        boxes[i].setCurrentText(v[2 * i])
-                        ccs[i].text = v[2 * i + 1] === null || v[2 * i + 1] === undefined ? "" : v[2 * i + 1]
-                    }
-                }
+                boxes: [normalBox, exceptionBox, validityBox, capacityBox]
+                ccs: [normalCC, exceptionCC, validityCC, capacityCC]
                 CustomComboBoxWithLabel { id: normalBox; label: qsTr("Normal notify"); Layout.fillWidth: true }
                 CustomTextFieldWithLabel { id: normalCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
                 CustomComboBoxWithLabel { id: exceptionBox; label: qsTr("Exception notify"); Layout.fillWidth: true }

@@ -9,6 +9,21 @@ var WAIT_STATUS = 1
 var SWITCH_MASK = 0x1c
 var GROUP_RULE_MARK = "[Group Rule]["
 
+// The pools a schedule may write to, with the transfer buffer of each kind of pool in the columns
+// of POOL_BUFFER_COLUMNS.
+var POOLS_QUERY = "SELECT pool_list.id, pool_name, pool_file_system_extention.transfer_buffer_size AS fsBuffer, "
+    + "pool_block_device_extention.transfer_buffer_size AS bdBuffer, "
+    + "pool_cloud_extention.transfer_buffer_size AS clBuffer, "
+    + "pool_tape_library_ltfs_extention.transfer_buffer_size AS ltfsBuffer, "
+    + "pool_tape_library_native_extention.transfer_buffer_size AS nativeBuffer FROM pool_list "
+    + "LEFT JOIN pool_file_system_extention ON pool_file_system_extention.pool = pool_list.id "
+    + "LEFT JOIN pool_block_device_extention ON pool_block_device_extention.pool = pool_list.id "
+    + "LEFT JOIN pool_cloud_extention ON pool_cloud_extention.pool = pool_list.id "
+    + "LEFT JOIN pool_tape_library_ltfs_extention ON pool_tape_library_ltfs_extention.pool = pool_list.id "
+    + "LEFT JOIN pool_tape_library_native_extention ON pool_tape_library_native_extention.pool = pool_list.id "
+    + "ORDER BY pool_name ASC"
+var POOL_BUFFER_COLUMNS = ["fsbuffer", "bdbuffer", "clbuffer", "ltfsbuffer", "nativebuffer"]
+
 // ---------------------------------------------------------------- editor states
 
 // What each editor state lets the user touch.

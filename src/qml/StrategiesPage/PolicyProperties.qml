@@ -5,6 +5,7 @@ import customItems 1.0
 import dialogs 1.0
 import KSDb 1.0
 import ".."
+import "../RulesPage"
 import "../RulesPage/RuleLogic.js" as RuleLogic
 import "PolicyLogic.js" as PolicyLogic
 import "../CatalogueNames.js" as Names
@@ -106,22 +107,9 @@ PropertyPage {
         load(policyId)
     }
     function loadLookUps() {
-        var pools = lookUp(
-            "SELECT pool_list.id, pool_name, pool_file_system_extention.transfer_buffer_size AS fsBuffer, "
-            + "pool_block_device_extention.transfer_buffer_size AS bdBuffer, "
-            + "pool_cloud_extention.transfer_buffer_size AS clBuffer, "
-            + "pool_tape_library_ltfs_extention.transfer_buffer_size AS ltfsBuffer, "
-            + "pool_tape_library_native_extention.transfer_buffer_size AS nativeBuffer FROM pool_list "
-            + "LEFT JOIN pool_file_system_extention ON pool_file_system_extention.pool = pool_list.id "
-            + "LEFT JOIN pool_block_device_extention ON pool_block_device_extention.pool = pool_list.id "
-            + "LEFT JOIN pool_cloud_extention ON pool_cloud_extention.pool = pool_list.id "
-            + "LEFT JOIN pool_tape_library_ltfs_extention ON pool_tape_library_ltfs_extention.pool = pool_list.id "
-            + "LEFT JOIN pool_tape_library_native_extention ON pool_tape_library_native_extention.pool = pool_list.id "
-            + "ORDER BY pool_name ASC")
+        var pools = lookUp(RuleLogic.POOLS_QUERY)
         poolIds = column(pools, "id")
-        poolBuffers = Utils.transferBufferSizes([column(pools, "fsbuffer"), column(pools, "bdbuffer"),
-                                                 column(pools, "clbuffer"), column(pools, "ltfsbuffer"),
-                                                 column(pools, "nativebuffer")])
+        poolBuffers = Utils.transferBufferSizes(RuleLogic.POOL_BUFFER_COLUMNS.map(function (c) { return column(pools, c) }))
         poolBox.setModel(column(pools, "pool_name"))
         var groups = column(lookUp("SELECT groupname FROM user_groups ORDER BY groupname ASC"), "groupname")
         informBox.setModel(groups)
@@ -341,25 +329,12 @@ PropertyPage {
 
         CustomGroup {
             width: grid.itemWidth
-            CustomColumnLayout {
+            NotificationColumn {
                 id: notifications
                 headerText: qsTr("Notifications")
-                readonly property var boxes: [normalBox, exceptionBox, verifyBox, validityBox, capacityBox]
-                readonly property var ccs: [normalCC, exceptionCC, verifyCC, validityCC, capacityCC]
-                function setGroups(names) { boxes.forEach(function (b) { b.setModel(names) }) }
-                // Positions 42 to 51: each group followed by its CC text.
-                function values() {
-                    var out = []
-                    for (var i = 0; i < boxes.length; ++i)
-                        out.push(boxes[i].currentText, ccs[i].text)
-                    return out
-                }
-                function load(v) {
-                    for (var i = 0; i < boxes.length; ++i) {
-                        boxes[i].setCurrentText(v[2 * i])
-                        ccs[i].text = v[2 * i + 1] === null || v[2 * i + 1] === undefined ? "" : v[2 * i + 1]
-                    }
-                }
+                // Positions 42 to 51 of a stored policy: each group followed by its copies.
+                boxes: [normalBox, exceptionBox, verifyBox, validityBox, capacityBox]
+                ccs: [normalCC, exceptionCC, verifyCC, validityCC, capacityCC]
                 CustomComboBoxWithLabel { id: normalBox; label: qsTr("Normal notify"); Layout.fillWidth: true }
                 CustomTextFieldWithLabel { id: normalCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
                 CustomComboBoxWithLabel { id: exceptionBox; label: qsTr("Exception notify"); Layout.fillWidth: true }

@@ -29,13 +29,11 @@ PropertyPage {
     property var clientHwids: []
     property int clientId: 0
     property string hwid: ""
-    // 0 resource, 1 normal script, 2 exception script, 3 restore script.
-    property int selectorType: 0
     property var lookUpId: null
 
     readonly property alias rules: rulesModel
     readonly property alias clientBox: clientBox
-    readonly property alias moduleBox: moduleBox
+    readonly property alias moduleBox: moduleRow.box
     readonly property alias resourceField: resourceRow
     readonly property alias priorityField: extra.priorityField
     readonly property alias normalScriptField: extra.normalScriptRow
@@ -226,15 +224,7 @@ PropertyPage {
         return true
     }
     function openSelector(type) {
-        selectorType = type
-        if (type === 0) {
-            fileSelector.show(hwid, moduleBox.currentText, fileSelector.convertToDirPath(resourceRow.text), true,
-                              moduleSettings.getSecretMethod())
-        } else {
-            var fs = fileSelector.clientFileSystemType(clientId)
-            var field = [null, normalScriptField, exceptionScriptField, restoreScriptField][type]
-            fileSelector.show(hwid, fs, fileSelector.getDefaultScriptPath(field.text, fs))
-        }
+        fileSelector.pick(type, hwid, moduleBox.currentText, moduleSettings.getSecretMethod(), clientId)
     }
 
     Component.onDestruction: if (lookUpId !== null) ResourceContainer.remove(lookUpId)
@@ -242,12 +232,9 @@ PropertyPage {
     ListModel { id: rulesModel }
     ModuleSettings { id: moduleSettings }
     KsfdSettings { id: ksfdSettings; extentionType: KsfdExtentionType.StrategyKsfdExtention }
-    FilesSelectorDialog {
+    RuleFileSelector {
         id: fileSelector
-        onAccepted: {
-            var field = [resourceRow, normalScriptField, exceptionScriptField, restoreScriptField][root.selectorType]
-            field.text = get()
-        }
+        rows: [resourceRow, normalScriptField, exceptionScriptField, restoreScriptField]
     }
 
     FormGrid {
@@ -271,26 +258,12 @@ PropertyPage {
                     visible: false
                     Layout.fillWidth: true
                 }
-                RowLayout {
-                    spacing: GuiConfig.style.itemSpacing
-                    Layout.fillWidth: true
-                    function getLabelLength() { return moduleBox.getLabelLength() }
-                    function setLabelWidth(width) { moduleBox.setLabelWidth(width) }
-                    function labelRoom(width) { return width - moduleBox.parent.width + moduleBox.width }
-                    CustomComboBoxWithLabel {
-                        id: moduleBox
-                        label: qsTr("Resource type")
-                        enabled: root.editorState !== "edit"
-                        specialModuleSorting: true
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: GuiConfig.style.itemHeight
-                        onSelected: root.moduleChosen()
-                    }
-                    ThreeDotButton {
-                        enabled: moduleSettings.listModel.count > 0
-                        Layout.preferredWidth: GuiConfig.style.itemHeight / 2
-                        onClicked: moduleSettings.open()
-                    }
+                ResourceTypeRow {
+                    id: moduleRow
+                    choosable: root.editorState !== "edit"
+                    settingsAvailable: moduleSettings.listModel.count > 0
+                    onSelected: root.moduleChosen()
+                    onSettingsClicked: moduleSettings.open()
                 }
                 PathRow {
                     id: resourceRow
