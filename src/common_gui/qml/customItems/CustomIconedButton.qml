@@ -4,6 +4,7 @@ import "ButtonPresets.js" as Presets
 
 Rectangle {
     id: root
+    // `state` names the preset; a name needs no State of its own.
     readonly property var preset: Presets.iconedPreset(state)
     property real size: GuiConfig.style.itemHeight
     property string icon: preset ? imageSource[preset.icon] : ""
@@ -52,34 +53,4 @@ Rectangle {
     function getWidthWithLabel() { return width }
     function getLabelLength() { return width }
     function setLabelWidth(width) {}
-
-    states: [
-        State { name: "CancelAllButton" },
-        State { name: "LogoutButton" },
-        State { name: "SelectAllButton" },
-        State { name: "SettingsButton" },
-        State { name: "QuestionButton" },
-        State { name: "BigQuestionButton" },
-        State { name: "TableSettingsButton" },
-        State { name: "Sort up" },
-        State { name: "Sort down" },
-        State { name: "Reset filter" },
-        State { name: "Reset filters" },
-        State { name: "Urgent backup" },
-        State { name: "Urgent backup header" },
-        State { name: "DRP settings" },
-        State { name: "UserButton" },
-        State { name: "UserHeaderButton" },
-        State { name: "DeleteButton" },
-        State { name: "SmallInfoButton" },
-        State { name: "PromtInfoButton" },
-        State { name: "SmallWarningButton" },
-        State { name: "Next page" },
-        State { name: "Prev page" },
-        State { name: "Up" },
-        State { name: "PriorityUp" },
-        State { name: "PriorityDown" },
-        State { name: "Update" },
-        State { name: "Download" }
-    ]
 }
