@@ -22,8 +22,8 @@ PropertyPage {
     property string ownerQuery: ""
     property string ownerHeading: "%1"
     readonly property string ownerName: ownerText(ownerId)
-    // Runs a catalogue command; a test may wrap it to see the arguments.
-    property var exec: function (command, args) { return KSDb.exec(command, args) }
+    // Runs the catalogue commands; a test may wrap its `exec` to see the arguments.
+    readonly property Commands commands: Commands { who: "BandwidthWindowProperties" }
 
     property string editorState: ""
     property var ownerId: 0
@@ -60,7 +60,7 @@ PropertyPage {
     function load(id) {
         windowId = id
         try {
-            var v = root.exec(getCommand, [id])
+            var v = commands.exec(getCommand, [id])
         } catch (e) {
             console.warn(e)
             return
@@ -98,9 +98,9 @@ PropertyPage {
     function save() {
         try {
             if (editorState === "edit")
-                root.exec(updateCommand, [windowId, values()])
+                commands.exec(updateCommand, [windowId, values()])
             else
-                root.exec(addCommand, values())
+                commands.exec(addCommand, values())
         } catch (e) {
             console.warn(e)
             return false

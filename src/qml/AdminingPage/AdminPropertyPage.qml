@@ -15,17 +15,8 @@ PropertyPage {
     readonly property alias refusalLine: refusal
     property string headerText: qsTr("Properties")
     formWidth: 18 * GuiConfig.style.itemHeight
-    // Runs a catalogue command; a test may wrap it to see the arguments.
-    property var exec: function (command, args) { return KSDb.exec(command, args) }
-
-    function run(command, args) {
-        try {
-            return { ok: true, value: page.exec(command, args) }
-        } catch (e) {
-            console.log(page.pageName + ": command", command, "failed:", e)
-            return { ok: false }
-        }
-    }
+    // Runs the catalogue commands; a test may wrap its `exec` to see the arguments.
+    readonly property Commands commands: Commands { who: page.pageName }
     function allowed(command) { return KSDb.checkUsersPermissions(command) }
     // Shows a refusal of the page logic ([text, arguments...]); true when there was one.
     function refused(r) {
@@ -37,24 +28,6 @@ PropertyPage {
         Notifier.showWarning(text, "", [])
         return true
     }
-    // The values of one column of an SQL look-up; the resource goes at once.
-    function lookUp(query, column) {
-        var res = ResourceContainer.createSqlQueryResource(query)
-        if (!res)
-            return []
-        var values = res.get([column])
-        ResourceContainer.remove(res.id())
-        return values.length === 1 && values[0] === "Error" ? [] : values
-    }
-    function lookUpValue(query, column) {
-        var res = ResourceContainer.createSqlQueryResource(query)
-        if (!res)
-            return undefined
-        var value = res.get(column)
-        ResourceContainer.remove(res.id())
-        return value
-    }
-
     // A greyed Apply says why. Most pages here grey it only for the role's right to the command;
     // a page that greys it for other reasons too says which part is the role's.
     property bool roleRefuses: !applyEnabled

@@ -31,20 +31,11 @@ CustomPageInStackView {
     // Columns whose own texts are figures (a capacity with its unit): they stand on the right as
     // figures do, and a word there ("Unlimited") on the left as words do.
     property var figureColumns: []
-    // Runs a catalogue command; a test may wrap it to see the arguments.
-    property var exec: function (command, args) { return KSDb.exec(command, args) }
+    // Runs the catalogue commands; a test may wrap its `exec` to see the arguments.
+    readonly property Commands commands: Commands { who: page.pageName }
     readonly property string onlineText: qsTr("Online")
     readonly property string offlineText: qsTr("Offline")
 
-    // {ok, value}: a failed command was shown by the catalogue layer and leaves the page as it is.
-    function run(command, args) {
-        try {
-            return { ok: true, value: page.exec(command, args) }
-        } catch (e) {
-            console.log(page.pageName + ": command", command, "failed:", e)
-            return { ok: false }
-        }
-    }
     function allowed(command) { return KSDb.checkUsersPermissions(command) }
     function selectedRows() {
         var rows = []

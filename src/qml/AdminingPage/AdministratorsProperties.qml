@@ -27,22 +27,22 @@ AdminPropertyPage {
             Notifier.showWarning(qsTr("User name or client group's name fields can't be empty!"), "", [])
             return
         }
-        var check = run(KSDb.CheckAdministrator, [storedNames[i], second])
+        var check = commands.run(KSDb.CheckAdministrator, [storedNames[i], second])
         if (!check.ok)
             return
         if (check.value === true) {
             Notifier.showWarning(qsTr("This user for such client group is in administrators list already!"), "", [])
             return
         }
-        if (run(KSDb.AddToAdministrators, [storedNames[i], second]).ok)
+        if (commands.run(KSDb.AddToAdministrators, [storedNames[i], second]).ok)
             closed()
     }
     onApplyClicked: apply()
 
     Component.onCompleted: {
-        storedNames = lookUp("SELECT username FROM users WHERE users.id>1", "username")
+        storedNames = commands.lookUp("SELECT username FROM users WHERE users.id>1", "username")
         userField.setModel(Authorizer.makeDomainUserNames(storedNames))
-        secondField.setModel(lookUp("SELECT name FROM client_groups WHERE client_groups.id>1", "name"))
+        secondField.setModel(commands.lookUp("SELECT name FROM client_groups WHERE client_groups.id>1", "name"))
     }
 
     CustomComboBoxWithLabel {

@@ -23,13 +23,13 @@ AdminPropertyPage {
             Notifier.showWarning(qsTr("User name field can't be empty!"), "", [])
             return
         }
-        if (run(KSDb.AddToAuditors, [storedNames[i]]).ok)
+        if (commands.run(KSDb.AddToAuditors, [storedNames[i]]).ok)
             closed()
     }
     onApplyClicked: apply()
 
     Component.onCompleted: {
-        storedNames = lookUp("SELECT username FROM users WHERE NOT EXISTS ( SELECT FROM auditors WHERE auditor = users.id) AND users.id>1 ", "username")
+        storedNames = commands.lookUp("SELECT username FROM users WHERE NOT EXISTS ( SELECT FROM auditors WHERE auditor = users.id) AND users.id>1 ", "username")
         userField.setModel(Authorizer.makeDomainUserNames(storedNames))
     }
 

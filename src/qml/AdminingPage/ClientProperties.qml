@@ -32,7 +32,7 @@ AdminPropertyPage {
     }
     function load(id) {
         clientId = id
-        var r = run(KSDb.GetClientSettings, [id])
+        var r = commands.run(KSDb.GetClientSettings, [id])
         if (!r.ok || !r.value)
             return
         var v = r.value
@@ -61,14 +61,14 @@ AdminPropertyPage {
                 Notifier.showWarning(qsTr("Host and HWID fields can't be empty!"), "", [])
                 return
             }
-            r = run(KSDb.AddClient, [f.host, f.hwid, f.group, f.pool, f.description])
+            r = commands.run(KSDb.AddClient, [f.host, f.hwid, f.group, f.pool, f.description])
         } else {
             if (!capacityField.isTextOk()) {
                 Notifier.showWarning(qsTr("Storage capacity can't be empty!"), "", [])
                 return
             }
             var args = Logic.clientSettingsArgs(clientId, f)
-            r = run(KSDb.UpdateClientSettings, args)
+            r = commands.run(KSDb.UpdateClientSettings, args)
         }
         if (r.ok)
             closed()
@@ -76,8 +76,8 @@ AdminPropertyPage {
     onApplyClicked: apply()
 
     Component.onCompleted: {
-        groupField.setModel(lookUp("SELECT name FROM client_groups", "name"))
-        poolField.setModel(lookUp("SELECT pool_name FROM pool_list order by pool_name", "pool_name"))
+        groupField.setModel(commands.lookUp("SELECT name FROM client_groups", "name"))
+        poolField.setModel(commands.lookUp("SELECT pool_name FROM pool_list order by pool_name", "pool_name"))
     }
 
     CustomTextFieldWithLabel {

@@ -37,7 +37,7 @@ AdminTablePage {
     function decline() {
         ask(qsTr("Decline adding of selected rules?"), function () {
             selectedRows().map(function (row) { return Logic.declineAdd(cell(row)) }).forEach(function (args) {
-                run(KSDb.RuleAddingClientRequest, args)
+                commands.run(KSDb.RuleAddingClientRequest, args)
             })
             table.selection.clear()
             table.updateModel()

@@ -28,7 +28,7 @@ AdminTablePage {
     }
     function resolve(approved) {
         selectedRows().map(function (row) { return Logic.resolveDelete(approved, cell(row)) }).forEach(function (args) {
-            run(KSDb.RuleRemovingClientRequest, args)
+            commands.run(KSDb.RuleRemovingClientRequest, args)
         })
         table.selection.clear()
         table.updateModel()

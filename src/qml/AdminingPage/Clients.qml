@@ -52,7 +52,7 @@ AdminTablePage {
                   ["addSpecific", 1, id, label])
     }
     function remove() {
-        var check = run(KSDb.CheckArchivesBeforeRemoving, [3, table.getSelected(6)])
+        var check = commands.run(KSDb.CheckArchivesBeforeRemoving, [3, table.getSelected(6)])
         if (!check.ok)
             return
         if (check.value)

@@ -28,7 +28,7 @@ AdminPropertyPage {
     }
     function load(id) {
         groupId = id
-        var r = run(KSDb.GetClientGroups, [id])
+        var r = commands.run(KSDb.GetClientGroups, [id])
         if (!r.ok || !r.value)
             return
         var v = r.value
@@ -52,7 +52,7 @@ AdminPropertyPage {
             return
         }
         var values = Logic.clientGroupValues(f)
-        var r = state === "Add" ? run(KSDb.AddClientGroups, values) : run(KSDb.UpdateClientGroups, [groupId, values])
+        var r = state === "Add" ? commands.run(KSDb.AddClientGroups, values) : commands.run(KSDb.UpdateClientGroups, [groupId, values])
         if (r.ok)
             closed()
     }

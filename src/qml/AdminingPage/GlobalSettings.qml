@@ -25,21 +25,13 @@ CustomPageInStackView {
     readonly property bool editing: state === "Edit"
     readonly property string serviceModeNote:
         qsTr("Please switch on the service mode to change the global configuration. The switch acts on the server at once.")
-    // Runs a catalogue command; a test may wrap it to see the arguments.
-    property var exec: function (command, args) { return KSDb.exec(command, args) }
+    // Runs the catalogue commands; a test may wrap its `exec` to see the arguments.
+    readonly property Commands commands: Commands { who: "GlobalSettings" }
     property alias tabView: tabView
     property alias serviceSwitch: serviceSwitch
 
     states: [State { name: "Edit" }, State { name: "View" }]
 
-    function run(command, args) {
-        try {
-            return { ok: true, value: page.exec(command, args) }
-        } catch (e) {
-            console.log("GlobalSettings: command", command, "failed:", e)
-            return { ok: false }
-        }
-    }
     function isList(v) { return v !== null && typeof v === "object" && typeof v.length === "number" }
     function setValue(index, value) {
         var v = values.slice()
@@ -52,12 +44,12 @@ CustomPageInStackView {
             refused = refused.filter(function (i) { return i !== index })
     }
     function load() {
-        var sizes = run(KSDb.GetBlockSizesList, [])
+        var sizes = commands.run(KSDb.GetBlockSizesList, [])
         blockSizes = sizes.ok && isList(sizes.value) ? Array.prototype.map.call(sizes.value, String) : []
         // Roles that may not read the configuration see its defaults, without an error.
         if (!KSDb.checkUsersPermissions(KSDb.GetGlobalConf, ""))
             return
-        var r = run(KSDb.GetGlobalConf, [])
+        var r = commands.run(KSDb.GetGlobalConf, [])
         if (!r.ok || !isList(r.value) || r.value.length !== Logic.params.length)
             return
         storedTexts = Array.prototype.map.call(r.value, function (text) { return text })
@@ -84,7 +76,7 @@ CustomPageInStackView {
             Notifier.showWarning(qsTr("Some values are out of range or malformed; they are marked on their fields."), "", [])
             return false
         }
-        if (!run(KSDb.UpdateGlobalConf, out.values).ok)
+        if (!commands.run(KSDb.UpdateGlobalConf, out.values).ok)
             return false
         var timeout = Number(out.values[64])
         GuiConfig.setSessionBlocking(timeout !== 0)

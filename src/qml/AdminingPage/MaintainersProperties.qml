@@ -27,22 +27,22 @@ AdminPropertyPage {
             Notifier.showWarning(qsTr("User name or media server's name fields can't be empty!"), "", [])
             return
         }
-        var check = run(KSDb.CheckMaintainer, [storedNames[i], second])
+        var check = commands.run(KSDb.CheckMaintainer, [storedNames[i], second])
         if (!check.ok)
             return
         if (check.value === true) {
             Notifier.showWarning(qsTr("This user for such media_server is in maintainers list already!"), "", [])
             return
         }
-        if (run(KSDb.AddToMaintainers, [storedNames[i], second]).ok)
+        if (commands.run(KSDb.AddToMaintainers, [storedNames[i], second]).ok)
             closed()
     }
     onApplyClicked: apply()
 
     Component.onCompleted: {
-        storedNames = lookUp("SELECT username FROM users WHERE users.id>1", "username")
+        storedNames = commands.lookUp("SELECT username FROM users WHERE users.id>1", "username")
         userField.setModel(Authorizer.makeDomainUserNames(storedNames))
-        secondField.setModel(lookUp("SELECT hostname FROM media_servers", "hostname"))
+        secondField.setModel(commands.lookUp("SELECT hostname FROM media_servers", "hostname"))
     }
 
     CustomComboBoxWithLabel {

@@ -29,7 +29,7 @@ AdminPropertyPage {
     function load(host) {
         hostName = host
         hostField.setText(host)
-        var r = run(KSDb.GetMediaServer, [host])
+        var r = commands.run(KSDb.GetMediaServer, [host])
         if (!r.ok || !r.value)
             return
         weightField.setText(String(r.value[7]))
@@ -39,8 +39,8 @@ AdminPropertyPage {
         var host = adding ? hostField.text : hostName
         if (refused(Logic.mediaServerRefusal(host, weightField.text)))
             return
-        var r = adding ? run(KSDb.AddMediaServer, [host, descriptionField.text, weightField.text])
-                       : run(KSDb.UpdateMediaServer, [host, [descriptionField.text, weightField.text]])
+        var r = adding ? commands.run(KSDb.AddMediaServer, [host, descriptionField.text, weightField.text])
+                       : commands.run(KSDb.UpdateMediaServer, [host, [descriptionField.text, weightField.text]])
         if (r.ok)
             closed()
     }

@@ -20,7 +20,7 @@ AdminTablePage {
         var rows = selectedRows()
         var args = Logic.authorisationArgs(rows, Logic.clientAuthorisationColumns,
                                            function (row, column) { return page.table.modelApi.get(row, column) })
-        run(KSDb.AuthoriseClient, args)
+        commands.run(KSDb.AuthoriseClient, args)
         table.selection.clear()
     }
     function remove() {

@@ -17,7 +17,7 @@ AdminTablePage {
     function doAuthorise() {
         var args = Logic.authorisationArgs(selectedRows(), Logic.mediaServerAuthorisationColumns,
                                            function (row, column) { return page.table.modelApi.get(row, column) })
-        run(KSDb.AuthoriseMediaServer, args)
+        commands.run(KSDb.AuthoriseMediaServer, args)
         table.selection.clear()
     }
     function remove() {

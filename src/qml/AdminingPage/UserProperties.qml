@@ -29,7 +29,7 @@ AdminPropertyPage {
     }
     function load(name) {
         userName = name
-        var r = run(KSDb.GetUser, [name])
+        var r = commands.run(KSDb.GetUser, [name])
         if (!r.ok || !r.value)
             return
         var v = r.value
@@ -52,7 +52,7 @@ AdminPropertyPage {
         var f = typed()
         var nameAllowed = true
         if (!passwd) {
-            var check = run(KSDb.IsValidUsername, [f.name.toLowerCase()])
+            var check = commands.run(KSDb.IsValidUsername, [f.name.toLowerCase()])
             if (!check.ok)
                 return
             nameAllowed = check.value === true
@@ -60,9 +60,9 @@ AdminPropertyPage {
         if (refused(Logic.userRefusal(state, f, restrictedNames, nameAllowed,
                                       function (p) { return Utils.passwordValidation(p) })))
             return
-        var r = state === "Add" ? run(KSDb.AddUser, Logic.userValues(state, f))
-              : state === "Edit" ? run(KSDb.UpdateUser, [userName, Logic.userValues(state, f)])
-              : run(KSDb.ChangeUserPassword, [userName, f.password])
+        var r = state === "Add" ? commands.run(KSDb.AddUser, Logic.userValues(state, f))
+              : state === "Edit" ? commands.run(KSDb.UpdateUser, [userName, Logic.userValues(state, f)])
+              : commands.run(KSDb.ChangeUserPassword, [userName, f.password])
         if (!r.ok)
             return
         // Nothing on the page shows a new password took: say so.
@@ -75,7 +75,7 @@ AdminPropertyPage {
     RestrictedUserNames { id: restricted }
 
     Component.onCompleted: {
-        groupField.setModel(lookUp("SELECT groupname FROM user_groups ORDER BY groupname", "groupname"))
+        groupField.setModel(commands.lookUp("SELECT groupname FROM user_groups ORDER BY groupname", "groupname"))
         restrictedNames.push(String(Authorizer.getSuperUserName()).toLowerCase())
     }
 

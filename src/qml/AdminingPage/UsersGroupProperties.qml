@@ -27,7 +27,7 @@ AdminPropertyPage {
     }
     function load(id) {
         groupId = Number(id)
-        var r = run(KSDb.GetUsersGroups, [id])
+        var r = commands.run(KSDb.GetUsersGroups, [id])
         if (!r.ok || !r.value)
             return
         nameField.setText(r.value[0])
@@ -46,7 +46,7 @@ AdminPropertyPage {
             return
         }
         var values = Logic.usersGroupValues(f)
-        var r = state === "Add" ? run(KSDb.AddUsersGroups, values) : run(KSDb.UpdateUsersGroups, [groupId, values])
+        var r = state === "Add" ? commands.run(KSDb.AddUsersGroups, values) : commands.run(KSDb.UpdateUsersGroups, [groupId, values])
         if (r.ok)
             closed()
     }

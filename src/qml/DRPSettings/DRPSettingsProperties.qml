@@ -30,7 +30,7 @@ AdminPropertyPage {
             root.closed()
             return
         }
-        var id = lookUpValue("SELECT id FROM " + tableName + " WHERE client=" + clientId, "id")
+        var id = commands.lookUpValue("SELECT id FROM " + tableName + " WHERE client=" + clientId, "id")
         if (id === undefined || id === "Error") {
             console.warn("DRPSettingsProperties: no autocheck settings for client", clientId)
             var res = ResourceContainer.createSqlQueryResource(
@@ -39,7 +39,7 @@ AdminPropertyPage {
                 ResourceContainer.remove(res.id())
             Notifier.showInfo(qsTr("Autocheck settings for client was added"), "", [tableName])
         }
-        var r = run(KSDb.GetCheckDisaterRecPlan, [clientId])
+        var r = commands.run(KSDb.GetCheckDisaterRecPlan, [clientId])
         if (!r.ok || !r.value)
             return
         var v = r.value
@@ -63,11 +63,11 @@ AdminPropertyPage {
             return
         }
         var values = [clientId, autocheck.checked, runtime.text, period.getValue(), notify.currentText, notifyCc.text]
-        if (run(KSDb.UpdateCheckDisRecPlan, [clientId, values]).ok)
+        if (commands.run(KSDb.UpdateCheckDisRecPlan, [clientId, values]).ok)
             root.closed()
     }
     Component.onCompleted: {
-        notify.setModel(lookUp("SELECT groupname FROM user_groups ORDER BY groupname ASC", "groupname"))
+        notify.setModel(commands.lookUp("SELECT groupname FROM user_groups ORDER BY groupname ASC", "groupname"))
         period.setPeriodList(KSDb.exec(KSDb.GetPeriodList, [true]) || [], KSDb.exec(KSDb.GetPeriodList, []) || [])
     }
 

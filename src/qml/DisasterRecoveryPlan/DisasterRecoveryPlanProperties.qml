@@ -39,9 +39,9 @@ AdminPropertyPage {
     function loadClients() {
         var q = "SELECT client_id, hwid, format('%s (%s)', hostname, hwid) AS cl_hw FROM clients WHERE client_id <> 1 "
                 + "AND (now() - last_online) < '" + Number(Authorizer.clientTimeout()) + " sec' ORDER BY client_id"
-        clientIds = lookUp(q, "client_id")
-        clientHwids = lookUp(q, "hwid")
-        clientTexts = lookUp(q, "cl_hw")
+        clientIds = commands.lookUp(q, "client_id")
+        clientHwids = commands.lookUp(q, "hwid")
+        clientTexts = commands.lookUp(q, "cl_hw")
         clientBox.setModel(clientTexts)
     }
     function set(args) {
@@ -65,7 +65,7 @@ AdminPropertyPage {
             return
         }
         planId = args[1]
-        var r = run(KSDb.GetDisaterRecoveryPlan, [planId])
+        var r = commands.run(KSDb.GetDisaterRecoveryPlan, [planId])
         if (!r.ok || !r.value) {
             root.closed()
             return
@@ -92,7 +92,7 @@ AdminPropertyPage {
             index = 0
         clientBox.setCurrentIndex(index)
         hwid = String(clientHwids[index])
-        var r = run(KSDb.GetAvailableModulesByClientId, [Number(clientIds[index])])
+        var r = commands.run(KSDb.GetAvailableModulesByClientId, [Number(clientIds[index])])
         modules = r.ok && r.value ? r.value : []
         moduleBox.setModel(Names.shownNames(modules), modules)
         if (modules.length > 0) {
@@ -123,8 +123,8 @@ AdminPropertyPage {
         var values = PlanLogic.planValues(clientIds[Math.max(at, 0)], moduleBox.currentText, resourceRow.text,
                                           destinationRow.text, autorun.checked, priority.getValue(), description.text,
                                           checkStatus)
-        var r = editorState === "edit" ? run(KSDb.UpdateDisaterRecoveryPlan, [planId, values])
-                                       : run(KSDb.AddDisaterRecoveryPlan, values)
+        var r = editorState === "edit" ? commands.run(KSDb.UpdateDisaterRecoveryPlan, [planId, values])
+                                       : commands.run(KSDb.AddDisaterRecoveryPlan, values)
         if (r.ok)
             root.closed()
     }

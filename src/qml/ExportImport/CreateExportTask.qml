@@ -22,7 +22,7 @@ AdminPropertyPage {
     applyEnabled: allowed(KSDb.CreateExportTask)
 
     function listOf(command, args) {
-        var r = run(command, args)
+        var r = commands.run(command, args)
         return r.ok && r.value ? r.value : []
     }
     function set(args) {
@@ -34,7 +34,7 @@ AdminPropertyPage {
         record = String(args[0])
         pool = String(args[1])
         // A role that may not read the rules gets the same answer as when there are none.
-        var r = allowed(KSDb.GetExportRulesForAnyBackup) ? run(KSDb.GetExportRulesForAnyBackup, []) : { ok: false }
+        var r = allowed(KSDb.GetExportRulesForAnyBackup) ? commands.run(KSDb.GetExportRulesForAnyBackup, []) : { ok: false }
         rules = r.ok && r.value && r.value.names ? { names: r.value.names, delays: r.value.delays }
                                                  : { names: [], delays: [] }
         ruleBox.setModel(rules.names)
@@ -56,7 +56,7 @@ AdminPropertyPage {
             Notifier.showWarning(qsTr("No export rules for arbitrary backup"), "", [])
             return false
         }
-        var r = run(KSDb.CreateExportTask,
+        var r = commands.run(KSDb.CreateExportTask,
                     Logic.exportTaskArgs(record, ruleBox.currentText, pool, delaySwitch.checked, delayPeriod.getValue()))
         if (r.ok)
             closed()

@@ -34,7 +34,7 @@ AdminPropertyPage {
     }
     function load(id) {
         key = id
-        var r = run(KSDb.GetEISystem, [id])
+        var r = commands.run(KSDb.GetEISystem, [id])
         if (!r.ok || !r.value)
             return
         fqdnField.setText(r.value[0])
@@ -55,7 +55,7 @@ AdminPropertyPage {
             return false
         }
         var values = Logic.systemValues(f)
-        var r = state === "Edit" ? run(KSDb.UpdateEISystem, [key, values]) : run(KSDb.AddEISystem, values)
+        var r = state === "Edit" ? commands.run(KSDb.UpdateEISystem, [key, values]) : commands.run(KSDb.AddEISystem, values)
         if (r.ok)
             closed()
         return r.ok

@@ -36,7 +36,7 @@ AdminTablePage {
         var keys = Logic.endedKeys(table.getSelected(0), table.getSelected(statusColumn))
         if (keys.length === 0)
             return false
-        var r = run(KSDb.DeleteSelectedEITasks, keys)
+        var r = commands.run(KSDb.DeleteSelectedEITasks, keys)
         table.selection.clear()
         table.updateModel()
         return r.ok

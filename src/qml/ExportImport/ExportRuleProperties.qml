@@ -35,12 +35,12 @@ AdminPropertyPage {
     applyEnabled: allowed(state === "Edit" ? KSDb.UpdateExportRule : KSDb.AddExportRule)
 
     function listOf(command, args) {
-        var r = run(command, args)
+        var r = commands.run(command, args)
         return r.ok && r.value ? r.value : []
     }
     // An id/text list of a command, empty when it failed.
     function idList(args) {
-        var r = run(args[0], args.slice(1))
+        var r = commands.run(args[0], args.slice(1))
         return r.ok && r.value && r.value.ids ? { ids: r.value.ids, data: r.value.data } : { ids: [], data: [] }
     }
     function chosenKey(list, box) {
@@ -80,7 +80,7 @@ AdminPropertyPage {
     }
     function load(id) {
         key = id
-        var r = run(KSDb.GetExportRule, [id])
+        var r = commands.run(KSDb.GetExportRule, [id])
         if (!r.ok || !r.value)
             return
         var v = r.value
@@ -106,7 +106,7 @@ AdminPropertyPage {
         descriptionField.setText(v[6] === null || v[6] === undefined ? "" : v[6])
     }
     function policyOf(ruleKey) {
-        var name = lookUpValue("SELECT backup_strategies.name FROM backup_strategies, strategy_rules WHERE backup_strategies.strategy_id = strategy_rules.strategy_id AND strategy_rules.id = "
+        var name = commands.lookUpValue("SELECT backup_strategies.name FROM backup_strategies, strategy_rules WHERE backup_strategies.strategy_id = strategy_rules.strategy_id AND strategy_rules.id = "
                                + Number(ruleKey), "name")
         return name === undefined || name === null ? "" : String(name)
     }
@@ -127,12 +127,12 @@ AdminPropertyPage {
         }
         var values = Logic.exportRuleValues(f)
         if (state === "Edit") {
-            var u = run(KSDb.UpdateExportRule, [key, values])
+            var u = commands.run(KSDb.UpdateExportRule, [key, values])
             if (u.ok)
                 closed()
             return u.ok
         }
-        var r = run(KSDb.AddExportRule, values)
+        var r = commands.run(KSDb.AddExportRule, values)
         if (!r.ok)
             return false
         if (f.runAfterCreation) {

@@ -35,11 +35,11 @@ AdminPropertyPage {
     applyEnabled: allowed(state === "Edit" ? KSDb.UpdateImportRule : KSDb.AddImportRule)
 
     function listOf(command, args) {
-        var r = run(command, args)
+        var r = commands.run(command, args)
         return r.ok && r.value ? r.value : []
     }
     function idList(command, args) {
-        var r = run(command, args)
+        var r = commands.run(command, args)
         return r.ok && r.value && r.value.ids ? { ids: r.value.ids, data: r.value.data } : { ids: [], data: [] }
     }
     function chosenClient() {
@@ -74,7 +74,7 @@ AdminPropertyPage {
     }
     function load(id) {
         key = id
-        var r = run(KSDb.GetImportRule, [id])
+        var r = commands.run(KSDb.GetImportRule, [id])
         if (!r.ok || !r.value)
             return
         var v = r.value
@@ -110,7 +110,7 @@ AdminPropertyPage {
             return false
         }
         var values = Logic.importRuleValues(f)
-        var r = state === "Edit" ? run(KSDb.UpdateImportRule, [key, values]) : run(KSDb.AddImportRule, values)
+        var r = state === "Edit" ? commands.run(KSDb.UpdateImportRule, [key, values]) : commands.run(KSDb.AddImportRule, values)
         if (r.ok)
             closed()
         return r.ok

@@ -28,7 +28,7 @@ LogsSettingsPage {
     }
     function apply() {
         // Applying to every machine drops the local settings in the same transaction as the update.
-        if (run(KSDb.UpdateLogSettings, ["1", Logic.generalValues(kind, currentValues()), applyAllSwitch.checked]).ok)
+        if (commands.run(KSDb.UpdateLogSettings, ["1", Logic.generalValues(kind, currentValues()), applyAllSwitch.checked]).ok)
             closed()
     }
     onApplyClicked: apply()

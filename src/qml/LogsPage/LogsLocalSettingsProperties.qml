@@ -26,7 +26,7 @@ LogsSettingsPage {
         state = first === "add" ? "Add" : first === "addSpecific" ? "AddSpecific" : "Edit"
         var machines = []
         if (state === "Add") {
-            var r = run(kind === 1 ? KSDb.GetAvailableClientsForLogSettings : KSDb.GetAvailableMSForLogSettings, [])
+            var r = commands.run(kind === 1 ? KSDb.GetAvailableClientsForLogSettings : KSDb.GetAvailableMSForLogSettings, [])
             machines = r.ok && r.value ? r.value : []
         } else {
             key = args[2]
@@ -41,7 +41,7 @@ LogsSettingsPage {
         machineField.enabled = state === "Add"
         if (!loadLists())
             return
-        primaryHosts = lookUp(Logic.primaryHostsQuery, "hostname")
+        primaryHosts = commands.lookUp(Logic.primaryHostsQuery, "hostname")
         if (state === "Edit")
             loadRow()
         checkMachine()
@@ -68,7 +68,7 @@ LogsSettingsPage {
     }
     function apply() {
         var values = Logic.localValues(kind, machineField.field.text, currentValues())
-        var r = state === "Edit" ? run(KSDb.UpdateLogSettings, [key, values]) : run(KSDb.AddLogSettings, values)
+        var r = state === "Edit" ? commands.run(KSDb.UpdateLogSettings, [key, values]) : commands.run(KSDb.AddLogSettings, values)
         if (r.ok)
             closed()
     }

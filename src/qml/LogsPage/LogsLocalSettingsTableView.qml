@@ -46,11 +46,11 @@ AdminTablePage {
             confirmDialog.showDialog(qsTr("Delete selected local settings?"), 0, [])
     }
     function deleteSelected() {
-        var general = run(KSDb.GetLogSettings, [kind, "1"])
+        var general = commands.run(KSDb.GetLogSettings, [kind, "1"])
         if (!general.ok || !general.value)
             return
         var g = general.value
-        run(KSDb.DeleteLogSettings, [kind + 2, table.getSelected(1),
+        commands.run(KSDb.DeleteLogSettings, [kind + 2, table.getSelected(1),
                                      ["1", Number(g[0]), Number(g[1]), Number(g[2])]])
         table.selection.clear()
         table.updateModel()

@@ -75,7 +75,7 @@ AdminPropertyPage {
         confirmDialog.showDialog(qsTr("Are you sure you want to purge selected logs older than ") + dateField.text + "?", 0, [])
     }
     function purge() {
-        var r = run(KSDb.DeleteLogsOlderThan, [tables, dateField.text])
+        var r = commands.run(KSDb.DeleteLogsOlderThan, [tables, dateField.text])
         if (!r.ok)
             return
         var names = journals.map(function (j) { return [qsTranslate("ShellLogic", j[0]), j[1], j[2]] })

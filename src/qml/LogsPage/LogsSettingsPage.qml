@@ -42,7 +42,7 @@ AdminPropertyPage {
     }
     // The lists every state needs; false when the page closed for want of levels.
     function loadLists() {
-        var r = run(KSDb.GetLogLevelsList, [])
+        var r = commands.run(KSDb.GetLogLevelsList, [])
         levels = r.ok && r.value ? r.value : []
         if (levels.length === 0) {
             stop("logsLevel.model.length == 0", true)
@@ -50,17 +50,17 @@ AdminPropertyPage {
         }
         // Names shown; the catalogue keeps its level keys, and the page sends the level by position.
         levelField.setModel(CatalogueNames.settingNames("level", levels), levels)
-        typeIds = lookUp(Logic.typesQuery, "id")
-        typeNames = lookUp(Logic.typesQuery, "type_name")
+        typeIds = commands.lookUp(Logic.typesQuery, "id")
+        typeNames = commands.lookUp(Logic.typesQuery, "type_name")
         typeField.setModel(typeNames.map(function (n) { return qsTranslate("LogsLogic", n) }))
-        var ids = lookUp(Logic.targetsQuery, "id"), hosts = lookUp(Logic.targetsQuery, "host"),
-            ports = lookUp(Logic.targetsQuery, "port"), types = lookUp(Logic.targetsQuery, "type_name")
+        var ids = commands.lookUp(Logic.targetsQuery, "id"), hosts = commands.lookUp(Logic.targetsQuery, "host"),
+            ports = commands.lookUp(Logic.targetsQuery, "port"), types = commands.lookUp(Logic.targetsQuery, "type_name")
         var t = []
         for (var i = 0; i < ids.length; ++i)
             t.push({ id: ids[i], host: hosts[i], port: ports[i], connectionType: types[i] })
         targets = t
-        targetField.setModel(lookUp(Logic.targetsQuery, "socket"))
-        var host = lookUp(Logic.remoteHostQuery(Authorizer.clientTimeout()), "hostname")
+        targetField.setModel(commands.lookUp(Logic.targetsQuery, "socket"))
+        var host = commands.lookUp(Logic.remoteHostQuery(Authorizer.clientTimeout()), "hostname")
         remoteHost = host.length > 0 ? String(host[0]) : ""
         setDefaults()
         return true

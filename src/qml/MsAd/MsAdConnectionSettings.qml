@@ -37,12 +37,12 @@ AdminPropertyPage {
             return
         }
         loading = true
-        var types = run(KSDb.GetDomainControllers, [])
+        var types = commands.run(KSDb.GetDomainControllers, [])
         if (types.ok && types.value && types.value.length === 2) {
             typeIds = types.value[0]
             typeField.setModel(types.value[1])
         }
-        var conf = run(KSDb.GetLDAPConfiguration, [])
+        var conf = commands.run(KSDb.GetLDAPConfiguration, [])
         if (conf.ok && conf.value && conf.value.domain_type !== undefined) {
             var c = conf.value
             typeField.setCurrentText(c.domain_type)
@@ -72,7 +72,7 @@ AdminPropertyPage {
             Notifier.showWarning(qsTr("Incorrect format of parameters"), "", [])
             return
         }
-        var done = run(KSDb.ConnectMsAdServer, r.args)
+        var done = commands.run(KSDb.ConnectMsAdServer, r.args)
         if (done.ok && done.value === true) {
             state = "Connected"
             seted(pageSources.msAdGroupAssociation, qsTr("Domain controller groups and Kestrova roles association"), [])

@@ -26,7 +26,7 @@ AdminPropertyPage {
             return
         }
         state = "Add"
-        var r = run(KSDb.GetRolesList, [])
+        var r = commands.run(KSDb.GetRolesList, [])
         roles = r.ok && r.value ? r.value : []
         if (roles.length === 0) {
             Notifier.showError(qsTr("Can`t get Kestrova roles"), "", [])
@@ -51,7 +51,7 @@ AdminPropertyPage {
     function apply() {
         if (pending.length === 0 && !addPending())
             return
-        var unique = run(KSDb.CheckMsAdGroupsUnique, pending.map(function (p) { return p.group }))
+        var unique = commands.run(KSDb.CheckMsAdGroupsUnique, pending.map(function (p) { return p.group }))
         if (!unique.ok)
             return
         if (unique.value !== true) {
@@ -61,7 +61,7 @@ AdminPropertyPage {
             return
         }
         for (var i = 0; i < pending.length; ++i)
-            if (!run(KSDb.AddMsAdGroupAssociation, [pending[i].group, pending[i].role]).ok)
+            if (!commands.run(KSDb.AddMsAdGroupAssociation, [pending[i].group, pending[i].role]).ok)
                 return
         closed()
     }

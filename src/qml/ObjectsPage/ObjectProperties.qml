@@ -53,10 +53,10 @@ AdminPropertyPage {
           "version", "os_type_id", "os_distributor"].forEach(function (c) { row[c] = res.get(c) })
         ResourceContainer.remove(res.id())
         hostname = text(row.hostname)
-        var osType = lookUpValue("SELECT os_type FROM os_types WHERE id = " + Number(row.os_type_id), "os_type")
-        var distributor = lookUpValue("SELECT distributor FROM os_distributors WHERE id = " + Number(row.os_distributor),
+        var osType = commands.lookUpValue("SELECT os_type FROM os_types WHERE id = " + Number(row.os_type_id), "os_type")
+        var distributor = commands.lookUpValue("SELECT distributor FROM os_distributors WHERE id = " + Number(row.os_distributor),
                                       "distributor")
-        var used = lookUpValue("SELECT sum(archive_size + snapshot_size + info_file_size) AS used FROM repository"
+        var used = commands.lookUpValue("SELECT sum(archive_size + snapshot_size + info_file_size) AS used FROM repository"
                                + " WHERE client_hwid = " + Authorizer.sqlQuoted(text(row.hwid)), "used")
         var usedGb = Number(used) > 0 ? Number(used) / (1024 * 1024 * 1024) : 0
         properties = [
@@ -76,7 +76,7 @@ AdminPropertyPage {
         ]
     }
     function loadSettings() {
-        var r = run(KSDb.GetClientSettings, [clientId])
+        var r = commands.run(KSDb.GetClientSettings, [clientId])
         if (!r.ok || !r.value)
             return
         var v = r.value
@@ -101,7 +101,7 @@ AdminPropertyPage {
             Notifier.showWarning(qsTr("Storage capacity can't be empty!"), "", [])
             return
         }
-        if (run(KSDb.UpdateClientSettings, Logic.clientSettingsArgs(clientId, typed())).ok)
+        if (commands.run(KSDb.UpdateClientSettings, Logic.clientSettingsArgs(clientId, typed())).ok)
             closed()
     }
     function bandwidth() {
@@ -111,8 +111,8 @@ AdminPropertyPage {
     onApplyClicked: apply()
 
     Component.onCompleted: {
-        groupField.setModel(lookUp("SELECT name FROM client_groups ORDER BY name", "name"))
-        poolField.setModel(lookUp("SELECT pool_name FROM pool_list ORDER BY pool_name", "pool_name"))
+        groupField.setModel(commands.lookUp("SELECT name FROM client_groups ORDER BY name", "name"))
+        poolField.setModel(commands.lookUp("SELECT pool_name FROM pool_list ORDER BY pool_name", "pool_name"))
     }
     PageSources { id: pageSources }
 

@@ -22,8 +22,8 @@ Item {
     // The selected client's hardware id, for the archive check before a deletion.
     property string selectedHwid: ""
     readonly property bool mayOpenClient: Authorizer.checkUserPermission(0x1c)
-    // Runs a catalogue command; a test may wrap it to see the arguments.
-    property var exec: function (command, args) { return KSDb.exec(command, args) }
+    // Runs the catalogue commands; a test may wrap its `exec` to see the arguments.
+    readonly property Commands commands: Commands { who: root.pageName }
 
     signal selected(int type, int id, string name)
     signal doubleSelected(int type, int id, string name)
@@ -81,7 +81,7 @@ Item {
         var id = tree.args[1], name = tree.args[2]
         var withArchives
         try {
-            withArchives = root.exec(KSDb.CheckArchivesBeforeRemoving, [3, selectedHwid])
+            withArchives = commands.exec(KSDb.CheckArchivesBeforeRemoving, [3, selectedHwid])
         } catch (e) {
             console.log("ObjectTreeView: archive check failed:", e)
             return

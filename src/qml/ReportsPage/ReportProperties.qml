@@ -48,14 +48,14 @@ AdminPropertyPage {
             closed()
             return
         }
-        users = lookUp("SELECT username FROM users WHERE id <> 1", "username")
+        users = commands.lookUp("SELECT username FROM users WHERE id <> 1", "username")
         if (users.length === 0) {
             Notifier.showWarning(qsTr("There are no users to get a report!"), "", [])
             closed()
             return
         }
         ownerBox.setModel(Authorizer.makeDomainUserNames(users), users)
-        groups = lookUp("SELECT groupname FROM user_groups ORDER BY groupname ASC", "groupname")
+        groups = commands.lookUp("SELECT groupname FROM user_groups ORDER BY groupname ASC", "groupname")
         notifyBox.setModel(groups)
         if (s === "edit") {
             load(args[1])
@@ -67,7 +67,7 @@ AdminPropertyPage {
     }
     function load(id) {
         key = id
-        var r = run(KSDb.GetReport, [id])
+        var r = commands.run(KSDb.GetReport, [id])
         if (!r.ok || !r.value)
             return
         var v = r.value
@@ -86,8 +86,8 @@ AdminPropertyPage {
         descriptionField.setText(v[13] === null || v[13] === undefined ? "" : v[13])
         var q = "SELECT (SELECT client_id FROM clients WHERE clients.hostname = v.hostname AND clients.hwid = v.hwid) AS id, hostname, hwid, group_name, description FROM report_objects_view v WHERE report = "
                 + Number(id) + " ORDER BY report, hostname, hwid"
-        setObjects(Logic.rowsOfLists([lookUp(q, "id"), lookUp(q, "hostname"), lookUp(q, "hwid"),
-                                      lookUp(q, "group_name"), lookUp(q, "description")]))
+        setObjects(Logic.rowsOfLists([commands.lookUp(q, "id"), commands.lookUp(q, "hostname"), commands.lookUp(q, "hwid"),
+                                      commands.lookUp(q, "group_name"), commands.lookUp(q, "description")]))
     }
     function setObjects(rows) {
         objects = rows
@@ -119,7 +119,7 @@ AdminPropertyPage {
             return false
         }
         var values = Logic.values(f)
-        var r = state === "Edit" ? run(KSDb.UpdateReport, [key, values]) : run(KSDb.AddReport, values)
+        var r = state === "Edit" ? commands.run(KSDb.UpdateReport, [key, values]) : commands.run(KSDb.AddReport, values)
         if (r.ok)
             closed()
         return r.ok

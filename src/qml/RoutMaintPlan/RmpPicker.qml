@@ -24,7 +24,7 @@ AdminTablePage {
         var ids = table.getSelected(0)
         if (ids.length === 0)
             return
-        if (run(addCommand, [Logic.tuples(planId, ids)]).ok)
+        if (commands.run(addCommand, [Logic.tuples(planId, ids)]).ok)
             page.closed()
     }
     // A child of the page, not of the button row that takes the page's children: it sits in the

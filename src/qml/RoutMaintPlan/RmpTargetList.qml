@@ -35,7 +35,7 @@ AdminTablePage {
     function remove() { confirm.showDialog(deleteQuestion) }
     function doRemove() {
         var ids = table.getSelected(0).map(function (x) { return Number(x) })
-        if (run(deleteCommand, [ids]).ok)
+        if (commands.run(deleteCommand, [ids]).ok)
             table.selection.clear()
         table.updateModel()
     }

@@ -37,17 +37,9 @@ PropertyPage {
     readonly property alias startCalendar: startCalendar
     readonly property alias template: template
     applyEnabled: KSDb.checkUsersPermissions(editorState === "edit" ? KSDb.UpdateRoutMaintPlan : KSDb.AddRoutMaintPlan)
-    // Runs a catalogue command; a test may wrap it to see the arguments.
-    property var exec: function (command, args) { return KSDb.exec(command, args) }
+    // Runs the catalogue commands; a test may wrap its `exec` to see the arguments.
+    readonly property Commands commands: Commands { who: root.pageName }
 
-    function run(command, args) {
-        try {
-            return { ok: true, value: root.exec(command, args) }
-        } catch (e) {
-            console.log(root.pageName + ": command", command, "failed:", e)
-            return { ok: false }
-        }
-    }
     function formFields() {
         return {
             name: name.text,
@@ -66,8 +58,8 @@ PropertyPage {
         durationSpin.forceValue(number)
     }
     function set(args) {
-        months = run(KSDb.GetMonthsList, []).value || []
-        weekdays = run(KSDb.GetDaysOfWeekList, []).value || []
+        months = commands.run(KSDb.GetMonthsList, []).value || []
+        weekdays = commands.run(KSDb.GetDaysOfWeekList, []).value || []
         if (months.length === 0 || weekdays.length === 0) {
             root.closed()
             return
@@ -87,7 +79,7 @@ PropertyPage {
         if (editorState === "add")
             return
         planId = args[1]
-        var r = run(KSDb.GetRoutMaintPlan, [planId])
+        var r = commands.run(KSDb.GetRoutMaintPlan, [planId])
         if (!r.ok || !r.value)
             return
         var f = Logic.fieldsOf(r.value)
@@ -117,7 +109,7 @@ PropertyPage {
         if (refused(Logic.refusal(f.name, f.start, f.end, known, loadedDuration)))
             return
         var values = Logic.valuesOf(f)
-        var r = editorState === "edit" ? run(KSDb.UpdateRoutMaintPlan, [planId, values]) : run(KSDb.AddRoutMaintPlan, values)
+        var r = editorState === "edit" ? commands.run(KSDb.UpdateRoutMaintPlan, [planId, values]) : commands.run(KSDb.AddRoutMaintPlan, values)
         if (r.ok)
             root.closed()
     }

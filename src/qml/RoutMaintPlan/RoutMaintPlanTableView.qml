@@ -22,7 +22,8 @@ CustomPageInStackView {
     readonly property bool canSwitch: Authorizer.checkUserPermission(0x1c) && any
     readonly property bool one: view.selectionCount === 1 && view.rowCount > 0
     readonly property bool any: view.selectionCount > 0 && view.rowCount > 0
-    property var exec: function (command, args) { return KSDb.exec(command, args) }
+    // Runs the catalogue commands; a test may wrap its `exec` to see the arguments.
+    readonly property Commands commands: Commands { who: root.pageName }
 
     function set(args) {
         view.setSQLFilter(args === undefined || args === null ? [] : args)
@@ -62,7 +63,7 @@ CustomPageInStackView {
     function doRemove() {
         view.getSelected(0).forEach(function (id) {
             try {
-                root.exec(KSDb.DeleteRoutMaintPlan, [String(id), false])
+                commands.exec(KSDb.DeleteRoutMaintPlan, [String(id), false])
             } catch (e) {
                 console.log("RMP: deleting plan", id, "failed:", e)
             }

@@ -35,7 +35,7 @@ AdminPropertyPage {
             storageName = args.length > 1 && args[1] ? String(args[1]) : ""
         else
             load(args[1])
-        var names = storageName !== "" ? [storageName] : lookUp("SELECT name FROM secret_storages ", "name")
+        var names = storageName !== "" ? [storageName] : commands.lookUp("SELECT name FROM secret_storages ", "name")
         storageBox.setModel(names)
         if (names.length === 0) {
             Notifier.showWarning(qsTr("There are no secrets storages. View is closed."), "", [])
@@ -44,7 +44,7 @@ AdminPropertyPage {
     }
     function load(id) {
         key = id
-        var r = run(KSDb.GetSecretMethod, [id])
+        var r = commands.run(KSDb.GetSecretMethod, [id])
         if (!r.ok || !r.value)
             return
         nameField.setText(r.value[0])
@@ -62,7 +62,7 @@ AdminPropertyPage {
             return false
         }
         var values = Logic.methodValues(f)
-        var r = state === "Edit" ? run(KSDb.UpdateSecretMethod, [key, values]) : run(KSDb.AddSecretMethod, values)
+        var r = state === "Edit" ? commands.run(KSDb.UpdateSecretMethod, [key, values]) : commands.run(KSDb.AddSecretMethod, values)
         if (r.ok)
             closed()
         return r.ok

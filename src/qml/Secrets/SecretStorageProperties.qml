@@ -23,7 +23,7 @@ AdminPropertyPage {
     applyEnabled: allowed(state === "Edit" ? KSDb.UpdateSecretStrorage : KSDb.AddSecretStrorage)
 
     function set(args) {
-        types = lookUp("SELECT description FROM type_secret_storage", "description")
+        types = commands.lookUp("SELECT description FROM type_secret_storage", "description")
         // Names shown; the catalogue keeps its type names, which the commands send.
         typeBox.setModel(CatalogueNames.settingNames("storage", types), types)
         if (args && args.length === 1 && args[0] === "add") {
@@ -38,7 +38,7 @@ AdminPropertyPage {
     }
     function load(id) {
         key = id
-        var r = run(KSDb.GetSecretStrorage, [id])
+        var r = commands.run(KSDb.GetSecretStrorage, [id])
         if (!r.ok || !r.value)
             return
         nameField.setText(r.value[0])
@@ -55,7 +55,7 @@ AdminPropertyPage {
             return false
         }
         var values = Logic.storageValues(f)
-        var r = state === "Edit" ? run(KSDb.UpdateSecretStrorage, [key, values]) : run(KSDb.AddSecretStrorage, values)
+        var r = state === "Edit" ? commands.run(KSDb.UpdateSecretStrorage, [key, values]) : commands.run(KSDb.AddSecretStrorage, values)
         if (r.ok)
             closed()
         return r.ok

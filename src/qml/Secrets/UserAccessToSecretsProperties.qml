@@ -21,12 +21,12 @@ AdminPropertyPage {
     readonly property string roleCondition: "users.id IN (SELECT administrator FROM administrators) OR users.id IN (SELECT supervisor FROM supervisors)"
 
     function set(args) {
-        var storages = lookUp("SELECT name FROM secret_storages", "name")
+        var storages = commands.lookUp("SELECT name FROM secret_storages", "name")
         if (storages.length === 0)
             return closeWith(qsTr("No available secret storages. View is closed."))
-        if (lookUp("SELECT name FROM secret_methods", "name").length === 0)
+        if (commands.lookUp("SELECT name FROM secret_methods", "name").length === 0)
             return closeWith(qsTr("No available secret methods. View is closed."))
-        if (lookUp("SELECT users.id FROM users WHERE " + roleCondition, "id").length === 0)
+        if (commands.lookUp("SELECT users.id FROM users WHERE " + roleCondition, "id").length === 0)
             return closeWith(qsTr("No available users. View is closed."))
         fixedChoice = !!(args && args.length === 2)
         if (fixedChoice) {
@@ -43,7 +43,7 @@ AdminPropertyPage {
         closed()
     }
     function loadMethods() {
-        methodBox.setModel(lookUp("SELECT name FROM secret_methods WHERE storage = (SELECT id FROM secret_storages WHERE name = "
+        methodBox.setModel(commands.lookUp("SELECT name FROM secret_methods WHERE storage = (SELECT id FROM secret_storages WHERE name = "
                                   + Authorizer.sqlQuoted(storageBox.currentText) + ")", "name"))
     }
     function save() {
@@ -53,7 +53,7 @@ AdminPropertyPage {
             Notifier.showWarning(qsTranslate("SecretLogic", refusal), "", [])
             return false
         }
-        var r = run(KSDb.AddUserMethodLink, [storageBox.currentText, methodBox.currentText, ids])
+        var r = commands.run(KSDb.AddUserMethodLink, [storageBox.currentText, methodBox.currentText, ids])
         if (r.ok)
             closed()
         return r.ok

@@ -21,14 +21,8 @@ PropertyPage {
     readonly property alias cron: cron
     readonly property alias backupTypeBox: backupTypeBox
 
-    function exec(command, args) {
-        try {
-            return { ok: true, value: KSDb.exec(command, args) }
-        } catch (e) {
-            console.warn(e)
-            return { ok: false, value: undefined }
-        }
-    }
+    readonly property Commands commands: Commands { who: "PolicyExtraScheduleProperties" }
+
     function set(args) {
         if (!args || args.length < 2 || (args[0] !== "add" && args[0] !== "edit")) {
             console.warn("[Warn] PolicyExtraScheduleProperties: unknown args:", JSON.stringify(args))
@@ -36,8 +30,8 @@ PropertyPage {
             return
         }
         editorState = args[0]
-        var shown = exec(KSDb.GetAllBackupTypes, [true]).value || []
-        var sent = exec(KSDb.GetAllBackupTypes, []).value || []
+        var shown = commands.run(KSDb.GetAllBackupTypes, [true]).value || []
+        var sent = commands.run(KSDb.GetAllBackupTypes, []).value || []
         // Types the catalogue's copy leaves as stored read by their names; the stored ones are sent.
         backupTypeBox.setModel(Names.shownNames(shown), sent)
         if (editorState === "add") {
@@ -45,12 +39,12 @@ PropertyPage {
             return
         }
         scheduleId = args[1]
-        var r = exec(KSDb.GetPolicyExtraSchedule, [scheduleId])
+        var r = commands.run(KSDb.GetPolicyExtraSchedule, [scheduleId])
         if (!r.ok || !r.value || r.value.length < 7)
             return
         var v = r.value
         ownerId = v[0]
-        var type = exec(KSDb.GetBackupTypeById, [v[1]]).value
+        var type = commands.run(KSDb.GetBackupTypeById, [v[1]]).value
         if (type)
             backupTypeBox.setCurrentText(type)
         cron.setMinutes(v[2]); cron.setHours(v[3]); cron.setDayOfMonth(v[4]); cron.setMonth(v[5]); cron.setDayOfWeek(v[6])
@@ -60,13 +54,13 @@ PropertyPage {
             Notifier.showWarning(qsTr("List of backup types is empty."))
             return false
         }
-        var type = exec(KSDb.GetIdByBackupType, [backupTypeBox.currentText])
+        var type = commands.run(KSDb.GetIdByBackupType, [backupTypeBox.currentText])
         if (!type.ok)
             return false
         var values = [ownerId, type.value, cron.getMinutesForDb(), cron.getHoursForDb(), cron.getDayOfMonthForDb(),
                       cron.getMonthForDb(), cron.getDayOfWeekForDb()]
-        var r = editorState === "add" ? exec(KSDb.AddPolicyExtraSchedule, values)
-                                      : exec(KSDb.UpdatePolicyExtraSchedule, [scheduleId, values])
+        var r = editorState === "add" ? commands.run(KSDb.AddPolicyExtraSchedule, values)
+                                      : commands.run(KSDb.UpdatePolicyExtraSchedule, [scheduleId, values])
         if (!r.ok)
             return false
         root.closed()

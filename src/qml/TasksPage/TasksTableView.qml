@@ -25,8 +25,8 @@ CustomPageInStackView {
     property var selectedRows: []
     readonly property var actions: Logic.actions(selectedRows)
     property var pendingAction: null
-    // Runs a catalogue command; a failed one was shown by the command path and stops the action.
-    property var exec: function (command, args) { return KSDb.exec(command, args) }
+    // Runs the catalogue commands; a test may wrap its `exec` to see the arguments.
+    readonly property Commands commands: Commands { who: "Tasks" }
     property var serverExec: function (command, args) { return KSServ.exec(command, args) }
 
     function set(args) {
@@ -49,14 +49,6 @@ CustomPageInStackView {
     function ask(text, action) {
         pendingAction = action
         confirm.showDialog(text)
-    }
-    function run(command, args) {
-        try {
-            return { ok: true, value: root.exec(command, args) }
-        } catch (e) {
-            console.log("Tasks: command", command, "failed:", e)
-            return { ok: false }
-        }
     }
     function afterChange(clear) {
         if (clear)

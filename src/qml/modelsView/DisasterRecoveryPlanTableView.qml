@@ -23,7 +23,8 @@ CustomPageInStackView {
     readonly property bool one: view.selectionCount === 1 && view.rowCount > 0
     readonly property bool any: view.selectionCount > 0 && view.rowCount > 0
     property var statusNames: []
-    property var exec: function (command, args) { return KSDb.exec(command, args) }
+    // Runs the catalogue commands; a test may wrap its `exec` to see the arguments.
+    readonly property Commands commands: Commands { who: root.pageName }
 
     function set(args) {
         view.rmAllSQLFilters()
@@ -38,7 +39,7 @@ CustomPageInStackView {
         var ids = view.getSelected(0)
         for (var i = 0; i < ids.length; ++i) {
             try {
-                root.exec(KSDb.RemoveDisaterRecoveryPlan, [ids[i], false])
+                commands.exec(KSDb.RemoveDisaterRecoveryPlan, [ids[i], false])
             } catch (e) {
                 console.log("DRP: removing plan", ids[i], "failed:", e)
             }

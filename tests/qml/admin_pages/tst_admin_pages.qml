@@ -45,9 +45,9 @@ Item {
             var p = c.createObject(top, { width: top.width, height: top.height })
             verify(p !== null)
             p.seted.connect(function (u, title, a) { tc.pushed.push({ url: u, title: title, args: a }) })
-            if (p.exec !== undefined) {
-                var real = p.exec
-                p.exec = function (command, a) { tc.sent.push([command, a]); return real(command, a) }
+            if (p.commands) {
+                var real = p.commands.exec
+                p.commands.exec = function (command, a) { tc.sent.push([command, a]); return real(command, a) }
             }
             pages.push(p)
             if (args !== undefined)
@@ -976,7 +976,7 @@ Item {
 
             // Deleting a client asks about archives first.
             var checks = []
-            view.exec = function (command, a) { checks.push([command, a]); return false }
+            view.commands.exec = function (command, a) { checks.push([command, a]); return false }
             view.deleteClient()
             compare(checks, [[KSDb.CheckArchivesBeforeRemoving, [3, hwid]]])
             compare(tree.customTreeDialog.state, "Common")

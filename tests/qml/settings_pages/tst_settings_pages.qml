@@ -52,9 +52,9 @@ Item {
                 pages[i].visible = false
             var p = c.createObject(top, { width: top.width, height: top.height })
             verify(p !== null)
-            if (p.exec !== undefined) {
-                var real = p.exec
-                p.exec = function (command, a) {
+            if (p.commands) {
+                var real = p.commands.exec
+                p.commands.exec = function (command, a) {
                     tc.sent.push([command, a])
                     return recorded && recorded.indexOf(command) >= 0 ? true : real(command, a)
                 }
@@ -216,8 +216,8 @@ Item {
             var unset = [names.indexOf("service_window_start"), names.indexOf("service_window_end"),
                          names.indexOf("emergency_storage_local_catalog")]
             var p = open(pageSources.globalSettings, [], [KSDb.UpdateGlobalConf])
-            var read = p.exec
-            p.exec = function (command, a) {
+            var read = p.commands.exec
+            p.commands.exec = function (command, a) {
                 if (command !== KSDb.GetGlobalConf)
                     return read(command, a)
                 var v = Array.prototype.slice.call(stored)

@@ -17,11 +17,11 @@ AdminPropertyPage {
     property var send: function (command, args) { return KSServ.exec(command, args) }
 
     function set(args) {
-        var port = lookUpValue("SELECT default_port FROM report_protocols LIMIT 1", "default_port")
+        var port = commands.lookUpValue("SELECT default_port FROM report_protocols LIMIT 1", "default_port")
         if (port !== undefined && port !== "Error" && port !== null)
             portField.setText(String(port))
-        connectionTypeIds = lookUp("SELECT id, type_name FROM connection_types", "id")
-        var names = lookUp("SELECT id, type_name FROM connection_types", "type_name")
+        connectionTypeIds = commands.lookUp("SELECT id, type_name FROM connection_types", "id")
+        var names = commands.lookUp("SELECT id, type_name FROM connection_types", "type_name")
         typeField.setModel(names)
         if (names.length > 0)
             typeField.setCurrentIndex(0)

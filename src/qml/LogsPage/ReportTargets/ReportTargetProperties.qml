@@ -31,23 +31,23 @@ AdminPropertyPage {
         return false
     }
     function set(args) {
-        serverIds = lookUp(Logic.socketsQuery, "id")
+        serverIds = commands.lookUp(Logic.socketsQuery, "id")
         if (!required(serverIds, qsTr("No report servers are set")))
             return
-        serverField.setModel(lookUp(Logic.socketsQuery, "socket"))
+        serverField.setModel(commands.lookUp(Logic.socketsQuery, "socket"))
         serverField.setCurrentIndex(0)
-        protocolIds = lookUp("SELECT id, protocol_name FROM report_protocols", "id")
+        protocolIds = commands.lookUp("SELECT id, protocol_name FROM report_protocols", "id")
         if (!required(protocolIds, qsTr("Report protocols are absent")))
             return
-        protocolField.setModel(lookUp("SELECT id, protocol_name FROM report_protocols", "protocol_name"))
+        protocolField.setModel(commands.lookUp("SELECT id, protocol_name FROM report_protocols", "protocol_name"))
         protocolField.setCurrentIndex(0)
-        formatIds = lookUp("SELECT * FROM report_formats", "id")
+        formatIds = commands.lookUp("SELECT * FROM report_formats", "id")
         if (!required(formatIds, qsTr("Report formats are absent")))
             return
-        var formats = lookUp("SELECT * FROM report_formats", "report_name")
+        var formats = commands.lookUp("SELECT * FROM report_formats", "report_name")
         formatField.setModel(formats)
         formatField.setCurrentIndex(Math.max(0, formats.indexOf("CEF")))
-        var hwid = lookUp("SELECT hwid FROM clients WHERE description = 'Primary Kestrova server'", "hwid")
+        var hwid = commands.lookUp("SELECT hwid FROM clients WHERE description = 'Primary Kestrova server'", "hwid")
         if (!required(hwid, qsTr("Couldn't get primary server HWID")))
             return
         primaryHwid = String(hwid[0])

@@ -27,18 +27,9 @@ CustomPageInStackView {
     readonly property string notProtectedText: qsTr("Not protected")
     readonly property string noText: qsTr("No")
     readonly property string yesText: qsTr("Yes")
-    // Runs a catalogue command; a test may wrap it to see the arguments.
-    property var exec: function (command, args) { return KSDb.exec(command, args) }
+    // Runs the catalogue commands; a test may wrap its `exec` to see the arguments.
+    readonly property Commands commands: Commands { who: "PreparedResourcesTableView" }
 
-    function run(command, args) {
-        try {
-            root.exec(command, args)
-            return true
-        } catch (e) {
-            console.warn("PreparedResourcesTableView:", e)
-            return false
-        }
-    }
     function set(args) {
         policyId = args && args.length === 1 ? args[0] : 0
         view.sqlTables = [PolicyLogic.preparedSource(preparedTableExists())]
@@ -61,8 +52,8 @@ CustomPageInStackView {
         return t === "" ? "" : (t === "No" ? noText : yesText)
     }
     function addDefault() {
-        if (!run(KSDb.AddPreparedResourcesToStrategy, [[policyId, view.getSelected(1), view.getSelected(3),
-                                                         view.getSelected(4)]]))
+        if (!commands.run(KSDb.AddPreparedResourcesToStrategy, [[policyId, view.getSelected(1), view.getSelected(3),
+                                                         view.getSelected(4)]]).ok)
             return false
         root.closed()
         return true
@@ -84,19 +75,19 @@ CustomPageInStackView {
         confirm.ask(qsTr("Do you want to start a creation of a new prepared resources? It may take a long time!"),
                     function () {
                         busy.start()
-                        run(KSDb.AutoFillPreparedResourcesTable, [])
+                        commands.run(KSDb.AutoFillPreparedResourcesTable, [])
                         busy.stop()
                         view.updateModel()
                     })
     }
     function removeChosen() {
-        if (run(KSDb.DeletePreparedResources, [false, view.getSelected(0)]))
+        if (commands.run(KSDb.DeletePreparedResources, [false, view.getSelected(0)]).ok)
             done()
     }
     // Every row goes, whatever is selected: asked first, since nothing brings the rows back but a new scan.
     function removeAll() {
         confirm.ask(qsTr("Delete all prepared resources?"), function () {
-            if (run(KSDb.DeletePreparedResources, [true, []]))
+            if (commands.run(KSDb.DeletePreparedResources, [true, []]).ok)
                 done()
         })
     }

@@ -1,0 +1,38 @@
+import QtQml 2.15
+import KSDb 1.0
+
+// How a page runs catalogue commands and reads look-ups: one object per page, so that a test can
+// wrap one page's `exec` to see what it sends.
+QtObject {
+    // Names the page in the log line of a failed command.
+    property string who
+    // Runs a catalogue command; a failure was shown by the catalogue layer and raises a script error.
+    property var exec: function (command, args) { return KSDb.exec(command, args) }
+
+    // {ok, value}: a failed command leaves the page as it is instead of stopping the caller.
+    function run(command, args) {
+        try {
+            return { ok: true, value: exec(command, args) }
+        } catch (e) {
+            console.log(who + ": command", command, "failed:", e)
+            return { ok: false }
+        }
+    }
+    // The values of one column of an SQL look-up; the resource goes at once.
+    function lookUp(query, column) {
+        var res = ResourceContainer.createSqlQueryResource(query)
+        if (!res)
+            return []
+        var values = res.get([column])
+        ResourceContainer.remove(res.id())
+        return values.length === 1 && values[0] === "Error" ? [] : values
+    }
+    function lookUpValue(query, column) {
+        var res = ResourceContainer.createSqlQueryResource(query)
+        if (!res)
+            return undefined
+        var value = res.get(column)
+        ResourceContainer.remove(res.id())
+        return value
+    }
+}
