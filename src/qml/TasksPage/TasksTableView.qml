@@ -82,13 +82,13 @@ CustomPageInStackView {
             var ids = Logic.restartIds(rows)
             if (ids.length === 0)
                 return
-            if (root.run(KSDb.RestartTask, [ids]).ok)
+            if (commands.run(KSDb.RestartTask, [ids]).ok)
                 root.afterChange(true)
         })
     }
     function deleteByStatus(status, listName, question) {
         ask(question, function () {
-            var r = root.run(KSDb.DeleteTaskByStatus, [status])
+            var r = commands.run(KSDb.DeleteTaskByStatus, [status])
             if (!r.ok)
                 return
             Notifier.showInfo(qsTr("All tasks with status \"%1\" were deleted from the queue. Number of deleted tasks: %2")
@@ -109,7 +109,7 @@ CustomPageInStackView {
                                      qsTr("Kept in the queue: %1").arg(chosen.kept.join(", ")), [])
             if (chosen.entries.length === 0)
                 return
-            if (root.run(KSDb.DeleteChosenTasks, [chosen.entries]).ok)
+            if (commands.run(KSDb.DeleteChosenTasks, [chosen.entries]).ok)
                 root.afterChange(true)
         })
     }
