@@ -22,8 +22,6 @@ PropertyPage {
     property string ownerQuery: ""
     property string ownerHeading: "%1"
     readonly property string ownerName: ownerText(ownerId)
-    // Runs the catalogue commands; a test may wrap its `exec` to see the arguments.
-    readonly property Commands commands: Commands { who: "BandwidthWindowProperties" }
 
     property string editorState: ""
     property var ownerId: 0

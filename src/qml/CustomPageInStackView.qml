@@ -11,6 +11,8 @@ Page {
     property int maxSteps: 1
     property string stepName: "%1 / %2 :  "
     property var applyButton: null
+    // Runs the page's catalogue commands; a test may wrap its `exec` to see the arguments.
+    readonly property Commands commands: Commands { who: root.pageName || root.title }
 
     signal seted(var page, string title, var args)
     signal closed()

@@ -15,8 +15,6 @@ PropertyPage {
     readonly property alias refusalLine: refusal
     property string headerText: qsTr("Properties")
     formWidth: 18 * GuiConfig.style.itemHeight
-    // Runs the catalogue commands; a test may wrap its `exec` to see the arguments.
-    readonly property Commands commands: Commands { who: page.pageName }
     function allowed(command) { return KSDb.checkUsersPermissions(command) }
     // Shows a refusal of the page logic ([text, arguments...]); true when there was one.
     function refused(r) {

@@ -31,8 +31,6 @@ CustomPageInStackView {
     // Columns whose own texts are figures (a capacity with its unit): they stand on the right as
     // figures do, and a word there ("Unlimited") on the left as words do.
     property var figureColumns: []
-    // Runs the catalogue commands; a test may wrap its `exec` to see the arguments.
-    readonly property Commands commands: Commands { who: page.pageName }
     readonly property string onlineText: qsTr("Online")
     readonly property string offlineText: qsTr("Offline")
 

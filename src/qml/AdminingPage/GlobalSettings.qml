@@ -25,8 +25,6 @@ CustomPageInStackView {
     readonly property bool editing: state === "Edit"
     readonly property string serviceModeNote:
         qsTr("Please switch on the service mode to change the global configuration. The switch acts on the server at once.")
-    // Runs the catalogue commands; a test may wrap its `exec` to see the arguments.
-    readonly property Commands commands: Commands { who: "GlobalSettings" }
     property alias tabView: tabView
     property alias serviceSwitch: serviceSwitch
 

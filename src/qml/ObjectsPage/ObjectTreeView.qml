@@ -22,8 +22,6 @@ Item {
     // The selected client's hardware id, for the archive check before a deletion.
     property string selectedHwid: ""
     readonly property bool mayOpenClient: Authorizer.checkUserPermission(0x1c)
-    // Runs the catalogue commands; a test may wrap its `exec` to see the arguments.
-    readonly property Commands commands: Commands { who: root.pageName }
 
     signal selected(int type, int id, string name)
     signal doubleSelected(int type, int id, string name)

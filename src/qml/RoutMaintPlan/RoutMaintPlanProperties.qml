@@ -37,8 +37,6 @@ PropertyPage {
     readonly property alias startCalendar: startCalendar
     readonly property alias template: template
     applyEnabled: KSDb.checkUsersPermissions(editorState === "edit" ? KSDb.UpdateRoutMaintPlan : KSDb.AddRoutMaintPlan)
-    // Runs the catalogue commands; a test may wrap its `exec` to see the arguments.
-    readonly property Commands commands: Commands { who: root.pageName }
 
     function formFields() {
         return {

@@ -21,8 +21,6 @@ PropertyPage {
     readonly property alias cron: cron
     readonly property alias backupTypeBox: backupTypeBox
 
-    readonly property Commands commands: Commands { who: "PolicyExtraScheduleProperties" }
-
     function set(args) {
         if (!args || args.length < 2 || (args[0] !== "add" && args[0] !== "edit")) {
             console.warn("[Warn] PolicyExtraScheduleProperties: unknown args:", JSON.stringify(args))

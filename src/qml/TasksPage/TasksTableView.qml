@@ -25,8 +25,6 @@ CustomPageInStackView {
     property var selectedRows: []
     readonly property var actions: Logic.actions(selectedRows)
     property var pendingAction: null
-    // Runs the catalogue commands; a test may wrap its `exec` to see the arguments.
-    readonly property Commands commands: Commands { who: "Tasks" }
     property var serverExec: function (command, args) { return KSServ.exec(command, args) }
 
     function set(args) {

@@ -23,8 +23,6 @@ CustomPageInStackView {
     readonly property bool one: view.selectionCount === 1 && view.rowCount > 0
     readonly property bool any: view.selectionCount > 0 && view.rowCount > 0
     property var statusNames: []
-    // Runs the catalogue commands; a test may wrap its `exec` to see the arguments.
-    readonly property Commands commands: Commands { who: root.pageName }
 
     function set(args) {
         view.rmAllSQLFilters()

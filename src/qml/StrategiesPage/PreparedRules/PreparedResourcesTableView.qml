@@ -27,8 +27,6 @@ CustomPageInStackView {
     readonly property string notProtectedText: qsTr("Not protected")
     readonly property string noText: qsTr("No")
     readonly property string yesText: qsTr("Yes")
-    // Runs the catalogue commands; a test may wrap its `exec` to see the arguments.
-    readonly property Commands commands: Commands { who: "PreparedResourcesTableView" }
 
     function set(args) {
         policyId = args && args.length === 1 ? args[0] : 0
