@@ -34,7 +34,7 @@ PropertyPage {
         } else if (kind === "edit" && args.length === 2 && args[1] !== undefined && args[1] !== null) {
             mode = "Edit"
             deviceId = String(args[1])
-            var v = KSDb.exec(KSDb.GetBlockDeviceStorage, [deviceId])
+            var v = commands.exec(KSDb.GetBlockDeviceStorage, [deviceId])
             if (v) {
                 pool.setModel([String(v[1])])
                 pool.setCurrentIndex(0)
@@ -62,7 +62,7 @@ PropertyPage {
             return
         }
         if (mode === "Edit") {
-            if (KSDb.exec(KSDb.UpdateBlockDeviceStorage, [deviceId, description.text, workers.getValue()]))
+            if (commands.exec(KSDb.UpdateBlockDeviceStorage, [deviceId, description.text, workers.getValue()]))
                 closed()
         } else if (overwrite.checked) {
             dialog.ask(qsTr("Overwrite filesystem"), qsTr("Data of the selected block device will be overwritten. Continue?"), page.send)

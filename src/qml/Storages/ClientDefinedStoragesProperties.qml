@@ -55,7 +55,7 @@ PropertyPage {
         }
         mode = "Edit"
         storageId = String(args[1])
-        var v = KSDb.exec(KSDb.GetClientDefinedStorage, [storageId])
+        var v = commands.exec(KSDb.GetClientDefinedStorage, [storageId])
         if (!v)
             return
         pool.setCurrentText(String(v[0]))
@@ -105,8 +105,8 @@ PropertyPage {
             return
         }
         var values = [pool.currentText, metadataPool.currentText, name.text, method(), description.text]
-        var ok = mode === "Edit" ? KSDb.exec(KSDb.UpdateClientDefinedStorage, [storageId, values])
-                                 : KSDb.exec(KSDb.AddClientDefinedStorage, values)
+        var ok = mode === "Edit" ? commands.exec(KSDb.UpdateClientDefinedStorage, [storageId, values])
+                                 : commands.exec(KSDb.AddClientDefinedStorage, values)
         if (ok)
             closed()
     }

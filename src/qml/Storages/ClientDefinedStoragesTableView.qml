@@ -51,7 +51,7 @@ StorageTablePage {
             return
         var list = ids()
         dialog.ask(qsTr("Delete"), qsTr("Delete selected client defined storages?"), function () {
-            list.forEach(function (id) { KSDb.exec(KSDb.RemoveClientDefinedStorage, [id, false]) })
+            list.forEach(function (id) { commands.exec(KSDb.RemoveClientDefinedStorage, [id, false]) })
             table.selection.clear()
             table.updateModel()
         })

@@ -51,7 +51,7 @@ PropertyPage {
         fuse = map
         if (editing) {
             cloudId = String(args[1])
-            fill(KSDb.exec(KSDb.GetCloudStorage, [cloudId]))
+            fill(commands.exec(KSDb.GetCloudStorage, [cloudId]))
         } else {
             pool.setModel(Object.keys(map))
             pool.setCurrentIndex(0)
@@ -115,7 +115,7 @@ PropertyPage {
             Notifier.showWarning(warn)
             return
         }
-        var ok = editing ? KSDb.exec(KSDb.UpdateCloudStorage, [cloudId, values()]) : KSDb.exec(KSDb.AddCloudStorage, values())
+        var ok = editing ? commands.exec(KSDb.UpdateCloudStorage, [cloudId, values()]) : commands.exec(KSDb.AddCloudStorage, values())
         if (ok)
             closed()
     }

@@ -52,7 +52,7 @@ StorageTablePage {
             return
         var list = ids()
         dialog.ask(qsTr("Delete"), qsTr("Delete selected cloud storages?"), function () {
-            list.forEach(function (id) { KSDb.exec(KSDb.RemoveCloudStorage, [id, false]) })
+            list.forEach(function (id) { commands.exec(KSDb.RemoveCloudStorage, [id, false]) })
             table.selection.clear()
             table.updateModel()
         })

@@ -32,7 +32,7 @@ PropertyPage {
         } else if (kind === "edit" && args.length === 2 && args[1] !== undefined && args[1] !== null) {
             mode = "Edit"
             storageId = String(args[1])
-            var v = KSDb.exec(KSDb.GetLCStorage, [storageId])
+            var v = commands.exec(KSDb.GetLCStorage, [storageId])
             if (v) {
                 pool.setModel([String(v[1])])
                 pool.setCurrentIndex(0)
@@ -56,7 +56,7 @@ PropertyPage {
         if (mode === "Add") {
             KSServ.exec(KSServ.MSG_ADD_LOCAL_FILESYSTEM_AS_STORAGE_IN_POOL, [pool.currentText, path.text, description.text])
             closed()
-        } else if (KSDb.exec(KSDb.UpdateLCStorage, [storageId, [path.text, pool.currentText, description.text]])) {
+        } else if (commands.exec(KSDb.UpdateLCStorage, [storageId, [path.text, pool.currentText, description.text]])) {
             closed()
         }
     }

@@ -25,7 +25,7 @@ StorageTablePage {
             return
         var list = ids()
         dialog.ask(qsTr("Delete"), qsTr("Delete selected local storages?"), function () {
-            list.forEach(function (id) { KSDb.exec(KSDb.DeleteLCStorage, ["%1".arg(id), false]) })
+            list.forEach(function (id) { commands.exec(KSDb.DeleteLCStorage, ["%1".arg(id), false]) })
             table.selection.clear()
             table.updateModel()
         })

@@ -54,8 +54,8 @@ PropertyPage {
             Notifier.showWarning(qsTr("Pool group name can't be empty!"))
             return
         }
-        var ok = mode === "Edit" ? KSDb.exec(KSDb.UpdateDynamicPoolGroup, [groupId, values()])
-                                 : KSDb.exec(KSDb.AddDynamicPoolGroup, values())
+        var ok = mode === "Edit" ? commands.exec(KSDb.UpdateDynamicPoolGroup, [groupId, values()])
+                                 : commands.exec(KSDb.AddDynamicPoolGroup, values())
         if (ok)
             closed()
     }

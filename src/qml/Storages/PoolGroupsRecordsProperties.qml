@@ -83,8 +83,8 @@ PropertyPage {
         var values = [Number(groupId), pool.currentText, status.checked]
         // A refused command has told the user why; the form stays open as typed.
         try {
-            var ok = mode === "Edit" ? KSDb.exec(KSDb.UpdatePoolInDynamicGroup, [recordId, values])
-                                     : KSDb.exec(KSDb.AddPoolInDynamicGroup, values)
+            var ok = mode === "Edit" ? commands.exec(KSDb.UpdatePoolInDynamicGroup, [recordId, values])
+                                     : commands.exec(KSDb.AddPoolInDynamicGroup, values)
             if (ok)
                 closed()
         } catch (e) {

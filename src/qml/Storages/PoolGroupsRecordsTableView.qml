@@ -39,7 +39,7 @@ StorageTablePage {
             return
         var list = ids()
         dialog.ask(qsTr("Delete"), qsTr("Delete selected pool from group?"), function () {
-            list.forEach(function (id) { KSDb.exec(KSDb.DeletePoolInDynamicGroup, ["%1".arg(id), false]) })
+            list.forEach(function (id) { commands.exec(KSDb.DeletePoolInDynamicGroup, ["%1".arg(id), false]) })
             table.selection.clear()
             table.updateModel()
         })

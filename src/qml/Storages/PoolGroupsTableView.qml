@@ -39,7 +39,7 @@ StorageTablePage {
             return
         var list = ids()
         dialog.ask(qsTr("Delete"), qsTr("Delete selected pool groups?"), function () {
-            list.forEach(function (id) { KSDb.exec(KSDb.DeleteDynamicPoolGroup, ["%1".arg(id), false]) })
+            list.forEach(function (id) { commands.exec(KSDb.DeleteDynamicPoolGroup, ["%1".arg(id), false]) })
             table.selection.clear()
             table.updateModel()
         })

@@ -35,14 +35,6 @@ PropertyPage {
     readonly property alias nameField: nameField
     readonly property alias typeBox: typeBox
 
-    // A refused command has told the user why; the form stays open as typed.
-    function saved(command, args) {
-        try {
-            return KSDb.exec(command, args)
-        } catch (e) {
-            return false
-        }
-    }
     function rows(statement, column) {
         var r = ResourceContainer.createSqlQueryResource(statement)
         var list = r ? r.get([column]) : []
@@ -81,15 +73,15 @@ PropertyPage {
         compressions = rows("SELECT compression FROM compression_type ORDER BY ct_id", "compression")
         compressionBox.setModel(Names.shownNames(compressions), compressions)
         compressionBox.setCurrentIndex(0)
-        var sizes = KSDb.exec(KSDb.GetBlockSizesList, [])
+        var sizes = commands.exec(KSDb.GetBlockSizesList, [])
         blockSizes = sizes ? Array.prototype.slice.call(sizes).map(String) : [""]
         blockSizeChoice.setModel(blockSizes)
         blockSizeChoice.setCurrentIndex(Math.min(4, blockSizes.length - 1))
-        var units = KSDb.exec(KSDb.GetSizeUnitsList, []) || []
+        var units = commands.exec(KSDb.GetSizeUnitsList, []) || []
         units = Array.prototype.slice.call(units).map(String)
         blockSize.setUnitList(units.slice(0, units.length - 1))
         transferBuffer.setUnitList(units)
-        retention.setPeriodList(KSDb.exec(KSDb.GetPeriodList, [true]) || [], KSDb.exec(KSDb.GetPeriodList, []) || [])
+        retention.setPeriodList(commands.exec(KSDb.GetPeriodList, [true]) || [], commands.exec(KSDb.GetPeriodList, []) || [])
         bdDefaults = defaultsOf("pool_block_device_extention")
         nativeDefaults = defaultsOf("pool_tape_library_native_extention")
         resetDefaults()
@@ -162,7 +154,7 @@ PropertyPage {
         } else if ((kind === "clone" || kind === "edit") && args.length === 2 && args[1] !== undefined && args[1] !== null) {
             mode = kind === "clone" ? "Clone" : "Edit"
             poolId = String(args[1])
-            fill(KSDb.exec(KSDb.GetPool, [poolId]))
+            fill(commands.exec(KSDb.GetPool, [poolId]))
         } else {
             console.warn("[Warn] PoolProperties: unknown args:", JSON.stringify(args))
             Qt.callLater(page.closed)
@@ -255,11 +247,12 @@ PropertyPage {
             return false
         var list = values()
         if (!editing) {
-            if (saved(KSDb.AddPool, list))
+            // A refused command has told the user why; the form stays open as typed.
+            if (commands.run(KSDb.AddPool, list).value)
                 closed()
             return true
         }
-        if (!saved(KSDb.UpdatePool, [poolId, list]))
+        if (!commands.run(KSDb.UpdatePool, [poolId, list]).value)
             return true
         if (shown.metadata && moveMetadata.checked)
             moveMeta()

@@ -40,7 +40,7 @@ StorageTablePage {
             return
         var list = ids()
         dialog.ask(qsTr("Delete"), qsTr("Delete selected pools?"), function () {
-            list.forEach(function (id) { KSDb.exec(KSDb.RemovePool, ["%1".arg(id), false]) })
+            list.forEach(function (id) { commands.exec(KSDb.RemovePool, ["%1".arg(id), false]) })
             table.selection.clear()
             table.updateModel()
         })

@@ -35,7 +35,7 @@ PropertyPage {
             return
         }
         ownerId = String(args[1]); ownerPool = String(args[2]); kind = Number(args[3])
-        period.setPeriodList(KSDb.exec(KSDb.GetPeriodList, [true]) || [], KSDb.exec(KSDb.GetPeriodList, []) || [])
+        period.setPeriodList(commands.exec(KSDb.GetPeriodList, [true]) || [], commands.exec(KSDb.GetPeriodList, []) || [])
         if (kindArg === "add") {
             mode = "Add"
             loadDestinations()
@@ -43,7 +43,7 @@ PropertyPage {
         }
         mode = "Edit"
         operationId = String(args[4])
-        var v = KSDb.exec(KSDb.GetPoolOperation, [kind, operationId])
+        var v = commands.exec(KSDb.GetPoolOperation, [kind, operationId])
         if (!v)
             return
         pools.setModel([String(v[1])])
@@ -59,7 +59,7 @@ PropertyPage {
         windowEnd.text = Logic.timeText(v[9])
     }
     function loadDestinations() {
-        var list = KSDb.exec(KSDb.GetAvailableDestinationPools, [ownerPool, Math.max(action.getCurrentIndex(), 0)])
+        var list = commands.exec(KSDb.GetAvailableDestinationPools, [ownerPool, Math.max(action.getCurrentIndex(), 0)])
         list = list ? Array.prototype.slice.call(list).map(String) : []
         if (list.length === 0) {
             Notifier.showWarning(qsTr("There are no available pools for current action."))
@@ -80,8 +80,8 @@ PropertyPage {
         }
         // A refused command has told the user why; the form stays open as typed.
         try {
-            var ok = mode === "Edit" ? KSDb.exec(KSDb.UpdatePoolOperation, [kind, operationId, values()])
-                                     : KSDb.exec(KSDb.AddPoolOperation, [kind, values()])
+            var ok = mode === "Edit" ? commands.exec(KSDb.UpdatePoolOperation, [kind, operationId, values()])
+                                     : commands.exec(KSDb.AddPoolOperation, [kind, values()])
             if (ok)
                 closed()
         } catch (e) {

@@ -67,7 +67,7 @@ StorageTablePage {
             return
         var list = ids()
         dialog.ask(qsTr("Delete"), qsTr("Delete selected pools?"), function () {
-            KSDb.exec(KSDb.DeletePoolOperation, [kind, list])
+            commands.exec(KSDb.DeletePoolOperation, [kind, list])
             table.selection.clear()
             table.updateModel()
         })

@@ -42,7 +42,7 @@ PropertyPage {
             ids = list.map(String)
             mode = kind === "clone" ? "Clone" : (ids.length > 1 ? "MultiEdit" : "Edit")
             if (mode !== "MultiEdit")
-                fill(KSDb.exec(KSDb.GetCartrige, [ids[0]]))
+                fill(commands.exec(KSDb.GetCartrige, [ids[0]]))
         } else {
             console.warn("[Warn] TapeCartridgesProperties: unknown args:", JSON.stringify(args))
             Qt.callLater(page.closed)

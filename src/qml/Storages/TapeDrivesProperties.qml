@@ -36,7 +36,7 @@ PropertyPage {
         var lists = driveTable.selectedRows().map(function (d) { return Logic.driveValues(d, page.libraryId) })
         if (lists.length === 0)
             return
-        KSDb.exec(KSDb.AddTapeDrive, lists)
+        commands.exec(KSDb.AddTapeDrive, lists)
         closed()
     }
 

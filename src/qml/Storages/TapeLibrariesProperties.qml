@@ -98,7 +98,7 @@ PropertyPage {
         busy = true
         var id
         try {
-            id = KSDb.exec(KSDb.AddTapeLibrary, [[vendor.text, model.text, mediaServer.currentText, description.text],
+            id = commands.exec(KSDb.AddTapeLibrary, [[vendor.text, model.text, mediaServer.currentText, description.text],
                                                  Logic.changerValues(changer), drives, [pool.currentText]])
         } catch (e) {
             // The command layer has shown the failure already; the form stays as typed.

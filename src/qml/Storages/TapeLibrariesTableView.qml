@@ -131,7 +131,7 @@ CustomPageInStackView {
         changerDialog.open()
     }
     function saveChanger() {
-        KSDb.exec(KSDb.UpdateRobot, [changerId, [changerPath.text, String(changers.getCurrent(2)),
+        commands.exec(KSDb.UpdateRobot, [changerId, [changerPath.text, String(changers.getCurrent(2)),
                                                  String(changers.getCurrent(3)), changerDevice.text,
                                                  String(changers.getCurrent(5)), String(changers.getCurrent(6)),
                                                  String(changers.getCurrent(7))]])
@@ -161,7 +161,7 @@ CustomPageInStackView {
         var ids = drives.getSelected(0)
         dialog.ask(qsTr("Delete drive"), qsTr("Delete current tape drive?"), function () {
             for (var i = 0; i < ids.length; ++i)
-                KSDb.exec(KSDb.DeleteTapeDrive, [String(ids[i]), false])
+                commands.exec(KSDb.DeleteTapeDrive, [String(ids[i]), false])
             drives.selection.clear()
             startRefresh()
         })
@@ -185,7 +185,7 @@ CustomPageInStackView {
     }
     function saveDrive() {
         driveElement.finish()
-        KSDb.exec(KSDb.UpdateTapeDrive, [String(drives.getCurrent(0)),
+        commands.exec(KSDb.UpdateTapeDrive, [String(drives.getCurrent(0)),
                   [drivePath.text, String(drives.getCurrent(2)), String(drives.getCurrent(3)), driveDevice.text,
                    driveNst.text, 1, String(drives.getCurrent(6)), driveElement.getValue(),
                    String(drives.getCurrent(8))]])
