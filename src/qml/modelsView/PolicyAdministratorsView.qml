@@ -35,7 +35,7 @@ CustomPageInStackView {
             return
         var names
         try {
-            names = KSDb.exec(KSDb.GetAvailableAdministratorsList, [policyId])
+            names = commands.exec(KSDb.GetAvailableAdministratorsList, [policyId])
         } catch (e) {
             console.warn("PolicyAdministratorsView:", e)
         }
@@ -47,7 +47,7 @@ CustomPageInStackView {
         if (at < 0)
             return false
         try {
-            KSDb.exec(KSDb.AddPolicyAdministrator, [available[at], policyId])
+            commands.exec(KSDb.AddPolicyAdministrator, [available[at], policyId])
         } catch (e) {
             console.warn("PolicyAdministratorsView:", e)
             return false

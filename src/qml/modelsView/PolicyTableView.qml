@@ -52,7 +52,7 @@ CustomPageInStackView {
         var ids = view.getSelected(0).map(function (x) { return String(x) })
         var hasBackups
         try {
-            hasBackups = KSDb.exec(KSDb.CheckArchivesBeforeRemoving, [1, ids])
+            hasBackups = commands.exec(KSDb.CheckArchivesBeforeRemoving, [1, ids])
         } catch (e) {
             console.warn(e)
             return

@@ -61,7 +61,7 @@ CustomPageInStackView {
         var ids = view.getSelected(0).map(function (x) { return String(x) })
         var hasBackups
         try {
-            hasBackups = KSDb.exec(KSDb.CheckArchivesBeforeRemoving, [2, ids])
+            hasBackups = commands.exec(KSDb.CheckArchivesBeforeRemoving, [2, ids])
         } catch (e) {
             console.warn(e)
             return
@@ -78,8 +78,8 @@ CustomPageInStackView {
         busy.running = true
         var ok = true
         try {
-            KSDb.exec(KSDb.MakePreparedResourcesTable, [])
-            KSDb.exec(KSDb.UpdatePreparedTableColumn, [])
+            commands.exec(KSDb.MakePreparedResourcesTable, [])
+            commands.exec(KSDb.UpdatePreparedTableColumn, [])
         } catch (e) {
             console.warn("StrategyRulesTableView:", e)
             ok = false
