@@ -55,14 +55,14 @@ CustomPageInStackView {
     function moduleRowsOf(args) {
         var map
         try {
-            map = KSDb.exec(KSDb.GetAvailableModulesMap, [])
+            map = commands.exec(KSDb.GetAvailableModulesMap, [])
         } catch (e) {
             console.warn("ModulesForPreparedResources:", e)
             return []
         }
         return PolicyLogic.moduleRows(args[0], args[1], args[2], map || {}, function (module) {
             try {
-                return !!KSDb.exec(KSDb.GetIsBrowsable, [module])
+                return !!commands.exec(KSDb.GetIsBrowsable, [module])
             } catch (e) {
                 console.warn("ModulesForPreparedResources:", e)
                 return null
@@ -76,9 +76,9 @@ CustomPageInStackView {
         busy.start()
         var ok = true
         try {
-            KSDb.exec(KSDb.FillPreparedResourcesTable, [view.getSelected(0), view.getSelected(1), view.getSelected(2),
+            commands.exec(KSDb.FillPreparedResourcesTable, [view.getSelected(0), view.getSelected(1), view.getSelected(2),
                                                         view.getSelected(3)])
-            KSDb.exec(KSDb.UpdatePreparedTableColumn, [])
+            commands.exec(KSDb.UpdatePreparedTableColumn, [])
         } catch (e) {
             console.warn("ModulesForPreparedResources:", e)
             ok = false

@@ -62,11 +62,11 @@ PropertyPage {
         var common = ksfdSettings.getValues() || []
         try {
             if (editorState === "edit")
-                KSDb.exec(KSDb.MultiUpdatePolicyRule, [[keys, module, normalScriptField.text, exceptionScriptField.text,
+                commands.exec(KSDb.MultiUpdatePolicyRule, [[keys, module, normalScriptField.text, exceptionScriptField.text,
                                                          restoreScriptField.text, priorityField.getValue(), settings,
                                                          common]])
             else
-                KSDb.exec(KSDb.AddPreparedResourcesToStrategy, [[policyId, keys, modules, resources,
+                commands.exec(KSDb.AddPreparedResourcesToStrategy, [[policyId, keys, modules, resources,
                                                                   normalScriptField.text, exceptionScriptField.text,
                                                                   restoreScriptField.text, priorityField.getValue(),
                                                                   settings, common]])

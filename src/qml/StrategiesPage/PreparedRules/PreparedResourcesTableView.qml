@@ -152,8 +152,8 @@ CustomPageInStackView {
         Component.onCompleted: {
             var shown = [], sent = []
             try {
-                shown = KSDb.exec(KSDb.GetPeriodList, [true]) || []
-                sent = KSDb.exec(KSDb.GetPeriodList, []) || []
+                shown = commands.exec(KSDb.GetPeriodList, [true]) || []
+                sent = commands.exec(KSDb.GetPeriodList, []) || []
             } catch (e) {
                 console.warn(e)
             }
