@@ -74,7 +74,7 @@ CustomPageInStackView {
     }
     function db(command, args) {
         lastDbOk = false
-        var value = KSDb.exec(command, args)
+        var value = commands.exec(command, args)
         return lastDbOk ? value : undefined
     }
     function sql(statement, column) {
@@ -122,7 +122,7 @@ CustomPageInStackView {
     }
     function loadClients() {
         var hwid = details.getRecordData("client_hwid")
-        var table = moduleAlias !== "" ? moduleAlias : String(KSDb.exec(KSDb.GetSystemModuleName, [resourceType]))
+        var table = moduleAlias !== "" ? moduleAlias : String(commands.exec(KSDb.GetSystemModuleName, [resourceType]))
         var list = table + Utils.moduleClientListPostfix()
         var timeout = String(Authorizer.clientTimeout())
         var statement = Authorizer.withSqlValue("SELECT client_id, hwid, format('%s (%s)', hostname, hwid) AS host FROM clients WHERE centralized_restore='t' AND EXTRACT (EPOCH FROM now() - last_online) < " + timeout

@@ -47,7 +47,7 @@ PropertyPage {
     }
     function run(isServer, command, args) {
         lastOk = false
-        var v = isServer ? KSServ.exec(command, args) : KSDb.exec(command, args)
+        var v = isServer ? KSServ.exec(command, args) : commands.exec(command, args)
         return lastOk ? (v === undefined ? true : v) : undefined
     }
     function initPools() {

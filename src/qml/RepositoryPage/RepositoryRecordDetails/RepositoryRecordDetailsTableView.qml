@@ -60,7 +60,7 @@ CustomPageInStackView {
             closed()
             return
         }
-        var params = KSDb.exec(KSDb.GetDetailsParams, [module])
+        var params = commands.exec(KSDb.GetDetailsParams, [module])
         if (!params || typeof params === "string" || params.length === undefined) {
             closed()
             return

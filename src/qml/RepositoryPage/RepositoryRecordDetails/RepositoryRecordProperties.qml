@@ -54,7 +54,7 @@ PropertyPage {
                 fileList = reply[1]
             }
         }
-        var props = KSDb.exec(KSDb.GetRecordRepositoryProperties, [recordId, type])
+        var props = commands.exec(KSDb.GetRecordRepositoryProperties, [recordId, type])
         if (!Logic.isListReply(props)) {
             closed()
             return
