@@ -68,7 +68,7 @@ AdminPropertyPage {
     }
     Component.onCompleted: {
         notify.setModel(commands.lookUp("SELECT groupname FROM user_groups ORDER BY groupname ASC", "groupname"))
-        period.setPeriodList(KSDb.exec(KSDb.GetPeriodList, [true]) || [], KSDb.exec(KSDb.GetPeriodList, []) || [])
+        period.setPeriodList(commands.exec(KSDb.GetPeriodList, [true]) || [], commands.exec(KSDb.GetPeriodList, []) || [])
     }
 
     CustomCalendarDialog {

@@ -22,7 +22,7 @@ CustomPageInStackView {
     function set(args) {}
     function briefCheck() {
         try {
-            KSDb.exec(KSDb.CheckBrokenModules, [])
+            commands.exec(KSDb.CheckBrokenModules, [])
         } catch (e) {
             console.log("Diagnostics: brief check failed:", e)
         }

@@ -66,7 +66,7 @@ PropertyPage {
     }
     function run(isServer, command, args) {
         lastOk = false
-        var v = isServer ? KSServ.exec(command, args) : KSDb.exec(command, args)
+        var v = isServer ? KSServ.exec(command, args) : commands.exec(command, args)
         return lastOk ? (v === undefined ? true : v) : undefined
     }
     function loadLookUps() {
@@ -82,7 +82,7 @@ PropertyPage {
         }
         poolSizes = Utils.transferBufferSizes(kinds)
         // The units first: the chosen pool's buffer sets its own unit.
-        var units = KSDb.exec(KSDb.GetSizeUnitsList, [])
+        var units = commands.exec(KSDb.GetSizeUnitsList, [])
         buffer.unitList = units || []
         pools.setModel(names.map(String))
         pools.setCurrentIndex(0, true)
@@ -101,8 +101,8 @@ PropertyPage {
         clientIds = ids.map(String)
         clientHwids = hw.map(String)
         clients.setModel(shown.map(String))
-        var periods = KSDb.exec(KSDb.GetPeriodList, [true])
-        periodsRaw = KSDb.exec(KSDb.GetPeriodList, [false]) || []
+        var periods = commands.exec(KSDb.GetPeriodList, [true])
+        periodsRaw = commands.exec(KSDb.GetPeriodList, [false]) || []
         duration.periodList = periods || []
         duration.untranslatedPeriodList = periodsRaw
         duration.curIndex = 3
@@ -132,14 +132,14 @@ PropertyPage {
     function loadType() {
         var type = types.currentText
         moduleSettings.initDefault(type, hwid())
-        var backupKeys = KSDb.exec(KSDb.GetModuleBackupTypes, [type])
+        var backupKeys = commands.exec(KSDb.GetModuleBackupTypes, [type])
         backupKeys = Logic.isListReply(backupKeys) ? backupKeys.map(String) : []
         backupTypes.setModel(Names.shownNames(backupKeys), backupKeys)
         if (backupTypes.model.length > 0)
             backupTypes.setCurrentIndex(0, true)
         resource.text = ""
         resource.placeholdertext = selector.getDefaultPath(type)
-        var system = KSDb.exec(KSDb.GetSystemModuleName, [type])
+        var system = commands.exec(KSDb.GetSystemModuleName, [type])
         var reply = String(system) === "Error" ? undefined : run(true, KSServ.MSG_DOES_CLIENT_MODULE_SUPPORT_ARCHIVING, [hwid(), String(system)])
         archivingVisible = reply !== undefined && String(reply).indexOf("Supports") !== -1
     }
