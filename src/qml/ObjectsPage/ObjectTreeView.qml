@@ -22,6 +22,8 @@ Item {
     // The selected client's hardware id, for the archive check before a deletion.
     property string selectedHwid: ""
     readonly property bool mayOpenClient: Authorizer.checkUserPermission(0x1c)
+    // Not a page, so it holds its own; a test may wrap its `exec` to see the arguments.
+    readonly property Commands commands: Commands { who: "Objects" }
 
     signal selected(int type, int id, string name)
     signal doubleSelected(int type, int id, string name)
