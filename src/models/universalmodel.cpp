@@ -293,6 +293,9 @@ std::shared_ptr<const ResultData> ResultData::fetchInBatches(pg_conn* conn, cons
             if (error.isEmpty())
                 error = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
             PQclear(result);
+            // Refused before any row was read (a statement that writes, in a read-only
+            // snapshot): run as it stands by the caller.
+            declared = !first;
             return nullptr;
         }
         if (first)

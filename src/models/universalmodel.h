@@ -47,8 +47,9 @@ public:
     // The same for a single query, read through a cursor `batchRows` rows at a time: one
     // result of libpq per batch instead of one per row. The connection must be in a
     // transaction. When the statement cannot be a cursor's (several statements, not a query,
-    // or refused as it stands) declared is false, nothing was read and the transaction is
-    // aborted: the caller runs the statement with fetch() for its rows or its own error.
+    // or refused as it stands) or its first batch is refused, declared is false, nothing was
+    // read and the transaction is aborted: the caller runs the statement with fetch() for its
+    // rows or its own error.
     static std::shared_ptr<const ResultData>
     fetchInBatches(pg_conn* conn, const QByteArray& statement, int batchRows, const RowVisitor& visit,
                    QString& error, bool& declared, std::shared_ptr<const ResultData> shown = nullptr);

@@ -848,6 +848,44 @@ TEST_F(ModelCatalogue, FailuresAreLoggedOnceUntilASuccess)
     EXPECT_EQ(loaded->count(), 1) << "only the good query announced data";
 }
 
+// A statement the read-only snapshot cannot run (it writes) runs as the page wrote it: its
+// rows are shown and what it writes is in the catalogue.
+TEST_F(ModelCatalogue, AStatementThatWritesRunsAsThePageWroteIt)
+{
+    exec(QStringLiteral("CREATE SEQUENCE page_numbers"));
+    exec(QStringLiteral("CREATE TABLE page_log (v integer)"));
+    const struct
+    {
+        const char* text;
+        const char* shown;
+        const char* probe; // the catalogue's state the statement changes
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"SELECT nextval('page_numbers')", "1", "SELECT is_called::text FROM page_numbers", "false", "true"},
+        {"WITH made AS (INSERT INTO page_log VALUES (7) RETURNING v) SELECT v FROM made", "7",
+         "SELECT count(*) FROM page_log", "0", "1"},
+    };
+    auto probe = [](const char* text) {
+        QSqlQuery q(KSGUI::getDataBase());
+        EXPECT_TRUE(q.exec(QString::fromUtf8(text)) && q.next()) << text;
+        return q.value(0).toString();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(probe(c.probe), c.before);
+        model->clear();
+        loaded->clear();
+        model->setQuery(QString::fromUtf8(c.text));
+        settle();
+        EXPECT_EQ(model->queryError(), QString());
+        ASSERT_EQ(loaded->count(), 1);
+        model->swapModel();
+        EXPECT_EQ(column(0), QStringList({c.shown}));
+        EXPECT_EQ(probe(c.probe), c.after);
+    }
+}
+
 // A read the catalogue refuses is told with its reason until a read of the same query succeeds,
 // also when that read brings the rows already shown; a new query starts without one.
 TEST_F(ModelCatalogue, AFailedReadIsToldUntilAGoodOne)
