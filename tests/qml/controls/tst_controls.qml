@@ -263,8 +263,7 @@ Item {
         // ends in a blank ("Name: ").
         function test_requiredMarkFollowsTheLabel() {
             var f = createTemporaryQmlObject("import customItems 1.0; CustomTextFieldWithLabel { width: 400; label: 'Name: '; isRequiredField: true }", page)
-            // The label's own colon gives way to the forms' one rule; the mark follows its words.
-            verify(/^Name&nbsp;<font/.test(labelText(f).text), labelText(f).text)
+            verify(/^Name:&nbsp;<font/.test(labelText(f).text), labelText(f).text)
         }
 
         // A chosen entry longer than its box ends in an ellipsis at its end, where the field

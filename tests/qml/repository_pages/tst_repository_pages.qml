@@ -741,8 +741,7 @@ Item {
                     var walk = function (item) {
                         for (var i = 0; i < item.children.length && drawn === null; ++i) {
                             var k = item.children[i]
-                            // Drawn without the colon the label ends in (the forms' one rule).
-                            if (k.text === c.label.replace(/\s*:\s*$/, "") && k.lineCount !== undefined)
+                            if (k.text === c.label && k.lineCount !== undefined)
                                 drawn = k
                             else
                                 walk(k)

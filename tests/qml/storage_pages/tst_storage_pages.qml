@@ -213,8 +213,7 @@ Item {
         }
 
         // A storage's path is picked with the "⋮" inside its field: the field ends on the form's
-        // edge with the others, and the mark opens the media server's folders. The labels read
-        // alike, without a colon, whichever way the page names them ("Pool: ", "Description").
+        // edge with the others, and the mark opens the media server's folders.
         function test_pathFieldsPickInside_data() {
             return [
                 { tag: "local file system", url: "qrc:/qml/Storages/LocalFSProperties.qml", pool: "fs" },
@@ -234,20 +233,6 @@ Item {
             var inside = mark.mapToItem(p.path.textField, 0, 0).x
             verify(inside > 0 && inside + mark.width <= p.path.textField.width, "the mark inside its field")
             verify(p.path.textField.rightPadding >= p.path.textField.width - inside, "typed text stops before the mark")
-            var labels = []
-            var walk = function (item) {
-                for (var i = 0; i < item.children.length; ++i) {
-                    var c = item.children[i]
-                    if (!c.visible)
-                        continue
-                    if (typeof c.shownText === "string" && c.shownText !== "")
-                        labels.push(c.shownText)
-                    walk(c)
-                }
-            }
-            walk(p)
-            verify(labels.length >= 3, JSON.stringify(labels))
-            compare(labels.filter(function (t) { return /:\s*$|:\s*&nbsp;/.test(t) }), [], JSON.stringify(labels))
             waitForRendering(mark)
             mouseClick(mark)
             tryCompare(p.selector, "opened", true)

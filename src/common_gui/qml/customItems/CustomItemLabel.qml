@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import "ThemeLogic.js" as ThemeLogic
-import "LayoutLogic.js" as LayoutLogic
 
 Item {
     id: root
@@ -9,8 +8,6 @@ Item {
     property bool infoButtonVisible: GuiConfig.infoHints()
     property string promt: ""
     property string promtSpecialBeginning: "#"
-    // What the form shows: the label as the page names it, under the forms' one colon rule.
-    readonly property string shownText: LayoutLogic.formLabel(text)
     property int textFormat: Text.AutoText
     // Set by a control that gives its label a fixed width: a longer text then wraps to a second
     // line, ends in an ellipsis before the field and shows whole in a tooltip while hovered.
@@ -45,7 +42,7 @@ Item {
         lineHeightMode: root.elided ? Text.FixedHeight : Text.ProportionalHeight
         lineHeight: root.elided ? Math.ceil(fontInfo.height) : 1
         FontMetrics { id: fontInfo; font: label.font }
-        text: root.shownText
+        text: root.text
         textFormat: root.textFormat
         font.family: GuiConfig.style.itemTextFont
         font.pixelSize: GuiConfig.style.itemTextSize
@@ -55,7 +52,7 @@ Item {
             enabled: root.elided
         }
         CustomToolTip {
-            text: root.shownText
+            text: root.text
             visible: hover.hovered && label.truncated
             toolTipOpacityTimer: false
             y: label.height
@@ -77,7 +74,7 @@ Item {
         anchors.leftMargin: GuiConfig.style.itemSpacing
         anchors.verticalCenter: parent.verticalCenter
         iconColor: enabled ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.textColorOfDisabledItem2
-        onClicked: Notifier.showInfo(root.shownText, root.promt)
+        onClicked: Notifier.showInfo(root.text, root.promt)
         CustomToolTip {
             text: root.promt
             visible: info.containsMouse

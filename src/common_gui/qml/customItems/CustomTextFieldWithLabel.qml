@@ -42,7 +42,7 @@ CustomItemBackground {
         // Styled rather than rich text, which cannot elide.
         textFormat: Text.StyledText
         // A no-break space keeps the asterisk on the line of the label's last word.
-        text: root.isRequiredField ? LayoutLogic.formLabel(root.label) + "&nbsp;<font color=\"" + GuiConfig.style.menuWarningColor + "\">"
+        text: root.isRequiredField ? root.label.replace(/\s+$/, "") + "&nbsp;<font color=\"" + GuiConfig.style.menuWarningColor + "\">"
                                      + root.asterisk + "</font>" : root.label
     }
     CustomTextField {

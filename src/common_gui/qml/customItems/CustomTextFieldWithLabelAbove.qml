@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import "LayoutLogic.js" as LayoutLogic
 
 Rectangle {
     id: root
@@ -39,7 +38,7 @@ Rectangle {
         Text {
             id: labelText
             anchors.centerIn: parent
-            text: LayoutLogic.formLabel(root.label)
+            text: root.label
             font.family: GuiConfig.style.itemTextFont
             font.pixelSize: GuiConfig.style.itemTextSize - 2
             color: GuiConfig.style.backgroundColorOfDefaultItem

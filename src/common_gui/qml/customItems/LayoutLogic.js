@@ -5,12 +5,6 @@ function promtAddsButton(promt) {
     return typeof promt === "string" && promt !== "" && promt.indexOf("#") === -1
 }
 
-// A form label as shown: without a colon of its own at the end, as most labels are written, so
-// that the labels of one form read alike whichever way a page names them.
-function formLabel(text) {
-    return String(text).replace(/\s*[:\uff1a]\s*$/, "")
-}
-
 // The label width a column gives all its children (0 when none has a label).
 function columnLabelWidth(children, itemHeight, itemTextSize) {
     var maximum = 0
