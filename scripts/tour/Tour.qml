@@ -5,6 +5,7 @@ import KSDb 1.0
 import KSServ 1.0
 import "qrc:/qml/"
 import "qrc:/qml/ShellLogic.js" as ShellLogic
+import "Measures.js" as Measures
 
 // Page tour driver, loaded by main.qml when the tour's program (ksm-tour) runs with
 //   -tour <this file> <folder> <En|Ru> <theme> <width> <height> <host> <user> [<page keys>]
@@ -14,7 +15,9 @@ import "qrc:/qml/ShellLogic.js" as ShellLogic
 // (separated by spaces), it opens only those pages. Lines starting with "TOUR " on the console
 // report what it did; "TOUR FAILED" names a page that did not load, "TOUR NOT LOADED" a shot
 // taken before its tables filled, "TOUR CLOSED" a page that closed itself, "TOUR DIALOG" a
-// notification closed before a shot, "TOUR OTHER ROLE" a page whose way in the role lacks.
+// notification closed before a shot, "TOUR OTHER ROLE" a page whose way in the role lacks,
+// "TOUR FAULT" what the measures of Measures.js found on a shot and the table `allowed` does not
+// excuse.
 Item {
     id: tour
     readonly property var args: {
@@ -30,6 +33,10 @@ Item {
     property var failed: []
     property var unloaded: []
     property var selfClosed: []
+    property int faults: 0
+    property int excused: 0
+    // Faults already reported in this run: the shell's items are in every shot.
+    property var reported: ({})
     property var win: null
     property string lastShot: ""
     // How long a page's tables and trees may take to fill before the page is shot anyway.
@@ -38,6 +45,60 @@ Item {
     readonly property int routeTimeout: 15000
     // How long a page just opened may take to close again with a refusal.
     readonly property int settleTimeout: 500
+
+    // What the measures find where the system's own text or layout is meant so, one entry per
+    // item: [shot name, kind of finding, the item's path, why it stays]. A shot name or path
+    // given as a RegExp matches as one.
+    readonly property var allowed: [
+        [/./, "raw", /\/CustomSizeWithLabel\/CustomComboBox\/Text "[^"]*"$/,
+         "a size field's unit is picked from the catalogue's own list of units, spelled as the list spells them"],
+        ["page-poolGroupsProperties", "raw", /\/CustomSpinBoxWithLabel\/NumberField\/CustomTextField\/Text#unitMark "\*1000"$/,
+         "a media server's input and output operations are counted in thousands"],
+        [/^(page-serverInfo|section-ServersPage)$/, "raw", /\/ServerMonitoringCharts\/DashboardWidgetTitle "[^"]*"$/,
+         "the load charts name their unit in their titles"],
+        ["page-cloudsTableView", "raw", /ModelHeaderDelegate#columnHeader\/Text "(Split into parts, Gb|Разбиение на части, ГБ)"$/,
+         "the cloud list names the part size's unit in its title"],
+        ["page-logsPurgeProperties", "raw", /\/LogsPurgeProperties\/.*\/Text "[^"]*: [0-9.]+ (Mb|Мб|МБ)"$/,
+         "the journals' sizes in the analysis are in megabytes with one decimal"],
+        [/^(section-GroupRulesPage|page-groupRulesTableView)$/, "sideways", /\/GroupRulesTableView\/.*\/CustomTableView\/ScrollViewHelper\/ListView$/,
+         "the group rules list shows every one of its columns until the user hides some: more than any window holds"],
+    ]
+    function excuse(n, finding) {
+        var matches = function (pattern, text) {
+            return pattern instanceof RegExp ? pattern.test(text) : pattern === text
+        }
+        for (var i = 0; i < allowed.length; ++i) {
+            var a = allowed[i]
+            if (matches(a[0], n) && a[1] === finding.kind && matches(a[2], finding.path))
+                return a[3]
+        }
+        return ""
+    }
+    // Measures the window as it is about to be saved and names each fault once a run.
+    function measureShot(n) {
+        var findings = []
+        try {
+            var window = tour.Window.window
+            findings = Measures.measure(window.contentItem, window, {
+                isHeader: function (item) { return item.objectName === "columnHeader" && item.sortingType !== undefined }
+            })
+        } catch (e) {
+            fail(n, "the measures failed: " + e.message)
+            return
+        }
+        findings.forEach(function (f) {
+            var key = f.kind + "|" + f.path + "|" + f.detail
+            if (reported[key])
+                return
+            reported[key] = true
+            if (excuse(n, f) !== "") {
+                ++excused
+                return
+            }
+            ++faults
+            log("FAULT " + n + " " + f.kind + ": " + f.path + ": " + f.detail)
+        })
+    }
 
     // Editors that their list page's Add button opens: editor key -> the list page's key, the
     // arguments its opener passes, and the arguments Add passes to the editor. An editor that
@@ -252,6 +313,8 @@ Item {
     // after loadTimeout, naming what did not load). A notification the page raised is logged and
     // closed first, unless keepDialog: the shot shows the page. check() runs just before.
     function capture(n, keepDialog, check) {
+        // The pointer left where the last click was would show that item's tooltip in the shot.
+        userInput.mouseMove(tour.Window.window.contentItem, -10, -10, -1, Qt.NoButton)
         waiter.shotName = n
         waiter.keepDialog = keepDialog === true
         waiter.check = check || null
@@ -274,6 +337,7 @@ Item {
         var ok = item.grabToImage(function () {
             Qt.callLater(function () {
                 if (!item.grabToImage(function (result) {
+                    measureShot(n)
                     if (!result.saveToFile(path))
                         fail(n, "could not save " + path)
                     next()
@@ -777,6 +841,7 @@ Item {
             log("FOR OTHER ROLE " + otherRole.join(" "))
         if (failed.length > 0)
             log("FAILED PAGES " + failed.join(" "))
+        log("MEASURED " + faults + " faults, " + excused + " allowed")
         Authorizer.logOut()
         Qt.quit()
     }

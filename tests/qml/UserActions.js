@@ -1,4 +1,5 @@
 .pragma library
+.import "../../scripts/tour/Measures.js" as Measures
 // What a page test does as a user would, given its TestCase `tc`.
 
 // The first item under `item`, the lists of popups included, for which `test` holds.
@@ -97,4 +98,14 @@ function groupEntries(button) {
         if (button.popup.contentItem.children[i].action !== undefined)
             out.push(button.popup.contentItem.children[i])
     return out
+}
+
+// What the page tour measures on the shown items inside `item`, one line each ("kind: path:
+// detail"): text cut without an ellipsis, content wider than its view, texts drawn over each
+// other or over a picture, sizes in raw units. Empty when the item looks as it should.
+function layoutFaults(item) {
+    var at = item.mapToItem(null, 0, 0)
+    return Measures.measure(item, { x: at.x, y: at.y, width: item.width, height: item.height }).map(function (f) {
+        return f.kind + ": " + f.path + ": " + f.detail
+    })
 }

@@ -1,0 +1,383 @@
+.pragma library
+// What the tour measures on each shot, walking the window's shown items: text cut without an
+// ellipsis, content wider than its viewport, texts drawn over each other or over a picture,
+// fields left editable on a page that says the role may not save, sizes in raw units and sort
+// marks that the rows contradict. measure() returns one finding per fault:
+// { kind, path, detail }, the path naming the item by the types and object names above it.
+
+// ---------------------------------------------------------------- what an item is
+
+// The enumerations a library cannot name by their QML types.
+var elideNone = 3, wrapAnywhere = 3, wrapWordOrAnywhere = 4, imageReady = 1
+
+// The QML type of an item ("CustomTableView", "QQuickText") from its string form.
+function typeOf(item) {
+    var m = /^([A-Za-z0-9_]+)\(/.exec(String(item))
+    return m ? m[1].replace(/(_QMLTYPE_[0-9]+|_QML_[0-9]+)+$/, "") : "Item"
+}
+function isText(item) {
+    return item.truncated !== undefined && item.elide !== undefined && item.lineCount !== undefined
+}
+function isInput(item) {
+    return item.cursorPosition !== undefined && item.selectByMouse !== undefined
+}
+function isImage(item) {
+    return item.paintedWidth !== undefined && item.fillMode !== undefined && item.source !== undefined
+}
+function isFlickable(item) {
+    return item.flickableDirection !== undefined && item.contentWidth !== undefined
+}
+// A sideways strip (a tab row with its edge arrows): scrolling along it is what it is for.
+function isStrip(item) {
+    return item.orientation !== undefined && item.orientation === Qt.Horizontal && isFlickable(item)
+}
+// The view inside a scroll view that shows no sideways scroll bar: what it cuts at its edge is
+// measured as cut text, not as sideways scrolling.
+function neverScrollsSideways(item) {
+    for (var p = item.parent, n = 0; p && n < 3; p = p.parent, ++n) {
+        if (p.horizontalScrollBarPolicy !== undefined)
+            return p.horizontalScrollBarPolicy === Qt.ScrollBarAlwaysOff
+    }
+    return false
+}
+function isTable(item) {
+    return item.__listView !== undefined && item.modelApi !== undefined && typeof item.getColumn === "function"
+}
+function shownText(item) {
+    if (isText(item) || isInput(item))
+        return String(item.text === undefined || item.text === null ? "" : item.text)
+    return ""
+}
+function brief(text) {
+    text = String(text).replace(/\s+/g, " ").trim()
+    return text.length > 40 ? text.substring(0, 39) + "\u2026" : text
+}
+
+// Names the item by its own QML types and object names from the window down, then itself and
+// its text: "ClientsTableView/CustomTableView/ModelHeaderDelegate#columnHeader/Text \"Name\"".
+function pathOf(item, root) {
+    var parts = []
+    for (var p = item.parent; p && p !== root; p = p.parent) {
+        var t = typeOf(p)
+        if (p.objectName || t.indexOf("QQuick") !== 0)
+            parts.unshift(nameOf(p))
+    }
+    var text = shownText(item)
+    parts.push(nameOf(item) + (text !== "" ? " \"" + brief(text) + "\"" : ""))
+    return parts.join("/")
+}
+function nameOf(item) {
+    var t = typeOf(item).replace(/^QQuick/, "")
+    return item.objectName ? t + "#" + item.objectName : t
+}
+
+// ---------------------------------------------------------------- rectangles (window coordinates)
+
+function rectOf(item, x, y, w, h) {
+    var a = item.mapToItem(null, x, y)
+    var b = item.mapToItem(null, x + w, y + h)
+    return { x: Math.min(a.x, b.x), y: Math.min(a.y, b.y), w: Math.abs(b.x - a.x), h: Math.abs(b.y - a.y) }
+}
+function cut(a, b) {
+    var x = Math.max(a.x, b.x), y = Math.max(a.y, b.y)
+    var r = Math.min(a.x + a.w, b.x + b.w), d = Math.min(a.y + a.h, b.y + b.h)
+    return { x: x, y: y, w: Math.max(0, r - x), h: Math.max(0, d - y) }
+}
+// Where a text's glyphs are drawn: its content, placed by its alignment.
+function paintedRect(item) {
+    var w = item.contentWidth, h = item.contentHeight
+    var x = 0, y = 0
+    var ha = item.effectiveHorizontalAlignment !== undefined ? item.effectiveHorizontalAlignment : item.horizontalAlignment
+    if (ha === Qt.AlignRight)
+        x = item.width - w
+    else if (ha === Qt.AlignHCenter)
+        x = (item.width - w) / 2
+    if (item.verticalAlignment === Qt.AlignBottom)
+        y = item.height - h
+    else if (item.verticalAlignment === Qt.AlignVCenter)
+        y = (item.height - h) / 2
+    if (isInput(item)) {
+        // A field scrolls its text inside itself.
+        x = Math.max(0, x)
+        w = Math.min(w, item.width)
+    }
+    return rectOf(item, x, y, w, h)
+}
+function pictureRect(item) {
+    var w = item.paintedWidth, h = item.paintedHeight
+    var x = (item.width - w) / 2, y = (item.height - h) / 2
+    if (item.horizontalAlignment === Qt.AlignLeft)
+        x = 0
+    else if (item.horizontalAlignment === Qt.AlignRight)
+        x = item.width - w
+    if (item.verticalAlignment === Qt.AlignTop)
+        y = 0
+    else if (item.verticalAlignment === Qt.AlignBottom)
+        y = item.height - h
+    return rectOf(item, x, y, w, h)
+}
+
+// ---------------------------------------------------------------- the walk
+
+// Collects what the checks read from the shown items under root, each with the region it can
+// show in (its clipping ancestors' and the window's), the layer it lies in (the window's pages
+// or one popup) and the scrolling views around it.
+function collect(root, bounds) {
+    var found = { texts: [], pictures: [], flickables: [], tables: [], refusals: [], fields: [] }
+    var layers = 0
+    function visit(item, ctx) {
+        if (!item || !item.visible || item.opacity <= 0.01 || item.width < 0 || item.height < 0)
+            return
+        // A list keeps delegates it is done with, or has not placed yet, where it does not draw
+        // them: only those it answers for an index, its header and its footer show.
+        if (ctx.list && item.parent === ctx.list.contentItem && ctx.listed.indexOf(item) < 0)
+            return
+        var here = ctx
+        var type = typeOf(item)
+        if (typeof item.itemAtIndex === "function" && item.count !== undefined && item.contentItem) {
+            var listed = [item.headerItem, item.footerItem, item.highlightItem]
+            for (var n = 0; n < item.count; ++n) {
+                var delegate = item.itemAtIndex(n)
+                if (delegate)
+                    listed.push(delegate)
+            }
+            here = copy(here, { list: item, listed: listed })
+        }
+        if (typeOf(item.parent) === "QQuickOverlay")
+            here = copy(here, { layer: ++layers })
+        if (item.clip) {
+            here = copy(here, { clip: cut(here.clip, rectOf(item, 0, 0, item.width, item.height)), clipOwner: item,
+                                scrolled: false, strip: false, wide: null })
+            // A folded part (a closed menu section) shows nothing of what it holds.
+            if (here.clip.w <= 0 || here.clip.h <= 0)
+                return
+        }
+        if (isFlickable(item)) {
+            if (isStrip(item)) {
+                here = copy(here, { strip: true })
+            } else if (neverScrollsSideways(item)) {
+                here = copy(here, { scrolled: true })
+            } else {
+                found.flickables.push(item)
+                here = copy(here, { scrolled: true, wide: item.contentWidth > item.width + 1 ? item : here.wide })
+            }
+        }
+        if (isTable(item))
+            found.tables.push(item)
+        if (item.objectName === "roleRefusal" && shownText(item) !== "")
+            found.refusals.push(item)
+        if (isField(item, type))
+            found.fields.push(item)
+        // A field whose text another item draws (a choice showing its entry elided) has it
+        // transparent.
+        if ((isText(item) || isInput(item)) && shownText(item).trim() !== "" && item.width > 0 && item.height > 0
+                && !(item.color !== undefined && item.color.a === 0))
+            found.texts.push({ item: item, rect: paintedRect(item), ctx: here })
+        else if (isImage(item) && item.status === imageReady)
+            found.pictures.push({ item: item, rect: pictureRect(item), ctx: here })
+        var kids = item.children
+        for (var i = 0; i < kids.length; ++i)
+            visit(kids[i], here)
+    }
+    var whole = { x: bounds.x || 0, y: bounds.y || 0, w: bounds.width, h: bounds.height }
+    visit(root, { clip: whole, clipOwner: null, layer: 0, scrolled: false, strip: false, wide: null, list: null,
+                  listed: [] })
+    return found
+}
+function copy(ctx, changes) {
+    var out = {}
+    for (var k in ctx)
+        out[k] = ctx[k]
+    for (var c in changes)
+        out[c] = changes[c]
+    return out
+}
+// A control a user changes a value with: a text field, a choice, a check box, a switch or a
+// number box.
+function isField(item, type) {
+    if (isInput(item))
+        return item.readOnly === false
+    return (item.checkable === true && item.checked !== undefined && item.autoExclusive !== undefined)
+            || (item.currentIndex !== undefined && item.popup !== undefined && item.editable !== undefined)
+            || (item.from !== undefined && item.to !== undefined && item.value !== undefined && item.stepSize !== undefined
+                && item.up !== undefined)
+}
+function where(r) {
+    return Math.round(r.x) + "," + Math.round(r.y) + " " + Math.round(r.w) + "x" + Math.round(r.h)
+}
+function isAncestor(a, b) {
+    for (var p = b.parent; p; p = p.parent)
+        if (p === a)
+            return true
+    return false
+}
+
+// ---------------------------------------------------------------- the checks
+
+// Text cut without an ellipsis: a text wider than its box that neither elides nor wraps, lines
+// dropped without an ellipsis, or glyphs cut at the edge of a clipping ancestor or the window.
+function clippedTexts(found, say) {
+    found.texts.forEach(function (t) {
+        var item = t.item
+        if (!isText(item))
+            return
+        var wraps = item.wrapMode === wrapAnywhere || item.wrapMode === wrapWordOrAnywhere
+        if (item.elide === elideNone && !wraps && item.contentWidth > item.width + 1)
+            return say(item, "runs past its box (" + Math.round(item.contentWidth) + " px in "
+                       + Math.round(item.width) + ")")
+        if (item.elide === elideNone && item.truncated)
+            return say(item, "lines dropped without an ellipsis")
+        // Inside a sideways strip or a view already reported as wider than its viewport, the
+        // scrolling is the fault, not each text it hides.
+        if (t.ctx.strip || t.ctx.wide)
+            return
+        var r = t.rect, c = t.ctx.clip
+        var where = t.ctx.clipOwner ? "the edge of " + nameOf(t.ctx.clipOwner) : "the window's edge"
+        if ((r.x < c.x - 1 && r.x + r.w > c.x + 1) || (r.x + r.w > c.x + c.w + 1 && r.x < c.x + c.w - 1))
+            return say(item, "cut sideways at " + where)
+        if (!t.ctx.scrolled && ((r.y < c.y - 1 && r.y + r.h > c.y + 1) || (r.y + r.h > c.y + c.h + 1 && r.y < c.y + c.h - 1)))
+            return say(item, "cut at the bottom or top at " + where)
+    })
+}
+
+// Content wider than its viewport: the view scrolls sideways, or hides its right part.
+function sidewaysViews(found, say) {
+    found.flickables.forEach(function (f) {
+        if (f.contentWidth > f.width + 1 && f.width > 0)
+            say(f, "content " + Math.round(f.contentWidth) + " px wide in a viewport of " + Math.round(f.width))
+    })
+}
+
+// Two texts, or a text and a picture, drawn over each other in the same layer. A picture that
+// fills its parent is a backdrop, and the identical copy of a row that a table keeps for
+// refreshing lies on its twin.
+function overlaps(found, say) {
+    var shown = function (e) { var r = cut(e.rect, e.ctx.clip); return r.w > 0 && r.h > 0 ? r : null }
+    var texts = found.texts.map(function (t) { return { e: t, r: shown(t) } }).filter(function (t) { return t.r })
+    var pictures = found.pictures.filter(function (p) {
+        var item = p.item, parent = item.parent
+        return p.rect.w >= 48 && p.rect.h >= 48 && parent
+                && !(item.width >= parent.width - 1 && item.height >= parent.height - 1)
+    }).map(function (p) { return { e: p, r: shown(p) } }).filter(function (p) { return p.r })
+    texts.sort(function (a, b) { return a.r.x - b.r.x })
+    var hit = function (a, b) {
+        var i = cut(a.r, b.r)
+        return i.w > 2 && i.h > 2
+    }
+    for (var i = 0; i < texts.length; ++i) {
+        var a = texts[i]
+        for (var j = i + 1; j < texts.length && texts[j].r.x < a.r.x + a.r.w; ++j) {
+            var b = texts[j]
+            if (a.e.ctx.layer !== b.e.ctx.layer || !hit(a, b) || isAncestor(a.e.item, b.e.item)
+                    || isAncestor(b.e.item, a.e.item))
+                continue
+            if (shownText(a.e.item) === shownText(b.e.item) && Math.abs(a.r.x - b.r.x) < 1 && Math.abs(a.r.y - b.r.y) < 1)
+                continue
+            say(a.e.item, "drawn over " + pathOf(b.e.item, found.root) + " at " + where(cut(a.r, b.r)))
+        }
+        for (var k = 0; k < pictures.length; ++k) {
+            var p = pictures[k]
+            if (a.e.ctx.layer === p.e.ctx.layer && hit(a, p) && !isAncestor(p.e.item, a.e.item))
+                say(a.e.item, "drawn over the picture " + pathOf(p.e.item, found.root) + " at " + where(cut(a.r, p.r)))
+        }
+    }
+}
+
+// A page that says the role may not save keeps no field a user could change.
+function deadControls(found, say) {
+    if (found.refusals.length === 0)
+        return
+    found.fields.forEach(function (f) {
+        if (f.enabled)
+            say(f, "editable while the page says the role may not save")
+    })
+}
+
+// Sizes in raw units where the size texts belong ("2048 Gb", "Total, GB", "Block size, bytes",
+// "65536 bytes").
+var rawUnit = /(^|[^A-Za-zА-Яа-яЁё])(Kb|Mb|Gb|Tb|Кб|Мб|Гб|Тб)($|[^A-Za-zА-Яа-яЁё])|,\s*(GB|MB|KB|ГБ|МБ|КБ|bytes|байт)$|\*1000|[0-9]{4,}\s*(bytes|байт)/
+function rawValues(found, say) {
+    found.texts.forEach(function (t) {
+        var text = shownText(t.item)
+        if (rawUnit.test(text))
+            say(t.item, "a size in raw units")
+    })
+}
+
+// A sort mark over rows that are not in its order: numbers and moments compared as such.
+function sortMarks(found, say, headerTest) {
+    found.tables.forEach(function (table) {
+        if (!table.modelIsLoaded || !table.modelApi)
+            return
+        var headers = []
+        var walk = function (item) {
+            if (headerTest(item))
+                headers.push(item)
+            for (var i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        walk(table)
+        headers.forEach(function (h) {
+            if (!h.visible || h.sortingType === 0 || h.role < 0)
+                return
+            var values = []
+            for (var r = 0; r < table.rowCount; ++r) {
+                var v = comparable(table.modelApi.get(r, h.role))
+                if (v === null)
+                    continue
+                if (v === undefined)
+                    return
+                values.push(v)
+            }
+            var ascending = h.sortingType === 1
+            for (var k = 1; k < values.length; ++k) {
+                if (ascending ? values[k] < values[k - 1] : values[k] > values[k - 1])
+                    return say(h, (h.fullTitle ? "\"" + brief(h.fullTitle) + "\" " : "") + "marked "
+                               + (ascending ? "ascending" : "descending") + " over rows in another order")
+            }
+        })
+    })
+}
+// A number or a moment as it sorts; null for an empty value, undefined for a text.
+function comparable(v) {
+    if (v === undefined || v === null || v === "")
+        return null
+    if (typeof v === "number")
+        return v
+    if (v instanceof Date)
+        return v.getTime()
+    var s = String(v)
+    if (/^-?[0-9]+([.][0-9]+)?$/.test(s))
+        return Number(s)
+    if (/^[0-9]{4}[-.][0-9]{2}[-.][0-9]{2}([ T][0-9:.]+)?/.test(s))
+        return s
+    return undefined
+}
+
+// Every finding on the shown items under root, within bounds (the window's size). The option
+// `isHeader` tells a table's column header, whose sort mark is checked against the rows.
+function measure(root, bounds, options) {
+    options = options || {}
+    var found = collect(root, bounds)
+    found.root = root
+    var out = []
+    var seen = {}
+    var sayAs = function (kind) {
+        return function (item, detail) {
+            var path = pathOf(item, root)
+            var key = kind + "|" + path + "|" + detail
+            if (seen[key])
+                return
+            seen[key] = true
+            out.push({ kind: kind, path: path, detail: detail })
+        }
+    }
+    clippedTexts(found, sayAs("clipped"))
+    sidewaysViews(found, sayAs("sideways"))
+    overlaps(found, sayAs("overlap"))
+    deadControls(found, sayAs("dead"))
+    rawValues(found, sayAs("raw"))
+    if (options.isHeader)
+        sortMarks(found, sayAs("raw"), options.isHeader)
+    return out
+}
