@@ -1258,16 +1258,21 @@ Item {
             tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 10000, "fits again")
         }
 
-        // An empty table never scrolls sideways, and says in one line that it is empty.
+        // An empty table never scrolls sideways, and says in one line that it is empty, below its
+        // picture rather than over it.
         function test_empty_table_fits_and_says_so() {
             var v = makeView(narrowView, { emptyText: "Нет заданий" })
             verify(!v.emptyLine.visible, "before the first load")
             v.modelApi.modelIsLoaded()
             tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 10000, "fits")
+            tryVerify(function () { return v.emptyPicture.status === Image.Ready && v.emptyPicture.height > 0 })
             waitForRendering(v)
             verify(!v.__horizontalScrollBar.visible)
             verify(v.emptyLine.visible)
             compare(v.emptyLine.text, "Нет заданий")
+            compare(User.layoutFaults(v), [])
+            verify(v.emptyLine.mapToItem(v, 0, 0).y >= v.emptyPicture.mapToItem(v, 0, v.emptyPicture.height).y,
+                   "the line below the picture")
             v.modelApi.rows.append({ col0: "task-1" })
             tryVerify(function () { return !v.emptyLine.visible }, 1000, "not over rows")
         }

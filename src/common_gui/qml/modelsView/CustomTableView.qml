@@ -118,22 +118,25 @@ C1.TableView {
         onRightClicked: view.__rightClick(row)
     }
 
-    // Only over a loaded table without rows: behind rows it would show through them.
-    Image {
-        id: emptyPicture
-        visible: view.modelIsLoaded && view.rowCount === 0
+    // Only over a loaded table without rows: behind rows it would show through them. The line
+    // stands below the picture, the two centred together, never one drawn over the other.
+    Column {
         anchors.centerIn: parent
-        source: GuiConfig.style.pagePlaceholderPath
-        opacity: 0.05
-        z: -1
-    }
-    EmptyStateText {
-        id: emptyLine
-        objectName: "emptyText"
-        anchors.centerIn: parent
-        width: view.width - 2 * GuiConfig.style.itemSpacing
-        visible: emptyPicture.visible && text !== "" && view.queryError === ""
-        text: view.emptyText
+        spacing: GuiConfig.style.itemSpacing
+        Image {
+            id: emptyPicture
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: view.modelIsLoaded && view.rowCount === 0
+            source: GuiConfig.style.pagePlaceholderPath
+            opacity: 0.05
+        }
+        EmptyStateText {
+            id: emptyLine
+            objectName: "emptyText"
+            width: view.width - 2 * GuiConfig.style.itemSpacing
+            visible: emptyPicture.visible && text !== "" && view.queryError === ""
+            text: view.emptyText
+        }
     }
     // Over the rows of an earlier read too, so it stands on a block of its own.
     Rectangle {
