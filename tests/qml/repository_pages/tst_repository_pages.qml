@@ -1208,7 +1208,8 @@ Item {
                 return Object.keys(shown).filter(function (k) { return k.indexOf(created + ":") === 0 }).length === 3
             }, 5000, JSON.stringify(shown))
             Object.keys(shown).filter(function (k) { return k.indexOf(created + ":") === 0 }).forEach(function (k) {
-                verify(/^\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d$/.test(k.substring(3)), k)
+                // A table fitted to its view may show the moment to its minutes.
+                verify(/^\d\d\.\d\d\.\d{4} \d\d:\d\d(:\d\d)?$/.test(k.substring(3)), k)
                 verify(shown[k], k + " stands on the right")
             })
             sortColumn(table, created, true)

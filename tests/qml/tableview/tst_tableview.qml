@@ -125,6 +125,32 @@ Item {
             columns: ["File path", "ID", "Repository ID", "Size", "Type", "Created", "Updated", "Permissions"]
         }
     }
+    // A task list as the window shows it: ids, names, a path, a moment, a size and a description.
+    Component {
+        id: tasksView
+        CustomTableView {
+            property string query: "SELECT a FROM t %1"
+            height: 300
+        }
+    }
+    // Twelve tasks, each value under the title of its column.
+    function taskRows(v) {
+        var rows = [["ws-accounting-01", "Файловая система", "/home/accounting", "Ночная копия отчётов"],
+                    ["db-main", "PostgreSQL universal", "main", "Копия базы перед обновлением"],
+                    ["files-01", "Файловая система", "/srv/projects", "Копия проектов"]]
+        for (var i = 0; i < 12; ++i) {
+            var r = rows[i % rows.length]
+            var byTitle = { "ID": 43 - i, "Состояние": i % 2 === 0 ? "Выполнено" : "Передача", "Имя клиента": r[0],
+                            "Тип ресурса": r[1], "Ресурс": r[2], "Создано": "2026-12-13 0" + (i % 10) + ":15:42",
+                            "Размер": (100 + i) + ".50 MiB", "Описание": r[3], "ID клиента": 7 + i % 3,
+                            "Пул": "Default pool", "Тип задания": "Резервное копирование", "Потоки": 1 + i % 4,
+                            "Изменено": "2026-12-13 1" + (i % 10) + ":20:05", "Версия": "2.7.0" }
+            var row = {}
+            for (var c = 0; c < v.columns.length; ++c)
+                row["col" + c] = byTitle[v.columns[c]]
+            v.modelApi.rows.append(row)
+        }
+    }
     function readableRows(v, count) {
         var states = ["Выполнено с ошибками", "Выполняется", "Выполнено"]
         for (var i = 0; i < count; ++i)
@@ -1018,14 +1044,15 @@ Item {
             mouseMove(page, 1, 1)
         }
 
-        // Titles, pills and Yes/No values stay readable at every width: with room, no title is
+        // Titles, pills and Yes/No values stay readable where there is room: with room, no title is
         // cut; narrow, each column keeps its title's first words and its pills whole; narrower
-        // than that, the table scrolls sideways instead of squeezing them.
+        // than that, the names and addresses give way before the pills and Yes/No, and the table
+        // still fits.
         function test_columns_stay_readable_data() {
             return [
-                { tag: "wide window", width: 1200, titlesWhole: true, scrolls: false },
-                { tag: "narrow window", width: 940, titlesWhole: false, scrolls: false },
-                { tag: "floors do not fit", width: 500, titlesWhole: false, scrolls: true },
+                { tag: "wide window", width: 1200, titlesWhole: true, floors: true },
+                { tag: "narrow window", width: 940, titlesWhole: false, floors: true },
+                { tag: "floors do not fit", width: 600, titlesWhole: false, floors: false },
             ]
         }
         function test_columns_stay_readable(d) {
@@ -1038,15 +1065,15 @@ Item {
                 hs = headers(v)
                 for (var role = 0; role < v.columns.length; ++role) {
                     var h = hs[role]
-                    if (!h || v.getColumn(h.shownColumn).width < h.floorWidth)
+                    if (!h || v.getColumn(h.shownColumn).width < (d.floors ? h.floorWidth
+                                                                           : Math.min(v.narrowestColumnWidth, h.implicitWidth)))
                         return false
                 }
-                return true
-            }, 10000, "no column below its title's floor")
-            if (!d.scrolls)
-                tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 10000, "fits")
+                return shownWidth(v) <= v.viewport.width
+            }, 10000, d.floors ? "no column below its title's floor" : "no column below the narrowest")
             waitForRendering(v)
-            compare(v.__horizontalScrollBar.visible, d.scrolls, "sideways scrollbar")
+            verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
+            compare(User.layoutFaults(v), [])
             if (d.titlesWhole)
                 for (var role = 0; role < v.columns.length; ++role)
                     verify(!hs[role].titleCut, v.columns[role])
@@ -1090,9 +1117,10 @@ Item {
             verify(!cellsOf(v, "12.12.2026 09:26:08")[0].textAlias.truncated, "the date is whole")
         }
 
-        // Where the columns fit only by cutting every host name and address to a few letters, the
-        // table scrolls sideways instead and keeps them whole; a long id still gives way.
-        function test_names_stay_whole_rather_than_fit() {
+        // Where the columns fit only by cutting host names and addresses, they give way evenly,
+        // the widest first, and show whole in a tooltip; the date keeps its figures and the
+        // table fits.
+        function test_names_give_way_rather_than_scroll() {
             var v = makeView(hostsView)
             var hosts = ["backup-ms3.example.org", "ws-design-07.example.org", "laptop-kuznetsov.example.org"]
             for (var i = 0; i < hosts.length; ++i)
@@ -1100,12 +1128,41 @@ Item {
                                          col3: "a7c3e1f0-5b2d-4e8a-9c6f-1d2e3f4a5b6" + i,
                                          col4: "2026-12-13 18:57:24", col5: "2.7.0" })
             v.modelApi.modelIsLoaded()
-            tryVerify(function () { return cellsOf(v, hosts[0]).length > 0 && v.__horizontalScrollBar.visible },
+            tryVerify(function () { return cellsOf(v, hosts[0]).length > 0 && shownWidth(v) <= v.viewport.width },
+                      10000, "fitted: " + shownWidth(v) + " in " + v.viewport.width)
+            waitForRendering(v)
+            verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
+            compare(User.layoutFaults(v), [])
+            var date = cellsOf(v, "13.12.2026 18:57")
+            verify(date.length > 0 && !date[0].textAlias.truncated, "the date reads to its minutes")
+            var host = cellsOf(v, hosts[2])[0]
+            verify(host.textAlias.truncated, "the longest host name elides")
+            for (var c = 0; c < v.columnCount; ++c)
+                verify(v.getColumn(c).width >= Math.min(v.narrowestColumnWidth, headers(v)[c].implicitWidth),
+                       v.columns[c] + ": " + v.getColumn(c).width)
+            pointAt(host)
+            tryVerify(function () { var t = tipOf(host); return t !== null && t.visible })
+            compare(tipOf(host).text, hosts[2])
+            mouseMove(page, 1, 1)
+        }
+        // A table with more columns than its view holds at their narrowest scrolls sideways, with
+        // every value whole, on the theme's scroll bar.
+        function test_too_many_columns_scroll_sideways() {
+            var titles = []
+            for (var k = 0; k < 24; ++k)
+                titles.push("Column " + (k + 1))
+            var v = makeView(hostsView, { columns: titles })
+            for (var i = 0; i < 3; ++i) {
+                var row = {}
+                for (var c = 0; c < titles.length; ++c)
+                    row["col" + c] = "value " + i + "-" + c
+                v.modelApi.rows.append(row)
+            }
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return cellsOf(v, "value 0-0").length > 0 && v.__horizontalScrollBar.visible },
                       10000, "scrolls sideways")
             waitForRendering(v)
-            var whole = [hosts[0], "08:00:27:3c:91:00", "10.0.2.30"]
-            for (var w = 0; w < whole.length; ++w)
-                verify(!cellsOf(v, whole[w])[0].textAlias.truncated, whole[w])
+            verify(!cellsOf(v, "value 0-0")[0].textAlias.truncated, "the values are whole")
             // The sideways bar is drawn with the theme's parts, its handle along the track's middle.
             var parts = function (part) {
                 return findAll(v.__horizontalScrollBar, function (o) { return o.part === part && o.visible && o.width > 0 })
@@ -1242,6 +1299,63 @@ Item {
             tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 10000, "fits again")
             waitForRendering(v)
             verify(!v.__horizontalScrollBar.visible)
+        }
+
+        // A task list in the views the window gives it at its default 1200 px and its least 800 px:
+        // it fits without sideways scrolling and without a text cut short of its ellipsis; ids,
+        // moments and sizes read whole. Six columns leave room to spare in the wide view, which
+        // the description takes; eight in the narrow one cut the longest texts, which show whole
+        // in a tooltip.
+        function test_task_list_fits_the_window_data() {
+            var six = ["ID", "Имя клиента", "Ресурс", "Создано", "Размер", "Описание"]
+            var eight = ["ID", "Состояние", "Имя клиента", "Тип ресурса", "Ресурс", "Создано", "Размер", "Описание"]
+            var fourteen = eight.concat(["ID клиента", "Пул", "Тип задания", "Потоки", "Изменено", "Версия"])
+            return [{ tag: "1200 px window", width: 910, columns: six, spare: true },
+                    { tag: "800 px window", width: 750, columns: eight, spare: false },
+                    { tag: "800 px window, fourteen columns", width: 750, columns: fourteen, crowded: true }]
+        }
+        function test_task_list_fits_the_window(d) {
+            var v = makeView(tasksView, { width: d.width, columns: d.columns })
+            taskRows(v)
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return cellsOf(v, "db-main").length > 0 && shownWidth(v) <= v.viewport.width },
+                      10000, "fitted: " + shownWidth(v) + " in " + v.viewport.width)
+            waitForRendering(v)
+            verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
+            compare(User.layoutFaults(v), [])
+            if (d.crowded) {
+                // Every column gives way alike, none below the narrowest; a value cut short reads
+                // whole in its tooltip.
+                for (var k = 0; k < v.columnCount; ++k)
+                    verify(v.getColumn(k).width >= Math.min(v.narrowestColumnWidth, headers(v)[k].implicitWidth),
+                           d.columns[k] + ": " + v.getColumn(k).width)
+                var size = cellsOf(v, "100.50 MiB")[0]
+                verify(size.textAlias.truncated, "the size elides")
+                pointAt(size)
+                tryVerify(function () { var t = tipOf(size); return t !== null && t.visible })
+                compare(tipOf(size).text, "100.50 MiB")
+                mouseMove(page, 1, 1)
+                return
+            }
+            var figures = ["43", "100.50 MiB"]
+            for (var f = 0; f < figures.length; ++f)
+                verify(!cellsOf(v, figures[f])[0].textAlias.truncated, figures[f] + " is whole")
+            var moment = cellsOf(v, "13.12.2026 00:15").concat(cellsOf(v, "13.12.2026 00:15:42"))
+            verify(moment.length > 0 && !moment[0].textAlias.truncated, "the moment reads to its minutes")
+            var longest = cellsOf(v, "Копия базы перед обновлением")[0]
+            if (d.spare) {
+                verify(shownWidth(v) >= v.viewport.width - 2, "the rows span the view: " + shownWidth(v))
+                var description = v.getColumn(d.columns.length - 1)
+                for (var c = 0; c < d.columns.length - 1; ++c)
+                    verify(description.width > v.getColumn(c).width, "the description is the widest: " + d.columns[c])
+                verify(!longest.textAlias.truncated, "the description reads whole")
+                return
+            }
+            verify(longest.textAlias.truncated, "the longest description elides")
+            pointAt(longest)
+            tryVerify(function () { var t = tipOf(longest); return t !== null && t.visible })
+            compare(tipOf(longest).text, "Копия базы перед обновлением")
+            mouseMove(page, 1, 1)
         }
 
         // Columns fitted in a wide window fit again when the window is made narrow.

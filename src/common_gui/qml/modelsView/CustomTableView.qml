@@ -239,6 +239,12 @@ C1.TableView {
     // The narrowest a text column is made to fit the view: a short word and the ellipsis. A column
     // whose header and cells need less keeps what it needs.
     readonly property int leastColumnWidth: 2.5 * GuiConfig.style.itemHeight
+    // The narrowest the columns are made before the table's own many columns force it: the start
+    // of a word and the ellipsis, the whole value in a tooltip.
+    readonly property int squeezedColumnWidth: 2 * GuiConfig.style.itemHeight
+    // The narrowest any column is made, in a table with more columns than its view holds at
+    // `squeezedColumnWidth`: a letter or two and the ellipsis, all columns alike.
+    readonly property int narrowestColumnWidth: GuiConfig.style.itemHeight
     // Columns as wide as their cells and headers, but none wider than a third of the view; when
     // they do not fit beside each other the widest text columns give way first: at first titles
     // wrap onto two lines with every value whole, then moments give up their seconds (a coarser
@@ -246,9 +252,12 @@ C1.TableView {
     // values longer than a column's typical one, then a long value gives way to a whole title,
     // then a title to a name's typical value, then the title of a column of Yes/No to its
     // values, then down to `leastColumnWidth`, but never below their title's first
-    // words, their typical value, their widest pill or Yes/No, or a figure (number, size, date):
-    // rather than that the table scrolls sideways. One long value (a path, a message) must not
-    // push the key columns off screen. Cells and headers elide and show the whole text in a tooltip.
+    // words, their typical value, their widest pill or Yes/No, or a figure (number, size, date);
+    // then the text columns, and then the others, down to `squeezedColumnWidth`, and last every
+    // column evenly down to `narrowestColumnWidth`, so that the table fits its view: only a table
+    // with more columns than its view holds at that width scrolls sideways. One long value (a path, a message) must not push the key columns off
+    // screen. Cells and headers elide and show the whole text in a tooltip. Room to spare goes to
+    // the column that describes each row (the text column with the longest typical value).
     function fitColumns() {
         // The rows' cells are made when the window lays the rows out; until then there is nothing
         // to fit to, so the fit waits for a later frame (a few at the most).
@@ -271,7 +280,8 @@ C1.TableView {
         var available = (viewport ? viewport.width : width) - 1
         var most = Math.max(available / 3, leastColumnWidth)
         var shown = [], wants = [], widest = [], minutes = [], typical = [], read = [], titled = [], valued = [],
-            brief = [], least = []
+            brief = [], least = [], squeezed = [], shortened = [], narrowest = []
+        var slack = -1, slackValue = 0
         for (var i = 0; i < columnCount; ++i) {
             var column = getColumn(i)
             if (!column.visible)
@@ -295,12 +305,21 @@ C1.TableView {
             valued.push(floors.valued)
             brief.push(floors.brief)
             least.push(floors.least)
+            var text = cells.widths.length > 0 && !cells.figure && !cells.onlyWhole
+            shortened.push(Math.min(floors.least, squeezedColumnWidth))
+            squeezed.push(text ? shortened[shortened.length - 1] : Math.min(floors.least, floors.brief))
+            narrowest.push(Math.min(floors.least, narrowestColumnWidth))
+            var median = Logic.median(cells.widths)
+            if (text && median > slackValue) {
+                slack = shown.length - 1
+                slackValue = median
+            }
         }
         // Titles over Yes/No give way only in a table that has such a title to give.
         var sets = [minutes, typical, read, titled, valued]
         if (brief.some(function (w, k) { return w < valued[k] }))
             sets.push(brief)
-        var widths = Logic.fittedWidths(wants, available, most, sets.concat([least]), widest)
+        var widths = Logic.fittedWidths(wants, available, most, sets.concat([least, squeezed, shortened, narrowest]), widest, slack)
         for (var j = 0; j < shown.length; ++j)
             shown[j].width = widths[j]
     }

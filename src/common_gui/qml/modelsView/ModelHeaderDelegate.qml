@@ -45,7 +45,7 @@ Rectangle {
     // The narrowest width that shows the whole title on one line beside its marks. Fitting the
     // columns to their contents reads it. A short title such as "ID" is never cut, not even by
     // the user narrowing its column; a longer one wraps onto a second line, elides below that
-    // down to the table's least column width and shows whole in a tooltip.
+    // down to the table's narrowest column width and shows whole in a tooltip.
     implicitWidth: widthFor(measure(fullTitle))
     // The narrowest width that shows the whole title on two lines.
     readonly property int wrappedWidth: widthFor(Logic.wrappedWidth(fullTitle, measure))
@@ -62,8 +62,8 @@ Rectangle {
         return Math.ceil(title.x + titleWidth + 2 * GuiConfig.style.itemSpacing + marks.width)
     }
     FontMetrics { id: titleMetrics; font: title.font }
-    readonly property int leastWidth: tableView && tableView.leastColumnWidth !== undefined
-                                      ? Math.min(implicitWidth, tableView.leastColumnWidth) : implicitWidth
+    readonly property int leastWidth: tableView && tableView.narrowestColumnWidth !== undefined
+                                      ? Math.min(implicitWidth, tableView.narrowestColumnWidth) : implicitWidth
     // Later, not inside the width change: the column's width feeds this header's width.
     onWidthChanged: fitTimer.restart()
     // A sort or filter mark that comes or goes changes the room the title needs: a table that fits

@@ -299,23 +299,22 @@ function columnFloors(want, cellWidths, figure, least, keep) {
     var widest = 0
     for (var i = 0; i < cellWidths.length; ++i)
         widest = Math.max(widest, cellWidths[i])
-    var sorted = cellWidths.slice().sort(function (a, b) { return a - b })
-    var median = sorted.length > 0 ? sorted[Math.floor((sorted.length - 1) / 2)] : 0
+    var middle = median(cellWidths)
     var low = Math.min(want, Math.max(least, keep.title || 0))
     if (cellWidths.length > 0)
         low = Math.min(want, Math.max(low, keep.whole || 0, figure ? widest : 0,
-                                      Math.min(median, keep.valueCap || Infinity)))
+                                      Math.min(middle, keep.valueCap || Infinity)))
     var title = keep.titleWhole || 0
     var valued = Math.max(low, Math.min(want, widest, keep.valueCap || Infinity))
     var titled = Math.max(valued, Math.min(want, title))
-    var read = Math.min(want, Math.max(title, keep.title || 0, median, figure ? widest : 0,
+    var read = Math.min(want, Math.max(title, keep.title || 0, middle, figure ? widest : 0,
                                        cellWidths.length > 0 ? keep.whole || 0 : 0,
                                        keep.rare ? 0 : Math.min(widest, keep.valueCap || Infinity)))
     var brief = !(cellWidths.length > 0) ? valued
               : keep.onlyWhole ? Math.min(valued, Math.min(want, Math.max(keep.narrowest || least, widest)))
               : Math.max(low, Math.min(want, widest, keep.most || keep.valueCap || Infinity))
     return { least: low, brief: brief, valued: valued, titled: titled, read: read,
-             typical: Math.max(titled, Math.min(want, median)) }
+             typical: Math.max(titled, Math.min(want, middle)) }
 }
 
 // Widths of the shown columns once each has fitted its header and cells (`widths`): no column
@@ -328,11 +327,15 @@ function columnFloors(want, cellWidths, figure, least, keep) {
 // columns further right stay on screen. When no set fits, the table has more columns than the
 // window can show anyway: it scrolls sideways with the most generous set, since a value cut
 // short there helps nobody, and a title on one line only makes the scrolling longer. A set that
-// gives no column more than the set after it is passed over.
-function fittedWidths(widths, available, most, floorSets, cells) {
+// gives no column more than the set after it is passed over. Room to spare goes to column `slack`
+// (the description of each row) when one is given, so the rows span the view.
+function fittedWidths(widths, available, most, floorSets, cells, slack) {
     var capped = widths.map(function (w, i) { return Math.max(Math.min(w, most), floorSets[0][i]) })
-    if (sum(capped) <= available)
+    if (sum(capped) <= available) {
+        if (slack !== undefined && slack >= 0 && slack < capped.length)
+            capped[slack] += Math.floor(available - sum(capped))
         return capped
+    }
     var whole = cells ? cells.map(function (w, i) { return Math.max(Math.min(w, most), floorSets[0][i]) }) : capped
     var sets = [whole].concat(floorSets).filter(function (set, k, all) {
         return k + 1 === all.length || set.some(function (w, i) { return w > all[k + 1][i] })
@@ -357,6 +360,12 @@ function fittedWidths(widths, available, most, floorSets, cells) {
             lo = mid
     }
     return at(lo).map(function (w) { return Math.floor(w) })
+}
+
+// The middle of the values (the lower one of an even count), 0 for none.
+function median(list) {
+    var sorted = list.slice().sort(function (a, b) { return a - b })
+    return sorted.length > 0 ? sorted[Math.floor((sorted.length - 1) / 2)] : 0
 }
 
 function sum(list) {
