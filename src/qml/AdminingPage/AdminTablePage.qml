@@ -57,6 +57,7 @@ CustomPageInStackView {
     CustomTableView {
         id: view
         property string query: page.query
+        emptyText: page.emptyText
         anchors.top: bar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -95,13 +96,5 @@ CustomPageInStackView {
         if (kind === 0)
             return online ? GuiConfig.style.borderColorOfSuccessStatus : GuiConfig.style.borderColorOfErrorStatus
         return online ? GuiConfig.style.colorOfSuccessStatus : GuiConfig.style.colorOfErrorStatus
-    }
-    Text {
-        anchors.centerIn: view
-        visible: view.modelIsLoaded && view.rowCount === 0
-        text: page.emptyText
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
-        color: GuiConfig.style.textColorOfEnabledItem2
     }
 }

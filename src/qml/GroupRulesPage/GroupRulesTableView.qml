@@ -114,6 +114,7 @@ CustomPageInStackView {
 
     CustomTableView {
         id: view
+        emptyText: qsTr("No group rules yet")
         function group(column) {
             return "(select groupname from user_groups where user_groups.id = global_schedule." + column + ")"
         }
@@ -188,13 +189,5 @@ CustomPageInStackView {
         onLeftClicked: runSwitch.checked = String(view.modelApi.get(row, 2)) === "run"
         onDoubleSelected: if (root.actions.edit) root.edit()
         Component.onCompleted: view.setSQLFilter([])
-    }
-    Text {
-        anchors.centerIn: view
-        visible: view.modelIsLoaded && view.rowCount === 0
-        text: qsTr("No group rules yet")
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
-        color: GuiConfig.style.textColorOfEnabledItem2
     }
 }

@@ -50,6 +50,7 @@ CustomPageInStackView {
     CustomTableView {
         id: view
         property string query: ""
+        emptyText: qsTr("The queue is empty")
         anchors.top: bar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -67,14 +68,6 @@ CustomPageInStackView {
             conditionFunction: isStatus ? page.colours : null
             textAlias.color: isStatus ? GuiConfig.style.textColorStatus : GuiConfig.style.textColorOfEnabledItem2
         }
-    }
-    Text {
-        anchors.centerIn: view
-        visible: view.modelIsLoaded && view.rowCount === 0
-        text: qsTr("The queue is empty")
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
-        color: GuiConfig.style.textColorOfEnabledItem2
     }
     Component.onCompleted: {
         if (pickQuery === "" || typeof ResourceContainer === "undefined")

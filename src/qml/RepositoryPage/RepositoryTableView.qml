@@ -351,7 +351,7 @@ CustomPageInStackView {
                 else if (page.canRestore)
                     page.restore()
             }
-            TapeEmptyText { table: table; text: qsTr("No backups yet") }
+            emptyText: qsTr("No backups yet")
         }
     }
 

@@ -115,6 +115,7 @@ CustomPageInStackView {
     CustomTableView {
         id: view
         property string query: ""
+        emptyText: qsTr("No maintenance plans yet")
         anchors.top: buttons.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -153,13 +154,5 @@ CustomPageInStackView {
         ]
         onLeftClicked: runSwitch.checked = String(view.modelApi.get(row, 2)) === "run"
         onDoubleSelected: if (root.canEdit && root.one) root.edit()
-    }
-    Text {
-        anchors.centerIn: view
-        visible: view.modelIsLoaded && view.rowCount === 0
-        text: qsTr("No maintenance plans yet")
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
-        color: GuiConfig.style.textColorOfEnabledItem2
     }
 }

@@ -364,7 +364,7 @@ PropertyPage {
                   qsTr("Status"), qsTr("Current mount point")]
         onLeftClicked: { slots.selection.clear(); page.updateRows() }
         onDeselectionLeftClicked: page.updateRows()
-        TapeEmptyText { table: loaded; text: qsTr("No cartridge in this drive") }
+        emptyText: qsTr("No cartridge in this drive")
     }
 
     TapeTableHeader {
@@ -408,6 +408,6 @@ PropertyPage {
             modelApi.resetSoftFilters()
             modelApi.setSort(0, true)
         }
-        TapeEmptyText { table: slots; text: qsTr("No slots in this changer") }
+        emptyText: qsTr("No slots in this changer")
     }
 }

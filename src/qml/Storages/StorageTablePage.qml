@@ -76,7 +76,7 @@ CustomPageInStackView {
             contextMenuList: page.menu
             onDoubleSelected: page.doubleClicked()
             Component.onCompleted: setSQLFilter([])
-            TapeEmptyText { table: table; text: page.emptyText }
+            emptyText: page.emptyText
         }
     }
 }

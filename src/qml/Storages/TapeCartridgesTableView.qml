@@ -235,7 +235,7 @@ CustomPageInStackView {
             ]
             onDoubleSelected: page.editCartridges()
             Component.onCompleted: setSQLFilter([])
-            TapeEmptyText { table: table; text: qsTr("No tape cartridges yet") }
+            emptyText: qsTr("No tape cartridges yet")
         }
     }
 

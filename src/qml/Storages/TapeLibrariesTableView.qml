@@ -309,7 +309,7 @@ CustomPageInStackView {
             onDoubleSelected: page.workWithSlots()
             onRowCountChanged: page.selectFirst()
             Component.onCompleted: setSQLFilter([])
-            TapeEmptyText { table: libraries; text: qsTr("No tape libraries yet") }
+            emptyText: qsTr("No tape libraries yet")
         }
 
         TapeTableHeader {
@@ -334,7 +334,7 @@ CustomPageInStackView {
             columns: [qsTr("ID"), qsTr("SCSI path"), qsTr("Vendor ID"), qsTr("Product ID"), qsTr("Device"),
                       qsTr("Library"), qsTr("Description"), qsTr("Serial number")]
             onDoubleSelected: page.editChanger()
-            TapeEmptyText { table: changers; text: qsTr("No medium changers in this library") }
+            emptyText: qsTr("No medium changers in this library")
         }
 
         TapeTableHeader {
@@ -360,7 +360,7 @@ CustomPageInStackView {
             columns: [qsTr("ID"), qsTr("SCSI path"), qsTr("Vendor ID"), qsTr("Product ID"), qsTr("Device"),
                       qsTr("NST device path"), qsTr("Library"), qsTr("Transfer element number"), qsTr("Serial number")]
             onDoubleSelected: page.editDrive()
-            TapeEmptyText { table: drives; text: qsTr("No tape drives in this library") }
+            emptyText: qsTr("No tape drives in this library")
         }
     }
 }

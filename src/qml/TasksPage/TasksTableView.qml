@@ -204,6 +204,7 @@ CustomPageInStackView {
     CustomTableView {
         id: view
         property string query: ""
+        emptyText: qsTr("No tasks in the queue")
         anchors.top: buttons.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -280,14 +281,6 @@ CustomPageInStackView {
         ].filter(function (e) { return e[2] })
         onDoubleSelected: if (root.actions.serverLog) root.openLog(false)
         onHighlightedRowsChanged: root.refreshSelection()
-    }
-    Text {
-        anchors.centerIn: view
-        visible: view.modelIsLoaded && view.rowCount === 0
-        text: qsTr("No tasks in the queue")
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
-        color: GuiConfig.style.textColorOfEnabledItem2
     }
 
     // The status names of the pick filter.

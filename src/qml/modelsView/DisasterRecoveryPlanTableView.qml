@@ -69,6 +69,7 @@ CustomPageInStackView {
     CustomTableView {
         id: view
         property string query: ""
+        emptyText: qsTr("No disaster recovery plans yet")
         anchors.top: buttons.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -113,14 +114,6 @@ CustomPageInStackView {
             [qsTr("Check plan"), root.check, root.canCheck]
         ]
         onDoubleSelected: if (root.canEdit && root.one) root.edit()
-    }
-    Text {
-        anchors.centerIn: view
-        visible: view.modelIsLoaded && view.rowCount === 0
-        text: qsTr("No disaster recovery plans yet")
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
-        color: GuiConfig.style.textColorOfEnabledItem2
     }
     function colours(kind, role, value) {
         return StatusColours.colour(GuiConfig.style, StatusColours.kindOf(PlanLogic.CHECK_STATUS_KINDS, value), kind)

@@ -103,6 +103,7 @@ CustomPageInStackView {
     CustomTableView {
         id: view
         property string query: "SELECT id, (SELECT name FROM backup_strategies WHERE strategy_id=strategy_administrators.strategy), (SELECT username FROM users WHERE id=strategy_administrators.administrator) FROM strategy_administrators %1"
+        emptyText: qsTr("No administrators of this strategy yet")
         anchors.top: buttons.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -118,13 +119,5 @@ CustomPageInStackView {
         }
         contextMenuList: [[qsTr("Delete administrator"), root.remove, root.mayDelete]]
         onModelIsLoadedChanged: Qt.callLater(root.checkEmpty)
-    }
-    Text {
-        anchors.centerIn: view
-        visible: view.modelIsLoaded && view.rowCount === 0
-        text: qsTr("No administrators of this strategy yet")
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
-        color: GuiConfig.style.textColorOfEnabledItem2
     }
 }

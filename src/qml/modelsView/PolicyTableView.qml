@@ -140,6 +140,7 @@ CustomPageInStackView {
 
     CustomTableView {
         id: view
+        emptyText: qsTr("No strategies yet")
         property string query: "SELECT strategy_id, name, (SELECT status_of_rule FROM status_of_rule WHERE id=backup_strategies.status), "
             + "pool_id, storage_capacity, (SELECT algorithm FROM crypto WHERE crypto.id=backup_strategies.crypto), "
             + ["full", "inc", "diff"].map(function (k) {
@@ -207,13 +208,5 @@ CustomPageInStackView {
         ]
         onLeftClicked: runSwitch.checked = String(view.modelApi.get(row, 2)) === "run"
         onDoubleSelected: if (root.actions.single) root.rules()
-    }
-    Text {
-        anchors.centerIn: view
-        visible: view.modelIsLoaded && view.rowCount === 0
-        text: qsTr("No strategies yet")
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
-        color: GuiConfig.style.textColorOfEnabledItem2
     }
 }

@@ -91,6 +91,7 @@ CustomPageInStackView {
     }
     CustomTableView {
         id: view
+        emptyText: qsTr("No remote replication rules yet")
         function host(column) { return "(SELECT hostname FROM clients WHERE client_id=remote_replication." + column + ")" }
         function group(column) { return "(SELECT groupname FROM user_groups WHERE id=remote_replication." + column + ")" }
         property string query: "SELECT id, " + host("client")
@@ -154,13 +155,5 @@ CustomPageInStackView {
         ]
         onLeftClicked: runSwitch.checked = String(view.modelApi.get(row, 2)) === "run"
         onDoubleSelected: if (root.actions.edit) root.edit()
-    }
-    Text {
-        anchors.centerIn: view
-        visible: view.modelIsLoaded && view.rowCount === 0
-        text: qsTr("No remote replication rules yet")
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
-        color: GuiConfig.style.textColorOfEnabledItem2
     }
 }

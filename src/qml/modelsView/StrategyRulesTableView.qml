@@ -119,6 +119,7 @@ CustomPageInStackView {
     CustomTableView {
         id: view
         property string query: "select id, strategy_id, (select name from backup_strategies where strategy_id = strategy_rules.strategy_id), client_id, (select hostname from clients where client_id = strategy_rules.client_id), (select hwid from clients where client_id = strategy_rules.client_id), (select resource_type from resource_types where id = strategy_rules.resource_type), resource, normal_execution_script, exception_execution_script, restore_script, priority from strategy_rules %1"
+        emptyText: qsTr("No strategy rules yet")
         anchors.top: buttons.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -144,14 +145,6 @@ CustomPageInStackView {
             .concat([[qsTr("Delete"), root.remove, root.mayDelete]])
         onDoubleSelected: if (root.mayEdit) root.edit()
         onModelIsLoadedChanged: if (modelIsLoaded) view.resizeColumnsLater()
-    }
-    Text {
-        anchors.centerIn: view
-        visible: view.modelIsLoaded && view.rowCount === 0
-        text: qsTr("No strategy rules yet")
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
-        color: GuiConfig.style.textColorOfEnabledItem2
     }
     CustomBusyIndicator {
         id: busy

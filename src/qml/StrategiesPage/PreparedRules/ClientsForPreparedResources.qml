@@ -39,6 +39,7 @@ CustomPageInStackView {
             + "lsf_flag, ls_pool, lrl_flag, storage_capacity, last_online, description, hash, centralized_restore, "
             + "client_side_backup, client_side_restore, version FROM clients WHERE client_id>1 AND (now()-last_online)<'"
             + Authorizer.clientTimeout() + " sec' %1 ORDER BY client_id"
+        emptyText: qsTr("No clients online")
         anchors.top: buttons.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -59,13 +60,5 @@ CustomPageInStackView {
                          : TableViewLogic.cellText(styleData.value)
         }
         onDoubleSelected: root.next()
-    }
-    Text {
-        anchors.centerIn: view
-        visible: view.modelIsLoaded && view.rowCount === 0
-        text: qsTr("No clients online")
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
-        color: GuiConfig.style.textColorOfEnabledItem2
     }
 }

@@ -118,6 +118,7 @@ CustomPageInStackView {
     }
     CustomTableView {
         id: view
+        emptyText: qsTr("The chosen clients have no modules with resources to prepare")
         anchors.top: buttons.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -133,17 +134,6 @@ CustomPageInStackView {
             figureRoles: [0]
             convertedText: CatalogueNames.cellText(role === 3 ? "name" : "", styleData.value)
         }
-    }
-    Text {
-        anchors.centerIn: view
-        visible: rowsModel.count === 0
-        text: qsTr("The chosen clients have no modules with resources to prepare")
-        width: view.width
-        wrapMode: Text.WordWrap
-        horizontalAlignment: Text.AlignHCenter
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
-        color: GuiConfig.style.textColorOfEnabledItem2
     }
     CustomBusyIndicator {
         id: busy

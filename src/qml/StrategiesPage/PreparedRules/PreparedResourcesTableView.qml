@@ -165,6 +165,7 @@ CustomPageInStackView {
     CustomTableView {
         id: view
         property string query: ""
+        emptyText: qsTr("No prepared resources yet")
         anchors.top: rpoField.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -199,14 +200,6 @@ CustomPageInStackView {
                 "6:No": { background: GuiConfig.style.colorOfErrorStatus, border: GuiConfig.style.borderColorOfErrorStatus }
             })
         }
-    }
-    Text {
-        anchors.centerIn: view
-        visible: view.modelIsLoaded && view.rowCount === 0
-        text: qsTr("No prepared resources yet")
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
-        color: GuiConfig.style.textColorOfEnabledItem2
     }
     CustomBusyIndicator {
         id: busy
