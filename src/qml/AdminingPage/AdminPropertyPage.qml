@@ -39,6 +39,8 @@ PropertyPage {
     }
     CustomGroup {
         Layout.fillWidth: true
+        // What the role may not save it may not change either: the fields read, greyed.
+        enabled: !refusal.visible
         CustomColumnLayout {
             id: form
             headerText: page.headerText

@@ -437,6 +437,8 @@ Item {
             compare(editor.refusalLine.visible, !d.forSupervisor)
             if (!d.forSupervisor)
                 verify(editor.refusalLine.height > 0 && editor.refusalLine.text !== "")
+            // Nor is a field left to change that Apply could never save.
+            compare(User.layoutFaults(editor).filter(function (f) { return f.indexOf("dead:") === 0 }), [])
         }
 
         // The labelled field or combo under `item` whose label is `label`.
