@@ -1358,6 +1358,32 @@ Item {
             mouseMove(page, 1, 1)
         }
 
+        // In a table squeezed until its first title and values are cut, the pointer coming in from
+        // outside straight onto the first row and resting there clicks that row: the cut value's
+        // tooltip stands below the value, and the cut title's, which stands over the first row,
+        // shows only while the pointer is on the title.
+        function test_first_row_takes_a_click_under_a_cut_title() {
+            var titles = ["Имя клиента", "Состояние", "Тип ресурса", "Ресурс", "Создано", "Размер", "Описание",
+                          "ID клиента", "Пул", "Тип задания", "Потоки", "Изменено", "Версия"]
+            titles = titles.concat(titles.slice(0, 7))
+            var v = makeView(tasksView, { width: 750, columns: titles })
+            taskRows(v)
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return User.columnCells(v, 0).length > 0 && shownWidth(v) <= v.viewport.width },
+                      10000, "fitted")
+            waitForRendering(v)
+            verify(headers(v)[0].titleCut, "the first title is cut")
+            mouseMove(page, page.width - 1, page.height - 1)
+            var first = User.columnCells(v, 0)[0]
+            mouseMove(first, 10, first.height / 2)
+            tryVerify(function () { var t = tipOf(first); return t !== null && t.visible }, 5000, "the cut value's tooltip")
+            waitForRendering(v)
+            mouseClick(first, 10, first.height / 2)
+            compare(v.selection.count, 1)
+            verify(!headers(v)[0].titleTip.visible, "no title's tooltip over the rows")
+            mouseMove(page, page.width - 1, page.height - 1)
+        }
+
         // Columns fitted in a wide window fit again when the window is made narrow.
         function test_narrowed_table_fits_again() {
             var v = makeView(narrowView, { width: 1400 })

@@ -929,15 +929,16 @@ C1.TableView {
             return
         menu.openAt(view, __pointer.x, __pointer.y)
     }
-    property point __pointer: Qt.point(0, 0)
-    // Cells read the pointer here: this area takes the hover, so they get none of their own.
+    // Cells read the pointer here: this area takes the hover, so they get none of their own. The
+    // point follows the entry too, not only later moves: a stale one would show a header's tooltip
+    // over the row the pointer entered, and that tooltip would take the click.
+    readonly property point __pointer: Qt.point(pointerArea.mouseX, pointerArea.mouseY)
     readonly property bool __pointerInside: pointerArea.containsMouse
     MouseArea {
         id: pointerArea
         anchors.fill: parent
         acceptedButtons: Qt.NoButton
         hoverEnabled: true
-        onPositionChanged: view.__pointer = Qt.point(mouse.x, mouse.y)
         z: 10
     }
 

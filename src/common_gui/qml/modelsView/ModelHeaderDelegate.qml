@@ -43,9 +43,10 @@ Rectangle {
                     ? Math.ceil(2 * titleMetrics.lineSpacing + 2 * GuiConfig.style.itemSpacing)
                     : GuiConfig.style.itemHeight
     // The narrowest width that shows the whole title on one line beside its marks. Fitting the
-    // columns to their contents reads it. A short title such as "ID" is never cut, not even by
-    // the user narrowing its column; a longer one wraps onto a second line, elides below that
-    // down to the table's narrowest column width and shows whole in a tooltip.
+    // columns to their contents reads it. A short title such as "ID" is cut only in a table
+    // crowded down to its narrowest column width, never by the user narrowing its column; a
+    // longer one wraps onto a second line, elides below that down to the table's narrowest
+    // column width and shows whole in a tooltip.
     implicitWidth: widthFor(measure(fullTitle))
     // The narrowest width that shows the whole title on two lines.
     readonly property int wrappedWidth: widthFor(Logic.wrappedWidth(fullTitle, measure))

@@ -78,11 +78,14 @@ Item {
     readonly property bool __pointed: (label.truncated || label.text !== convertedText) && __table !== null && __table.__pointerInside
                                       && contains(mapFromItem(__table, __table.__pointer.x, __table.__pointer.y))
     // Made only while wanted: a tooltip per cell would be thousands of popups on a long table.
+    // Below the cell, never over it: a tooltip under the pointer would take the click meant for
+    // the row.
     Loader {
         active: root.__pointed
         y: root.height
         sourceComponent: Item {
             CustomToolTip {
+                y: 0
                 text: root.convertedText
                 visible: true
                 toolTipOpacityTimer: false
