@@ -17,30 +17,115 @@ function find(item, test) {
     return null
 }
 
-// Opens a combo box's list with the mouse and clicks the entry that shows `text`.
+// Waits until `item` and every item above it are shown, it is enabled and laid out.
+function waitClickable(tc, item) {
+    tc.verify(item, "nothing to click")
+    tc.tryVerify(function () {
+        for (var i = item; i; i = i.parent)
+            if (!i.visible)
+                return false
+        return item.enabled && item.width > 0 && item.height > 0
+    }, 5000, "clickable " + item)
+    tc.waitForRendering(item)
+}
+
+// Clicks `item` through the window once it can be clicked (at `x`, `y` when given, else in its
+// middle), as a user does.
+function click(tc, item, x, y) {
+    waitClickable(tc, item)
+    if (x === undefined)
+        tc.mouseClick(item)
+    else
+        tc.mouseClick(item, x, y)
+}
+
+// Clicks row `row` of a table view near its left edge, once the row is laid out.
+function clickRow(tc, table, row) {
+    var item = null
+    tc.tryVerify(function () { item = table.__listView.itemAtIndex(row); return item !== null && item.height > 0 }, 5000,
+                 "row " + row + " is laid out")
+    click(tc, item, 10, item.height / 2)
+}
+
+// The entry of a combo box's open list that shows `text`, or null while it shows none.
+function entryOf(box, text) {
+    return find(box.popup.contentItem, function (i) { return i.text === text && i.width > 0 })
+}
+
+// Opens a combo box's list with the mouse and clicks the entry that shows `text`. In a box with
+// a filter field, an entry the list does not show yet is typed as a filter first, as a user does
+// in a long list; a filter that leaves one entry chooses it by itself.
 function pick(tc, box, text) {
-    tc.waitForRendering(box)
-    tc.mouseClick(box.field)
+    var field = box.field !== undefined ? box.field : null
+    click(tc, field || box)
     tc.tryCompare(box.popup, "opened", true)
     var entry = null
-    tc.tryVerify(function () {
-        entry = find(box.popup.contentItem, function (i) { return i.text === text && i.width > 0 })
-        return entry !== null
-    }, 5000, "no entry " + text + " in " + JSON.stringify(box.model))
-    tc.waitForRendering(entry)
-    tc.mouseClick(entry)
+    for (var waited = 0; (entry = entryOf(box, text)) === null && field && waited < 2000; waited += 50)
+        tc.wait(50)
+    if (entry === null && field) {
+        tc.keyClick(Qt.Key_A, Qt.ControlModifier)
+        typeText(tc, text)
+    }
+    tc.tryVerify(function () { return (entry = entryOf(box, text)) !== null || (field && field.text === text) }, 5000,
+                 "no entry " + text + " in " + JSON.stringify(box.model))
+    if (entry !== null)
+        click(tc, entry)
+    if (field)
+        tc.tryCompare(field, "text", text)
+    else
+        tc.tryCompare(box, "displayText", text)
+    if (box.popup.opened)
+        box.popup.close()
     tc.tryCompare(box.popup, "opened", false)
 }
 
-// Clicks into a text field, clears it with Ctrl+A and Delete and types the text key by key.
-function typeInto(tc, field, text) {
-    tc.mouseClick(field)
-    tc.tryVerify(function () { return field.activeFocus })
-    tc.keyClick(Qt.Key_A, Qt.ControlModifier)
-    tc.keyClick(Qt.Key_Delete)
+// Types `text` key by key into the item that has the focus.
+function typeText(tc, text) {
     for (var i = 0; i < text.length; ++i)
         tc.keyClick(text.charAt(i))
+}
+
+// The editable text item of a control: the item itself, or its field, text area or input.
+function input(tc, control) {
+    for (var c = control, depth = 0; c && depth < 5; ++depth) {
+        if (c.cursorPosition !== undefined)
+            return c
+        c = c.textField || (c.customTextArea && c.customTextArea.textArea) || c.field || c.input
+    }
+    tc.verify(false, "no text input in " + control)
+}
+
+// Clicks into a text field (or a control's text input), clears it with Ctrl+A and Delete and
+// types the text key by key; what the field keeps of it is the caller's to check.
+function retype(tc, field, text) {
+    var t = input(tc, field)
+    click(tc, t)
+    tc.tryVerify(function () { return t.activeFocus }, 5000, "focus in " + field)
+    tc.keyClick(Qt.Key_A, Qt.ControlModifier)
+    tc.keyClick(Qt.Key_Delete)
+    typeText(tc, text)
+}
+
+// As retype, for a field that takes every key: it then shows what was typed.
+function typeInto(tc, field, text) {
+    retype(tc, field, text)
     tc.compare(field.text, text)
+}
+
+// The shown texts below `item` that read `text`.
+function shownTexts(item, text) {
+    var out = []
+    var walk = function (i) {
+        if (!i.visible)
+            return
+        if (i.text === text && i.lineCount !== undefined && i.width > 0)
+            out.push(i)
+        var kids = i.children || []
+        for (var k = 0; k < kids.length; ++k)
+            walk(kids[k])
+    }
+    walk(item)
+    return out
 }
 
 // The drawn cells of `table`.

@@ -3,7 +3,7 @@ import QtQuick.Window 2.15
 import QtTest 1.15
 import ImageSources 1.0
 import "qrc:/qml"
-import "../settings_pages"
+import "../UserActions.js" as User
 
 // The local configuration page with the real GuiConfig: what it shows, where its fields sit, and
 // what Apply and Enter store. Its Apply loads the stored language for the whole process, so the
@@ -13,7 +13,6 @@ Item {
     width: 1200
     height: 800
 
-    Presses { id: user; tc: tc }
     // What the main window gives the menu by these names.
     PageSources { id: pageSources }
     ImageSources { id: imageSource }
@@ -88,9 +87,9 @@ Item {
                                             && box.shownLabelWidth >= Math.min(box.getLabelLength(), 3 * GuiConfig.style.itemHeight) },
                           5000, box.label)
             })
-            user.pick(p.themeBox, d.dark)
-            user.pick(p.sslBox, d.ssl)
-            user.pick(p.langBox, d.languages.En)
+            User.pick(tc, p.themeBox, d.dark)
+            User.pick(tc, p.sslBox, d.ssl)
+            User.pick(tc, p.langBox, d.languages.En)
             compare([p.themeBox.currentText, p.langBox.currentText, p.sslBox.currentText], ["dark_theme", "En", "verify-ca"])
             waitForRendering(p.applyButtonItem)
             mouseClick(p.applyButtonItem)

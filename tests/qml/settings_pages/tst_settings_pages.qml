@@ -8,6 +8,7 @@ import "qrc:/qml/AdminingPage/GlobalSettingsLogic.js" as GC
 import "qrc:/qml/LogsPage/LogsLogic.js" as Logs
 import "qrc:/qml/LogsPage/ReportTargets/ReportTargetsLogic.js" as Reports
 import "qrc:/qml/TechPanel/TechPanelLogic.js" as Tech
+import "../UserActions.js" as User
 
 // The settings and journal pages against the test catalogue and the substitute server: what each
 // sends, in which order, and what each refuses.
@@ -29,8 +30,6 @@ Item {
         function onHasWarning(msg, details) { shown.warnings = shown.warnings.concat([[msg, details]]) }
         function onHasInfo(msg, details) { shown.infos = shown.infos.concat([[msg, details]]) }
     }
-
-    Presses { id: user; tc: tc }
 
     TestCase {
         id: tc
@@ -229,14 +228,14 @@ Item {
             p.state = "Edit"
             waitForRendering(p)
             unset.forEach(function (i) {
-                var f = user.findIn(p, function (item) {
+                var f = User.find(p, function (item) {
                     return item.label === qsTranslate("GlobalSettingsLogic", GC.params[i].label) && item.placeholdertext !== undefined
                 })
                 verify(f !== null, GC.params[i].name)
                 compare(f.text, "")
                 compare(f.placeholdertext, "Not set")
             })
-            var apply = user.findIn(p, function (item) { return String(item).indexOf("ApplyButton") === 0 })
+            var apply = User.find(p, function (item) { return String(item).indexOf("ApplyButton") === 0 })
             verify(apply !== null && apply.visible)
             waitForRendering(apply)
             sent = []
@@ -418,14 +417,14 @@ Item {
             var note = "Only a supervisor or the superuser can change the logging settings."
             var own = open(pageSources.logsGeneralSettingsProperties, [0], [KSDb.UpdateLogSettings])
             waitForRendering(own)
-            compare(user.shownTexts(own, note).length, 0)
+            compare(User.shownTexts(own, note).length, 0)
             verify(own.sizeField.enabled)
             verify(Catalogue.logIn(name, Catalogue.password), "administrator login")
             try {
                 var p = open(pageSources.logsGeneralSettingsProperties, [0], [KSDb.UpdateLogSettings])
                 waitForRendering(p)
-                compare(user.shownTexts(p, note).length, 1)
-                compare(user.shownTexts(p, "Your role does not allow saving changes on this page.").length, 0,
+                compare(User.shownTexts(p, note).length, 1)
+                compare(User.shownTexts(p, "Your role does not allow saving changes on this page.").length, 0,
                         "one line says why")
                 verify(!p.sizeField.enabled)
                 verify(!p.applyEnabled)
@@ -438,7 +437,7 @@ Item {
         function test_lockedLogLocallyReadsOn() {
             server()
             var p = open(pageSources.logsGeneralSettingsProperties, [0], [KSDb.UpdateLogSettings])
-            user.pick(p.typeField, "Local")
+            User.pick(tc, p.typeField, "Local")
             verify(!p.locallySwitch.enabled)
             verify(p.locallySwitch.checked)
             var pill = p.locallySwitch.indicator
@@ -501,7 +500,7 @@ Item {
             waitForRendering(p)
             compare(fieldsInside(p), [])
             verify(p.levels.indexOf(p.levelField.field.text) === -1, p.levelField.field.text)
-            user.pick(p.levelField, "Предупреждение")
+            User.pick(tc, p.levelField, "Предупреждение")
             compare(p.levelField.currentText, "warning")
             waitForRendering(p.applyButtonItem)
             mouseClick(p.applyButtonItem)
@@ -519,8 +518,8 @@ Item {
             loaded(p)
             compare(p.table.rowCount, 1)
             waitForRendering(p)
-            tryVerify(function () { return user.shownTexts(p.table, "Отладка").length === 1 }, 5000)
-            compare(user.shownTexts(p.table, "debug").length, 0)
+            tryVerify(function () { return User.shownTexts(p.table, "Отладка").length === 1 }, 5000)
+            compare(User.shownTexts(p.table, "debug").length, 0)
         }
         // Russian at 800×700 with the analysis shown: each slice's name and size is written whole
         // inside the page.
@@ -539,7 +538,7 @@ Item {
                   "Операции репозитория", "Операции аутентификации"].forEach(function (name) {
                     var found = null
                     tryVerify(function () {
-                        found = user.findIn(p, function (i) { return i.visible && i.lineCount !== undefined && String(i.text).indexOf(name + ": ") === 0 })
+                        found = User.find(p, function (i) { return i.visible && i.lineCount !== undefined && String(i.text).indexOf(name + ": ") === 0 })
                         return found !== null && found.width > 0
                     }, 5000, name)
                     verify(!found.truncated, name)
@@ -560,12 +559,12 @@ Item {
                 var p = open(pageSources.logsPurgeProperties, Logs.journalDescriptions({ superUser: true, auditExists: true, developer: false }))
                 verify(p.analysisShown)
                 waitForRendering(p)
-                var chart = user.findIn(p, function (i) { return i.plotArea !== undefined && i.series !== undefined })
+                var chart = User.find(p, function (i) { return i.plotArea !== undefined && i.series !== undefined })
                 verify(chart !== null)
                 var pie = chart.series(0)
                 verify(p.sizes.every(function (mb) { return mb < 1 }), JSON.stringify(p.sizes))
                 verify(pie.sum > 0, "slices drawn: " + pie.sum)
-                var empty = user.findIn(p, function (i) { return i.objectName === "noSamples" })
+                var empty = User.find(p, function (i) { return i.objectName === "noSamples" })
                 verify(!empty.visible)
                 p.bytes = [0, 0, 0, 0, 0, 0]
                 verify(empty.visible)
@@ -596,7 +595,7 @@ Item {
             }, 5000)
             waitForRendering(hub)
             tiles.forEach(function (tile) {
-                var name = user.findIn(tile, function (i) { return i.text === tile.name && i.lineCount !== undefined })
+                var name = User.find(tile, function (i) { return i.text === tile.name && i.lineCount !== undefined })
                 verify(name !== null, tile.name)
                 compare(name.lineCount, 1, tile.name + " wraps at " + name.width)
             })
@@ -611,10 +610,10 @@ Item {
             var p = open(pageSources.secretStorageProperties, ["add"])
             waitForRendering(p)
             compare(p.typeBox.field.text, "Хранилище «ключ-значение»")
-            user.pick(p.typeBox, "Транзитное хранилище")
+            User.pick(tc, p.typeBox, "Транзитное хранилище")
             mouseClick(p.nameField.textField)
             keySequence(StandardKey.SelectAll)
-            user.typeText(name)
+            User.typeText(tc, name)
             waitForRendering(p.applyButtonItem)
             mouseClick(p.applyButtonItem)
             compare(Catalogue.rows("SELECT t.description FROM secret_storages s JOIN type_secret_storage t ON t.id = s.type"
@@ -623,8 +622,8 @@ Item {
             var list = open(pageSources.secretStoragesTableView, [["secret_storages.id", [id]]])
             loaded(list)
             waitForRendering(list)
-            tryVerify(function () { return user.shownTexts(list.table, "Транзитное хранилище").length === 1 }, 5000)
-            compare(user.shownTexts(list.table, "Transit storage").length, 0)
+            tryVerify(function () { return User.shownTexts(list.table, "Транзитное хранилище").length === 1 }, 5000)
+            compare(User.shownTexts(list.table, "Transit storage").length, 0)
         }
         function test_rolesByName() {
             server()
@@ -634,12 +633,12 @@ Item {
             waitForRendering(p)
             compare(p.roles.length, 5)
             verify(p.roles.indexOf(p.roleField.field.text) === -1, p.roleField.field.text)
-            user.pick(p.roleField, "Пользователь")
+            User.pick(tc, p.roleField, "Пользователь")
             compare(p.roleField.currentText, "user")
-            user.pick(p.roleField, "Аудитор")
+            User.pick(tc, p.roleField, "Аудитор")
             compare(p.roleField.currentText, "auditor")
             mouseClick(p.groupField.textField)
-            user.typeText(group)
+            User.typeText(tc, group)
             waitForRendering(p.applyButtonItem)
             mouseClick(p.applyButtonItem)
             compare(Catalogue.rows("SELECT r.name FROM ldap_groups_mapping m JOIN ldap_groups g ON g.id = m.id_ldap"
