@@ -357,16 +357,6 @@ Item {
             shot("props-" + d.key)
         }
 
-        // Clears the field with Ctrl+A and Delete, as a user would, and types the text key by key.
-        function typeInto(field, text) {
-            mouseClick(field.textField)
-            verify(field.textField.activeFocus)
-            keyClick(Qt.Key_A, Qt.ControlModifier)
-            keyClick(Qt.Key_Delete)
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
-            compare(field.text, text)
-        }
         function pressApply(p) {
             waitForRendering(p)
             verify(p.applyButtonItem.enabled)
@@ -453,22 +443,6 @@ Item {
             }
             return null
         }
-        // Opens the combo and clicks the entry that shows `shown`.
-        function pick(combo, shown) {
-            waitForRendering(combo)
-            mouseClick(combo.field)
-            tryVerify(function () { return combo.popup.opened })
-            var entry = null
-            tryVerify(function () {
-                var rows = combo.popup.contentItem.contentItem.children
-                for (var i = 0; i < rows.length; ++i)
-                    if (rows[i].children.length > 0 && rows[i].children[0].text === shown)
-                        entry = rows[i]
-                return entry !== null
-            }, 5000, shown)
-            mouseClick(entry)
-            tryCompare(combo.field, "text", shown)
-        }
 
         // The protocols read as they are written; the connection sends the stored lower-case key,
         // and the key still decides the port and whether certificates are asked for.
@@ -482,20 +456,20 @@ Item {
             compare(protocol.model, ["LDAP", "LDAPS"])
             compare(protocol.untranslatedModel, ["ldap", "ldaps"])
             verify(["LDAP", "LDAPS"].indexOf(protocol.field.text) !== -1, protocol.field.text)
-            pick(protocol, "LDAPS")
+            User.pick(tc, protocol, "LDAPS")
             compare(protocol.currentText, "ldaps")
             var port = labelled(p, "Port")
             compare(port.text, "636")
             var clientCert = labelled(p, "Path to client certificate")
             verify(clientCert.enabled)
-            typeInto(clientCert, "/tmp/c.pem")
-            typeInto(labelled(p, "Path to root certificate"), "/tmp/r.pem")
+            User.typeInto(tc, clientCert, "/tmp/c.pem")
+            User.typeInto(tc, labelled(p, "Path to root certificate"), "/tmp/r.pem")
             // A controller that does not answer: the server refuses, nothing is stored.
-            typeInto(labelled(p, "Server address"), "dc-down.corp.test")
-            typeInto(labelled(p, "\"Bind User\" username"), "corp\\binder")
-            typeInto(labelled(p, "\"Bind User\" password"), "x")
-            typeInto(labelled(p, "User search base"), tag("users"))
-            typeInto(labelled(p, "Group search base"), "ou=groups")
+            User.typeInto(tc, labelled(p, "Server address"), "dc-down.corp.test")
+            User.typeInto(tc, labelled(p, "\"Bind User\" username"), "corp\\binder")
+            User.typeInto(tc, labelled(p, "\"Bind User\" password"), "x")
+            User.typeInto(tc, labelled(p, "User search base"), tag("users"))
+            User.typeInto(tc, labelled(p, "Group search base"), "ou=groups")
             var connect = null
             var find = function (item) {
                 for (var i = 0; i < item.children.length && connect === null; ++i) {
@@ -522,7 +496,7 @@ Item {
             var p = open(pageSources.usersGroupProperties, ["add"])
             var closed = false
             p.closed.connect(function () { closed = true })
-            typeInto(p.form.children[1], name)
+            User.typeInto(tc, p.form.children[1], name)
             pressApply(p)
             tryVerify(function () { return closed })
             compare(Catalogue.rows("SELECT color_bg, color_fn FROM user_groups WHERE groupname = '" + name + "'"),
@@ -531,7 +505,7 @@ Item {
             var edit = open(pageSources.usersGroupProperties, ["edit", id])
             var edited = false
             edit.closed.connect(function () { edited = true })
-            typeInto(edit.form.children[1], name + "e")
+            User.typeInto(tc, edit.form.children[1], name + "e")
             pressApply(edit)
             tryVerify(function () { return edited })
             compare(Catalogue.rows("SELECT groupname, color_bg, color_fn FROM user_groups WHERE id = " + id),
@@ -540,7 +514,7 @@ Item {
             var again = open(pageSources.usersGroupProperties, ["add"])
             var closedAgain = false
             again.closed.connect(function () { closedAgain = true })
-            typeInto(again.form.children[1], name + "e")
+            User.typeInto(tc, again.form.children[1], name + "e")
             ignoreWarning(new RegExp(".*"))
             pressApply(again)
             verify(!closedAgain)
@@ -662,7 +636,7 @@ Item {
             var closed = false
             p.closed.connect(function () { closed = true })
             compare(labelled(p, "Full name:").text, "No Mail")
-            typeInto(labelled(p, "E-mail:"), name + "@corp.test")
+            User.typeInto(tc, labelled(p, "E-mail:"), name + "@corp.test")
             pressApply(p)
             tryVerify(function () { return closed })
             compare(Catalogue.rows(row), [[name, "No Mail", name + "@corp.test", 1]])

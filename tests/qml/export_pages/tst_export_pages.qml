@@ -284,41 +284,6 @@ Item {
         }
 
         // ---------------------------------------------------------------- in Russian
-        // The entry of an open combo's list that shows `shown`, or null.
-        function entryOf(combo, shown) {
-            var rows = combo.popup.contentItem.contentItem.children
-            for (var i = 0; i < rows.length; ++i)
-                if (rows[i].children.length > 0 && rows[i].children[0].text === shown)
-                    return rows[i]
-            return null
-        }
-        // Opens the combo and clicks the entry; one the list does not show yet is typed as a filter.
-        function pick(combo, shown) {
-            waitForRendering(combo)
-            mouseClick(combo.field)
-            tryVerify(function () { return combo.popup.opened })
-            var entry = entryOf(combo, shown)
-            if (entry === null) {
-                keyClick(Qt.Key_A, Qt.ControlModifier)
-                for (var i = 0; i < shown.length; ++i)
-                    keyClick(shown.charAt(i))
-                tryVerify(function () { return (entry = entryOf(combo, shown)) !== null || combo.field.text === shown }, 5000)
-            }
-            if (entry !== null)
-                mouseClick(entry)
-            tryCompare(combo.field, "text", shown)
-            if (combo.popup.opened)
-                combo.popup.close()
-        }
-        function typeInto(field, text) {
-            mouseClick(field.textField)
-            verify(field.textField.activeFocus)
-            keyClick(Qt.Key_A, Qt.ControlModifier)
-            keyClick(Qt.Key_Delete)
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
-            compare(field.text, text)
-        }
         function pressApply(page) {
             waitForRendering(page)
             verify(page.applyButtonItem.enabled)
@@ -345,9 +310,9 @@ Item {
                 verify(Translations.use("ru"))
                 var sys = open(systemComp, ["add"])
                 compare(sys.page.typeBox.field.text, "Экспорт")
-                pick(sys.page.typeBox, "Импорт")
-                typeInto(sys.page.fqdnField, fqdn)
-                typeInto(sys.page.hwidField, harness.tag + "-ru")
+                User.pick(tc, sys.page.typeBox, "Импорт")
+                User.typeInto(tc, sys.page.fqdnField, fqdn)
+                User.typeInto(tc, sys.page.hwidField, harness.tag + "-ru")
                 pressApply(sys.page)
                 compare(sys.closed.count, 1)
                 compare(Catalogue.rows("SELECT t.type FROM export_import_system_list s JOIN export_import_task_types t "
@@ -361,11 +326,11 @@ Item {
 
                 var before = count("SELECT id FROM import_rules")
                 var im = open(importComp, ["add"])
-                typeInto(im.page.nameField, harness.tag + " ru import")
-                pick(im.page.systemBox, fqdn)
-                pick(im.page.clientBox, harness.tag + " (" + harness.tag + "-hw)")
+                User.typeInto(tc, im.page.nameField, harness.tag + " ru import")
+                User.pick(tc, im.page.systemBox, fqdn)
+                User.pick(tc, im.page.clientBox, harness.tag + " (" + harness.tag + "-hw)")
                 compare(im.page.moduleBox.model, ["Файловая система", "Любой"])
-                pick(im.page.moduleBox, "Файловая система")
+                User.pick(tc, im.page.moduleBox, "Файловая система")
                 pressApply(im.page)
                 compare(im.closed.count, 1)
                 compare(count("SELECT id FROM import_rules"), before + 1)

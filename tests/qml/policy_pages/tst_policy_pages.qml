@@ -696,16 +696,6 @@ Item {
             }
         }
 
-        // Clears the field as a user would and types the text key by key.
-        function typeInto(field, text) {
-            mouseClick(field.textField)
-            verify(field.textField.activeFocus)
-            keyClick(Qt.Key_A, Qt.ControlModifier)
-            keyClick(Qt.Key_Delete)
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
-            compare(field.text, text)
-        }
         function ruleRows(rule) {
             return SimServer.rows("SELECT r.*, x.*, c.* FROM strategy_rules r LEFT JOIN filesystem_strategy_extentions x "
                                   + "ON x.strategy_rule = r.id LEFT JOIN common_modules_strategy_extentions c "
@@ -733,7 +723,7 @@ Item {
             compare(page.resourceField.text, "/kept")
             verify(!page.resourceField.field.isRequiredField, "a resource that cannot change is not marked as to fill in")
             waitForRendering(page)
-            typeInto(page.normalScriptField.field, "/opt/before.sh")
+            User.typeInto(tc, page.normalScriptField.field, "/opt/before.sh")
 
             var tables = ["filesystem_rule_extentions", "filesystem_strategy_extentions",
                           "filesystem_remote_replication_extentions"]
