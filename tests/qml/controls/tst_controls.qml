@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 import QtTest 1.15
 import customItems 1.0
 import dialogs 1.0
+import "../UserActions.js" as User
 
 Item {
     id: page
@@ -91,15 +92,17 @@ Item {
     SignalSpy { id: selectSpy; target: combo; signalName: "selected" }
 
     TestCase {
+        id: tc
         name: "Controls"
         when: windowShown
 
-        function typeInto(item, text) {
-            item.forceActiveFocus()
-            item.selectAll()
-            keyClick(Qt.Key_Delete)
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text[i])
+        // Typing into the unit box opens its list or its tip that nothing fits; the user closes
+        // them before going on.
+        function cleanup() {
+            if (combo.popup.opened || combo.emptyFilterTooltip.visible)
+                keyClick(Qt.Key_Escape)
+            tryCompare(combo.popup, "opened", false)
+            tryCompare(combo.emptyFilterTooltip, "visible", false)
         }
 
         function test_textFieldRefuses_data() {
@@ -127,7 +130,7 @@ Item {
         function test_typingRefusedCharacter() {
             field.text = ""
             field.refusal = ""
-            typeInto(field, "ab'c")
+            User.retype(tc, field, "ab'c")
             compare(field.text, "abc")
             compare(field.refusal, "Single quotes (') are not accepted here")
             verify(field.refusalTip !== null)
@@ -178,7 +181,7 @@ Item {
 
         function test_spinTypingAboveMax() {
             spinSpy.clear()
-            typeInto(spin.input.field, "25")
+            User.retype(tc, spin.input.field, "25")
             field.forceActiveFocus()
             compare(spin.input.text, "10")
             compare(spin.value, 10)
@@ -497,7 +500,7 @@ Item {
         function test_comboFilterSelectsSingle() {
             combo.setModel(["Days", "Weeks", "Months"], ["days", "weeks", "mons"])
             selectSpy.clear()
-            typeInto(combo.field, "eE")
+            User.retype(tc, combo.field, "eE")
             compare(selectSpy.count, 0)
             tryCompare(selectSpy, "count", 1, 2000)
             compare(selectSpy.signalArguments[0][0], "weeks")
@@ -506,7 +509,7 @@ Item {
         }
         function test_comboFilterNone() {
             combo.setModel(["Days", "Weeks", "Months"], ["days", "weeks", "mons"])
-            typeInto(combo.field, "zz")
+            User.retype(tc, combo.field, "zz")
             combo.filterTimer.stop()
             combo.applyFilter()
             compare(combo.sortedModel.length, 0)
@@ -521,7 +524,7 @@ Item {
             compare(cron.getValue(), "*")
             cron.setValue(30)
             compare(cron.getValue(), "30")
-            typeInto(cron.input.field, "")
+            User.retype(tc, cron.input.field, "")
             field.forceActiveFocus()
             compare(cron.input.text, "*")
             cron.max = 20
@@ -713,9 +716,9 @@ Item {
             pageSpy.clear()
             pager.openPopup()
             tryCompare(pager.pagePopup, "opened", true)
-            typeInto(pager.pageField, "9")
+            User.retype(tc, pager.pageField, "9")
             compare(pager.pageField.text, "")
-            typeInto(pager.pageField, "3")
+            User.retype(tc, pager.pageField, "3")
             compare(pageSpy.count, 0)
             tryCompare(pageSpy, "count", 1, 2000)
             compare(pageSpy.signalArguments[0][0], 2)

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import ImageSources 1.0
+import "../UserActions.js" as User
 
 // The shell with the real session: logins typed into the login page, the main window a role
 // gets, logout through the user menu, and the developer pages.
@@ -41,21 +42,20 @@ Item {
             return String(root().loader.source).indexOf("Window.qml") >= 0 && page() !== null && page().header !== undefined
         }
 
-        // Clears the field with Ctrl+D, as a user would, and types the text key by key.
-        function typeInto(field, text) {
-            mouseClick(field.input)
+        // Clears the field with the login page's Ctrl+D, as a user would, and types the text key by key.
+        function clearAndType(field, text) {
+            User.click(testCase, field.input)
             verify(field.input.activeFocus)
             keyClick(Qt.Key_D, Qt.ControlModifier)
             compare(field.text, "")
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
+            User.typeText(testCase, text)
             compare(field.text, text)
         }
         function typeLogin(user, password) {
             tryVerify(onLoginPage)
-            typeInto(panel().ipField, serverHost)
-            typeInto(panel().userField, user)
-            typeInto(panel().passField, password)
+            clearAndType(panel().ipField, serverHost)
+            clearAndType(panel().userField, user)
+            clearAndType(panel().passField, password)
             mouseClick(panel().loginButton)
         }
         function logIn(user, password) {
