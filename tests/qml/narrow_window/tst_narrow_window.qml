@@ -140,7 +140,7 @@ Item {
             mouseClick(menu.collapseButton)
             tryCompare(menu, "isMinimal", false)
             waitForRendering(menu)
-            shell.click(storages.sectionButton)
+            User.click(tc, storages.sectionButton)
             tryCompare(storages, "expanded", true)
             var list = menu.menuListView
             var entries = shell.findAll(storages, function (i) { return typeof i.getCurrent === "function" })
@@ -198,7 +198,7 @@ Item {
             var p = shell.openSection(3)
             tryVerify(function () { return p.table !== undefined && p.table.modelIsLoaded }, 15000)
             waitForRendering(p)
-            shell.click(shell.find(p, function (i) { return i.state === "Download" && i.clicked !== undefined }))
+            User.click(tc, shell.find(p, function (i) { return i.state === "Download" && i.clicked !== undefined }))
             var exporter = p.table.exportDialog
             tryCompare(exporter, "opened", true)
             waitForRendering(exporter.contentItem)
@@ -206,8 +206,8 @@ Item {
             var path = "/dev/null/nw"
             while (path.length < 160)
                 path += "exportfolder"
-            shell.typeInto(exporter.fileField.textField, path)
-            shell.click(shell.find(exporter.footer, function (i) { return i.buttonText === exporter.acceptButtonText }))
+            User.retype(tc, exporter.fileField.textField, path)
+            User.click(tc, shell.find(exporter.footer, function (i) { return i.buttonText === exporter.acceptButtonText }))
             tryCompare(exporter, "visible", false)
             var dialog = shell.dialog()
             tryCompare(dialog, "opened", true)
@@ -237,7 +237,7 @@ Item {
             var room = harness.height - box.mapToItem(null, 0, box.height).y
             verify(room < box.popup.height, "the field has room for its list below: " + room)
             var before = rows("clients")
-            shell.click(box.field)
+            User.click(tc, box.field)
             tryCompare(box.popup, "opened", true)
             waitForRendering(box.popup.contentItem)
             verify(inWindow(box.popup.background), "the list runs past the window: at "
@@ -267,13 +267,13 @@ Item {
             var start = shell.find(page, function (i) { return i.label === "Window start" && i.textField !== undefined })
             var end = shell.find(page, function (i) { return i.label === "Window end" && i.textField !== undefined })
             var backup = shell.find(page, function (i) { return i.label === "Backup bandwidth" && i.input !== undefined })
-            shell.typeInto(backup.input.field, "40")
-            shell.typeInto(end.textField, "6:1")
-            shell.typeInto(start.textField, "22:30")
+            User.retype(tc, backup.input.field, "40")
+            User.retype(tc, end.textField, "6:1")
+            User.retype(tc, start.textField, "22:30")
             compare(start.textField.text, "22:30")
             // Left with a part of a time, a field shows the time the page holds again.
             compare(end.textField.text, "00:00")
-            shell.typeInto(end.textField, "6:15")
+            User.retype(tc, end.textField, "6:15")
             shell.apply(page)
             tryVerify(function () { return shell.stack().topPage !== page }, 10000, "the page did not close " + JSON.stringify(shell.notes))
             var stored = added(before, rows("client_bandwidth"))
@@ -300,7 +300,7 @@ Item {
             tryVerify(function () { cell = User.rowCell(users.table, 1, name, 1); return cell !== null }, 15000)
             mouseClick(cell)
             tryCompare(users.table, "selectionCount", 1)
-            shell.click(shell.presetButton(users, "ChangePasswordButton"))
+            User.click(tc, shell.presetButton(users, "ChangePasswordButton"))
             tryVerify(function () { return shell.stack().topPage.pageName === "User properties" })
             var form = shell.stack().topPage
             waitForRendering(form)
@@ -309,11 +309,11 @@ Item {
             verify(inWindow(rule) && rule.text.indexOf("12") > 0, rule.text)
             verify(!rule.broken)
             var password = shell.field(form, "UserProperties", "Password:")
-            shell.typeInto(password, "short")
+            User.retype(tc, password, "short")
             verify(rule.broken, "a short password keeps the rule quiet")
-            shell.typeInto(password, "Nw-Second-pass2!")
+            User.retype(tc, password, "Nw-Second-pass2!")
             verify(!rule.broken)
-            shell.typeInto(shell.field(form, "UserProperties", "Check password:"), "Nw-Second-pass2!")
+            User.retype(tc, shell.field(form, "UserProperties", "Check password:"), "Nw-Second-pass2!")
             shell.apply(form)
             tryVerify(function () { return shell.stack().topPage === users }, 10000, "the page did not close " + JSON.stringify(shell.notes))
             tryCompare(shell.dialog(), "opened", true)
@@ -339,14 +339,14 @@ Item {
             tryVerify(function () { row = User.rowCell(p.table, 0, waiting, 2); return row !== null }, 5000)
             compare(row.textAlias.text, "Ожидает")
 
-            shell.click(shell.find(p, function (i) { return i.state === "Download" && i.clicked !== undefined }))
+            User.click(tc, shell.find(p, function (i) { return i.state === "Download" && i.clicked !== undefined }))
             var exporter = p.table.exportDialog
             tryCompare(exporter, "opened", true)
             waitForRendering(exporter.contentItem)
             // The documents folder of a new user's home, which is not there yet.
             var path = exporter.fileField.text
             verify(/\/Documents\/rules\.csv$/.test(path), path)
-            shell.click(shell.find(exporter.footer, function (i) { return i.buttonText === exporter.acceptButtonText }))
+            User.click(tc, shell.find(exporter.footer, function (i) { return i.buttonText === exporter.acceptButtonText }))
             tryCompare(exporter, "visible", false)
             tryCompare(shell.dialog(), "opened", true)
             compare(shell.dialog().mainMessage, "Таблица экспортирована в файл " + path)
@@ -370,10 +370,10 @@ Item {
             mouseClick(row)
             tryCompare(p.table, "selectionCount", 1)
             var asked = Catalogue.requests().length
-            shell.click(shell.presetButton(p, "ExecuteButton"))
+            User.click(tc, shell.presetButton(p, "ExecuteButton"))
             var confirm = p.table.customTableDialog
             tryCompare(confirm, "opened", true)
-            shell.click(confirm.firstButton)
+            User.click(tc, confirm.firstButton)
             tryCompare(shell.dialog(), "opened", true)
             compare(shell.dialog().mainMessage, "Выбранные правила отправлены на выполнение")
             var sent = Catalogue.requests().slice(asked).filter(function (l) { return l.indexOf("EXEC GLOBAL SCHEDULE:") === 0 })

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 import "../workflows_session"
+import "../UserActions.js" as User
 
 // A report server added while the server is frozen: the request waits, and what the user does
 // meanwhile (Apply again, the page's back button, Escape, a main menu section, closing the
@@ -73,8 +74,8 @@ Item {
             shell.openSection(11)
             var form = shell.push("qrc:/qml/LogsPage/ReportTargets/ReportServerProperties.qml",
                                   "Add report server", [])
-            shell.typeInto(shell.field(form, "ReportServerProperties", "Hostname:"), "frozen-collector")
-            shell.typeInto(shell.field(form, "ReportServerProperties", "Port:"), "6514")
+            User.retype(tc, shell.field(form, "ReportServerProperties", "Hostname:"), "frozen-collector")
+            User.retype(tc, shell.field(form, "ReportServerProperties", "Port:"), "6514")
             var rows = "SELECT host, port FROM report_servers ORDER BY id"
             var before = Catalogue.sql(rows)
             var section = String(shell.win().loaderItem)
@@ -82,7 +83,7 @@ Item {
 
             verify(Catalogue.freeze(), "this run's server cannot be frozen")
             meanwhile.start()
-            shell.click(form.applyButtonItem)
+            User.click(tc, form.applyButtonItem)
 
             // While it waited.
             verify(seen !== null && seen.depth !== undefined, "the request did not wait: " + JSON.stringify(seen))

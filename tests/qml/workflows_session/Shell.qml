@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
+import "../UserActions.js" as User
 
 // The program's root document (login page, main window, notification dialog) and the steps a
 // user takes in it, pressed and typed through the test case `tc`.
@@ -48,15 +49,6 @@ Item {
         tc.tryCompare(dialog(), "visible", false)
     }
 
-    // Clicks into a field, clears it with Ctrl+A and Delete and types the text key by key.
-    function typeInto(input, text) {
-        tc.mouseClick(input)
-        tc.tryVerify(function () { return input.activeFocus })
-        tc.keySequence(StandardKey.SelectAll)
-        tc.keyClick(Qt.Key_Delete)
-        for (var i = 0; i < text.length; ++i)
-            tc.keyClick(text.charAt(i))
-    }
     // The login page: the server, the user and the password typed, then the button pressed.
     function typeLogin(user, password) {
         if (!onLoginPage()) {
@@ -66,10 +58,10 @@ Item {
         closeDialog()
         tc.waitForRendering(page())
         var panel = page().panel
-        typeInto(panel.ipField.input, "127.0.0.1")
-        typeInto(panel.userField.input, user)
-        typeInto(panel.passField.input, password)
-        tc.mouseClick(panel.loginButton)
+        User.retype(tc, panel.ipField.input, "127.0.0.1")
+        User.retype(tc, panel.userField.input, user)
+        User.retype(tc, panel.passField.input, password)
+        User.click(tc, panel.loginButton)
     }
     function logIn(user, password) {
         typeLogin(user, password)
@@ -116,18 +108,6 @@ Item {
     }
     // Also in the pop-ups, which live in the window's overlay.
     function findInWindow(test) { return find(shell.Window.window.contentItem, test) }
-    // Opens a selector and clicks its entry `text`.
-    function pick(combo, text) {
-        click(combo)
-        tc.tryVerify(function () { return combo.popup.opened })
-        var entry = null
-        tc.tryVerify(function () {
-            entry = findInWindow(function (i) { return i.highlighted !== undefined && i.contentItem && i.contentItem.text === text })
-            return entry !== null && entry.width > 0
-        }, 5000, "no entry " + text)
-        tc.mouseClick(entry)
-        tc.tryVerify(function () { return !combo.popup.visible })
-    }
     function findAll(item, test, out) {
         out = out || []
         if (!item || !item.visible)
@@ -141,11 +121,6 @@ Item {
     }
     // A button of the page by its preset (the state that gives its label and icon).
     function presetButton(p, preset) { return find(p, function (i) { return i.state === preset && i.clicked !== undefined }) }
-    function click(item) {
-        tc.verify(item, "nothing to click")
-        tc.tryVerify(function () { return item.visible && item.enabled && item.width > 0 })
-        tc.mouseClick(item)
-    }
     // A labelled text field of a form, by the label's source text in the form's context.
     function field(form, context, label) {
         var shown = qsTranslate(context, label)
@@ -165,5 +140,5 @@ Item {
         return item
     }
     // The Apply button of the page's title bar.
-    function apply(p) { click(p.applyButtonItem) }
+    function apply(p) { User.click(tc, p.applyButtonItem) }
 }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 import "qrc:/qml/Dashboard"
+import "../UserActions.js" as User
 
 // Faults a newcomer met in a session: the objects tree and its tables, the messages of a wrong
 // password and of a refused command, the texts of the two languages, and the dashboard's
@@ -152,11 +153,11 @@ Item {
 
             // Back from a client's form, the names are still whole and apart from the descriptions.
             waitForRendering(p)
-            shell.click(p.treeView.propertiesButton)
+            User.click(tc, p.treeView.propertiesButton)
             tryVerify(function () { return shell.stack().depth === 2 })
             waitForRendering(shell.stack().topPage)
             var back = shell.find(shell.stack(), function (i) { return String(i).indexOf("BackButton") === 0 })
-            shell.click(back)
+            User.click(tc, back)
             tryVerify(function () { return shell.stack().depth === 1 && tree.visible })
             waitForRendering(tree)
             verifyShown(tree, f.bare)
@@ -169,7 +170,7 @@ Item {
             var p = shell.openSection(1)
             waitForRendering(p)
             var manage = shell.presetButton(p, "RepositoryManagementButton")
-            shell.click(manage)
+            User.click(tc, manage)
             var entry = null
             tryVerify(function () {
                 entry = shell.findInWindow(function (i) { return i.action !== undefined && i.action[0] === "Tasks priorities" })
@@ -204,11 +205,11 @@ Item {
             shell.openSection(6)
             var list = shell.push("qrc:/qml/AdminingPage/ClientsGroup.qml", "Client groups", [])
             tryVerify(function () { return list.table.modelIsLoaded }, 15000)
-            shell.click(shell.presetButton(list, "AddButton"))
+            User.click(tc, shell.presetButton(list, "AddButton"))
             tryVerify(function () { return shell.stack().topPage.pageName === "Client group properties" })
             var form = shell.stack().topPage
             waitForRendering(form)
-            shell.typeInto(shell.field(form, "ClientsGroupProperties", "Client group's name:"), "wf-twin")
+            User.retype(tc, shell.field(form, "ClientsGroupProperties", "Client group's name:"), "wf-twin")
             shell.apply(form)
             tryCompare(shell.dialog(), "visible", true, 15000)
             compare(shell.dialog().description, "Command: 54 [AddClientGroups]")
@@ -226,13 +227,13 @@ Item {
             var users = shell.push("qrc:/qml/AdminingPage/Users.qml", "Users", [])
             tryVerify(function () { return users.table.modelIsLoaded }, 15000)
             var count = Catalogue.value("SELECT count(*) FROM users")
-            shell.click(shell.presetButton(users, "AddButton"))
+            User.click(tc, shell.presetButton(users, "AddButton"))
             tryVerify(function () { return shell.stack().topPage.pageName !== users.pageName })
             var form = shell.stack().topPage
             waitForRendering(form)
-            shell.typeInto(shell.field(form, "UserProperties", "User name:"), "wfweak")
-            shell.typeInto(shell.field(form, "UserProperties", "Password:"), "short")
-            shell.typeInto(shell.field(form, "UserProperties", "E-mail:"), "wfweak@example.org")
+            User.retype(tc, shell.field(form, "UserProperties", "User name:"), "wfweak")
+            User.retype(tc, shell.field(form, "UserProperties", "Password:"), "short")
+            User.retype(tc, shell.field(form, "UserProperties", "E-mail:"), "wfweak@example.org")
             shell.apply(form)
             tryCompare(shell.dialog(), "visible", true, 10000)
             compare(shell.dialog().mainMessage, "Пароль должен быть не короче 12 символов и содержать хотя бы одну "
@@ -273,7 +274,7 @@ Item {
             var rpo = shell.find(dash, function (i) { return i.objectName === "rpo" })
             verify(rpo)
             waitForRendering(rpo)
-            shell.pick(rpo.combo, "week")
+            User.pick(tc, rpo.combo, "week")
             tryCompare(rpo.combo, "currentIndex", 4)
             tryCompare(dash, "rpoWindow", 4)
 
@@ -282,7 +283,7 @@ Item {
             tryCompare(local, "pageName", "Local configuration")
             waitForRendering(local)
             var other = data.value()
-            shell.typeInto(local[data.box].field, other)
+            User.retype(tc, local[data.box].field, other)
             tryVerify(function () { return local[data.box].currentText.indexOf(other) === 0 }, 5000)
             shell.apply(local)
             tryVerify(function () { return data.now().indexOf(other) === 0 })
@@ -298,7 +299,7 @@ Item {
             compare(rpo.combo.currentIndex, dash.rpoWindow)
             compare(rpo.combo.displayText, qsTranslate("DashboardPage", data.shown))
             compare(dash === kept, data.shown === "week", "the dashboard is kept on a theme switch only")
-            shell.pick(rpo.combo, qsTranslate("DashboardPage", "2 weeks"))
+            User.pick(tc, rpo.combo, qsTranslate("DashboardPage", "2 weeks"))
             tryCompare(dash, "rpoWindow", 5)
             compare(rpo.combo.displayText, qsTranslate("DashboardPage", "2 weeks"))
         }

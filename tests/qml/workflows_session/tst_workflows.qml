@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import "../UserActions.js" as User
 
 // Tasks of an administrator's first day, each through the program's root document as a user
 // does them (login typed, pages reached through the window, fields typed, buttons pressed), with
@@ -85,7 +86,7 @@ Item {
             var shown = qsTranslate(context, label)
             var box = shell.find(form, function (i) { return i.label === shown && i.popup !== undefined })
             verify(box, "no list " + shown)
-            shell.typeInto(box.field, text)
+            User.retype(tc, box.field, text)
             tryCompare(box, "currentText", text, 5000)
             keyClick(Qt.Key_Escape)
         }
@@ -120,17 +121,17 @@ Item {
             // The client's buttons come into the bar: pressed once it is laid out again.
             tryVerify(function () { return p.treeView.urgentButton.visible })
             waitForRendering(p)
-            shell.click(p.treeView.urgentButton)
+            User.click(tc, p.treeView.urgentButton)
             tryVerify(function () { return shell.stack().topPage.pageName === "Urgent backup" }, 5000,
                       "on " + shell.stack().topPage.pageName + " " + shell.stack().depth + " " + JSON.stringify(shell.notes))
             var form = shell.stack().topPage
             tryCompare(form.clients.field, "text", f.host + " (" + f.hwid + ")", 10000)
             tryVerify(function () { return form.crypto.model.length > 0 && form.pools.model.length > 0 }, 10000)
             waitForRendering(form)
-            shell.typeInto(form.resource.textField, "/srv/wf-urgent")
+            User.retype(tc, form.resource.textField, "/srv/wf-urgent")
             choose(form, "UrgentBackup", "Pool", f.pool)
             // Apply is in the title bar of the frame.
-            shell.click(form.applyButtonItem)
+            User.click(tc, form.applyButtonItem)
             tryVerify(function () { return shell.stack().depth === 1 }, 15000, "the page did not close: " + JSON.stringify(shell.notes))
             var after = snapshot()
             var queued = added(before.tasks, after.tasks)
@@ -165,14 +166,14 @@ Item {
             }, 10000, "the record is not shown")
             mouseClick(row)
             tryCompare(p, "oneSelected", true)
-            shell.click(shell.presetButton(p, "RestoreButton"))
+            User.click(tc, shell.presetButton(p, "RestoreButton"))
             tryVerify(function () { return shell.stack().depth === 2 && shell.stack().topPage.chain !== undefined })
             var form = shell.stack().topPage
             tryVerify(function () { return form.chain.length > 0 }, 10000)
             waitForRendering(form)
-            shell.typeInto(form.destination.textField, "/tmp/wf-restored")
+            User.retype(tc, form.destination.textField, "/tmp/wf-restored")
             // Apply stands in the title bar.
-            shell.click(form.applyButton)
+            User.click(tc, form.applyButton)
             tryVerify(function () { return shell.stack().depth === 1 }, 15000, "the page did not close: " + JSON.stringify(shell.notes))
             var after = snapshot()
             var queued = added(before.tasks, after.tasks)
@@ -194,13 +195,13 @@ Item {
             shell.openSection(6)
             var users = shell.push("qrc:/qml/AdminingPage/Users.qml", "Users", [])
             tryVerify(function () { return users.table.modelIsLoaded }, 15000)
-            shell.click(shell.presetButton(users, "AddButton"))
+            User.click(tc, shell.presetButton(users, "AddButton"))
             tryVerify(function () { return shell.stack().topPage.pageName !== users.pageName })
             var form = shell.stack().topPage
             waitForRendering(form)
-            shell.typeInto(shell.field(form, "UserProperties", "User name:"), name)
-            shell.typeInto(shell.field(form, "UserProperties", "Password:"), password)
-            shell.typeInto(shell.field(form, "UserProperties", "E-mail:"), name + "@example.org")
+            User.retype(tc, shell.field(form, "UserProperties", "User name:"), name)
+            User.retype(tc, shell.field(form, "UserProperties", "Password:"), password)
+            User.retype(tc, shell.field(form, "UserProperties", "E-mail:"), name + "@example.org")
             shell.apply(form)
             tryVerify(function () { return shell.stack().topPage === users }, 15000, "the user page did not close")
             var userId = Catalogue.value("SELECT id FROM users WHERE username = '" + name + "'")
@@ -209,7 +210,7 @@ Item {
 
             var admins = shell.push("qrc:/qml/AdminingPage/Administrators.qml", "Administrators", [])
             waitForRendering(admins)
-            shell.click(shell.presetButton(admins, "AddButton"))
+            User.click(tc, shell.presetButton(admins, "AddButton"))
             tryVerify(function () { return shell.stack().topPage.pageName === "Administrator properties" })
             var roleForm = shell.stack().topPage
             waitForRendering(roleForm)
@@ -237,9 +238,9 @@ Item {
             var local = shell.stack().topPage
             tryCompare(local, "pageName", "Local configuration")
             waitForRendering(local)
-            shell.typeInto(local.langBox.field, "Ru")
+            User.retype(tc, local.langBox.field, "Ru")
             tryCompare(local.langBox, "currentText", "Ru", 5000)
-            shell.typeInto(local.themeBox.field, "dark")
+            User.retype(tc, local.themeBox.field, "dark")
             tryCompare(local.themeBox, "currentText", "dark_theme", 5000)
             shell.apply(local)
             tryVerify(function () { return GuiConfig.lang() === "Ru" && GuiConfig.theme() === "dark_theme" })
@@ -250,11 +251,11 @@ Item {
             var list = shell.push("qrc:/qml/AdminingPage/ClientsGroup.qml", qsTranslate("AdminingPage", "Client groups"), [])
             tryVerify(function () { return list.table.modelIsLoaded }, 15000)
             compare(list.table.columns[1], "Имя")
-            shell.click(shell.presetButton(list, "AddButton"))
+            User.click(tc, shell.presetButton(list, "AddButton"))
             tryVerify(function () { return shell.stack().topPage.pageName === "Client group properties" })
             var form = shell.stack().topPage
             waitForRendering(form)
-            shell.typeInto(shell.field(form, "ClientsGroupProperties", "Client group's name:"), "wf-after-switch")
+            User.retype(tc, shell.field(form, "ClientsGroupProperties", "Client group's name:"), "wf-after-switch")
             shell.apply(form)
             tryVerify(function () { return shell.stack().topPage === list }, 15000, "the group page did not close")
             var after = snapshot()
