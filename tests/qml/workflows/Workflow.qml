@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/qml"
+import "../UserActions.js" as User
 
 // What the workflow tests share: a page stack as the main window has one, the controls of the
 // page on top found by object name or shown text, the user's actions on them (click, type,
@@ -103,14 +104,7 @@ Item {
         return found
     }
     // The editable text item of a field, text area, spin or combo box.
-    function input(control) {
-        for (var c = control, depth = 0; c && depth < 5; ++depth) {
-            if (c.cursorPosition !== undefined)
-                return c
-            c = c.textField || (c.customTextArea && c.customTextArea.textArea) || c.field || c.input
-        }
-        tc.verify(false, "no text input in " + control)
-    }
+    function input(control) { return User.input(tc, control) }
 
     // ------------------------------------------------------------------ actions
     // Turns the mouse wheel over the page until `item` lies inside every view that clips it, as
@@ -138,8 +132,7 @@ Item {
         }
     }
     function click(control) {
-        tc.tryVerify(function () { return shown(control) && control.enabled && control.width > 0 }, 5000,
-                     "clickable " + control)
+        User.waitClickable(tc, control)
         reveal(control)
         tc.mouseClick(control)
     }
@@ -169,18 +162,11 @@ Item {
     }
     // Clicks a switch on its knob, where a label's hint button cannot catch the click.
     function toggle(control) {
-        tc.tryVerify(function () { return shown(control) && control.enabled && control.width > 0 }, 5000,
-                     "a switch " + control.label)
+        User.waitClickable(tc, control)
         reveal(control)
         tc.mouseClick(control, control.indicator.x + control.indicator.width / 2, control.height / 2)
     }
     function apply() { click(find("Apply")) }
-    // Clicks row `row` of a table page's table.
-    function clickRow(table, row) {
-        var item = null
-        tc.tryVerify(function () { item = table.__listView.itemAtIndex(row); return item !== null && item.height > 0 }, 5000)
-        tc.mouseClick(item, 10, item.height / 2)
-    }
     // The row of a table whose column shows `value`, once the table has loaded it.
     function rowOf(table, column, value) {
         var at = -1
@@ -205,7 +191,7 @@ Item {
             var at = rowOf(table, column, value)
             if (table.selectionCount > 0)
                 table.selection.clear()
-            clickRow(table, at)
+            User.clickRow(tc, table, at)
             tc.wait(50)
             return false
         }, 15000, "selected " + value)

@@ -96,8 +96,8 @@ Item {
             var first = task(d.status, mark + "-first"), last = task(d.status, mark + "-last")
             var page = openQueue()
             var before = wf.snapshot(["task_queue"])
-            wf.clickRow(page.table, wf.rowOf(page.table, 0, first))
-            wf.clickRow(page.table, wf.rowOf(page.table, 0, last))
+            User.clickRow(tc, page.table, wf.rowOf(page.table, 0, first))
+            User.clickRow(tc, page.table, wf.rowOf(page.table, 0, last))
             tryCompare(page.table, "selectionCount", 1)
             if (d.button)
                 wf.click(wf.find(d.button))
@@ -136,7 +136,7 @@ Item {
             var mark = "/wq-follow-" + d.tag
             var chosen = task(d.status, mark + "-chosen"), other = task(d.status, mark + "-other")
             var page = openQueue()
-            wf.clickRow(page.table, wf.rowOf(page.table, 0, chosen))
+            User.clickRow(tc, page.table, wf.rowOf(page.table, 0, chosen))
             tryCompare(page.table, "selectionCount", 1)
             compare(User.highlighted(page.table, 0), [chosen])
 
@@ -166,7 +166,7 @@ Item {
         function test_menuFollowsTheStatusShown() {
             var id = task(4, "/wq-menu-follows")
             var page = openQueue()
-            wf.clickRow(page.table, wf.rowOf(page.table, 0, id))
+            User.clickRow(tc, page.table, wf.rowOf(page.table, 0, id))
             chooseInMenu(page.table, id, "Pause task")
             compare(statusOf(id), 13)
             tryVerify(function () { return String(page.table.modelApi.get(wf.rowOf(page.table, 0, id), 5)) === "On pause" },
