@@ -381,17 +381,13 @@ Item {
             mouseClick(header, header.width / 2, header.height / 2, Qt.LeftButton, Qt.NoModifier, 150)
             tryCompare(header.popup, "opened", true, 15000)
         }
-        function typeText(text) {
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
-        }
         // Filters a column the way the user does: the header's popup, the text, the pause.
         function filterColumn(table, role, text) {
             var header = headerOf(table, role)
             verify(header !== null, "header " + role)
             openHeader(header, table)
             mouseClick(header.filterField)
-            typeText(text)
+            User.typeText(testCase, text)
             return header
         }
         function sortColumn(table, role, ascending) {
@@ -497,7 +493,7 @@ Item {
             waitForRendering(p)
             mouseClick(p.destination.textField)
             verify(p.destination.textField.activeFocus)
-            typeText("/tmp/t-" + f.n)
+            User.typeText(testCase, "/tmp/t-" + f.n)
             if (d.key)
                 keyClick(Qt.Key_Return)
             else

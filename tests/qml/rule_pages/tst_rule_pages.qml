@@ -533,12 +533,7 @@ Item {
             })
         }
         function retype(field, text) {
-            mouseClick(field.input.field)
-            tryVerify(function () { return field.input.field.activeFocus })
-            keyClick(Qt.Key_A, Qt.ControlModifier)
-            keyClick(Qt.Key_Delete)
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
+            User.retype(tc, field.input.field, text)
             keyClick(Qt.Key_Tab)
             tryVerify(function () { return !field.input.field.activeFocus })
         }

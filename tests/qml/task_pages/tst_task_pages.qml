@@ -976,23 +976,17 @@ Item {
             tryVerify(function () { return !calendar.visible })
             compare(page.startRow.text, "01.02.2027 06:30")
 
-            var typeInto = function (spin, text) {
-                mouseClick(spin.input.field)
-                tryVerify(function () { return spin.input.field.activeFocus })
-                keyClick(Qt.Key_A, Qt.ControlModifier)
-                for (var i = 0; i < text.length; ++i)
-                    keyClick(text.charAt(i))
-                keyClick(Qt.Key_Tab)
-            }
             mouseClick(page.minuteSwitch.switchItem.indicator)
-            typeInto(page.minuteSpin, "30")
+            User.retype(tc, page.minuteSpin, "30")
+            keyClick(Qt.Key_Tab)
             mouseClick(page.hourSwitch.switchItem.indicator)
-            typeInto(page.hourSpin, "1")
+            User.retype(tc, page.hourSpin, "1")
+            keyClick(Qt.Key_Tab)
             mouseClick(page.dayOfMonthSwitch.switchItem.indicator)
             compare(page.template.cronTemplateString, "30 1 1 * *")
             compare(page.template.words, "every month on day 1 at 01:30")
             mouseClick(page.nameField.textField)
-            "tp words".split("").forEach(function (c) { keyClick(c) })
+            User.typeText(tc, "tp words")
             var row = "SELECT id FROM routine_maintenance_plan WHERE name = 'tp words'"
             compare(count(row), 0)
             mouseClick(page.applyButton)
