@@ -290,6 +290,8 @@ Item {
                 entry = findShown(section, function (it) { return it.text === entryName && it.isCurrent !== undefined })
                 return entry !== null && entry.height > 0 && entry.parent.parent.height >= entry.y + entry.height
             })
+            // The sections below move down on the next polish; until then one of them covers the entry.
+            waitForRendering(entry)
             mouseClick(entry)
         }
         function pressBack() {
