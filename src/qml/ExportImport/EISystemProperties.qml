@@ -7,40 +7,30 @@ import "ExportImportLogic.js" as Logic
 import "../CatalogueNames.js" as Names
 
 // Adds or changes a remote system: its role, the FQDN and HWID of its server.
-AdminPropertyPage {
+RecordPropertyPage {
     id: page
     pageName: "Export/import system properties"
     title: qsTr("Export/import system properties")
     headerText: qsTr("Remote system")
-    property var key: 0
+    addCommand: KSDb.AddEISystem
+    updateCommand: KSDb.UpdateEISystem
+    getCommand: KSDb.GetEISystem
+    refusalContext: "ExportImportLogic"
     readonly property alias typeBox: typeBox
     readonly property alias fqdnField: fqdnField
     readonly property alias hwidField: hwidField
     readonly property alias descriptionField: descriptionField
 
-    states: [State { name: "Add" }, State { name: "Edit" }]
-    applyEnabled: allowed(state === "Edit" ? KSDb.UpdateEISystem : KSDb.AddEISystem)
-
     function set(args) {
         var s = Logic.stateOf(args, ["add", "edit"])
-        if (s === "") {
-            console.log("[Warn] EISystemProperties: unknown args:", JSON.stringify(args))
-            closed()
-            return
-        }
-        state = s === "add" ? "Add" : "Edit"
-        if (s === "edit")
+        if (openAs(s, args) && s === "edit")
             load(args[1])
     }
-    function load(id) {
-        key = id
-        var r = commands.run(KSDb.GetEISystem, [id])
-        if (!r.ok || !r.value)
-            return
-        fqdnField.setText(r.value[0])
-        typeBox.setCurrentText(String(r.value[1]))
-        hwidField.setText(r.value[2])
-        descriptionField.setText(r.value[3] === null || r.value[3] === undefined ? "" : r.value[3])
+    function show(v) {
+        fqdnField.setText(v[0])
+        typeBox.setCurrentText(String(v[1]))
+        hwidField.setText(v[2])
+        descriptionField.setText(textOf(v[3]))
     }
     function typed() {
         return { fqdn: fqdnField.text.trim(), type: typeBox.currentText, hwid: hwidField.text.trim(),
@@ -49,16 +39,7 @@ AdminPropertyPage {
     // True when the command ran; a check or a failed command keeps the page.
     function save() {
         var f = typed()
-        var refusal = Logic.systemRefusal(f)
-        if (refusal !== "") {
-            Notifier.showWarning(qsTranslate("ExportImportLogic", refusal), "", [])
-            return false
-        }
-        var values = Logic.systemValues(f)
-        var r = state === "Edit" ? commands.run(KSDb.UpdateEISystem, [key, values]) : commands.run(KSDb.AddEISystem, values)
-        if (r.ok)
-            closed()
-        return r.ok
+        return write(Logic.systemRefusal(f), Logic.systemValues(f))
     }
     onApplyClicked: save()
 
@@ -82,11 +63,5 @@ AdminPropertyPage {
         label: qsTr("HWID")
         isRequiredField: true
     }
-    CustomTextAreaWithLabel {
-        id: descriptionField
-        label: qsTr("Description")
-        Layout.fillWidth: true
-        Layout.preferredHeight: 3 * GuiConfig.style.itemHeight
-        customTextArea.placeholder: qsTr("Enter description")
-    }
+    DescriptionArea { id: descriptionField }
 }

@@ -11,12 +11,15 @@ import "ReportLogic.js" as Logic
 // Adds or changes a scheduled report: its owner, schedule, validity period, the group and
 // addresses it goes to, and the clients it covers. The clients change in the catalogue only when
 // the report is saved.
-AdminPropertyPage {
+RecordPropertyPage {
     id: page
     pageName: "Report properties"
     title: qsTr("Report properties")
     headerText: qsTr("Report")
-    property var key: 0
+    addCommand: KSDb.AddReport
+    updateCommand: KSDb.UpdateReport
+    getCommand: KSDb.GetReport
+    refusalContext: "ReportLogic"
     property var users: []
     property var groups: []
     property var objects: []
@@ -32,18 +35,11 @@ AdminPropertyPage {
     readonly property alias objectsTable: objectsTable
     readonly property alias objectsDialog: objectsDialog
 
-    states: [State { name: "Add" }, State { name: "Edit" }]
-    applyEnabled: allowed(state === "Edit" ? KSDb.UpdateReport : KSDb.AddReport)
-
     function dateText(d) { return Qt.formatDateTime(d, "dd.MM.yyyy hh:mm") }
     function set(args) {
         var s = Logic.stateOf(args)
-        if (s === "") {
-            console.log("[Warn] ReportProperties: unknown args:", JSON.stringify(args))
-            closed()
+        if (!openAs(s, args))
             return
-        }
-        state = s === "add" ? "Add" : "Edit"
         if (cron.monthBox.model.length <= 1 || cron.dayOfWeekBox.model.length <= 1) {
             closed()
             return
@@ -65,12 +61,7 @@ AdminPropertyPage {
             cron.setDayOfMonth(Utils.getAlways())
         }
     }
-    function load(id) {
-        key = id
-        var r = commands.run(KSDb.GetReport, [id])
-        if (!r.ok || !r.value)
-            return
-        var v = r.value
+    function show(v) {
         nameField.setText(v[0])
         ownerBox.setCurrentText(String(v[1]))
         cron.setMinutes(Number(v[2]))
@@ -82,10 +73,10 @@ AdminPropertyPage {
         start = new Date(v[8])
         end = new Date(v[9])
         notifyBox.setCurrentText(String(v[11]))
-        ccField.setText(v[12] === null || v[12] === undefined ? "" : v[12])
-        descriptionField.setText(v[13] === null || v[13] === undefined ? "" : v[13])
+        ccField.setText(textOf(v[12]))
+        descriptionField.setText(textOf(v[13]))
         var q = "SELECT (SELECT client_id FROM clients WHERE clients.hostname = v.hostname AND clients.hwid = v.hwid) AS id, hostname, hwid, group_name, description FROM report_objects_view v WHERE report = "
-                + Number(id) + " ORDER BY report, hostname, hwid"
+                + Number(key) + " ORDER BY report, hostname, hwid"
         setObjects(Logic.rowsOfLists([commands.lookUp(q, "id"), commands.lookUp(q, "hostname"), commands.lookUp(q, "hwid"),
                                       commands.lookUp(q, "group_name"), commands.lookUp(q, "description")]))
     }
@@ -113,16 +104,7 @@ AdminPropertyPage {
     }
     function save() {
         var f = typed()
-        var refusal = Logic.refusal(f)
-        if (refusal !== "") {
-            Notifier.showWarning(qsTranslate("ReportLogic", refusal), "", [])
-            return false
-        }
-        var values = Logic.values(f)
-        var r = state === "Edit" ? commands.run(KSDb.UpdateReport, [key, values]) : commands.run(KSDb.AddReport, values)
-        if (r.ok)
-            closed()
-        return r.ok
+        return write(Logic.refusal(f), Logic.values(f))
     }
     onApplyClicked: save()
 
@@ -153,13 +135,7 @@ AdminPropertyPage {
         label: qsTr("Owner: ")
         enabled: page.state !== "Edit"
     }
-    CustomTextAreaWithLabel {
-        id: descriptionField
-        label: qsTr("Description")
-        Layout.fillWidth: true
-        Layout.preferredHeight: 3 * GuiConfig.style.itemHeight
-        customTextArea.placeholder: qsTr("Enter description")
-    }
+    DescriptionArea { id: descriptionField }
     CronView {
         id: cron
         Layout.fillWidth: true

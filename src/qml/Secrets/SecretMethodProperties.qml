@@ -7,12 +7,15 @@ import "SecretLogic.js" as Logic
 
 // Adds, clones or changes a secret method. The token goes straight from the command's answer
 // into its field and back; a session without the super-user role reads only the mask.
-AdminPropertyPage {
+RecordPropertyPage {
     id: page
     pageName: "Secret method properties"
     title: qsTr("Secret method properties")
     headerText: qsTr("Secret method")
-    property var key: 0
+    addCommand: KSDb.AddSecretMethod
+    updateCommand: KSDb.UpdateSecretMethod
+    getCommand: KSDb.GetSecretMethod
+    refusalContext: "SecretLogic"
     property string storageName: ""
     readonly property alias nameField: nameField
     readonly property alias storageBox: storageBox
@@ -20,17 +23,10 @@ AdminPropertyPage {
     readonly property alias methodField: methodField
     readonly property alias descriptionField: descriptionField
 
-    states: [State { name: "Add" }, State { name: "Clone" }, State { name: "Edit" }]
-    applyEnabled: allowed(state === "Edit" ? KSDb.UpdateSecretMethod : KSDb.AddSecretMethod)
-
     function set(args) {
         var s = Logic.methodStateOf(args)
-        if (s === "") {
-            console.log("[Warn] SecretMethodProperties: unknown args:", JSON.stringify(args))
-            closed()
+        if (!openAs(s, args))
             return
-        }
-        state = s === "add" ? "Add" : s === "clone" ? "Clone" : "Edit"
         if (s === "add")
             storageName = args.length > 1 && args[1] ? String(args[1]) : ""
         else
@@ -42,30 +38,17 @@ AdminPropertyPage {
             closed()
         }
     }
-    function load(id) {
-        key = id
-        var r = commands.run(KSDb.GetSecretMethod, [id])
-        if (!r.ok || !r.value)
-            return
-        nameField.setText(r.value[0])
-        storageName = String(r.value[1])
-        descriptionField.setText(r.value[2] === null || r.value[2] === undefined ? "" : r.value[2])
-        tokenField.setText(r.value[3])
-        methodField.setText(r.value[4])
+    function show(v) {
+        nameField.setText(v[0])
+        storageName = String(v[1])
+        descriptionField.setText(textOf(v[2]))
+        tokenField.setText(v[3])
+        methodField.setText(v[4])
     }
     function save() {
         var f = { name: nameField.text.trim(), storage: storageBox.currentText, description: descriptionField.text,
                   token: tokenField.text, method: methodField.text.trim() }
-        var refusal = Logic.methodRefusal(f)
-        if (refusal !== "") {
-            Notifier.showWarning(qsTranslate("SecretLogic", refusal), "", [])
-            return false
-        }
-        var values = Logic.methodValues(f)
-        var r = state === "Edit" ? commands.run(KSDb.UpdateSecretMethod, [key, values]) : commands.run(KSDb.AddSecretMethod, values)
-        if (r.ok)
-            closed()
-        return r.ok
+        return write(Logic.methodRefusal(f), Logic.methodValues(f))
     }
     onApplyClicked: save()
 
@@ -97,11 +80,5 @@ AdminPropertyPage {
         placeholdertext: qsTr("Path...")
         isRequiredField: true
     }
-    CustomTextAreaWithLabel {
-        id: descriptionField
-        label: qsTr("Description")
-        Layout.fillWidth: true
-        Layout.preferredHeight: 3 * GuiConfig.style.itemHeight
-        customTextArea.placeholder: qsTr("Enter description")
-    }
+    DescriptionArea { id: descriptionField }
 }

@@ -2421,6 +2421,17 @@ Kestrova server version: %2.</translation>
     </message>
 </context>
 <context>
+    <name>DescriptionArea</name>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Enter description</translation>
+    </message>
+</context>
+<context>
     <name>EISystemProperties</name>
     <message>
         <source>Export/import system properties</source>

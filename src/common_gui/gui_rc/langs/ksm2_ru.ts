@@ -2636,6 +2636,17 @@ Kestrova server version: %2.</source>
     </message>
 </context>
 <context>
+    <name>DescriptionArea</name>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Enter description</source>
+        <translation>Введите описание</translation>
+    </message>
+</context>
+<context>
     <name>EISystemProperties</name>
     <message>
         <source>Export/import system properties</source>
