@@ -14,17 +14,11 @@ AdminPropertyPage {
     property string record: ""
     property string pool: ""
     property var rules: ({ names: [], delays: [] })
-    readonly property var periodsShown: listOf(KSDb.GetPeriodList, [true])
-    readonly property var periodsSent: listOf(KSDb.GetPeriodList, [])
     readonly property alias ruleBox: ruleBox
-    readonly property alias delaySwitch: delaySwitch
-    readonly property alias delayPeriod: delayPeriod
+    readonly property alias delaySwitch: delay.switchItem
+    readonly property alias delayPeriod: delay.period
     applyEnabled: allowed(KSDb.CreateExportTask)
 
-    function listOf(command, args) {
-        var r = commands.run(command, args)
-        return r.ok && r.value ? r.value : []
-    }
     function set(args) {
         if (!args || args.length !== 2 || String(args[0]) === "" || Number(args[0]) === 0) {
             console.log("[Warn] CreateExportTask: unknown args:", JSON.stringify(args))
@@ -64,13 +58,11 @@ AdminPropertyPage {
     }
     onApplyClicked: save()
 
-    Timer {
+    EmptyChoiceCheck {
         id: noRuleCheck
-        interval: 1
-        onTriggered: if (page.rules.names.length === 0) {
-            Notifier.showWarning(qsTr("No export rules for arbitrary backup"), "", [])
-            page.closed()
-        }
+        page: page
+        empty: page.rules.names.length === 0
+        warning: qsTr("No export rules for arbitrary backup")
     }
 
     CustomComboBoxWithLabel {
@@ -80,16 +72,9 @@ AdminPropertyPage {
         enabled: page.rules.names.length > 0
         onSelected: page.ruleChosen()
     }
-    CustomSwitchWithLabel {
-        id: delaySwitch
+    PeriodSwitch {
+        id: delay
         label: qsTr("Delay")
-        checked: false
-    }
-    CustomPeriodWithLabel {
-        id: delayPeriod
-        Layout.fillWidth: true
-        enabled: delaySwitch.checked
-        periodList: page.periodsShown
-        untranslatedPeriodList: page.periodsSent
+        commands: page.commands
     }
 }
