@@ -7,7 +7,7 @@ import "../CatalogueNames.js" as CatalogueNames
 // A list of rules that run or wait: "run" and "wait" painted in the status colours, the Run
 // switch written to every selected row, keys of 0 shown as empty cells, the schedule in words
 // and intervals in the session's language.
-AdminTablePage {
+RowEditorTablePage {
     id: page
     // The table whose `status` column the switch writes.
     property string statusTable: ""
@@ -16,10 +16,10 @@ AdminTablePage {
     property var intervalColumns: []
     property var cronColumns: []
     property int domainUserColumn: -1
-    // The page's own Run switch, placed among its buttons.
-    property Item runSwitch: null
-    readonly property int selected: table.rowCount > 0 ? table.selectionCount : 0
-    readonly property bool one: selected === 1
+    readonly property Item runSwitch: runSwitchItem
+    hasRunSwitch: true
+    runEnabled: allowed(updateCommand) && selected > 0
+    onRunClicked: switchStatus(checked)
     // The switch has flipped already; `switched(on, ids)` lets a page do more after the write.
     signal switched(bool on, var ids)
 

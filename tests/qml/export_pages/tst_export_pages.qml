@@ -760,6 +760,73 @@ Item {
             verify(prompt.mapToItem(area, 0, prompt.contentHeight).y <= area.height)
         }
 
+        // The lists' button rows as shown ("|" a separator, "Run" the switch), and what Add opens.
+        function test_listButtonsAndAdd_data() {
+            return [
+                { tag: "systems", comp: systemListComp, filters: [["fqdn", ["-"]]],
+                  buttons: ["AddButton", "EditButton", "|", "DeleteButton"],
+                  editor: "EISystemProperties.qml", title: "Add system", args: ["add"] },
+                { tag: "export rules", comp: exportListComp, filters: [["export_rules.id", [0]]],
+                  buttons: ["AddButton", "CloneButton", "EditButton", "|", "Run", "DeleteButton"],
+                  editor: "ExportRuleProperties.qml", title: "Add export rule", args: ["add"] },
+                { tag: "import rules", comp: importListComp, filters: [["import_rules.id", [0]]],
+                  buttons: ["AddButton", "CloneButton", "EditButton", "|", "Run", "DeleteButton"],
+                  editor: "ImportRuleProperties.qml", title: "Add import rule", args: ["add"] },
+                { tag: "secret storages", comp: storageListComp, filters: [["id", [0]]],
+                  buttons: ["ViewMethodsButton", "|", "AddButton", "EditButton", "|", "DeleteButton"],
+                  editor: "SecretStorageProperties.qml", title: "Add secret strorage", args: ["add"] },
+                { tag: "secret methods", comp: methodListComp, filters: [["storage", 0, "no vault"]],
+                  buttons: ["AddButton", "CloneButton", "EditButton", "UserLinkButton", "|", "DeleteButton"],
+                  editor: "SecretMethodProperties.qml", title: "Add secret method", args: ["add", "no vault"] },
+                { tag: "reports", comp: reportListComp, filters: [["id", [0]]],
+                  buttons: ["AddButton", "EditButton", "|", "Run", "DeleteButton"],
+                  editor: "ReportProperties.qml", title: "Add report", args: ["add"] },
+            ]
+        }
+        function test_listButtonsAndAdd(d) {
+            server()
+            var page = list(d.comp, d.filters, 0)
+            var shown = []
+            var kids = page.buttonRow.children
+            for (var i = 0; i < kids.length; ++i) {
+                if (!kids[i].visible)
+                    continue
+                if (String(kids[i]).indexOf("CustomSeparatorOfTableButtons") === 0)
+                    shown.push("|")
+                else if (kids[i].inTableHeader === true)
+                    shown.push(kids[i].label)
+                else if (kids[i].state !== "")
+                    shown.push(kids[i].state)
+            }
+            compare(shown, d.buttons)
+            var seted = createTemporaryObject(spyComp, harness, { target: page, signalName: "seted" })
+            User.click(tc, User.find(page.buttonRow, function (o) { return o.state === "AddButton" }))
+            compare(seted.count, 1)
+            var a = seted.signalArguments[0]
+            verify(String(a[0]).endsWith("/" + d.editor), a[0])
+            compare([a[1], a[2]], [d.title, d.args])
+        }
+
+        // Edit and a double click open the system's editor with its FQDN in the title.
+        function test_systemListEdits() {
+            server()
+            var fqdn = harness.tag + "-edit.example.org"
+            var id = value("INSERT INTO export_import_system_list (fqdn, type, hwid) VALUES ('" + fqdn + "', 1, 'x') RETURNING id")
+            var page = list(systemListComp, [["fqdn", [fqdn]]], 1)
+            var seted = createTemporaryObject(spyComp, harness, { target: page, signalName: "seted" })
+            var editButton = User.find(page.buttonRow, function (o) { return o.state === "EditButton" })
+            User.clickRow(tc, page.table, 0)
+            User.click(tc, editButton)
+            compare(seted.count, 1)
+            compare(seted.signalArguments[0][1], "Edit system: " + fqdn)
+            compare(seted.signalArguments[0][2].map(String), ["edit", String(id)])
+            var row = page.table.__listView.itemAtIndex(0)
+            mouseDoubleClickSequence(row, 10, row.height / 2)
+            compare(seted.count, 2)
+            compare(seted.signalArguments[1][2].map(String), ["edit", String(id)])
+            exec("DELETE FROM export_import_system_list WHERE id = " + id)
+        }
+
         function test_unknownArgumentsClose_data() {
             return [
                 { tag: "system", comp: systemComp, args: [] },
