@@ -6,10 +6,13 @@ import dialogs 1.0
 import KSDb 1.0
 import KSServ 1.0
 import "FilesSelectorLogic.js" as Logic
+import ".."
 
 // Picks a path or a resource on a client or media server from what the backup server lists.
 CustomBigDialog {
     id: root
+    // Runs the catalogue commands; a failed one reads as no answer.
+    readonly property Commands commands: Commands { who: "FilesSelectorDialog" }
     property bool isDir: false
     property string moduleName: fileSystem
     readonly property string fileSystem: "File system"
@@ -51,7 +54,7 @@ CustomBigDialog {
             return
         multiSelectAllowed = multiSelectIfAvailable === true && (module === fileSystem || module === fileSystemWin)
         open()
-        var browsable = KSDb.exec(KSDb.GetIsBrowsable, [module])
+        var browsable = commands.run(KSDb.GetIsBrowsable, [module]).value
         if (browsable === undefined || browsable === null)
             return
         isBrowsable = browsable === true || browsable === "true"
@@ -79,7 +82,7 @@ CustomBigDialog {
         return r.text
     }
     function getDefaultPath(module) {
-        var p = KSDb.exec(KSDb.GetModuleDefaultPath, [module])
+        var p = commands.run(KSDb.GetModuleDefaultPath, [module]).value
         return p === undefined || p === null ? "" : p
     }
     function getDefaultScriptPath(path, module) {
@@ -88,7 +91,7 @@ CustomBigDialog {
         return module === fileSystemWin ? Utils.defaultScriptPathWin() : Utils.defaultScriptPath()
     }
     function clientFileSystemType(clientId) {
-        var win = KSDb.exec(KSDb.IsWinClient, [clientId])
+        var win = commands.run(KSDb.IsWinClient, [clientId]).value
         if (win === undefined || win === null)
             return false
         return win === true ? fileSystemWin : fileSystem

@@ -3,17 +3,20 @@ import QtQuick.Layouts 1.15
 import customItems 1.0
 import KSDb 1.0
 import "../../CatalogueNames.js" as CatalogueNames
+import "../.."
 
 // "Archive information": the record's rows that the restore page and the record properties share.
 CustomColumnLayout {
     id: root
+    // Runs the catalogue commands; a failed one reads as no answer.
+    readonly property Commands commands: Commands { who: "RecordDetailsBlock" }
     headerText: qsTr("Archive information")
     state: "Restore"
     property var rows: []
     signal closed()
 
     function fillRecordModel(recordId) {
-        var all = KSDb.exec(KSDb.GetRecordProperties, [String(recordId)])
+        var all = commands.run(KSDb.GetRecordProperties, [String(recordId)]).value
         if (!all || typeof all === "string" || all.length === undefined) {
             closed()
             return []
