@@ -7,55 +7,29 @@ import KSDb 1.0
 import "ModuleSettingsLogic.js" as Logic
 
 // The common-module parameters of one extension type; the owner column is never a row.
-CustomBigDialog {
+ParameterDialog {
     id: root
+    commands.who: "KsfdSettings"
     property int extentionType: 0
     property string targetSource: ""
-    property alias listModel: rows
-    property real labelWidth: 8 * GuiConfig.style.itemHeight
 
     headerText: qsTr("Common module settings: ") + targetSource
     needReset: true
-    parent: Overlay.overlay
     height: Math.min(Math.max(6, Math.min(20, rows.count + 4)) * GuiConfig.style.itemHeight
                      + rows.count * GuiConfig.style.itemSpacing,
                      parent ? parent.height - 2 * GuiConfig.style.itemSpacing : 10000)
     onReset: initDefault(extentionType)
 
-    ListModel { id: rows }
-    TextMetrics { id: metrics; font.family: GuiConfig.style.itemTextFont; font.pixelSize: GuiConfig.style.itemTextSize }
-
+    // Wide enough for the title too.
     function fitWidth() {
-        var label = 0, field = 6 * GuiConfig.style.itemHeight
-        metrics.text = headerText
-        var title = metrics.advanceWidth + 2 * GuiConfig.style.itemHeight
-        for (var i = 0; i < rows.count; ++i) {
-            var r = rows.get(i)
-            metrics.text = r.param
-            label = Math.max(label, metrics.advanceWidth)
-            var texts = Logic.choices(r.model_string, false)
-            for (var t = 0; t < texts.length; ++t) {
-                metrics.text = texts[t]
-                field = Math.max(field, metrics.advanceWidth + 2 * GuiConfig.style.itemHeight)
-            }
-        }
-        labelWidth = Math.max(label + GuiConfig.style.itemHeight, 4 * GuiConfig.style.itemHeight)
-        return Math.max(title, labelWidth + field + 4 * GuiConfig.style.itemSpacing + GuiConfig.style.itemHeight)
+        var title = textWidth(headerText) + 2 * GuiConfig.style.itemHeight
+        return Math.max(title, rowsWidth(function (r) { return Logic.choices(r.model_string, false) }))
     }
-
-    // Sized when shown: the form's width follows its rows, within the window.
-    function refit() {
-        width = Math.min(Math.max(fitWidth(), 14 * GuiConfig.style.itemHeight),
-                         parent ? parent.width - 2 * GuiConfig.style.itemSpacing : 10000)
-    }
-    onAboutToShow: refit()
-    function modelCount() { return rows.count }
-    function modelClear() { rows.clear() }
 
     function load(type, values) {
-        var names = KSDb.exec(KSDb.GetKsfdParameters, [type])
-        var defaults = KSDb.exec(KSDb.GetKsfdParametersDefaultValues, [type])
-        var codes = KSDb.exec(KSDb.GetKsfdParametersTypes, [type])
+        var names = commands.run(KSDb.GetKsfdParameters, [type]).value
+        var defaults = commands.run(KSDb.GetKsfdParametersDefaultValues, [type]).value
+        var codes = commands.run(KSDb.GetKsfdParametersTypes, [type]).value
         if (Logic.failed(names) || Logic.failed(defaults) || Logic.failed(codes)) {
             console.warn("KsfdSettings: no parameters for extension type", type)
             return
@@ -89,29 +63,20 @@ CustomBigDialog {
     }
 
     Component.onCompleted: {
-        var title = KSDb.exec(KSDb.GetKsfdTargetName, [extentionType])
+        var title = commands.run(KSDb.GetKsfdTargetName, [extentionType]).value
         targetSource = Logic.failed(title) ? "" : String(title)
         initDefault(extentionType)
     }
 
     contentItem: ColumnLayout {
         spacing: GuiConfig.style.itemSpacing
-        Label {
+        ParameterNote {
             visible: rows.count === 0
             text: qsTr("There are no common module parameters of this kind.")
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
-            color: GuiConfig.style.textColorOfEnabledItem2
         }
-        ListView {
+        ParameterList {
             id: list
-            objectName: "parameterList"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            clip: true
-            spacing: GuiConfig.style.itemSpacing
             model: rows
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
             delegate: ModuleParameterRow {
                 width: list.width - GuiConfig.style.itemSpacing
                 param: model.param

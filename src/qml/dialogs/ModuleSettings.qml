@@ -10,8 +10,9 @@ import "../CatalogueNames.js" as Names
 
 // The parameters of one backup module: catalogue defaults, the client module's own description,
 // or (restore mode) the restore parameters the server reports. Writes nothing itself.
-CustomBigDialog {
+ParameterDialog {
     id: root
+    commands.who: "ModuleSettings"
     property string moduleName: "File system"
     property string hwid: ""
     property bool restoreMode: false
@@ -27,44 +28,19 @@ CustomBigDialog {
     // Why the form shows catalogue defaults for a client that was asked; empty otherwise.
     property string notice: ""
     property alias useDefaultSettings: defaultsSwitch.checked
-    property alias listModel: rows
     property var secretIds: null
     property var secretNames: []
-    property real labelWidth: 8 * GuiConfig.style.itemHeight
 
     headerText: moduleName
     needReset: !restoreMode
-    parent: Overlay.overlay
     height: Math.min((restoreMode && useDefaultSettings ? 6 : 20) * GuiConfig.style.itemHeight,
                      parent ? parent.height - 2 * GuiConfig.style.itemSpacing : 10000)
     onReset: initDefault(moduleName, hwid)
 
-    ListModel { id: rows }
-    TextMetrics { id: metrics; font.family: GuiConfig.style.itemTextFont; font.pixelSize: GuiConfig.style.itemTextSize }
-
-    function textWidth(s) { metrics.text = s; return metrics.advanceWidth }
-    // Labels in one column as wide as the longest; fields as wide as their longest text or choice.
+    // Fields as wide as their longest text or choice.
     function fitWidth() {
-        var label = 0, field = 6 * GuiConfig.style.itemHeight
-        for (var i = 0; i < rows.count; ++i) {
-            var r = rows.get(i)
-            label = Math.max(label, textWidth(r.param))
-            var texts = Logic.choices(r.model_string, restoreMode).concat([r.value])
-            for (var t = 0; t < texts.length; ++t)
-                field = Math.max(field, textWidth(texts[t]) + 2 * GuiConfig.style.itemHeight)
-        }
-        labelWidth = Math.max(label + GuiConfig.style.itemHeight, 4 * GuiConfig.style.itemHeight)
-        return labelWidth + field + 4 * GuiConfig.style.itemSpacing + GuiConfig.style.itemHeight
+        return rowsWidth(function (r) { return Logic.choices(r.model_string, restoreMode).concat([r.value]) })
     }
-
-    // Sized when shown: the form's width follows its rows, within the window.
-    function refit() {
-        width = Math.min(Math.max(fitWidth(), 14 * GuiConfig.style.itemHeight),
-                         parent ? parent.width - 2 * GuiConfig.style.itemSpacing : 10000)
-    }
-    onAboutToShow: refit()
-    function modelCount() { return rows.count }
-    function modelClear() { rows.clear() }
     function rowList() {
         var out = []
         for (var i = 0; i < rows.count; ++i)
@@ -90,7 +66,7 @@ CustomBigDialog {
     }
 
     function appendCatalogueRows(module, values) {
-        var defaults = KSDb.exec(KSDb.GetModuleParamsDefaultValue, [module])
+        var defaults = commands.run(KSDb.GetModuleParamsDefaultValue, [module]).value
         if (Logic.failed(defaults)) {
             console.warn("ModuleSettings: no defaults for", module)
             return
@@ -98,7 +74,7 @@ CustomBigDialog {
         defParams = defaults
         var built = []
         for (var i = 0; i < params.length; ++i) {
-            var code = KSDb.exec(KSDb.GetModuleParamType, [module, i])
+            var code = commands.run(KSDb.GetModuleParamType, [module, i]).value
             if (Logic.failed(code)) {
                 console.warn("ModuleSettings: no type of", params[i])
                 return
@@ -162,7 +138,7 @@ CustomBigDialog {
     }
 
     function loadParams(module) {
-        var names = KSDb.exec(KSDb.GetModuleParams, [module])
+        var names = commands.run(KSDb.GetModuleParams, [module]).value
         if (Logic.failed(names)) {
             console.warn("ModuleSettings: no parameters for", module)
             return false
@@ -171,13 +147,17 @@ CustomBigDialog {
         return true
     }
 
-    function initDefault(module, clientHwid) {
+    // Starts the form of `module` afresh; false when the catalogue has no parameters for it.
+    function begin(module, clientHwid) {
         moduleName = module
         hwid = clientHwid === undefined ? "" : clientHwid
         filledFromAPI = false
         warning = ""
         notice = ""
-        if (!loadParams(module))
+        return loadParams(module)
+    }
+    function initDefault(module, clientHwid) {
+        if (!begin(module, clientHwid))
             return
         if (hwid !== "") {
             var json = askClient(module)
@@ -190,12 +170,7 @@ CustomBigDialog {
     }
 
     function setValues(module, args, clientHwid) {
-        moduleName = module
-        hwid = clientHwid === undefined ? "" : clientHwid
-        filledFromAPI = false
-        warning = ""
-        notice = ""
-        if (!loadParams(module))
+        if (!begin(module, clientHwid))
             return
         if (hwid !== "") {
             var json = askClient(module)
@@ -344,13 +319,10 @@ CustomBigDialog {
                 ToolTip.text: qsTr("See warning")
                 onClicked: Notifier.showWarning(root.warning)
             }
-            Label {
+            ParameterNote {
                 Layout.fillWidth: true
                 text: root.notice !== "" ? root.notice : qsTr("See warning")
                 wrapMode: Text.WordWrap
-                font.family: GuiConfig.style.itemTextFont
-                font.pixelSize: GuiConfig.style.itemTextSize
-                color: GuiConfig.style.textColorOfEnabledItem2
             }
         }
         CustomSwitchWithLabel {
@@ -360,20 +332,12 @@ CustomBigDialog {
             checked: true
             Layout.fillWidth: true
         }
-        Label {
+        ParameterNote {
             visible: rows.count === 0 && !(root.restoreMode && root.useDefaultSettings)
             text: qsTr("This module has no parameters.")
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
-            color: GuiConfig.style.textColorOfEnabledItem2
         }
-        ListView {
+        ParameterList {
             id: list
-            objectName: "parameterList"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            clip: true
-            spacing: GuiConfig.style.itemSpacing
             visible: !(root.restoreMode && root.useDefaultSettings)
             enabled: visible
             model: rows

@@ -1,0 +1,13 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The scrolling list of a parameter dialog's rows.
+ListView {
+    objectName: "parameterList"
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    clip: true
+    spacing: GuiConfig.style.itemSpacing
+    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+}
