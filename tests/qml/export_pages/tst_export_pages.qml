@@ -291,14 +291,7 @@ Item {
         }
         // The first shown cell of `table` whose text is `text`, or null.
         function cellShowing(item, text) {
-            if (item.textAlias !== undefined && item.textAlias.text === text && item.visible)
-                return item
-            for (var i = 0; i < item.children.length; ++i) {
-                var found = cellShowing(item.children[i], text)
-                if (found)
-                    return found
-            }
-            return null
+            return User.find(item, function (o) { return o.textAlias !== undefined && o.textAlias.text === text && o.visible })
         }
 
         // In Russian the system type and the import rule's resource type read as words; the rows
@@ -705,18 +698,8 @@ Item {
             compare(count("SELECT id FROM reports WHERE id = " + report), 0)
         }
 
-        function findItem(item, test) {
-            if (test(item))
-                return item
-            for (var i = 0; i < item.children.length; ++i) {
-                var found = findItem(item.children[i], test)
-                if (found)
-                    return found
-            }
-            return null
-        }
         function labelled(page, label) {
-            return findItem(page, function (o) { return o.label === label && o.customTextArea !== undefined })
+            return User.find(page, function (o) { return o.label === label && o.customTextArea !== undefined })
         }
         // The report's schedule stands as far below its description as a group of another page
         // stands below the group before it.
@@ -731,7 +714,7 @@ Item {
             var gapBelow = function (page, above, heading) {
                 return Math.round(heading.mapToItem(page, 0, 0).y - above.mapToItem(page, 0, above.height).y)
             }
-            var tasks = findItem(other, function (o) { return o.text === "Tasks" && o.horizontalAlignment === Text.AlignHCenter })
+            var tasks = User.find(other, function (o) { return o.text === "Tasks" && o.horizontalAlignment === Text.AlignHCenter })
             verify(tasks !== null)
             waitForRendering(other)
             var groupGap = gapBelow(other, labelled(other, "Description"), tasks)
