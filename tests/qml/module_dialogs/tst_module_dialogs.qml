@@ -30,18 +30,12 @@ Item {
         name: "ModuleDialogs"
         when: windowShown
 
+        // The whole window: popups live in its overlay, beside this item.
         function shot(item, name) {
             if (screenshotDir === "")
                 return
-            var done = false, ok = false
             waitForRendering(top)
-            // Popups live in the window's overlay, beside this item.
-            top.Window.contentItem.grabToImage(function (result) {
-                ok = result.saveToFile(screenshotDir + "/" + name + ".png")
-                done = true
-            })
-            tryVerify(function () { return done }, 5000)
-            verify(ok, name)
+            verify(Screenshots.save(top, name), name)
         }
         function server() {
             if (!SimServer.loggedIn)
