@@ -1,9 +1,10 @@
 .pragma library
 // What the tour measures on each shot, walking the window's shown items: text cut without an
-// ellipsis, content wider than its viewport, texts drawn over each other or over a picture,
-// fields left editable on a page that says the role may not save, sizes in raw units and sort
-// marks that the rows contradict. measure() returns one finding per fault:
-// { kind, path, detail }, the path naming the item by the types and object names above it.
+// ellipsis or down to an ellipsis and a letter, content wider than its viewport, texts drawn
+// over each other or over a picture, fields left editable on a page that says the role may not
+// save, sizes in raw units and sort marks that the rows contradict. measure() returns one
+// finding per fault: { kind, path, detail }, the path naming the item by the types and object
+// names above it.
 
 // ---------------------------------------------------------------- what an item is
 
@@ -240,6 +241,30 @@ function clippedTexts(found, say) {
     })
 }
 
+// A text cut to nothing a user can read: nothing, only an ellipsis, or one letter and the
+// ellipsis left of it (a column squeezed to "…" in every row). `metrics` elides a text as the item does.
+function unreadableTexts(found, say, metrics) {
+    found.texts.forEach(function (t) {
+        var item = t.item
+        var seen = cut(rectOf(item, 0, 0, item.width, item.height), t.ctx.clip)
+        if (!isText(item) || seen.w <= 0 || seen.h <= 0)
+            return
+        var shown = shownText(item)
+        var cutShort = shown.indexOf("\u2026") >= 0
+        if (item.truncated && item.elide !== elideNone && item.lineCount <= 1) {
+            metrics.font = item.font
+            metrics.elide = item.elide
+            metrics.elideWidth = item.width
+            metrics.text = shown
+            // Empty where not even the ellipsis fits.
+            shown = metrics.elidedText
+            cutShort = true
+        }
+        if (cutShort && shown.replace(/\u2026/g, "").trim().length <= 1)
+            say(item, "cut to \"" + shown + "\"")
+    })
+}
+
 // Content wider than its viewport: the view scrolls sideways, or hides its right part.
 function sidewaysViews(found, say) {
     found.flickables.forEach(function (f) {
@@ -373,6 +398,12 @@ function measure(root, bounds, options) {
         }
     }
     clippedTexts(found, sayAs("clipped"))
+    var metrics = Qt.createQmlObject("import QtQuick 2.15; TextMetrics {}", root)
+    try {
+        unreadableTexts(found, sayAs("clipped"), metrics)
+    } finally {
+        metrics.destroy()
+    }
     sidewaysViews(found, sayAs("sideways"))
     overlaps(found, sayAs("overlap"))
     deadControls(found, sayAs("dead"))

@@ -33,6 +33,9 @@ Item {
                 clip: true
                 Text { text: "Wide content" }
             }
+            // A column squeezed until its cells and its title say nothing.
+            Text { x: 10; y: 130; width: 16; elide: Text.ElideRight; text: "Elided to a letter" }
+            Text { x: 10; y: 160; text: "\u2026" }
         }
     }
     Component {
@@ -89,12 +92,21 @@ Item {
                 "clipped: Text \"Cut at the edge\": cut sideways at the edge of Item",
                 "clipped: Text \"Two lines\": lines dropped without an ellipsis",
                 "clipped: Text \"Past the window\": cut sideways at the window's edge",
+                "clipped: Text \"Elided to a letter\": cut to \"" + elided(item.children[10]) + "\"",
+                "clipped: Text \"\u2026\": cut to \"\u2026\"",
                 "sideways: Flickable: content 300 px wide in a viewport of 100",
                 "overlap: Text \"Under\": drawn over Text \"Over\" at 310,12 " + overlapSize(item.children[4], item.children[5]),
                 "raw: Text \"2048 Gb\": a size in raw units",
                 "raw: Text \"Total, GB\": a size in raw units",
                 "raw: Text \"Block size, bytes\": a size in raw units",
             ])
+        }
+        TextMetrics { id: metrics; elide: Text.ElideRight }
+        function elided(text) {
+            metrics.font = text.font
+            metrics.elideWidth = text.width
+            metrics.text = text.text
+            return metrics.elidedText
         }
         function overlapSize(a, b) {
             return Math.round(a.x + a.contentWidth - b.x) + "x" + Math.round(a.y + a.contentHeight - b.y)
