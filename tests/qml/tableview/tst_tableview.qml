@@ -1065,12 +1065,11 @@ Item {
                 hs = headers(v)
                 for (var role = 0; role < v.columns.length; ++role) {
                     var h = hs[role]
-                    if (!h || v.getColumn(h.shownColumn).width < (d.floors ? h.floorWidth
-                                                                           : Math.min(v.narrowestColumnWidth, h.implicitWidth)))
+                    if (!h || v.getColumn(h.shownColumn).width < (d.floors ? h.floorWidth : h.readableWidth))
                         return false
                 }
                 return shownWidth(v) <= v.viewport.width
-            }, 10000, d.floors ? "no column below its title's floor" : "no column below the narrowest")
+            }, 10000, d.floors ? "no column below its title's floor" : "no column below its title's start")
             waitForRendering(v)
             verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
             compare(User.layoutFaults(v), [])
@@ -1138,8 +1137,7 @@ Item {
             var host = cellsOf(v, hosts[2])[0]
             verify(host.textAlias.truncated, "the longest host name elides")
             for (var c = 0; c < v.columnCount; ++c)
-                verify(v.getColumn(c).width >= Math.min(v.narrowestColumnWidth, headers(v)[c].implicitWidth),
-                       v.columns[c] + ": " + v.getColumn(c).width)
+                verify(v.getColumn(c).width >= headers(v)[c].readableWidth, v.columns[c] + ": " + v.getColumn(c).width)
             pointAt(host)
             tryVerify(function () { var t = tipOf(host); return t !== null && t.visible })
             compare(tipOf(host).text, hosts[2])
@@ -1305,7 +1303,9 @@ Item {
         // it fits without sideways scrolling and without a text cut short of its ellipsis; ids,
         // moments and sizes read whole. Six columns leave room to spare in the wide view, which
         // the description takes; eight in the narrow one cut the longest texts, which show whole
-        // in a tooltip.
+        // in a tooltip. Fourteen do not fit even with every text cut to its first letters: rather
+        // than cut every cell to "…", the table scrolls sideways, its figures whole and no
+        // column below its title's start.
         function test_task_list_fits_the_window_data() {
             var six = ["ID", "Имя клиента", "Ресурс", "Создано", "Размер", "Описание"]
             var eight = ["ID", "Состояние", "Имя клиента", "Тип ресурса", "Ресурс", "Создано", "Размер", "Описание"]
@@ -1318,25 +1318,22 @@ Item {
             var v = makeView(tasksView, { width: d.width, columns: d.columns })
             taskRows(v)
             v.modelApi.modelIsLoaded()
-            tryVerify(function () { return cellsOf(v, "db-main").length > 0 && shownWidth(v) <= v.viewport.width },
-                      10000, "fitted: " + shownWidth(v) + " in " + v.viewport.width)
+            tryVerify(function () {
+                return cellsOf(v, "db-main").length > 0 && (d.crowded ? v.__horizontalScrollBar.visible
+                                                                      : shownWidth(v) <= v.viewport.width)
+            }, 10000, "fitted: " + shownWidth(v) + " in " + v.viewport.width)
             waitForRendering(v)
-            verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
-            compare(User.layoutFaults(v), [])
             if (d.crowded) {
-                // Every column gives way alike, none below the narrowest; a value cut short reads
-                // whole in its tooltip.
+                compare(User.layoutFaults(v).filter(function (f) { return f.indexOf("sideways:") !== 0 }), [])
                 for (var k = 0; k < v.columnCount; ++k)
-                    verify(v.getColumn(k).width >= Math.min(v.narrowestColumnWidth, headers(v)[k].implicitWidth),
-                           d.columns[k] + ": " + v.getColumn(k).width)
-                var size = cellsOf(v, "100.50 MiB")[0]
-                verify(size.textAlias.truncated, "the size elides")
-                pointAt(size)
-                tryVerify(function () { var t = tipOf(size); return t !== null && t.visible })
-                compare(tipOf(size).text, "100.50 MiB")
-                mouseMove(page, 1, 1)
+                    verify(v.getColumn(k).width >= headers(v)[k].readableWidth, d.columns[k] + ": " + v.getColumn(k).width)
+                var shown = ["43", "100.50 MiB", "db-main"]
+                for (var s = 0; s < shown.length; ++s)
+                    verify(!cellsOf(v, shown[s])[0].textAlias.truncated, shown[s] + " is whole")
                 return
             }
+            verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
+            compare(User.layoutFaults(v), [])
             var figures = ["43", "100.50 MiB"]
             for (var f = 0; f < figures.length; ++f)
                 verify(!cellsOf(v, figures[f])[0].textAlias.truncated, figures[f] + " is whole")
@@ -1363,10 +1360,8 @@ Item {
         // tooltip stands below the value, and the cut title's, which stands over the first row,
         // shows only while the pointer is on the title.
         function test_first_row_takes_a_click_under_a_cut_title() {
-            var titles = ["Имя клиента", "Состояние", "Тип ресурса", "Ресурс", "Создано", "Размер", "Описание",
-                          "ID клиента", "Пул", "Тип задания", "Потоки", "Изменено", "Версия"]
-            titles = titles.concat(titles.slice(0, 7))
-            var v = makeView(tasksView, { width: 750, columns: titles })
+            var titles = ["Имя клиента", "Состояние", "Тип ресурса", "Ресурс", "Описание", "Пул"]
+            var v = makeView(tasksView, { width: 500, columns: titles })
             taskRows(v)
             v.modelApi.modelIsLoaded()
             tryVerify(function () { return User.columnCells(v, 0).length > 0 && shownWidth(v) <= v.viewport.width },

@@ -242,9 +242,6 @@ C1.TableView {
     // The narrowest the columns are made before the table's own many columns force it: the start
     // of a word and the ellipsis, the whole value in a tooltip.
     readonly property int squeezedColumnWidth: 2 * GuiConfig.style.itemHeight
-    // The narrowest any column is made, in a table with more columns than its view holds at
-    // `squeezedColumnWidth`: a letter or two and the ellipsis, all columns alike.
-    readonly property int narrowestColumnWidth: GuiConfig.style.itemHeight
     // Columns as wide as their cells and headers, but none wider than a third of the view; when
     // they do not fit beside each other the widest text columns give way first: at first titles
     // wrap onto two lines with every value whole, then moments give up their seconds (a coarser
@@ -254,8 +251,9 @@ C1.TableView {
     // values, then down to `leastColumnWidth`, but never below their title's first
     // words, their typical value, their widest pill or Yes/No, or a figure (number, size, date);
     // then the text columns, and then the others, down to `squeezedColumnWidth`, and last every
-    // column evenly down to `narrowestColumnWidth`, so that the table fits its view: only a table
-    // with more columns than its view holds at that width scrolls sideways. One long value (a path, a message) must not push the key columns off
+    // column down to its readable floor (`__readableFloor`), so that the table fits its view:
+    // only a table whose columns' floors are wider than its view scrolls sideways, since a
+    // column cut to "…" tells nothing. One long value (a path, a message) must not push the key columns off
     // screen. Cells and headers elide and show the whole text in a tooltip. Room to spare goes to
     // the column that describes each row (the text column with the longest typical value).
     function fitColumns() {
@@ -280,7 +278,7 @@ C1.TableView {
         var available = (viewport ? viewport.width : width) - 1
         var most = Math.max(available / 3, leastColumnWidth)
         var shown = [], wants = [], widest = [], minutes = [], typical = [], read = [], titled = [], valued = [],
-            brief = [], least = [], squeezed = [], shortened = [], narrowest = []
+            brief = [], least = [], squeezed = [], shortened = [], readable = []
         var slack = -1, slackValue = 0
         for (var i = 0; i < columnCount; ++i) {
             var column = getColumn(i)
@@ -306,9 +304,10 @@ C1.TableView {
             brief.push(floors.brief)
             least.push(floors.least)
             var text = cells.widths.length > 0 && !cells.figure && !cells.onlyWhole
-            shortened.push(Math.min(floors.least, squeezedColumnWidth))
-            squeezed.push(text ? shortened[shortened.length - 1] : Math.min(floors.least, floors.brief))
-            narrowest.push(Math.min(floors.least, narrowestColumnWidth))
+            var floor = Math.min(floors.least, __readableFloor(header, cells))
+            shortened.push(Math.max(Math.min(floors.least, squeezedColumnWidth), floor))
+            squeezed.push(text ? shortened[shortened.length - 1] : Math.max(Math.min(floors.least, floors.brief), floor))
+            readable.push(floor)
             var median = Logic.median(cells.widths)
             if (text && median > slackValue) {
                 slack = shown.length - 1
@@ -319,7 +318,7 @@ C1.TableView {
         var sets = [minutes, typical, read, titled, valued]
         if (brief.some(function (w, k) { return w < valued[k] }))
             sets.push(brief)
-        var widths = Logic.fittedWidths(wants, available, most, sets.concat([least, squeezed, shortened, narrowest]), widest, slack)
+        var widths = Logic.fittedWidths(wants, available, most, sets.concat([least, squeezed, shortened, readable]), widest, slack)
         for (var j = 0; j < shown.length; ++j)
             shown[j].width = widths[j]
     }
@@ -339,12 +338,18 @@ C1.TableView {
         var header = __listView.headerItem ? __listView.headerItem.headerRepeater.itemAt(index) : null
         return header && header.children[0] ? header.children[0].item : null
     }
+    // The narrowest a column reads at: its title's and its values' first letters and the
+    // ellipsis, its figures and pills whole (a cut figure reads as another).
+    function __readableFloor(header, cells) {
+        return Math.max(header ? header.readableWidth : 0, cells.whole, cells.figure ? cells.shortest : cells.readable)
+    }
+    FontMetrics { id: cellMetrics }
     // The widths of the cells made for column `index` (the rows laid out), whether they hold
     // figures, the widest pill or Yes/No among them (and whether they are all such), and whether
     // most of them are empty. The rows
     // are read the way the control's own resizeToContents reads them.
     function __cellsOf(index) {
-        var out = { widths: [], figure: false, whole: 0, onlyWhole: false, rare: false, shortest: 0 }
+        var out = { widths: [], figure: false, whole: 0, onlyWhole: false, rare: false, shortest: 0, readable: 0 }
         var texts = 0, figures = 0, kept = 0, empty = 0
         var rows = __listView.children[0] ? __listView.children[0].children : []
         for (var r = 0; r < rows.length; ++r) {
@@ -363,6 +368,12 @@ C1.TableView {
             if (cell.convertedText === "")
                 ++empty
             if (cell.convertedText !== undefined && cell.convertedText !== "") {
+                if (cell.textAlias)
+                    cellMetrics.font = cell.textAlias.font
+                // The room the cell's text leaves beside it, as its whole width measures it.
+                var room = cell.textAlias ? cell.implicitWidth - cell.textAlias.implicitWidth : 0
+                out.readable = Math.max(out.readable, Math.min(cell.implicitWidth, Math.ceil(
+                    cellMetrics.advanceWidth(Logic.readableStart(cell.convertedText)) + room)))
                 ++texts
                 if (cell.rightAligned === true)
                     ++figures

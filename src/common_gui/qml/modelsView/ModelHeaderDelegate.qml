@@ -43,10 +43,9 @@ Rectangle {
                     ? Math.ceil(2 * titleMetrics.lineSpacing + 2 * GuiConfig.style.itemSpacing)
                     : GuiConfig.style.itemHeight
     // The narrowest width that shows the whole title on one line beside its marks. Fitting the
-    // columns to their contents reads it. A short title such as "ID" is cut only in a table
-    // crowded down to its narrowest column width, never by the user narrowing its column; a
-    // longer one wraps onto a second line, elides below that down to the table's narrowest
-    // column width and shows whole in a tooltip.
+    // columns to their contents reads it. A short title such as "ID" is never cut; a
+    // longer one wraps onto a second line, elides below that down to its first letters
+    // (`readableWidth`) and shows whole in a tooltip.
     implicitWidth: widthFor(measure(fullTitle))
     // The narrowest width that shows the whole title on two lines.
     readonly property int wrappedWidth: widthFor(Logic.wrappedWidth(fullTitle, measure))
@@ -63,8 +62,9 @@ Rectangle {
         return Math.ceil(title.x + titleWidth + 2 * GuiConfig.style.itemSpacing + marks.width)
     }
     FontMetrics { id: titleMetrics; font: title.font }
-    readonly property int leastWidth: tableView && tableView.narrowestColumnWidth !== undefined
-                                      ? Math.min(implicitWidth, tableView.narrowestColumnWidth) : implicitWidth
+    // The narrowest the column goes, in a crowded table and under the user's hand alike: the
+    // title's first letters and the ellipsis ("Clie…"), a short title ("ID") whole.
+    readonly property int readableWidth: Math.min(implicitWidth, widthFor(measure(Logic.readableStart(fullTitle))))
     // Later, not inside the width change: the column's width feeds this header's width.
     onWidthChanged: fitTimer.restart()
     // A sort or filter mark that comes or goes changes the room the title needs: a table that fits
@@ -83,11 +83,11 @@ Rectangle {
         onTriggered: root.keepTitleReadable()
     }
     function keepTitleReadable() {
-        if (!tableView || !header || header.column < 0 || width <= 0 || width >= leastWidth)
+        if (!tableView || !header || header.column < 0 || width <= 0 || width >= readableWidth)
             return
         var column = tableView.getColumn(header.column)
         if (column)
-            column.width = leastWidth
+            column.width = readableWidth
     }
     color: GuiConfig.style.tableViewHeaderColor
     // The theme's text colours are made for its pages, not for this fill: black on the light

@@ -244,6 +244,15 @@ function shortTitle(title, limit, measure) {
     return shown + "\u2026"
 }
 
+// The start of a text that still reads as its own: its first four letters and the ellipsis, or
+// the whole text where that is no longer. A column is never made narrower than its title's and
+// its values' starts: "…" or "I…" in every cell tells a user nothing.
+function readableStart(text) {
+    var letters = 4
+    text = String(text).trim()
+    return text.length <= letters + 1 ? text : text.substring(0, letters).trim() + "\u2026"
+}
+
 // The least width that shows a title whole on at most two lines: the wider half of its best
 // split between words. A header wraps its title rather than cut it or widen its column.
 function wrappedWidth(title, measure) {
