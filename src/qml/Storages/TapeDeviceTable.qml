@@ -36,13 +36,39 @@ C1.TableView {
     }
     // Each column as wide as its title and the texts its cells show, measured rather than read
     // from cells the view has not laid out yet: a column sized before its rows cut every value.
+    // Where they do not fit beside each other they give way as the shared table's do: to their
+    // typical value, then to their title's and values' first letters; only below that does the
+    // table scroll sideways. Room to spare goes to the column with the longest typical value.
     function fitColumns() {
+        var pad = 4 * GuiConfig.style.itemSpacing
+        var width = function (text) { return Math.ceil(metrics.advanceWidth(text)) + pad }
+        var wants = [], typical = [], readable = [], slack = -1, slackValue = 0
         for (var k = 0; k < columnCount; ++k) {
-            var need = metrics.advanceWidth(titles[k])
-            for (var r = 0; r < rows.length; ++r)
-                need = Math.max(need, metrics.advanceWidth(shownText(k, String(rows[r][keys[k]]))))
-            getColumn(k).width = Math.ceil(need) + 4 * GuiConfig.style.itemSpacing
+            var cells = rows.map(function (row) { return shownText(k, String(row[keys[k]])) })
+            var widths = cells.map(width)
+            var want = Math.max.apply(null, [width(titles[k])].concat(widths))
+            var start = Math.max.apply(null, [width(TableViewLogic.readableStart(titles[k]))].concat(
+                                           cells.map(function (c) { return width(TableViewLogic.readableStart(c)) })))
+            var middle = TableViewLogic.median(widths)
+            wants.push(want)
+            readable.push(Math.min(want, start))
+            typical.push(Math.min(want, Math.max(start, middle)))
+            if (middle > slackValue) {
+                slack = k
+                slackValue = middle
+            }
         }
+        var available = (viewport ? viewport.width : view.width) - 1
+        var most = Math.max(available / 3, 2.5 * GuiConfig.style.itemHeight)
+        var fitted = TableViewLogic.fittedWidths(wants, available, most, [typical, readable], undefined, slack)
+        for (var c = 0; c < fitted.length; ++c)
+            getColumn(c).width = fitted[c]
+    }
+    onWidthChanged: fitColumns()
+    // A vertical scroll bar that comes with more rows narrows the viewport.
+    Connections {
+        target: view.viewport
+        function onWidthChanged() { view.fitColumns() }
     }
     FontMetrics {
         id: metrics

@@ -660,6 +660,13 @@ Item {
             compare(headers.length, 1)
             verify(Math.abs(headers[0].mapToItem(t, 0, 0).x - first.textAlias.mapToItem(t, 0, 0).x) <= 1,
                    "header text at " + headers[0].mapToItem(t, 0, 0).x + ", cell text at " + first.textAlias.mapToItem(t, 0, 0).x)
+            // On a narrower page the columns give way rather than run past the view, and each
+            // still reads its first letters; back on the wide page every value is whole again.
+            p.width = 700
+            tryVerify(function () { return User.layoutFaults(t).length === 0 }, 5000, User.layoutFaults(t).join("\n"))
+            p.width = top.width
+            tryVerify(function () { return cells.every(function (c) { return !c.textAlias.truncated }) }, 5000, "whole again")
+            waitForRendering(t)
             verify(p.pickHint.visible && !p.applyEnabled)
             mouseClick(first)
             tryVerify(function () { return t.selectedCount === 1 })
