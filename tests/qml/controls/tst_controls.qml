@@ -58,6 +58,10 @@ Item {
     }
     TextMetrics { id: requiredLabelWidth; font.family: GuiConfig.style.itemTextFont; font.pixelSize: GuiConfig.style.itemTextSize; text: requiredField.label }
     CustomComboBoxWithLabel { id: blankCombo; x: 560; y: 400; width: 320; label: "Pool" }
+    Item {
+        x: 560; y: 450; width: 200; height: 200
+        CustomTextArea { id: promptedArea; placeholder: "Copy the contents of the CA certificate file if it is needed" }
+    }
     CustomTextFieldWithLabel { id: disabledField; x: 560; y: 440; width: 320; label: "Pool"; text: "frame_fs"; enabled: false }
     CustomTextField { id: secret; x: 620; y: 0; width: 200; isPassword: true }
     CustomTextField { id: pasteTarget; x: 620; y: 40; width: 200 }
@@ -378,6 +382,21 @@ Item {
         function test_textAreaPromptAsAFieldsPrompt() {
             verify(Qt.colorEqual(area.textArea.placeholderTextColor, field.placeholderTextColor),
                    area.textArea.placeholderTextColor + " against " + field.placeholderTextColor)
+        }
+
+        // A wrapping area is as wide as its view, with a long prompt and with a long line typed:
+        // nothing to scroll sideways to.
+        function test_textAreaWrapsInsideItsView_data() {
+            return [{ tag: "long prompt", text: "" },
+                    { tag: "long line typed", text: "MIIDdzCCAl+gAwIBAgIEAgAAuTANBgkqhkiG9w0BAQUFADBaMQswCQYDVQQGEwJJRTES" }]
+        }
+        function test_textAreaWrapsInsideItsView(d) {
+            promptedArea.text = d.text
+            waitForRendering(promptedArea)
+            var flickable = promptedArea.contentItem
+            verify(flickable.contentWidth <= flickable.width + 1, flickable.contentWidth + " in " + flickable.width)
+            compare(User.layoutFaults(promptedArea), [])
+            promptedArea.text = ""
         }
 
         // An empty box says why it is empty; the filter prompt shows only while the user types.

@@ -39,6 +39,9 @@ ScrollView {
     height: 4 * GuiConfig.style.itemHeight
     width: parent ? parent.width - 2 * GuiConfig.style.itemSpacing : implicitWidth
     clip: true
+    // Wrapped text is as wide as the view: the prompt's one-line width would otherwise let the
+    // area scroll sideways over blank space.
+    contentWidth: area.wrapMode === TextEdit.NoWrap ? area.implicitWidth : availableWidth
 
     TextArea {
         id: area
