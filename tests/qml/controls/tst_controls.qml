@@ -58,6 +58,14 @@ Item {
     }
     TextMetrics { id: requiredLabelWidth; font.family: GuiConfig.style.itemTextFont; font.pixelSize: GuiConfig.style.itemTextSize; text: requiredField.label }
     CustomComboBoxWithLabel { id: blankCombo; x: 560; y: 400; width: 320; label: "Pool" }
+    CustomTabBar {
+        id: tabs
+        x: 0; y: 620; z: -1
+        Repeater {
+            model: ["Tasks", "Rules", "Strategy rules", "Repository", "Remote replication", "Recovery plan"]
+            CustomTabButton { text: modelData }
+        }
+    }
     Item {
         x: 560; y: 450; width: 200; height: 200
         CustomTextArea { id: promptedArea; placeholder: "Copy the contents of the CA certificate file if it is needed" }
@@ -382,6 +390,31 @@ Item {
         function test_textAreaPromptAsAFieldsPrompt() {
             verify(Qt.colorEqual(area.textArea.placeholderTextColor, field.placeholderTextColor),
                    area.textArea.placeholderTextColor + " against " + field.placeholderTextColor)
+        }
+
+        // Tabs that do not fit with their usual room beside the names give up some of it before
+        // the bar scrolls; every name stays whole either way, and the arrow shows only where
+        // tabs lie beyond the edge.
+        function test_tabsShrinkTheirRoomBeforeScrolling_data() {
+            return [{ tag: "fits with less room", room: 3, scrolls: false },
+                    { tag: "too many for the least room", room: 1, scrolls: true }]
+        }
+        function test_tabsShrinkTheirRoomBeforeScrolling(d) {
+            var names = 0
+            for (var i = 0; i < tabs.count; ++i)
+                names += Math.ceil(tabs.itemAt(i).nameWidth)
+            tabs.width = names + tabs.count * d.room * GuiConfig.style.itemSpacing
+            verify(tabs.width < names + tabs.count * 5 * GuiConfig.style.itemSpacing, "the usual room does not fit")
+            waitForRendering(tabs)
+            var more = User.find(tabs, function (o) { return o.objectName === "moreTabsRight" })
+            tryCompare(more, "visible", d.scrolls)
+            for (var t = 0; t < tabs.count; ++t) {
+                var tab = tabs.itemAt(t)
+                verify(!tab.contentItem.truncated && tab.contentItem.width + 1 >= tab.contentItem.implicitWidth,
+                       tab.text + " is cut")
+                if (!d.scrolls)
+                    verify(tab.mapToItem(tabs, tab.width, 0).x <= tabs.width + 1, tab.text + " beyond the edge")
+            }
         }
 
         // A wrapping area is as wide as its view, with a long prompt and with a long line typed:

@@ -1,11 +1,29 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// A row of tabs that keep their whole names: where they do not all fit, the bar scrolls sideways
+// A row of tabs that keep their whole names: where they do not all fit, the room beside the
+// names shrinks (`tabPadding`), and where they still do not, the bar scrolls sideways
 // and follows the current tab, and an edge with more tabs beyond it fades and shows an arrow that
 // slides the bar by half its width (the fade alone was easy to miss).
 TabBar {
     id: bar
+    // The room beside each tab's name: where the names do not all fit with the usual room, it
+    // shrinks first, down to the room a field gives its text, and only then does the bar scroll.
+    readonly property real tabPadding: {
+        var usual = 5 * GuiConfig.style.itemSpacing, least = 2 * GuiConfig.style.itemSpacing
+        var names = 0, shown = 0
+        for (var i = 0; i < count; ++i) {
+            var tab = itemAt(i)
+            if (tab && tab.visible && tab.nameWidth !== undefined) {
+                names += tab.nameWidth
+                ++shown
+            }
+        }
+        if (shown === 0)
+            return usual
+        var room = Math.floor((width - names - (shown - 1) * spacing) / shown)
+        return Math.max(least, Math.min(usual, room))
+    }
     implicitHeight: GuiConfig.style.itemHeight
     contentHeight: height
     background: CustomTabBarBackground {}

@@ -4,7 +4,11 @@ import QtQuick.Controls 2.15
 TabButton {
     id: root
     height: GuiConfig.style.itemHeight
-    width: visible ? buttonText.implicitWidth + 5 * GuiConfig.style.itemSpacing : 0
+    readonly property real nameWidth: buttonText.implicitWidth
+    // The name is centred in the room the bar gives the tab; the style's padding would cut it.
+    horizontalPadding: 0
+    width: visible ? Math.ceil(nameWidth) + (TabBar.tabBar && TabBar.tabBar.tabPadding !== undefined
+                                              ? TabBar.tabBar.tabPadding : 5 * GuiConfig.style.itemSpacing) : 0
     contentItem: CustomTabButtonText {
         id: buttonText
         text: root.text
