@@ -515,6 +515,38 @@ Item {
             tryCompare(e.page.table, "modelIsLoaded", true, 10000, "an empty page is a loaded one")
         }
 
+        // The client column's sort mark tells the order of the rows the page computed, when it opens
+        // (the table's first sort, descending) and after the user sorts it up from its header.
+        function test_e2_modulesSortMarkTellsTheRowsOrder() {
+            server()
+            var ids = [harness.source, harness.destination]
+            var e = open(modulesComp, [ids, [harness.tag + "-src", harness.tag + "-dst"],
+                                       [harness.tag + "-src-hw", harness.tag + "-dst-hw"]])
+            var table = e.page.table
+            tryCompare(table, "modelIsLoaded", true, 10000)
+            var header = User.find(table, function (i) { return i.objectName === "columnHeader" && i.role === 0 && i.visible })
+            var shown = function () {
+                return User.columnCells(table, 0).map(function (c) { return Number(c.textAlias.text) })
+            }
+            var mark = function () {
+                var m = User.find(header.marks, function (i) { return i.text !== undefined && i.visible && /[\u25B2\u25BC]/.test(i.text) })
+                return m ? m.text : ""
+            }
+            var up = ids.slice().sort(function (a, b) { return a - b })
+            tryVerify(function () { return shown().length === 2 }, 10000, "both clients' rows drawn")
+            compare(mark(), "\u25BC")
+            compare(shown(), up.slice().reverse(), "descending under the descending mark")
+
+            User.click(tc, header)
+            tryCompare(header.popup, "opened", true)
+            User.click(tc, User.find(header.popup.contentItem, function (i) { return i.state === "Sort up" }))
+            tryCompare(header, "sortingType", 1)
+            keyClick(Qt.Key_Escape)
+            tryCompare(header.popup, "opened", false)
+            compare(mark(), "\u25B2")
+            tryVerify(function () { return JSON.stringify(shown()) === JSON.stringify(up) }, 5000, "ascending under the ascending mark")
+        }
+
         // The first shown cell under `item` whose text is `text`, or null.
         // The shown cells of the first row whose stored value is a date.
         function datedCells(item, out) {

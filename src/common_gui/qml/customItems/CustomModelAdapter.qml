@@ -7,6 +7,10 @@ Item {
     property var fullRows: []
     property var indexMap: []
     property var filters: ({})
+    // The last sort, kept for the rows that come later, as the catalogue model keeps its sort:
+    // a header's mark then tells the order of whatever rows the table shows.
+    property int sortColumn: -1
+    property bool sortDirect: true
     readonly property int count: listModel.count
     signal filtered()
     signal modelIsLoaded()
@@ -20,16 +24,18 @@ Item {
         for (var i = 0; i < rows.length; ++i)
             listModel.append(rows[i])
     }
-    function shownRows() {
-        var out = []
-        for (var i = 0; i < listModel.count; ++i)
-            out.push(listModel.get(i))
-        return out
+    // Shows the rows of the full list that pass the filters, in the order of the last sort.
+    function present() {
+        var r = Logic.applyFilters(fullRows, filters)
+        var order = Logic.sortedOrder(r.rows, sortColumn < 0 ? "" : "col" + sortColumn, sortDirect)
+        var map = order.map(function (i) { return r.map[i] })
+        var identity = map.every(function (m, i) { return m === i }) && map.length === fullRows.length
+        indexMap = identity ? [] : map
+        show(order.map(function (i) { return r.rows[i] }))
     }
     function setData(rows) {
         fullRows = rows.slice()
-        indexMap = []
-        show(fullRows)
+        present()
         modelIsLoaded()
     }
     function clear() {
@@ -43,12 +49,13 @@ Item {
         if (index < 0 || index >= listModel.count)
             return
         listModel.remove(index)
-        var r = Logic.removeAt(fullRows, indexMap, index, isFiltered())
+        var r = Logic.removeAt(fullRows, indexMap, index, indexMap.length > 0)
         fullRows = r.rows
         indexMap = r.map
         if (listModel.count === 0 && fullRows.length > 0) {
-            indexMap = []
-            show(fullRows)
+            filters = {}
+            present()
+            filtered()
         }
     }
     function get(row, column) {
@@ -64,11 +71,6 @@ Item {
         return v === undefined ? "" : v
     }
     function getUnfilteredCount() { return fullRows.length }
-    function refilter() {
-        var r = Logic.applyFilters(fullRows, filters)
-        indexMap = r.map
-        show(r.rows)
-    }
     function setSoftFilter(role, filter) {
         var f = Object.assign({}, filters)
         if (filter === undefined || String(filter) === "")
@@ -76,32 +78,21 @@ Item {
         else
             f["col" + role] = String(filter)
         filters = f
-        refilter()
+        present()
         filtered()
     }
     function resetSoftFilters() {
         filters = {}
-        indexMap = []
-        show(fullRows)
+        present()
         filtered()
     }
     function isSoftFilteredColumn(role) { return filters.hasOwnProperty("col" + role) }
     function getSoftFilter(role) { return isSoftFilteredColumn(role) ? filters["col" + role] : "" }
     function isReverseFilteredColumn(role) { return false }
     function setSort(column, isDirect) {
-        var rows = shownRows()
-        var pairs = rows.map(function (r, i) { return { r: r, m: indexMap.length ? indexMap[i] : i } })
-        var key = "col" + column
-        pairs.sort(function (a, b) {
-            var x = a.r[key], y = b.r[key]
-            if (isDirect)
-                return x < y ? -1 : (x > y ? 1 : 0)
-            return x > y ? -1 : (x < y ? 1 : 0)
-        })
-        var copies = pairs.map(function (p) { return JSON.parse(JSON.stringify(p.r)) })
-        if (indexMap.length)
-            indexMap = pairs.map(function (p) { return p.m })
-        show(copies)
+        sortColumn = column
+        sortDirect = isDirect
+        present()
         sorted(column, isDirect)
     }
     function getModel() { return listModel }

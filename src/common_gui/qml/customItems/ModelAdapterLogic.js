@@ -1,6 +1,6 @@
 .pragma library
-// Filtering of the client-side table model: every filtered column must contain its filter text,
-// both sides lower-cased.
+// Filtering and sorting of the client-side table model: every filtered column must contain its
+// filter text, both sides lower-cased.
 
 function matches(row, filters) {
     for (var key in filters) {
@@ -40,4 +40,17 @@ function removeAt(fullRows, indexMap, index, filtered) {
         rows.splice(index, 1)
     }
     return { rows: rows, map: map }
+}
+
+// The indices of `rows` in the order of their values under `key` (plain comparison), ascending
+// when `direct`; rows of equal values keep their order. No key keeps the rows' own order.
+function sortedOrder(rows, key, direct) {
+    var order = rows.map(function (r, i) { return i })
+    if (key === "")
+        return order
+    return order.sort(function (a, b) {
+        var x = rows[a][key], y = rows[b][key]
+        var c = x < y ? -1 : (x > y ? 1 : 0)
+        return (direct ? c : -c) || a - b
+    })
 }
