@@ -291,7 +291,8 @@ QString ModuleHelper::getModuleDefaultPathByName(const QString& moduleName) cons
 {
     const auto s = snapshot();
     const QString path = moduleByName(*s, moduleName).defaultPath;
-    if (path.isEmpty() || path.contains(QLatin1Char('.')))
+    // A folder's path ends in one "/": the root ("/") stays as it is, never "//".
+    if (path.isEmpty() || path.contains(QLatin1Char('.')) || path.endsWith(QLatin1Char('/')))
         return path;
     return path + QLatin1Char('/');
 }

@@ -112,7 +112,7 @@ protected:
         addModule(103, QStringLiteral("FX no strategy"), QStringLiteral("fx_nostrat"), QString(), true, true,
                   false, true);
         addFamily(QStringLiteral("fx_nostrat"), QStringLiteral("depth integer DEFAULT 3"), false);
-        addModule(104, QStringLiteral("FX deprecated"), QStringLiteral("aerodisk_vm"), QStringLiteral("/srv"),
+        addModule(104, QStringLiteral("FX deprecated"), QStringLiteral("aerodisk_vm"), QStringLiteral("/srv/"),
                   false);
         addTable(QStringLiteral("aerodisk_vm_rule_extentions"), QStringLiteral("rule"),
                  QStringLiteral("flag boolean DEFAULT false"));
@@ -212,7 +212,7 @@ TEST_F(Modules, LoaderReadsEachFixtureModule)
          {"false"},
          {0},
          {"full", "incremental", "differential"},
-         "/srv/",
+         "/srv/", // stored with its closing "/", which is not doubled
          "aerodisk_vm",
          104},
     };
