@@ -344,9 +344,11 @@ function paramName(key) {
 
 // Storage capacities, stored in gigabytes. While the global switch of their kind is "false" no
 // capacity applies, whatever figure the row keeps, and the cell says so as the editors do;
-// otherwise the figure reads with its unit. Sorting, filters and the export keep the figure.
+// otherwise the figure reads as every other size does, through `sizeText` (bytes to text: the
+// size texts, Utils.convertForHumanFromBytes). Sorting, filters and the export keep the figure.
 var CAPACITY_SWITCHES = ["clients_capacity_limits", "global_schedule_capacity_limits", "backup_strategies_capacity_limits"]
-var CAPACITY_WORDS = [QT_TRANSLATE_NOOP("CatalogueNames", "Unlimited"), QT_TRANSLATE_NOOP("CatalogueNames", "%1 Gb")]
+var UNLIMITED = QT_TRANSLATE_NOOP("CatalogueNames", "Unlimited")
+var GiB = 1073741824
 
 // Whether the switch `param` (one of CAPACITY_SWITCHES) limits capacities; `container` is the
 // ResourceContainer. A switch the catalogue lacks limits, as the editors read it.
@@ -360,10 +362,10 @@ function capacityLimited(container, param) {
     container.remove(res.id())
     return String(value) !== "false"
 }
-function capacityText(limited, value) {
+function capacityText(limited, value, sizeText) {
     if (!limited)
-        return qsTranslate("CatalogueNames", CAPACITY_WORDS[0])
+        return qsTranslate("CatalogueNames", UNLIMITED)
     if (value === undefined || value === null || value === "" || isNaN(Number(value)))
         return Cells.cellText(value)
-    return qsTranslate("CatalogueNames", CAPACITY_WORDS[1]).replace("%1", String(value))
+    return sizeText(Number(value) * GiB)
 }

@@ -16,7 +16,9 @@ AdminTablePage {
     readonly property bool any: table.selectionCount > 0 && table.rowCount > 0
     readonly property bool logsVisible: KSDb.checkUsersPermissions(KSDb.Count, "clients_logging_configuration")
     readonly property bool capacityLimited: Names.capacityLimited(ResourceContainer, "clients_capacity_limits")
-    cellTexts: ({ 14: function (v) { return Names.capacityText(page.capacityLimited, v) } })
+    cellTexts: ({ 14: function (v) {
+        return Names.capacityText(page.capacityLimited, v, Utils.convertForHumanFromBytes)
+    } })
     figureColumns: [14]
 
     function add() { seted(pageSources.clientProperties, qsTr("Add client"), ["add"]) }

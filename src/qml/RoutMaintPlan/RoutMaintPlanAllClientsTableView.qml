@@ -12,7 +12,7 @@ RmpPicker {
     cellTexts: ({
         2: function (v) { return Names.keyName(page.groupNames, v) },
         11: function (v) { return Names.keyName(page.poolNames, v) },
-        13: function (v) { return Names.capacityText(page.capacityLimited, v) }
+        13: function (v) { return Names.capacityText(page.capacityLimited, v, Utils.convertForHumanFromBytes) }
     })
     figureColumns: [13]
     // The online test reads as the clients page reads it.

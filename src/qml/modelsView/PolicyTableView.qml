@@ -188,7 +188,8 @@ CustomPageInStackView {
             readonly property bool interval: [7, 15, 17, 25, 27, 35, 39, 56, 58, 60].indexOf(role) !== -1
             // The capacity stands right as a figure, left where it reads "Unlimited".
             figureRoles: [0, 3]
-            convertedText: role === 4 ? CatalogueNames.capacityText(root.capacityLimited, styleData.value)
+            convertedText: role === 4 ? CatalogueNames.capacityText(root.capacityLimited, styleData.value,
+                                                                       Utils.convertForHumanFromBytes)
                            : interval && GuiConfig.lang() !== "En" && styleData.value
                            ? Utils.translateInterval(String(styleData.value)).split("\n")[0]
                            : CatalogueNames.cellText(kind, styleData.value)

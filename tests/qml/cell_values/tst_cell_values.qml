@@ -154,12 +154,14 @@ TestCase {
               ru: "/srv/data" },
             { tag: "broken JSON", show: function () { return Names.resourceName("{not json") }, en: "{not json",
               ru: "{not json" },
-            { tag: "capacity while limits are off", show: function () { return Names.capacityText(false, 40) },
+            { tag: "capacity while limits are off", show: function () { return Names.capacityText(false, 40, String) },
               en: "Unlimited", ru: "Без ограничений" },
-            { tag: "capacity", show: function () { return Names.capacityText(true, 40) }, en: "40 Gb", ru: "40 ГБ" },
-            { tag: "no capacity while limited", show: function () { return Names.capacityText(true, 0) }, en: "0 Gb",
-              ru: "0 ГБ" },
-            { tag: "capacity missing", show: function () { return Names.capacityText(true, null) }, en: "", ru: "" },
+            // The figure goes to the size texts in bytes.
+            { tag: "capacity", show: function () { return Names.capacityText(true, 40, String) }, en: "42949672960",
+              ru: "42949672960" },
+            { tag: "no capacity while limited", show: function () { return Names.capacityText(true, 0, String) }, en: "0",
+              ru: "0" },
+            { tag: "capacity missing", show: function () { return Names.capacityText(true, null, String) }, en: "", ru: "" },
         ]
     }
     function test_catalogueValues(d) {

@@ -270,13 +270,14 @@ Item {
         }
 
         // The capacity reads as the switch of policies makes it: a word while it is off, whatever
-        // the row keeps, else the figure in Gb on the right; the row keeps its figure either way.
+        // the row keeps, else the figure as a size on the right; the row keeps its figure either way.
         function test_b1_policyCapacityCell_data() {
             return [
                 { tag: "limits off", limits: "false", lang: "en", shown: "Unlimited", right: false },
                 { tag: "limits off, Russian", limits: "false", lang: "ru", shown: "Без ограничений", right: false },
-                { tag: "limits on", limits: "true", lang: "en", shown: "25 Gb", right: true },
-                { tag: "limits on, Russian", limits: "true", lang: "ru", shown: "25 ГБ", right: true },
+                { tag: "limits on", limits: "true", lang: "en", shown: "25.00 GiB", right: true },
+                // The test's translations change the words, not the session's decimal sign.
+                { tag: "limits on, Russian", limits: "true", lang: "ru", shown: "25.00 ГиБ", right: true },
             ]
         }
         function test_b1_policyCapacityCell(d) {

@@ -69,15 +69,17 @@ Item {
 
         // A quota reads as the capacity switch makes it: "Unlimited" in the clients table and in the
         // client's editor while the switch is off, and Apply there keeps the quota; with the switch
-        // on, the figure in Gb on the right, and the quota typed is stored.
+        // on, the figure as a size on the right, and the quota typed is stored.
         function test_capacityFollowsTheSwitch() {
             var host = "wf-quota-" + Catalogue.pid
             var cid = wf.one("INSERT INTO clients (hostname, hwid, group_id, storage_capacity, description) VALUES ('" + host
                              + "', 'hw-" + host + "', 1, 40, '') RETURNING client_id")
             var capacity = "SELECT storage_capacity FROM clients WHERE client_id = " + cid
             var steps = [
-                { limits: "false", cell: "Unlimited", right: false, field: "Unlimited", readOnly: true, typed: "", stored: "40" },
-                { limits: "true", cell: "40 Gb", right: true, field: "40", readOnly: false, typed: "55", stored: "55" }
+                { limits: "false", cell: "Unlimited", right: false, field: "Unlimited", readOnly: true, typed: "", stored: "40",
+                  after: "Unlimited" },
+                { limits: "true", cell: "40.00 GiB", right: true, field: "40", readOnly: false, typed: "55", stored: "55",
+                  after: "55.00 GiB" }
             ]
             try {
                 for (var i = 0; i < steps.length; ++i) {
@@ -105,6 +107,11 @@ Item {
                     compare(wf.changedTables(before, wf.snapshot(["clients"])), ["clients"])
                     compare(String(wf.one("SELECT lsf_flag FROM clients WHERE client_id = " + cid)), String(i === 0))
                     compare(String(wf.one(capacity)), s.stored, s.limits)
+                    // The list the editor returns to reads the stored quota.
+                    tryVerify(function () {
+                        cell = User.rowCell(list.table, 1, host, 14)
+                        return cell !== null && cell.textAlias.text === s.after
+                    }, 15000, s.after)
                 }
             } finally {
                 wf.run("UPDATE global_configuration SET value = 'false' WHERE param = 'clients_capacity_limits'")
