@@ -264,19 +264,13 @@ RuleEditorPage {
         enabled: !root.editing
         Layout.fillWidth: true
     }
-    AddBigResourceButton {
+    AddResourceRow {
         id: addResource
-        buttonText: qsTr("Add resource")
         visible: !root.editing
         enabled: !root.editing && backupTypeBox.model.length > 0
-        opacity: enabled ? 1 : 0.4
-        Layout.alignment: Qt.AlignHCenter
-        MouseArea {
-            anchors.fill: parent
-            enabled: !parent.enabled
-        }
-        onClicked: if (enabled) root.addPending()
+        onClicked: root.addPending()
     }
+
     Text {
         visible: pending.count > 0
         text: qsTr("List of group rules")

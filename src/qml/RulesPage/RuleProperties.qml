@@ -335,18 +335,11 @@ RuleEditorPage {
         enabled: !root.stateRules.fixedChoice
         Layout.fillWidth: true
     }
-    AddBigResourceButton {
+    AddResourceRow {
         id: addResource
-        buttonText: qsTr("Add resource")
         visible: root.stateRules.pending
         enabled: RuleLogic.pendingAllowed(root.editorState, backupTypeBox.model.length)
-        opacity: enabled ? 1 : 0.4
-        Layout.alignment: Qt.AlignHCenter
-        MouseArea {
-            anchors.fill: parent
-            enabled: !parent.enabled
-        }
-        onClicked: if (enabled) root.addPending()
+        onClicked: root.addPending()
     }
     // A group of its own under the fields, headed as the groups are.
     CustomColumnLayout {

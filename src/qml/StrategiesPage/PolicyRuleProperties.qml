@@ -273,13 +273,10 @@ PropertyPage {
                     enabled: root.editorState !== "edit" && moduleBox.model.length > 0
                     onPick: root.openSelector(0)
                 }
-                AddBigResourceButton {
-                    buttonText: qsTr("Add resource")
+                AddResourceRow {
                     visible: root.editorState !== "edit"
                     enabled: moduleBox.model.length > 0
-                    opacity: enabled ? 1 : 0.4
-                    Layout.alignment: Qt.AlignHCenter
-                    onClicked: if (enabled) root.addToList()
+                    onClicked: root.addToList()
                 }
                 // A group of its own under the fields, headed as the groups are.
                 CustomColumnLayout {

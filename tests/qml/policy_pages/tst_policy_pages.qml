@@ -693,7 +693,7 @@ Item {
                 waitForRendering(p)
                 compare([p.moduleBox.field.text, p.moduleBox.currentText], ["Файловая система", "File system"])
                 User.typeInto(tc, p.resourceField.field.textField, "/ru-one")
-                mouseClick(User.find(p, function (i) { return String(i).indexOf("AddBigResourceButton") === 0 }))
+                User.click(tc, User.find(p, function (i) { return i.objectName === "addResource" }))
                 var line = null
                 tryVerify(function () {
                     line = User.find(p, function (i) { return typeof i.text === "string" && i.text.indexOf("/ru-one") !== -1 && i.elide !== undefined })
@@ -706,7 +706,7 @@ Item {
                 var label = User.find(p, function (i) { return i.text === "Клиент" && i.elide !== undefined && i.visible })
                 compare(xOf(line, line.leftPadding), xOf(label, 0), "the rule line starts on the labels' edge")
                 var heading = User.find(p, function (i) { return i.text === "Список правил" && i.visible })
-                var button = User.find(p, function (i) { return String(i).indexOf("AddBigResourceButton") === 0 })
+                var button = User.find(p, function (i) { return i.objectName === "addResource" })
                 var gap = heading.mapToItem(p, 0, 0).y - button.mapToItem(p, 0, button.height).y
                 verify(gap > 2 * GuiConfig.style.itemSpacing, "a group gap above the list's heading: " + gap)
                 mouseClick(p.applyButton)

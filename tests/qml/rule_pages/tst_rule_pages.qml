@@ -275,6 +275,54 @@ Item {
             compare([v[14], v[15], v[16], v[17], Number(v[18])], ["File system", "/srv/" + harness.tag, "full", "AES-256-CTR", 1])
         }
 
+        // The resource rows line up with the form's fields: the resource type's "⋮" stands inside
+        // its box, which ends where the resource field ends; the file system proposes its root
+        // once ("/", never "//") and the field starts empty; "Add resource" is a field's height
+        // where the fields start, and what it lists is what Apply stores.
+        function test_resourceRowsLineUpWithTheForm() {
+            server()
+            var before = rulesOfClient()
+            var e = openEditor(["add", [["client", harness.clientId]]])
+            var page = e.page
+            compare(page.moduleBox.currentText, "File system")
+            var resource = page.resourceField.field
+            compare(resource.text, "")
+            compare(resource.placeholdertext, "/")
+
+            var box = page.moduleBox
+            var mark = box.menuButton
+            tryVerify(function () { return mark.visible && mark.width > 0 && box.field.width > 0 })
+            var right = function (i) { return Math.round(i.mapToItem(page, i.width, 0).x) }
+            var left = function (i) { return Math.round(i.mapToItem(page, 0, 0).x) }
+            compare(right(box.field), right(resource.textField), "the box ends where the fields end")
+            var inside = mark.mapToItem(box.field, 0, 0).x
+            verify(inside > 0 && inside + mark.width <= box.field.width, "the mark inside its box")
+            verify(box.field.rightPadding >= box.field.width - inside, "the chosen entry stops before the mark")
+            if (mark.enabled) {
+                User.click(tc, mark)
+                tryCompare(page.moduleSettings, "opened", true)
+                page.moduleSettings.close()
+                tryCompare(page.moduleSettings, "opened", false)
+            }
+
+            var add = User.find(page, function (i) { return i.objectName === "addResource" })
+            User.waitClickable(tc, add)
+            compare(add.height, resource.textField.height, "as high as a field")
+            compare(left(add), left(resource.textField), "where the fields start")
+            var names = [harness.tag + " row one", harness.tag + " row two"]
+            for (var i = 0; i < names.length; ++i) {
+                User.typeInto(tc, page.nameField.textField, names[i])
+                User.typeInto(tc, resource.textField, "/srv/row" + i)
+                User.click(tc, add)
+                tryCompare(page.pending, "count", i + 1)
+            }
+            User.click(tc, page.applyButtonItem)
+            tryCompare(e.closed, "count", 1)
+            compare(rulesOfClient(), before + 2)
+            compare(String(scalar("SELECT string_agg(resource, ',' ORDER BY resource) FROM global_schedule WHERE client_id = "
+                                  + harness.clientId + " AND name LIKE '" + harness.tag + " row %'")), "/srv/row0,/srv/row1")
+        }
+
         // In Russian the combos and the unlimited capacity read translated; what the user picks and
         // applies reaches the rule as the catalogue's stored keys.
         function test_translatedChoicesSaveStoredKeys() {

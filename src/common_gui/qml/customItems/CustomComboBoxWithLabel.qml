@@ -31,7 +31,13 @@ CustomItemBackground {
     property string noChoiceText: qsTr("Nothing chosen")
     property string emptyListText: qsTr("The list is empty")
     readonly property bool listEmpty: !model || !(model.length > 0)
+    // A "⋮" inside the box, before its arrow, for settings of the chosen entry: the box keeps the
+    // width of the other fields of its form.
+    property bool hasMenu: false
+    property alias menuEnabled: menu.enabled
+    readonly property alias menuButton: menu
     signal selected(string text)
+    signal menuClicked()
 
     function getLabelLength() { return itemLabel.textWidth }
     function setLabelWidth(width) { labelWidth = width }
@@ -161,6 +167,7 @@ CustomItemBackground {
             needClearAll: false
             placeholderText: activeFocus ? qsTr("Enter filter to search") : root.listEmpty ? root.emptyListText : root.noChoiceText
             rightPadding: GuiConfig.style.itemHeight + GuiConfig.style.itemSpacing
+                          + (root.hasMenu ? menu.width + 2 * GuiConfig.style.itemSpacing : 0)
             background: CustomItemInputBackground {
                 border.color: !root.isValidInputedText ? GuiConfig.style.menuWarningColor
                             : field.activeFocus ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.frameColorOfItem
@@ -210,7 +217,7 @@ CustomItemBackground {
         CustomImage {
             id: clearMark
             visible: field.text !== "" && field.activeFocus
-            anchors.right: indicator.left
+            anchors.right: root.hasMenu ? menu.left : indicator.left
             anchors.rightMargin: GuiConfig.style.itemSpacing
             anchors.verticalCenter: parent.verticalCenter
             height: GuiConfig.style.itemHeight / 3
@@ -227,6 +234,17 @@ CustomItemBackground {
                     timer.restart()
                 }
             }
+        }
+        ThreeDotButton {
+            id: menu
+            visible: root.hasMenu
+            // Apart from the arrow by the reach of both click areas.
+            anchors.right: indicator.left
+            anchors.rightMargin: 2 * GuiConfig.style.itemSpacing
+            anchors.verticalCenter: parent.verticalCenter
+            width: GuiConfig.style.itemHeight / 3
+            height: 0.7 * parent.height
+            onClicked: root.menuClicked()
         }
         CustomImage {
             id: indicator

@@ -1,0 +1,25 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+
+// The button that puts the resource of the fields above on the editor's list: as high as a
+// field, under the fields and starting where they start.
+Item {
+    id: row
+    readonly property alias button: button
+    property real labelWidth: 3.5 * GuiConfig.style.itemHeight
+    signal clicked()
+
+    Layout.fillWidth: true
+    implicitHeight: button.height
+    function getLabelLength() { return 0 }
+    function setLabelWidth(width) { labelWidth = width }
+
+    CustomIconedButtonWithLabel {
+        id: button
+        objectName: "addResource"
+        state: "AddSmallResource"
+        x: LayoutLogic.shownLabelWidth(row.labelWidth, row.width, GuiConfig.style.itemHeight)
+        onClicked: row.clicked()
+    }
+}
