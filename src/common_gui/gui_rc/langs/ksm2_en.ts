@@ -3079,10 +3079,6 @@ we will not change password</translation>
         <translation>Backup type</translation>
     </message>
     <message>
-        <source>Add resource</source>
-        <translation>Add resource</translation>
-    </message>
-    <message>
         <source>List of group rules</source>
         <translation>List of group rules</translation>
     </message>
@@ -5076,10 +5072,6 @@ Possibly all %1 have local settings already.</translation>
     <message>
         <source>Resource</source>
         <translation>Resource</translation>
-    </message>
-    <message>
-        <source>Add resource</source>
-        <translation>Add resource</translation>
     </message>
     <message>
         <source>List of rules</source>
@@ -11646,10 +11638,6 @@ You can use space or nothing instead of hyphen</translation>
     <message>
         <source>Backup type</source>
         <translation>Backup type</translation>
-    </message>
-    <message>
-        <source>Add resource</source>
-        <translation>Add resource</translation>
     </message>
     <message>
         <source>List of rules</source>

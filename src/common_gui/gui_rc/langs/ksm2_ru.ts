@@ -3298,10 +3298,6 @@ we will not change password</source>
         <translation>Тип резервного копирования</translation>
     </message>
     <message>
-        <source>Add resource</source>
-        <translation>Добавить ресурс</translation>
-    </message>
-    <message>
         <source>List of group rules</source>
         <translation>Список групповых правил</translation>
     </message>
@@ -5323,10 +5319,6 @@ Possibly all %1 have local settings already.</source>
     <message>
         <source>Resource</source>
         <translation>Ресурс</translation>
-    </message>
-    <message>
-        <source>Add resource</source>
-        <translation>Добавить ресурс</translation>
     </message>
     <message>
         <source>List of rules</source>
@@ -11967,10 +11959,6 @@ You can use space or nothing instead of hyphen</source>
         <translation>Тип резервного копирования</translation>
     </message>
     <message>
-        <source>Add resource</source>
-        <translation>Добавить ресурс</translation>
-    </message>
-    <message>
         <source>List of rules</source>
         <translation>Список правил</translation>
     </message>
@@ -15382,10 +15370,6 @@ In order to enable granular restoration, add the necessary </source>
     <message>
         <source>Unlimited</source>
         <translation>Без ограничений</translation>
-    </message>
-    <message>
-        <source>%1 Gb</source>
-        <translation>%1 ГБ</translation>
     </message>
 </context>
 <context>
