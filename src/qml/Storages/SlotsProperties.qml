@@ -19,7 +19,7 @@ PropertyPage {
     pageName: "Slots properties"
     title: qsTr("Slots and loaded cartridges")
 
-    property bool serviceMode: DataWatcher.isServiceMode()
+    readonly property alias serviceMode: link.serviceMode
     readonly property bool permitted: Authorizer.checkUserPermission(0x1a)
     property string libraryId: ""
     property var robotDevices: []
@@ -27,7 +27,6 @@ PropertyPage {
     property int changerId: 0
     property string changerDevice: ""
     property int driveId: 0
-    property bool lastServerOk: false
     property var slotRows: []
     property var loadedRows: []
     readonly property var enabled_: Logic.enabledOperations({ serviceMode: serviceMode, permitted: permitted,
@@ -106,11 +105,6 @@ PropertyPage {
     }
     function working() { return Logic.workingRows(slotRows, loadedRows) }
     function volumeText() { return qsTr("Volume tags: ") + Logic.volumeList(working()) }
-    function server(command, args) {
-        lastServerOk = false
-        KSServ.exec(command, args)
-        return lastServerOk
-    }
     function warnExcluded() {
         Notifier.showWarning(qsTr("Some of the chosen slots are empty or their cartrigdes have \"CLEAN\" type or have forbidden status for current operation. These slots are excluded from processing."))
     }
@@ -126,7 +120,7 @@ PropertyPage {
         if (plan.warn)
             warnExcluded()
         for (var i = 0; i < plan.tags.length; ++i)
-            server(command, [libraryId, changerDevice, plan.tags[i]])
+            link.ran(command, [libraryId, changerDevice, plan.tags[i]])
         afterOperation()
     }
 
@@ -141,7 +135,7 @@ PropertyPage {
         moveDialog.ask(qsTr("Move"), qsTr("Move the cartridge into selected slot?"), function () {
             if (targetSlot.currentText === "")
                 return
-            server(KSServ.MSG_MOVE_CARTRIGE_TO_SLOT, [libraryId, changerDevice, tag, targetSlot.currentText])
+            link.ran(KSServ.MSG_MOVE_CARTRIGE_TO_SLOT, [libraryId, changerDevice, tag, targetSlot.currentText])
             afterOperation()
         })
     }
@@ -178,7 +172,7 @@ PropertyPage {
         importDialog.ask(qsTr("Import"), qsTr("Import the cartridge into slot:  ") + slot, function () {
             if (importPool.currentText === "")
                 return
-            server(KSServ.MSG_IMPORT_TAPE_LIBRARY_CARTRIGE, [libraryId, changerDevice, slot, importPool.currentText])
+            link.ran(KSServ.MSG_IMPORT_TAPE_LIBRARY_CARTRIGE, [libraryId, changerDevice, slot, importPool.currentText])
             afterOperation()
         })
     }
@@ -188,7 +182,7 @@ PropertyPage {
         var tag = slotRows[0].tag
         dialog.ask(qsTr("Export"), qsTr("Export the cartridge?") + "\n" + volumeText() + "\n\n"
                    + qsTr("Remove the cartridge from mail slot and press OK"), function () {
-            server(KSServ.MSG_EXPORT_TAPE_LIBRARY_CARTRIGE, [libraryId, changerDevice, tag])
+            link.ran(KSServ.MSG_EXPORT_TAPE_LIBRARY_CARTRIGE, [libraryId, changerDevice, tag])
             afterOperation()
         })
     }
@@ -201,7 +195,7 @@ PropertyPage {
             if (plan.warn)
                 warnExcluded()
             if (plan.tags.length > 0
-                    && !server(KSServ.MSG_CREATE_SERVICE_TASK, [Utils.getTLInventoryTaskId(), ignoreErrors.checked].concat(plan.tags)))
+                    && !link.ran(KSServ.MSG_CREATE_SERVICE_TASK, [Utils.getTLInventoryTaskId(), ignoreErrors.checked].concat(plan.tags)))
                 Notifier.showWarning(qsTr("An error has occurred during previous operation."))
             afterOperation()
         })
@@ -227,6 +221,7 @@ PropertyPage {
         return Utils.getCartridgeStatusName(Number(value))
     }
 
+    TapeServer { id: link }
     TapeDialog { id: dialog }
     TapeDialog {
         id: moveDialog
@@ -251,15 +246,6 @@ PropertyPage {
     TapeDialog {
         id: inventoryDialog
         CustomSwitchWithLabel { id: ignoreErrors; label: qsTr("Ignore non-critical errors") }
-    }
-    Connections {
-        target: DataWatcher
-        ignoreUnknownSignals: true
-        function onServiceModeChanged(mode) { page.serviceMode = mode }
-    }
-    Connections {
-        target: KSServ
-        function onActionExecuted(act) { page.lastServerOk = true }
     }
     Timer {
         id: slotRefresh

@@ -23,7 +23,6 @@ PropertyPage {
     property var poolIds: []
     property var poolNames: []
     property var poolTypes: []
-    property bool lastServerOk: false
     readonly property alias type: type
     readonly property alias pool: pool
     readonly property alias volumeTag: volumeTag
@@ -75,11 +74,6 @@ PropertyPage {
         var i = poolNames.indexOf(pool.currentText)
         return i < 0 ? null : { id: String(poolIds[i]), name: String(poolNames[i]), type: Number(poolTypes[i]) }
     }
-    function server(command, args) {
-        lastServerOk = false
-        KSServ.exec(command, args)
-        return lastServerOk
-    }
     function apply() {
         if (mode !== "MultiEdit" && volumeTag.text.trim() === "") {
             Notifier.showWarning(qsTr("Volume tag name can't be empty!"))
@@ -91,7 +85,7 @@ PropertyPage {
             return
         }
         if (mode === "Edit" || mode === "MultiEdit") {
-            if (server(KSServ.MSG_CHANGE_TAPE_LIBRARY_CARTRIDGES,
+            if (link.ran(KSServ.MSG_CHANGE_TAPE_LIBRARY_CARTRIDGES,
                        [mode === "Edit" ? volumeTag.text : "", p.id, description.text].concat(ids)))
                 closed()
             return
@@ -99,7 +93,7 @@ PropertyPage {
         checkPoolThenAdd(p)
     }
     function add(p) {
-        if (server(KSServ.MSG_ADD_TAPE_CARTRIDGE, [volumeTag.text, p.id, type.currentText, description.text]))
+        if (link.ran(KSServ.MSG_ADD_TAPE_CARTRIDGE, [volumeTag.text, p.id, type.currentText, description.text]))
             closed()
     }
     // Tells where the new cartridge can go before adding it.
@@ -131,20 +125,7 @@ PropertyPage {
     }
 
     TapeDialog { id: dialog }
-    Connections {
-        target: KSServ
-        function onActionExecuted(act) { page.lastServerOk = true }
-    }
-    Connections {
-        target: DataWatcher
-        ignoreUnknownSignals: true
-        function onServiceModeChanged(on) {
-            if (!on) {
-                Notifier.showError(qsTr("Service mode is OFF. Current view is closed."))
-                page.closed()
-            }
-        }
-    }
+    TapeServer { id: link; closesWithoutServiceMode: page }
 
     CustomGroup {
         id: group

@@ -16,7 +16,7 @@ CustomPageInStackView {
     pageName: "Tape cartriges"
     title: qsTr("Tape cartridges")
 
-    property bool serviceMode: DataWatcher.isServiceMode()
+    readonly property alias serviceMode: link.serviceMode
     readonly property bool permitted: Authorizer.checkUserPermission(0x1a)
     property var typeSpace: ({})
     property var typesResource: null
@@ -142,11 +142,7 @@ CustomPageInStackView {
 
     PageSources { id: pageSources }
     TapeDialog { id: dialog }
-    Connections {
-        target: DataWatcher
-        ignoreUnknownSignals: true
-        function onServiceModeChanged(mode) { page.serviceMode = mode }
-    }
+    TapeServer { id: link }
     Component {
         id: cell
         ModelItemDelegate {

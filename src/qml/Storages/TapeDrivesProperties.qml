@@ -40,16 +40,7 @@ PropertyPage {
         closed()
     }
 
-    Connections {
-        target: DataWatcher
-        ignoreUnknownSignals: true
-        function onServiceModeChanged(on) {
-            if (!on) {
-                Notifier.showError(qsTr("Service mode is OFF. Current view is closed."))
-                page.closed()
-            }
-        }
-    }
+    TapeServer { id: link; closesWithoutServiceMode: page }
 
     TapeTableHeader {
         Layout.fillWidth: true

@@ -21,7 +21,6 @@ PropertyPage {
     property var mediaServerIdOf: null
     property int mediaServerId: 0
     property var allDrives: []
-    property bool lastServerOk: false
     property bool busy: false
     readonly property bool permitted: Authorizer.checkUserPermission(0x1a)
     readonly property bool canApply: permitted && !busy && changerTable.selectedCount === 1 && driveTable.selectedCount > 0
@@ -39,29 +38,16 @@ PropertyPage {
     function set(args) {
         mediaServerIdOf = args && args.length > 0 && typeof args[0] === "function" ? args[0] : null
     }
-    function column(statement, name) {
-        var r = ResourceContainer.createSqlQueryResource(statement)
-        if (!r)
-            return []
-        var values = r.get([name])
-        ResourceContainer.remove(r.id())
-        return values && !(values.length === 1 && values[0] === "Error") ? values : []
-    }
     function idOf(host) {
         if (mediaServerIdOf)
             return Number(mediaServerIdOf(host))
         var statement = Authorizer.withSqlValue("SELECT id FROM media_servers WHERE hostname=%1", host)
-        var ids = statement === "" ? [] : column(statement, "id")
+        var ids = statement === "" ? [] : commands.lookUp(statement, "id")
         return ids.length > 0 ? Number(ids[0]) : 0
-    }
-    function server(command, args) {
-        lastServerOk = false
-        var value = KSServ.exec(command, args)
-        return lastServerOk ? value : undefined
     }
     function chooseMediaServer(host) {
         mediaServerId = idOf(host)
-        pool.setModel(column("SELECT pool_name FROM pool_list WHERE media_server=" + mediaServerId + " AND pool_type IN (2,6)", "pool_name"))
+        pool.setModel(commands.lookUp("SELECT pool_name FROM pool_list WHERE media_server=" + mediaServerId + " AND pool_type IN (2,6)", "pool_name"))
         changerTable.setRows([])
         driveTable.setRows([])
         vendor.text = ""
@@ -69,7 +55,7 @@ PropertyPage {
         slotCount.text = ""
         mailSlots.text = ""
         var manual = Utils.getTLServerTypeRequest() === 1
-        var reply = server(manual ? KSServ.MSG_GET_MEDIA_SERVER_LSSCSI : KSServ.MSG_GET_MEDIA_SERVER_EXT_LSSCSI, [mediaServerId])
+        var reply = link.reply(manual ? KSServ.MSG_GET_MEDIA_SERVER_LSSCSI : KSServ.MSG_GET_MEDIA_SERVER_EXT_LSSCSI, [mediaServerId])
         allDrives = Logic.driveRows(reply, manual, function (p) { return Utils.changeDriveDevicePath(p) })
         changerTable.setRows(Logic.changerRows(reply))
     }
@@ -79,7 +65,7 @@ PropertyPage {
             return
         vendor.text = c.vendor
         model.text = c.product
-        var status = server(KSServ.MSG_GET_MEDIA_SERVER_MTX_STATUS, [mediaServerId, c.sgPath])
+        var status = link.reply(KSServ.MSG_GET_MEDIA_SERVER_MTX_STATUS, [mediaServerId, c.sgPath])
         slotCount.text = status && status.length > 0 ? String(status[0]) : ""
         mailSlots.text = status && status.length > 1 ? Array.prototype.slice.call(status[1]).join(", ") : ""
         driveTable.setRows(Logic.drivesOfChanger(allDrives, c.serial))
@@ -109,20 +95,7 @@ PropertyPage {
             closed()
     }
 
-    Connections {
-        target: KSServ
-        function onActionExecuted(act) { page.lastServerOk = true }
-    }
-    Connections {
-        target: DataWatcher
-        ignoreUnknownSignals: true
-        function onServiceModeChanged(on) {
-            if (!on) {
-                Notifier.showError(qsTr("Service mode is OFF. Current view is closed."))
-                page.closed()
-            }
-        }
-    }
+    TapeServer { id: link; closesWithoutServiceMode: page }
 
     // The form keeps its own height: the tables below share what is left. Its width follows the
     // page's column, which leaves room for the page's scrollbar.
@@ -190,7 +163,7 @@ PropertyPage {
     }
 
     Component.onCompleted: {
-        var hosts = column("SELECT DISTINCT ON (hostname) * FROM (SELECT hostname FROM media_servers, pool_list WHERE pool_list.media_server = media_servers.id AND pool_list.pool_type IN (2,6) ORDER BY media_servers.id) as data", "hostname")
+        var hosts = commands.lookUp("SELECT DISTINCT ON (hostname) * FROM (SELECT hostname FROM media_servers, pool_list WHERE pool_list.media_server = media_servers.id AND pool_list.pool_type IN (2,6) ORDER BY media_servers.id) as data", "hostname")
         mediaServer.setModel(hosts)
         mediaServer.field.text = ""
         mediaServer.currentText = ""

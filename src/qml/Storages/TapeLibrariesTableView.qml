@@ -15,12 +15,11 @@ CustomPageInStackView {
     pageName: "Tape libraries"
     title: qsTr("Tape libraries")
 
-    property bool serviceMode: DataWatcher.isServiceMode()
+    readonly property alias serviceMode: link.serviceMode
     readonly property bool permitted: Authorizer.checkUserPermission(0x1a)
     property int mediaServerId: 0
     property int refreshStep: 0
     property bool slotsReady: false
-    property bool lastServerOk: false
     readonly property alias libraries: libraries
     readonly property alias changers: changers
     readonly property alias drives: drives
@@ -40,30 +39,17 @@ CustomPageInStackView {
     readonly property bool canClean: canDeleteDrive
     readonly property bool canEditDrive: serviceMode && permitted && drives.oneElementSelected()
 
-    function sql(statement, column) {
-        var r = ResourceContainer.createSqlQueryResource(statement)
-        if (!r)
-            return []
-        var values = r.get([column])
-        ResourceContainer.remove(r.id())
-        return values && !(values.length === 1 && values[0] === "Error") ? values : []
-    }
     function libraryExists(id) {
         var n = Number(id)
-        return n > 0 && sql("SELECT lib_id FROM tape_libraries WHERE lib_id=" + n, "lib_id").length > 0
+        return n > 0 && commands.lookUp("SELECT lib_id FROM tape_libraries WHERE lib_id=" + n, "lib_id").length > 0
     }
     // The media server id of a host name; the page keeps the last one found.
     function mediaServerIdOf(hostname) {
         var statement = Authorizer.withSqlValue("SELECT id FROM media_servers WHERE hostname=%1", String(hostname))
-        var ids = statement === "" ? [] : sql(statement, "id")
+        var ids = statement === "" ? [] : commands.lookUp(statement, "id")
         if (ids.length > 0)
             mediaServerId = Number(ids[0])
         return mediaServerId
-    }
-    function server(command, args) {
-        lastServerOk = false
-        var value = KSServ.exec(command, args)
-        return lastServerOk ? (value === undefined ? true : value) : undefined
     }
 
     function selectLibrary() {
@@ -88,7 +74,7 @@ CustomPageInStackView {
     function addLibrary() {
         if (!canAddLib)
             return
-        if (Number(sql("SELECT count(pool_name) FROM pool_list where pool_type IN (2,6)", "count")[0] || 0) === 0) {
+        if (Number(commands.lookUp("SELECT count(pool_name) FROM pool_list where pool_type IN (2,6)", "count")[0] || 0) === 0) {
             Notifier.showWarning(qsTr("There are no associated tape libraries pools!"))
             return
         }
@@ -101,7 +87,7 @@ CustomPageInStackView {
         dialog.ask(qsTr("Delete lib"),
                    qsTr("Delete current lib?\n\nAfter removing the tape library:\n\n1) to continue working with cartridges, you need to import them into another library;\n\n2) data about backups, cartridges, pools, strategies and schedules will be saved in the backup system."),
                    function () {
-                       server(KSServ.MSG_DELETE_TAPE_LIBRARY, [id])
+                       link.reply(KSServ.MSG_DELETE_TAPE_LIBRARY, [id])
                        libraries.selection.clear()
                        libraries.updateModel()
                        startRefresh()
@@ -120,7 +106,7 @@ CustomPageInStackView {
     function sync() {
         if (!canSync)
             return
-        server(KSServ.MSG_SYNC_TAPE_LIBRARY_INFO, [String(changers.getCurrent(5)), String(changers.getCurrent(4))])
+        link.reply(KSServ.MSG_SYNC_TAPE_LIBRARY_INFO, [String(changers.getCurrent(5)), String(changers.getCurrent(4))])
         startRefresh()
     }
     function editChanger() {
@@ -143,7 +129,7 @@ CustomPageInStackView {
         var hostname = String(libraries.getCurrent(3))
         var command = Utils.getTLServerTypeRequest() === 1 ? KSServ.MSG_GET_MEDIA_SERVER_LSSCSI
                                                            : KSServ.MSG_GET_MEDIA_SERVER_EXT_LSSCSI
-        var reply = server(command, [mediaServerIdOf(hostname), String(changers.getCurrent(4))])
+        var reply = link.reply(command, [mediaServerIdOf(hostname), String(changers.getCurrent(4))])
         if (reply === undefined || reply === true)
             return
         if (Logic.driveCount(reply) === drives.rowCount) {
@@ -171,7 +157,7 @@ CustomPageInStackView {
             return
         var id = String(drives.getCurrent(0))
         dialog.ask(qsTr("Clean"), qsTr("Do you want to clean selected tape drive?"), function () {
-            server(KSServ.MSG_CLEAN_TAPE_DRIVE, [id])
+            link.reply(KSServ.MSG_CLEAN_TAPE_DRIVE, [id])
         })
     }
     function editDrive() {
@@ -193,6 +179,7 @@ CustomPageInStackView {
     }
 
     PageSources { id: pageSources }
+    TapeServer { id: link }
     TapeDialog { id: dialog }
     TapeDialog {
         id: changerDialog
@@ -216,15 +203,6 @@ CustomPageInStackView {
             max: 9999
             Layout.fillWidth: true
         }
-    }
-    Connections {
-        target: DataWatcher
-        ignoreUnknownSignals: true
-        function onServiceModeChanged(mode) { page.serviceMode = mode }
-    }
-    Connections {
-        target: KSServ
-        function onActionExecuted(act) { page.lastServerOk = true }
     }
     // Changers first, then drives, a third of the library refresh apart.
     Timer {

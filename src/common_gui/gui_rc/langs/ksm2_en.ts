@@ -14598,4 +14598,18 @@ In order to enable granular restoration, add the necessary </translation>
         <translation>No</translation>
     </message>
 </context>
+<context>
+    <name>StorageTablePage</name>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>TapeServer</name>
+    <message>
+        <source>Service mode is OFF. Current view is closed.</source>
+        <translation>Service mode is OFF. Current view is closed.</translation>
+    </message>
+</context>
 </TS>

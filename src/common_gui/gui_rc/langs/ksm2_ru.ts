@@ -15390,4 +15390,18 @@ In order to enable granular restoration, add the necessary </source>
         <translation>Пусто</translation>
     </message>
 </context>
+<context>
+    <name>StorageTablePage</name>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>TapeServer</name>
+    <message>
+        <source>Service mode is OFF. Current view is closed.</source>
+        <translation>Сервисный режим выключен. Страница закрыта.</translation>
+    </message>
+</context>
 </TS>
