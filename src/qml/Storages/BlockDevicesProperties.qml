@@ -8,14 +8,10 @@ import ".."
 
 // Attaches a block device of a media server to a block-device pool (the server does it), or
 // edits a device's description and parallel workers.
-PropertyPage {
+StoragePropertyPage {
     id: page
-    applyEnabled: page.mode !== ""
-    onApplyClicked: page.apply()
     pageName: "Block device properties"
     title: mode === "Add" ? qsTranslate("BlockDevicesTableView", "Add block device") : qsTr("Block device properties")
-    property string mode: ""
-    property string deviceId: ""
     readonly property alias pool: pool
     readonly property alias path: path
     readonly property alias overwrite: overwrite
@@ -25,27 +21,9 @@ PropertyPage {
     readonly property alias selector: selector
 
     function set(args) {
-        var kind = args && args.length > 0 ? String(args[0]) : ""
-        pools.load()
-        pool.setModel(pools.names)
-        if (kind === "add" && args.length === 1) {
-            mode = "Add"
-            pool.setCurrentIndex(0)
-        } else if (kind === "edit" && args.length === 2 && args[1] !== undefined && args[1] !== null) {
-            mode = "Edit"
-            deviceId = String(args[1])
-            var v = commands.exec(KSDb.GetBlockDeviceStorage, [deviceId])
-            if (v) {
-                pool.setModel([String(v[1])])
-                pool.setCurrentIndex(0)
-                path.text = String(v[0])
-                description.setText(v[2] === undefined || v[2] === null ? "" : String(v[2]))
-                workers.setValue(Number(v[3]))
-            }
-        } else {
-            console.warn("[Warn] BlockDevicesProperties: unknown args:", JSON.stringify(args))
-            Qt.callLater(page.closed)
-        }
+        var v = pools.open(args)
+        if (v)
+            workers.setValue(Number(v[3]))
     }
     function send() {
         KSServ.exec(KSServ.MSG_ADD_BLOCK_DEVICE_AS_STORAGE_IN_POOL,
@@ -62,7 +40,7 @@ PropertyPage {
             return
         }
         if (mode === "Edit") {
-            if (commands.exec(KSDb.UpdateBlockDeviceStorage, [deviceId, description.text, workers.getValue()]))
+            if (commands.exec(KSDb.UpdateBlockDeviceStorage, [pools.recordId, description.text, workers.getValue()]))
                 closed()
         } else if (overwrite.checked) {
             dialog.ask(qsTr("Overwrite filesystem"), qsTr("Data of the selected block device will be overwritten. Continue?"), page.send)
@@ -74,7 +52,7 @@ PropertyPage {
         var i = p.lastIndexOf("/")
         return i <= 0 ? "/" : p.slice(0, i + 1)
     }
-    StoragePoolChoice { id: pools; poolType: 4 }
+    StoragePoolChoice { id: pools; poolType: 4; form: page; read: KSDb.GetBlockDeviceStorage }
     TapeDialog { id: dialog }
     FilesSelectorDialog {
         id: selector

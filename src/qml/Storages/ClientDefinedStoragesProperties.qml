@@ -6,19 +6,16 @@ import "StorageLogic.js" as Logic
 import ".."
 
 // A storage of a client-defined pool: its metadata pool, name and storage method.
-PropertyPage {
+StoragePropertyPage {
     id: page
-    applyEnabled: page.permitted && page.mode !== ""
-    onApplyClicked: page.apply()
     pageName: "Client defined storages properties"
     title: qsTr("Client defined storage properties")
-    property string mode: ""
     property string storageId: ""
     property string storedMethod: "{}"
     readonly property bool experimental: GuiConfig.experimentalLogic()
     readonly property bool cloudShown: experimental && storageType.currentText === qsTr("Cloud")
-    readonly property bool permitted: mode === "Edit" ? KSDb.checkUsersPermissions(KSDb.UpdateClientDefinedStorage)
-                                                      : KSDb.checkUsersPermissions(KSDb.AddClientDefinedStorage)
+    addCommand: KSDb.AddClientDefinedStorage
+    updateCommand: KSDb.UpdateClientDefinedStorage
     readonly property alias pool: pool
     readonly property alias metadataPool: metadataPool
     readonly property alias name: name
@@ -26,34 +23,21 @@ PropertyPage {
     readonly property alias storageType: storageType
     readonly property var cloudFields: [host, port, bucket, secure, accessKey, secretKey]
 
-    function list(statement, column) {
-        var r = ResourceContainer.createSqlQueryResource(statement)
-        var v = r ? r.get([column]) : []
-        if (r)
-            ResourceContainer.remove(r.id())
-        return v && v.length > 0 && v[0] !== "Error" ? v.map(String) : []
-    }
     function set(args) {
-        var kind = args && args.length > 0 ? String(args[0]) : ""
-        if (!((kind === "add" && args.length === 1) || (kind === "edit" && args.length === 2))) {
-            console.warn("[Warn] ClientDefinedStoragesProperties: unknown args:", JSON.stringify(args))
-            Qt.callLater(page.closed)
+        if (openedAs(args, 1, 2) === "")
             return
-        }
-        var pools = list("SELECT pool_name FROM pool_list WHERE pool_type = 5", "pool_name")
+        var pools = commands.lookUp("SELECT pool_name FROM pool_list WHERE pool_type = 5", "pool_name").map(String)
         if (pools.length === 0) {
             Notifier.showWarning(qsTr("There are no available client defined pools"))
             Qt.callLater(page.closed)
             return
         }
         pool.setModel(pools)
-        if (kind === "add") {
-            mode = "Add"
+        if (!editing) {
             pool.setCurrentIndex(0)
             loadMetadataPools()
             return
         }
-        mode = "Edit"
         storageId = String(args[1])
         var v = commands.exec(KSDb.GetClientDefinedStorage, [storageId])
         if (!v)
@@ -62,7 +46,7 @@ PropertyPage {
         loadMetadataPools()
         metadataPool.setCurrentText(String(v[1]))
         name.text = String(v[2])
-        description.setText(v[4] === undefined || v[4] === null ? "" : String(v[4]))
+        description.setText(textOf(v[4]))
         storageType.setCurrentIndex(0)
         storedMethod = String(v[3])
         var m = Logic.parseMethod(storedMethod)
@@ -77,7 +61,7 @@ PropertyPage {
     }
     function loadMetadataPools() {
         var quoted = Authorizer.sqlQuoted(pool.currentText)
-        var pools = quoted === "" ? [] : list("SELECT pool_name FROM pool_list WHERE pool_type = 1 AND media_server = (SELECT media_server FROM pool_list WHERE pool_name=" + quoted + ")", "pool_name")
+        var pools = quoted === "" ? [] : commands.lookUp("SELECT pool_name FROM pool_list WHERE pool_type = 1 AND media_server = (SELECT media_server FROM pool_list WHERE pool_name=" + quoted + ")", "pool_name").map(String)
         metadataPool.setModel(pools)
         metadataPool.setCurrentIndex(0)
         if (pools.length === 0)
@@ -105,10 +89,7 @@ PropertyPage {
             return
         }
         var values = [pool.currentText, metadataPool.currentText, name.text, method(), description.text]
-        var ok = mode === "Edit" ? commands.exec(KSDb.UpdateClientDefinedStorage, [storageId, values])
-                                 : commands.exec(KSDb.AddClientDefinedStorage, values)
-        if (ok)
-            closed()
+        save(storageId, values)
     }
     CustomGroup {
         Layout.fillWidth: true

@@ -6,20 +6,16 @@ import KSServ 1.0
 import ".."
 
 // The S3 store of one cloud pool; the bucket list comes from the server.
-PropertyPage {
+StoragePropertyPage {
     id: page
-    applyEnabled: page.permitted && page.mode !== ""
-    onApplyClicked: page.apply()
     pageName: "Cloud properties"
     title: mode === "Add" ? qsTranslate("CloudsTableView", "Add cloud storage") : qsTr("Cloud storage properties")
-    property string mode: ""
     property string cloudId: ""
     property var buckets: []
     property var fuse: ({})
     property bool filling: false
-    readonly property bool editing: mode === "Edit"
-    readonly property bool permitted: editing ? KSDb.checkUsersPermissions(KSDb.UpdateCloudStorage)
-                                              : KSDb.checkUsersPermissions(KSDb.AddCloudStorage)
+    addCommand: KSDb.AddCloudStorage
+    updateCommand: KSDb.UpdateCloudStorage
     readonly property var fields: [name, pool, accessKey, secretKey, region, endpoint, proxyHost, proxyPort, proxyUser, proxyPassword]
     readonly property alias manual: manual
     readonly property alias bucket: bucket
@@ -28,13 +24,8 @@ PropertyPage {
     readonly property alias temporary: temporary
 
     function set(args) {
-        var kind = args && args.length > 0 ? String(args[0]) : ""
-        if (!((kind === "add" && args.length === 1) || (kind === "edit" && args.length === 2))) {
-            console.warn("[Warn] CloudsProperties: unknown args:", JSON.stringify(args))
-            Qt.callLater(page.closed)
+        if (openedAs(args, 1, 2) === "")
             return
-        }
-        mode = kind === "add" ? "Add" : "Edit"
         var r = ResourceContainer.createSqlQueryResource("SELECT pool_list.pool_name, media_servers.available_s3_fuse_client FROM pool_list JOIN media_servers ON media_servers.id = pool_list.media_server WHERE pool_list.pool_type = 3 "
                     + (editing ? "" : " AND pool_list.id NOT IN (SELECT pool FROM s3_clouds) ") + " ORDER BY pool_name ASC")
         var names = r ? r.get(["pool_name"]) : undefined
@@ -61,7 +52,7 @@ PropertyPage {
         if (!v)
             return
         filling = true
-        var t = function (x) { return x === undefined || x === null ? "" : String(x) }
+        var t = page.textOf
         name.text = t(v[0]); pool.setModel([t(v[1])]); pool.setCurrentIndex(0)
         accessKey.text = t(v[2]); secretKey.text = t(v[3]); region.text = t(v[4]); endpoint.text = t(v[5])
         proxyHost.text = t(v[6]); proxyPort.text = t(v[7]); proxyUser.text = t(v[8]); proxyPassword.text = t(v[9])
@@ -115,9 +106,7 @@ PropertyPage {
             Notifier.showWarning(warn)
             return
         }
-        var ok = editing ? commands.exec(KSDb.UpdateCloudStorage, [cloudId, values()]) : commands.exec(KSDb.AddCloudStorage, values())
-        if (ok)
-            closed()
+        save(cloudId, values())
     }
     CustomGroup {
         Layout.fillWidth: true

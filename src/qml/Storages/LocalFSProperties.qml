@@ -7,42 +7,19 @@ import "../dialogs"
 import ".."
 
 // A new directory of a file-system pool (the server sets it up) or the description of one.
-PropertyPage {
+StoragePropertyPage {
     id: page
-    applyEnabled: page.permitted && page.mode !== ""
-    onApplyClicked: page.apply()
     pageName: "Local FS properties"
     title: qsTr("Local file storage properties")
-    property string mode: ""
-    property string storageId: ""
-    readonly property bool permitted: mode === "Edit" ? KSDb.checkUsersPermissions(KSDb.UpdateLCStorage)
-                                                      : KSDb.checkUsersPermissions(KSDb.AddLCStorage)
+    addCommand: KSDb.AddLCStorage
+    updateCommand: KSDb.UpdateLCStorage
     readonly property alias pool: pool
     readonly property alias path: path
     readonly property alias description: description
     readonly property alias selector: selector
 
     function set(args) {
-        var kind = args && args.length > 0 ? String(args[0]) : ""
-        pools.load()
-        pool.setModel(pools.names)
-        if (kind === "add" && args.length === 1) {
-            mode = "Add"
-            pool.setCurrentIndex(0)
-        } else if (kind === "edit" && args.length === 2 && args[1] !== undefined && args[1] !== null) {
-            mode = "Edit"
-            storageId = String(args[1])
-            var v = commands.exec(KSDb.GetLCStorage, [storageId])
-            if (v) {
-                pool.setModel([String(v[1])])
-                pool.setCurrentIndex(0)
-                path.text = String(v[0])
-                description.setText(v[2] === undefined || v[2] === null ? "" : String(v[2]))
-            }
-        } else {
-            console.warn("[Warn] LocalFSProperties: unknown args:", JSON.stringify(args))
-            Qt.callLater(page.closed)
-        }
+        pools.open(args)
     }
     function apply() {
         if (pool.currentText === "") {
@@ -56,11 +33,11 @@ PropertyPage {
         if (mode === "Add") {
             KSServ.exec(KSServ.MSG_ADD_LOCAL_FILESYSTEM_AS_STORAGE_IN_POOL, [pool.currentText, path.text, description.text])
             closed()
-        } else if (commands.exec(KSDb.UpdateLCStorage, [storageId, [path.text, pool.currentText, description.text]])) {
-            closed()
+        } else {
+            save(pools.recordId, [path.text, pool.currentText, description.text])
         }
     }
-    StoragePoolChoice { id: pools; poolType: 1 }
+    StoragePoolChoice { id: pools; poolType: 1; form: page; read: KSDb.GetLCStorage }
     FilesSelectorDialog {
         id: selector
         isDir: true

@@ -5,26 +5,19 @@ import KSDb 1.0
 import ".."
 
 // A dynamic pool group: its name, selection policy and load limits.
-PropertyPage {
+StoragePropertyPage {
     id: page
-    applyEnabled: page.permitted && page.mode !== ""
-    onApplyClicked: page.apply()
     pageName: "Pool group properties"
     title: qsTr("Pool group properties")
-    property string mode: ""
     property string groupId: ""
-    readonly property bool permitted: mode === "Edit" ? KSDb.checkUsersPermissions(KSDb.UpdateDynamicPoolGroup)
-                                                      : KSDb.checkUsersPermissions(KSDb.AddDynamicPoolGroup)
+    addCommand: KSDb.AddDynamicPoolGroup
+    updateCommand: KSDb.UpdateDynamicPoolGroup
     readonly property alias name: name
     readonly property alias policy: policy
     readonly property alias poolTasks: poolTasks
 
     function set(args) {
-        var kind = args && args.length > 0 ? String(args[0]) : ""
-        if (kind === "add" && args.length === 1) {
-            mode = "Add"
-        } else if (kind === "edit" && args.length === 2 && args[1] !== undefined && Number(args[1]) !== 0) {
-            mode = "Edit"
+        if (openedAs(args, 1, 2, function (m, a) { return m === "Add" || (a[1] !== undefined && Number(a[1]) !== 0) }) === "Edit") {
             groupId = String(args[1])
             var r = ResourceContainer.createSqlQueryResource("SELECT * FROM dynamic_pool_groups WHERE id=" + Number(groupId))
             if (r) {
@@ -35,14 +28,10 @@ PropertyPage {
                 inOps.setValue(Number(r.get("max_in_block_operations")))
                 outOps.setValue(Number(r.get("max_out_block_operations")))
                 period.setValue(Number(r.get("calculation_period")))
-                var d = r.get("description")
-                description.setText(d === undefined || d === null ? "" : String(d))
+                description.setText(textOf(r.get("description")))
                 policy.setCurrentIndex(Number(r.get("pool_selection_policy")) - 1)
                 ResourceContainer.remove(r.id())
             }
-        } else {
-            console.warn("[Warn] PoolGroupsProperties: unknown args:", JSON.stringify(args))
-            Qt.callLater(page.closed)
         }
     }
     function values() {
@@ -54,10 +43,7 @@ PropertyPage {
             Notifier.showWarning(qsTr("Pool group name can't be empty!"))
             return
         }
-        var ok = mode === "Edit" ? commands.exec(KSDb.UpdateDynamicPoolGroup, [groupId, values()])
-                                 : commands.exec(KSDb.AddDynamicPoolGroup, values())
-        if (ok)
-            closed()
+        save(groupId, values())
     }
     CustomGroup {
         Layout.fillWidth: true

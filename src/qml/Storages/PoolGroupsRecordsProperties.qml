@@ -6,12 +6,12 @@ import "../CatalogueNames.js" as CatalogueNames
 import ".."
 
 // One pool of a pool group and whether it takes part; a membership's pool never changes.
-PropertyPage {
+StoragePropertyPage {
     id: page
     title: qsTr("Pool in dynamic group")
-    applyEnabled: page.mode !== ""
-    onApplyClicked: page.apply()
-    property string mode: ""
+    addCommand: KSDb.AddPoolInDynamicGroup
+    updateCommand: KSDb.UpdatePoolInDynamicGroup
+    roleChecked: false
     property string groupId: ""
     property string recordId: ""
     readonly property alias pool: pool
@@ -28,18 +28,13 @@ PropertyPage {
         return v === undefined || v === null || v === "Error" ? "" : String(v)
     }
     function set(args) {
-        var kind = args && args.length > 0 ? String(args[0]) : ""
         var names = []
-        if (kind === "add" && args.length === 2 && args[1] !== undefined && Number(args[1]) !== 0) {
-            mode = "Add"
-        } else if (kind === "edit" && args.length === 4 && String(args[2]) !== "" && String(args[3]) !== "") {
-            mode = "Edit"
-            recordId = String(args[2])
-        } else {
-            console.warn("[Warn] PoolGroupsRecordsProperties: unknown args:", JSON.stringify(args))
-            Qt.callLater(page.closed)
+        if (openedAs(args, 2, 4, function (m, a) {
+            return m === "Add" ? a[1] !== undefined && Number(a[1]) !== 0 : String(a[2]) !== "" && String(a[3]) !== ""
+        }) === "")
             return
-        }
+        if (editing)
+            recordId = String(args[2])
         groupId = String(args[1])
         var r = ResourceContainer.createSqlQueryResource("SELECT pool_list.pool_name FROM pool_list WHERE pool_list.pool_type != 5 "
                     + (mode === "Add" ? " EXCEPT ALL SELECT dynamic_pool_groups_records_view.pool_name FROM dynamic_pool_groups_records_view " : "")
@@ -81,14 +76,7 @@ PropertyPage {
             return
         }
         var values = [Number(groupId), pool.currentText, status.checked]
-        // A refused command has told the user why; the form stays open as typed.
-        try {
-            var ok = mode === "Edit" ? commands.exec(KSDb.UpdatePoolInDynamicGroup, [recordId, values])
-                                     : commands.exec(KSDb.AddPoolInDynamicGroup, values)
-            if (ok)
-                closed()
-        } catch (e) {
-        }
+        save(recordId, values)
     }
     StorageForm {
         id: form

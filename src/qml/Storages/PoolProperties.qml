@@ -8,14 +8,14 @@ import "../CatalogueNames.js" as Names
 import ".."
 
 // Adds, clones or edits a pool; the fields shown and sent follow the chosen pool type.
-PropertyPage {
+StoragePropertyPage {
     id: page
-    applyEnabled: page.permitted && page.mode !== ""
-    onApplyClicked: page.apply()
     pageName: "Pool properties"
     title: qsTr("Pool properties")
 
-    property string mode: ""               // Add, Clone or Edit
+    // Opened as Add, Clone or Edit.
+    addCommand: KSDb.AddPool
+    updateCommand: KSDb.UpdatePool
     property string poolId: "0"
     property var types: []
     property var algorithms: []
@@ -28,19 +28,12 @@ PropertyPage {
     property var nativeDefaults: ({})
     readonly property string type: typeBox.currentText
     readonly property var shown: Logic.poolFields(type)
-    readonly property bool editing: mode === "Edit"
-    readonly property bool permitted: editing ? KSDb.checkUsersPermissions(KSDb.UpdatePool)
-                                              : KSDb.checkUsersPermissions(KSDb.AddPool)
     readonly property alias form: form
     readonly property alias nameField: nameField
     readonly property alias typeBox: typeBox
 
     function rows(statement, column) {
-        var r = ResourceContainer.createSqlQueryResource(statement)
-        var list = r ? r.get([column]) : []
-        if (r)
-            ResourceContainer.remove(r.id())
-        return list && list.length > 0 && list[0] !== "Error" ? list.map(String) : []
+        return commands.lookUp(statement, column).map(String)
     }
     function defaultsOf(table) {
         var r = ResourceContainer.createSqlQueryResource(

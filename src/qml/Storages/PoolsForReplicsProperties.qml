@@ -6,19 +6,16 @@ import "StorageLogic.js" as Logic
 import ".."
 
 // Where the backups of one rule or strategy are copied or moved, and when.
-PropertyPage {
+StoragePropertyPage {
     id: page
     title: qsTr("Replication properties")
-    applyEnabled: page.permitted && page.mode !== ""
-    onApplyClicked: page.apply()
-    property string mode: ""
+    addCommand: KSDb.AddPoolOperation
+    updateCommand: KSDb.UpdatePoolOperation
     property string ownerId: ""
     property string ownerPool: ""
     property int kind: 0
     property string operationId: ""
     readonly property int criterion: Math.max(criteria.getCurrentIndex(), 0)
-    readonly property bool permitted: mode === "Edit" ? KSDb.checkUsersPermissions(KSDb.UpdatePoolOperation)
-                                                      : KSDb.checkUsersPermissions(KSDb.AddPoolOperation)
     readonly property alias action: action
     readonly property alias pools: pools
     readonly property alias criteria: criteria
@@ -28,20 +25,14 @@ PropertyPage {
     readonly property alias windowEnd: windowEnd
 
     function set(args) {
-        var kindArg = args && args.length > 0 ? String(args[0]) : ""
-        if (!((kindArg === "add" && args.length === 4) || (kindArg === "edit" && args.length === 5))) {
-            console.warn("[Warn] PoolsForReplicsProperties: unknown args:", JSON.stringify(args))
-            Qt.callLater(page.closed)
+        if (openedAs(args, 4, 5) === "")
             return
-        }
         ownerId = String(args[1]); ownerPool = String(args[2]); kind = Number(args[3])
         period.setPeriodList(commands.exec(KSDb.GetPeriodList, [true]) || [], commands.exec(KSDb.GetPeriodList, []) || [])
-        if (kindArg === "add") {
-            mode = "Add"
+        if (!editing) {
             loadDestinations()
             return
         }
-        mode = "Edit"
         operationId = String(args[4])
         var v = commands.exec(KSDb.GetPoolOperation, [kind, operationId])
         if (!v)
@@ -78,14 +69,7 @@ PropertyPage {
             Notifier.showWarning(qsTr("There are no available pools for current action."))
             return
         }
-        // A refused command has told the user why; the form stays open as typed.
-        try {
-            var ok = mode === "Edit" ? commands.exec(KSDb.UpdatePoolOperation, [kind, operationId, values()])
-                                     : commands.exec(KSDb.AddPoolOperation, [kind, values()])
-            if (ok)
-                closed()
-        } catch (e) {
-        }
+        saveWith(editing ? [kind, operationId, values()] : [kind, values()])
     }
     StorageForm {
         id: form

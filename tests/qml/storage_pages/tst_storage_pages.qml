@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 import "qrc:/qml/Storages/StorageLogic.js" as Logic
+import "../UserActions.js" as User
 
 // The pool and storage pages against the substitute server: names and paths carry the process id,
 // so parallel tests never share rows.
@@ -410,6 +411,28 @@ Item {
             groups.remove()
             groups.dialog.accept()
             compare(rows("SELECT id FROM dynamic_pool_groups WHERE id = " + id).length, 0)
+        }
+
+        // A save the catalogue refuses (the name of another group) leaves the form open as typed
+        // and the groups as they were.
+        function test_refusedSaveKeepsTheForm_data() {
+            return [{ tag: "new group", edit: false }, { tag: "renamed group", edit: true }]
+        }
+        function test_refusedSaveKeepsTheForm(d) {
+            server()
+            var f = fixture()
+            var taken = "Taken " + f.n + " " + d.tag, other = "Other " + f.n + " " + d.tag
+            one("INSERT INTO dynamic_pool_groups (name) VALUES ('" + taken + "') RETURNING id")
+            var otherId = one("INSERT INTO dynamic_pool_groups (name) VALUES ('" + other + "') RETURNING id")
+            var groups = "SELECT id, name, max_pool_tasks FROM dynamic_pool_groups WHERE name IN ('" + taken + "', '" + other + "') ORDER BY id"
+            var before = rows(groups)
+            var p = page("qrc:/qml/Storages/PoolGroupsProperties.qml", d.edit ? ["edit", otherId] : ["add"])
+            var closed = closedSpy(p)
+            User.typeInto(testCase, p.name, taken)
+            User.click(testCase, p.applyButtonItem)
+            compare(closed.count, 0)
+            compare(p.name.text, taken)
+            compare(rows(groups), before)
         }
 
         // Fields with a unit ("%", "*1000", "min") and without one end on one edge of the form, in
