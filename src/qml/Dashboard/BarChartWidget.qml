@@ -11,18 +11,13 @@ DashboardBlock {
     property string hintUnit: ""
     readonly property alias yAxis: yAxis
     readonly property alias chart: chart
-    property string hintText: ""
+    property alias hintText: chart.hintText
 
     title: barChartModel.title
 
     function redraw() {
-        series.clear()
         var bars = barChartModel.bars || []
-        for (var i = 0; i < bars.length; ++i) {
-            var set = series.append(bars[i].label, bars[i].values)
-            set.color = bars[i].color
-            set.borderColor = "transparent"
-        }
+        Logic.refill(series, bars, function (bar) { return bar.values })
         xAxis.categories = barChartModel.categories || []
         // Ticks at whole counts: a tick between counts would show a truncated label.
         var axis = Logic.countAxis(Logic.stackedMax(bars))
@@ -35,14 +30,8 @@ DashboardBlock {
     Column {
         width: parent.width
         spacing: GuiConfig.style.itemSpacing
-        ChartView {
+        DashboardChart {
             id: chart
-            width: parent.width
-            height: 7 * GuiConfig.style.itemHeight
-            legend.visible: false
-            antialiasing: true
-            backgroundColor: "transparent"
-            margins { top: 0; bottom: 0; left: 0; right: 0 }
             StackedBarSeries {
                 id: series
                 barWidth: 0.2
@@ -54,34 +43,16 @@ DashboardBlock {
                     gridVisible: false
                     color: GuiConfig.style.tableViewRowBorderColor
                 }
-                axisY: ValueAxis {
+                axisY: ChartValueAxis {
                     id: yAxis
                     min: 0
                     max: 1
                     labelFormat: "%d"
-                    labelsColor: GuiConfig.style.textColorOfEnabledItem2
-                    labelsFont.family: GuiConfig.style.itemTextFont
-                    labelsFont.pixelSize: 0.8 * GuiConfig.style.itemTextSize
-                    gridLineColor: GuiConfig.style.tableViewRowBorderColor
-                    color: GuiConfig.style.tableViewRowBorderColor
                 }
                 onHovered: {
                     root.hintText = status ? barset.at(index) + " " + root.hintUnit + "\n"
                                              + xAxis.categories[index] + "\n" + barset.label : ""
                 }
-            }
-            CustomToolTip {
-                visible: root.hintText !== ""
-                text: root.hintText
-                x: hover.mouseX + GuiConfig.style.itemSpacing
-                y: hover.mouseY - height - GuiConfig.style.itemSpacing
-                backgroundOpacity: 1
-            }
-            MouseArea {
-                id: hover
-                anchors.fill: parent
-                acceptedButtons: Qt.NoButton
-                hoverEnabled: true
             }
         }
         Flow {

@@ -220,3 +220,13 @@ function healthItems(replyText, convert, tr) {
 function gridColumns(pageWidth, columnWidth, spacing) {
     return pageWidth > 4 * columnWidth / 2 + 3 * spacing ? 4 : 2
 }
+
+// Refills a bar or pie series from items {label, color, …}; `valueOf` picks an item's value(s).
+function refill(series, items, valueOf) {
+    series.clear()
+    for (var i = 0; i < items.length; ++i) {
+        var part = series.append(items[i].label, valueOf(items[i]))
+        part.color = items[i].color
+        part.borderColor = "transparent"
+    }
+}

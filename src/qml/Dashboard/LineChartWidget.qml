@@ -15,11 +15,11 @@ DashboardBlock {
     property string comboLabel: ""
     readonly property alias xAxis: xAxis
     readonly property alias yAxis: yAxis
-    readonly property alias combo: combo
+    readonly property alias combo: selector.combo
     readonly property alias chart: chart
     // Turns a hovered point (date, value) into the hint's text.
     property var hint: function (date, value) { return Qt.formatDate(date, "dd.MM.yyyy") + "\n" + value }
-    property string hintText: ""
+    property alias hintText: chart.hintText
     signal selected(string currentText, int currentIndex)
 
     function redraw() {
@@ -44,69 +44,30 @@ DashboardBlock {
     }
     onChartModelChanged: redraw()
     Component.onCompleted: {
-        combo.currentIndex = comboInitialIndex
+        selector.combo.currentIndex = comboInitialIndex
         redraw()
     }
 
-    titleItems: RowLayout {
+    titleItems: ChartSelector {
+        id: selector
         visible: root.selectable
-        spacing: GuiConfig.style.itemSpacing
-        Text {
-            text: root.comboLabel
-            visible: text !== ""
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
-            color: GuiConfig.style.textColorOfEnabledItem2
-        }
-        CustomComboBox {
-            id: combo
-            Layout.preferredWidth: 5 * GuiConfig.style.itemHeight
-            Layout.preferredHeight: GuiConfig.style.itemHeight
-            model: root.comboModel
-            onActivated: root.selected(currentText, currentIndex)
-        }
+        label: root.comboLabel
+        model: root.comboModel
+        comboWidth: 5 * GuiConfig.style.itemHeight
+        onSelected: root.selected(currentText, currentIndex)
     }
 
-    ChartView {
+    DashboardChart {
         id: chart
-        width: parent.width
-        height: 7 * GuiConfig.style.itemHeight
-        legend.visible: false
-        antialiasing: true
-        backgroundColor: "transparent"
-        margins { top: 0; bottom: 0; left: 0; right: 0 }
-        DateTimeAxis {
+        ChartTimeAxis {
             id: xAxis
             format: "<br>dd.MM"
             tickCount: 7
-            labelsColor: GuiConfig.style.textColorOfEnabledItem2
-            labelsFont.family: GuiConfig.style.itemTextFont
-            labelsFont.pixelSize: 0.8 * GuiConfig.style.itemTextSize
-            gridLineColor: GuiConfig.style.tableViewRowBorderColor
-            color: GuiConfig.style.tableViewRowBorderColor
         }
-        ValueAxis {
+        ChartValueAxis {
             id: yAxis
             tickCount: 4
             labelFormat: "%.2f<br>"
-            labelsColor: GuiConfig.style.textColorOfEnabledItem2
-            labelsFont.family: GuiConfig.style.itemTextFont
-            labelsFont.pixelSize: 0.8 * GuiConfig.style.itemTextSize
-            gridLineColor: GuiConfig.style.tableViewRowBorderColor
-            color: GuiConfig.style.tableViewRowBorderColor
-        }
-        CustomToolTip {
-            visible: root.hintText !== ""
-            text: root.hintText
-            x: hover.mouseX + GuiConfig.style.itemSpacing
-            y: hover.mouseY - height - GuiConfig.style.itemSpacing
-            backgroundOpacity: 1
-        }
-        MouseArea {
-            id: hover
-            anchors.fill: parent
-            acceptedButtons: Qt.NoButton
-            hoverEnabled: true
         }
     }
 }

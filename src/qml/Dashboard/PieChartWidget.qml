@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import QtCharts 2.15
 import customItems 1.0
+import "DashboardLogic.js" as Logic
 
 // A ring chart with the total in its centre and a legend; optionally a selector and a three-dot
 // button in the title row.
@@ -17,7 +18,7 @@ DashboardBlock {
     property real legendSpacing: GuiConfig.style.itemSpacing
     property bool legendBeside: width > 2 * chartSize
     readonly property real chartSize: 7 * GuiConfig.style.itemHeight
-    readonly property alias combo: combo
+    readonly property alias combo: selector.combo
     signal selected(string currentText, int currentIndex)
     signal threeDotClicked()
 
@@ -25,36 +26,20 @@ DashboardBlock {
 
     function unitText(v) { return root.unit === "" || v === "-" ? String(v) : v + " " + root.unit }
     function redraw() {
-        series.clear()
-        var slices = pieChartModel.slices || []
-        for (var i = 0; i < slices.length; ++i) {
-            var s = series.append(slices[i].label, slices[i].value)
-            s.color = slices[i].color
-            s.borderColor = "transparent"
-        }
+        Logic.refill(series, pieChartModel.slices || [], function (slice) { return slice.value })
     }
     onPieChartModelChanged: redraw()
     Component.onCompleted: {
-        combo.currentIndex = comboInitialIndex
+        selector.combo.currentIndex = comboInitialIndex
         redraw()
     }
 
-    titleItems: RowLayout {
+    titleItems: ChartSelector {
+        id: selector
         visible: root.selectable
-        spacing: GuiConfig.style.itemSpacing
-        Text {
-            text: root.comboLabel
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
-            color: GuiConfig.style.textColorOfEnabledItem2
-        }
-        CustomComboBox {
-            id: combo
-            Layout.preferredWidth: 4 * GuiConfig.style.itemHeight
-            Layout.preferredHeight: GuiConfig.style.itemHeight
-            model: root.comboModel
-            onActivated: root.selected(currentText, currentIndex)
-        }
+        label: root.comboLabel
+        model: root.comboModel
+        onSelected: root.selected(currentText, currentIndex)
         ThreeDotButton {
             onClicked: root.threeDotClicked()
         }
@@ -69,14 +54,11 @@ DashboardBlock {
             Layout.preferredWidth: root.chartSize
             Layout.preferredHeight: root.chartSize
             Layout.alignment: Qt.AlignHCenter
-            ChartView {
+            DashboardChart {
                 id: chart
+                hints: false
                 anchors.fill: parent
                 anchors.margins: -GuiConfig.style.itemSpacing
-                legend.visible: false
-                antialiasing: true
-                backgroundColor: "transparent"
-                margins { top: 0; bottom: 0; left: 0; right: 0 }
                 PieSeries {
                     id: series
                     size: 1.0

@@ -87,38 +87,25 @@ Column {
                 text: block.entry.title
                 font.pixelSize: GuiConfig.style.itemTextSize
             }
-            ChartView {
+            DashboardChart {
                 id: chart
-                width: parent.width
+                hints: false
                 height: 9 * GuiConfig.style.itemHeight
-                legend.visible: false
-                antialiasing: true
-                backgroundColor: "transparent"
-                margins { top: 0; bottom: 0; left: 0; right: 0 }
                 onWidthChanged: block.draw()
                 onHeightChanged: block.draw()
-                DateTimeAxis {
+                ChartTimeAxis {
                     id: xAxis
                     visible: block.hasSamples
                     format: root.timeFormat
                     tickCount: root.tickCount
-                    labelsColor: GuiConfig.style.textColorOfEnabledItem2
-                    labelsFont.family: GuiConfig.style.itemTextFont
                     labelsFont.pixelSize: 0.7 * GuiConfig.style.itemTextSize
                     labelsAngle: -45
-                    gridLineColor: GuiConfig.style.tableViewRowBorderColor
-                    color: GuiConfig.style.tableViewRowBorderColor
                 }
-                ValueAxis {
+                ChartValueAxis {
                     id: yAxis
                     visible: block.hasSamples
                     min: 0
                     max: 1
-                    labelsColor: GuiConfig.style.textColorOfEnabledItem2
-                    labelsFont.family: GuiConfig.style.itemTextFont
-                    labelsFont.pixelSize: 0.8 * GuiConfig.style.itemTextSize
-                    gridLineColor: GuiConfig.style.tableViewRowBorderColor
-                    color: GuiConfig.style.tableViewRowBorderColor
                 }
                 AreaSeries {
                     axisX: xAxis

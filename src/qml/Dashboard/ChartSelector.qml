@@ -1,0 +1,27 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+
+// The choice in a chart's title row: a label and a combo box; further controls follow them.
+RowLayout {
+    id: row
+    property alias label: label.text
+    property alias model: combo.model
+    property real comboWidth: 4 * GuiConfig.style.itemHeight
+    readonly property alias combo: combo
+    signal selected(string currentText, int currentIndex)
+    spacing: GuiConfig.style.itemSpacing
+    Text {
+        id: label
+        visible: text !== ""
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize
+        color: GuiConfig.style.textColorOfEnabledItem2
+    }
+    CustomComboBox {
+        id: combo
+        Layout.preferredWidth: row.comboWidth
+        Layout.preferredHeight: GuiConfig.style.itemHeight
+        onActivated: row.selected(currentText, currentIndex)
+    }
+}
