@@ -64,14 +64,10 @@ StorageTablePage {
         })
     }
     function remove() {
-        if (!permitted || selected === 0)
-            return
-        var list = ids()
-        dialog.ask(qsTr("Delete"), qsTr("Delete selected block devices storages?"), function () {
-            list.forEach(function (id) { KSServ.exec(KSServ.MSG_DELETE_BLOCK_DEVICE_FROM_POOL, [id]) })
-            table.selection.clear()
-            table.updateModel()
-        })
+        if (permitted && selected > 0)
+            deleteChosen(qsTr("Delete selected block devices storages?"), function (list) {
+                list.forEach(function (id) { KSServ.exec(KSServ.MSG_DELETE_BLOCK_DEVICE_FROM_POOL, [id]) })
+            })
     }
     // A coefficient below one cannot be trusted yet: the page says so above the rows while one is
     // shown, instead of a dialog on every visit.

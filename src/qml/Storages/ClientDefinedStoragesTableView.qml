@@ -19,9 +19,9 @@ StorageTablePage {
             return String(value).indexOf("\"cloud\"") !== -1 ? qsTr("Cloud") : qsTr("Default")
         return null
     }
-    readonly property bool canAdd: KSDb.checkUsersPermissions(KSDb.AddClientDefinedStorage)
-    readonly property bool canEdit: KSDb.checkUsersPermissions(KSDb.UpdateClientDefinedStorage) && one
-    readonly property bool canDelete: KSDb.checkUsersPermissions(KSDb.RemoveClientDefinedStorage) && selected > 0
+    addCommand: KSDb.AddClientDefinedStorage
+    updateCommand: KSDb.UpdateClientDefinedStorage
+    deleteCommand: KSDb.RemoveClientDefinedStorage
 
     function add() {
         if (!canAdd)
@@ -46,16 +46,7 @@ StorageTablePage {
             seted(pageSources.clientDefinedStoragesProperties, qsTr("Edit client defined storage: %1").arg(table.getCurrent(1)),
                   ["edit", String(table.getCurrent(0))])
     }
-    function remove() {
-        if (!canDelete)
-            return
-        var list = ids()
-        dialog.ask(qsTr("Delete"), qsTr("Delete selected client defined storages?"), function () {
-            list.forEach(function (id) { commands.exec(KSDb.RemoveClientDefinedStorage, [id, false]) })
-            table.selection.clear()
-            table.updateModel()
-        })
-    }
+    function remove() { deleteEach(qsTr("Delete selected client defined storages?")) }
     menu: [[qsTr("Add"), page.add, page.canAdd], [qsTr("Edit"), page.edit, page.canEdit], [qsTr("Delete"), page.remove, page.canDelete]]
     onDoubleClicked: edit()
 

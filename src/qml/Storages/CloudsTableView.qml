@@ -29,9 +29,9 @@ StorageTablePage {
             return String(value) + " TB"
         return null
     }
-    readonly property bool canAdd: KSDb.checkUsersPermissions(KSDb.AddCloudStorage)
-    readonly property bool canEdit: KSDb.checkUsersPermissions(KSDb.UpdateCloudStorage) && one
-    readonly property bool canDelete: KSDb.checkUsersPermissions(KSDb.RemoveCloudStorage) && selected > 0
+    addCommand: KSDb.AddCloudStorage
+    updateCommand: KSDb.UpdateCloudStorage
+    deleteCommand: KSDb.RemoveCloudStorage
 
     function add() {
         if (!canAdd)
@@ -47,16 +47,7 @@ StorageTablePage {
         seted(pageSources.cloudsProperties, qsTr("Add cloud storage"), ["add"])
     }
     function edit() { if (canEdit) seted(pageSources.cloudsProperties, qsTr("Edit cloud storage"), ["edit", String(table.getCurrent(0))]) }
-    function remove() {
-        if (!canDelete)
-            return
-        var list = ids()
-        dialog.ask(qsTr("Delete"), qsTr("Delete selected cloud storages?"), function () {
-            list.forEach(function (id) { commands.exec(KSDb.RemoveCloudStorage, [id, false]) })
-            table.selection.clear()
-            table.updateModel()
-        })
-    }
+    function remove() { deleteEach(qsTr("Delete selected cloud storages?")) }
     menu: [[qsTr("Add"), page.add, page.canAdd], [qsTr("Delete"), page.remove, page.canDelete]]
     onDoubleClicked: edit()
 

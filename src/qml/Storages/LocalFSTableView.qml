@@ -14,22 +14,13 @@ StorageTablePage {
               qsTr("Available, GB"), qsTr("Used, GB"), qsTr("Used, %")]
     rightAligned: [0, 2, 5, 6, 7, 8]
     emptyText: qsTr("No local file storages yet")
-    readonly property bool canAdd: KSDb.checkUsersPermissions(KSDb.AddLCStorage)
-    readonly property bool canEdit: KSDb.checkUsersPermissions(KSDb.UpdateLCStorage) && one
-    readonly property bool canDelete: KSDb.checkUsersPermissions(KSDb.DeleteLCStorage) && selected > 0
+    addCommand: KSDb.AddLCStorage
+    updateCommand: KSDb.UpdateLCStorage
+    deleteCommand: KSDb.DeleteLCStorage
 
     function add() { if (canAdd) seted(pageSources.localFSProperties, qsTr("Add local file storage"), ["add"]) }
     function edit() { if (canEdit) seted(pageSources.localFSProperties, qsTr("Edit local file storage"), ["edit", String(table.getCurrent(0))]) }
-    function remove() {
-        if (!canDelete)
-            return
-        var list = ids()
-        dialog.ask(qsTr("Delete"), qsTr("Delete selected local storages?"), function () {
-            list.forEach(function (id) { commands.exec(KSDb.DeleteLCStorage, ["%1".arg(id), false]) })
-            table.selection.clear()
-            table.updateModel()
-        })
-    }
+    function remove() { deleteEach(qsTr("Delete selected local storages?")) }
     menu: [[qsTr("Add"), page.add, page.canAdd], [qsTr("Edit"), page.edit, page.canEdit], [qsTr("Delete"), page.remove, page.canDelete]]
     onDoubleClicked: edit()
 

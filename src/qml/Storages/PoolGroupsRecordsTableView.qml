@@ -13,9 +13,10 @@ StorageTablePage {
     emptyText: qsTr("No pools in this group yet")
     property string groupId: ""
     property string groupName: ""
-    readonly property bool canAdd: KSDb.checkUsersPermissions(KSDb.AddPoolInDynamicGroup) && groupId !== ""
-    readonly property bool canEdit: KSDb.checkUsersPermissions(KSDb.UpdatePoolInDynamicGroup) && one
-    readonly property bool canDelete: KSDb.checkUsersPermissions(KSDb.DeletePoolInDynamicGroup) && selected > 0
+    addCommand: KSDb.AddPoolInDynamicGroup
+    updateCommand: KSDb.UpdatePoolInDynamicGroup
+    deleteCommand: KSDb.DeletePoolInDynamicGroup
+    canAdd: allowed(addCommand) && groupId !== ""
 
     function set(args) {
         args = args || []
@@ -34,16 +35,7 @@ StorageTablePage {
             seted(pageSources.poolGroupsRecordsProperties, qsTr("Edit pool in dynamic group: %1").arg(groupName),
                   ["edit", groupId, String(table.getCurrent(0)), String(table.getCurrent(2))])
     }
-    function remove() {
-        if (!canDelete)
-            return
-        var list = ids()
-        dialog.ask(qsTr("Delete"), qsTr("Delete selected pool from group?"), function () {
-            list.forEach(function (id) { commands.exec(KSDb.DeletePoolInDynamicGroup, ["%1".arg(id), false]) })
-            table.selection.clear()
-            table.updateModel()
-        })
-    }
+    function remove() { deleteEach(qsTr("Delete selected pool from group?")) }
     menu: [[qsTr("Add"), page.add, page.canAdd], [qsTr("Edit"), page.edit, page.canEdit], [qsTr("Delete"), page.remove, page.canDelete]]
     onDoubleClicked: edit()
 

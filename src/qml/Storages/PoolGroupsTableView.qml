@@ -20,9 +20,9 @@ StorageTablePage {
             return policies[Number(value) - 1] || String(value)
         return null
     }
-    readonly property bool canAdd: KSDb.checkUsersPermissions(KSDb.AddDynamicPoolGroup)
-    readonly property bool canEdit: KSDb.checkUsersPermissions(KSDb.UpdateDynamicPoolGroup) && one
-    readonly property bool canDelete: KSDb.checkUsersPermissions(KSDb.DeleteDynamicPoolGroup) && selected > 0
+    addCommand: KSDb.AddDynamicPoolGroup
+    updateCommand: KSDb.UpdateDynamicPoolGroup
+    deleteCommand: KSDb.DeleteDynamicPoolGroup
 
     function view() {
         if (one)
@@ -34,16 +34,7 @@ StorageTablePage {
         if (canEdit)
             seted(pageSources.poolGroupsProperties, qsTr("Edit pool group: %1").arg(table.getCurrent(1)), ["edit", String(table.getCurrent(0))])
     }
-    function remove() {
-        if (!canDelete)
-            return
-        var list = ids()
-        dialog.ask(qsTr("Delete"), qsTr("Delete selected pool groups?"), function () {
-            list.forEach(function (id) { commands.exec(KSDb.DeleteDynamicPoolGroup, ["%1".arg(id), false]) })
-            table.selection.clear()
-            table.updateModel()
-        })
-    }
+    function remove() { deleteEach(qsTr("Delete selected pool groups?")) }
     menu: [[qsTr("View pools"), page.view, page.one], [qsTr("Add"), page.add, page.canAdd],
            [qsTr("Edit"), page.edit, page.canEdit], [qsTr("Delete"), page.remove, page.canDelete]]
     onDoubleClicked: view()

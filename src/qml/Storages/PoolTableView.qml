@@ -21,10 +21,10 @@ StorageTablePage {
         return null
     }
 
-    readonly property bool canAdd: KSDb.checkUsersPermissions(KSDb.AddPool)
-    readonly property bool canEdit: KSDb.checkUsersPermissions(KSDb.UpdatePool) && one
-    readonly property bool canDelete: KSDb.checkUsersPermissions(KSDb.RemovePool) && selected > 0
-                                      && !table.containsRestrictedElement(0)
+    addCommand: KSDb.AddPool
+    updateCommand: KSDb.UpdatePool
+    deleteCommand: KSDb.RemovePool
+    canDelete: allowed(deleteCommand) && selected > 0 && !table.containsRestrictedElement(0)
 
     function add() { if (canAdd) seted(pageSources.poolProperties, qsTr("Add pool"), ["add"]) }
     function clone() {
@@ -35,16 +35,7 @@ StorageTablePage {
         if (canEdit)
             seted(pageSources.poolProperties, qsTr("Edit pool: %1").arg(table.getCurrent(1)), ["edit", String(table.getCurrent(0))])
     }
-    function remove() {
-        if (!canDelete)
-            return
-        var list = ids()
-        dialog.ask(qsTr("Delete"), qsTr("Delete selected pools?"), function () {
-            list.forEach(function (id) { commands.exec(KSDb.RemovePool, ["%1".arg(id), false]) })
-            table.selection.clear()
-            table.updateModel()
-        })
-    }
+    function remove() { deleteEach(qsTr("Delete selected pools?")) }
     function transition(key, title, column) {
         seted(pageSources[key], title.arg(table.getCurrent(1)), [[column, String(table.getCurrent(0))]])
     }

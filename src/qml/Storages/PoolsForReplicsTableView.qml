@@ -25,9 +25,9 @@ StorageTablePage {
             return Logic.timeText(value)
         return null
     }
-    readonly property bool canAdd: KSDb.checkUsersPermissions(KSDb.AddPoolOperation)
-    readonly property bool canEdit: KSDb.checkUsersPermissions(KSDb.UpdatePoolOperation) && one
-    readonly property bool canDelete: KSDb.checkUsersPermissions(KSDb.DeletePoolOperation) && selected > 0
+    addCommand: KSDb.AddPoolOperation
+    updateCommand: KSDb.UpdatePoolOperation
+    deleteCommand: KSDb.DeletePoolOperation
     readonly property string kindName: kind === 1 ? qsTr("strategy") : qsTr("rule")
 
     function set(args) {
@@ -63,14 +63,8 @@ StorageTablePage {
                   ["edit", ownerId, ownerPool, kind, String(table.getCurrent(0))])
     }
     function remove() {
-        if (!canDelete)
-            return
-        var list = ids()
-        dialog.ask(qsTr("Delete"), qsTr("Delete selected pools?"), function () {
-            commands.exec(KSDb.DeletePoolOperation, [kind, list])
-            table.selection.clear()
-            table.updateModel()
-        })
+        if (canDelete)
+            deleteChosen(qsTr("Delete selected pools?"), function (list) { commands.exec(KSDb.DeletePoolOperation, [kind, list]) })
     }
     menu: [[qsTr("Add"), page.add, page.canAdd], [qsTr("Edit"), page.edit, page.canEdit], [qsTr("Delete"), page.remove, page.canDelete]]
     onDoubleClicked: edit()

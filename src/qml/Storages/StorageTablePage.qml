@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.15
 import QtQuick.Controls 1.4 as C1
 import customItems 1.0
 import modelsView 1.0
+import KSDb 1.0
 import "StorageLogic.js" as Logic
 import ".."
 
@@ -29,12 +30,37 @@ CustomPageInStackView {
     readonly property alias dialog: dialog
     readonly property int selected: table.selectionCount
     readonly property bool one: table.selectionCount === 1
+    // The commands that add, change and delete the rows; what the role may run decides what the
+    // page offers.
+    property var addCommand: undefined
+    property var updateCommand: undefined
+    property var deleteCommand: undefined
+    property bool canAdd: allowed(addCommand)
+    readonly property bool canEdit: allowed(updateCommand) && one
+    property bool canDelete: allowed(deleteCommand) && selected > 0
     signal doubleClicked()
 
     function set(args) {
         table.setSQLFilter(args && args.length > 0 ? args : [])
     }
     function ids() { return table.getSelected(0).map(String) }
+    function allowed(command) { return command !== undefined && KSDb.checkUsersPermissions(command) }
+    // Asks `question` about the chosen rows; on yes runs `action(ids)` and reloads the rows.
+    function deleteChosen(question, action) {
+        var list = ids()
+        dialog.ask(qsTr("Delete"), question, function () {
+            action(list)
+            table.selection.clear()
+            table.updateModel()
+        })
+    }
+    // Deletes the chosen rows one by one with the delete command.
+    function deleteEach(question) {
+        if (canDelete)
+            deleteChosen(question, function (list) {
+                list.forEach(function (id) { page.commands.exec(page.deleteCommand, [id, false]) })
+            })
+    }
     function shown(role, value) {
         var t = typeof cellText === "function" ? cellText(role, value) : null
         return t === null || t === undefined ? Logic.plainText(value) : t
