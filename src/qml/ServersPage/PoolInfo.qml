@@ -1,27 +1,9 @@
 import QtQuick 2.15
-import customItems 1.0
-import ".."
 
 // Registered as a page; the servers page does not open it.
-CustomPageInStackView {
-    id: root
+NodeInfoPage {
     pageName: "Pool information"
     title: qsTr("Pool information")
-    property string info: ""
-    function set(args) { info = args.length > 0 ? String(args[0]) : "" }
-    Text {
-        anchors.centerIn: parent
-        visible: root.info !== ""
-        text: qsTr("Pool Info ") + root.info
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
-        color: GuiConfig.style.textColorOfEnabledItem2
-    }
-    EmptyStateText {
-        objectName: "emptyState"
-        anchors.centerIn: parent
-        width: parent.width - 2 * GuiConfig.style.spacingOfPageBlock
-        visible: root.info === ""
-        text: qsTr("No pool chosen. Choose a pool in the tree under Infrastructure → Servers.")
-    }
+    prefix: qsTr("Pool Info ")
+    emptyText: qsTr("No pool chosen. Choose a pool in the tree under Infrastructure → Servers.")
 }
