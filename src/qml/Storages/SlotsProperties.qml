@@ -332,13 +332,10 @@ PropertyPage {
         title: qsTr("Loaded tapes")
         table: loaded
     }
-    CustomTableView {
+    TapeTable {
         id: loaded
         property string query: "SELECT loaded_cartriges.sys_transfer_element, loaded_cartriges.sys_slot_number, loaded_cartriges.volume_tag, (SELECT type FROM tape_types where tape_types.tt_id = tape_cartriges.type), tape_cartriges.status, loaded_cartriges.current_mount_point FROM tape_cartriges, loaded_cartriges WHERE lt_id=" + page.driveId + " AND loaded_cartriges.volume_tag=tape_cartriges.volume_tag %1"
-        Layout.fillWidth: true
-        Layout.fillHeight: false
-        implicitHeight: Logic.fittedRows(rowCount) * GuiConfig.style.tableViewRowHeight
-        Layout.minimumHeight: 2.5 * GuiConfig.style.tableViewRowHeight
+        fitsRows: true
         modelApi: LoadedCartrigeModelApi
         name: "LoadedCartrigeTableView"
         multiSelectionAllowed: false
@@ -369,12 +366,9 @@ PropertyPage {
                               [qsTr("Inventory"), "", page.inventory, page.enabled_.inventory]]
         }
     }
-    CustomTableView {
+    TapeTable {
         id: slots
         property string query: "SELECT library_slots.sys_slot_number, (SELECT type FROM library_slot_types WHERE library_slots.slot_type=library_slot_types.lst_id), case when (select volume_tag from tape_cartriges where tape_cartriges.tc_id = library_slots.cartrige) is null then 'Empty' else (select volume_tag from tape_cartriges where tape_cartriges.tc_id = library_slots.cartrige) end, (SELECT type FROM tape_types where tape_types.tt_id = (SELECT type FROM tape_cartriges where tape_cartriges.tc_id = library_slots.cartrige)), (SELECT tape_cartriges.status FROM tape_cartriges WHERE library_slots.cartrige=tape_cartriges.tc_id) FROM library_slots WHERE library_slots.medium_changer=" + page.changerId + " %1 ORDER BY sys_slot_number"
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        Layout.minimumHeight: 3 * GuiConfig.style.tableViewRowHeight
         modelApi: SlotsModelApi
         name: "SlotsTableView"
         selectionMode: C1.SelectionMode.MultiSelection

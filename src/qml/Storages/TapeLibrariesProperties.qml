@@ -135,31 +135,34 @@ PropertyPage {
         }
     }
     TapeTableHeader { Layout.fillWidth: true; title: qsTr("Medium changers") }
-    TapeDeviceTable {
-        id: changerTable
+    // The listing's devices share the height left under the form; an empty one says what fills it.
+    component DeviceList: TapeDeviceTable {
+        id: list
+        property string emptyLine: ""
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.minimumHeight: 3 * GuiConfig.style.tableViewRowHeight
+        TapeEmptyText { table: null; visible: list.rowCount === 0; text: list.emptyLine }
+    }
+    DeviceList {
+        id: changerTable
         name: "AddingRobotsModel"
         selectionMode: C1.SelectionMode.SingleSelection
         keys: ["id", "scsiPath", "deviceType", "vendor", "product", "revision", "devicePath", "sgPath", "serial"]
         titles: [qsTr("ID"), qsTr("SCSI path"), qsTr("Device type"), qsTr("Vendor ID"), qsTr("Product ID"),
                  qsTr("Revision"), qsTr("Device path"), qsTr("SG Device path"), qsTr("Serial number")]
         onClicked: page.chooseChanger(row)
-        TapeEmptyText { table: null; visible: changerTable.rowCount === 0; text: qsTr("Choose a media server to list its medium changers") }
+        emptyLine: qsTr("Choose a media server to list its medium changers")
     }
     TapeTableHeader { Layout.fillWidth: true; title: qsTr("Tape drives") }
-    TapeDeviceTable {
+    DeviceList {
         id: driveTable
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        Layout.minimumHeight: 3 * GuiConfig.style.tableViewRowHeight
         name: "AddingDrivesModel"
         selectionMode: C1.SelectionMode.MultiSelection
         keys: ["scsiPath", "deviceType", "vendor", "product", "revision", "devicePath", "sgPath", "serial", "element"]
         titles: [qsTr("SCSI path"), qsTr("Device type"), qsTr("Vendor ID"), qsTr("Product ID"), qsTr("Revision"),
                  qsTr("Device path"), qsTr("SG Device path"), qsTr("Serial number"), qsTr("Transfer element number")]
-        TapeEmptyText { table: null; visible: driveTable.rowCount === 0; text: qsTr("Choose a medium changer to list its tape drives") }
+        emptyLine: qsTr("Choose a medium changer to list its tape drives")
     }
 
     Component.onCompleted: {

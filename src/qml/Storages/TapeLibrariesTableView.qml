@@ -271,13 +271,10 @@ CustomPageInStackView {
             CustomIconedButtonWithLabel { state: "DeleteTapeLibButton"; enabled: page.canDeleteLib; onClicked: page.deleteLibrary() }
             CustomIconedButtonWithLabel { state: "TapeLibSlotsButton"; enabled: page.canWorkWithSlots; onClicked: page.workWithSlots() }
         }
-        CustomTableView {
+        TapeTable {
             id: libraries
             property string query: "SELECT lib_id, vendor_id, model, (SELECT hostname FROM media_servers WHERE tape_libraries.media_server=media_servers.id), description FROM tape_libraries %1"
-            Layout.fillWidth: true
-            Layout.fillHeight: false
-            implicitHeight: Logic.fittedRows(rowCount) * GuiConfig.style.tableViewRowHeight
-            Layout.minimumHeight: 2.5 * GuiConfig.style.tableViewRowHeight
+            fitsRows: true
             modelApi: Model
             name: "TapeLibrariesTableView"
             multiSelectionAllowed: false
@@ -297,13 +294,10 @@ CustomPageInStackView {
             CustomIconedButtonWithLabel { state: "SyncTapeLib"; enabled: page.canSync; onClicked: page.sync() }
             CustomIconedButtonWithLabel { state: "EditTapeLibButton"; enabled: page.canEditChanger; onClicked: page.editChanger() }
         }
-        CustomTableView {
+        TapeTable {
             id: changers
             property string query: "SELECT changer_id, scsi_path, vendor_id, product_id, device, library, description, lun FROM medium_changers WHERE library = " + page.shownLibrary + " %1"
-            Layout.fillWidth: true
-            Layout.fillHeight: false
-            implicitHeight: Logic.fittedRows(rowCount) * GuiConfig.style.tableViewRowHeight
-            Layout.minimumHeight: 2.5 * GuiConfig.style.tableViewRowHeight
+            fitsRows: true
             modelApi: RobotsModelApi
             name: "RobotsTableView"
             multiSelectionAllowed: false
@@ -324,12 +318,9 @@ CustomPageInStackView {
             CustomIconedButtonWithLabel { state: "CleanButton"; enabled: page.canClean; onClicked: page.clean() }
             CustomIconedButtonWithLabel { state: "EditButton"; enabled: page.canEditDrive; onClicked: page.editDrive() }
         }
-        CustomTableView {
+        TapeTable {
             id: drives
             property string query: "SELECT lt_id, scsi_path, vendor_id, product_id, device, nst_path, library, sys_transfer_element, lun FROM library_tape_drives WHERE library = " + page.shownLibrary + " %1"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.minimumHeight: 3 * GuiConfig.style.tableViewRowHeight
             modelApi: TapeDrivesModelApi
             name: "TapeDrivesTableView"
             updateTable: false

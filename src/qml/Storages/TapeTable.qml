@@ -1,0 +1,20 @@
+import QtQuick 2.15
+import QtQml 2.15
+import QtQuick.Layouts 1.15
+import modelsView 1.0
+import "TapeLogic.js" as Logic
+
+// A table of a tape page. One that stands above another takes the height of its rows (at least
+// two and a half); the last one fills what is left, at least three rows high.
+CustomTableView {
+    id: table
+    property bool fitsRows: false
+    Layout.fillWidth: true
+    Layout.fillHeight: !fitsRows
+    Layout.minimumHeight: (fitsRows ? 2.5 : 3) * GuiConfig.style.tableViewRowHeight
+    Binding on implicitHeight {
+        when: table.fitsRows
+        value: Logic.fittedRows(table.rowCount) * GuiConfig.style.tableViewRowHeight
+        restoreMode: Binding.RestoreBindingOrValue
+    }
+}
