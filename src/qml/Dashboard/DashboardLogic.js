@@ -230,3 +230,14 @@ function refill(series, items, valueOf) {
         part.borderColor = "transparent"
     }
 }
+
+// The items of a figures widget from rows [caption, key of the values, colour name].
+function figures(values, colors, rows) {
+    return rows.map(function (r) { return { name: r[0], value: text(values[r[1]]), color: colors[r[2]] } })
+}
+
+// Connected, disconnected and unauthorised hosts of a kind ("clients", "media"), by `captions`.
+function hostRows(kind, captions) {
+    return [[captions[0], "online_" + kind, "success"], [captions[1], "offline_" + kind, "error"],
+            [captions[2], "unauthorized_" + kind, "neutral"]]
+}

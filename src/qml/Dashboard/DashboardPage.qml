@@ -121,39 +121,23 @@ CustomStackView {
                         text: qsTr("Welcome, ") + (typeof Authorizer !== "undefined" && typeof Authorizer.makeDomainUserName === "function"
                                                    ? Authorizer.makeDomainUserName(GuiConfig.username()) : GuiConfig.username())
                     }
-                    TextInfoWidget {
-                        objectName: "taskStatuses"
-                        Layout.preferredWidth: grid.cell
-                        Layout.fillHeight: true
-                        title: qsTr("Task statuses")
-                        itemsModel: [
-                            { name: qsTr("Success"), value: Logic.text(dashboard.values.done_tasks), color: dashboard.figureColors.success },
-                            { name: qsTr("Processing"), value: Logic.text(dashboard.values.executioning_tasks), color: dashboard.figureColors.process },
-                            { name: qsTr("Pause"), value: Logic.text(dashboard.values.paused_tasks), color: dashboard.figureColors.neutral },
-                            { name: qsTr("Error"), value: Logic.text(dashboard.values.error_tasks), color: dashboard.figureColors.error }
+                    // The figure widgets: each row [caption, key of the watcher's figure, colour].
+                    Repeater {
+                        readonly property var hosts: [qsTr("Connected"), qsTr("Disconnected"), qsTr("Unauthorised")]
+                        model: [
+                            { objectName: "taskStatuses", title: qsTr("Task statuses"),
+                              rows: [[qsTr("Success"), "done_tasks", "success"], [qsTr("Processing"), "executioning_tasks", "process"],
+                                     [qsTr("Pause"), "paused_tasks", "neutral"], [qsTr("Error"), "error_tasks", "error"]] },
+                            { objectName: "clients", title: qsTr("Clients"), rows: Logic.hostRows("clients", hosts) },
+                            { objectName: "mediaServers", title: qsTr("Media servers"), rows: Logic.hostRows("media", hosts) }
                         ]
-                    }
-                    TextInfoWidget {
-                        objectName: "clients"
-                        Layout.preferredWidth: grid.cell
-                        Layout.fillHeight: true
-                        title: qsTr("Clients")
-                        itemsModel: [
-                            { name: qsTr("Connected"), value: Logic.text(dashboard.values.online_clients), color: dashboard.figureColors.success },
-                            { name: qsTr("Disconnected"), value: Logic.text(dashboard.values.offline_clients), color: dashboard.figureColors.error },
-                            { name: qsTr("Unauthorised"), value: Logic.text(dashboard.values.unauthorized_clients), color: dashboard.figureColors.neutral }
-                        ]
-                    }
-                    TextInfoWidget {
-                        objectName: "mediaServers"
-                        Layout.preferredWidth: grid.cell
-                        Layout.fillHeight: true
-                        title: qsTr("Media servers")
-                        itemsModel: [
-                            { name: qsTr("Connected"), value: Logic.text(dashboard.values.online_media), color: dashboard.figureColors.success },
-                            { name: qsTr("Disconnected"), value: Logic.text(dashboard.values.offline_media), color: dashboard.figureColors.error },
-                            { name: qsTr("Unauthorised"), value: Logic.text(dashboard.values.unauthorized_media), color: dashboard.figureColors.neutral }
-                        ]
+                        TextInfoWidget {
+                            objectName: modelData.objectName
+                            Layout.preferredWidth: grid.cell
+                            Layout.fillHeight: true
+                            title: modelData.title
+                            itemsModel: Logic.figures(dashboard.values, dashboard.figureColors, modelData.rows)
+                        }
                     }
                     StatusInfoWidget {
                         objectName: "serverStatus"
