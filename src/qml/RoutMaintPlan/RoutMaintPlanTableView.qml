@@ -112,16 +112,10 @@ CustomPageInStackView {
             onClicked: root.switchStatus(checked)
         }
     }
-    CustomTableView {
+    TableUnderButtons {
         id: view
-        property string query: ""
+        topRow: buttons
         emptyText: qsTr("No maintenance plans yet")
-        anchors.top: buttons.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.style.itemSpacing
-        modelApi: typeof Model !== "undefined" ? Model : null
         name: "RoutineMaintenancePlan"
         orderBy: "id"
         statusColumnNumber: 2

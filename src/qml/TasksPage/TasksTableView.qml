@@ -201,16 +201,10 @@ CustomPageInStackView {
         }
     }
 
-    CustomTableView {
+    TableUnderButtons {
         id: view
-        property string query: ""
+        topRow: buttons
         emptyText: qsTr("No tasks in the queue")
-        anchors.top: buttons.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.style.itemSpacing
-        modelApi: typeof Model !== "undefined" ? Model : null
         name: "TasksTableView"
         // The status first after the ID: the column people come to this page for.
         firstColumns: [0, Logic.COL.status]
@@ -290,13 +284,7 @@ CustomPageInStackView {
         return StatusColours.colour(GuiConfig.style, status === "defect" ? "warning" : status, kind)
     }
     Component.onCompleted: {
-        if (typeof ResourceContainer === "undefined")
-            return
-        var res = ResourceContainer.createSqlQueryResource("SELECT status FROM task_status")
-        if (!res)
-            return
-        var names = res.get(["status"])
-        ResourceContainer.remove(res.id())
-        statusNames = names.length === 1 && names[0] === "Error" ? [] : names
+        if (typeof ResourceContainer !== "undefined")
+            statusNames = commands.lookUp("SELECT status FROM task_status", "status")
     }
 }
