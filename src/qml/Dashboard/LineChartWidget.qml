@@ -5,22 +5,15 @@ import customItems 1.0
 
 // One line and one dot series per model series on a date axis; the page sets the axes' spans
 // and formats, and may replace the hover hint.
-DashboardBlock {
+ChartBlock {
     id: root
     property var chartModel: []
-    property bool selectable: false
-    property var comboModel: []
-    property var untranslatedComboModel: comboModel
-    property int comboInitialIndex: 0
-    property string comboLabel: ""
     readonly property alias xAxis: xAxis
     readonly property alias yAxis: yAxis
-    readonly property alias combo: selector.combo
     readonly property alias chart: chart
     // Turns a hovered point (date, value) into the hint's text.
     property var hint: function (date, value) { return Qt.formatDate(date, "dd.MM.yyyy") + "\n" + value }
     property alias hintText: chart.hintText
-    signal selected(string currentText, int currentIndex)
 
     function redraw() {
         chart.removeAllSeries()
@@ -43,19 +36,8 @@ DashboardBlock {
         }
     }
     onChartModelChanged: redraw()
-    Component.onCompleted: {
-        selector.combo.currentIndex = comboInitialIndex
-        redraw()
-    }
-
-    titleItems: ChartSelector {
-        id: selector
-        visible: root.selectable
-        label: root.comboLabel
-        model: root.comboModel
-        comboWidth: 5 * GuiConfig.style.itemHeight
-        onSelected: root.selected(currentText, currentIndex)
-    }
+    comboWidth: 5 * GuiConfig.style.itemHeight
+    Component.onCompleted: redraw()
 
     DashboardChart {
         id: chart

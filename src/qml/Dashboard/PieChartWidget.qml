@@ -6,21 +6,13 @@ import "DashboardLogic.js" as Logic
 
 // A ring chart with the total in its centre and a legend; optionally a selector and a three-dot
 // button in the title row.
-DashboardBlock {
+ChartBlock {
     id: root
     property var pieChartModel: ({ title: "", totalName: "", totalValue: "-", slices: [] })
     property string unit: ""
-    property bool selectable: false
-    property var comboModel: []
-    property var untranslatedComboModel: comboModel
-    property int comboInitialIndex: 0
-    property string comboLabel: ""
     property real legendSpacing: GuiConfig.style.itemSpacing
     property bool legendBeside: width > 2 * chartSize
     readonly property real chartSize: 7 * GuiConfig.style.itemHeight
-    readonly property alias combo: selector.combo
-    signal selected(string currentText, int currentIndex)
-    signal threeDotClicked()
 
     title: pieChartModel.title
 
@@ -29,21 +21,9 @@ DashboardBlock {
         Logic.refill(series, pieChartModel.slices || [], function (slice) { return slice.value })
     }
     onPieChartModelChanged: redraw()
-    Component.onCompleted: {
-        selector.combo.currentIndex = comboInitialIndex
-        redraw()
-    }
-
-    titleItems: ChartSelector {
-        id: selector
-        visible: root.selectable
-        label: root.comboLabel
-        model: root.comboModel
-        onSelected: root.selected(currentText, currentIndex)
-        ThreeDotButton {
-            onClicked: root.threeDotClicked()
-        }
-    }
+    // A choosing pie offers its menu beside the choice.
+    hasMenu: true
+    Component.onCompleted: redraw()
 
     GridLayout {
         width: parent.width
