@@ -77,13 +77,6 @@ CustomPageInStackView {
         var value = commands.exec(command, args)
         return lastDbOk ? value : undefined
     }
-    function sql(statement, column) {
-        var r = ResourceContainer.createSqlQueryResource(statement)
-        var v = r ? r.get([column]) : []
-        if (r)
-            ResourceContainer.remove(r.id())
-        return v && v[0] !== "Error" ? v : []
-    }
     function init(id) {
         recordId = id
         if (details.fillRecordModel(id).length === 0)
@@ -95,9 +88,9 @@ CustomPageInStackView {
             openstack.resource = resource
         var quotedId = Authorizer.withSqlValue("%1", id)
         if (details.dataIsAvailable("rule"))
-            restoreScript = String(sql("SELECT restore_script FROM global_schedule WHERE id=(SELECT rule FROM repository WHERE record_id = " + quotedId + ")", "restore_script")[0] || "")
+            restoreScript = String(commands.lookUp("SELECT restore_script FROM global_schedule WHERE id=(SELECT rule FROM repository WHERE record_id = " + quotedId + ")", "restore_script")[0] || "")
         else if (details.dataIsAvailable("strategy"))
-            restoreScript = String(sql(Authorizer.withSqlValue("SELECT restore_script FROM strategy_rules WHERE strategy_id = (SELECT strategy FROM repository WHERE record_id = " + quotedId + ") AND resource=%1", resource), "restore_script")[0] || "")
+            restoreScript = String(commands.lookUp(Authorizer.withSqlValue("SELECT restore_script FROM strategy_rules WHERE strategy_id = (SELECT strategy FROM repository WHERE record_id = " + quotedId + ") AND resource=%1", resource), "restore_script")[0] || "")
         var c = db(KSDb.BuildRestoreChain, [id])
         if (c === undefined)
             return

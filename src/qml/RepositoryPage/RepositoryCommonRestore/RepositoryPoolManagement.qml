@@ -21,7 +21,7 @@ PropertyPage {
     readonly property alias pools: pools
     readonly property alias metaSwitch: metaSwitch
     readonly property string chosenPool: pools.field.text
-    readonly property bool sameMediaServer: chosenPool !== "" && String(sql(Authorizer.withSqlValue(
+    readonly property bool sameMediaServer: chosenPool !== "" && String(commands.lookUp(Authorizer.withSqlValue(
             "SELECT media_server = " + Number(mediaServer) + " AS sameMediaServer FROM pool_list WHERE pool_name = %1", chosenPool), "samemediaserver")[0]) === "true"
 
     function set(args) {
@@ -37,13 +37,6 @@ PropertyPage {
             initMeta()
         else
             initPools()
-    }
-    function sql(statement, column) {
-        var r = ResourceContainer.createSqlQueryResource(statement)
-        var v = r ? r.get([column]) : []
-        if (r)
-            ResourceContainer.remove(r.id())
-        return v && v[0] !== "Error" ? v : []
     }
     function run(isServer, command, args) {
         lastOk = false
@@ -110,7 +103,7 @@ PropertyPage {
         if (state === "Copy") {
             done = run(false, KSDb.CopyBackup, [recordId, chosenPool])
         } else {
-            var id = String(sql(Authorizer.withSqlValue("SELECT id FROM pool_list WHERE pool_name=%1", chosenPool), "id")[0])
+            var id = String(commands.lookUp(Authorizer.withSqlValue("SELECT id FROM pool_list WHERE pool_name=%1", chosenPool), "id")[0])
             if (state === "Move")
                 done = run(true, KSServ.MSG_MOVE_ARCHIVE, [recordId, id, Logic.moveMetaFlag(fromBlockDevice, metaSwitch.enabled, metaSwitch.checked)])
             else
