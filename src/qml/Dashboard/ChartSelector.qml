@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import customItems 1.0
+import ".."
 
 // The choice in a chart's title row: a label and a combo box; further controls follow them.
 RowLayout {
@@ -11,12 +12,9 @@ RowLayout {
     readonly property alias combo: combo
     signal selected(string currentText, int currentIndex)
     spacing: GuiConfig.style.itemSpacing
-    Text {
+    PageText {
         id: label
         visible: text !== ""
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
-        color: GuiConfig.style.textColorOfEnabledItem2
     }
     CustomComboBox {
         id: combo

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
+import ".."
 
 // A legend line of a ring chart: colour bar, name, value and share.
 RowLayout {
@@ -26,15 +27,12 @@ RowLayout {
             font.pixelSize: 0.9 * GuiConfig.style.itemTextSize
             color: GuiConfig.style.textColorOfEnabledItem2
         }
-        Text {
+        PageText {
             width: parent.width
             text: root.value + "  " + root.percentValue + " %"
             // The value and its share wrap in a narrow legend; neither is elided.
             wrapMode: Text.Wrap
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
             font.bold: true
-            color: GuiConfig.style.textColorOfEnabledItem2
         }
     }
     MouseArea {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
+import ".."
 
 // A server state: its name, a round mark (tick or cross) and the state's text.
 RowLayout {
@@ -9,14 +10,11 @@ RowLayout {
     property bool status: false
     spacing: GuiConfig.style.itemSpacing
 
-    Text {
+    PageText {
         Layout.fillWidth: true
         Layout.minimumWidth: Math.min(implicitWidth, 5 * GuiConfig.style.itemHeight)
         text: root.name
         elide: Text.ElideRight
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
-        color: GuiConfig.style.textColorOfEnabledItem2
     }
     Rectangle {
         Layout.preferredWidth: 20
@@ -31,10 +29,7 @@ RowLayout {
             color: "white"
         }
     }
-    Text {
+    PageText {
         text: root.statusName
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
-        color: GuiConfig.style.textColorOfEnabledItem2
     }
 }

@@ -10,13 +10,10 @@ CustomPageInStackView {
     property string prefix: ""
     property string emptyText: ""
     function set(args) { info = args.length > 0 ? String(args[0]) : "" }
-    Text {
+    PageText {
         anchors.centerIn: parent
         visible: root.info !== ""
         text: root.prefix + root.info
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
-        color: GuiConfig.style.textColorOfEnabledItem2
     }
     EmptyStateText {
         objectName: "emptyState"

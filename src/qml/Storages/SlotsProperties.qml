@@ -234,13 +234,10 @@ PropertyPage {
     TapeDialog {
         id: importDialog
         CustomComboBoxWithLabel { id: importPool; label: qsTr("Pool: "); Layout.fillWidth: true }
-        Text {
+        PageText {
             Layout.fillWidth: true
             text: qsTr("Insert the cartridge into the mail slot and then press OK")
             wrapMode: Text.WordWrap
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
-            color: GuiConfig.style.textColorOfEnabledItem2
         }
     }
     TapeDialog {

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import customItems 1.0
 import "../dialogs"
+import ".."
 
 // An OK/Cancel question of the tape pages: a message, any controls placed inside, and the
 // function that OK runs.
@@ -33,14 +34,11 @@ DefaultDialog {
         id: column
         width: root.availableWidth
         spacing: GuiConfig.style.itemSpacing
-        Text {
+        PageText {
             Layout.fillWidth: true
             visible: text !== ""
             text: root.message
             wrapMode: Text.WordWrap
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
-            color: GuiConfig.style.textColorOfEnabledItem2
         }
     }
 }

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import customItems 1.0
 import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
+import ".."
 
 // The row above a table of a tape page: the table's title, the page's buttons for it, and the
 // table's own controls (export, column settings). Its buttons show their icons with the label as
@@ -19,7 +20,7 @@ RowLayout {
 
     Component.onCompleted: LayoutLogic.setSmall(buttonRow.children, true)
 
-    Text {
+    PageText {
         id: titleText
         Layout.fillWidth: true
         Layout.preferredWidth: implicitWidth
@@ -27,9 +28,6 @@ RowLayout {
         text: root.title
         elide: Text.ElideRight
         font.bold: true
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
-        color: GuiConfig.style.textColorOfEnabledItem2
         ToolTip.visible: truncated && titleMouse.containsMouse
         ToolTip.text: text
         MouseArea { id: titleMouse; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }

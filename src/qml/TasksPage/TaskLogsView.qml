@@ -52,11 +52,8 @@ CustomPageInStackView {
             RowLayout {
                 visible: root.pageCount > 1
                 spacing: GuiConfig.style.itemSpacing
-                Text {
+                PageText {
                     text: qsTr("Page")
-                    font.family: GuiConfig.style.itemTextFont
-                    font.pixelSize: GuiConfig.style.itemTextSize
-                    color: GuiConfig.style.textColorOfEnabledItem2
                 }
                 CustomComboBox {
                     id: pages
@@ -70,11 +67,8 @@ CustomPageInStackView {
                     currentIndex: root.page
                     onActivated: root.page = index
                 }
-                Text {
+                PageText {
                     text: qsTr("of ") + root.pageCount
-                    font.family: GuiConfig.style.itemTextFont
-                    font.pixelSize: GuiConfig.style.itemTextSize
-                    color: GuiConfig.style.textColorOfEnabledItem2
                 }
             }
         }

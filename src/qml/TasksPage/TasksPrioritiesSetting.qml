@@ -5,6 +5,7 @@ import customItems 1.0
 import "../AdminingPage"
 import "TasksLogic.js" as Logic
 import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
+import ".."
 
 // The order in which the server runs its service tasks: the types move through the fixed priority
 // values; Apply sends the new order only when it changed.
@@ -94,13 +95,11 @@ AdminPropertyPage {
                 Layout.preferredWidth: index === 0 ? 4 * GuiConfig.style.itemHeight : -1
                 Layout.preferredHeight: GuiConfig.style.tableViewRowHeight
                 color: GuiConfig.style.tableViewHeaderColor
-                Text {
+                PageText {
                     anchors.verticalCenter: parent.verticalCenter
                     // The priority is a figure: its title sits over the right edge, as its values.
                     x: index === 0 ? parent.width - width - GuiConfig.style.itemSpacing : GuiConfig.style.itemSpacing
                     text: modelData
-                    font.family: GuiConfig.style.itemTextFont
-                    font.pixelSize: GuiConfig.style.itemTextSize
                     font.bold: true
                     color: ThemeLogic.headerText(GuiConfig.style)
                 }
@@ -124,24 +123,18 @@ AdminPropertyPage {
             RowLayout {
                 anchors.fill: parent
                 spacing: 0
-                Text {
+                PageText {
                     objectName: "priority"
                     Layout.preferredWidth: 4 * GuiConfig.style.itemHeight
                     rightPadding: GuiConfig.style.itemSpacing
                     horizontalAlignment: Text.AlignRight
                     text: String(root.priorities[index])
-                    font.family: GuiConfig.style.itemTextFont
-                    font.pixelSize: GuiConfig.style.itemTextSize
-                    color: GuiConfig.style.textColorOfEnabledItem2
                 }
-                Text {
+                PageText {
                     Layout.fillWidth: true
                     leftPadding: GuiConfig.style.itemSpacing
                     elide: Text.ElideRight
                     text: root.descriptions[modelData] || ""
-                    font.family: GuiConfig.style.itemTextFont
-                    font.pixelSize: GuiConfig.style.itemTextSize
-                    color: GuiConfig.style.textColorOfEnabledItem2
                 }
             }
             MouseArea {

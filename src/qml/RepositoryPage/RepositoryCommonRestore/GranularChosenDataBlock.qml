@@ -128,16 +128,13 @@ CustomColumnLayout {
         function onActionExecuted(act) { root.lastServerOk = true }
     }
 
-    Text {
+    PageText {
         Layout.fillWidth: true
         visible: !root.tableShown && !root.treeShown
         wrapMode: Text.WordWrap
         text: qsTr("Granular restoration is currently disabled.\nIn order to enable granular restoration, add the necessary ")
               + (root.routeName === "tree" ? qsTr("objects") : qsTr("files"))
               + qsTr(" from this backup by clicking on the \"Add items\" button.")
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
-        color: GuiConfig.style.textColorOfEnabledItem2
     }
     RowLayout {
         Layout.fillWidth: true

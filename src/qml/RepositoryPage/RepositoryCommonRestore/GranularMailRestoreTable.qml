@@ -123,13 +123,10 @@ CustomPageInStackView {
             target: table.selection
             function onSelectionChanged() { base.bookkeeping() }
         }
-        Text {
+        PageText {
             anchors.centerIn: parent
             visible: table.modelIsLoaded && table.rowCount === 0
             text: qsTr("The list is empty")
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
-            color: GuiConfig.style.textColorOfEnabledItem2
         }
     }
 }

@@ -171,12 +171,9 @@ CustomPageInStackView {
                 enabled: base.pageNumber > 1
                 onClicked: { base.pageNumber -= 1; base.pageRequested() }
             }
-            Text {
+            PageText {
                 visible: base.paginationVisibility
                 text: String(base.pageNumber)
-                font.family: GuiConfig.style.itemTextFont
-                font.pixelSize: GuiConfig.style.itemTextSize
-                color: GuiConfig.style.textColorOfEnabledItem2
             }
             CustomIconedButton {
                 state: "Next page"
@@ -216,13 +213,10 @@ CustomPageInStackView {
                 convertedText: base.shownText(role, styleData.value)
                 rightAligned: base.onRight(role, styleData.value)
             }
-            Text {
+            PageText {
                 anchors.centerIn: parent
                 visible: table.modelIsLoaded && table.rowCount === 0
                 text: qsTr("No files")
-                font.family: GuiConfig.style.itemTextFont
-                font.pixelSize: GuiConfig.style.itemTextSize
-                color: GuiConfig.style.textColorOfEnabledItem2
             }
         }
     }

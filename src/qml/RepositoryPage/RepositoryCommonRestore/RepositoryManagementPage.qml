@@ -298,13 +298,11 @@ CustomPageInStackView {
                         hasMenu: true
                         onMenuClicked: selector.openFor(page.chosenHwid(), destination.text)
                     }
-                    Text {
+                    PageText {
                         id: tip
                         Layout.fillWidth: true
                         visible: text !== "" && page.needsDestination
                         wrapMode: Text.WordWrap
-                        font.family: GuiConfig.style.itemTextFont
-                        font.pixelSize: GuiConfig.style.itemTextSize
                         color: GuiConfig.style.borderColorOfWarningStatus
                     }
                     OpenstackRestoreBlock {

@@ -119,7 +119,7 @@ CustomPageInStackView {
         }
         // Columns hidden for want of a catalogue function, named with the reason: otherwise the
         // user sees the module's columns missing and nothing says why.
-        Text {
+        PageText {
             id: missingFunctions
             objectName: "missingFunctionsNote"
             visible: page.emptyColumnIndexes.length > 0
@@ -127,9 +127,6 @@ CustomPageInStackView {
             text: qsTr("Hidden columns: %1. The catalogue lacks the functions that compute them; they are created when the catalogue's superuser logs in.")
                   .arg(page.emptyColumnIndexes.map(function (i) { return page.headers[i] }).join(", "))
             wrapMode: Text.WordWrap
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
-            color: GuiConfig.style.textColorOfEnabledItem2
         }
         Loader {
             id: loader
