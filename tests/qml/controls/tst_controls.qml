@@ -397,7 +397,7 @@ Item {
         // tabs lie beyond the edge.
         function test_tabsShrinkTheirRoomBeforeScrolling_data() {
             return [{ tag: "fits with less room", room: 3, scrolls: false },
-                    { tag: "too many for the least room", room: 1, scrolls: true }]
+                    { tag: "too many for the least room", room: 0.5, scrolls: true }]
         }
         function test_tabsShrinkTheirRoomBeforeScrolling(d) {
             var names = 0

@@ -8,9 +8,9 @@ import QtQuick.Controls 2.15
 TabBar {
     id: bar
     // The room beside each tab's name: where the names do not all fit with the usual room, it
-    // shrinks first, down to the room a field gives its text, and only then does the bar scroll.
+    // shrinks first, down to a spacing's width, and only then does the bar scroll.
     readonly property real tabPadding: {
-        var usual = 5 * GuiConfig.style.itemSpacing, least = 2 * GuiConfig.style.itemSpacing
+        var usual = 5 * GuiConfig.style.itemSpacing, least = GuiConfig.style.itemSpacing
         var names = 0, shown = 0
         for (var i = 0; i < count; ++i) {
             var tab = itemAt(i)
