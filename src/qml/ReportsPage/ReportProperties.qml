@@ -34,8 +34,15 @@ RecordPropertyPage {
     readonly property alias descriptionField: descriptionField
     readonly property alias objectsTable: objectsTable
     readonly property alias objectsDialog: objectsDialog
+    readonly property alias calendar: calendar
 
     function dateText(d) { return Qt.formatDateTime(d, "dd.MM.yyyy hh:mm") }
+    // Both dates of the validity period ("start", "end") are picked on one calendar.
+    function pickDate(which) {
+        calendar.date = which
+        calendar.setDateTime(page[which])
+        calendar.open()
+    }
     function set(args) {
         var s = Logic.stateOf(args)
         if (!openAs(s, args))
@@ -110,12 +117,10 @@ RecordPropertyPage {
 
     PageSources { id: pageSources }
     CustomCalendarDialog {
-        id: startCalendar
-        onAccepted: page.start = getDateTime()
-    }
-    CustomCalendarDialog {
-        id: endCalendar
-        onAccepted: page.end = getDateTime()
+        id: calendar
+        // The date it was opened for.
+        property string date: "start"
+        onAccepted: page[date] = getDateTime()
     }
     CustomDialog {
         id: objectsDialog
@@ -146,19 +151,15 @@ RecordPropertyPage {
         label: qsTr("Perpetually: ")
         checked: false
     }
-    CustomDateTextField {
-        Layout.fillWidth: true
-        label: qsTr("Start period: ")
-        enabled: !perpetualSwitch.checked
-        text: page.dateText(page.start)
-        onButtonClicked: { startCalendar.setDateTime(page.start); startCalendar.open() }
-    }
-    CustomDateTextField {
-        Layout.fillWidth: true
-        label: qsTr("End period: ")
-        enabled: !perpetualSwitch.checked
-        text: page.dateText(page.end)
-        onButtonClicked: { endCalendar.setDateTime(page.end); endCalendar.open() }
+    Repeater {
+        model: [{ date: "start", label: qsTr("Start period: ") }, { date: "end", label: qsTr("End period: ") }]
+        CustomDateTextField {
+            Layout.fillWidth: true
+            label: modelData.label
+            enabled: !perpetualSwitch.checked
+            text: page.dateText(page[modelData.date])
+            onButtonClicked: page.pickDate(modelData.date)
+        }
     }
     CustomComboBoxWithLabel {
         id: notifyBox

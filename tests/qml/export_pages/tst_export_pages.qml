@@ -701,6 +701,37 @@ Item {
         function labelled(page, label) {
             return User.find(page, function (o) { return o.label === label && o.customTextArea !== undefined })
         }
+        // Each date of a report's validity period is picked on the calendar its field's icon opens:
+        // the user types the day and the time there and presses OK; the other date stays.
+        function test_reportPeriodDatesPickedOnTheCalendar_data() {
+            return [
+                { tag: "end", label: "End period: ", other: "Start period: ", day: "01.02.30", shown: "01.02.2030 06:30" },
+                { tag: "start", label: "Start period: ", other: "End period: ", day: "03.04.29", shown: "03.04.2029 06:30" },
+            ]
+        }
+        function test_reportPeriodDatesPickedOnTheCalendar(d) {
+            server()
+            var r = open(reportComp, ["add"]).page
+            waitForRendering(r)
+            var dateField = function (label) {
+                return User.find(r, function (o) { return o.label === label && o.textField !== undefined })
+            }
+            var field = dateField(d.label)
+            var other = dateField(d.other)
+            verify(field !== null && other !== null)
+            var otherText = other.text
+            User.click(tc, User.find(field, function (o) {
+                return o.source !== undefined && String(o.source).indexOf("Calendar") !== -1
+            }))
+            tryVerify(function () { return r.calendar.opened })
+            User.typeInto(tc, r.calendar.dateField.textField, d.day)
+            User.typeInto(tc, r.calendar.timeField.textField, "06:30")
+            mouseClick(User.find(r.calendar.footer, function (o) { return o.buttonText === "OK" }))
+            tryVerify(function () { return !r.calendar.visible })
+            compare(field.text, d.shown)
+            compare(other.text, otherText)
+        }
+
         // The report's schedule stands as far below its description as a group of another page
         // stands below the group before it.
         function test_reportScheduleKeepsTheGroupGap() {
