@@ -202,15 +202,10 @@ PropertyPage {
             id: form
             headerText: qsTr("Urgent backup")
             CustomComboBoxWithLabel { id: clients; Layout.fillWidth: true; label: qsTr("Client"); onSelected: page.loadClient() }
-            // A field beside its button starts where the others do.
-            RowLayout {
-                spacing: GuiConfig.style.itemSpacing
-                Layout.fillWidth: true
-                function getLabelLength() { return types.getLabelLength() }
-                function setLabelWidth(width) { types.setLabelWidth(width) }
-                function labelRoom(width) { return width - types.parent.width + types.width }
-                CustomComboBoxWithLabel { id: types; Layout.fillWidth: true; label: qsTr("Resource type"); onSelected: page.loadType() }
-                ThreeDotButton { enabled: moduleSettings.modelCount() > 0; onClicked: moduleSettings.open() }
+            // The module's settings open from the "⋮" inside the box, which ends where the fields end.
+            CustomComboBoxWithLabel {
+                id: types; Layout.fillWidth: true; label: qsTr("Resource type"); onSelected: page.loadType()
+                hasMenu: true; menuEnabled: moduleSettings.modelCount() > 0; onMenuClicked: moduleSettings.open()
             }
             CustomTextFieldWithLabel {
                 id: resource; Layout.fillWidth: true; label: qsTr("Resource"); isRequiredField: true

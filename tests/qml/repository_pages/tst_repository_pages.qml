@@ -1571,6 +1571,13 @@ Item {
                 verify(p.duration.unitBox.width >= p.duration.unitBox.implicitWidth, "the longest unit fits")
                 // Every number's field starts with the others.
                 ;[p.priority, p.duration, p.buffer].forEach(function (n) { fuzzyCompare(xOf(n) + n.shownLabelWidth, fields, 1) })
+                // The resource type's box ends where the resource field ends, its settings mark inside.
+                var rightOf = function (item) { return item.mapToItem(p, item.width, 0).x }
+                fuzzyCompare(rightOf(p.types.field), rightOf(p.resource.textField), 1)
+                var mark = p.types.menuButton
+                verify(mark.visible)
+                var inside = mark.mapToItem(p.types.field, 0, 0).x
+                verify(inside > 0 && inside + mark.width <= p.types.field.width, "the settings mark inside its box")
                 var button = findBy(p, "buttonText", d.settings)
                 verify(button !== null && button.visible)
                 shot("urgent_backup_layout_" + (d.lang || "en"))
