@@ -5,6 +5,7 @@ import customItems 1.0
 import dialogs 1.0
 import KSDb 1.0
 import "ModuleSettingsLogic.js" as Logic
+import ".."
 
 // The common-module parameters of one extension type; the owner column is never a row.
 ParameterDialog {
@@ -70,7 +71,7 @@ ParameterDialog {
 
     contentItem: ColumnLayout {
         spacing: GuiConfig.style.itemSpacing
-        ParameterNote {
+        PageText {
             visible: rows.count === 0
             text: qsTr("There are no common module parameters of this kind.")
         }

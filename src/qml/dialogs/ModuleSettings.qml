@@ -6,6 +6,7 @@ import dialogs 1.0
 import KSDb 1.0
 import KSServ 1.0
 import "ModuleSettingsLogic.js" as Logic
+import ".."
 import "../CatalogueNames.js" as Names
 
 // The parameters of one backup module: catalogue defaults, the client module's own description,
@@ -319,7 +320,7 @@ ParameterDialog {
                 ToolTip.text: qsTr("See warning")
                 onClicked: Notifier.showWarning(root.warning)
             }
-            ParameterNote {
+            PageText {
                 Layout.fillWidth: true
                 text: root.notice !== "" ? root.notice : qsTr("See warning")
                 wrapMode: Text.WordWrap
@@ -332,7 +333,7 @@ ParameterDialog {
             checked: true
             Layout.fillWidth: true
         }
-        ParameterNote {
+        PageText {
             visible: rows.count === 0 && !(root.restoreMode && root.useDefaultSettings)
             text: qsTr("This module has no parameters.")
         }
