@@ -77,7 +77,7 @@ Item {
          "the journals' sizes in the analysis are in megabytes with one decimal"],
         [/^(section-GroupRulesPage|page-groupRulesTableView)$/, "sideways", /\/GroupRulesTableView\/.*\/CustomTableView\/ScrollViewHelper\/ListView$/,
          "the group rules list shows every one of its columns until the user hides some: more than any window holds"],
-        [/./, "sideways", /\/(RepositoryTableView|TasksTableView|RulesTableView|PolicyTableView|RemoteReplicationTableView|BlockDevicesTableView|CloudsTableView|TapeCartridgesTableView|ClientRequestsToAddTableView|MediaServers|ReportsTableView|RoutMaintPlanTableView|RoutMaintPlanAllClientsTableView|UnauthorisedClients)\/ContentItem#[A-Za-z]+\/CustomTableView\/ScrollViewHelper\/ListView$/,
+        [/./, "sideways", /\/(RepositoryTableView|TasksTableView|RulesTableView|PolicyTableView|RemoteReplicationTableView|BlockDevicesTableView|CloudsTableView|TapeCartridgesTableView|ClientRequestsToAddTableView|MediaServers|ReportsTableView|RoutMaintPlanTableView|RoutMaintPlanAllClientsTableView|UnauthorisedClients)\/ContentItem#[A-Za-z]+\/(CustomTableView|TableUnderButtons)\/ScrollViewHelper\/ListView$/,
          "the list shows the columns it shows by default until the user hides some: in a narrow window they are wider than the view even with each value cut to its first letters, so it scrolls sideways"],
     ]
     function excuse(n, finding) {
