@@ -117,7 +117,7 @@ RuleEditorPage {
         var modules = []
         hwid = ""
         for (var i = 0; i < clientIds.length && modules.length === 0; ++i) {
-            var m = tryExec(KSDb.GetAvailableModulesByClientId, [clientIds[i], qsTr("One of the clients")])
+            var m = commands.run(KSDb.GetAvailableModulesByClientId, [clientIds[i], qsTr("One of the clients")])
             if (!m.ok)
                 return
             modules = m.value ? m.value : []
@@ -147,7 +147,7 @@ RuleEditorPage {
     // ------------------------------------------------------------------ loading
 
     function loadRule(id) {
-        var r = tryExec(KSDb.GetRule, [id])
+        var r = commands.run(KSDb.GetRule, [id])
         if (!r.ok || !r.value || r.value.length < 43)
             return
         var v = r.value
@@ -200,10 +200,10 @@ RuleEditorPage {
             return false
         var ok = true
         if (editing) {
-            ok = tryExec(KSDb.UpdateGroupRule, [ruleId, GroupRuleLogic.groupValues(f, list[0], groupId)]).ok
+            ok = commands.run(KSDb.UpdateGroupRule, [ruleId, GroupRuleLogic.groupValues(f, list[0], groupId)]).ok
         } else {
             for (var i = 0; i < list.length && ok; ++i)
-                ok = tryExec(KSDb.AddGroupRule, [groupId, GroupRuleLogic.groupValues(f, list[i], groupId)]).ok
+                ok = commands.run(KSDb.AddGroupRule, [groupId, GroupRuleLogic.groupValues(f, list[i], groupId)]).ok
         }
         root.closed()
         return ok

@@ -55,7 +55,7 @@ CustomPageInStackView {
         var ids = view.getSelected(0).map(function (x) { return String(x) })
         var hasBackups
         try {
-            hasBackups = KSDb.exec(KSDb.CheckArchivesBeforeRemoving, [0, ids])
+            hasBackups = commands.exec(KSDb.CheckArchivesBeforeRemoving, [0, ids])
         } catch (e) {
             console.warn(e)
             return

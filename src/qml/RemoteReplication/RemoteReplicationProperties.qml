@@ -62,14 +62,6 @@ PropertyPage {
         "validity": qsTr("Start validity period value can't be later than end period value.")
     })
 
-    function tryExec(command, args) {
-        try {
-            return { ok: true, value: KSDb.exec(command, args) }
-        } catch (e) {
-            console.warn("RemoteReplicationProperties:", e)
-            return { ok: false, value: undefined }
-        }
-    }
     function lookUp(query) {
         var r = ResourceContainer.createSqlQueryResource(query)
         if (r)
@@ -160,7 +152,7 @@ PropertyPage {
     // The replicable modules of the source client; then its destinations.
     function sourceChosen(byControl) {
         var id = sourceId()
-        var r = id > 0 ? tryExec(KSDb.GetAvailableModulesByClientId, [id, ""]) : { ok: false }
+        var r = id > 0 ? commands.run(KSDb.GetAvailableModulesByClientId, [id, ""]) : { ok: false }
         var names = r.ok && r.value ? r.value : []
         var all = lookUp("SELECT resource_type, alias FROM resource_types WHERE alias <> 'rescue_image' AND replication "
                          + "= true ORDER BY id")
@@ -215,7 +207,7 @@ PropertyPage {
             Notifier.showWarning(qsTr("There are no clients for remote replication!"))
             return
         }
-        var m = tryExec(KSDb.GetAvailableModulesByClientId, [destId(), qsTr("Destination client")])
+        var m = commands.run(KSDb.GetAvailableModulesByClientId, [destId(), qsTr("Destination client")])
         destHasModules = m.ok && !!m.value && m.value.length > 0
     }
     // What follows a module and a destination: the restore parameters, the module's defaults
@@ -224,7 +216,7 @@ PropertyPage {
         if (moduleBox.model.length === 0 || destIds.length === 0)
             return
         if (byControl) {
-            var m = tryExec(KSDb.GetAvailableModulesByClientId, [destId(), qsTr("Destination client")])
+            var m = commands.run(KSDb.GetAvailableModulesByClientId, [destId(), qsTr("Destination client")])
             destHasModules = m.ok && !!m.value && m.value.length > 0
         }
         var module = moduleBox.currentText
@@ -256,7 +248,7 @@ PropertyPage {
     // ------------------------------------------------------------------ loading and saving
 
     function load() {
-        var r = tryExec(KSDb.GetRemoteReplics, [ruleId])
+        var r = commands.run(KSDb.GetRemoteReplics, [ruleId])
         if (!r.ok || !r.value || r.value.length < 22)
             return
         var v = r.value
@@ -318,8 +310,8 @@ PropertyPage {
             return false
         }
         var values = Logic.values(f)
-        var r = editorState === "edit" ? tryExec(KSDb.UpdateRemoteReplics, [ruleId, values])
-                                       : tryExec(KSDb.AddRemoteReplics, values)
+        var r = editorState === "edit" ? commands.run(KSDb.UpdateRemoteReplics, [ruleId, values])
+                                       : commands.run(KSDb.AddRemoteReplics, values)
         if (!r.ok)
             return false
         root.closed()

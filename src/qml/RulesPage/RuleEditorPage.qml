@@ -78,16 +78,8 @@ PropertyPage {
 
     // ------------------------------------------------------------------ helpers
 
-    function tryExec(command, args) {
-        try {
-            return { ok: true, value: KSDb.exec(command, args) }
-        } catch (e) {
-            console.warn(pageName + ":", e)
-            return { ok: false, value: undefined }
-        }
-    }
     function listOf(command, args) {
-        var r = tryExec(command, args)
+        var r = commands.run(command, args)
         return r.ok && r.value ? r.value : []
     }
     function column(resource, name) {

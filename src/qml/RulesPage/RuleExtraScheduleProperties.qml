@@ -31,14 +31,10 @@ PropertyPage {
             return
         }
         scheduleId = args[1]
-        try {
-            var v = KSDb.exec(KSDb.GetRuleExtraSchedule, [scheduleId])
-        } catch (e) {
-            console.warn(e)
+        var r = commands.run(KSDb.GetRuleExtraSchedule, [scheduleId])
+        if (!r.ok || !r.value || r.value.length < 6)
             return
-        }
-        if (!v || v.length < 6)
-            return
+        var v = r.value
         ownerId = v[0]
         cron.setMinutes(v[1]); cron.setHours(v[2]); cron.setDayOfMonth(v[3]); cron.setMonth(v[4]); cron.setDayOfWeek(v[5])
     }
@@ -47,15 +43,10 @@ PropertyPage {
                 cron.getDayOfWeekForDb()]
     }
     function save() {
-        try {
-            if (editorState === "add")
-                KSDb.exec(KSDb.AddRuleExtraSchedule, values())
-            else
-                KSDb.exec(KSDb.UpdateRuleExtraSchedule, [scheduleId, values()])
-        } catch (e) {
-            console.warn(e)
+        var r = editorState === "add" ? commands.run(KSDb.AddRuleExtraSchedule, values())
+                                      : commands.run(KSDb.UpdateRuleExtraSchedule, [scheduleId, values()])
+        if (!r.ok)
             return false
-        }
         root.closed()
         return true
     }

@@ -177,7 +177,7 @@ RuleEditorPage {
     // ------------------------------------------------------------------ loading
 
     function loadRule(id) {
-        var r = tryExec(KSDb.GetRule, [id])
+        var r = commands.run(KSDb.GetRule, [id])
         if (!r.ok || !r.value || r.value.length < 43)
             return
         var v = r.value
@@ -198,7 +198,7 @@ RuleEditorPage {
         restoreScriptField.text = v[39] === null || v[39] === undefined ? "" : v[39]
     }
     function loadRequest(id) {
-        var r = tryExec(KSDb.GetClientRuleToAdd, [id])
+        var r = commands.run(KSDb.GetClientRuleToAdd, [id])
         if (!r.ok || !r.value || r.value.length < 12)
             return
         var v = r.value
@@ -264,19 +264,19 @@ RuleEditorPage {
             return false
         var saved = 0
         if (editorState === "edit") {
-            if (!tryExec(KSDb.UpdateRule, [ruleId, RuleLogic.ruleValues(f, list[0])]).ok)
+            if (!commands.run(KSDb.UpdateRule, [ruleId, RuleLogic.ruleValues(f, list[0])]).ok)
                 return false
             saved = 1
         } else {
             for (var i = 0; i < list.length; ++i) {
-                var r = tryExec(KSDb.AddRule, RuleLogic.ruleValues(f, list[i]))
+                var r = commands.run(KSDb.AddRule, RuleLogic.ruleValues(f, list[i]))
                 if (!r.ok || r.value === undefined || r.value === null)
                     break
                 ++saved
                 if (!fromFields)
                     pending.remove(0)
                 if (editorState === "client")
-                    tryExec(KSDb.RuleAddingClientRequest,
+                    commands.run(KSDb.RuleAddingClientRequest,
                             [ruleId, [r.value, clientHosts[clientBox.getCurrentIndex()], hwid, nameField.text,
                                       list[i].resource_type, list[i].resource, clientRequestCreationDate]])
             }

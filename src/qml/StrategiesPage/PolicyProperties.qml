@@ -52,16 +52,8 @@ PropertyPage {
         "empty name": qsTr("Name can`t be empty!")
     })
 
-    function tryExec(command, args) {
-        try {
-            return { ok: true, value: KSDb.exec(command, args) }
-        } catch (e) {
-            console.warn("PolicyProperties:", e)
-            return { ok: false, value: undefined }
-        }
-    }
     function listOf(command, args) {
-        var r = tryExec(command, args)
+        var r = commands.run(command, args)
         return r.ok && r.value ? r.value : []
     }
     // A look-up kept for the editor's lifetime.
@@ -130,7 +122,7 @@ PropertyPage {
         diff.setPools(pools)
     }
     function load(id) {
-        var r = tryExec(KSDb.GetPolicy, [id])
+        var r = commands.run(KSDb.GetPolicy, [id])
         if (!r.ok || !r.value || r.value.length < 57)
             return
         var v = r.value
@@ -163,7 +155,7 @@ PropertyPage {
             return false
         }
         var values = PolicyLogic.policyValues(f)
-        var r = editorState === "edit" ? tryExec(KSDb.UpdatePolicy, [policyId, values]) : tryExec(KSDb.AddPolicy, values)
+        var r = editorState === "edit" ? commands.run(KSDb.UpdatePolicy, [policyId, values]) : commands.run(KSDb.AddPolicy, values)
         if (!r.ok)
             return false
         root.closed()

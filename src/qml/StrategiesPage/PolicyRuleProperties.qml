@@ -47,14 +47,6 @@ PropertyPage {
         "no modules": qsTr("Current client has no available modules.")
     })
 
-    function tryExec(command, args) {
-        try {
-            return { ok: true, value: KSDb.exec(command, args) }
-        } catch (e) {
-            console.warn("PolicyRuleProperties:", e)
-            return { ok: false, value: undefined }
-        }
-    }
     function column(resource, name) {
         var v = resource ? resource.get([name]) : ["Error"]
         return !v || (v.length === 1 && v[0] === "Error") ? [] : v
@@ -110,7 +102,7 @@ PropertyPage {
             return
         clientId = Number(clientIds[at])
         hwid = String(clientHwids[at])
-        var r = tryExec(KSDb.GetAvailableModulesByClientId, [clientId])
+        var r = commands.run(KSDb.GetAvailableModulesByClientId, [clientId])
         var modules = r.ok && r.value ? r.value : []
         moduleBox.setModel(Names.shownNames(modules), modules)
         if (moduleBox.model.length > 0)
@@ -130,7 +122,7 @@ PropertyPage {
         resourceRow.placeholder = fileSelector.getDefaultPath(module)
     }
     function load() {
-        var r = tryExec(KSDb.GetPolicyRule, [ruleId])
+        var r = commands.run(KSDb.GetPolicyRule, [ruleId])
         if (!r.ok || !r.value || r.value.length < 10)
             return
         var v = r.value
@@ -195,7 +187,7 @@ PropertyPage {
                 return false
             var e = currentEntry()
             var at = clientBox.getCurrentIndex()
-            var u = tryExec(KSDb.UpdatePolicyRule, [ruleId, PolicyLogic.ruleValues(policyId, Number(clientIds[at]), e,
+            var u = commands.run(KSDb.UpdatePolicyRule, [ruleId, PolicyLogic.ruleValues(policyId, Number(clientIds[at]), e,
                                                                                   moduleSettings.getValues() || [], ksfd)])
             if (!u.ok)
                 return false
@@ -213,7 +205,7 @@ PropertyPage {
             var entry = rulesModel.get(0)
             var plain = { resource_type: entry.resource_type, resource: entry.resource, NES: entry.NES,
                           EES: entry.EES, RS: entry.RS, priority: entry.priority, module_args: entry.module_args }
-            var r = tryExec(KSDb.AddPolicyRule, PolicyLogic.ruleValues(policyId, entry.client_id, plain,
+            var r = commands.run(KSDb.AddPolicyRule, PolicyLogic.ruleValues(policyId, entry.client_id, plain,
                                                                       moduleValuesOf(plain), ksfd))
             if (!r.ok)
                 return false
