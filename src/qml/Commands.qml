@@ -18,14 +18,26 @@ QtObject {
             return { ok: false }
         }
     }
+    // The list a command answers, empty where it failed or answered nothing.
+    function listOf(command, args) {
+        return run(command, args).value || []
+    }
     // The values of one column of an SQL look-up; the resource goes at once.
     function lookUp(query, column) {
+        return lookUpColumns(query, [column])[column]
+    }
+    // The named columns of one SQL look-up, by name, each empty where it could not be read; the
+    // resource goes at once.
+    function lookUpColumns(query, names) {
         var res = ResourceContainer.createSqlQueryResource(query)
-        if (!res)
-            return []
-        var values = res.get([column])
-        ResourceContainer.remove(res.id())
-        return values.length === 1 && values[0] === "Error" ? [] : values
+        var columns = {}
+        names.forEach(function (name) {
+            var values = res ? res.get([name]) : []
+            columns[name] = !values || (values.length === 1 && values[0] === "Error") ? [] : values
+        })
+        if (res)
+            ResourceContainer.remove(res.id())
+        return columns
     }
     function lookUpValue(query, column) {
         var res = ResourceContainer.createSqlQueryResource(query)

@@ -94,12 +94,12 @@ RuleEditorPage {
     }
 
     function loadClientGroups() {
-        var r = ResourceContainer.createSqlQueryResource(
+        var c = commands.lookUpColumns(
             "SELECT DISTINCT client_groups.id, client_groups.name FROM client_groups "
             + "INNER JOIN clients ON client_groups.id = clients.group_id WHERE (now()-clients.last_online)<'"
-            + Authorizer.clientTimeout() + " sec'")
-        groupIds = column(r, "id")
-        groupBox.setModel(column(r, "name"))
+            + Authorizer.clientTimeout() + " sec'", ["id", "name"])
+        groupIds = c.id
+        groupBox.setModel(c.name)
     }
 
     // ------------------------------------------------------------------ reactions
@@ -108,12 +108,12 @@ RuleEditorPage {
     // the hardware id and the algorithms.
     function loadGroup() {
         var gid = isFinite(groupId) ? Math.floor(groupId) : 0
-        var r = ResourceContainer.createSqlQueryResource(
+        var c = commands.lookUpColumns(
             "SELECT client_id, hostname, hwid FROM clients WHERE client_id != 1 AND group_id = " + gid
-            + " AND (now()-last_online)<'" + Authorizer.clientTimeout() + " sec'")
-        clientIds = column(r, "client_id")
-        clientHwids = column(r, "hwid")
-        clientBox.setModel(column(r, "hostname"))
+            + " AND (now()-last_online)<'" + Authorizer.clientTimeout() + " sec'", ["client_id", "hwid", "hostname"])
+        clientIds = c.client_id
+        clientHwids = c.hwid
+        clientBox.setModel(c.hostname)
         var modules = []
         hwid = ""
         for (var i = 0; i < clientIds.length && modules.length === 0; ++i) {

@@ -34,7 +34,6 @@ PropertyPage {
     property var validityEnd: new Date(new Date().setFullYear(new Date().getFullYear() + 1))
     property string windowStart: "09:00:00"
     property string windowEnd: "18:00:00"
-    property var resources: []
     // 0 the resource, 1 the destination directory.
     property int selectorType: 0
 
@@ -62,16 +61,6 @@ PropertyPage {
         "validity": qsTr("Start validity period value can't be later than end period value.")
     })
 
-    function lookUp(query) {
-        var r = ResourceContainer.createSqlQueryResource(query)
-        if (r)
-            resources.push(r.id())
-        return r
-    }
-    function column(resource, name) {
-        var v = resource ? resource.get([name]) : ["Error"]
-        return !v || (v.length === 1 && v[0] === "Error") ? [] : v
-    }
     function online() { return "(now()-last_online)<'" + Authorizer.clientTimeout() + " sec'" }
     function dateText(d) { return Qt.formatDateTime(d, "dd.MM.yyyy hh:mm") }
 
@@ -92,9 +81,9 @@ PropertyPage {
                 return
         }
         loadSources(s === "edit" ? Number(args[2]) : -1)
-        var pools = lookUp("SELECT id, pool_name FROM pool_list where pool_type = 4 ORDER BY pool_name ASC")
-        poolBox.setModel(column(pools, "pool_name"))
-        var groups = column(lookUp("SELECT groupname FROM user_groups ORDER BY groupname ASC"), "groupname")
+        poolBox.setModel(commands.lookUp("SELECT id, pool_name FROM pool_list where pool_type = 4 ORDER BY pool_name ASC",
+                                         "pool_name"))
+        var groups = commands.lookUp("SELECT groupname FROM user_groups ORDER BY groupname ASC", "groupname")
         notifications.setGroups(groups)
         var enough = s === "edit" ? sourceIds.length >= 1 : sourceIds.length > 1
         QmlAsserts.withStackPop(enough, qsTr("There are no available clients. View is closed."), new Error().stack)
@@ -118,9 +107,9 @@ PropertyPage {
         var q = "SELECT client_id, hwid, hostname || ' (' || hwid || ')' AS cl_hw FROM clients WHERE "
                 + (onlyId >= 0 ? "client_id = " + (isFinite(onlyId) ? Math.floor(onlyId) : 0)
                                : "client_id != 1 AND " + online() + " ORDER BY hostname")
-        var r = lookUp(q)
-        sourceIds = column(r, "client_id")
-        sourceBox.setModel(column(r, "cl_hw"))
+        var c = commands.lookUpColumns(q, ["client_id", "cl_hw"])
+        sourceIds = c.client_id
+        sourceBox.setModel(c.cl_hw)
     }
     function applyFilters(filters) {
         for (var i = 0; i < filters.length; ++i) {
@@ -154,9 +143,9 @@ PropertyPage {
         var id = sourceId()
         var r = id > 0 ? commands.run(KSDb.GetAvailableModulesByClientId, [id, ""]) : { ok: false }
         var names = r.ok && r.value ? r.value : []
-        var all = lookUp("SELECT resource_type, alias FROM resource_types WHERE alias <> 'rescue_image' AND replication "
-                         + "= true ORDER BY id")
-        var allNames = column(all, "resource_type"), allAliases = column(all, "alias")
+        var all = commands.lookUpColumns("SELECT resource_type, alias FROM resource_types WHERE alias <> 'rescue_image' "
+                                         + "AND replication = true ORDER BY id", ["resource_type", "alias"])
+        var allNames = all.resource_type, allAliases = all.alias
         var shown = [], aliases = []
         for (var i = 0; i < allNames.length; ++i) {
             if (names.indexOf(allNames[i]) !== -1) {
@@ -197,12 +186,14 @@ PropertyPage {
         destHasModules = false
         if (!/^[a-z0-9_]+$/.test(alias))
             return
-        var r = lookUp("SELECT DISTINCT clients.client_id, clients.hwid, clients.hostname, clients.hostname || ' (' || "
-                       + "clients.hwid || ')' AS cl_hw FROM clients, " + alias + Utils.moduleClientListPostfix()
-                       + " list WHERE list.client = clients.client_id AND clients.client_id != 1 AND clients.client_id != "
-                       + sourceId() + (editorState === "edit" ? "" : " AND " + online()) + " ORDER BY clients.hostname")
-        destIds = column(r, "client_id")
-        destBox.setModel(column(r, "cl_hw"))
+        var c = commands.lookUpColumns(
+            "SELECT DISTINCT clients.client_id, clients.hwid, clients.hostname, clients.hostname || ' (' || "
+            + "clients.hwid || ')' AS cl_hw FROM clients, " + alias + Utils.moduleClientListPostfix()
+            + " list WHERE list.client = clients.client_id AND clients.client_id != 1 AND clients.client_id != "
+            + sourceId() + (editorState === "edit" ? "" : " AND " + online()) + " ORDER BY clients.hostname",
+            ["client_id", "cl_hw"])
+        destIds = c.client_id
+        destBox.setModel(c.cl_hw)
         if (destIds.length === 0) {
             Notifier.showWarning(qsTr("There are no clients for remote replication!"))
             return
@@ -326,7 +317,6 @@ PropertyPage {
             fileSelector.show(destHwid, destFileSystem(), destRow.text)
     }
 
-    Component.onDestruction: resources.forEach(function (id) { ResourceContainer.remove(id) })
 
     ModuleSettings { id: moduleSettings }
     ModuleSettings { id: restoreSettings; restoreMode: true }

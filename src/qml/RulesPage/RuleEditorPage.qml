@@ -78,16 +78,6 @@ PropertyPage {
 
     // ------------------------------------------------------------------ helpers
 
-    function listOf(command, args) {
-        var r = commands.run(command, args)
-        return r.ok && r.value ? r.value : []
-    }
-    function column(resource, name) {
-        var v = resource ? resource.get([name]) : ["Error"]
-        if (!v || (v.length === 1 && v[0] === "Error"))
-            return []
-        return v
-    }
     function warn(text) { Notifier.showWarning(text) }
     // Shows the warning a rule check gave, if any; true when there was one.
     function warned(warning) {
@@ -143,16 +133,15 @@ PropertyPage {
     // ------------------------------------------------------------------ look-ups
 
     function loadPools() {
-        var r = ResourceContainer.createSqlQueryResource(RuleLogic.POOLS_QUERY)
-        poolIds = column(r, "id")
-        poolBuffers = Utils.transferBufferSizes(RuleLogic.POOL_BUFFER_COLUMNS.map(function (c) { return column(r, c) }))
-        poolBox.setModel(column(r, "pool_name"))
+        var pools = RuleLogic.schedulePools(commands, Utils.transferBufferSizes)
+        poolIds = pools.ids
+        poolBuffers = pools.buffers
+        poolBox.setModel(pools.names)
         poolChosen()
     }
     // The user groups that may be informed.
     function loadUserGroups() {
-        var r = ResourceContainer.createSqlQueryResource("SELECT id, groupname FROM user_groups ORDER BY groupname ASC")
-        var names = column(r, "groupname")
+        var names = commands.lookUp("SELECT id, groupname FROM user_groups ORDER BY groupname ASC", "groupname")
         informBox.setModel(names)
         notifications.setGroups(names)
     }
@@ -170,8 +159,8 @@ PropertyPage {
     function resetModuleFields() {
         var module = moduleBox.currentText
         moduleSettings.initDefault(module, hwid)
-        backupTypeBox.setModel(listOf(KSDb.GetModuleBackupTypes, [module, true]),
-                               listOf(KSDb.GetModuleBackupTypes, [module]))
+        backupTypeBox.setModel(commands.listOf(KSDb.GetModuleBackupTypes, [module, true]),
+                               commands.listOf(KSDb.GetModuleBackupTypes, [module]))
         resourceField.text = ""
         resourceField.placeholder = fileSelector.getDefaultPath(module)
         if (modulePeriodsReset) {
@@ -189,7 +178,7 @@ PropertyPage {
         var at = poolBox.getCurrentIndex()
         if (at < 0)
             return
-        var pools = listOf(KSDb.GetAvailableDestinationPools, [poolIds[at], true])
+        var pools = commands.listOf(KSDb.GetAvailableDestinationPools, [poolIds[at], true])
         movePoolBox.setModel(pools)
         if (moveSwitch.checked && pools.length === 0) {
             moveSwitch.checked = false
@@ -288,7 +277,7 @@ PropertyPage {
             enableShown: root.enableShown
             validityStartText: root.dateText(root.validityStart)
             validityEndText: root.dateText(root.validityEnd)
-            sizeUnits: root.listOf(KSDb.GetSizeUnitsList, [])
+            sizeUnits: commands.listOf(KSDb.GetSizeUnitsList, [])
             commonSettingsAvailable: ksfdSettings.listModel.count > 0
             onPoolChosen: root.poolChosen()
             onValidityStartClicked: { startCalendar.setDateTime(root.validityStart); startCalendar.open() }
@@ -306,8 +295,8 @@ PropertyPage {
         RuleVerifyingGroup {
             id: verifying
             width: grid.itemWidth
-            shownPeriods: root.listOf(KSDb.GetPeriodList, [true])
-            sentPeriods: root.listOf(KSDb.GetPeriodList, [])
+            shownPeriods: commands.listOf(KSDb.GetPeriodList, [true])
+            sentPeriods: commands.listOf(KSDb.GetPeriodList, [])
             onNoPoolToMove: root.warn(qsTranslate("RuleProperties", "No available pools to move the backup"))
         }
 

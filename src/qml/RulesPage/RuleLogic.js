@@ -24,6 +24,13 @@ var POOLS_QUERY = "SELECT pool_list.id, pool_name, pool_file_system_extention.tr
     + "ORDER BY pool_name ASC"
 var POOL_BUFFER_COLUMNS = ["fsbuffer", "bdbuffer", "clbuffer", "ltfsbuffer", "nativebuffer"]
 
+// The pools a schedule may write to: their ids, names and transfer buffers (`sizes` turns the
+// buffer columns into one size a pool, as Utils.transferBufferSizes does).
+function schedulePools(commands, sizes) {
+    var c = commands.lookUpColumns(POOLS_QUERY, ["id", "pool_name"].concat(POOL_BUFFER_COLUMNS))
+    return { ids: c.id, names: c.pool_name, buffers: sizes(POOL_BUFFER_COLUMNS.map(function (k) { return c[k] })) }
+}
+
 // ---------------------------------------------------------------- editor states
 
 // What each editor state lets the user touch.
@@ -81,6 +88,27 @@ function listActions(allowed, mayRun, selected, switchOn) {
 // The status a run switch writes.
 function statusOfSwitch(on) {
     return on ? RUN_STATUS : WAIT_STATUS
+}
+
+// Deletes the rows selected in `view` by `command` once the user agrees. The catalogue's archive
+// check (`check`, told the rows are of `kind`) decides the question: with archives stored,
+// `questions[1]` in the cascade form; without, `questions[0]`, sending `plainArg`. A failed check
+// ends the action.
+function removeSelected(commands, check, view, kind, command, questions, plainArg) {
+    var ids = view.getSelected(0).map(function (x) { return String(x) })
+    var hasBackups
+    try {
+        hasBackups = commands.exec(check, [kind, ids])
+    } catch (e) {
+        console.warn(e)
+        return
+    }
+    if (hasBackups === undefined || hasBackups === null)
+        return
+    if (hasBackups)
+        view.multiAction(questions[1], 0, command, ["%1", true], "Cascade")
+    else
+        view.multiAction(questions[0], 0, command, ["%1", plainArg])
 }
 
 // Rules of a group rule carry the mark in their names and stay off the list.

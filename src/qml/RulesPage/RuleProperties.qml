@@ -102,11 +102,11 @@ RuleEditorPage {
               + (isFinite(onlyId) ? Math.floor(onlyId) : 0) + ";"
             : "select client_id, hostname, hwid, format('%s (%s)', hostname, hwid) AS cl_hw from clients where "
               + "client_id != 1 AND (now()-last_online)<'" + Authorizer.clientTimeout() + " sec' order by hostname;"
-        var r = ResourceContainer.createSqlQueryResource(q)
-        clientIds = column(r, "client_id")
-        clientHwids = column(r, "hwid")
-        clientHosts = column(r, "hostname")
-        clientBox.setModel(column(r, "cl_hw"))
+        var c = commands.lookUpColumns(q, ["client_id", "hwid", "hostname", "cl_hw"])
+        clientIds = c.client_id
+        clientHwids = c.hwid
+        clientHosts = c.hostname
+        clientBox.setModel(c.cl_hw)
         return true
     }
     function checkLookUps() {
@@ -150,7 +150,7 @@ RuleEditorPage {
             return
         clientId = Number(clientIds[at])
         hwid = String(clientHwids[at])
-        var modules = listOf(KSDb.GetAvailableModulesByClientId, [clientId])
+        var modules = commands.listOf(KSDb.GetAvailableModulesByClientId, [clientId])
         moduleBox.setModel(Names.shownNames(modules), modules)
         if (modules.length > 0) {
             if (resourceTypeFilter !== "") {

@@ -27,7 +27,6 @@ PropertyPage {
     property bool capacityLimited: true
     property var validityStart: new Date()
     property var validityEnd: new Date(new Date().setFullYear(new Date().getFullYear() + 1))
-    property var resources: []
 
     readonly property alias nameField: nameField
     readonly property alias enableSwitch: enableSwitch
@@ -52,21 +51,6 @@ PropertyPage {
         "empty name": qsTr("Name can`t be empty!")
     })
 
-    function listOf(command, args) {
-        var r = commands.run(command, args)
-        return r.ok && r.value ? r.value : []
-    }
-    // A look-up kept for the editor's lifetime.
-    function lookUp(query) {
-        var r = ResourceContainer.createSqlQueryResource(query)
-        if (r)
-            resources.push(r.id())
-        return r
-    }
-    function column(resource, name) {
-        var v = resource ? resource.get([name]) : ["Error"]
-        return !v || (v.length === 1 && v[0] === "Error") ? [] : v
-    }
     function dateText(d) { return Qt.formatDateTime(d, "dd.MM.yyyy hh:mm") }
 
     function form() {
@@ -99,24 +83,24 @@ PropertyPage {
         load(policyId)
     }
     function loadLookUps() {
-        var pools = lookUp(RuleLogic.POOLS_QUERY)
-        poolIds = column(pools, "id")
-        poolBuffers = Utils.transferBufferSizes(RuleLogic.POOL_BUFFER_COLUMNS.map(function (c) { return column(pools, c) }))
-        poolBox.setModel(column(pools, "pool_name"))
-        var groups = column(lookUp("SELECT groupname FROM user_groups ORDER BY groupname ASC"), "groupname")
+        var pools = RuleLogic.schedulePools(commands, Utils.transferBufferSizes)
+        poolIds = pools.ids
+        poolBuffers = pools.buffers
+        poolBox.setModel(pools.names)
+        var groups = commands.lookUp("SELECT groupname FROM user_groups ORDER BY groupname ASC", "groupname")
         informBox.setModel(groups)
         notifications.setGroups(groups)
-        var algorithms = column(lookUp("SELECT algorithm FROM crypto"), "algorithm")
+        var algorithms = commands.lookUp("SELECT algorithm FROM crypto", "algorithm")
         cryptoBox.setModel(Names.shownNames(algorithms), algorithms)
-        var limits = lookUp("select value from global_configuration where param = 'backup_strategies_capacity_limits'")
-        capacityLimited = !limits || String(limits.get("value")) !== "false"
+        capacityLimited = String(commands.lookUpValue(
+            "select value from global_configuration where param = 'backup_strategies_capacity_limits'", "value")) !== "false"
     }
     // The transfer buffer and the move pools follow the chosen pool. Without any pool there is no
     // pool to ask about, and the blocks offer no move pools.
     function poolChosen() {
         var at = poolBox.getCurrentIndex()
         bufferField.setValue(RuleLogic.poolBuffer(poolBuffers, at, Utils.defaultTransferBufferSize()))
-        var pools = at < 0 ? [] : listOf(KSDb.GetAvailableDestinationPools, [poolIds[at], true])
+        var pools = at < 0 ? [] : commands.listOf(KSDb.GetAvailableDestinationPools, [poolIds[at], true])
         full.setPools(pools)
         inc.setPools(pools)
         diff.setPools(pools)
@@ -162,8 +146,6 @@ PropertyPage {
         return true
     }
 
-    Component.onDestruction: resources.forEach(function (id) { ResourceContainer.remove(id) })
-
     CustomCalendarDialog {
         id: startCalendar
         onAccepted: root.validityStart = getDateTime()
@@ -175,8 +157,8 @@ PropertyPage {
 
     FormGrid {
         id: grid
-        readonly property var shownPeriods: root.listOf(KSDb.GetPeriodList, [true])
-        readonly property var sentPeriods: root.listOf(KSDb.GetPeriodList, [])
+        readonly property var shownPeriods: commands.listOf(KSDb.GetPeriodList, [true])
+        readonly property var sentPeriods: commands.listOf(KSDb.GetPeriodList, [])
 
         CustomGroup {
             width: grid.itemWidth
@@ -226,7 +208,7 @@ PropertyPage {
                     maxInBytes: Utils.transferBufferSizeLimits()[1]
                     Layout.fillWidth: true
                     Component.onCompleted: {
-                        var units = root.listOf(KSDb.GetSizeUnitsList, [])
+                        var units = commands.listOf(KSDb.GetSizeUnitsList, [])
                         setUnitList(units, units)
                         setDefaultIndex()
                         setValue(Utils.defaultTransferBufferSize())

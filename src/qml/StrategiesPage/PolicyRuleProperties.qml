@@ -29,7 +29,6 @@ PropertyPage {
     property var clientHwids: []
     property int clientId: 0
     property string hwid: ""
-    property var lookUpId: null
 
     readonly property alias rules: rulesModel
     readonly property alias clientBox: clientBox
@@ -47,10 +46,6 @@ PropertyPage {
         "no modules": qsTr("Current client has no available modules.")
     })
 
-    function column(resource, name) {
-        var v = resource ? resource.get([name]) : ["Error"]
-        return !v || (v.length === 1 && v[0] === "Error") ? [] : v
-    }
 
     function set(args) {
         var s = PolicyLogic.ruleStateOf(args)
@@ -90,11 +85,10 @@ PropertyPage {
               + (isFinite(onlyId) ? Math.floor(onlyId) : 0) + ";"
             : "select client_id, hwid, format('%s (%s)', hostname, hwid) AS cl_hw from clients where client_id != 1 AND "
               + "(now()-last_online)<'" + Authorizer.clientTimeout() + " sec' order by hostname;"
-        var r = ResourceContainer.createSqlQueryResource(q)
-        lookUpId = r ? r.id() : null
-        clientIds = column(r, "client_id")
-        clientHwids = column(r, "hwid")
-        clientBox.setModel(column(r, "cl_hw"))
+        var c = commands.lookUpColumns(q, ["client_id", "hwid", "cl_hw"])
+        clientIds = c.client_id
+        clientHwids = c.hwid
+        clientBox.setModel(c.cl_hw)
     }
     function clientChosen(byHand) {
         var at = clientBox.getCurrentIndex()
@@ -219,7 +213,6 @@ PropertyPage {
         fileSelector.pick(type, hwid, moduleBox.currentText, moduleSettings.getSecretMethod(), clientId)
     }
 
-    Component.onDestruction: if (lookUpId !== null) ResourceContainer.remove(lookUpId)
 
     ListModel { id: rulesModel }
     ModuleSettings { id: moduleSettings }
