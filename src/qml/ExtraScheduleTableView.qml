@@ -5,7 +5,7 @@ import KSDb 1.0
 
 // The extra launch times of one schedule owner (a rule or a policy): its table with add, edit and
 // delete. The owner names its commands, its editor, its column in the filter and its texts.
-CustomPageInStackView {
+TablePage {
     id: root
 
     property var ownerId: 0
@@ -20,18 +20,16 @@ CustomPageInStackView {
     // Titles of the editor, with %1 for the owner's name.
     property string addTitle: ""
     property string editTitle: ""
-    property alias query: view.query
-    property alias tableName: view.name
-    property alias emptyText: view.emptyText
+    property string tableName: ""
+    property string emptyText: ""
     // The columns after the id, in the order of the query.
     property var valueColumns: []
     // The text of a cell of `role` holding `value`.
     property var cellText: function (role, value) { return value }
 
-    readonly property alias table: view
     readonly property bool mayAdd: KSDb.checkUsersPermissions(addCommand)
-    readonly property bool mayEdit: KSDb.checkUsersPermissions(updateCommand) && view.selectionCount === 1
-    readonly property bool mayDelete: KSDb.checkUsersPermissions(deleteCommand) && view.selectionCount > 0
+    readonly property bool mayEdit: KSDb.checkUsersPermissions(updateCommand) && table.selectionCount === 1
+    readonly property bool mayDelete: KSDb.checkUsersPermissions(deleteCommand) && table.selectionCount > 0
 
     function set(args) {
         var f = args && args.length > 0 && args[0] && args[0].length > 0 ? args[0][0] : null
@@ -42,35 +40,29 @@ CustomPageInStackView {
         }
         ownerId = f[1]
         ownerName = args.length > 1 ? String(args[1]) : ""
-        view.setSQLFilter(args[0])
+        table.setSQLFilter(args[0])
     }
     function add() {
         root.seted(editor, addTitle.arg(ownerName), ["add", ownerId])
     }
     function edit() {
-        root.seted(editor, editTitle.arg(ownerName), ["edit", view.getCurrent(0)])
+        root.seted(editor, editTitle.arg(ownerName), ["edit", table.getCurrent(0)])
     }
     function remove() {
-        view.multiAction(qsTranslate("RuleExtraScheduleTableView", "Delete selected schedules?"), 0, deleteCommand,
+        table.multiAction(qsTranslate("RuleExtraScheduleTableView", "Delete selected schedules?"), 0, deleteCommand,
                          ["%1", false])
     }
 
-    CustomContextMenuRowLayout {
-        id: buttons
-        table: view
-        CustomIconedButtonWithLabel { state: "AddButton"; enabled: root.mayAdd; onClicked: root.add() }
-        CustomIconedButtonWithLabel { state: "EditButton"; enabled: root.mayEdit; onClicked: root.edit() }
+    doubleAction: function () { if (root.mayEdit) root.edit() }
+
+    tools: [
+        CustomIconedButtonWithLabel { state: "AddButton"; enabled: root.mayAdd; onClicked: root.add() },
+        CustomIconedButtonWithLabel { state: "EditButton"; enabled: root.mayEdit; onClicked: root.edit() },
         CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: root.mayDelete; onClicked: root.remove() }
-    }
-    CustomTableView {
-        id: view
-        property string query: ""
-        anchors.top: buttons.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.style.itemSpacing
-        modelApi: Model
+    ]
+    table {
+        name: root.tableName
+        emptyText: root.emptyText
         columns: [qsTranslate("RuleExtraScheduleTableView", "ID")].concat(root.valueColumns)
         itemDelegate: ModelItemDelegate {
             convertedText: root.cellText(role, styleData.value)
@@ -80,6 +72,5 @@ CustomPageInStackView {
             [qsTranslate("RuleExtraScheduleTableView", "Edit"), root.edit, root.mayEdit],
             [qsTranslate("RuleExtraScheduleTableView", "Delete"), root.remove, root.mayDelete]
         ]
-        onDoubleSelected: if (root.mayEdit) root.edit()
     }
 }

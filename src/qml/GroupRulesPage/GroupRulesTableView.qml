@@ -3,29 +3,40 @@ import customItems 1.0
 import modelsView 1.0
 import KSDb 1.0
 import ".."
+import "../modelsView"
 import "../RulesPage/RuleLogic.js" as RuleLogic
 import "GroupRuleLogic.js" as GroupRuleLogic
 import "../CatalogueNames.js" as CatalogueNames
 
 // The list of group rules, one row per group rule (its first member): add, edit, switch on and
 // off, run and delete them, and move on to their backups and tasks.
-CustomPageInStackView {
+RuleListPage {
     id: root
     pageName: "Group rules"
     title: qsTr("Group rules")
 
-    readonly property alias table: view
-    readonly property alias runSwitch: runSwitch
-    readonly property var actions: GroupRuleLogic.listActions(
+    actions: GroupRuleLogic.listActions(
         { AddRule: KSDb.checkUsersPermissions(KSDb.AddRule), UpdateRule: KSDb.checkUsersPermissions(KSDb.UpdateRule),
           RemoveRule: KSDb.checkUsersPermissions(KSDb.RemoveRule) },
-        Authorizer.checkUserPermission(RuleLogic.SWITCH_MASK), view.selectionCount, runSwitch.checked)
+        Authorizer.checkUserPermission(RuleLogic.SWITCH_MASK), table.selectionCount, runSwitch.checked)
+    cloneShown: false
+    switchLast: true
+    // A group rule is its name: the switch sets every member of it.
+    statusTable: "global_schedule"
+    statusKey: "name"
+    statusKeyColumn: 1
+    archivesKind: 0
+    removeCommand: KSDb.DeleteGroupRule
+    removeQuestion: qsTr("Delete selected group rules?")
+    removeWithArchivesQuestion: qsTr("Delete selected group rules and related archives?")
+    executeCommand: KSDb.ExecuteGroupRule
+    executeQuestion: qsTr("Execute selected group rules?")
+    executeDoneText: qsTr("The selected group rules are sent for execution")
+    transitions: [
+        [qsTr("Repository"), "", root.toRepository, root.actions.single],
+        [qsTr("Task queue"), "", root.toTasks, root.actions.single]
+    ]
 
-    function set(args) {
-        view.setSQLFilter(args === undefined || args === null ? [] : args)
-    }
-
-    function selectedName() { return String(view.getCurrent(1)) }
     function shownName() { return GroupRuleLogic.displayName(selectedName()) }
 
     function add() {
@@ -33,40 +44,7 @@ CustomPageInStackView {
     }
     function edit() {
         root.seted(pageSources.groupRuleProperties, qsTr("Group rule properties"),
-                   ["edit", view.getCurrent(0), view.getCurrent(3)])
-    }
-    // The switch has flipped already: every member of each selected group rule takes its state.
-    function switchStatus(on) {
-        var writer = ResourceContainer.createSqlQueryResource("")
-        var names = view.getSelected(1)
-        for (var i = 0; i < names.length; ++i)
-            writer.post(["global_schedule", "status", String(RuleLogic.statusOfSwitch(on)), "name", String(names[i])])
-        view.updateModel()
-    }
-    function setStatus(on) {
-        runSwitch.checked = on
-        switchStatus(on)
-    }
-    function execute() {
-        view.multiActionSaying(qsTr("The selected group rules are sent for execution"),
-                               qsTr("Execute selected group rules?"), 0, KSDb.ExecuteGroupRule, ["%1"])
-    }
-    function remove() {
-        var ids = view.getSelected(0).map(function (x) { return String(x) })
-        var hasBackups
-        try {
-            hasBackups = commands.exec(KSDb.CheckArchivesBeforeRemoving, [0, ids])
-        } catch (e) {
-            console.warn(e)
-            return
-        }
-        if (hasBackups === undefined || hasBackups === null)
-            return
-        if (hasBackups)
-            view.multiAction(qsTr("Delete selected group rules and related archives?"), 0, KSDb.DeleteGroupRule,
-                             ["%1", true], "Cascade")
-        else
-            view.multiAction(qsTr("Delete selected group rules?"), 0, KSDb.DeleteGroupRule, ["%1", true])
+                   ["edit", selectedId(), table.getCurrent(3)])
     }
     function toRepository() {
         root.seted(pageSources.repositoryTableView, qsTr("Repository list for group rule: %1").arg(shownName()),
@@ -79,80 +57,43 @@ CustomPageInStackView {
 
     PageSources { id: pageSources }
 
-    CustomContextMenuRowLayout {
-        id: buttons
-        table: view
-        CustomIconedButtonWithLabel {
-            state: "AddButton"
-            enabled: root.actions.add
-            onClicked: root.add()
-        }
-        CustomIconedButtonWithLabel {
-            state: "EditButton"
-            enabled: root.actions.edit
-            onClicked: root.edit()
-        }
-        CustomSeparatorOfTableButtons {}
-        CustomIconedButtonWithLabel {
-            state: "DeleteButton"
-            enabled: root.actions.remove
-            onClicked: root.remove()
-        }
-        CustomIconedButtonWithLabel {
-            state: "ExecuteButton"
-            enabled: root.actions.execute
-            onClicked: root.execute()
-        }
-        CustomSwitchWithLabel {
-            id: runSwitch
-            label: qsTr("Run")
-            inTableHeader: true
-            enabled: root.actions.runSwitch
-            onClicked: root.switchStatus(checked)
-        }
+    function group(column) {
+        return "(select groupname from user_groups where user_groups.id = global_schedule." + column + ")"
     }
 
-    CustomTableView {
-        id: view
+    Component.onCompleted: table.setSQLFilter([])
+
+    // One member per group rule name, from the first 1000 members in id order.
+    query: "select DISTINCT ON (global_schedule_name) * from (SELECT "
+        + ["global_schedule.id", "global_schedule.name as global_schedule_name", "status_of_rule.status_of_rule",
+           "clients.group_id", "(SELECT name FROM client_groups WHERE id = clients.group_id)",
+           "pool_list.pool_name", "global_schedule.storage_capacity", "global_schedule.min",
+           "global_schedule.hour", "global_schedule.dom", "global_schedule.mon", "global_schedule.dow",
+           "global_schedule.validity_start_period", "global_schedule.validity_end_period",
+           "global_schedule.storage_duration", "global_schedule.verify_flag", "global_schedule.verify_interval",
+           "resource_types.resource_type", "global_schedule.resource", "backup_types.backup_type",
+           "crypto.algorithm", "global_schedule.created", "global_schedule.auto_delete_obsoleted_copy_flag",
+           group("inform_when_obsoleted_copy"), "global_schedule.move_copy_flag",
+           "global_schedule.move_copy_pool", "global_schedule.move_copy_while", group("notify_normal"),
+           "global_schedule.notify_normal_cc", "global_schedule.notify_normal_script", group("notify_exception"),
+           "global_schedule.notify_exception_cc", "global_schedule.notify_exception_script",
+           group("notify_verify"), "global_schedule.notify_verify_cc", group("notify_rule_validity"),
+           "global_schedule.notify_rule_validity_cc", group("notify_end_storage_capacity"),
+           "global_schedule.notify_end_storage_capacity_cc", "global_schedule.last_end_validity_notification",
+           "global_schedule.last_rule_storage_capacity_notification", "global_schedule.client_delete_flag",
+           "global_schedule.priority", "global_schedule.periodic_launch", "global_schedule.last_run"].join(", ")
+        + " FROM global_schedule, clients, pool_list, resource_types, backup_types, crypto, status_of_rule WHERE "
+        + ["global_schedule.name LIKE '%[Group Rule][%'", "global_schedule.client_id = clients.client_id",
+           "global_schedule.pool_id = pool_list.id", "global_schedule.resource_type = resource_types.id",
+           "global_schedule.backup_type = backup_types.id", "global_schedule.crypto = crypto.id",
+           "global_schedule.status = status_of_rule.id"].join(" and ")
+        + " %1 order by global_schedule.id limit 1000) p"
+
+    table {
         emptyText: qsTr("No group rules yet")
-        function group(column) {
-            return "(select groupname from user_groups where user_groups.id = global_schedule." + column + ")"
-        }
-        // One member per group rule name, from the first 1000 members in id order.
-        property string query: "select DISTINCT ON (global_schedule_name) * from (SELECT "
-            + ["global_schedule.id", "global_schedule.name as global_schedule_name", "status_of_rule.status_of_rule",
-               "clients.group_id", "(SELECT name FROM client_groups WHERE id = clients.group_id)",
-               "pool_list.pool_name", "global_schedule.storage_capacity", "global_schedule.min",
-               "global_schedule.hour", "global_schedule.dom", "global_schedule.mon", "global_schedule.dow",
-               "global_schedule.validity_start_period", "global_schedule.validity_end_period",
-               "global_schedule.storage_duration", "global_schedule.verify_flag", "global_schedule.verify_interval",
-               "resource_types.resource_type", "global_schedule.resource", "backup_types.backup_type",
-               "crypto.algorithm", "global_schedule.created", "global_schedule.auto_delete_obsoleted_copy_flag",
-               group("inform_when_obsoleted_copy"), "global_schedule.move_copy_flag",
-               "global_schedule.move_copy_pool", "global_schedule.move_copy_while", group("notify_normal"),
-               "global_schedule.notify_normal_cc", "global_schedule.notify_normal_script", group("notify_exception"),
-               "global_schedule.notify_exception_cc", "global_schedule.notify_exception_script",
-               group("notify_verify"), "global_schedule.notify_verify_cc", group("notify_rule_validity"),
-               "global_schedule.notify_rule_validity_cc", group("notify_end_storage_capacity"),
-               "global_schedule.notify_end_storage_capacity_cc", "global_schedule.last_end_validity_notification",
-               "global_schedule.last_rule_storage_capacity_notification", "global_schedule.client_delete_flag",
-               "global_schedule.priority", "global_schedule.periodic_launch", "global_schedule.last_run"].join(", ")
-            + " FROM global_schedule, clients, pool_list, resource_types, backup_types, crypto, status_of_rule WHERE "
-            + ["global_schedule.name LIKE '%[Group Rule][%'", "global_schedule.client_id = clients.client_id",
-               "global_schedule.pool_id = pool_list.id", "global_schedule.resource_type = resource_types.id",
-               "global_schedule.backup_type = backup_types.id", "global_schedule.crypto = crypto.id",
-               "global_schedule.status = status_of_rule.id"].join(" and ")
-            + " %1 order by global_schedule.id limit 1000) p"
-        anchors.top: buttons.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.style.itemSpacing
-        modelApi: Model
         name: "GroupRulesTableView"
         // A group rule is its name; the member shown for it may change.
         keyColumns: [1]
-        statusColumnNumber: 2
         statusMap: ({ 2: CatalogueNames.statusChoices(["run", "wait"]) })
         filterPresence: true
         columns: [qsTr("ID"), qsTr("Group rule name"), qsTr("Status"), qsTr("Group ID"), qsTr("Group name"),
@@ -170,24 +111,7 @@ CustomPageInStackView {
             qsTr("Periodic launch"), qsTr("Last run")]
         itemDelegate: ModelItemDelegate {
             convertedText: GroupRuleLogic.cellText(styleData.value, role)
-            paintedValues: ({
-                "2:run": { background: GuiConfig.style.colorOfSuccessStatus, border: GuiConfig.style.borderColorOfSuccessStatus },
-                "2:wait": { background: GuiConfig.style.colorOfOFFStatus, border: GuiConfig.style.borderColorOfOFFStatus }
-            })
+            paintedValues: root.statusPills
         }
-        contextMenuList: [
-            [qsTr("Add"), root.add, root.actions.add],
-            [qsTr("Edit"), root.edit, root.actions.edit],
-            [qsTr("Run"), function () { root.setStatus(true) }, root.actions.run],
-            [qsTr("Wait"), function () { root.setStatus(false) }, root.actions.wait],
-            [qsTr("Execute"), root.execute, root.actions.execute],
-            [qsTr("Delete"), root.remove, root.actions.remove],
-            [qsTr("Transition to..."), openSubMenuAction, root.actions.single, [
-                 [qsTr("Repository"), "", root.toRepository, root.actions.single],
-                 [qsTr("Task queue"), "", root.toTasks, root.actions.single]]]
-        ]
-        onLeftClicked: runSwitch.checked = String(view.modelApi.get(row, 2)) === "run"
-        onDoubleSelected: if (root.actions.edit) root.edit()
-        Component.onCompleted: view.setSQLFilter([])
     }
 }

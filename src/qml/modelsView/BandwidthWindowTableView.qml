@@ -5,7 +5,7 @@ import KSDb 1.0
 import ".."
 
 // The bandwidth windows of one owner (a rule or a client), filtered by [[owner, id]].
-CustomPageInStackView {
+TablePage {
     id: root
     // The filter name that carries the owner's id.
     property string owner: ""
@@ -21,48 +21,39 @@ CustomPageInStackView {
     property string deleteQuestion: ""
     // The columns of the window's start and end times.
     property var timeColumns: []
-    property alias query: view.query
-    property alias tableName: view.name
-    property alias columns: view.columns
-    readonly property alias table: view
-    readonly property alias buttonRow: buttons
+    property string tableName: ""
+    property var columns: []
     readonly property bool mayAdd: KSDb.checkUsersPermissions(addCommand)
-    readonly property bool mayClone: cloneTitle !== "" && mayAdd && view.selectionCount === 1
-    readonly property bool mayEdit: KSDb.checkUsersPermissions(updateCommand) && view.selectionCount === 1
-    readonly property bool mayDelete: KSDb.checkUsersPermissions(deleteCommand) && view.selectionCount > 0
+    readonly property bool mayClone: cloneTitle !== "" && mayAdd && table.selectionCount === 1
+    readonly property bool mayEdit: KSDb.checkUsersPermissions(updateCommand) && table.selectionCount === 1
+    readonly property bool mayDelete: KSDb.checkUsersPermissions(deleteCommand) && table.selectionCount > 0
 
     function set(args) {
         if (args && args.length > 0 && args[0] && args[0][0] === owner)
             ownerId = args[0][1]
-        view.setSQLFilter(args === undefined || args === null ? [] : args)
+        table.setSQLFilter(args === undefined || args === null ? [] : args)
     }
     function add() { root.seted(propertiesPage, addTitle, ["add", ownerId]) }
-    function clone() { root.seted(propertiesPage, cloneTitle, ["clone", view.getCurrent(0), ownerId]) }
-    function edit() { root.seted(propertiesPage, editTitle, ["edit", view.getCurrent(0)]) }
-    function remove() { view.multiAction(deleteQuestion, 0, deleteCommand, ["%1", false]) }
+    function clone() { root.seted(propertiesPage, cloneTitle, ["clone", table.getCurrent(0), ownerId]) }
+    function edit() { root.seted(propertiesPage, editTitle, ["edit", table.getCurrent(0)]) }
+    function remove() { table.multiAction(deleteQuestion, 0, deleteCommand, ["%1", false]) }
 
-    CustomContextMenuRowLayout {
-        id: buttons
-        table: view
-        CustomIconedButtonWithLabel { state: "AddButton"; enabled: root.mayAdd; onClicked: root.add() }
+    doubleAction: function () { if (root.mayEdit) root.edit() }
+
+    tools: [
+        CustomIconedButtonWithLabel { state: "AddButton"; enabled: root.mayAdd; onClicked: root.add() },
         CustomIconedButtonWithLabel {
             state: "CloneButton"
             visible: root.cloneTitle !== ""
             enabled: root.mayClone
             onClicked: root.clone()
-        }
-        CustomIconedButtonWithLabel { state: "EditButton"; enabled: root.mayEdit; onClicked: root.edit() }
+        },
+        CustomIconedButtonWithLabel { state: "EditButton"; enabled: root.mayEdit; onClicked: root.edit() },
         CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: root.mayDelete; onClicked: root.remove() }
-    }
-    CustomTableView {
-        id: view
-        property string query: ""
-        anchors.top: buttons.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.style.itemSpacing
-        modelApi: Model
+    ]
+    table {
+        name: root.tableName
+        columns: root.columns
         itemDelegate: ModelItemDelegate {
             convertedText: styleData.value instanceof Date ? Qt.formatTime(styleData.value, "hh:mm")
                          : root.timeColumns.indexOf(role) !== -1 && typeof styleData.value === "string"
@@ -76,6 +67,5 @@ CustomPageInStackView {
             list.push([qsTr("Edit"), root.edit, root.mayEdit], [qsTr("Delete"), root.remove, root.mayDelete])
             return list
         }
-        onDoubleSelected: if (root.mayEdit) root.edit()
     }
 }

@@ -7,7 +7,7 @@ import ".."
 import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 
 // The administrators of one policy: assign an administrator not yet assigned, remove assigned ones.
-CustomPageInStackView {
+TablePage {
     id: root
     pageName: "Policy administrators"
     title: qsTr("Strategy administrators")
@@ -16,17 +16,16 @@ CustomPageInStackView {
     // The names as the command lists them, before the directory-user display form.
     property var available: []
     property bool closing: false
-    readonly property alias table: view
     readonly property alias adminBox: adminBox
     readonly property bool mayAdd: KSDb.checkUsersPermissions(KSDb.AddPolicyAdministrator) && available.length > 0
-    readonly property bool mayDelete: KSDb.checkUsersPermissions(KSDb.DeletePolicyAdministrator) && view.selectionCount > 0
+    readonly property bool mayDelete: KSDb.checkUsersPermissions(KSDb.DeletePolicyAdministrator) && table.selectionCount > 0
 
     function set(args) {
         var list = args || []
         for (var i = 0; i < list.length; ++i)
             if (list[i] && list[i][0] === "strategy")
                 policyId = list[i][1]
-        view.setSQLFilter(list)
+        table.setSQLFilter(list)
         reload()
     }
     // Without a policy there is nobody to offer.
@@ -53,15 +52,15 @@ CustomPageInStackView {
             return false
         }
         reload()
-        view.updateModel()
+        table.updateModel()
         return true
     }
     function remove() {
-        view.multiAction(qsTr("Delete selected administrators?"), 0, KSDb.DeletePolicyAdministrator, ["%1"])
+        table.multiAction(qsTr("Delete selected administrators?"), 0, KSDb.DeletePolicyAdministrator, ["%1"])
     }
     // Nothing to show and nobody to add: the page has no use.
     function checkEmpty() {
-        if (closing || !view.modelIsLoaded || view.rowCount > 0 || available.length > 0)
+        if (closing || !table.modelIsLoaded || table.rowCount > 0 || available.length > 0)
             return
         closing = true
         Notifier.showWarning(qsTr("No admin users available. View is closed."))
@@ -69,20 +68,23 @@ CustomPageInStackView {
     }
 
     Connections {
-        target: view.customTableDialog
+        target: table.customTableDialog
         function onActionDone() { root.reload() }
     }
 
-    CustomContextMenuRowLayout {
-        id: buttons
-        table: view
+    Connections {
+        target: root.table
+        function onModelIsLoadedChanged() { Qt.callLater(root.checkEmpty) }
+    }
+
+    tools: [
         CustomIconedButtonWithLabel {
             state: "DeleteButton"
             label: qsTr("Delete administrator")
             enabled: root.mayDelete
             onClicked: root.remove()
-        }
-        CustomSeparatorOfTableButtons {}
+        },
+        CustomSeparatorOfTableButtons {},
         CustomComboBoxWithLabel {
             id: adminBox
             label: qsTr("List of administrators: ")
@@ -92,24 +94,17 @@ CustomPageInStackView {
             color: "transparent"
             labelWidth: LayoutLogic.columnLabelWidth([adminBox], GuiConfig.style.itemHeight, GuiConfig.style.itemTextSize)
             Layout.preferredWidth: labelWidth + Math.max(labelWidth, 10 * GuiConfig.style.itemHeight)
-        }
+        },
         CustomIconedButtonWithLabel {
             state: "AddButton"
             label: qsTr("Add administrator")
             enabled: root.mayAdd
             onClicked: root.add()
         }
-    }
-    CustomTableView {
-        id: view
-        property string query: "SELECT id, (SELECT name FROM backup_strategies WHERE strategy_id=strategy_administrators.strategy), (SELECT username FROM users WHERE id=strategy_administrators.administrator) FROM strategy_administrators %1"
+    ]
+    query: "SELECT id, (SELECT name FROM backup_strategies WHERE strategy_id=strategy_administrators.strategy), (SELECT username FROM users WHERE id=strategy_administrators.administrator) FROM strategy_administrators %1"
+    table {
         emptyText: qsTr("No administrators of this strategy yet")
-        anchors.top: buttons.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.style.itemSpacing
-        modelApi: Model
         name: "PolicyAdministratorsTableView"
         columns: [qsTr("ID"), qsTr("Selected strategy's name"), qsTr("Administrator names")]
         itemDelegate: ModelItemDelegate {
@@ -118,6 +113,5 @@ CustomPageInStackView {
                            ? Authorizer.makeDomainUserName(styleData.value) : TableViewLogic.cellText(styleData.value)
         }
         contextMenuList: [[qsTr("Delete administrator"), root.remove, root.mayDelete]]
-        onModelIsLoadedChanged: Qt.callLater(root.checkEmpty)
     }
 }

@@ -9,62 +9,32 @@ import "../CatalogueNames.js" as CatalogueNames
 
 // The list of backup policies: add, clone, edit, switch on and off and delete policies, and move
 // on to a policy's rules, administrators, extra schedules, replication pools, backups and tasks.
-CustomPageInStackView {
+RuleListPage {
     id: root
     pageName: "Policies"
     title: qsTr("Policies")
 
-    readonly property alias table: view
-    readonly property alias runSwitch: runSwitch
-    readonly property var actions: PolicyLogic.policyActions(
+    actions: PolicyLogic.policyActions(
         { AddPolicy: KSDb.checkUsersPermissions(KSDb.AddPolicy), UpdatePolicy: KSDb.checkUsersPermissions(KSDb.UpdatePolicy),
           RemovePolicy: KSDb.checkUsersPermissions(KSDb.RemovePolicy) },
         Authorizer.checkUserPermission(RuleLogic.SWITCH_MASK), Authorizer.checkUserPermission(PolicyLogic.VIEW_MASK),
-        view.selectionCount, runSwitch.checked)
+        table.selectionCount, runSwitch.checked)
     readonly property bool capacityLimited: CatalogueNames.capacityLimited(ResourceContainer, "backup_strategies_capacity_limits")
     readonly property bool copyToPoolShown: KSDb.checkUsersPermissions(KSDb.Count, "backup_strategies_replication")
     readonly property bool extraScheduleShown: GuiConfig.experimentalLogic()
                                                && KSDb.checkUsersPermissions(KSDb.Count, "backup_strategies_multiple_schedule")
-
-    function set(args) {
-        view.setSQLFilter(args === undefined || args === null ? [] : args)
-    }
-    function selectedId() { return view.getCurrent(0) }
-    function selectedName() { return String(view.getCurrent(1)) }
+    executeShown: false
+    statusTable: "backup_strategies"
+    statusKey: "strategy_id"
+    archivesKind: 1
+    removeCommand: KSDb.RemovePolicy
+    removeQuestion: qsTr("Delete selected strategies?")
+    removeWithArchivesQuestion: qsTr("Delete selected strategies with related archives?")
+    doubleAction: function () { if (root.actions.single) root.rules() }
 
     function add() { root.seted(pageSources.policyProperties, qsTr("Add strategy"), ["add"]) }
     function clone() { root.seted(pageSources.policyProperties, qsTr("Clone strategy"), ["clone", selectedId()]) }
     function edit() { root.seted(pageSources.policyProperties, qsTr("Edit strategy"), ["edit", selectedId()]) }
-    // The switch has flipped already: every selected policy takes its state through one writer.
-    function switchStatus(on) {
-        var writer = ResourceContainer.createSqlQueryResource("")
-        var ids = view.getSelected(0)
-        for (var i = 0; i < ids.length; ++i)
-            writer.post(["backup_strategies", "status", String(RuleLogic.statusOfSwitch(on)), "strategy_id", String(ids[i])])
-        ResourceContainer.remove(writer.id())
-        view.updateModel()
-    }
-    function setStatus(on) {
-        runSwitch.checked = on
-        switchStatus(on)
-    }
-    function remove() {
-        var ids = view.getSelected(0).map(function (x) { return String(x) })
-        var hasBackups
-        try {
-            hasBackups = commands.exec(KSDb.CheckArchivesBeforeRemoving, [1, ids])
-        } catch (e) {
-            console.warn(e)
-            return
-        }
-        if (hasBackups === undefined || hasBackups === null)
-            return
-        if (hasBackups)
-            view.multiAction(qsTr("Delete selected strategies with related archives?"), 0, KSDb.RemovePolicy,
-                             ["%1", true], "Cascade")
-        else
-            view.multiAction(qsTr("Delete selected strategies?"), 0, KSDb.RemovePolicy, ["%1", true])
-    }
     function rules() {
         root.seted(pageSources.strategyRulesTableView,
                    qsTr("List of strategy rules. Strategy ID: %1, Name: %2").arg(selectedId()).arg(selectedName()),
@@ -92,7 +62,7 @@ CustomPageInStackView {
                    [["strategy", selectedId()]])
     }
 
-    readonly property var transitions: [
+    transitions: [
         [qsTr("Repository"), "", root.toRepository, actions.single],
         [qsTr("Task queue"), "", root.toTasks, actions.single]
     ].concat(copyToPoolShown ? [[qsTr("Copy to pool"), "", root.copyToPool, actions.single]] : [])
@@ -102,66 +72,44 @@ CustomPageInStackView {
 
     PageSources { id: pageSources }
 
-    CustomContextMenuRowLayout {
-        id: buttons
-        table: view
-        CustomIconedButtonWithLabel { state: "AddButton"; enabled: root.actions.add; onClicked: root.add() }
-        CustomIconedButtonWithLabel { state: "CloneButton"; enabled: root.actions.clone; onClicked: root.clone() }
-        CustomIconedButtonWithLabel { state: "EditButton"; enabled: root.actions.edit; onClicked: root.edit() }
-        CustomSeparatorOfTableButtons {}
-        CustomSwitchWithLabel {
-            id: runSwitch
-            label: qsTr("Run")
-            inTableHeader: true
-            enabled: root.actions.runSwitch
-            onClicked: root.switchStatus(checked)
-        }
-        CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: root.actions.remove; onClicked: root.remove() }
-        CustomSeparatorOfTableButtons {}
-        CustomIconedButtonWithLabel { state: "RulesButton"; enabled: root.actions.single; onClicked: root.rules() }
+    tools: [
+        CustomSeparatorOfTableButtons {},
+        CustomIconedButtonWithLabel { state: "RulesButton"; enabled: root.actions.single; onClicked: root.rules() },
         CustomIconedButtonWithLabel {
             state: "AdminButton"
             enabled: root.actions.administrators
             onClicked: root.administrators()
-        }
+        },
         CustomIconedButtonWithLabel {
             state: "CopyToPoolButton"
             visible: root.copyToPoolShown
             enabled: root.actions.single
             onClicked: root.copyToPool()
-        }
+        },
         CustomIconedButtonWithLabel {
             state: "ExtraScheduleButton"
             visible: root.extraScheduleShown
             enabled: root.actions.single
             onClicked: root.extraSchedule()
         }
-    }
+    ]
 
-    CustomTableView {
-        id: view
+    query: "SELECT strategy_id, name, (SELECT status_of_rule FROM status_of_rule WHERE id=backup_strategies.status), "
+        + "pool_id, storage_capacity, (SELECT algorithm FROM crypto WHERE crypto.id=backup_strategies.crypto), "
+        + ["full", "inc", "diff"].map(function (k) {
+            return [k + "_archive_enabled", k + "_storage_duration", k + "_min", k + "_hour", k + "_dom", k + "_mon",
+                    k + "_dow", k + "_move_copy_flag", k + "_move_copy_pool", k + "_move_copy_while"].join(", ")
+        }).join(", ")
+        + ", validity_start_period, validity_end_period, verify_flag, verify_interval, auto_delete_obsoleted_copy_flag, "
+        + "inform_when_obsoleted_copy, client_delete_flag, notify_normal, notify_normal_cc, notify_exception, "
+        + "notify_exception_cc, notify_verify, notify_verify_cc, notify_strategy_validity, notify_strategy_validity_cc, "
+        + "notify_end_storage_capacity, notify_end_storage_capacity_cc, last_end_validity_notification, "
+        + "last_strategy_storage_capacity_notification, description, full_periodic_launch, full_last_run, "
+        + "inc_periodic_launch, inc_last_run, diff_periodic_launch, diff_last_run FROM backup_strategies %1"
+
+    table {
         emptyText: qsTr("No strategies yet")
-        property string query: "SELECT strategy_id, name, (SELECT status_of_rule FROM status_of_rule WHERE id=backup_strategies.status), "
-            + "pool_id, storage_capacity, (SELECT algorithm FROM crypto WHERE crypto.id=backup_strategies.crypto), "
-            + ["full", "inc", "diff"].map(function (k) {
-                return [k + "_archive_enabled", k + "_storage_duration", k + "_min", k + "_hour", k + "_dom", k + "_mon",
-                        k + "_dow", k + "_move_copy_flag", k + "_move_copy_pool", k + "_move_copy_while"].join(", ")
-            }).join(", ")
-            + ", validity_start_period, validity_end_period, verify_flag, verify_interval, auto_delete_obsoleted_copy_flag, "
-            + "inform_when_obsoleted_copy, client_delete_flag, notify_normal, notify_normal_cc, notify_exception, "
-            + "notify_exception_cc, notify_verify, notify_verify_cc, notify_strategy_validity, notify_strategy_validity_cc, "
-            + "notify_end_storage_capacity, notify_end_storage_capacity_cc, last_end_validity_notification, "
-            + "last_strategy_storage_capacity_notification, description, full_periodic_launch, full_last_run, "
-            + "inc_periodic_launch, inc_last_run, diff_periodic_launch, diff_last_run FROM backup_strategies %1"
-        anchors.top: buttons.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.style.itemSpacing
-        modelApi: Model
         name: "PolicyTableView"
-        statusColumnNumber: 2
-        statusMap: ({ 2: ["run", "wait"] })
         columns: [qsTr("ID"), qsTr("Name"), qsTr("Status"), qsTr("Pool ID"), qsTr("Storage capacity"), qsTr("Crypto"),
             qsTr("Full backup"), qsTr("Full storage duration"), qsTr("Full min"), qsTr("Full hour"), qsTr("Full dom"),
             qsTr("Full mon"), qsTr("Full dow"), qsTr("Full archive will move"), qsTr("Full archive move to pool"),
@@ -193,21 +141,7 @@ CustomPageInStackView {
                            : interval && GuiConfig.lang() !== "En" && styleData.value
                            ? Utils.translateInterval(String(styleData.value)).split("\n")[0]
                            : CatalogueNames.cellText(kind, styleData.value)
-            paintedValues: ({
-                "2:run": { background: GuiConfig.style.colorOfSuccessStatus, border: GuiConfig.style.borderColorOfSuccessStatus },
-                "2:wait": { background: GuiConfig.style.colorOfOFFStatus, border: GuiConfig.style.borderColorOfOFFStatus }
-            })
+            paintedValues: root.statusPills
         }
-        contextMenuList: [
-            [qsTr("Add"), root.add, root.actions.add],
-            [qsTr("Clone"), root.clone, root.actions.clone],
-            [qsTr("Edit"), root.edit, root.actions.edit],
-            [qsTr("Run"), function () { root.setStatus(true) }, root.actions.run],
-            [qsTr("Wait"), function () { root.setStatus(false) }, root.actions.wait],
-            [qsTr("Delete"), root.remove, root.actions.remove],
-            [qsTr("Transition to..."), openSubMenuAction, root.actions.single, root.transitions]
-        ]
-        onLeftClicked: runSwitch.checked = String(view.modelApi.get(row, 2)) === "run"
-        onDoubleSelected: if (root.actions.single) root.rules()
     }
 }

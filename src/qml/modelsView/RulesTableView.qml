@@ -10,71 +10,37 @@ import "../CatalogueNames.js" as CatalogueNames
 
 // The list of schedule rules: add, clone, edit, switch on and off, execute and delete rules, and
 // move on to a rule's backups, tasks, replication pools, bandwidth windows and extra schedules.
-CustomPageInStackView {
+RuleListPage {
     id: root
     pageName: "Rules"
     title: qsTr("Rules")
 
-    readonly property alias table: view
-    readonly property alias runSwitch: runSwitch
-    readonly property var actions: RuleLogic.listActions(
+    actions: RuleLogic.listActions(
         { AddRule: KSDb.checkUsersPermissions(KSDb.AddRule), UpdateRule: KSDb.checkUsersPermissions(KSDb.UpdateRule),
           RemoveRule: KSDb.checkUsersPermissions(KSDb.RemoveRule) },
-        Authorizer.checkUserPermission(RuleLogic.SWITCH_MASK), view.selectionCount, runSwitch.checked)
+        Authorizer.checkUserPermission(RuleLogic.SWITCH_MASK), table.selectionCount, runSwitch.checked)
     readonly property bool bandwidthShown: KSDb.checkUsersPermissions(KSDb.Count, "rule_bandwidth")
     readonly property bool copyToPoolShown: KSDb.checkUsersPermissions(KSDb.Count, "global_schedule_replication")
     readonly property bool extraScheduleShown: GuiConfig.experimentalLogic()
                                                && KSDb.checkUsersPermissions(KSDb.Count, "global_schedule_multiple_extensions")
-
-    function set(args) {
-        view.setSQLFilter(args === undefined || args === null ? [] : args)
-    }
-
-    function selectedName() { return String(view.getCurrent(1)) }
-    function selectedId() { return view.getCurrent(0) }
+    statusTable: "global_schedule"
+    archivesKind: 0
+    removeCommand: KSDb.RemoveRule
+    removeQuestion: qsTr("Delete selected global schedule?")
+    removeWithArchivesQuestion: qsTr("Delete selected global schedule and related archives?")
+    executeCommand: KSServ.MSG_EXEC_GLOBAL_SCHEDULE
+    executeQuestion: qsTr("Execute selected global schedule?")
+    executeDoneText: qsTr("The selected rules are sent for execution")
 
     function add() {
-        root.seted(pageSources.ruleProperties, qsTr("Add global schedule"), ["add", view.appliedFilters])
+        root.seted(pageSources.ruleProperties, qsTr("Add global schedule"), ["add", table.appliedFilters])
     }
     function clone() {
         root.seted(pageSources.ruleProperties, qsTr("Clone global schedule"), ["clone", selectedId()])
     }
     function edit() {
         root.seted(pageSources.ruleProperties, qsTr("Global schedule properties"),
-                   ["edit", selectedId(), view.getCurrent(3)])
-    }
-    // The switch has flipped already: every selected rule takes its state, one write each.
-    function switchStatus(on) {
-        var writer = ResourceContainer.createSqlQueryResource("")
-        var ids = view.getSelected(0)
-        for (var i = 0; i < ids.length; ++i)
-            writer.post(["global_schedule", "status", String(RuleLogic.statusOfSwitch(on)), "id", ids[i]])
-        view.updateModel()
-    }
-    function setStatus(on) {
-        runSwitch.checked = on
-        switchStatus(on)
-    }
-    function execute() {
-        view.multiActionSaying(qsTr("The selected rules are sent for execution"),
-                               qsTr("Execute selected global schedule?"), 0, KSServ.MSG_EXEC_GLOBAL_SCHEDULE, ["%1"])
-    }
-    function remove() {
-        var ids = view.getSelected(0).map(function (x) { return String(x) })
-        var hasBackups
-        try {
-            hasBackups = commands.exec(KSDb.CheckArchivesBeforeRemoving, [0, ids])
-        } catch (e) {
-            console.warn(e)
-            return
-        }
-        if (hasBackups === undefined || hasBackups === null)
-            return
-        if (hasBackups)
-            view.multiAction(qsTr("Delete selected global schedule and related archives?"), 0, KSDb.RemoveRule,
-                             ["%1", true], "Cascade")
-        else
-            view.multiAction(qsTr("Delete selected global schedule?"), 0, KSDb.RemoveRule, ["%1", true])
+                   ["edit", selectedId(), table.getCurrent(3)])
     }
     function bandwidth() {
         root.seted(pageSources.ruleBandwidthTableView, qsTr("Bandwidth of rule: %1").arg(selectedName()),
@@ -96,8 +62,11 @@ CustomPageInStackView {
         root.seted(pageSources.tasksTableView, qsTr("Tasks list for group rule: %1").arg(selectedName()),
                    [["rule", selectedId()]])
     }
+    function group(column) {
+        return "(select groupname from user_groups where user_groups.id = global_schedule." + column + ")"
+    }
 
-    readonly property var transitions: [
+    transitions: [
         [qsTr("Repository"), "", root.toRepository, actions.single],
         [qsTr("Task queue"), "", root.toTasks, actions.single]
     ].concat(copyToPoolShown ? [[qsTr("Copy to pool"), "", root.copyToPool, actions.single]] : [])
@@ -106,75 +75,30 @@ CustomPageInStackView {
 
     PageSources { id: pageSources }
 
-    CustomContextMenuRowLayout {
-        id: buttons
-        table: view
-        CustomIconedButtonWithLabel {
-            state: "AddButton"
-            enabled: root.actions.add
-            onClicked: root.add()
-        }
-        CustomIconedButtonWithLabel {
-            state: "CloneButton"
-            enabled: root.actions.clone
-            onClicked: root.clone()
-        }
-        CustomIconedButtonWithLabel {
-            state: "EditButton"
-            enabled: root.actions.edit
-            onClicked: root.edit()
-        }
-        CustomSeparatorOfTableButtons {}
-        CustomSwitchWithLabel {
-            id: runSwitch
-            label: qsTr("Run")
-            inTableHeader: true
-            enabled: root.actions.runSwitch
-            onClicked: root.switchStatus(checked)
-        }
-        CustomIconedButtonWithLabel {
-            state: "ExecuteButton"
-            enabled: root.actions.execute
-            onClicked: root.execute()
-        }
-        CustomIconedButtonWithLabel {
-            state: "DeleteButton"
-            enabled: root.actions.remove
-            onClicked: root.remove()
-        }
-        CustomSeparatorOfTableButtons {}
+    tools: [
+        CustomSeparatorOfTableButtons {},
         CustomIconedButtonWithLabel {
             state: "BandwidthButton"
             visible: root.bandwidthShown
             enabled: root.actions.single
             onClicked: root.bandwidth()
-        }
+        },
         CustomIconedButtonWithLabel {
             state: "CopyToPoolButton"
             visible: root.copyToPoolShown
             enabled: root.actions.single
             onClicked: root.copyToPool()
-        }
+        },
         CustomIconedButtonWithLabel {
             state: "ExtraScheduleButton"
             visible: root.extraScheduleShown
             enabled: root.actions.single
             onClicked: root.extraSchedule()
         }
-    }
+    ]
 
-    CustomTableView {
-        id: view
-        property string query: ""
-        anchors.top: buttons.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.style.itemSpacing
-        modelApi: Model
+    table {
         name: "RulesTableView"
-        statusColumnNumber: 2
-        statusMap: ({ 2: ["run", "wait"] })
         alwaysLoaded: [0, 1, 2, 3]
         orderBy: "global_schedule.id"
         order: CustomTableView.Order.Desc
@@ -192,17 +116,14 @@ CustomPageInStackView {
             qsTr("Notify end storage capacity CC"), qsTr("Last end validity notification"),
             qsTr("Last storage capacity notification"), qsTr("Client can delete"), qsTr("Priority"),
             qsTr("Periodic launch"), qsTr("Last run")]
-        function group(column) {
-            return "(select groupname from user_groups where user_groups.id = global_schedule." + column + ")"
-        }
         fields: ["global_schedule.id", "global_schedule.name", "status_of_rule.status_of_rule",
             "global_schedule.client_id", "clients.hostname", "clients.hwid", "pool_list.pool_name",
             "global_schedule.storage_capacity", "global_schedule.min", "global_schedule.hour", "global_schedule.dom",
-            "global_schedule.mon", "global_schedule.dow", convertSQLTimeField("global_schedule.validity_start_period"),
-            convertSQLTimeField("global_schedule.validity_end_period"), "global_schedule.storage_duration",
+            "global_schedule.mon", "global_schedule.dow", table.convertSQLTimeField("global_schedule.validity_start_period"),
+            table.convertSQLTimeField("global_schedule.validity_end_period"), "global_schedule.storage_duration",
             "global_schedule.verify_flag", "global_schedule.verify_interval", "resource_types.resource_type",
             "global_schedule.resource", "backup_types.backup_type", "crypto.algorithm",
-            convertSQLTimeField("global_schedule.created"), "global_schedule.auto_delete_obsoleted_copy_flag",
+            table.convertSQLTimeField("global_schedule.created"), "global_schedule.auto_delete_obsoleted_copy_flag",
             group("inform_when_obsoleted_copy"), "global_schedule.move_copy_flag", "global_schedule.move_copy_pool",
             "global_schedule.move_copy_while", group("notify_normal"), "global_schedule.notify_normal_cc",
             "global_schedule.notify_normal_script", group("notify_exception"), "global_schedule.notify_exception_cc",
@@ -234,22 +155,7 @@ CustomPageInStackView {
             convertedText: interval && GuiConfig.lang() !== "En" && styleData.value
                            ? Utils.translateInterval(String(styleData.value)).split("\n")[0]
                            : CatalogueNames.cellText(kind, styleData.value)
-            paintedValues: ({
-                "2:run": { background: GuiConfig.style.colorOfSuccessStatus, border: GuiConfig.style.borderColorOfSuccessStatus },
-                "2:wait": { background: GuiConfig.style.colorOfOFFStatus, border: GuiConfig.style.borderColorOfOFFStatus }
-            })
+            paintedValues: root.statusPills
         }
-        contextMenuList: [
-            [qsTr("Add"), root.add, root.actions.add],
-            [qsTr("Clone"), root.clone, root.actions.clone],
-            [qsTr("Edit"), root.edit, root.actions.edit],
-            [qsTr("Run"), function () { root.setStatus(true) }, root.actions.run],
-            [qsTr("Wait"), function () { root.setStatus(false) }, root.actions.wait],
-            [qsTr("Execute"), root.execute, root.actions.execute],
-            [qsTr("Delete"), root.remove, root.actions.remove],
-            [qsTr("Transition to..."), openSubMenuAction, root.actions.single, root.transitions]
-        ]
-        onLeftClicked: runSwitch.checked = String(view.modelApi.get(row, 2)) === "run"
-        onDoubleSelected: if (root.actions.edit) root.edit()
     }
 }

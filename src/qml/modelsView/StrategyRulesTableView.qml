@@ -4,11 +4,12 @@ import modelsView 1.0
 import KSDb 1.0
 import ".."
 import "../StrategiesPage/PolicyLogic.js" as PolicyLogic
+import "../RulesPage/RuleLogic.js" as RuleLogic
 import "../CatalogueNames.js" as CatalogueNames
 
 // The rules of a policy (or of a client, a client group or a backup): add, clone, edit and delete
 // them, edit several at once, and build them from prepared resources.
-CustomPageInStackView {
+TablePage {
     id: root
     pageName: "Policy rules"
     title: qsTr("Strategy rules")
@@ -16,14 +17,13 @@ CustomPageInStackView {
     property string pageState: "Common"
     property var policyId: 0
     property string policyName: ""
-    readonly property alias table: view
     readonly property var shows: PolicyLogic.ruleListShows(pageState)
     readonly property bool experimental: GuiConfig.experimentalLogic()
     readonly property bool mayAdd: shows.add && KSDb.checkUsersPermissions(KSDb.AddPolicyRule)
-    readonly property bool mayClone: shows.cloneEdit && KSDb.checkUsersPermissions(KSDb.AddPolicyRule) && view.selectionCount === 1
-    readonly property bool mayEdit: shows.cloneEdit && KSDb.checkUsersPermissions(KSDb.UpdatePolicyRule) && view.selectionCount === 1
-    readonly property bool mayMultiEdit: KSDb.checkUsersPermissions(KSDb.MultiUpdatePolicyRule) && view.selectionCount > 0
-    readonly property bool mayDelete: KSDb.checkUsersPermissions(KSDb.RemovePolicyRule) && view.selectionCount > 0
+    readonly property bool mayClone: shows.cloneEdit && KSDb.checkUsersPermissions(KSDb.AddPolicyRule) && table.selectionCount === 1
+    readonly property bool mayEdit: shows.cloneEdit && KSDb.checkUsersPermissions(KSDb.UpdatePolicyRule) && table.selectionCount === 1
+    readonly property bool mayMultiEdit: KSDb.checkUsersPermissions(KSDb.MultiUpdatePolicyRule) && table.selectionCount > 0
+    readonly property bool mayDelete: KSDb.checkUsersPermissions(KSDb.RemovePolicyRule) && table.selectionCount > 0
     readonly property bool mayPrepare: Authorizer.checkUserPermission(PolicyLogic.PREPARE_MASK)
 
     function set(args) {
@@ -38,41 +38,29 @@ CustomPageInStackView {
             if (r)
                 ResourceContainer.remove(r.id())
         }
-        view.setSQLFilter(a.filters)
+        table.setSQLFilter(a.filters)
     }
     function add() { root.seted(pageSources.policyRuleProperties, qsTr("Add strategy rule"), ["add", policyId]) }
-    function clone() { root.seted(pageSources.policyRuleProperties, qsTr("Clone strategy rule"), ["clone", view.getCurrent(0)]) }
+    function clone() { root.seted(pageSources.policyRuleProperties, qsTr("Clone strategy rule"), ["clone", table.getCurrent(0)]) }
     function edit() {
         root.seted(pageSources.policyRuleProperties, qsTr("Strategy rule properties"),
-                   ["edit", view.getCurrent(0), view.getCurrent(3)])
+                   ["edit", table.getCurrent(0), table.getCurrent(3)])
     }
     // Refused, with nothing sent, when the rules are of different modules.
     function multiEdit() {
-        var modules = view.getSelected(6)
+        var modules = table.getSelected(6)
         if (!PolicyLogic.sameModule(modules)) {
             Notifier.showError(qsTr("Chosen resources should have the same resource type. Please correct your choice."))
             return false
         }
         root.seted(pageSources.multiPolicyRuleProperties, qsTr("Edit several rules of strategy ID: %1").arg(policyId),
-                   ["edit", policyId, view.getSelected(0), modules])
+                   ["edit", policyId, table.getSelected(0), modules])
         return true
     }
     function remove() {
-        var ids = view.getSelected(0).map(function (x) { return String(x) })
-        var hasBackups
-        try {
-            hasBackups = commands.exec(KSDb.CheckArchivesBeforeRemoving, [2, ids])
-        } catch (e) {
-            console.warn(e)
-            return
-        }
-        if (hasBackups === undefined || hasBackups === null)
-            return
-        if (hasBackups)
-            view.multiAction(qsTr("Delete selected strategy rules with related archives?"), 0, KSDb.RemovePolicyRule,
-                             ["%1", true], "Cascade")
-        else
-            view.multiAction(qsTr("Delete selected strategy rules?"), 0, KSDb.RemovePolicyRule, ["%1", false])
+        RuleLogic.removeSelected(commands, KSDb.CheckArchivesBeforeRemoving, table, 2, KSDb.RemovePolicyRule,
+                                 [qsTr("Delete selected strategy rules?"),
+                                  qsTr("Delete selected strategy rules with related archives?")], false)
     }
     function preparedResources() {
         busy.running = true
@@ -95,37 +83,33 @@ CustomPageInStackView {
 
     PageSources { id: pageSources }
 
-    CustomContextMenuRowLayout {
-        id: buttons
-        table: view
-        CustomIconedButtonWithLabel { state: "AddButton"; visible: root.shows.add; enabled: root.mayAdd; onClicked: root.add() }
-        CustomIconedButtonWithLabel { state: "CloneButton"; visible: root.shows.cloneEdit; enabled: root.mayClone; onClicked: root.clone() }
-        CustomIconedButtonWithLabel { state: "EditButton"; visible: root.shows.cloneEdit; enabled: root.mayEdit; onClicked: root.edit() }
-        CustomSeparatorOfTableButtons { visible: root.shows.cloneEdit }
+    doubleAction: function () { if (root.mayEdit) root.edit() }
+    tools: [
+        CustomIconedButtonWithLabel { state: "AddButton"; visible: root.shows.add; enabled: root.mayAdd; onClicked: root.add() },
+        CustomIconedButtonWithLabel { state: "CloneButton"; visible: root.shows.cloneEdit; enabled: root.mayClone; onClicked: root.clone() },
+        CustomIconedButtonWithLabel { state: "EditButton"; visible: root.shows.cloneEdit; enabled: root.mayEdit; onClicked: root.edit() },
+        CustomSeparatorOfTableButtons { visible: root.shows.cloneEdit },
         CustomIconedButtonWithLabel {
             state: "MultiEditButton"
             visible: root.experimental
             enabled: root.mayMultiEdit
             onClicked: root.multiEdit()
-        }
-        CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: root.mayDelete; onClicked: root.remove() }
+        },
+        CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: root.mayDelete; onClicked: root.remove() },
         CustomIconedButtonWithLabel {
             state: "PreparedResourecesButton"
             visible: root.experimental
             enabled: root.mayPrepare && !busy.running
             onClicked: root.preparedResources()
         }
+    ]
+    Connections {
+        target: root.table
+        function onModelIsLoadedChanged() { if (root.table.modelIsLoaded) root.table.resizeColumnsLater() }
     }
-    CustomTableView {
-        id: view
-        property string query: "select id, strategy_id, (select name from backup_strategies where strategy_id = strategy_rules.strategy_id), client_id, (select hostname from clients where client_id = strategy_rules.client_id), (select hwid from clients where client_id = strategy_rules.client_id), (select resource_type from resource_types where id = strategy_rules.resource_type), resource, normal_execution_script, exception_execution_script, restore_script, priority from strategy_rules %1"
+    query: "select id, strategy_id, (select name from backup_strategies where strategy_id = strategy_rules.strategy_id), client_id, (select hostname from clients where client_id = strategy_rules.client_id), (select hwid from clients where client_id = strategy_rules.client_id), (select resource_type from resource_types where id = strategy_rules.resource_type), resource, normal_execution_script, exception_execution_script, restore_script, priority from strategy_rules %1"
+    table {
         emptyText: qsTr("No strategy rules yet")
-        anchors.top: buttons.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.style.itemSpacing
-        modelApi: Model
         name: "StrategyRulesTableView"
         columns: [qsTr("ID"), qsTr("Strategy ID"), qsTr("Strategy"), qsTr("Client ID"), qsTr("Client name"), qsTr("HWID"),
             qsTr("Resource type"), qsTr("Resource"), qsTr("Normal execution script"), qsTr("Exception execution script"),
@@ -143,8 +127,6 @@ CustomPageInStackView {
         contextMenuList: [].concat(root.shows.add ? [[qsTr("Add"), root.add, root.mayAdd]] : [])
             .concat(root.shows.cloneEdit ? [[qsTr("Clone"), root.clone, root.mayClone], [qsTr("Edit"), root.edit, root.mayEdit]] : [])
             .concat([[qsTr("Delete"), root.remove, root.mayDelete]])
-        onDoubleSelected: if (root.mayEdit) root.edit()
-        onModelIsLoadedChanged: if (modelIsLoaded) view.resizeColumnsLater()
     }
     CustomBusyIndicator {
         id: busy

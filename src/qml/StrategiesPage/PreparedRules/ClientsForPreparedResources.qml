@@ -5,47 +5,38 @@ import "../.."
 import "../../CatalogueNames.js" as Names
 
 // Step 1 of 2 of a manual selection: the online clients whose resources are to be prepared.
-CustomPageInStackView {
+TablePage {
     id: root
     pageName: "Clients for prepared resources"
     title: qsTr("Clients for prepared resources")
     stepNumber: 1
     maxSteps: 2
-    readonly property alias table: view
     // The group and the pool by name; the rows keep their keys.
     readonly property var groupNames: Names.namesByKey(ResourceContainer, Names.CLIENT_GROUP_NAMES)
     readonly property var poolNames: Names.namesByKey(ResourceContainer, Names.POOL_NAMES)
 
     function set(args) {
-        view.setSQLFilter([])
+        table.setSQLFilter([])
     }
     function next() {
         root.seted(pageSources.modulesForPreparedResources, qsTr("List of clients modules"),
-                   [view.getSelected(0), view.getSelected(1), view.getSelected(5)])
+                   [table.getSelected(0), table.getSelected(1), table.getSelected(5)])
     }
 
     PageSources { id: pageSources }
 
-    CustomContextMenuRowLayout {
-        id: buttons
-        table: view
-        CustomIconedButtonWithLabel { state: "Next"; label: qsTr("Next"); enabled: view.selectionCount > 0; onClicked: root.next() }
-    }
-    CustomTableView {
-        id: view
-        property string query: "SELECT client_id, hostname, group_id, "
-            + "(SELECT os_type FROM os_types WHERE os_types.id = os_type_id), "
-            + "(SELECT distributor FROM os_distributors WHERE os_distributors.id = os_distributor), hwid, mac, ipv4, ipv6, "
-            + "lsf_flag, ls_pool, lrl_flag, storage_capacity, last_online, description, hash, centralized_restore, "
-            + "client_side_backup, client_side_restore, version FROM clients WHERE client_id>1 AND (now()-last_online)<'"
-            + Authorizer.clientTimeout() + " sec' %1 ORDER BY client_id"
+    doubleAction: root.next
+    tools: [
+        CustomIconedButtonWithLabel { state: "Next"; label: qsTr("Next"); enabled: root.table.selectionCount > 0; onClicked: root.next() }
+    ]
+    query: "SELECT client_id, hostname, group_id, "
+        + "(SELECT os_type FROM os_types WHERE os_types.id = os_type_id), "
+        + "(SELECT distributor FROM os_distributors WHERE os_distributors.id = os_distributor), hwid, mac, ipv4, ipv6, "
+        + "lsf_flag, ls_pool, lrl_flag, storage_capacity, last_online, description, hash, centralized_restore, "
+        + "client_side_backup, client_side_restore, version FROM clients WHERE client_id>1 AND (now()-last_online)<'"
+        + Authorizer.clientTimeout() + " sec' %1 ORDER BY client_id"
+    table {
         emptyText: qsTr("No clients online")
-        anchors.top: buttons.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.style.itemSpacing
-        modelApi: Model
         name: "ClientsForPreparedResources"
         filterPresence: true
         updateTable: false
@@ -59,6 +50,5 @@ CustomPageInStackView {
                          : role === 10 ? Names.keyName(root.poolNames, styleData.value)
                          : TableViewLogic.cellText(styleData.value)
         }
-        onDoubleSelected: root.next()
     }
 }

@@ -1,0 +1,37 @@
+import QtQuick 2.15
+import customItems 1.0
+import modelsView 1.0
+
+// A page of one catalogue table under its toolbar. A page puts its buttons into `tools` (after the
+// ones of the page it derives from) and sets up `table`.
+CustomPageInStackView {
+    id: root
+
+    readonly property alias table: view
+    readonly property alias toolbar: buttons
+    property alias tools: buttons.data
+    // The table's SQL text, with %1 where the filter goes.
+    property string query: ""
+    // A double click on a row.
+    property var doubleAction: function () {}
+
+    function set(args) {
+        view.setSQLFilter(args === undefined || args === null ? [] : args)
+    }
+
+    CustomContextMenuRowLayout {
+        id: buttons
+        table: view
+    }
+    CustomTableView {
+        id: view
+        property string query: root.query
+        anchors.top: buttons.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: GuiConfig.style.itemSpacing
+        modelApi: Model
+        onDoubleSelected: root.doubleAction()
+    }
+}

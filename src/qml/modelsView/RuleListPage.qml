@@ -1,0 +1,139 @@
+import QtQuick 2.15
+import customItems 1.0
+import modelsView 1.0
+import KSDb 1.0
+import KSServ 1.0
+import ".."
+import "../RulesPage/RuleLogic.js" as RuleLogic
+
+// A list of schedules that run or wait (rules, group rules, policies, remote replications): the
+// toolbar with add, clone, edit, the "Run" switch, execute and delete, the table with its status
+// pills and the same context menu. A page names its table, commands and texts, and adds its own
+// buttons to `tools` and its own `transitions`.
+TablePage {
+    id: root
+
+    readonly property alias runSwitch: runSwitch
+    // What the user may do now (RuleLogic.listActions).
+    property var actions: ({})
+    property bool cloneShown: true
+    property bool executeShown: true
+    // The switch stands after delete and execute instead of before them.
+    property bool switchLast: false
+    // The rows the switch writes: their table, the key field and the list column holding the key.
+    property string statusTable: ""
+    property string statusKey: "id"
+    property int statusKeyColumn: 0
+    // What the catalogue's archive check is told the rows are; -1: the rows keep no archives.
+    property int archivesKind: -1
+    property int removeCommand: -1
+    property string removeQuestion: ""
+    property string removeWithArchivesQuestion: ""
+    // A catalogue command or a server message sent once per selected row, with what is said after it.
+    property int executeCommand: -1
+    property string executeQuestion: ""
+    property string executeDoneText: ""
+    // The entries under "Transition to...".
+    property var transitions: []
+    // The pill of each status in the status column.
+    readonly property var statusPills: ({
+        "2:run": { background: GuiConfig.style.colorOfSuccessStatus, border: GuiConfig.style.borderColorOfSuccessStatus },
+        "2:wait": { background: GuiConfig.style.colorOfOFFStatus, border: GuiConfig.style.borderColorOfOFFStatus }
+    })
+
+    doubleAction: function () { if (root.actions.edit) root.edit() }
+
+    function selectedId() { return table.getCurrent(0) }
+    function selectedName() { return String(table.getCurrent(1)) }
+    function add() {}
+    function clone() {}
+    function edit() {}
+    // The switch has flipped already: every selected row takes its state through one writer.
+    function switchStatus(on) {
+        var writer = ResourceContainer.createSqlQueryResource("")
+        var keys = table.getSelected(statusKeyColumn)
+        for (var i = 0; i < keys.length; ++i)
+            writer.post([statusTable, "status", String(RuleLogic.statusOfSwitch(on)), statusKey, String(keys[i])])
+        ResourceContainer.remove(writer.id())
+        table.updateModel()
+    }
+    function setStatus(on) {
+        runSwitch.checked = on
+        switchStatus(on)
+    }
+    function execute() {
+        table.multiActionSaying(executeDoneText, executeQuestion, 0, executeCommand, ["%1"])
+    }
+    function remove() {
+        if (archivesKind < 0)
+            table.multiAction(removeQuestion, 0, removeCommand, ["%1", false])
+        else
+            RuleLogic.removeSelected(commands, KSDb.CheckArchivesBeforeRemoving, table, archivesKind, removeCommand,
+                                     [removeQuestion, removeWithArchivesQuestion], true)
+    }
+
+    tools: [
+        CustomIconedButtonWithLabel { state: "AddButton"; enabled: root.actions.add; onClicked: root.add() },
+        CustomIconedButtonWithLabel {
+            state: "CloneButton"
+            visible: root.cloneShown
+            enabled: root.actions.clone
+            onClicked: root.clone()
+        },
+        CustomIconedButtonWithLabel { state: "EditButton"; enabled: root.actions.edit; onClicked: root.edit() },
+        CustomSeparatorOfTableButtons {},
+        CustomSwitchWithLabel {
+            id: runSwitch
+            label: qsTranslate("RulesTableView", "Run")
+            inTableHeader: true
+            enabled: root.actions.runSwitch
+            onClicked: root.switchStatus(checked)
+        },
+        CustomIconedButtonWithLabel {
+            id: executeButton
+            state: "ExecuteButton"
+            visible: root.executeShown
+            enabled: root.actions.execute
+            onClicked: root.execute()
+        },
+        CustomIconedButtonWithLabel {
+            state: "DeleteButton"
+            enabled: root.actions.remove
+            onClicked: root.remove()
+        }
+    ]
+    // A row lays its items out in their order: execute, the switch and the row's own controls
+    // (made when the row was completed) go to its end again, behind delete.
+    Component.onCompleted: {
+        if (!root.switchLast)
+            return
+        [executeButton, runSwitch, root.toolbar.defaultSet].forEach(function (item) {
+            if (item) {
+                item.parent = null
+                item.parent = root.toolbar
+            }
+        })
+    }
+
+    table {
+        statusColumnNumber: 2
+        statusMap: ({ 2: ["run", "wait"] })
+        contextMenuList: [
+            [qsTranslate("RulesTableView", "Add"), root.add, root.actions.add]
+        ].concat(root.cloneShown ? [[qsTranslate("RulesTableView", "Clone"), root.clone, root.actions.clone]] : [])
+         .concat([
+            [qsTranslate("RulesTableView", "Edit"), root.edit, root.actions.edit],
+            [qsTranslate("RulesTableView", "Run"), function () { root.setStatus(true) }, root.actions.run],
+            [qsTranslate("RulesTableView", "Wait"), function () { root.setStatus(false) }, root.actions.wait]
+        ]).concat(root.executeShown ? [[qsTranslate("RulesTableView", "Execute"), root.execute, root.actions.execute]] : [])
+         .concat([
+            [qsTranslate("RulesTableView", "Delete"), root.remove, root.actions.remove],
+            [qsTranslate("RulesTableView", "Transition to..."), root.table.openSubMenuAction, root.actions.single,
+             root.transitions]
+        ])
+    }
+    Connections {
+        target: root.table
+        function onLeftClicked(row) { runSwitch.checked = String(root.table.modelApi.get(row, 2)) === "run" }
+    }
+}
