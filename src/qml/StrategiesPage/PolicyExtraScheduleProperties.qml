@@ -6,63 +6,41 @@ import ".."
 import "../CatalogueNames.js" as Names
 
 // One extra launch time of a policy with the backup type to run then, in cron format.
-PropertyPage {
+ExtraScheduleProperties {
     id: root
-    formWidth: GuiConfig.style.widthOfPageGridColumn
-    applyEnabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdatePolicyExtraSchedule
-                                                                     : KSDb.AddPolicyExtraSchedule)
-    onApplyClicked: root.save()
     pageName: "Policy extra schedule properties"
     title: qsTr("Policy extra schedule properties")
+    getCommand: KSDb.GetPolicyExtraSchedule
+    addCommand: KSDb.AddPolicyExtraSchedule
+    updateCommand: KSDb.UpdatePolicyExtraSchedule
+    ownerKind: "Policy"
+    storedLength: 7
 
-    property string editorState: ""
-    property var ownerId: 0
-    property var scheduleId: 0
     readonly property alias cron: cron
     readonly property alias backupTypeBox: backupTypeBox
 
-    function set(args) {
-        if (!args || args.length < 2 || (args[0] !== "add" && args[0] !== "edit")) {
-            console.warn("[Warn] PolicyExtraScheduleProperties: unknown args:", JSON.stringify(args))
-            root.closed()
-            return
-        }
-        editorState = args[0]
+    function prepare() {
         var shown = commands.run(KSDb.GetAllBackupTypes, [true]).value || []
         var sent = commands.run(KSDb.GetAllBackupTypes, []).value || []
         // Types the catalogue's copy leaves as stored read by their names; the stored ones are sent.
         backupTypeBox.setModel(Names.shownNames(shown), sent)
-        if (editorState === "add") {
-            ownerId = args[1]
-            return
-        }
-        scheduleId = args[1]
-        var r = commands.run(KSDb.GetPolicyExtraSchedule, [scheduleId])
-        if (!r.ok || !r.value || r.value.length < 7)
-            return
-        var v = r.value
-        ownerId = v[0]
+    }
+    function show(v) {
         var type = commands.run(KSDb.GetBackupTypeById, [v[1]]).value
         if (type)
             backupTypeBox.setCurrentText(type)
         cron.setMinutes(v[2]); cron.setHours(v[3]); cron.setDayOfMonth(v[4]); cron.setMonth(v[5]); cron.setDayOfWeek(v[6])
     }
-    function save() {
+    function values() {
         if (backupTypeBox.model.length === 0) {
             Notifier.showWarning(qsTr("List of backup types is empty."))
-            return false
+            return null
         }
         var type = commands.run(KSDb.GetIdByBackupType, [backupTypeBox.currentText])
         if (!type.ok)
-            return false
-        var values = [ownerId, type.value, cron.getMinutesForDb(), cron.getHoursForDb(), cron.getDayOfMonthForDb(),
-                      cron.getMonthForDb(), cron.getDayOfWeekForDb()]
-        var r = editorState === "add" ? commands.run(KSDb.AddPolicyExtraSchedule, values)
-                                      : commands.run(KSDb.UpdatePolicyExtraSchedule, [scheduleId, values])
-        if (!r.ok)
-            return false
-        root.closed()
-        return true
+            return null
+        return [type.value, cron.getMinutesForDb(), cron.getHoursForDb(), cron.getDayOfMonthForDb(), cron.getMonthForDb(),
+                cron.getDayOfWeekForDb()]
     }
 
     CustomGroup {
