@@ -37,7 +37,12 @@ RuleListPage {
         [qsTr("Task queue"), "", root.toTasks, root.actions.single]
     ]
 
-    function shownName() { return GroupRuleLogic.displayName(selectedName()) }
+    repositoryTitle: qsTr("Repository list for group rule: %1")
+    tasksTitle: qsTr("Tasks list for group rule: %1")
+
+    function titleName() { return GroupRuleLogic.displayName(selectedName()) }
+    // A group rule is its name on the pages it leads to.
+    function ownerFilters() { return [["group rule", selectedName()]] }
 
     function add() {
         root.seted(pageSources.groupRuleProperties, qsTr("Add group rule"), ["add"])
@@ -45,14 +50,6 @@ RuleListPage {
     function edit() {
         root.seted(pageSources.groupRuleProperties, qsTr("Group rule properties"),
                    ["edit", selectedId(), table.getCurrent(3)])
-    }
-    function toRepository() {
-        root.seted(pageSources.repositoryTableView, qsTr("Repository list for group rule: %1").arg(shownName()),
-                   [["group rule", selectedName()]])
-    }
-    function toTasks() {
-        root.seted(pageSources.tasksTableView, qsTr("Tasks list for group rule: %1").arg(shownName()),
-                   [["group rule", selectedName()]])
     }
 
     PageSources { id: pageSources }

@@ -31,6 +31,13 @@ RuleListPage {
     removeQuestion: qsTr("Delete selected strategies?")
     removeWithArchivesQuestion: qsTr("Delete selected strategies with related archives?")
     doubleAction: function () { if (root.actions.single) root.rules() }
+    ownerFilter: "strategy"
+    repositoryTitle: qsTr("Repository list for strategy: %1")
+    tasksTitle: qsTr("Tasks list for strategy: %1")
+    copyToPoolTitle: qsTr("Pools list for replication of strategy: %1")
+    extraScheduleTitle: qsTr("Extra schedule of strategy: %1")
+    extraSchedulePage: pageSources.policyExtraScheduleTableView
+    extraScheduleFilter: "strategy_id"
 
     function add() { root.seted(pageSources.policyProperties, qsTr("Add strategy"), ["add"]) }
     function clone() { root.seted(pageSources.policyProperties, qsTr("Clone strategy"), ["clone", selectedId()]) }
@@ -42,23 +49,6 @@ RuleListPage {
     }
     function administrators() {
         root.seted(pageSources.policyAdministratorsView, qsTr("Strategy administrators view"),
-                   [["strategy", selectedId()]])
-    }
-    function copyToPool() {
-        root.seted(pageSources.poolsForReplicsTableView,
-                   qsTr("Pools list for replication of strategy: %1").arg(selectedName()),
-                   [["strategy", selectedId()], ["data_name", selectedName()]])
-    }
-    function extraSchedule() {
-        root.seted(pageSources.policyExtraScheduleTableView, qsTr("Extra schedule of strategy: %1").arg(selectedName()),
-                   [[["strategy_id", selectedId()]], selectedName()])
-    }
-    function toRepository() {
-        root.seted(pageSources.repositoryTableView, qsTr("Repository list for strategy: %1").arg(selectedName()),
-                   [["strategy", selectedId()]])
-    }
-    function toTasks() {
-        root.seted(pageSources.tasksTableView, qsTr("Tasks list for strategy: %1").arg(selectedName()),
                    [["strategy", selectedId()]])
     }
 

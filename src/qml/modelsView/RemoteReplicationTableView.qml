@@ -25,6 +25,8 @@ RuleListPage {
     executeCommand: KSServ.MSG_EXEC_REMOTE_REPLICATION
     executeQuestion: qsTr("Execute selected remote replicas?")
     executeDoneText: qsTr("The selected remote replicas are sent for execution")
+    repositoryTitle: qsTr("Repository list for remote replication id: %1")
+    tasksTitle: qsTr("Tasks list for remote replication id: %1")
     transitions: [
         [qsTr("Repository"), "", root.toRepository, root.actions.single],
         [qsTr("Task queue"), "", root.toTasks, root.actions.single]
@@ -40,18 +42,12 @@ RuleListPage {
         root.seted(pageSources.remoteReplicationProperties, qsTr("Edit remote replication"),
                    ["edit", selectedId(), table.getCurrent(27)])
     }
-    function transitionFilters() {
+    // The pages it leads to show the rule's client, module and resource; titles name it by its id.
+    function ownerFilters() {
         return [["client name", table.getCurrent(1)], ["resource_type", table.getCurrent(3)],
                 ["resource", table.getCurrent(4)], ["task type", ""]]
     }
-    function toRepository() {
-        root.seted(pageSources.repositoryTableView, qsTr("Repository list for remote replication id: %1").arg(selectedId()),
-                   transitionFilters())
-    }
-    function toTasks() {
-        root.seted(pageSources.tasksTableView, qsTr("Tasks list for remote replication id: %1").arg(selectedId()),
-                   transitionFilters())
-    }
+    function titleName() { return selectedId() }
 
     PageSources { id: pageSources }
 

@@ -35,6 +35,16 @@ TablePage {
     property string executeDoneText: ""
     // The entries under "Transition to...".
     property var transitions: []
+    // The filter that names the selected row to the pages it leads to, e.g. ["rule", id].
+    property string ownerFilter: ""
+    // Titles of those pages, with %1 for the row as `titleName` gives it.
+    property string repositoryTitle: ""
+    property string tasksTitle: ""
+    property string copyToPoolTitle: ""
+    property string extraScheduleTitle: ""
+    // The row's extra-schedule list and the filter that names the row there.
+    property string extraSchedulePage: ""
+    property string extraScheduleFilter: ""
     // The pill of each status in the status column.
     readonly property var statusPills: ({
         "2:run": { background: GuiConfig.style.colorOfSuccessStatus, border: GuiConfig.style.borderColorOfSuccessStatus },
@@ -45,6 +55,18 @@ TablePage {
 
     function selectedId() { return table.getCurrent(0) }
     function selectedName() { return String(table.getCurrent(1)) }
+    function titleName() { return selectedName() }
+    function ownerFilters() { return [[ownerFilter, selectedId()]] }
+    function toRepository() { root.seted(sources.repositoryTableView, repositoryTitle.arg(titleName()), ownerFilters()) }
+    function toTasks() { root.seted(sources.tasksTableView, tasksTitle.arg(titleName()), ownerFilters()) }
+    function copyToPool() {
+        root.seted(sources.poolsForReplicsTableView, copyToPoolTitle.arg(titleName()),
+                   ownerFilters().concat([["data_name", selectedName()]]))
+    }
+    function extraSchedule() {
+        root.seted(extraSchedulePage, extraScheduleTitle.arg(titleName()),
+                   [[[extraScheduleFilter, selectedId()]], selectedName()])
+    }
     function add() {}
     function clone() {}
     function edit() {}
@@ -71,6 +93,8 @@ TablePage {
             RuleLogic.removeSelected(commands, KSDb.CheckArchivesBeforeRemoving, table, archivesKind, removeCommand,
                                      [removeQuestion, removeWithArchivesQuestion], true)
     }
+
+    PageSources { id: sources }
 
     tools: [
         CustomIconedButtonWithLabel { state: "AddButton"; enabled: root.actions.add; onClicked: root.add() },

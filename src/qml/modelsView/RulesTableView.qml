@@ -31,6 +31,13 @@ RuleListPage {
     executeCommand: KSServ.MSG_EXEC_GLOBAL_SCHEDULE
     executeQuestion: qsTr("Execute selected global schedule?")
     executeDoneText: qsTr("The selected rules are sent for execution")
+    ownerFilter: "rule"
+    repositoryTitle: qsTr("Repository list for group rule: %1")
+    tasksTitle: qsTr("Tasks list for group rule: %1")
+    copyToPoolTitle: qsTr("Pools list for replication of rule: %1")
+    extraScheduleTitle: qsTr("Extra schedule of rule: %1")
+    extraSchedulePage: pageSources.ruleExtraScheduleTableView
+    extraScheduleFilter: "rule_id"
 
     function add() {
         root.seted(pageSources.ruleProperties, qsTr("Add global schedule"), ["add", table.appliedFilters])
@@ -44,22 +51,6 @@ RuleListPage {
     }
     function bandwidth() {
         root.seted(pageSources.ruleBandwidthTableView, qsTr("Bandwidth of rule: %1").arg(selectedName()),
-                   [["rule", selectedId()]])
-    }
-    function copyToPool() {
-        root.seted(pageSources.poolsForReplicsTableView, qsTr("Pools list for replication of rule: %1").arg(selectedName()),
-                   [["rule", selectedId()], ["data_name", selectedName()]])
-    }
-    function extraSchedule() {
-        root.seted(pageSources.ruleExtraScheduleTableView, qsTr("Extra schedule of rule: %1").arg(selectedName()),
-                   [[["rule_id", selectedId()]], selectedName()])
-    }
-    function toRepository() {
-        root.seted(pageSources.repositoryTableView, qsTr("Repository list for group rule: %1").arg(selectedName()),
-                   [["rule", selectedId()]])
-    }
-    function toTasks() {
-        root.seted(pageSources.tasksTableView, qsTr("Tasks list for group rule: %1").arg(selectedName()),
                    [["rule", selectedId()]])
     }
     function group(column) {
