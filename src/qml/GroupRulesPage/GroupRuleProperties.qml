@@ -170,34 +170,19 @@ RuleEditorPage {
             return false
         }
         var e = RuleLogic.entryOf(form())
-        pending.append({ client: e.client_hwid, client_group: groupName(), resource_type: e.resource_type,
-                         resource: e.resource, NES: e.NES, EES: e.EES, priority: e.priority, name: e.name,
-                         backup_type: e.backup_type, crypto_algorithm: e.crypto_algorithm,
-                         storage_capacity: e.storage_capacity, module_args: e.module_args })
+        pending.append(RuleLogic.entryWith(e, { client: e.client_hwid, client_group: groupName() }))
         return true
     }
     function entries() {
-        var out = []
-        for (var i = 0; i < pending.count; ++i) {
-            var e = pending.get(i)
-            out.push({ client_hwid: e.client, resource_type: e.resource_type, resource: e.resource, NES: e.NES,
-                       EES: e.EES, RS: "", priority: e.priority, name: e.name, backup_type: e.backup_type,
-                       crypto_algorithm: e.crypto_algorithm, storage_capacity: e.storage_capacity,
-                       module_args: e.module_args })
-        }
-        return out
+        return pendingEntries(function (e) { return { client_hwid: e.client, RS: "" } })
     }
     // A refused Apply keeps the page and every field; group rules created before a failing one
     // leave the list, and the page closes after a failure as after success.
     function save() {
-        var f = form()
-        var list = entries()
-        if (warned(GroupRuleLogic.saveWarning(f, list)))
+        var s = toSave(GroupRuleLogic.saveWarning)
+        if (s === null)
             return false
-        if (list.length === 0)
-            list = [RuleLogic.entryOf(f)]
-        if (warned(RuleLogic.entriesWarning(list, bufferField.valid())))
-            return false
+        var f = s.form, list = s.list
         var ok = true
         if (editing) {
             ok = commands.run(KSDb.UpdateGroupRule, [ruleId, GroupRuleLogic.groupValues(f, list[0], groupId)]).ok

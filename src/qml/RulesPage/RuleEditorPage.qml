@@ -87,6 +87,32 @@ PropertyPage {
         return true
     }
     function dateText(d) { return Qt.formatDateTime(d, "dd.MM.yyyy hh:mm") }
+    // The editor's fields as the rule logic reads them, and its pending entries as Apply sends them.
+    function form() { return ({}) }
+    function entries() { return [] }
+    // The pending list as Apply sends it; `own(e)` gives an entry's client as the editor keeps it.
+    function pendingEntries(own) {
+        var out = []
+        for (var i = 0; i < pending.count; ++i) {
+            var e = pending.get(i)
+            out.push(RuleLogic.entryWith(e, own(e)))
+        }
+        return out
+    }
+    // What Apply sends once `saveWarning(form, entries)` and the entries' checks pass: the form, the
+    // pending entries or else the fields as one entry, and which of the two; null after a warning.
+    function toSave(saveWarning) {
+        var f = root.form()
+        var list = root.entries()
+        if (warned(saveWarning(f, list)))
+            return null
+        var fromFields = list.length === 0
+        if (fromFields)
+            list = [RuleLogic.entryOf(f)]
+        if (warned(RuleLogic.entriesWarning(list, bufferField.valid())))
+            return null
+        return { form: f, list: list, fromFields: fromFields }
+    }
 
     // The editor's fields as the rule logic reads them; `own` holds what the editor fills in
     // itself (the client's name, its hardware id look-up and the restore script).

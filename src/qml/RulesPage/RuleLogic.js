@@ -176,6 +176,19 @@ function periodicLaunchText(minutes) {
 // ---------------------------------------------------------------- pending resources and values
 
 // A pending entry from the editor's current fields.
+// What a pending entry holds beside its client, as every rule editor sends it.
+var ENTRY_FIELDS = ["resource_type", "resource", "NES", "EES", "priority", "name", "backup_type", "crypto_algorithm",
+                    "storage_capacity", "module_args"]
+
+// The entry `e` with its client as an editor keeps it (`own`).
+function entryWith(e, own) {
+    var out = {}
+    ENTRY_FIELDS.forEach(function (k) { out[k] = e[k] })
+    for (var k in own)
+        out[k] = own[k]
+    return out
+}
+
 function entryOf(f) {
     return {
         client_name: f.clientName,

@@ -240,28 +240,15 @@ RuleEditorPage {
         return true
     }
     function entries() {
-        var out = []
-        for (var i = 0; i < pending.count; ++i) {
-            var e = pending.get(i)
-            out.push({ client_name: e.client_name, client_hwid: e.client_hwid, resource_type: e.resource_type,
-                       resource: e.resource, NES: e.NES, EES: e.EES, RS: e.RS, priority: e.priority, name: e.name,
-                       backup_type: e.backup_type, crypto_algorithm: e.crypto_algorithm,
-                       storage_capacity: e.storage_capacity, module_args: e.module_args })
-        }
-        return out
+        return pendingEntries(function (e) { return { client_name: e.client_name, client_hwid: e.client_hwid, RS: e.RS } })
     }
     // A save that fails keeps every field; rules already created leave the pending list so a
     // second save does not create them twice.
     function save() {
-        var f = form()
-        var list = entries()
-        if (warned(RuleLogic.saveWarning(f, list)))
+        var s = toSave(RuleLogic.saveWarning)
+        if (s === null)
             return false
-        var fromFields = list.length === 0
-        if (fromFields)
-            list = [RuleLogic.entryOf(f)]
-        if (warned(RuleLogic.entriesWarning(list, bufferField.valid())))
-            return false
+        var f = s.form, list = s.list, fromFields = s.fromFields
         var saved = 0
         if (editorState === "edit") {
             if (!commands.run(KSDb.UpdateRule, [ruleId, RuleLogic.ruleValues(f, list[0])]).ok)
