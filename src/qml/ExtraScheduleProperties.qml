@@ -28,12 +28,10 @@ PropertyPage {
     function values() { return [] }
 
     function set(args) {
-        if (!args || args.length < 2 || (args[0] !== "add" && args[0] !== "edit")) {
-            console.warn("[Warn] " + ownerKind + "ExtraScheduleProperties: unknown args:", JSON.stringify(args))
-            root.closed()
+        var known = args && args.length >= 2 && (args[0] === "add" || args[0] === "edit")
+        editorState = openedState(known ? args[0] : "", args, ownerKind + "ExtraScheduleProperties")
+        if (editorState === "")
             return
-        }
-        editorState = args[0]
         prepare()
         if (editorState === "add") {
             ownerId = args[1]

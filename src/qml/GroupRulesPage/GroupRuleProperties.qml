@@ -53,12 +53,9 @@ RuleEditorPage {
     // ------------------------------------------------------------------ opening
 
     function set(args) {
-        var s = GroupRuleLogic.stateOf(args)
-        if (s === "") {
-            console.warn("[Warn] GroupRuleProperties: unknown args:", JSON.stringify(args))
-            root.closed()
+        var s = openedState(GroupRuleLogic.stateOf(args), args, "GroupRuleProperties")
+        if (s === "")
             return
-        }
         editorState = s
         loadPools()
         loadUserGroups()

@@ -67,19 +67,12 @@ PropertyPage {
     // ------------------------------------------------------------------ opening
 
     function set(args) {
-        var s = Logic.stateOf(args)
-        if (s === "") {
-            console.warn("[Warn] RemoteReplicationProperties: unknown args:", JSON.stringify(args))
-            root.closed()
+        var s = openedState(Logic.stateOf(args), args, "RemoteReplicationProperties")
+        if (s === "")
             return
-        }
         editorState = s
-        if (s === "edit") {
-            QmlAsserts.withStackPop(args[2] !== undefined, "RemoteReplicationProperties Edit args[2] !== undefined",
-                                    new Error().stack)
-            if (args[2] === undefined)
-                return
-        }
+        if (s === "edit" && !editRowGiven(args, "RemoteReplicationProperties"))
+            return
         loadSources(s === "edit" ? Number(args[2]) : -1)
         poolBox.setModel(commands.lookUp("SELECT id, pool_name FROM pool_list where pool_type = 4 ORDER BY pool_name ASC",
                                          "pool_name"))

@@ -52,20 +52,15 @@ RuleEditorPage {
     // ------------------------------------------------------------------ opening
 
     function set(args) {
-        var s = RuleLogic.stateOf(args)
-        if (s === "") {
-            console.warn("[Warn] RuleProperties: unknown args:", JSON.stringify(args))
-            root.closed()
+        var s = openedState(RuleLogic.stateOf(args), args, "RuleProperties")
+        if (s === "")
             return
-        }
         editorState = s
         loading = true
         loadPools()
         loadUserGroups()
         if (s === "edit") {
-            QmlAsserts.withStackPop(args[2] !== undefined, "RuleProperties Edit args[2] !== undefined",
-                                    new Error().stack)
-            if (args[2] === undefined)
+            if (!editRowGiven(args, "RuleProperties"))
                 return
             ruleId = args[1]
             if (!loadClients(Number(args[2])) || !checkLookUps())

@@ -67,12 +67,9 @@ PropertyPage {
     }
 
     function set(args) {
-        var s = PolicyLogic.policyStateOf(args)
-        if (s === "") {
-            console.warn("[Warn] PolicyProperties: unknown args:", JSON.stringify(args))
-            root.closed()
+        var s = openedState(PolicyLogic.policyStateOf(args), args, "PolicyProperties")
+        if (s === "")
             return
-        }
         editorState = s
         loadLookUps()
         if (s === "add") {

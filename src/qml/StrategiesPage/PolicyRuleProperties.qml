@@ -48,17 +48,12 @@ PropertyPage {
 
 
     function set(args) {
-        var s = PolicyLogic.ruleStateOf(args)
-        if (s === "") {
-            console.warn("[Warn] PolicyRuleProperties: unknown args:", JSON.stringify(args))
-            root.closed()
+        var s = openedState(PolicyLogic.ruleStateOf(args), args, "PolicyRuleProperties")
+        if (s === "")
             return
-        }
         editorState = s
         if (s === "edit") {
-            QmlAsserts.withStackPop(args[2] !== undefined, "PolicyRuleProperties Edit args[2] !== undefined",
-                                    new Error().stack)
-            if (args[2] === undefined)
+            if (!editRowGiven(args, "PolicyRuleProperties"))
                 return
             ruleId = args[1]
             loadClients(Number(args[2]))

@@ -35,12 +35,9 @@ PropertyPage {
     readonly property alias ksfdSettings: ksfdSettings
 
     function set(args) {
-        var s = PolicyLogic.multiStateOf(args)
-        if (s === "") {
-            console.warn("[Warn] MultiPolicyRuleProperties: unknown args:", JSON.stringify(args))
-            root.closed()
+        var s = openedState(PolicyLogic.multiStateOf(args), args, "MultiPolicyRuleProperties")
+        if (s === "")
             return
-        }
         editorState = s
         policyId = args[1]
         keys = args[2] || []
