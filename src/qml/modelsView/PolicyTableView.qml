@@ -20,9 +20,9 @@ RuleListPage {
         Authorizer.checkUserPermission(RuleLogic.SWITCH_MASK), Authorizer.checkUserPermission(PolicyLogic.VIEW_MASK),
         table.selectionCount, runSwitch.checked)
     readonly property bool capacityLimited: CatalogueNames.capacityLimited(ResourceContainer, "backup_strategies_capacity_limits")
-    readonly property bool copyToPoolShown: KSDb.checkUsersPermissions(KSDb.Count, "backup_strategies_replication")
-    readonly property bool extraScheduleShown: GuiConfig.experimentalLogic()
-                                               && KSDb.checkUsersPermissions(KSDb.Count, "backup_strategies_multiple_schedule")
+    copyToPoolShown: KSDb.checkUsersPermissions(KSDb.Count, "backup_strategies_replication")
+    extraScheduleShown: GuiConfig.experimentalLogic()
+                        && KSDb.checkUsersPermissions(KSDb.Count, "backup_strategies_multiple_schedule")
     executeShown: false
     statusTable: "backup_strategies"
     statusKey: "strategy_id"
@@ -69,18 +69,6 @@ RuleListPage {
             state: "AdminButton"
             enabled: root.actions.administrators
             onClicked: root.administrators()
-        },
-        CustomIconedButtonWithLabel {
-            state: "CopyToPoolButton"
-            visible: root.copyToPoolShown
-            enabled: root.actions.single
-            onClicked: root.copyToPool()
-        },
-        CustomIconedButtonWithLabel {
-            state: "ExtraScheduleButton"
-            visible: root.extraScheduleShown
-            enabled: root.actions.single
-            onClicked: root.extraSchedule()
         }
     ]
 

@@ -20,6 +20,9 @@ TablePage {
     property bool executeShown: true
     // The switch stands after delete and execute instead of before them.
     property bool switchLast: false
+    // Whether the catalogue keeps the rows' replication pools and extra schedules.
+    property bool copyToPoolShown: false
+    property bool extraScheduleShown: false
     // The rows the switch writes: their table, the key field and the list column holding the key.
     property string statusTable: ""
     property string statusKey: "id"
@@ -124,14 +127,29 @@ TablePage {
             state: "DeleteButton"
             enabled: root.actions.remove
             onClicked: root.remove()
+        },
+        CustomIconedButtonWithLabel {
+            id: copyToPoolButton
+            state: "CopyToPoolButton"
+            visible: root.copyToPoolShown
+            enabled: root.actions.single
+            onClicked: root.copyToPool()
+        },
+        CustomIconedButtonWithLabel {
+            id: extraScheduleButton
+            state: "ExtraScheduleButton"
+            visible: root.extraScheduleShown
+            enabled: root.actions.single
+            onClicked: root.extraSchedule()
         }
     ]
-    // A row lays its items out in their order: execute, the switch and the row's own controls
-    // (made when the row was completed) go to its end again, behind delete.
+    // A row lays its items out in their order. The replication pools and extra schedules close the
+    // toolbar, after a page's own buttons; a switch that stands last goes behind execute; the
+    // row's own controls (made when the row was completed) stay at its end.
     Component.onCompleted: {
-        if (!root.switchLast)
-            return
-        [executeButton, runSwitch, root.toolbar.defaultSet].forEach(function (item) {
+        var last = (root.switchLast ? [executeButton, runSwitch] : [])
+            .concat([copyToPoolButton, extraScheduleButton, root.toolbar.defaultSet])
+        last.forEach(function (item) {
             if (item) {
                 item.parent = null
                 item.parent = root.toolbar

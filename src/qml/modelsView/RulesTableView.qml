@@ -20,9 +20,9 @@ RuleListPage {
           RemoveRule: KSDb.checkUsersPermissions(KSDb.RemoveRule) },
         Authorizer.checkUserPermission(RuleLogic.SWITCH_MASK), table.selectionCount, runSwitch.checked)
     readonly property bool bandwidthShown: KSDb.checkUsersPermissions(KSDb.Count, "rule_bandwidth")
-    readonly property bool copyToPoolShown: KSDb.checkUsersPermissions(KSDb.Count, "global_schedule_replication")
-    readonly property bool extraScheduleShown: GuiConfig.experimentalLogic()
-                                               && KSDb.checkUsersPermissions(KSDb.Count, "global_schedule_multiple_extensions")
+    copyToPoolShown: KSDb.checkUsersPermissions(KSDb.Count, "global_schedule_replication")
+    extraScheduleShown: GuiConfig.experimentalLogic()
+                        && KSDb.checkUsersPermissions(KSDb.Count, "global_schedule_multiple_extensions")
     statusTable: "global_schedule"
     archivesKind: 0
     removeCommand: KSDb.RemoveRule
@@ -73,18 +73,6 @@ RuleListPage {
             visible: root.bandwidthShown
             enabled: root.actions.single
             onClicked: root.bandwidth()
-        },
-        CustomIconedButtonWithLabel {
-            state: "CopyToPoolButton"
-            visible: root.copyToPoolShown
-            enabled: root.actions.single
-            onClicked: root.copyToPool()
-        },
-        CustomIconedButtonWithLabel {
-            state: "ExtraScheduleButton"
-            visible: root.extraScheduleShown
-            enabled: root.actions.single
-            onClicked: root.extraSchedule()
         }
     ]
 
