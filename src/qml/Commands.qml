@@ -14,7 +14,7 @@ QtObject {
         try {
             return { ok: true, value: exec(command, args) }
         } catch (e) {
-            console.log(who + ": command", command, "failed:", e)
+            console.warn(who + ": command", command, "failed:", e)
             return { ok: false }
         }
     }
