@@ -91,21 +91,15 @@ function statusOfSwitch(on) {
 }
 
 // Deletes the rows selected in `view` by `command` once the user agrees. The catalogue's archive
-// check (`check`, told the rows are of `kind`) decides the question: with archives stored,
+// check (`checkCommand`, told the rows are of `kind`) decides the question: with archives stored,
 // `questions[1]` in the cascade form; without, `questions[0]`, sending `plainArg`. A failed check
 // ends the action.
-function removeSelected(commands, check, view, kind, command, questions, plainArg) {
+function removeSelected(commands, checkCommand, view, kind, command, questions, plainArg) {
     var ids = view.getSelected(0).map(function (x) { return String(x) })
-    var hasBackups
-    try {
-        hasBackups = commands.exec(check, [kind, ids])
-    } catch (e) {
-        console.warn(e)
+    var check = commands.run(checkCommand, [kind, ids])
+    if (!check.ok || check.value === undefined || check.value === null)
         return
-    }
-    if (hasBackups === undefined || hasBackups === null)
-        return
-    if (hasBackups)
+    if (check.value)
         view.multiAction(questions[1], 0, command, ["%1", true], "Cascade")
     else
         view.multiAction(questions[0], 0, command, ["%1", plainArg])

@@ -204,3 +204,12 @@ function multiStateOf(args) {
         return "edit"
     return ""
 }
+
+// Closes `page` and then the page under it on `stack` (the page's StackView view, its `index`
+// there); `dontLoad` is StackView.DontLoad.
+function closeWithPageBelow(page, stack, index, dontLoad) {
+    var below = stack && index > 0 ? stack.get(index - 1, dontLoad) : null
+    page.closed()
+    if (below)
+        below.closed()
+}

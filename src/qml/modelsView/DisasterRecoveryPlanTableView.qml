@@ -35,13 +35,8 @@ CustomPageInStackView {
     function remove() { confirm.showDialog(qsTr("Delete selected disaster recovery plans?")) }
     function doRemove() {
         var ids = view.getSelected(0)
-        for (var i = 0; i < ids.length; ++i) {
-            try {
-                commands.exec(KSDb.RemoveDisaterRecoveryPlan, [ids[i], false])
-            } catch (e) {
-                console.log("DRP: removing plan", ids[i], "failed:", e)
-            }
-        }
+        for (var i = 0; i < ids.length; ++i)
+            commands.run(KSDb.RemoveDisaterRecoveryPlan, [ids[i], false])
         view.selection.clear()
         view.updateModel()
     }

@@ -32,25 +32,15 @@ TablePage {
     function reload() {
         if (Number(policyId) === 0)
             return
-        var names
-        try {
-            names = commands.exec(KSDb.GetAvailableAdministratorsList, [policyId])
-        } catch (e) {
-            console.warn("PolicyAdministratorsView:", e)
-        }
-        available = names ? names : []
+        available = commands.listOf(KSDb.GetAvailableAdministratorsList, [policyId])
         adminBox.setModel(Authorizer.makeDomainUserNames(available))
     }
     function add() {
         var at = adminBox.getCurrentIndex()
         if (at < 0)
             return false
-        try {
-            commands.exec(KSDb.AddPolicyAdministrator, [available[at], policyId])
-        } catch (e) {
-            console.warn("PolicyAdministratorsView:", e)
+        if (!commands.run(KSDb.AddPolicyAdministrator, [available[at], policyId]).ok)
             return false
-        }
         reload()
         table.updateModel()
         return true

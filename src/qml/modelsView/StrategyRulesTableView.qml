@@ -64,14 +64,7 @@ TablePage {
     }
     function preparedResources() {
         busy.running = true
-        var ok = true
-        try {
-            commands.exec(KSDb.MakePreparedResourcesTable, [])
-            commands.exec(KSDb.UpdatePreparedTableColumn, [])
-        } catch (e) {
-            console.warn("StrategyRulesTableView:", e)
-            ok = false
-        }
+        var ok = commands.run(KSDb.MakePreparedResourcesTable, []).ok && commands.run(KSDb.UpdatePreparedTableColumn, []).ok
         busy.running = false
         // A translation may name the strategy by its name alone, without the key.
         var title = qsTr("List of early prepared resources. Strategy ID: %1, Name: %2")

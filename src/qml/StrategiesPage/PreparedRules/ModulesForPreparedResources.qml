@@ -53,20 +53,12 @@ CustomPageInStackView {
     property var pendingFit: null
     Component.onDestruction: if (pendingFit) pendingFit.window.afterAnimating.disconnect(pendingFit.fit)
     function moduleRowsOf(args) {
-        var map
-        try {
-            map = commands.exec(KSDb.GetAvailableModulesMap, [])
-        } catch (e) {
-            console.warn("ModulesForPreparedResources:", e)
+        var map = commands.run(KSDb.GetAvailableModulesMap, [])
+        if (!map.ok)
             return []
-        }
-        return PolicyLogic.moduleRows(args[0], args[1], args[2], map || {}, function (module) {
-            try {
-                return !!commands.exec(KSDb.GetIsBrowsable, [module])
-            } catch (e) {
-                console.warn("ModulesForPreparedResources:", e)
-                return null
-            }
+        return PolicyLogic.moduleRows(args[0], args[1], args[2], map.value || {}, function (module) {
+            var browsable = commands.run(KSDb.GetIsBrowsable, [module])
+            return browsable.ok ? !!browsable.value : null
         })
     }
     function next() {
@@ -74,28 +66,15 @@ CustomPageInStackView {
     }
     function create() {
         busy.start()
-        var ok = true
-        try {
-            commands.exec(KSDb.FillPreparedResourcesTable, [view.getSelected(0), view.getSelected(1), view.getSelected(2),
-                                                        view.getSelected(3)])
-            commands.exec(KSDb.UpdatePreparedTableColumn, [])
-        } catch (e) {
-            console.warn("ModulesForPreparedResources:", e)
-            ok = false
-        }
+        var ok = commands.run(KSDb.FillPreparedResourcesTable, [view.getSelected(0), view.getSelected(1), view.getSelected(2),
+                                                                view.getSelected(3)]).ok
+                 && commands.run(KSDb.UpdatePreparedTableColumn, []).ok
         busy.stop()
         if (!ok)
             return false
-        closeTwo()
+        // Back to the prepared-resources list: this page and the client page go.
+        PolicyLogic.closeWithPageBelow(root, root.StackView.view, root.StackView.index, StackView.DontLoad)
         return true
-    }
-    // Back to the prepared-resources list: this page and the client page go.
-    function closeTwo() {
-        var stack = root.StackView.view
-        var before = stack && root.StackView.index > 0 ? stack.get(root.StackView.index - 1, StackView.DontLoad) : null
-        root.closed()
-        if (before)
-            before.closed()
     }
 
     CustomModelAdapter { id: rowsModel }

@@ -57,33 +57,19 @@ PropertyPage {
         }
         var settings = moduleSettings.getValues() || []
         var common = ksfdSettings.getValues() || []
-        try {
-            if (editorState === "edit")
-                commands.exec(KSDb.MultiUpdatePolicyRule, [[keys, module, normalScriptField.text, exceptionScriptField.text,
-                                                         restoreScriptField.text, priorityField.getValue(), settings,
-                                                         common]])
-            else
-                commands.exec(KSDb.AddPreparedResourcesToStrategy, [[policyId, keys, modules, resources,
-                                                                  normalScriptField.text, exceptionScriptField.text,
-                                                                  restoreScriptField.text, priorityField.getValue(),
-                                                                  settings, common]])
-        } catch (e) {
-            console.warn("MultiPolicyRuleProperties:", e)
+        var scripts = [normalScriptField.text, exceptionScriptField.text, restoreScriptField.text, priorityField.getValue(),
+                       settings, common]
+        var r = editorState === "edit" ? commands.run(KSDb.MultiUpdatePolicyRule, [[keys, module].concat(scripts)])
+                                       : commands.run(KSDb.AddPreparedResourcesToStrategy,
+                                                      [[policyId, keys, modules, resources].concat(scripts)])
+        if (!r.ok)
             return false
-        }
+        // After an add the prepared-resources list goes too, back to the policy's rules.
         if (editorState === "add")
-            closeTwo()
+            PolicyLogic.closeWithPageBelow(root, root.StackView.view, root.StackView.index, StackView.DontLoad)
         else
             root.closed()
         return true
-    }
-    // After an add the prepared-resources list goes too, back to the policy's rules.
-    function closeTwo() {
-        var stack = root.StackView.view
-        var before = stack && root.StackView.index > 0 ? stack.get(root.StackView.index - 1, StackView.DontLoad) : null
-        root.closed()
-        if (before)
-            before.closed()
     }
 
     ModuleSettings { id: moduleSettings }

@@ -150,14 +150,7 @@ CustomPageInStackView {
         widthKoeff: 0.5
         function getCount() { return Number(spin.getValue()) }
         Component.onCompleted: {
-            var shown = [], sent = []
-            try {
-                shown = commands.exec(KSDb.GetPeriodList, [true]) || []
-                sent = commands.exec(KSDb.GetPeriodList, []) || []
-            } catch (e) {
-                console.warn(e)
-            }
-            setPeriodList(shown, sent)
+            setPeriodList(commands.listOf(KSDb.GetPeriodList, [true]), commands.listOf(KSDb.GetPeriodList, []))
             setDefaultIndex()
             spin.setValue(1)
         }
