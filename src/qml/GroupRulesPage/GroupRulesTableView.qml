@@ -15,10 +15,10 @@ RuleListPage {
     pageName: "Group rules"
     title: qsTr("Group rules")
 
-    actions: GroupRuleLogic.listActions(
-        { AddRule: KSDb.checkUsersPermissions(KSDb.AddRule), UpdateRule: KSDb.checkUsersPermissions(KSDb.UpdateRule),
-          RemoveRule: KSDb.checkUsersPermissions(KSDb.RemoveRule) },
-        Authorizer.checkUserPermission(RuleLogic.SWITCH_MASK), table.selectionCount, runSwitch.checked)
+    addCommand: KSDb.AddRule
+    updateCommand: KSDb.UpdateRule
+    removePermission: KSDb.RemoveRule
+    actions: GroupRuleLogic.listActions(allowed, mayRun, table.selectionCount, runSwitch.checked)
     cloneShown: false
     switchLast: true
     // A group rule is its name: the switch sets every member of it.

@@ -14,11 +14,11 @@ RuleListPage {
     pageName: "Policies"
     title: qsTr("Policies")
 
+    addCommand: KSDb.AddPolicy
+    updateCommand: KSDb.UpdatePolicy
     actions: PolicyLogic.policyActions(
-        { AddPolicy: KSDb.checkUsersPermissions(KSDb.AddPolicy), UpdatePolicy: KSDb.checkUsersPermissions(KSDb.UpdatePolicy),
-          RemovePolicy: KSDb.checkUsersPermissions(KSDb.RemovePolicy) },
-        Authorizer.checkUserPermission(RuleLogic.SWITCH_MASK), Authorizer.checkUserPermission(PolicyLogic.VIEW_MASK),
-        table.selectionCount, runSwitch.checked)
+        { AddPolicy: allowed.AddRule, UpdatePolicy: allowed.UpdateRule, RemovePolicy: allowed.RemoveRule },
+        mayRun, Authorizer.checkUserPermission(PolicyLogic.VIEW_MASK), table.selectionCount, runSwitch.checked)
     readonly property bool capacityLimited: CatalogueNames.capacityLimited(ResourceContainer, "backup_strategies_capacity_limits")
     copyToPoolShown: KSDb.checkUsersPermissions(KSDb.Count, "backup_strategies_replication")
     extraScheduleShown: GuiConfig.experimentalLogic()

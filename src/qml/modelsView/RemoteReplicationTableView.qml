@@ -14,11 +14,8 @@ RuleListPage {
     pageName: "Remote replications"
     title: qsTr("Remote replication")
 
-    actions: RuleLogic.listActions(
-        { AddRule: KSDb.checkUsersPermissions(KSDb.AddRemoteReplics),
-          UpdateRule: KSDb.checkUsersPermissions(KSDb.UpdateRemoteReplics),
-          RemoveRule: KSDb.checkUsersPermissions(KSDb.RemoveRemoteReplics) },
-        Authorizer.checkUserPermission(RuleLogic.SWITCH_MASK), table.selectionCount, runSwitch.checked)
+    addCommand: KSDb.AddRemoteReplics
+    updateCommand: KSDb.UpdateRemoteReplics
     statusTable: "remote_replication"
     removeCommand: KSDb.RemoveRemoteReplics
     removeQuestion: qsTr("Delete selected remote replicas?")

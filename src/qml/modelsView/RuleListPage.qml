@@ -14,8 +14,18 @@ TablePage {
     id: root
 
     readonly property alias runSwitch: runSwitch
-    // What the user may do now (RuleLogic.listActions).
-    property var actions: ({})
+    // The commands that add and change a row, and the one whose permission allows deleting.
+    property int addCommand: -1
+    property int updateCommand: -1
+    property int removePermission: removeCommand
+    // The session's permissions of those, as the list logic names them.
+    readonly property var allowed: ({ AddRule: KSDb.checkUsersPermissions(addCommand),
+                                      UpdateRule: KSDb.checkUsersPermissions(updateCommand),
+                                      RemoveRule: KSDb.checkUsersPermissions(removePermission) })
+    // Administrator, supervisor or super user: may switch and execute.
+    readonly property bool mayRun: Authorizer.checkUserPermission(RuleLogic.SWITCH_MASK)
+    // What the user may do now.
+    property var actions: RuleLogic.listActions(allowed, mayRun, table.selectionCount, runSwitch.checked)
     property bool cloneShown: true
     property bool executeShown: true
     // The switch stands after delete and execute instead of before them.

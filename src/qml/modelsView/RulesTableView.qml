@@ -15,10 +15,8 @@ RuleListPage {
     pageName: "Rules"
     title: qsTr("Rules")
 
-    actions: RuleLogic.listActions(
-        { AddRule: KSDb.checkUsersPermissions(KSDb.AddRule), UpdateRule: KSDb.checkUsersPermissions(KSDb.UpdateRule),
-          RemoveRule: KSDb.checkUsersPermissions(KSDb.RemoveRule) },
-        Authorizer.checkUserPermission(RuleLogic.SWITCH_MASK), table.selectionCount, runSwitch.checked)
+    addCommand: KSDb.AddRule
+    updateCommand: KSDb.UpdateRule
     readonly property bool bandwidthShown: KSDb.checkUsersPermissions(KSDb.Count, "rule_bandwidth")
     copyToPoolShown: KSDb.checkUsersPermissions(KSDb.Count, "global_schedule_replication")
     extraScheduleShown: GuiConfig.experimentalLogic()
