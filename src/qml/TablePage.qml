@@ -31,7 +31,7 @@ CustomPageInStackView {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: GuiConfig.style.itemSpacing
-        modelApi: Model
+        modelApi: typeof Model !== "undefined" ? Model : null
         onDoubleSelected: root.doubleAction()
     }
 }

@@ -10,39 +10,38 @@ import "../CatalogueNames.js" as CatalogueNames
 import "../StatusColours.js" as StatusColours
 
 // Disaster-recovery plans with their check status: add, clone, edit, delete and check one now.
-CustomPageInStackView {
+TablePage {
     id: root
     pageName: "Disaster recovery plans"
     title: qsTr("Disaster recovery plans")
 
-    readonly property alias table: view
     readonly property alias confirm: confirm
     readonly property bool canAdd: KSDb.checkUsersPermissions(KSDb.AddDisaterRecoveryPlan)
     readonly property bool canEdit: KSDb.checkUsersPermissions(KSDb.UpdateDisaterRecoveryPlan)
     readonly property bool canRemove: KSDb.checkUsersPermissions(KSDb.RemoveDisaterRecoveryPlan)
-    readonly property bool one: view.selectionCount === 1 && view.rowCount > 0
-    readonly property bool any: view.selectionCount > 0 && view.rowCount > 0
+    readonly property bool one: table.selectionCount === 1 && table.rowCount > 0
+    readonly property bool any: table.selectionCount > 0 && table.rowCount > 0
     property var statusNames: []
 
     function set(args) {
-        view.rmAllSQLFilters()
-        view.setSQLFilter(args === undefined || args === null ? [] : args)
+        table.rmAllSQLFilters()
+        table.setSQLFilter(args === undefined || args === null ? [] : args)
     }
-    function selectedId() { return view.getCurrent(0) }
-    function add() { root.seted(pageSources.disasterRecoveryPlanProperties, qsTr("Add disaster recovery plan"), ["add", view.appliedFilters]) }
+    function selectedId() { return table.getCurrent(0) }
+    function add() { root.seted(pageSources.disasterRecoveryPlanProperties, qsTr("Add disaster recovery plan"), ["add", table.appliedFilters]) }
     function clone() { root.seted(pageSources.disasterRecoveryPlanProperties, qsTr("Clone disaster recovery plan"), ["clone", selectedId()]) }
     function edit() { root.seted(pageSources.disasterRecoveryPlanProperties, qsTr("Edit disaster recovery plan"), ["edit", selectedId()]) }
     function remove() { confirm.showDialog(qsTr("Delete selected disaster recovery plans?")) }
     function doRemove() {
-        var ids = view.getSelected(0)
+        var ids = table.getSelected(0)
         for (var i = 0; i < ids.length; ++i)
             commands.run(KSDb.RemoveDisaterRecoveryPlan, [ids[i], false])
-        view.selection.clear()
-        view.updateModel()
+        table.selection.clear()
+        table.updateModel()
     }
     function check() {
         KSServ.exec(KSServ.CHECK_DRP_RECORD_STATUS, [String(selectedId())])
-        view.updateModel()
+        table.updateModel()
     }
     readonly property bool canCheck: Authorizer.checkUserPermission(0x1c) && one
 
@@ -51,26 +50,17 @@ CustomPageInStackView {
         id: confirm
         onAccepted: root.doRemove()
     }
-    CustomContextMenuRowLayout {
-        id: buttons
-        table: view
-        CustomIconedButtonWithLabel { state: "AddButton"; enabled: root.canAdd; onClicked: root.add() }
-        CustomIconedButtonWithLabel { state: "CloneButton"; enabled: root.canAdd && root.one; onClicked: root.clone() }
-        CustomIconedButtonWithLabel { state: "EditButton"; enabled: root.canEdit && root.one; onClicked: root.edit() }
-        CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: root.canRemove && root.any; onClicked: root.remove() }
-        CustomSeparatorOfTableButtons {}
+    doubleAction: function () { if (root.canEdit && root.one) root.edit() }
+    tools: [
+        CustomIconedButtonWithLabel { state: "AddButton"; enabled: root.canAdd; onClicked: root.add() },
+        CustomIconedButtonWithLabel { state: "CloneButton"; enabled: root.canAdd && root.one; onClicked: root.clone() },
+        CustomIconedButtonWithLabel { state: "EditButton"; enabled: root.canEdit && root.one; onClicked: root.edit() },
+        CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: root.canRemove && root.any; onClicked: root.remove() },
+        CustomSeparatorOfTableButtons {},
         CustomIconedButtonWithLabel { state: "CheckPlanButton"; enabled: root.canCheck; onClicked: root.check() }
-    }
-    CustomTableView {
-        id: view
-        property string query: ""
+    ]
+    table {
         emptyText: qsTr("No disaster recovery plans yet")
-        anchors.top: buttons.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.style.itemSpacing
-        modelApi: typeof Model !== "undefined" ? Model : null
         name: "DisasterRecoveryPlanTableView"
         firstColumns: [0, 7]
         orderBy: ""
@@ -108,7 +98,6 @@ CustomPageInStackView {
             [qsTr("Delete"), root.remove, root.canRemove && root.any],
             [qsTr("Check plan"), root.check, root.canCheck]
         ]
-        onDoubleSelected: if (root.canEdit && root.one) root.edit()
     }
     function colours(kind, role, value) {
         return StatusColours.colour(GuiConfig.style, StatusColours.kindOf(PlanLogic.CHECK_STATUS_KINDS, value), kind)
@@ -116,11 +105,6 @@ CustomPageInStackView {
     Component.onCompleted: {
         if (typeof ResourceContainer === "undefined")
             return
-        var res = ResourceContainer.createSqlQueryResource("SELECT check_status FROM disaster_recovery_record_status")
-        if (!res)
-            return
-        var names = res.get(["check_status"])
-        ResourceContainer.remove(res.id())
-        statusNames = names.length === 1 && names[0] === "Error" ? [] : names
+        statusNames = commands.lookUp("SELECT check_status FROM disaster_recovery_record_status", "check_status")
     }
 }
