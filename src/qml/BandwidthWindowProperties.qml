@@ -6,24 +6,19 @@ import KSDb 1.0
 
 // One bandwidth window of an owner (a rule or a client): backup and restore bandwidths between two
 // times of day. "add" takes the owner's id, "clone" a row and its owner, "edit" a row.
-PropertyPage {
+EditorPage {
     id: root
     formWidth: GuiConfig.style.widthOfPageGridColumn
-    applyEnabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? root.updateCommand : root.addCommand)
-    onApplyClicked: root.save()
     // The page's name in the warning about unknown arguments.
     property string logName: ""
     property bool cloneAllowed: false
     property int getCommand: -1
-    property int addCommand: -1
-    property int updateCommand: -1
     // The owner's name by its id (%1), and the form's heading that names it: the title says only
     // what is edited, and a window is always one owner's.
     property string ownerQuery: ""
     property string ownerHeading: "%1"
     readonly property string ownerName: ownerText(ownerId)
 
-    property string editorState: ""
     property var ownerId: 0
     property var windowId: 0
     property string startText: "00:00:00.000"

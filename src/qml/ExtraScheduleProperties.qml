@@ -3,18 +3,13 @@ import KSDb 1.0
 
 // One extra launch time of a schedule owner (a rule or a policy), in cron format. The owner names
 // its commands, fills the page from a stored schedule and says what the page sends.
-PropertyPage {
+EditorPage {
     id: root
     formWidth: GuiConfig.style.widthOfPageGridColumn
-    applyEnabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? root.updateCommand : root.addCommand)
-    onApplyClicked: root.save()
 
-    property string editorState: ""
     property var ownerId: 0
     property var scheduleId: 0
     property int getCommand: -1
-    property int addCommand: -1
-    property int updateCommand: -1
     // The owner as the log names it ("Rule", "Policy").
     property string ownerKind: ""
     // How many values a stored schedule holds, its owner first.

@@ -13,8 +13,8 @@ import "../CatalogueNames.js" as Names
 // client group, or changes one group rule; nothing reaches the catalogue before Apply.
 RuleEditorPage {
     id: root
-    applyEnabled: KSDb.checkUsersPermissions(root.editing ? KSDb.UpdateRule : KSDb.AddRule)
-    onApplyClicked: root.save()
+    addCommand: KSDb.AddRule
+    updateCommand: KSDb.UpdateRule
     pageName: "Group rules properties"
     title: qsTr("Group rule properties")
 

@@ -14,15 +14,14 @@ import "../CatalogueNames.js" as Names
 
 // The replication rule editor: what is replicated from which client, where it is unpacked, how
 // often and how many replicas are kept. A failed Apply keeps the page and everything typed in it.
-PropertyPage {
+EditorPage {
     id: root
     formWidth: 2 * GuiConfig.style.widthOfPageGridColumn + GuiConfig.style.spacingOfPageBlock
-    applyEnabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdateRemoteReplics : KSDb.AddRemoteReplics)
-    onApplyClicked: root.save()
+    addCommand: KSDb.AddRemoteReplics
+    updateCommand: KSDb.UpdateRemoteReplics
     pageName: "Remote replication properties"
     title: qsTr("Remote replication properties")
 
-    property string editorState: ""
     property var ruleId: 0
     property var sourceIds: []
     property var moduleAliases: []

@@ -13,12 +13,11 @@ import "RuleLogic.js" as RuleLogic
 // the pools, groups and moves, the rule's values as the rule logic reads them and as a rule
 // fills them in. An editor puts its parameter rows into the first group and names the rows the
 // shared code reads (nameField, moduleBox, resourceField, backupTypeBox).
-PropertyPage {
+EditorPage {
     id: root
     formWidth: 2 * GuiConfig.style.widthOfPageGridColumn + GuiConfig.style.spacingOfPageBlock
     default property alias parameters: parametersColumn.data
 
-    property string editorState: ""
     property var ruleId: 0
     readonly property int runStatus: RuleLogic.RUN_STATUS
 

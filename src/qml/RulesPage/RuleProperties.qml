@@ -11,8 +11,8 @@ import "../CatalogueNames.js" as Names
 // a client's request) or edits one rule; nothing reaches the catalogue before the save.
 RuleEditorPage {
     id: root
-    applyEnabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdateRule : KSDb.AddRule)
-    onApplyClicked: root.save()
+    addCommand: KSDb.AddRule
+    updateCommand: KSDb.UpdateRule
     pageName: "Rule properties"
     title: qsTr("Global schedule properties")
 

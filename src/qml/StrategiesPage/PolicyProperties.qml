@@ -12,15 +12,14 @@ import "../CatalogueNames.js" as Names
 
 // The policy editor: one policy with its three schedule blocks, validity, verification and
 // notifications. A failed Apply keeps the page and everything typed in it.
-PropertyPage {
+EditorPage {
     id: root
     formWidth: 2 * GuiConfig.style.widthOfPageGridColumn + GuiConfig.style.spacingOfPageBlock
-    applyEnabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdatePolicy : KSDb.AddPolicy)
-    onApplyClicked: root.save()
+    addCommand: KSDb.AddPolicy
+    updateCommand: KSDb.UpdatePolicy
     pageName: "Policy properties"
     title: qsTr("Strategy properties")
 
-    property string editorState: ""
     property var policyId: 0
     property var poolIds: []
     property var poolBuffers: []

@@ -14,15 +14,14 @@ import "../CatalogueNames.js" as Names
 
 // The policy rule editor: adds one or several resources of online clients to a policy, clones a
 // rule or edits one. A failing command keeps the page; rules created before it remain.
-PropertyPage {
+EditorPage {
     id: root
     formWidth: 2 * GuiConfig.style.widthOfPageGridColumn + GuiConfig.style.spacingOfPageBlock
-    applyEnabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.UpdatePolicyRule : KSDb.AddPolicyRule)
-    onApplyClicked: root.save()
+    addCommand: KSDb.AddPolicyRule
+    updateCommand: KSDb.UpdatePolicyRule
     pageName: "Policy rule properties"
     title: qsTr("Strategy rule properties")
 
-    property string editorState: ""
     property var ruleId: 0
     property var policyId: 0
     property var clientIds: []

@@ -13,15 +13,13 @@ import "../../CatalogueNames.js" as Names
 
 // Several rules of one module at once: adds prepared resources to a policy, or gives several
 // policy rules the same scripts, priority and settings. The rules' current values are not read.
-PropertyPage {
+EditorPage {
     id: root
-    applyEnabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? KSDb.MultiUpdatePolicyRule
-                                                                     : KSDb.AddPreparedResourcesToStrategy)
-    onApplyClicked: root.save()
+    addCommand: KSDb.AddPreparedResourcesToStrategy
+    updateCommand: KSDb.MultiUpdatePolicyRule
     pageName: "Rules for several resources"
     title: qsTr("Multi strategy rule properties")
 
-    property string editorState: ""
     property var policyId: 0
     property var keys: []
     property var modules: []
