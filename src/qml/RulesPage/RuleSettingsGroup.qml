@@ -47,18 +47,9 @@ CustomGroup {
             Layout.fillWidth: true
             onButtonClicked: root.validityEndClicked()
         }
-        CustomSizeWithLabel {
+        TransferBufferField {
             id: bufferField
-            label: qsTr("Transfer buffer size")
-            defaultIndex: 2
-            minInBytes: Utils.transferBufferSizeLimits()[0]
-            maxInBytes: Utils.transferBufferSizeLimits()[1]
-            Layout.fillWidth: true
-            Component.onCompleted: {
-                setUnitList(root.sizeUnits, root.sizeUnits)
-                setDefaultIndex()
-                setValue(Utils.defaultTransferBufferSize())
-            }
+            units: root.sizeUnits
         }
         DefButton {
             buttonText: qsTr("Common module settings")

@@ -196,19 +196,9 @@ EditorPage {
                     enabled: root.editorState !== "edit"
                     Layout.fillWidth: true
                 }
-                CustomSizeWithLabel {
+                TransferBufferField {
                     id: bufferField
-                    label: qsTr("Transfer buffer size")
-                    defaultIndex: 2
-                    minInBytes: Utils.transferBufferSizeLimits()[0]
-                    maxInBytes: Utils.transferBufferSizeLimits()[1]
-                    Layout.fillWidth: true
-                    Component.onCompleted: {
-                        var units = commands.listOf(KSDb.GetSizeUnitsList, [])
-                        setUnitList(units, units)
-                        setDefaultIndex()
-                        setValue(Utils.defaultTransferBufferSize())
-                    }
+                    units: commands.listOf(KSDb.GetSizeUnitsList, [])
                 }
                 CustomTextAreaWithLabel {
                     id: descriptionField
