@@ -305,17 +305,9 @@ EditorPage {
             onPick: root.openSelector(type)
         }
 
-        CustomGroup {
+        CommonSettingsGroup {
             width: grid.itemWidth
-            CustomColumnLayout {
-                headerText: qsTr("Settings")
-                DefButton {
-                    buttonText: qsTr("Common module settings")
-                    enabled: ksfdSettings.listModel.count > 0
-                    Layout.alignment: Qt.AlignHCenter
-                    onClicked: ksfdSettings.open()
-                }
-            }
+            settings: ksfdSettings
         }
     }
 }

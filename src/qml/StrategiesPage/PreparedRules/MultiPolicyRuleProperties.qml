@@ -123,16 +123,8 @@ EditorPage {
             CustomTextFieldWithLabel { id: restoreScriptField; label: qsTr("Restore script"); placeholdertext: qsTr("Path..."); Layout.fillWidth: true }
         }
     }
-    CustomGroup {
+    CommonSettingsGroup {
         Layout.fillWidth: true
-        CustomColumnLayout {
-            headerText: qsTr("Settings")
-            DefButton {
-                buttonText: qsTr("Common module settings")
-                enabled: ksfdSettings.listModel.count > 0
-                Layout.alignment: Qt.AlignHCenter
-                onClicked: ksfdSettings.open()
-            }
-        }
+        settings: ksfdSettings
     }
 }
