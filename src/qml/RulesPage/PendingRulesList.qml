@@ -12,6 +12,10 @@ ListView {
     property string targetRole: "client_name"
     // How many of the details the tool tip shows; all when negative.
     property int detailCount: -1
+    // A rule's name can be changed in its row, its details shown, and the rule taken off the list.
+    property bool namesEditable: true
+    property bool detailsShown: true
+    property bool removable: true
 
     clip: true
     Layout.fillWidth: true
@@ -22,13 +26,17 @@ ListView {
         height: GuiConfig.style.itemHeightWithSpacings
         spacing: GuiConfig.style.itemSpacing
         CustomTextField {
-            text: model.name
+            visible: list.namesEditable
+            // Rules without names of their own keep none.
+            text: list.namesEditable ? model.name : ""
             Layout.preferredWidth: 0.3 * parent.width
-            onTextChanged: if (text !== model.name) list.model.setProperty(index, "name", text)
+            onTextChanged: if (list.namesEditable && text !== model.name) list.model.setProperty(index, "name", text)
         }
         Text {
             text: RuleLogic.entrySummary(model[list.targetRole], model)
             elide: Text.ElideMiddle
+            // Without a name field it starts where the labels above start their text.
+            leftPadding: list.namesEditable ? 0 : (GuiConfig.style.itemHeight - GuiConfig.style.itemTextSize) / 2
             Layout.fillWidth: true
             font.family: GuiConfig.style.itemTextFont
             font.pixelSize: GuiConfig.style.itemTextSize
@@ -38,6 +46,7 @@ ListView {
         }
         CustomIconedButton {
             state: "SmallInfoButton"
+            visible: list.detailsShown
             CustomToolTip {
                 visible: parent.containsMouse !== undefined && parent.containsMouse
                 text: {
@@ -50,6 +59,7 @@ ListView {
         }
         CustomIconedButton {
             state: "DeleteButton"
+            visible: list.removable
             onClicked: list.model.remove(index)
         }
     }

@@ -9,7 +9,6 @@ import ".."
 import "../dialogs"
 import "../RulesPage"
 import "PolicyLogic.js" as PolicyLogic
-import "../RulesPage/RuleLogic.js" as RuleLogic
 import "../CatalogueNames.js" as Names
 
 // The policy rule editor: adds one or several resources of online clients to a policy, clones a
@@ -262,35 +261,11 @@ EditorPage {
                     headerText: qsTr("List of rules")
                     visible: rulesModel.count > 0
                     Layout.fillWidth: true
-                    ListView {
-                        id: rulesList
+                    PendingRulesList {
                         model: rulesModel
-                        clip: true
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: Math.min(count, 5) * GuiConfig.style.itemHeightWithSpacings
-                        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-                        delegate: RowLayout {
-                            width: rulesList.width
-                            height: GuiConfig.style.itemHeightWithSpacings
-                            spacing: GuiConfig.style.itemSpacing
-                            Text {
-                                text: RuleLogic.entrySummary(model.client_name, model)
-                                elide: Text.ElideMiddle
-                                // Starts where the labels above start their text.
-                                leftPadding: (GuiConfig.style.itemHeight - GuiConfig.style.itemTextSize) / 2
-                                Layout.fillWidth: true
-                                font.family: GuiConfig.style.itemTextFont
-                                font.pixelSize: GuiConfig.style.itemTextSize
-                                color: GuiConfig.style.textColorOfEnabledItem2
-                                CustomToolTip { text: parent.text; visible: tipArea.containsMouse }
-                                MouseArea { id: tipArea; anchors.fill: parent; hoverEnabled: true }
-                            }
-                            CustomIconedButton {
-                                state: "DeleteButton"
-                                visible: root.editorState !== "edit"
-                                onClicked: rulesModel.remove(index)
-                            }
-                        }
+                        namesEditable: false
+                        detailsShown: false
+                        removable: root.editorState !== "edit"
                     }
                 }
             }
