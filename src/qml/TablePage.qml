@@ -8,7 +8,7 @@ CustomPageInStackView {
     id: root
 
     readonly property alias table: view
-    readonly property alias toolbar: buttons
+    readonly property alias buttonRow: buttons
     property alias tools: buttons.data
     // The table's SQL text, with %1 where the filter goes.
     property string query: ""

@@ -158,11 +158,11 @@ TablePage {
     // row's own controls (made when the row was completed) stay at its end.
     Component.onCompleted: {
         var last = (root.switchLast ? [executeButton, runSwitch] : [])
-            .concat([copyToPoolButton, extraScheduleButton, root.toolbar.defaultSet])
+            .concat([copyToPoolButton, extraScheduleButton, root.buttonRow.defaultSet])
         last.forEach(function (item) {
             if (item) {
                 item.parent = null
-                item.parent = root.toolbar
+                item.parent = root.buttonRow
             }
         })
     }
