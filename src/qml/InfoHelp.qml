@@ -62,7 +62,7 @@ Rectangle {
         font.family: GuiConfig.style.itemTextFont
         font.pixelSize: GuiConfig.style.itemTextSize
     }
-    ScrollView {
+    ThemedScrollView {
         anchors.top: titleLabel.bottom
         anchors.bottom: linkRow.top
         anchors.left: parent.left

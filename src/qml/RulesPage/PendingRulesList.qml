@@ -20,9 +20,9 @@ ListView {
     clip: true
     Layout.fillWidth: true
     Layout.preferredHeight: Math.min(count, 5) * GuiConfig.style.itemHeightWithSpacings
-    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+    ScrollBar.vertical: ThemedScrollBar {}
     delegate: RowLayout {
-        width: list.width
+        width: list.width - list.ScrollBar.vertical.room
         height: GuiConfig.style.itemHeightWithSpacings
         spacing: GuiConfig.style.itemSpacing
         CustomTextField {

@@ -72,7 +72,7 @@ CustomPageInStackView {
                 }
             }
         }
-        ScrollView {
+        ThemedScrollView {
             id: logScroll
             Layout.fillWidth: true
             Layout.fillHeight: true

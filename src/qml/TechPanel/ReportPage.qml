@@ -36,7 +36,7 @@ CustomPageInStackView {
         anchors.centerIn: parent
         running: true
     }
-    ScrollView {
+    ThemedScrollView {
         anchors.fill: parent
         anchors.margins: GuiConfig.style.spacingOfPageBlock
         visible: page.done

@@ -273,7 +273,7 @@ CustomBigDialog {
                 focus: true
                 model: tableModel.getModel()
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                ScrollBar.vertical: ThemedScrollBar {}
                 Keys.onPressed: {
                     if (event.key === Qt.Key_A && (event.modifiers & Qt.ControlModifier)) {
                         root.selectAll()
@@ -286,7 +286,7 @@ CustomBigDialog {
                     readonly property var cells: model
                     readonly property int rowIndex: index
                     readonly property string entry: model.col0 === undefined ? "" : model.col0
-                    width: view.width
+                    width: view.width - view.ScrollBar.vertical.room
                     height: GuiConfig.style.itemHeight
                     color: selected ? GuiConfig.style.tableViewSelectedRowColor : "transparent"
                     Row {

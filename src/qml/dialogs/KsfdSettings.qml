@@ -79,7 +79,7 @@ ParameterDialog {
             id: list
             model: rows
             delegate: ModuleParameterRow {
-                width: list.width - GuiConfig.style.itemSpacing
+                width: list.width - GuiConfig.style.itemSpacing - list.ScrollBar.vertical.room
                 param: model.param
                 value: model.paramValue
                 type: model.type

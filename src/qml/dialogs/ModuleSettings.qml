@@ -342,9 +342,8 @@ ParameterDialog {
             visible: !(root.restoreMode && root.useDefaultSettings)
             enabled: visible
             model: rows
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
             delegate: ModuleParameterRow {
-                width: list.width - GuiConfig.style.itemSpacing
+                width: list.width - GuiConfig.style.itemSpacing - list.ScrollBar.vertical.room
                 param: model.param
                 value: model.value
                 type: model.type

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import customItems 1.0
 
 // The scrolling list of a parameter dialog's rows.
 ListView {
@@ -9,5 +10,5 @@ ListView {
     Layout.fillHeight: true
     clip: true
     spacing: GuiConfig.style.itemSpacing
-    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+    ScrollBar.vertical: ThemedScrollBar {}
 }

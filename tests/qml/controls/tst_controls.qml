@@ -94,6 +94,7 @@ Item {
 
     CustomDialog { id: dialog; execAction: function (a, args) { runs.push([a, args]) } }
     CustomSmallDialog { id: note }
+    Component { id: smallDialog; CustomSmallDialog {} }
     CustomCalendarDialog { id: picker }
     property var runs: []
     property var chosen: []
@@ -430,6 +431,49 @@ Item {
             verify(flickable.contentWidth <= flickable.width + 1, flickable.contentWidth + " in " + flickable.width)
             compare(User.layoutFaults(promptedArea), [])
             promptedArea.text = ""
+        }
+
+        // Text that runs past its box scrolls with the themed bar, drawn with the tables' parts and
+        // standing beside the text rather than over its last letters; its track and steps scroll.
+        function test_longTextScrollsBesideItsBar_data() {
+            return [
+                { tag: "text area", show: function () { return area } },
+                { tag: "dialog details", show: function () {
+                    var box = createTemporaryObject(smallDialog, page)
+                    box.show(CustomSmallDialog.Type.Crit, "The command failed", longText(30))
+                    tryCompare(box, "opened", true)
+                    User.click(tc, box.expander)
+                    tryCompare(box, "detailsShown", true)
+                    return box.detailsBox
+                } },
+            ]
+        }
+        function longText(lines) {
+            var rows = []
+            for (var i = 0; i < lines; ++i)
+                rows.push("line " + i + " of a text longer than its box")
+            return rows.join("\n")
+        }
+        function test_longTextScrollsBesideItsBar(d) {
+            area.text = longText(30)
+            var view = d.show()
+            var bar = User.find(view, function (o) { return o.room !== undefined && o.orientation === Qt.Vertical })
+            verify(bar, "a themed bar")
+            User.waitClickable(tc, bar)
+            var parts = function (part) {
+                return User.find(bar, function (o) { return o.part === part && o.visible && o.width > 0 })
+            }
+            verify(parts("track") && parts("handle"), "drawn with the theme's track and handle")
+            var flick = User.find(view, function (o) { return o.contentY !== undefined && o.contentHeight > o.height })
+            var text = User.find(flick, function (o) { return o.cursorPosition !== undefined })
+            verify(text.mapToItem(bar, text.width, 0).x <= 0.5, "the text ends where the bar begins")
+            compare(flick.contentY, 0)
+            mouseClick(bar, bar.width / 2, bar.height - 1.5 * bar.step)
+            tryVerify(function () { return flick.contentY > 0 }, 5000, "a press low on the track scrolls down")
+            var low = flick.contentY
+            mouseClick(bar, bar.width / 2, bar.step / 2)
+            tryVerify(function () { return flick.contentY < low }, 5000, "the upper step button scrolls up")
+            area.text = ""
         }
 
         // An empty box says why it is empty; the filter prompt shows only while the user types.

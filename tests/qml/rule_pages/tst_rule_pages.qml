@@ -399,6 +399,35 @@ Item {
             compare(page.pending.count, 0, "a module change empties the pending list")
         }
 
+        // A long pending list scrolls with the themed bar beside its rows: no row's delete button
+        // lies under the bar, and a press on one takes its entry off the list.
+        function test_pendingListScrollsBesideItsButtons() {
+            server()
+            var page = openEditor(["add", [["client", harness.clientId]]]).page
+            for (var i = 0; i < 7; ++i) {
+                page.nameField.text = harness.tag + " p" + i
+                page.resourceField.text = "/p" + i
+                verify(page.addPending())
+            }
+            var list = User.find(page, function (o) { return o.targetRole !== undefined && o.detailCount !== undefined })
+            var bar = User.find(list, function (o) { return o.room !== undefined && o.orientation === Qt.Vertical })
+            verify(bar, "a themed bar")
+            User.waitClickable(tc, bar)
+            verify(User.find(bar, function (o) { return o.part === "handle" && o.visible }), "drawn with the theme's handle")
+            var deletes = []
+            for (var r = 0; r < 5; ++r) {
+                var row = list.itemAtIndex(r)
+                verify(row, "row " + r + " is laid out")
+                var del = User.find(row, function (o) { return o.state === "DeleteButton" })
+                verify(del.mapToItem(bar, del.width, 0).x <= 0.5, "row " + r + ": its delete button stands clear of the bar")
+                deletes.push(del)
+            }
+            shot(page, "rule-editor-pending-scrolls")
+            User.click(tc, deletes[4])
+            tryCompare(page.pending, "count", 6)
+            compare(page.pending.get(4).name, harness.tag + " p5")
+        }
+
         function test_cloneEditAndFailingSave() {
             server()
             var id = ruleFromEditor("clone source")

@@ -3,7 +3,7 @@ import QtQuick.Controls 2.15
 import "InputLogic.js" as InputLogic
 import "ThemeLogic.js" as ThemeLogic
 
-ScrollView {
+ThemedScrollView {
     id: root
     property string placeholder: ""
     property alias text: area.text
@@ -42,6 +42,8 @@ ScrollView {
     // Wrapped text is as wide as the view: the prompt's one-line width would otherwise let the
     // area scroll sideways over blank space.
     contentWidth: area.wrapMode === TextEdit.NoWrap ? area.implicitWidth : availableWidth
+    // Nor is there a sideways bar then, whose room would narrow the text it scrolls.
+    ScrollBar.horizontal.policy: area.wrapMode === TextEdit.NoWrap ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
 
     TextArea {
         id: area

@@ -11,7 +11,6 @@ TextField {
     property bool defaultColors: false
     property bool masked: true
     property alias clearAllImage: clearImage
-    property alias clearAllImageArea: clearArea
     readonly property alias copiedTooltip: copiedLoader.item
     readonly property alias refusalTip: refusalLoader.item
     signal changed()

@@ -211,10 +211,10 @@ Dialog {
             height: boxHeight
             contentHeight: detailsText.implicitHeight
             clip: true
-            ScrollBar.vertical: ScrollBar { policy: detailsText.implicitHeight > details.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
+            ScrollBar.vertical: ThemedScrollBar {}
             TextEdit {
                 id: detailsText
-                width: details.width
+                width: details.width - details.ScrollBar.vertical.room
                 readOnly: true
                 selectByMouse: true
                 wrapMode: Text.WrapAtWordBoundaryOrAnywhere

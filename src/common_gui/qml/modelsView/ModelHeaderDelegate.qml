@@ -287,7 +287,7 @@ Rectangle {
                     filterTimer.restart()
                 }
             }
-            ScrollView {
+            ThemedScrollView {
                 visible: root.usePickFiltering
                 width: popup.width - 2 * popup.padding
                 height: Math.min(200, picks.implicitHeight)
