@@ -214,7 +214,7 @@ CustomItemBackground {
                 y: box.height
             }
         }
-        CustomImage {
+        ClickableImage {
             id: clearMark
             visible: field.text !== "" && field.activeFocus
             anchors.right: root.hasMenu ? menu.left : indicator.left
@@ -223,16 +223,10 @@ CustomItemBackground {
             height: GuiConfig.style.itemHeight / 3
             width: height
             source: imageSource.closeSource
-            color: clearArea.containsMouse ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.textColorOfEnabledItem2
-            MouseArea {
-                id: clearArea
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: {
-                    field.clear()
-                    root.filter = ""
-                    timer.restart()
-                }
+            onClicked: {
+                field.clear()
+                root.filter = ""
+                timer.restart()
             }
         }
         ThreeDotButton {
@@ -246,7 +240,7 @@ CustomItemBackground {
             height: 0.7 * parent.height
             onClicked: root.menuClicked()
         }
-        CustomImage {
+        ClickableImage {
             id: indicator
             anchors.right: parent.right
             anchors.rightMargin: GuiConfig.style.itemSpacing
@@ -255,16 +249,10 @@ CustomItemBackground {
             height: GuiConfig.style.itemHeight / 4
             fillMode: Image.Stretch
             source: imageSource.comboBoxIndicatorSource
-            color: indicatorArea.containsMouse ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.textColorOfEnabledItem2
-            MouseArea {
-                id: indicatorArea
-                anchors.fill: parent
-                anchors.margins: -GuiConfig.style.itemSpacing
-                hoverEnabled: true
-                onClicked: {
-                    field.forceActiveFocus()
-                    entries.opened ? entries.close() : entries.open()
-                }
+            reach: GuiConfig.style.itemSpacing
+            onClicked: {
+                field.forceActiveFocus()
+                entries.opened ? entries.close() : entries.open()
             }
         }
         Popup {

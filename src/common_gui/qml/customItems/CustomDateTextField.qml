@@ -59,7 +59,7 @@ CustomItemBackground {
             id: timeValidator
             regularExpression: TimeLogic.TIME_FIELD_PATTERN
         }
-        CustomImage {
+        ClickableImage {
             id: pickerMark
             visible: !root.isReadOnly
             anchors.right: parent.right
@@ -68,14 +68,8 @@ CustomItemBackground {
             height: 0.63 * GuiConfig.style.itemHeight
             width: height
             source: root.timeOnly ? imageSource.clockSource : imageSource.calendarSource
-            color: !root.enabled ? GuiConfig.style.textColorOfDisabledItem2
-                 : calendarArea.containsMouse ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.textColorOfEnabledItem2
-            MouseArea {
-                id: calendarArea
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: root.buttonClicked()
-            }
+            restColor: root.enabled ? GuiConfig.style.textColorOfEnabledItem2 : GuiConfig.style.textColorOfDisabledItem2
+            onClicked: root.buttonClicked()
         }
     }
     Component.onCompleted: {

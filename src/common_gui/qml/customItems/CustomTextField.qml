@@ -72,7 +72,7 @@ TextField {
     }
     onTextEdited: changed()
 
-    CustomImage {
+    ClickableImage {
         id: clearImage
         visible: root.text !== "" && root.needClearAll && !root.readOnly && (root.activeFocus || root.hovered)
                  && !root.isPassword
@@ -82,17 +82,11 @@ TextField {
         height: GuiConfig.style.itemHeight / 3
         width: height
         source: imageSource.closeSource
-        color: clearArea.containsMouse ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.textColorOfEnabledItem2
-        MouseArea {
-            id: clearArea
-            anchors.fill: parent
-            anchors.margins: -GuiConfig.style.itemSpacing
-            hoverEnabled: true
-            cursorShape: Qt.ArrowCursor
-            onClicked: { root.clear(); root.changed() }
-        }
+        reach: GuiConfig.style.itemSpacing
+        cursorShape: Qt.ArrowCursor
+        onClicked: { root.clear(); root.changed() }
     }
-    CustomImage {
+    ClickableImage {
         id: eye
         visible: root.isPassword
         anchors.right: parent.right
@@ -101,14 +95,8 @@ TextField {
         height: GuiConfig.style.itemHeight / 2
         width: height
         source: root.masked ? imageSource.eyeCloseSource : imageSource.eyeOpenSource
-        color: eyeArea.containsMouse ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.textColorOfEnabledItem2
-        MouseArea {
-            id: eyeArea
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.ArrowCursor
-            onClicked: root.masked = !root.masked
-        }
+        cursorShape: Qt.ArrowCursor
+        onClicked: root.masked = !root.masked
     }
     // The clipboard helper and the two tips are made when first used: otherwise every field of a
     // page would build a text document and two popups that it may never show.

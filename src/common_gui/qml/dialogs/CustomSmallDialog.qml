@@ -166,7 +166,7 @@ Dialog {
             font.pixelSize: GuiConfig.style.itemTextSize + 8
             color: GuiConfig.style.textColorOfEnabledItem2
         }
-        CustomImage {
+        ClickableImage {
             visible: root.withContent
             anchors.right: parent.right
             anchors.top: parent.top
@@ -174,13 +174,7 @@ Dialog {
             height: GuiConfig.style.itemHeight / 2
             width: height
             source: imageSource.closeSource
-            color: closeArea.containsMouse ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.textColorOfEnabledItem2
-            MouseArea {
-                id: closeArea
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: root.dismiss()
-            }
+            onClicked: root.dismiss()
         }
     }
     contentItem: Column {

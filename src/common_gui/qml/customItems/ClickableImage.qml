@@ -1,0 +1,22 @@
+import QtQuick 2.15
+
+// A tinted image the user clicks (a clear mark, a list's arrow, a dialog's close mark): in the
+// text's colour, in the theme's default colour while hovered.
+CustomImage {
+    id: root
+    // How far beyond the image a press still counts.
+    property real reach: 0
+    property color restColor: GuiConfig.style.textColorOfEnabledItem2
+    property alias cursorShape: area.cursorShape
+    readonly property alias hovered: area.containsMouse
+    signal clicked()
+
+    color: hovered ? GuiConfig.style.backgroundColorOfDefaultItem : restColor
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        anchors.margins: -root.reach
+        hoverEnabled: true
+        onClicked: root.clicked()
+    }
+}
