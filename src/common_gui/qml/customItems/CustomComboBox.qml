@@ -1,7 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Window 2.15
-import "LayoutLogic.js" as LayoutLogic
 
 ComboBox {
     id: root
@@ -79,29 +77,12 @@ ComboBox {
         toolTipOpacityTimer: false
         y: root.height
     }
-    popup: Popup {
-        y: root.height
-        width: root.width
-        padding: GuiConfig.style.itemBorderWidth
-        // Inside the window: near its bottom edge the list opens above the box.
-        topMargin: GuiConfig.style.itemSpacing
-        bottomMargin: GuiConfig.style.itemSpacing
-        onAboutToShow: {
-            if (root.Window.window)
-                y = LayoutLogic.popupY(root.mapToItem(null, 0, 0).y, root.height, height, root.Window.height,
-                                       GuiConfig.style.itemSpacing)
-        }
-        height: Math.min(root.count, 5) * GuiConfig.style.itemHeightWithSpacings + 2 * GuiConfig.style.itemBorderWidth + GuiConfig.style.itemSpacing
-        contentItem: ListView {
-            clip: true
-            model: root.popup.visible ? root.delegateModel : null
-            currentIndex: root.highlightedIndex
-            ScrollIndicator.vertical: CustomScrollIndicator { visible: root.count > 5 }
-        }
-        background: Rectangle {
-            color: GuiConfig.style.backgroundColorOfPageBlock
-            border.color: GuiConfig.style.frameColorOfItem
-            radius: GuiConfig.style.itemRadius
-        }
+    popup: EntriesPopup {
+        box: root
+        rows: root.count
+        extraHeight: GuiConfig.style.itemSpacing
+        radius: GuiConfig.style.itemRadius
+        model: root.popup.visible ? root.delegateModel : null
+        currentIndex: root.highlightedIndex
     }
 }

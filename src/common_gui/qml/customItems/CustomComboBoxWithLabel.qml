@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Window 2.15
 import "InputLogic.js" as InputLogic
 import "LayoutLogic.js" as LayoutLogic
 import "ThemeLogic.js" as ThemeLogic
@@ -255,58 +254,12 @@ CustomItemBackground {
                 entries.opened ? entries.close() : entries.open()
             }
         }
-        Popup {
+        EntriesPopup {
             id: entries
-            y: box.height
-            width: box.width
-            padding: GuiConfig.style.itemBorderWidth
-            height: Math.min(root.sortedModel.length, 5) * GuiConfig.style.itemHeightWithSpacings + 2 * GuiConfig.style.itemBorderWidth
+            box: box
+            model: root.sortedModel
             closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
-            // Inside the window: near its bottom edge the list opens above the field.
-            topMargin: GuiConfig.style.itemSpacing
-            bottomMargin: GuiConfig.style.itemSpacing
-            onAboutToShow: {
-                if (box.Window.window)
-                    y = LayoutLogic.popupY(box.mapToItem(null, 0, 0).y, box.height, height, box.Window.height,
-                                           GuiConfig.style.itemSpacing)
-            }
-            background: Rectangle {
-                color: GuiConfig.style.backgroundColorOfPageBlock
-                border.color: GuiConfig.style.frameColorOfItem
-            }
-            contentItem: ListView {
-                clip: true
-                model: root.sortedModel
-                ScrollIndicator.vertical: CustomScrollIndicator { visible: root.sortedModel.length > 5 }
-                delegate: Rectangle {
-                    width: ListView.view.width
-                    height: GuiConfig.style.itemHeightWithSpacings
-                    color: entryMouse.containsMouse ? GuiConfig.style.backgroundColorOfDefaultItem : "transparent"
-                    Text {
-                        id: entryText
-                        x: GuiConfig.style.itemHeight / 3
-                        width: parent.width - x - GuiConfig.style.itemSpacing
-                        anchors.verticalCenter: parent.verticalCenter
-                        elide: Text.ElideRight
-                        text: modelData
-                        font.family: GuiConfig.style.itemTextFont
-                        font.pixelSize: GuiConfig.style.itemTextSize
-                        color: entryMouse.containsMouse ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.textColorOfEnabledItem2
-                    }
-                    MouseArea {
-                        id: entryMouse
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onClicked: root.choose(String(modelData))
-                    }
-                    CustomToolTip {
-                        text: entryText.text
-                        visible: entryMouse.containsMouse && entryText.truncated
-                        toolTipOpacityTimer: false
-                        y: parent.height
-                    }
-                }
-            }
+            onChosen: root.choose(entry)
         }
     }
 }

@@ -38,20 +38,11 @@ ComboBox {
             color: parent.highlighted ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.backgroundColorOfPageBlock
         }
     }
-    popup: Popup {
-        y: root.height
-        width: root.width
-        height: Math.min(root.count, 5) * GuiConfig.style.itemHeight + 2
-        padding: 1
-        contentItem: ListView {
-            clip: true
-            model: root.popup.visible ? root.delegateModel : null
-            currentIndex: root.highlightedIndex
-            ScrollIndicator.vertical: CustomScrollIndicator { visible: root.count > 5 }
-        }
-        background: Rectangle {
-            color: GuiConfig.style.backgroundColorOfPageBlock
-            border.color: GuiConfig.style.frameColorOfItem
-        }
+    popup: EntriesPopup {
+        box: root
+        rows: root.count
+        rowHeight: GuiConfig.style.itemHeight
+        model: root.popup.visible ? root.delegateModel : null
+        currentIndex: root.highlightedIndex
     }
 }

@@ -21,37 +21,15 @@ CustomTextField {
     onPressed: openIfNeeded()
     onPressAndHold: openIfNeeded()
 
-    Popup {
+    EntriesPopup {
         id: entries
         y: root.height - GuiConfig.style.itemBorderWidth
-        width: root.width
-        height: Math.min(root.shownEntries.length, 5) * GuiConfig.style.itemHeight + 2 * GuiConfig.style.itemBorderWidth
-        padding: GuiConfig.style.itemBorderWidth
+        model: root.shownEntries
+        rowHeight: GuiConfig.style.itemHeight
+        textIndent: GuiConfig.style.itemSpacing
+        indicated: root.model.length > 5
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
         background: CustomItemInputBackground {}
-        contentItem: ListView {
-            clip: true
-            model: root.shownEntries
-            ScrollIndicator.vertical: CustomScrollIndicator { visible: root.model.length > 5 }
-            delegate: Rectangle {
-                width: ListView.view.width
-                height: GuiConfig.style.itemHeight
-                color: entryMouse.containsMouse ? GuiConfig.style.backgroundColorOfDefaultItem : "transparent"
-                Text {
-                    x: GuiConfig.style.itemSpacing
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: modelData
-                    font.family: GuiConfig.style.itemTextFont
-                    font.pixelSize: GuiConfig.style.itemTextSize
-                    color: entryMouse.containsMouse ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.textColorOfEnabledItem2
-                }
-                MouseArea {
-                    id: entryMouse
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: { root.setText(modelData); entries.close() }
-                }
-            }
-        }
+        onChosen: { root.setText(entry); entries.close() }
     }
 }
