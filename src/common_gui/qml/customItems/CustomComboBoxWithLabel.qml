@@ -1,13 +1,10 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "InputLogic.js" as InputLogic
-import "LayoutLogic.js" as LayoutLogic
 import "ThemeLogic.js" as ThemeLogic
 
-CustomItemBackground {
+LabelledField {
     id: root
-    rowHeight: itemLabel.rowHeight
-    property string label: ""
     property var model: []
     property var untranslatedModel: model
     property var sortedModel: model
@@ -16,10 +13,6 @@ CustomItemBackground {
     property bool isValidInputedText: field.text === "" || (!!sortedModel && typeof sortedModel.indexOf === "function"
                                                             && sortedModel.indexOf(field.text) !== -1)
     property bool specialModuleSorting: false
-    property string promt: ""
-    property alias infoButtonVisible: itemLabel.infoButtonVisible
-    property real labelWidth: 3.5 * GuiConfig.style.itemHeight
-    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.style.itemHeight)
     property string filter: ""
     property alias field: field
     property alias popup: entries
@@ -37,9 +30,6 @@ CustomItemBackground {
     readonly property alias menuButton: menu
     signal selected(string text)
     signal menuClicked()
-
-    function getLabelLength() { return itemLabel.textWidth }
-    function setLabelWidth(width) { labelWidth = width }
 
     function clearFilter() {
         filter = ""
@@ -130,12 +120,6 @@ CustomItemBackground {
             setCurrentText(currentText !== "" ? currentText : String(untranslatedModel[0]))
     }
 
-    CustomItemLabel {
-        id: itemLabel
-        width: root.shownLabelWidth
-        promt: root.promt
-        elided: true
-    }
     Timer {
         id: timer
         interval: 1000

@@ -1,30 +1,22 @@
 import QtQuick 2.15
 import "InputLogic.js" as InputLogic
-import "LayoutLogic.js" as LayoutLogic
 import "ThemeLogic.js" as ThemeLogic
 
-CustomItemBackground {
+LabelledField {
     id: root
-    rowHeight: itemLabel.rowHeight
-    property string label: ""
     property string mark: ""
-    property real labelWidth: 12 * GuiConfig.style.itemHeight
-    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.style.itemHeight)
+    labelWidth: 12 * GuiConfig.style.itemHeight
     property int min: 0
     property int max: 9999999
     property string value: "*"
-    property string promt: ""
     // The word "*" reads as ("every minute") while nobody types in the field; the value stays "*".
     property string anyText: ""
     readonly property bool showsAnyText: anyText !== "" && input.text === "*" && !input.field.activeFocus
-    property alias infoButtonVisible: itemLabel.infoButtonVisible
     property alias input: input
     readonly property alias anyLabel: anyLabel
     readonly property bool textOk: InputLogic.cronTextOk(input.text, min, max)
     signal changed(string value)
 
-    function getLabelLength() { return itemLabel.textWidth }
-    function setLabelWidth(width) { labelWidth = width }
     function isTextOk() { return textOk }
     function setValue(val) {
         value = InputLogic.cronSetValue(val, min, max, value)
@@ -56,12 +48,6 @@ CustomItemBackground {
     }
     Component.onCompleted: input.text = value
 
-    CustomItemLabel {
-        id: itemLabel
-        width: root.shownLabelWidth
-        elided: true
-        promt: root.promt
-    }
     NumberField {
         id: input
         x: root.shownLabelWidth

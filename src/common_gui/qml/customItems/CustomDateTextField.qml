@@ -1,22 +1,15 @@
 import QtQuick 2.15
-import "LayoutLogic.js" as LayoutLogic
 import "TimeLogic.js" as TimeLogic
 
-CustomItemBackground {
+LabelledField {
     id: root
-    rowHeight: itemLabel.rowHeight
-    property string label: ""
     property alias text: field.text
     property bool isReadOnly: false
     property alias placeholdertext: field.placeholderText
     readonly property alias textField: field
-    property real labelWidth: 3.5 * GuiConfig.style.itemHeight
-    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.style.itemHeight)
     property alias textInputMode: field.echoMode
     property alias textInputValidator: field.validator
     property bool textFieldReadOnly: true
-    property string promt: ""
-    property alias infoButtonVisible: itemLabel.infoButtonVisible
     // A time of day ("hh:mm") that is typed as well as picked: the page gives it in `time` and
     // hears each whole time typed through timeTyped; a field left with part of a time shows
     // `time` again.
@@ -30,15 +23,7 @@ CustomItemBackground {
     signal timeTyped(int hours, int minutes)
     function setText(str) { field.setText(str); changed() }
     function showTime() { field.text = Qt.binding(function () { return root.time }) }
-    function getLabelLength() { return itemLabel.textWidth }
-    function setLabelWidth(width) { labelWidth = width }
 
-    CustomItemLabel {
-        id: itemLabel
-        width: root.shownLabelWidth
-        promt: root.promt
-        elided: true
-    }
     CustomTextField {
         id: field
         x: root.shownLabelWidth

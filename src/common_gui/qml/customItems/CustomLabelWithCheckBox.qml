@@ -1,25 +1,10 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import "LayoutLogic.js" as LayoutLogic
 
-CustomItemBackground {
+LabelledField {
     id: root
-    rowHeight: itemLabel.rowHeight
-    property string label: ""
-    property real labelWidth: 3.5 * GuiConfig.style.itemHeight
-    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.style.itemHeight)
     property alias checkBoxChecked: box.checked
-    property string promt: ""
-    property alias infoButtonVisible: itemLabel.infoButtonVisible
-    function getLabelLength() { return itemLabel.textWidth }
-    function setLabelWidth(width) { labelWidth = width }
 
-    CustomItemLabel {
-        id: itemLabel
-        width: root.shownLabelWidth
-        elided: true
-        promt: root.promt
-    }
     CheckBox {
         id: box
         x: root.shownLabelWidth

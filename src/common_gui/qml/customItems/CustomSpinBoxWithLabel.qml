@@ -1,21 +1,15 @@
 import QtQuick 2.15
 import "InputLogic.js" as InputLogic
-import "LayoutLogic.js" as LayoutLogic
 
 // Whole numbers kept as reals, so that byte counts beyond 2^31 fit.
-CustomItemBackground {
+LabelledField {
     id: root
-    rowHeight: itemLabel.rowHeight
-    property string label: ""
     property string mark: ""
-    property real labelWidth: 12 * GuiConfig.style.itemHeight
-    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.style.itemHeight)
+    labelWidth: 12 * GuiConfig.style.itemHeight
     property real min: -9999999
     property real max: 9999999
     property bool isUnlim: false
     property real value: isUnlim ? 0 : min
-    property string promt: ""
-    property alias infoButtonVisible: itemLabel.infoButtonVisible
     property alias input: input
     readonly property bool textOk: InputLogic.spinTextOk(input.text, min, max, isUnlim)
     signal changed(real value)
@@ -64,12 +58,7 @@ CustomItemBackground {
     onIsUnlimChanged: input.text = shownText()
     Component.onCompleted: input.text = shownText()
 
-    CustomItemLabel {
-        id: itemLabel
-        width: root.label === "" ? 0 : root.shownLabelWidth
-        promt: root.promt
-        elided: true
-    }
+    itemLabel.width: root.label === "" ? 0 : root.shownLabelWidth
     NumberField {
         id: input
         x: itemLabel.width

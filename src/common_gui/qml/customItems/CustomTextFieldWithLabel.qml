@@ -1,23 +1,16 @@
 import QtQuick 2.15
-import "LayoutLogic.js" as LayoutLogic
 
-CustomItemBackground {
+LabelledField {
     id: root
-    rowHeight: itemLabel.rowHeight
-    property string label: ""
     property alias text: field.text
     property alias isReadOnly: field.readOnly
     property bool isRequiredField: false
     property alias placeholdertext: field.placeholderText
-    property real labelWidth: 3.5 * GuiConfig.style.itemHeight
-    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.style.itemHeight)
     property alias textInputMode: field.echoMode
     property alias textInputValidator: field.validator
     readonly property bool textInputAcceptable: field.acceptableInput
     property alias toolTipJSON: field.tfToolTipJSON
     property alias isPassword: field.isPassword
-    property string promt: ""
-    property alias infoButtonVisible: itemLabel.infoButtonVisible
     property string asterisk: "*"
     property alias textField: field
     // A "⋮" inside the field, at its right end, for a field whose value is also picked (a path
@@ -32,19 +25,12 @@ CustomItemBackground {
     function setPlaceholderText(str) { field.placeholderText = str }
     // Measured with room for the asterisk whether or not it shows.
     function getLabelLength() { return itemLabel.textWidth + GuiConfig.style.itemTextSize }
-    function setLabelWidth(width) { labelWidth = width }
 
-    CustomItemLabel {
-        id: itemLabel
-        width: root.shownLabelWidth
-        promt: root.promt
-        elided: true
-        // Styled rather than rich text, which cannot elide.
-        textFormat: Text.StyledText
-        // A no-break space keeps the asterisk on the line of the label's last word.
-        text: root.isRequiredField ? root.label.replace(/\s+$/, "") + "&nbsp;<font color=\"" + GuiConfig.style.menuWarningColor + "\">"
-                                     + root.asterisk + "</font>" : root.label
-    }
+    // Styled rather than rich text, which cannot elide.
+    itemLabel.textFormat: Text.StyledText
+    // A no-break space keeps the asterisk on the line of the label's last word.
+    itemLabel.text: root.isRequiredField ? root.label.replace(/\s+$/, "") + "&nbsp;<font color=\"" + GuiConfig.style.menuWarningColor + "\">"
+                                 + root.asterisk + "</font>" : root.label
     CustomTextField {
         id: field
         x: root.shownLabelWidth

@@ -1,0 +1,40 @@
+import QtQuick 2.15
+
+// A number with its unit picked from a list beside it (a period, a size). The unit list keeps the
+// width of its longest unit as long as the number keeps room for a few digits and its two
+// buttons; the number takes the rest.
+LabelledField {
+    id: root
+    labelWidth: 12 * GuiConfig.style.itemHeight
+    property real min: 1
+    property real max: 9999
+    property int defaultIndex: 0
+    // The share of the row beside the label that the number takes when there is room.
+    property real widthKoeff: 0.7
+    property alias units: unitBox.model
+    // The number in the unit shown, and the unit's place in the list.
+    property alias value: spin.value
+    property alias curIndex: unitBox.currentIndex
+    property real comboMaxWidth: Math.max(0, Math.min(Math.max(unitBox.implicitWidth, (1 - widthKoeff) * (width - shownLabelWidth) - GuiConfig.style.itemSpacing),
+                                                      width - shownLabelWidth - 3 * GuiConfig.style.itemHeight - GuiConfig.style.itemSpacing))
+    property real spinMaxWidth: Math.max(0, width - shownLabelWidth - comboMaxWidth - GuiConfig.style.itemSpacing)
+    property alias spin: spin
+    property alias unitBox: unitBox
+
+    function setDefaultIndex() { unitBox.currentIndex = defaultIndex }
+
+    CustomSpinBoxWithLabel {
+        id: spin
+        x: root.shownLabelWidth
+        width: root.spinMaxWidth
+        labelWidth: 0
+        min: root.min
+        max: root.max
+    }
+    CustomComboBox {
+        id: unitBox
+        x: root.shownLabelWidth + root.spinMaxWidth + GuiConfig.style.itemSpacing
+        width: root.comboMaxWidth
+        anchors.verticalCenter: parent.verticalCenter
+    }
+}
