@@ -4,6 +4,7 @@ import QtQuick.Window 2.15
 import QtTest 1.15
 import "qrc:/qml/RepositoryPage/RepositoryLogic.js" as Logic
 import "../UserActions.js" as User
+import "../ServerPageTests.js" as Server
 import "qrc:/qml/RepositoryPage/RepositoryRecordDetails"
 
 // The repository pages: the granular rules as tables, then the pages against the substitute
@@ -50,26 +51,9 @@ Item {
 
         property var fx: null
 
-        function server() {
-            if (!SimServer.loggedIn)
-                skip("no substitute server or catalogue")
-        }
-        function one(statement) {
-            var rows = SimServer.sql(statement)
-            verify(rows.length === 1 && rows[0].indexOf("<failed") !== 0, statement + " -> " + JSON.stringify(rows))
-            return rows[0]
-        }
-        function shot(name, item) {
-            if (screenshotDir === "")
-                return
-            var done = false
-            waitForRendering(top)
-            ;(item || top.Window.contentItem).grabToImage(function (result) {
-                result.saveToFile(screenshotDir + "/" + name + ".png")
-                done = true
-            })
-            tryVerify(function () { return done }, 5000)
-        }
+        function server() { Server.needServer(testCase) }
+        function one(statement) { return Server.one(testCase, statement) }
+        function shot(name) { Server.shot(testCase, top, name) }
         // Pushes a page on the test's stack, as the section's stack would, and gives it its arguments.
         function page(url, args) {
             var c = Qt.createComponent(url)
@@ -102,9 +86,7 @@ Item {
                 localized = false
             }
         }
-        function sentSince(from, marker) {
-            return SimServer.requests().slice(from).filter(function (l) { return l.indexOf(marker) !== -1 })
-        }
+        function sentSince(from, marker) { return Server.sentSince(from, marker) }
 
         // ------------------------------------------------------------ rules without a window
         function test_topPaths_data() {
@@ -1015,7 +997,7 @@ Item {
             var flick = p.scroll.flickableItem
             flick.contentY = Math.min(p.openstack.mapToItem(flick.contentItem, 0, 0).y - 2 * p.openstack.height,
                                       flick.contentHeight - flick.height)
-            shot("openstack_ru_dark_800x700", top)
+            shot("openstack_ru_dark_800x700")
         }
 
         // The item under `item` whose property `key` is `value`, depth first.

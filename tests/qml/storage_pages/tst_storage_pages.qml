@@ -3,6 +3,7 @@ import QtQuick.Window 2.15
 import QtTest 1.15
 import "qrc:/qml/Storages/StorageLogic.js" as Logic
 import "../UserActions.js" as User
+import "../ServerPageTests.js" as Server
 
 // The pool and storage pages against the substitute server: names and paths carry the process id,
 // so parallel tests never share rows.
@@ -29,43 +30,13 @@ Item {
 
         property var fx: null
 
-        function server() {
-            if (!SimServer.loggedIn)
-                skip("no substitute server or catalogue")
-        }
-        function one(statement) {
-            var rows = SimServer.sql(statement)
-            verify(rows.length === 1 && rows[0].indexOf("<failed") !== 0, statement + " -> " + JSON.stringify(rows))
-            return rows[0]
-        }
-        function rows(statement) {
-            var r = SimServer.sql(statement)
-            verify(r.length === 0 || r[0].indexOf("<failed") !== 0, statement + " -> " + r[0])
-            return r
-        }
+        function server() { Server.needServer(testCase) }
+        function one(statement) { return Server.one(testCase, statement) }
+        function rows(statement) { return Server.rows(testCase, statement) }
         function line(wire, args) { return wire + SimServer.user + sep + "******" + sep + args.join(sep) }
-        function sentSince(from, marker) {
-            return SimServer.requests().slice(from).filter(function (l) { return l.indexOf(marker) !== -1 })
-        }
-        function shot(name) {
-            if (screenshotDir === "")
-                return
-            var done = false
-            waitForRendering(top)
-            top.Window.contentItem.grabToImage(function (result) {
-                result.saveToFile(screenshotDir + "/" + name + ".png")
-                done = true
-            })
-            tryVerify(function () { return done }, 5000)
-        }
-        function page(url, args) {
-            var c = Qt.createComponent(url)
-            compare(c.status, Component.Ready, c.errorString())
-            var p = createTemporaryObject(c, top, { width: top.width, height: top.height })
-            verify(p !== null)
-            p.set(args)
-            return p
-        }
+        function sentSince(from, marker) { return Server.sentSince(from, marker) }
+        function shot(name) { Server.shot(testCase, top, name) }
+        function page(url, args) { return Server.page(testCase, top, url, args) }
         function closedSpy(p) {
             var s = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: \"closed\" }", testCase)
             s.target = p

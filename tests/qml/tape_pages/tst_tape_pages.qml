@@ -5,6 +5,7 @@ import "qrc:/qml/Storages/TapeLogic.js" as Logic
 import "qrc:/common_gui/qml/customItems/ButtonPresets.js" as Presets
 import "qrc:/common_gui/qml/ImageSources"
 import "../UserActions.js" as User
+import "../ServerPageTests.js" as Server
 
 // The tape library pages: the slot rules as tables, then the pages against the substitute server
 // with a library of this test's own in the server's catalogue.
@@ -37,47 +38,16 @@ Item {
         // loaded machine may take long for: the wait is for the rows, with room to spare.
         readonly property int refreshTimeout: 60000
 
-        function server() {
-            if (!SimServer.loggedIn)
-                skip("no substitute server or catalogue")
-        }
-        function one(statement) {
-            var rows = SimServer.sql(statement)
-            verify(rows.length === 1 && rows[0].indexOf("<failed") !== 0, statement + " -> " + JSON.stringify(rows))
-            return rows[0]
-        }
-        function run(statement) {
-            var rows = SimServer.sql(statement)
-            verify(rows.length === 0 || rows[0].indexOf("<failed") !== 0, statement + " -> " + rows[0])
-            return rows
-        }
+        function server() { Server.needServer(testCase) }
+        function one(statement) { return Server.one(testCase, statement) }
+        function run(statement) { return Server.rows(testCase, statement) }
         function line(wire, args) {
             return wire + SimServer.user + sep + "******" + sep + args.join(sep)
         }
         // The request log lines since `from` that hold this test's marker.
-        function sentSince(from, marker) {
-            var lines = SimServer.requests()
-            return lines.slice(from).filter(function (l) { return l.indexOf(marker) !== -1 })
-        }
-        function shot(name) {
-            if (screenshotDir === "")
-                return
-            var done = false
-            waitForRendering(top)
-            top.Window.contentItem.grabToImage(function (result) {
-                result.saveToFile(screenshotDir + "/" + name + ".png")
-                done = true
-            })
-            tryVerify(function () { return done }, 5000)
-        }
-        function page(url, args) {
-            var c = Qt.createComponent(url)
-            compare(c.status, Component.Ready, c.errorString())
-            var p = createTemporaryObject(c, top, { width: top.width, height: top.height })
-            verify(p !== null)
-            p.set(args)
-            return p
-        }
+        function sentSince(from, marker) { return Server.sentSince(from, marker) }
+        function shot(name) { Server.shot(testCase, top, name) }
+        function page(url, args) { return Server.page(testCase, top, url, args) }
         function setServiceMode(on) {
             DataWatcher.serviceModeChanged(on)
         }
