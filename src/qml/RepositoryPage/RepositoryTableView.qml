@@ -254,7 +254,6 @@ CustomPageInStackView {
         spacing: GuiConfig.style.itemSpacing
 
         TapeTableHeader {
-            Layout.fillWidth: true
             table: table
             CustomIconedButtonWithLabel { state: "RestoreButton"; enabled: page.canRestore; onClicked: page.restore() }
             CustomIconedButtonWithLabel { state: "VerifyButton"; enabled: page.canVerify; onClicked: page.verify() }

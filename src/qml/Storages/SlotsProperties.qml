@@ -325,7 +325,6 @@ PropertyPage {
     }
 
     TapeTableHeader {
-        Layout.fillWidth: true
         title: qsTr("Loaded tapes")
         table: loaded
     }
@@ -348,7 +347,6 @@ PropertyPage {
     }
 
     TapeTableHeader {
-        Layout.fillWidth: true
         title: qsTr("Library slots")
         table: slots
         CustomIconedButtonWithLabel { state: "MoveButton"; enabled: page.enabled_.move; onClicked: page.move() }

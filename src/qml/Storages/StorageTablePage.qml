@@ -84,7 +84,6 @@ CustomPageInStackView {
         }
         TapeTableHeader {
             id: header
-            Layout.fillWidth: true
             table: table
         }
         CustomTableView {

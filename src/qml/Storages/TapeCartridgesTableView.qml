@@ -191,7 +191,6 @@ CustomPageInStackView {
             notice: qsTr("Please switch on service mode in global configuration to continue working with tape cartridges.")
         }
         TapeTableHeader {
-            Layout.fillWidth: true
             table: table
             CustomIconedButtonWithLabel { state: "AddButton"; enabled: page.canAdd; onClicked: page.addCartridge() }
             CustomIconedButtonWithLabel { state: "EditButton"; enabled: page.canEdit; onClicked: page.editCartridges() }

@@ -43,7 +43,6 @@ PropertyPage {
     TapeServer { id: link; closesWithoutServiceMode: page }
 
     TapeTableHeader {
-        Layout.fillWidth: true
         title: qsTr("Tape drives not yet in the library")
     }
     // Apply stays greyed until a drive is chosen: the page says what it waits for.

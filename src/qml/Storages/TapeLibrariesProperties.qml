@@ -134,7 +134,7 @@ PropertyPage {
             }
         }
     }
-    TapeTableHeader { Layout.fillWidth: true; title: qsTr("Medium changers") }
+    TapeTableHeader { title: qsTr("Medium changers") }
     // The listing's devices share the height left under the form; an empty one says what fills it.
     component DeviceList: TapeDeviceTable {
         id: list
@@ -154,7 +154,7 @@ PropertyPage {
         onClicked: page.chooseChanger(row)
         emptyLine: qsTr("Choose a media server to list its medium changers")
     }
-    TapeTableHeader { Layout.fillWidth: true; title: qsTr("Tape drives") }
+    TapeTableHeader { title: qsTr("Tape drives") }
     DeviceList {
         id: driveTable
         name: "AddingDrivesModel"

@@ -264,7 +264,6 @@ CustomPageInStackView {
         }
 
         TapeTableHeader {
-            Layout.fillWidth: true
             title: qsTr("All libraries")
             table: libraries
             CustomIconedButtonWithLabel { state: "AddTapeLib"; enabled: page.canAddLib; onClicked: page.addLibrary() }
@@ -288,7 +287,6 @@ CustomPageInStackView {
         }
 
         TapeTableHeader {
-            Layout.fillWidth: true
             title: qsTr("Medium changers at selected library")
             table: changers
             CustomIconedButtonWithLabel { state: "SyncTapeLib"; enabled: page.canSync; onClicked: page.sync() }
@@ -310,7 +308,6 @@ CustomPageInStackView {
         }
 
         TapeTableHeader {
-            Layout.fillWidth: true
             title: qsTr("Tape drives at selected library")
             table: drives
             CustomIconedButtonWithLabel { state: "AddTapeDrive"; enabled: page.canAddDrive; onClicked: page.addDrive() }

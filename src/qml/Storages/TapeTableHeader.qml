@@ -15,8 +15,9 @@ RowLayout {
     default property alias buttons: buttonRow.data
     spacing: GuiConfig.style.itemSpacing
     // A layout in a layout fills the height by default: the header would take half the room the
-    // table below it should get.
+    // table below it should get. It spans the table's width.
     Layout.fillHeight: false
+    Layout.fillWidth: true
 
     Component.onCompleted: LayoutLogic.setSmall(buttonRow.children, true)
 
