@@ -36,11 +36,7 @@ StorageTablePage {
     function add() {
         if (!permitted)
             return
-        var r = ResourceContainer.createSqlQueryResource("SELECT pool_name FROM pool_list where pool_type = 4")
-        var n = r ? r.get(["pool_name"]) : []
-        if (r)
-            ResourceContainer.remove(r.id())
-        if (!n || n.length === 0 || n[0] === "Error") {
+        if (commands.lookUp("SELECT pool_name FROM pool_list where pool_type = 4", "pool_name").length === 0) {
             Notifier.showWarning(qsTr("There are no associated block device pools!"))
             return
         }

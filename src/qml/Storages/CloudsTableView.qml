@@ -36,11 +36,7 @@ StorageTablePage {
     function add() {
         if (!canAdd)
             return
-        var r = ResourceContainer.createSqlQueryResource("SELECT pool_name FROM pool_list where pool_type = 3 AND id not in (SELECT pool FROM s3_clouds) ORDER BY id ASC")
-        var n = r ? r.get(["pool_name"]) : []
-        if (r)
-            ResourceContainer.remove(r.id())
-        if (!n || n.length === 0 || n[0] === "Error") {
+        if (commands.lookUp("SELECT pool_name FROM pool_list where pool_type = 3 AND id not in (SELECT pool FROM s3_clouds) ORDER BY id ASC", "pool_name").length === 0) {
             Notifier.showWarning(qsTr("There are no associated cloud pools!"))
             return
         }

@@ -21,10 +21,7 @@ StoragePropertyPage {
     readonly property alias description: description
 
     function value(statement, column) {
-        var r = ResourceContainer.createSqlQueryResource(statement)
-        var v = r ? r.get(column) : ""
-        if (r)
-            ResourceContainer.remove(r.id())
+        var v = commands.lookUpValue(statement, column)
         return v === undefined || v === null || v === "Error" ? "" : String(v)
     }
     function set(args) {

@@ -162,13 +162,9 @@ PropertyPage {
         if (!enabled_.importCartridge)
             return
         var slot = String(slotRows[0].slot)
-        var r = ResourceContainer.createSqlQueryResource(
+        importPool.setModel(commands.lookUp(
                     "SELECT pool_name, pool_type FROM pool_list WHERE media_server=(SELECT media_server from tape_libraries WHERE lib_id="
-                    + libraryId + " and pool_type IN (2,6))")
-        var pools = r ? r.get(["pool_name"]) : []
-        if (r)
-            ResourceContainer.remove(r.id())
-        importPool.setModel(pools && pools[0] !== "Error" ? pools : [])
+                    + libraryId + " and pool_type IN (2,6))", "pool_name"))
         importDialog.ask(qsTr("Import"), qsTr("Import the cartridge into slot:  ") + slot, function () {
             if (importPool.currentText === "")
                 return

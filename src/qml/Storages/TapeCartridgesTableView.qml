@@ -35,11 +35,7 @@ CustomPageInStackView {
     function addCartridge() {
         if (!canAdd)
             return
-        var r = ResourceContainer.createSqlQueryResource("SELECT count(*) FROM pool_list WHERE pool_type IN (2,6)")
-        var n = r ? Number(r.get("count")) : 0
-        if (r)
-            ResourceContainer.remove(r.id())
-        if (!(n > 0)) {
+        if (!(Number(commands.lookUpValue("SELECT count(*) FROM pool_list WHERE pool_type IN (2,6)", "count")) > 0)) {
             Notifier.showWarning(qsTr("There are no associated tape libraries pools!"))
             return
         }
