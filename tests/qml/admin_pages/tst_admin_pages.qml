@@ -729,8 +729,13 @@ Item {
             compare(tables.node, [0, 7, "File system"])
         }
 
-        // The objects page in Russian in an 800 px window (its menu rail left aside).
+        // The objects page in Russian in an 800 px window (its menu rail left aside). The tree shows
+        // "Default" as a group only beside another group, which other tests' rows in the shared
+        // catalogue may or may not give at that moment: this process adds one of its own, with a
+        // name short enough to leave the narrow pane as the cases expect it.
         function openNarrowRussianObjects() {
+            compare(Catalogue.run("INSERT INTO client_groups (name) VALUES ('" + tag("nw")
+                                  + "') ON CONFLICT DO NOTHING"), "")
             verify(Translations.use("ru"))
             var objects = openObjects()
             pages[pages.length - 1].width = 760
