@@ -1,10 +1,10 @@
 import QtQuick 2.15
 import QtTest 1.15
 
-// Pools of every type through the pool table and the pool page: add, edit, clone and a refused
-// duplicate, each compared with the catalogue rows before and after.
+// Pools of the types a document names in `types`, through the pool table and the pool page: add,
+// edit, clone and a refused duplicate, each compared with the catalogue rows before and after.
 WorkflowCase {
-    name: "Pools"
+    property var types: []
 
     readonly property var tables: ["pool_list", "pool_file_system_extention", "pool_tape_library_ltfs_extention",
                                    "pool_cloud_extention", "pool_block_device_extention",
@@ -32,14 +32,16 @@ WorkflowCase {
     function selectPool(list, name) { wf.selectRow(list.table, 1, name) }
 
     function test_pool_data() {
-        return [
+        var rows = [
             { tag: "file system", type: "File system", ext: "pool_file_system_extention" },
             { tag: "tape LTFS", type: "Tape library, LTFS", ext: "pool_tape_library_ltfs_extention" },
             { tag: "cloud", type: "Cloud", ext: "pool_cloud_extention" },
             { tag: "block device", type: "Block device", ext: "pool_block_device_extention" },
             { tag: "client defined", type: "Client defined", ext: "" },
             { tag: "tape native", type: "Tape library, Native", ext: "pool_tape_library_native_extention" },
-        ]
+        ].filter(function (row) { return types.indexOf(row.tag) !== -1 })
+        compare(rows.length, types.length, "pool types " + JSON.stringify(types))
+        return rows
     }
     function test_pool(d) {
         var name = "WF " + d.tag + " " + Catalogue.pid
