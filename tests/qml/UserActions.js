@@ -2,20 +2,26 @@
 .import "../../scripts/tour/Measures.js" as Measures
 // What a page test does as a user would, given its TestCase `tc`.
 
-// The first item under `item`, the lists of popups included, for which `test` holds.
-function find(item, test) {
+// The first item under `item`, the lists of popups included, for which `test` holds. With
+// `shownOnly`, hidden items and everything inside them are passed over.
+function find(item, test, shownOnly) {
+    if (!item || (shownOnly && !item.visible))
+        return null
     if (test(item))
         return item
     var kids = Array.prototype.slice.call(item.children || [])
     if (item.contentItem && kids.indexOf(item.contentItem) === -1)
         kids.push(item.contentItem)
     for (var i = 0; i < kids.length; ++i) {
-        var found = find(kids[i], test)
+        var found = find(kids[i], test, shownOnly)
         if (found)
             return found
     }
     return null
 }
+
+// The first shown item under `item` for which `test` holds.
+function findShown(item, test) { return find(item, test, true) }
 
 // Waits until `item` and every item above it are shown, it is enabled and laid out.
 function waitClickable(tc, item) {

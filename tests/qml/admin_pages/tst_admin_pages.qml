@@ -6,6 +6,7 @@ import "qrc:/qml"
 import "qrc:/qml/AdminingPage"
 import "qrc:/qml/AdminingPage/AdminPagesLogic.js" as Logic
 import "../UserActions.js" as User
+import "../PageTest.js" as Pages
 
 // The administration pages against the test catalogue: what each sends, what each refuses and
 // which buttons each role may use.
@@ -32,10 +33,7 @@ Item {
         property var sent: []
         property var warnings: []
 
-        function server() {
-            if (!Catalogue.loggedIn)
-                skip("no substitute server or catalogue")
-        }
+        function server() { Pages.requirePeers(tc, Catalogue) }
         function open(url, args) {
             var c = Qt.createComponent(url)
             verify(c.status === Component.Ready, c.errorString())
@@ -68,18 +66,7 @@ Item {
         }
 
         function tag(what) { return "ap" + Catalogue.pid + "_" + what }
-        function shot(name) {
-            if (screenshotDir === "")
-                return
-            var done = false, ok = false
-            waitForRendering(top)
-            top.Window.contentItem.grabToImage(function (result) {
-                ok = result.saveToFile(screenshotDir + "/" + name + ".png")
-                done = true
-            })
-            tryVerify(function () { return done }, 5000)
-            verify(ok, name)
-        }
+        function shot(name) { verify(Screenshots.save(top, name), name) }
         // What a page loads from the catalogue, or compiles on its first opening in the process,
         // takes many seconds on a loaded machine: such waits end when the item is there.
         readonly property int loadLimit: 90000

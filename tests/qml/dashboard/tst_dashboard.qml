@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import "../UserActions.js" as User
 import "qrc:/qml/Dashboard/"
 import "qrc:/qml/Dashboard/DashboardLogic.js" as Logic
 import "PageScrolling.js" as Scrolling
@@ -138,16 +139,7 @@ Item {
             if (!SimServer.loggedIn)
                 skip("no catalogue or substitute server")
         }
-        function findNamed(item, name) {
-            if (item.objectName === name)
-                return item
-            for (var i = 0; i < item.children.length; ++i) {
-                var f = findNamed(item.children[i], name)
-                if (f)
-                    return f
-            }
-            return null
-        }
+        function findNamed(item, name) { return User.find(item, function (i) { return i.objectName === name }) }
         function openPage() {
             var stack = createTemporaryObject(pageComponent, top)
             tryVerify(function () { return stack.topPage !== null })

@@ -8,6 +8,7 @@ import "qrc:/qml/ReportsPage"
 import "qrc:/qml/ExportImport/ExportImportLogic.js" as EL
 import "qrc:/qml/Secrets/SecretLogic.js" as SL
 import "../UserActions.js" as User
+import "../PageTest.js" as Pages
 
 // The export and import, secret storage and report pages against a catalogue and a substitute
 // server of this run's own. Each case makes the rows it works on, so the cases run in any order.
@@ -60,8 +61,7 @@ Item {
         function count(sql) { return Number(Catalogue.value("SELECT count(*) FROM (" + sql + ") q")) }
         function exec(sql) { compare(Catalogue.run(sql), "", sql) }
         function server() {
-            if (!Catalogue.loggedIn)
-                skip("no substitute server or catalogue")
+            Pages.requirePeers(tc, Catalogue)
             if (harness.clientId !== 0)
                 return
             harness.clientId = Number(value("INSERT INTO clients (hostname, hwid, group_id, last_online) VALUES ('"
@@ -291,7 +291,7 @@ Item {
         }
         // The first shown cell of `table` whose text is `text`, or null.
         function cellShowing(item, text) {
-            return User.find(item, function (o) { return o.textAlias !== undefined && o.textAlias.text === text && o.visible })
+            return User.findShown(item, function (i) { return i.textAlias !== undefined && i.textAlias.text === text })
         }
 
         // In Russian the system type and the import rule's resource type read as words; the rows

@@ -1,6 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
+import ".."
+import "../PageTest.js" as Pages
 import KSDb 1.0
 import "qrc:/qml/GroupRulesPage"
 import "qrc:/qml/AdminingPage"
@@ -25,32 +27,20 @@ Item {
     Component { id: deleteRequestsComp; ClientRequestsToDeleteTableView { width: harness.width; height: harness.height } }
     Component { id: spyComp; SignalSpy {} }
 
-    TestCase {
+    PageCase {
         id: tc
         name: "GroupRulePages"
-        when: windowShown
 
-        function sql(statement) { return ResourceContainer.createSqlQueryResource(statement) }
-        function scalar(statement) { return sql("SELECT (" + statement + ") AS v").get("v") }
-        function count(statement) { return Number(scalar("SELECT count(*) FROM (" + statement + ") q")) }
-        function insert(statement) { return Number(sql(statement + " RETURNING id").get("id")) }
         // Two online clients of a group of their own, with the same host name.
         function server() {
-            if (!SimServer.loggedIn)
-                skip("no substitute server or catalogue")
+            Pages.requirePeers(tc, SimServer)
             if (harness.groupId === 0) {
                 harness.groupId = insert("INSERT INTO client_groups (name, description) VALUES ('Office', '')")
-                var ids = []
-                for (var i = 0; i < 2; ++i) {
-                    var id = Number(sql("INSERT INTO clients (hostname, hwid, group_id, last_online) VALUES ('ws-office', "
-                                        + "'hw-office-" + i + "', " + harness.groupId + ", now()) RETURNING client_id")
-                                    .get("client_id"))
-                    insert("INSERT INTO filesystem_client_list (client) VALUES (" + id + ")")
-                    ids.push(id)
-                }
-                harness.clients = ids
+                harness.clients = [0, 1].map(function (i) {
+                    return Pages.onlineClient(tc, SimServer, "ws-office", "hw-office-" + i, ["filesystem"], harness.groupId)
+                })
             }
-            sql("UPDATE clients SET last_online = now() WHERE group_id = " + harness.groupId + " RETURNING 1 AS v").get("v")
+            Pages.keepOnline(tc, SimServer, harness.clients)
         }
         function shot(item, name) {
             if (screenshotDir === "")

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 import customItems 1.0
 import QtTest 1.15
+import "../PageTest.js" as Pages
 import KSServ 1.0
 import KsfdExtentionType 1.0
 import "qrc:/qml/dialogs"
@@ -31,16 +32,8 @@ Item {
         when: windowShown
 
         // The whole window: popups live in its overlay, beside this item.
-        function shot(item, name) {
-            if (screenshotDir === "")
-                return
-            waitForRendering(top)
-            verify(Screenshots.save(top, name), name)
-        }
-        function server() {
-            if (!SimServer.loggedIn)
-                skip("no substitute server or catalogue")
-        }
+        function shot(item, name) { verify(Screenshots.save(top, name), name) }
+        function server() { Pages.requirePeers(testCase, SimServer) }
         function closeAll() {
             for (var d of [files, resources, settings, restore, ksfd])
                 if (d.visible)

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
+import ".."
 import KSDb 1.0
 import KSServ 1.0
 import "qrc:/qml/StrategiesPage"
@@ -10,6 +11,7 @@ import "qrc:/qml/modelsView"
 import "qrc:/qml/StrategiesPage/PolicyLogic.js" as PL
 import "qrc:/qml/RemoteReplication/ReplicationLogic.js" as RL
 import "../UserActions.js" as User
+import "../PageTest.js" as Pages
 
 // The policy, policy rule, prepared-resources and replication pages: their rules as tables, then
 // the pages against the catalogue and the substitute server, with clients and a policy of this
@@ -45,30 +47,18 @@ Item {
     Component { id: spyComp; SignalSpy {} }
 
 
-    TestCase {
+    PageCase {
         id: tc
         name: "PolicyPages"
-        when: windowShown
 
-        function sql(statement) { return ResourceContainer.createSqlQueryResource(statement) }
-        function scalar(statement) { return sql("SELECT (" + statement + ") AS v").get("v") }
-        function count(statement) { return Number(scalar("SELECT count(*) FROM (" + statement + ") q")) }
-        function client(name) {
-            var id = Number(sql("INSERT INTO clients (hostname, hwid, group_id, last_online) VALUES ('" + name + "', '"
-                                + name + "-hw', 1, now()) RETURNING client_id").get("client_id"))
-            sql("INSERT INTO filesystem_client_list (client) VALUES (" + id + ") RETURNING id").get("id")
-            sql("INSERT INTO postgresql_client_list (client) VALUES (" + id + ") RETURNING id").get("id")
-            return id
-        }
+        function client(name) { return Pages.onlineClient(tc, SimServer, name, name + "-hw", ["filesystem", "postgresql"]) }
         function server() {
-            if (!SimServer.loggedIn)
-                skip("no substitute server or catalogue")
+            Pages.requirePeers(tc, SimServer)
             if (harness.source === 0) {
                 harness.source = client(harness.tag + "-src")
                 harness.destination = client(harness.tag + "-dst")
             }
-            sql("UPDATE clients SET last_online = now() WHERE client_id IN (" + harness.source + ", " + harness.destination
-                + ") RETURNING 1 AS v").get("v")
+            Pages.keepOnline(tc, SimServer, [harness.source, harness.destination])
         }
         // The page is drawn on its own: pages of earlier steps stay alive until the test ends.
         function shot(item, name) {
@@ -562,14 +552,7 @@ Item {
             return out
         }
         function cellShowing(item, text) {
-            if (item.textAlias !== undefined && item.textAlias.text === text && item.visible)
-                return item
-            for (var i = 0; i < item.children.length; ++i) {
-                var found = cellShowing(item.children[i], text)
-                if (found)
-                    return found
-            }
-            return null
+            return User.findShown(item, function (i) { return i.textAlias !== undefined && i.textAlias.text === text })
         }
         // In Russian the module lists name the modules in words; the rows keep the catalogue's
         // names. The last step of the manual selection says that it creates, and asks first.

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
+import "../PageTest.js" as Pages
 import "qrc:/qml"
 
 // Every property page of the registry sits in the one frame: one Apply, in the stack's title bar
@@ -30,8 +31,7 @@ Item {
 
         // Rows the pages need beyond the built-in ones of a fresh catalogue.
         function initTestCase() {
-            if (!SimServer.loggedIn)
-                skip("no substitute server or catalogue")
+            Pages.requirePeers(tc, SimServer)
             var seed = [
                 "INSERT INTO users (username, description) SELECT 'frame_user', '' WHERE NOT EXISTS (SELECT 1 FROM users WHERE username = 'frame_user')",
                 "INSERT INTO report_servers (host, port, connection_type) SELECT 'frame.host', 514, 1 WHERE NOT EXISTS (SELECT 1 FROM report_servers)",

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
+import ".."
 import KSDb 1.0
 import KSServ 1.0
 import "qrc:/qml/RulesPage"
@@ -8,6 +9,7 @@ import "qrc:/qml/StrategiesPage"
 import "qrc:/qml/modelsView"
 import "qrc:/qml/RulesPage/RuleLogic.js" as RL
 import "../UserActions.js" as User
+import "../PageTest.js" as Pages
 
 // The rule pages: their rules as tables, then the pages against the catalogue and the substitute
 // server, with a client of this run's own (named with the process id).
@@ -31,26 +33,15 @@ Item {
     Component { id: policyExtraListComp; PolicyExtraScheduleTableView { width: harness.width; height: harness.height } }
     Component { id: clientBwListComp; ClientBandwidthTableView { width: harness.width; height: harness.height } }
 
-    TestCase {
+    PageCase {
         id: tc
         name: "RulePages"
-        when: windowShown
 
-        function sql(statement) { return ResourceContainer.createSqlQueryResource(statement) }
-        function scalar(statement) { return sql("SELECT (" + statement + ") AS v").get("v") }
-        function count(statement) { return Number(scalar("SELECT count(*) FROM (" + statement + ") q")) }
         function server() {
-            if (!SimServer.loggedIn)
-                skip("no substitute server or catalogue")
-            if (harness.clientId === 0) {
-                harness.clientId = Number(sql("INSERT INTO clients (hostname, hwid, group_id, last_online) VALUES ('"
-                                          + harness.tag + "', '" + harness.hw + "', 1, now()) RETURNING client_id")
-                                      .get("client_id"))
-                sql("INSERT INTO filesystem_client_list (client) VALUES (" + harness.clientId + ") RETURNING id").get("id")
-                sql("INSERT INTO postgresql_client_list (client) VALUES (" + harness.clientId + ") RETURNING id").get("id")
-            }
-            // The client stays online for the editor's look-up.
-            sql("UPDATE clients SET last_online = now() WHERE client_id = " + harness.clientId + " RETURNING 1 AS v").get("v")
+            Pages.requirePeers(tc, SimServer)
+            if (harness.clientId === 0)
+                harness.clientId = Pages.onlineClient(tc, SimServer, harness.tag, harness.hw, ["filesystem", "postgresql"])
+            Pages.keepOnline(tc, SimServer, [harness.clientId])
         }
         function shot(item, name) {
             if (screenshotDir === "")

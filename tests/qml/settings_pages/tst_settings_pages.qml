@@ -9,6 +9,7 @@ import "qrc:/qml/LogsPage/LogsLogic.js" as Logs
 import "qrc:/qml/LogsPage/ReportTargets/ReportTargetsLogic.js" as Reports
 import "qrc:/qml/TechPanel/TechPanelLogic.js" as Tech
 import "../UserActions.js" as User
+import "../PageTest.js" as Pages
 
 // The settings and journal pages against the test catalogue and the substitute server: what each
 // sends, in which order, and what each refuses.
@@ -39,10 +40,7 @@ Item {
         property var pages: []
         property var sent: []
 
-        function server() {
-            if (!Catalogue.loggedIn)
-                skip("no substitute server or catalogue")
-        }
+        function server() { Pages.requirePeers(tc, Catalogue) }
         // `recorded`: commands the page only records, so the shared catalogue keeps its values.
         function open(url, args, recorded) {
             var c = Qt.createComponent(url)

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import "../UserActions.js" as User
 import KSDb 1.0
 import Menu 1.0
 import "qrc:/qml/ShellLogic.js" as ShellLogic
@@ -233,18 +234,7 @@ Item {
             compare(stack.depth, 0, "loader mode pops to empty")
         }
 
-        function findShown(item, pred) {
-            if (!item || !item.visible)
-                return null
-            if (pred(item))
-                return item
-            for (var i = 0; i < item.children.length; ++i) {
-                var found = findShown(item.children[i], pred)
-                if (found)
-                    return found
-            }
-            return null
-        }
+        function findShown(item, pred) { return User.findShown(item, pred) }
         // A list page opened from a submenu has the entry's name in its title bar, whether or not
         // the page names itself.
         function test_menuEntryNamesItsPage_data() {

@@ -73,18 +73,7 @@ Item {
             return page()
         }
 
-        function findButton(item, text) {
-            if (!item)
-                return null
-            if (item.visible && item.buttonText === text)
-                return item
-            for (var i = 0; i < item.children.length; ++i) {
-                var found = findButton(item.children[i], text)
-                if (found)
-                    return found
-            }
-            return null
-        }
+        function findButton(item, text) { return User.findShown(item, function (i) { return i.buttonText === text }) }
         function mainMenu() {
             for (var i = 0; i < page().children.length; ++i)
                 if (page().children[i].menuListView !== undefined)

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
+import ".."
 import KSDb 1.0
 import KSServ 1.0
 import "qrc:/qml/TasksPage"
@@ -17,6 +18,7 @@ import "qrc:/qml/DisasterRecoveryPlan/PlanLogic.js" as PL
 import "qrc:/qml/StatusColours.js" as SC
 import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
 import "../UserActions.js" as User
+import "../PageTest.js" as Pages
 
 // The task queue pages and the plan pages: their rules as tables, then the pages against the
 // test's own catalogue and substitute server.
@@ -47,26 +49,18 @@ Item {
     Component { id: rmpClientsPickerComp; RoutMaintPlanAllClientsTableView { width: harness.width; height: harness.height } }
     Component { id: spyComp; SignalSpy {} }
 
-    TestCase {
+    PageCase {
         id: tc
         name: "TaskPages"
-        when: windowShown
 
-        function sql(statement) { return ResourceContainer.createSqlQueryResource(statement) }
-        function scalar(statement) { return sql("SELECT (" + statement + ") AS v").get("v") }
-        function count(statement) { return Number(scalar("SELECT count(*) FROM (" + statement + ") q")) }
         function spy(target, signalName) {
             return createTemporaryObject(spyComp, harness, { target: target, signalName: signalName })
         }
         function server() {
-            if (!SimServer.loggedIn)
-                skip("no substitute server or catalogue")
-            if (harness.clientId === 0) {
-                harness.clientId = Number(sql("INSERT INTO clients (hostname, hwid, group_id, last_online) VALUES "
-                                          + "('tp-client', 'tp-hw', 1, now()) RETURNING client_id").get("client_id"))
-                sql("INSERT INTO filesystem_client_list (client) VALUES (" + harness.clientId + ") RETURNING id").get("id")
-            }
-            sql("UPDATE clients SET last_online = now() WHERE client_id = " + harness.clientId + " RETURNING 1 AS v").get("v")
+            Pages.requirePeers(tc, SimServer)
+            if (harness.clientId === 0)
+                harness.clientId = Pages.onlineClient(tc, SimServer, "tp-client", "tp-hw", ["filesystem"])
+            Pages.keepOnline(tc, SimServer, [harness.clientId])
         }
         // A task of the test's client (or client 1) in a status; its id.
         function task(status, client, parameters) {
