@@ -51,3 +51,20 @@ function page(tc, c, parent, args) {
     p.set(args)
     return p
 }
+
+// A page of the component `c` (made by the document, as above) under `parent` at its size, shown
+// alone among the earlier `pages` (as in the program, pages share one table model and only the
+// newest is shown). `exec(command, args, real)`, when given, stands between the page's commands
+// and the catalogue's.
+function openAlone(tc, c, parent, pages, exec) {
+    tc.verify(c.status === 1 /* Component.Ready */, c.errorString())
+    pages.forEach(function (other) { other.visible = false })
+    var p = c.createObject(parent, { width: parent.width, height: parent.height })
+    tc.verify(p !== null)
+    if (p.commands && exec) {
+        var real = p.commands.exec
+        p.commands.exec = function (command, a) { return exec(command, a, real) }
+    }
+    pages.push(p)
+    return p
+}

@@ -35,19 +35,11 @@ Item {
 
         function server() { Pages.requirePeers(tc, Catalogue) }
         function open(url, args) {
-            var c = Qt.createComponent(url)
-            verify(c.status === Component.Ready, c.errorString())
-            // The pages share one table model, as in the program: only the newest is shown.
-            for (var i = 0; i < pages.length; ++i)
-                pages[i].visible = false
-            var p = c.createObject(top, { width: top.width, height: top.height })
-            verify(p !== null)
+            var p = Pages.openAlone(tc, Qt.createComponent(url), top, pages, function (command, a, real) {
+                tc.sent.push([command, a])
+                return real(command, a)
+            })
             p.seted.connect(function (u, title, a) { tc.pushed.push({ url: u, title: title, args: a }) })
-            if (p.commands) {
-                var real = p.commands.exec
-                p.commands.exec = function (command, a) { tc.sent.push([command, a]); return real(command, a) }
-            }
-            pages.push(p)
             if (args !== undefined)
                 p.set(args)
             return p

@@ -43,20 +43,10 @@ Item {
         function server() { Pages.requirePeers(tc, Catalogue) }
         // `recorded`: commands the page only records, so the shared catalogue keeps its values.
         function open(url, args, recorded) {
-            var c = Qt.createComponent(url)
-            verify(c.status === Component.Ready, c.errorString())
-            for (var i = 0; i < pages.length; ++i)
-                pages[i].visible = false
-            var p = c.createObject(top, { width: top.width, height: top.height })
-            verify(p !== null)
-            if (p.commands) {
-                var real = p.commands.exec
-                p.commands.exec = function (command, a) {
-                    tc.sent.push([command, a])
-                    return recorded && recorded.indexOf(command) >= 0 ? true : real(command, a)
-                }
-            }
-            pages.push(p)
+            var p = Pages.openAlone(tc, Qt.createComponent(url), top, pages, function (command, a, real) {
+                tc.sent.push([command, a])
+                return recorded && recorded.indexOf(command) >= 0 ? true : real(command, a)
+            })
             if (args !== undefined)
                 p.set(args)
             return p
