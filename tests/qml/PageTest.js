@@ -68,3 +68,13 @@ function openAlone(tc, c, parent, pages, exec) {
     pages.push(p)
     return p
 }
+
+// Makes `rows` the selection of `table`, the last of them its current row, as the table's own
+// clicks leave it.
+function selectRows(table, rows) {
+    table.selection.clear()
+    rows.forEach(function (r) {
+        table.selection.select(r, r)
+        table.currentRow = r
+    })
+}

@@ -171,6 +171,14 @@ function rowCell(table, keyColumn, key, column) {
     return row.length === 1 ? row[0] : null
 }
 
+// The first row of `table` whose `column` holds `value` (compared as texts), or -1.
+function rowOf(table, column, value) {
+    for (var r = 0; r < table.rowCount; ++r)
+        if (String(table.modelApi.get(r, column)) === String(value))
+            return r
+    return -1
+}
+
 // The values of `column` in the rows that `table` draws highlighted, top to bottom.
 function highlighted(table, column) {
     var out = []

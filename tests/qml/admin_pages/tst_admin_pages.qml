@@ -63,17 +63,8 @@ Item {
         // takes many seconds on a loaded machine: such waits end when the item is there.
         readonly property int loadLimit: 90000
         function loaded(p) { tryVerify(function () { return p.table.modelIsLoaded }, loadLimit) }
-        function rowOf(p, column, value) {
-            for (var r = 0; r < p.table.rowCount; ++r)
-                if (String(p.table.modelApi.get(r, column)) === String(value))
-                    return r
-            return -1
-        }
-        function selectRow(p, row) {
-            p.table.selection.clear()
-            p.table.selection.select(row, row)
-            p.table.currentRow = row
-        }
+        function rowOf(p, column, value) { return User.rowOf(p.table, column, value) }
+        function selectRow(p, row) { Pages.selectRows(p.table, [row]) }
         function lastWarning() {
             return warnings.length ? warnings[warnings.length - 1] : ["", ""]
         }

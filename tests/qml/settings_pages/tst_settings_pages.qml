@@ -62,12 +62,7 @@ Item {
         }
         function tag(what) { return "sp" + Catalogue.pid + "_" + what }
         function loaded(p) { tryVerify(function () { return p.table.modelIsLoaded }, 15000) }
-        function rowOf(p, column, value) {
-            for (var r = 0; r < p.table.rowCount; ++r)
-                if (String(p.table.modelApi.get(r, column)) === String(value))
-                    return r
-            return -1
-        }
+        function rowOf(p, column, value) { return User.rowOf(p.table, column, value) }
         // The request lines of this test's own rows: those of the prefix ending in one of the ids.
         function requestsFor(prefix, ids) {
             return Catalogue.requests().filter(function (line) {

@@ -4,6 +4,7 @@ import QtTest 1.15
 import "qrc:/qml/Storages/StorageLogic.js" as Logic
 import "../UserActions.js" as User
 import "../ServerPageTests.js" as Server
+import "../PageTest.js" as Pages
 
 // The pool and storage pages against the substitute server: names and paths carry the process id,
 // so parallel tests never share rows.
@@ -46,16 +47,8 @@ Item {
             tryVerify(function () { return p.table.modelIsLoaded && (count === undefined || p.table.rowCount === count) }, 15000,
                       "rows " + (count === undefined ? "" : count) + " of " + p.tableName)
         }
-        function rowOf(table, column, value) {
-            for (var i = 0; i < table.rowCount; ++i)
-                if (String(table.modelApi.get(i, column)) === String(value))
-                    return i
-            return -1
-        }
-        function select(table, list) {
-            table.selection.clear()
-            list.forEach(function (r) { table.selection.select(r, r); table.currentRow = r })
-        }
+        function rowOf(table, column, value) { return User.rowOf(table, column, value) }
+        function select(table, list) { Pages.selectRows(table, list) }
         // A media server registered as a client with the same MAC, a pool of each kind on it.
         function fixture() {
             if (fx !== null)

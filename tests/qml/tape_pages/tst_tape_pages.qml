@@ -6,6 +6,7 @@ import "qrc:/common_gui/qml/customItems/ButtonPresets.js" as Presets
 import "qrc:/common_gui/qml/ImageSources"
 import "../UserActions.js" as User
 import "../ServerPageTests.js" as Server
+import "../PageTest.js" as Pages
 
 // The tape library pages: the slot rules as tables, then the pages against the substitute server
 // with a library of this test's own in the server's catalogue.
@@ -51,19 +52,8 @@ Item {
         function setServiceMode(on) {
             DataWatcher.serviceModeChanged(on)
         }
-        function rowOf(table, column, value) {
-            for (var i = 0; i < table.rowCount; ++i)
-                if (String(table.modelApi.get(i, column)) === String(value))
-                    return i
-            return -1
-        }
-        function select(table, rows) {
-            table.selection.clear()
-            for (var i = 0; i < rows.length; ++i) {
-                table.selection.select(rows[i], rows[i])
-                table.currentRow = rows[i]
-            }
-        }
+        function rowOf(table, column, value) { return User.rowOf(table, column, value) }
+        function select(table, rows) { Pages.selectRows(table, rows) }
 
         // ------------------------------------------------------------ the rules of the slots page
         function test_operations_data() {
