@@ -603,18 +603,7 @@ Item {
             var page = openTasks([none, owned])
             var column = page.table.columns.indexOf("Rule ID")
             verify(column !== -1)
-            var ruled = null
-            tryVerify(function () { return (ruled = cellShowing(page.table, "4242")) !== null }, 10000)
-            compare(ruled.role, column)
-            var zeros = []
-            var walk = function (item) {
-                if (item.textAlias !== undefined && item.role === column && item.visible && item.textAlias.text === "0")
-                    zeros.push(item)
-                for (var i = 0; i < item.children.length; ++i)
-                    walk(item.children[i])
-            }
-            walk(page.table)
-            compare(zeros.length, 0, "a task without a rule reads 0")
+            taskColumnShowsNoZero(page.table, column, "a task without a rule reads 0")
         }
 
         function test_queueRowWithoutTask_data() {
@@ -644,18 +633,7 @@ Item {
                 var column = page.columns.indexOf(d.title)
                 verify(column !== -1)
                 tryVerify(function () { return page.table.modelIsLoaded && page.table.rowCount >= 2 }, 10000)
-                var withTask = null
-                tryVerify(function () { return (withTask = cellShowing(page.table, "4242")) !== null }, 10000)
-                compare(withTask.role, column)
-                var zeros = []
-                var walk = function (item) {
-                    if (item.textAlias !== undefined && item.role === column && item.visible && item.textAlias.text === "0")
-                        zeros.push(item)
-                    for (var i = 0; i < item.children.length; ++i)
-                        walk(item.children[i])
-                }
-                walk(page.table)
-                compare(zeros.length, 0, "a task column reads 0")
+                taskColumnShowsNoZero(page.table, column, "a task column reads 0")
             } finally {
                 compare(SimServer.run(d.drop), "")
             }
@@ -805,16 +783,17 @@ Item {
             }
         }
         // The first shown cell of `table` whose text is `text`, or null.
-        function cellShowing(table, text, item) {
-            item = item || table
-            if (item.textAlias !== undefined && item.textAlias.text === text && item.visible)
-                return item
-            for (var i = 0; i < item.children.length; ++i) {
-                var found = cellShowing(table, text, item.children[i])
-                if (found)
-                    return found
-            }
-            return null
+        function cellShowing(table, text) {
+            return User.findShown(table, function (i) { return i.textAlias !== undefined && i.textAlias.text === text })
+        }
+        // The task 4242 shows in `column` of `table`, and no row there reads 0: a row without a
+        // task leaves the cell empty.
+        function taskColumnShowsNoZero(table, column, message) {
+            var shown = null
+            tryVerify(function () { return (shown = cellShowing(table, "4242")) !== null }, 10000)
+            compare(shown.role, column)
+            var zeros = User.drawnCells(table).filter(function (c) { return c.role === column && c.textAlias.text === "0" })
+            compare(zeros.length, 0, message)
         }
 
         function test_i_autocheckSettings() {
