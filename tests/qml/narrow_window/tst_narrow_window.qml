@@ -65,10 +65,7 @@ SessionCase {
         verify(false, "no section " + name)
     }
     function objects() {
-        shell.openSection(2)
-        var p = shell.stack().topPage
-        tryVerify(function () { return p.treeView !== undefined && !p.treeView.tree.busyIndicatorRunning
-                                && p.treeView.tree.model && p.treeView.tree.model.rowCount() > 0 }, 15000)
+        var p = shell.openObjects()
         var tree = p.treeView.tree
         var m = tree.model
         for (var r = 0; r < m.rowCount(); ++r)

@@ -78,6 +78,14 @@ Item {
     // The page stack of the section on screen.
     function stack() { return win().loaderItem }
     function topPage() { return stack().topPage }
+    // The objects section once its tree has loaded rows and is drawn.
+    function openObjects() {
+        var p = openSection(2)
+        tc.tryVerify(function () { return p.treeView !== undefined && !p.treeView.tree.busyIndicatorRunning
+                                   && p.treeView.tree.model && p.treeView.tree.model.rowCount() > 0 }, 15000)
+        tc.waitForRendering(p)
+        return p
+    }
     // A main-menu section by its place in the menu (the dashboard is 0, the objects page 2).
     function openSection(index) {
         win().openSection(index)

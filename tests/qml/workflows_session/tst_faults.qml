@@ -44,14 +44,7 @@ SessionCase {
     }
 
     // The objects page with its tree loaded.
-    function objects() {
-        var stack = shell.openSection(2)
-        var p = shell.stack().topPage
-        tryVerify(function () { return p.treeView !== undefined && !p.treeView.tree.busyIndicatorRunning
-                                && p.treeView.tree.model && p.treeView.tree.model.rowCount() > 0 }, 15000)
-        waitForRendering(p)
-        return p
-    }
+    function objects() { return shell.openObjects() }
     function topRow(tree, text) {
         var m = tree.model
         for (var r = 0; r < m.rowCount(); ++r)

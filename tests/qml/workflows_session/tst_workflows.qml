@@ -68,14 +68,7 @@ SessionCase {
         tryCompare(box, "currentText", text, 5000)
         keyClick(Qt.Key_Escape)
     }
-    function objects() {
-        shell.openSection(2)
-        var p = shell.stack().topPage
-        tryVerify(function () { return p.treeView !== undefined && !p.treeView.tree.busyIndicatorRunning
-                                && p.treeView.tree.model && p.treeView.tree.model.rowCount() > 0 }, 15000)
-        waitForRendering(p)
-        return p
-    }
+    function objects() { return shell.openObjects() }
     function cell(tree, text) {
         return shell.find(tree, function (i) { return i.parentTree !== undefined && i.text === text })
     }
