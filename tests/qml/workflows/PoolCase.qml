@@ -32,16 +32,14 @@ WorkflowCase {
     function selectPool(list, name) { wf.selectRow(list.table, 1, name) }
 
     function test_pool_data() {
-        var rows = [
+        return rowsTagged([
             { tag: "file system", type: "File system", ext: "pool_file_system_extention" },
             { tag: "tape LTFS", type: "Tape library, LTFS", ext: "pool_tape_library_ltfs_extention" },
             { tag: "cloud", type: "Cloud", ext: "pool_cloud_extention" },
             { tag: "block device", type: "Block device", ext: "pool_block_device_extention" },
             { tag: "client defined", type: "Client defined", ext: "" },
             { tag: "tape native", type: "Tape library, Native", ext: "pool_tape_library_native_extention" },
-        ].filter(function (row) { return types.indexOf(row.tag) !== -1 })
-        compare(rows.length, types.length, "pool types " + JSON.stringify(types))
-        return rows
+        ], types)
     }
     function test_pool(d) {
         var name = "WF " + d.tag + " " + Catalogue.pid

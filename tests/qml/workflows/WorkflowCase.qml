@@ -23,4 +23,11 @@ TestCase {
     }
     function init() { requirePeers() }
     function cleanup() { harness.finish() }
+    // The rows of a case's data whose tags are among `tags`, for a document that runs some of
+    // them; a tag no row has fails.
+    function rowsTagged(rows, tags) {
+        var picked = rows.filter(function (row) { return tags.indexOf(row.tag) !== -1 })
+        compare(picked.map(function (row) { return row.tag }).sort(), tags.slice().sort(), "tags")
+        return picked
+    }
 }

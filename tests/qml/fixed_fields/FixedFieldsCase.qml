@@ -5,9 +5,10 @@ import "../workflows"
 // Values an edited object keeps for good (a storage's path and pool, a cartridge's type, a plan's
 // client and resource, a membership's pool, a user's name, a pool's media server): the page shows
 // them greyed or read-only, so that no click or key changes them, while what the page does let the
-// user change reaches the catalogue through Apply. The row is compared before and after.
+// user change reaches the catalogue through Apply. The row is compared before and after. A
+// document names in `kinds` the objects it runs.
 WorkflowCase {
-    name: "FixedFields"
+    property var kinds: []
 
     property string k: ""
     // Names of this case's own rows.
@@ -48,8 +49,8 @@ WorkflowCase {
     // Each case seeds one object and gives the page, its arguments, the row to compare, the
     // controls that stay, what the user changes, and the row expected after Apply.
     function test_fixedFieldsStayWhileOthersAreStored_data() {
-        return [ { tag: "local file storage" }, { tag: "tape cartridge" }, { tag: "recovery plan" },
-                 { tag: "pool in a pool group" }, { tag: "user" }, { tag: "pool" } ]
+        return rowsTagged([ { tag: "local file storage" }, { tag: "tape cartridge" }, { tag: "recovery plan" },
+                            { tag: "pool in a pool group" }, { tag: "user" }, { tag: "pool" } ], kinds)
     }
     function seed(tag) {
         k = tag.replace(/ /g, "-")

@@ -1,0 +1,5 @@
+// What recovery plans and users keep.
+FixedFieldsCase {
+    name: "FixedFieldsOfPlansAndUsers"
+    kinds: ["recovery plan", "user"]
+}
