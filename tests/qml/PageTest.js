@@ -9,13 +9,6 @@ function requirePeers(tc, db) {
         tc.skip("no substitute server or catalogue")
 }
 
-// The rows of a statement as texts; fails on an error.
-function rows(tc, db, statement) {
-    var r = db.sql(statement)
-    tc.verify(r.length === 0 || String(r[0]).indexOf("<failed") !== 0, statement + " -> " + r[0])
-    return r
-}
-
 // The one row of a statement as a text; fails on an error or any other number of rows.
 function one(tc, db, statement) {
     var r = db.sql(statement)
@@ -34,28 +27,14 @@ function onlineClient(tc, db, hostname, hwid, modules, group) {
 
 // Keeps clients online for the editors' look-ups, which offer online clients only.
 function keepOnline(tc, db, ids) {
-    rows(tc, db, "UPDATE clients SET last_online = now() WHERE client_id IN (" + ids.join(", ") + ")")
+    var statement = "UPDATE clients SET last_online = now() WHERE client_id IN (" + ids.join(", ") + ")"
+    tc.compare(db.run(statement), "", statement)
 }
 
-// The request log lines of the substitute server since line `from` that hold `marker`.
-function requestsSince(db, from, marker) {
-    return db.requests().slice(from).filter(function (l) { return l.indexOf(marker) !== -1 })
-}
-
-// A page of the component `c` made under `parent` at its size for the case's length, given `args`.
-// The document makes the component, so that the page sees the names of the document's context.
-function page(tc, c, parent, args) {
-    tc.compare(c.status, 1 /* Component.Ready */, c.errorString())
-    var p = tc.createTemporaryObject(c, parent, { width: parent.width, height: parent.height })
-    tc.verify(p !== null)
-    p.set(args)
-    return p
-}
-
-// A page of the component `c` (made by the document, as above) under `parent` at its size, shown
-// alone among the earlier `pages` (as in the program, pages share one table model and only the
-// newest is shown). `exec(command, args, real)`, when given, stands between the page's commands
-// and the catalogue's.
+// A page of the component `c` under `parent` at its size, shown alone among the earlier `pages`
+// (as in the program, pages share one table model and only the newest is shown). The document
+// makes the component, so that the page sees the names of the document's context.
+// `exec(command, args, real)`, when given, stands between the page's commands and the catalogue's.
 function openAlone(tc, c, parent, pages, exec) {
     tc.verify(c.status === 1 /* Component.Ready */, c.errorString())
     pages.forEach(function (other) { other.visible = false })
