@@ -6,30 +6,18 @@ import "AdminPagesLogic.js" as Logic
 import "../CatalogueNames.js" as Names
 
 // Adds a client by host and hardware id, or changes a client's settings.
-AdminPropertyPage {
+AddEditPropertyPage {
     id: page
     pageName: "Client properties"
     title: qsTr("Client properties")
     property var clientId: 0
-    readonly property bool adding: state === "Add"
     property bool unlimited: !Names.capacityLimited(ResourceContainer, "clients_capacity_limits")
     // The quota as loaded: while limits are off the field only says so, and Apply keeps the quota.
     property var storedCapacity: 0
+    addCommand: KSDb.AddClient
+    updateCommand: KSDb.UpdateClientSettings
+    logName: "ClientProperties"
 
-    states: [State { name: "Add" }, State { name: "Edit" }]
-    applyEnabled: allowed(adding ? KSDb.AddClient : KSDb.UpdateClientSettings)
-
-    function set(args) {
-        if (args && args.length === 1 && args[0] === "add") {
-            state = "Add"
-        } else if (args && args.length === 2 && args[0] === "edit") {
-            state = "Edit"
-            load(args[1])
-        } else {
-            console.log("[Warn] ClientProperties: unknown args:", JSON.stringify(args))
-            closed()
-        }
-    }
     function load(id) {
         clientId = id
         var r = commands.run(KSDb.GetClientSettings, [id])
@@ -55,25 +43,16 @@ AdminPropertyPage {
     }
     function apply() {
         var f = typed()
-        var r
-        if (adding) {
-            if (f.host === "" || f.hwid === "") {
-                Notifier.showWarning(qsTr("Host and HWID fields can't be empty!"), "", [])
-                return
-            }
-            r = commands.run(KSDb.AddClient, [f.host, f.hwid, f.group, f.pool, f.description])
-        } else {
-            if (!capacityField.isTextOk()) {
-                Notifier.showWarning(qsTr("Storage capacity can't be empty!"), "", [])
-                return
-            }
-            var args = Logic.clientSettingsArgs(clientId, f)
-            r = commands.run(KSDb.UpdateClientSettings, args)
+        if (adding && (f.host === "" || f.hwid === "")) {
+            Notifier.showWarning(qsTr("Host and HWID fields can't be empty!"), "", [])
+            return
         }
-        if (r.ok)
-            closed()
+        if (!adding && !capacityField.isTextOk()) {
+            Notifier.showWarning(qsTr("Storage capacity can't be empty!"), "", [])
+            return
+        }
+        save([f.host, f.hwid, f.group, f.pool, f.description], Logic.clientSettingsArgs(clientId, f))
     }
-    onApplyClicked: apply()
 
     Component.onCompleted: {
         groupField.setModel(commands.lookUp("SELECT name FROM client_groups", "name"))
@@ -137,11 +116,8 @@ AdminPropertyPage {
         min: 0
         isUnlim: page.unlimited
     }
-    CustomTextAreaWithLabel {
+    DescriptionField {
         id: descriptionField
-        label: qsTr("Description")
-        Layout.fillWidth: true
-        Layout.preferredHeight: 3 * GuiConfig.style.itemHeight
-        customTextArea.placeholder: qsTr("Enter description")
+        context: "ClientProperties"
     }
 }

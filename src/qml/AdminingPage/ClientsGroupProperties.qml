@@ -5,27 +5,16 @@ import customItems 1.0
 import "AdminPagesLogic.js" as Logic
 
 // Adds or changes a client group; group 1 keeps its name.
-AdminPropertyPage {
+AddEditPropertyPage {
     id: page
     pageName: "Client group properties"
     title: qsTr("Client group properties")
     property var groupId: 0
     property var defaults: ({ shared: false, clustered: false, launchAttempts: 0 })
+    addCommand: KSDb.AddClientGroups
+    updateCommand: KSDb.UpdateClientGroups
+    logName: "ClientsGroupProperties"
 
-    states: [State { name: "Add" }, State { name: "Edit" }]
-    applyEnabled: allowed(state === "Add" ? KSDb.AddClientGroups : KSDb.UpdateClientGroups)
-
-    function set(args) {
-        if (args && args.length === 1 && args[0] === "add") {
-            state = "Add"
-        } else if (args && args.length === 2 && args[0] === "edit") {
-            state = "Edit"
-            load(args[1])
-        } else {
-            console.log("[Warn] ClientsGroupProperties: unknown args:", JSON.stringify(args))
-            closed()
-        }
-    }
     function load(id) {
         groupId = id
         var r = commands.run(KSDb.GetClientGroups, [id])
@@ -52,11 +41,8 @@ AdminPropertyPage {
             return
         }
         var values = Logic.clientGroupValues(f)
-        var r = state === "Add" ? commands.run(KSDb.AddClientGroups, values) : commands.run(KSDb.UpdateClientGroups, [groupId, values])
-        if (r.ok)
-            closed()
+        save(values, [groupId, values])
     }
-    onApplyClicked: apply()
 
     Component.onCompleted: {
         var res = ResourceContainer.createSqlQueryResource("SELECT column_name, column_default FROM information_schema.columns WHERE (table_schema, table_name) = ('public', 'client_groups') AND (column_name = 'clustered' OR column_name = 'shared' OR column_name = 'launch_attempts_limit') ORDER BY column_name")
@@ -109,11 +95,8 @@ AdminPropertyPage {
         label: qsTr("Background color:")
         text: "#FFFFFF"
     }
-    CustomTextAreaWithLabel {
+    DescriptionField {
         id: descriptionField
-        label: qsTr("Description")
-        Layout.fillWidth: true
-        Layout.preferredHeight: 3 * GuiConfig.style.itemHeight
-        customTextArea.placeholder: qsTr("Enter description")
+        context: "ClientsGroupProperties"
     }
 }

@@ -5,27 +5,15 @@ import customItems 1.0
 import "AdminPagesLogic.js" as Logic
 
 // Adds a media server or changes its weight and description; the host name stays.
-AdminPropertyPage {
+AddEditPropertyPage {
     id: page
     pageName: "Media server properties"
     title: qsTr("Media server properties")
     property string hostName: ""
-    readonly property bool adding: state === "Add"
+    addCommand: KSDb.AddMediaServer
+    updateCommand: KSDb.UpdateMediaServer
+    logName: "MediaServerProperties"
 
-    states: [State { name: "Add" }, State { name: "Edit" }]
-    applyEnabled: allowed(adding ? KSDb.AddMediaServer : KSDb.UpdateMediaServer)
-
-    function set(args) {
-        if (args && args.length === 1 && args[0] === "add") {
-            state = "Add"
-        } else if (args && args.length === 2 && args[0] === "edit") {
-            state = "Edit"
-            load(args[1])
-        } else {
-            console.log("[Warn] MediaServerProperties: unknown args:", JSON.stringify(args))
-            closed()
-        }
-    }
     function load(host) {
         hostName = host
         hostField.setText(host)
@@ -39,12 +27,8 @@ AdminPropertyPage {
         var host = adding ? hostField.text : hostName
         if (refused(Logic.mediaServerRefusal(host, weightField.text)))
             return
-        var r = adding ? commands.run(KSDb.AddMediaServer, [host, descriptionField.text, weightField.text])
-                       : commands.run(KSDb.UpdateMediaServer, [host, [descriptionField.text, weightField.text]])
-        if (r.ok)
-            closed()
+        save([host, descriptionField.text, weightField.text], [host, [descriptionField.text, weightField.text]])
     }
-    onApplyClicked: apply()
 
     CustomTextFieldWithLabel {
         id: hostField
@@ -62,11 +46,8 @@ AdminPropertyPage {
         text: "1"
         textInputValidator: IntValidator { bottom: Logic.weightMin; top: Logic.weightMax }
     }
-    CustomTextAreaWithLabel {
+    DescriptionField {
         id: descriptionField
-        label: qsTr("Description")
-        Layout.fillWidth: true
-        Layout.preferredHeight: 3 * GuiConfig.style.itemHeight
-        customTextArea.placeholder: qsTr("Enter description")
+        context: "MediaServerProperties"
     }
 }

@@ -5,28 +5,20 @@ import customItems 1.0
 import "AdminPagesLogic.js" as Logic
 
 // Adds a user, changes one, or changes a user's password.
-AdminPropertyPage {
+AddEditPropertyPage {
     id: page
     pageName: "User properties"
-    title: state === "Add" ? qsTranslate("Users", "Add user") : qsTr("User properties")
+    title: adding ? qsTranslate("Users", "Add user") : qsTr("User properties")
     property string userName: ""
     property var restrictedNames: restricted.array.slice()
     readonly property bool passwd: state === "Passwd"
 
     states: [State { name: "Add" }, State { name: "Edit" }, State { name: "Passwd" }]
-    applyEnabled: allowed(state === "Add" ? KSDb.AddUser : state === "Edit" ? KSDb.UpdateUser : KSDb.ChangeUserPassword)
+    keyedStates: ({ "edit": "Edit", "passwd": "Passwd" })
+    addCommand: KSDb.AddUser
+    updateCommand: passwd ? KSDb.ChangeUserPassword : KSDb.UpdateUser
+    logName: "UserProperties"
 
-    function set(args) {
-        if (args && args.length === 1 && args[0] === "add") {
-            state = "Add"
-        } else if (args && args.length === 2 && (args[0] === "edit" || args[0] === "passwd")) {
-            state = args[0] === "edit" ? "Edit" : "Passwd"
-            load(args[1])
-        } else {
-            console.log("[Warn] UserProperties: unknown args:", JSON.stringify(args))
-            closed()
-        }
-    }
     function load(name) {
         userName = name
         var r = commands.run(KSDb.GetUser, [name])
@@ -60,17 +52,12 @@ AdminPropertyPage {
         if (refused(Logic.userRefusal(state, f, restrictedNames, nameAllowed,
                                       function (p) { return Utils.passwordValidation(p) })))
             return
-        var r = state === "Add" ? commands.run(KSDb.AddUser, Logic.userValues(state, f))
-              : state === "Edit" ? commands.run(KSDb.UpdateUser, [userName, Logic.userValues(state, f)])
-              : commands.run(KSDb.ChangeUserPassword, [userName, f.password])
-        if (!r.ok)
-            return
+        var values = Logic.userValues(state, f)
         // Nothing on the page shows a new password took: say so.
-        if (passwd)
+        save(values, passwd ? [userName, f.password] : [userName, values], !passwd ? null : function () {
             Notifier.showInfo(qsTr("The password of user %1 is changed").arg(userName))
-        closed()
+        })
     }
-    onApplyClicked: apply()
 
     RestrictedUserNames { id: restricted }
 

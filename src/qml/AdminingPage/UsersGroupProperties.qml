@@ -5,26 +5,15 @@ import customItems 1.0
 import "AdminPagesLogic.js" as Logic
 
 // Adds or changes a notification group; the built-in groups keep their names.
-AdminPropertyPage {
+AddEditPropertyPage {
     id: page
     pageName: "Notification group properties"
-    title: state === "Add" ? qsTranslate("UsersGroups", "Add notification group") : qsTr("Notification group properties")
+    title: adding ? qsTranslate("UsersGroups", "Add notification group") : qsTr("Notification group properties")
     property int groupId: 0
+    addCommand: KSDb.AddUsersGroups
+    updateCommand: KSDb.UpdateUsersGroups
+    logName: "UsersGroupProperties"
 
-    states: [State { name: "Add" }, State { name: "Edit" }]
-    applyEnabled: allowed(state === "Add" ? KSDb.AddUsersGroups : KSDb.UpdateUsersGroups)
-
-    function set(args) {
-        if (args && args.length === 1 && args[0] === "add") {
-            state = "Add"
-        } else if (args && args.length === 2 && args[0] === "edit") {
-            state = "Edit"
-            load(args[1])
-        } else {
-            console.log("[Warn] UsersGroupProperties: unknown args:", JSON.stringify(args))
-            closed()
-        }
-    }
     function load(id) {
         groupId = Number(id)
         var r = commands.run(KSDb.GetUsersGroups, [id])
@@ -46,11 +35,8 @@ AdminPropertyPage {
             return
         }
         var values = Logic.usersGroupValues(f)
-        var r = state === "Add" ? commands.run(KSDb.AddUsersGroups, values) : commands.run(KSDb.UpdateUsersGroups, [groupId, values])
-        if (r.ok)
-            closed()
+        save(values, [groupId, values])
     }
-    onApplyClicked: apply()
 
     CustomTextFieldWithLabel {
         id: nameField
@@ -73,11 +59,8 @@ AdminPropertyPage {
         label: qsTr("Background color:")
         text: "#FFFFFF"
     }
-    CustomTextAreaWithLabel {
+    DescriptionField {
         id: descriptionField
-        label: qsTr("Description")
-        Layout.fillWidth: true
-        Layout.preferredHeight: 3 * GuiConfig.style.itemHeight
-        customTextArea.placeholder: qsTr("Enter description")
+        context: "UsersGroupProperties"
     }
 }

@@ -58,11 +58,9 @@ AdminPropertyPage {
         Layout.fillWidth: true
         label: qsTr("Connection type:")
     }
-    CustomTextAreaWithLabel {
+    DescriptionField {
         id: descriptionField
-        label: qsTr("Description")
-        Layout.fillWidth: true
-        Layout.preferredHeight: 3 * GuiConfig.style.itemHeight
-        customTextArea.placeholder: qsTr("Enter description...")
+        context: "ReportServerProperties"
+        placeholderSource: "Enter description..."
     }
 }

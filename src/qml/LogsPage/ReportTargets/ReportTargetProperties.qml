@@ -115,12 +115,10 @@ AdminPropertyPage {
         Layout.fillWidth: true
         label: qsTr("Enable reporting")
     }
-    CustomTextAreaWithLabel {
+    DescriptionField {
         id: descriptionField
-        label: qsTr("Description")
-        Layout.fillWidth: true
-        Layout.preferredHeight: 3 * GuiConfig.style.itemHeight
-        customTextArea.placeholder: qsTr("Enter description...")
+        context: "ReportTargetProperties"
+        placeholderSource: "Enter description..."
     }
     FilesSelectorDialog {
         id: certificateDialog
