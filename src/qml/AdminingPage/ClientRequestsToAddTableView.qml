@@ -2,7 +2,6 @@ import QtQuick 2.15
 import KSDb 1.0
 import customItems 1.0
 import modelsView 1.0
-import dialogs 1.0
 import ".."
 import "ClientRequestsLogic.js" as Logic
 import "../CatalogueNames.js" as CatalogueNames
@@ -10,22 +9,16 @@ import "qrc:/common_gui/qml/customItems/TimeLogic.js" as Time
 
 // Clients' requests for new rules: approving one opens the rule editor filled from it, declining
 // resolves the selected requests at once.
-AdminTablePage {
+ClientRequestsPage {
     id: page
     pageName: "Client requests to add rule"
     title: qsTranslate("ShellLogic", "Requests to add new rules to global schedule")
     emptyText: qsTr("No requests to add rules")
-    readonly property var actions: Logic.addActions(
+    context: "ClientRequestsToAddTableView"
+    actions: Logic.addActions(
         { AddRule: allowed(KSDb.AddRule), RuleAddingClientRequest: allowed(KSDb.RuleAddingClientRequest) },
         table.selectionCount > 0 && table.rowCount > 0 ? table.selectionCount : 0)
-    property alias confirm: confirm
-    property var onConfirmed: null
-
-    function cell(row) { return function (column) { return Model.get(row, column) } }
-    function ask(message, then) {
-        onConfirmed = then
-        confirm.showDialog(message)
-    }
+    readonly property PageSources pageSources: PageSources {}
     function approve() {
         ask(qsTr("Approve adding of selected rule?"), function () {
             var row = selectedRows()[0]
@@ -45,7 +38,6 @@ AdminTablePage {
     }
 
     table.name: "ClientRequestsToAddTableView"
-    table.filterPresence: true
     table.columns: [qsTr("ID"), qsTr("Client ID"), qsTr("Client host name"), qsTr("Client HWID"), qsTr("Rule name"),
         qsTr("Resource type"), qsTr("Resource"), qsTr("Backup type"), qsTr("Crypto algorithm"),
         qsTr("Desired backup period"), qsTr("Desired backup time"), qsTr("Desired start period"),
@@ -67,38 +59,5 @@ AdminTablePage {
                        : role === 9 ? CatalogueNames.settingName("period", styleData.value)
                        : CatalogueNames.cellText(role === 5 || role === 7 || role === 8 ? "name" : role === 6 ? "resource" : "",
                                                  styleData.value)
-    }
-    table.contextMenuList: [
-        [qsTr("Approve"), approve, actions.approve],
-        [qsTr("Decline"), decline, actions.decline]
-    ]
-    table.onDoubleSelected: if (actions.approve) approve()
-
-    Component.onCompleted: {
-        Model.setModelType(2)
-        table.setSQLFilter([])
-    }
-
-    PageSources { id: pageSources }
-    CustomDialog {
-        id: confirm
-        onAccepted: {
-            var then = page.onConfirmed
-            page.onConfirmed = null
-            if (typeof then === "function")
-                then()
-        }
-        onRejected: page.onConfirmed = null
-    }
-
-    CustomIconedButtonWithLabel {
-        state: "ApproveButton"
-        enabled: page.actions.approve
-        onClicked: page.approve()
-    }
-    CustomIconedButtonWithLabel {
-        state: "DeclineButton"
-        enabled: page.actions.decline
-        onClicked: page.decline()
     }
 }

@@ -2,30 +2,23 @@ import QtQuick 2.15
 import KSDb 1.0
 import customItems 1.0
 import modelsView 1.0
-import dialogs 1.0
 import "ClientRequestsLogic.js" as Logic
 import "../CatalogueNames.js" as CatalogueNames
 
 // Clients' requests to delete their rules. A rule that still has live tasks is not removed, and
 // its request stays listed with the reason shown by the command layer.
-AdminTablePage {
+ClientRequestsPage {
     id: page
     pageName: "Client requests to delete rule"
     title: qsTranslate("ShellLogic", "Requests to delete rules from global schedule")
     emptyText: qsTr("No requests to delete rules")
-    readonly property var actions: Logic.deleteActions(
+    context: "ClientRequestsToDeleteTableView"
+    actions: Logic.deleteActions(
         { RemoveRule: allowed(KSDb.RemoveRule), RuleRemovingClientRequest: allowed(KSDb.RuleRemovingClientRequest) },
         table.selectionCount > 0 && table.rowCount > 0 ? table.selectionCount : 0)
-    property alias confirm: confirm
-    property var onConfirmed: null
     readonly property string runText: "run"
     readonly property string waitText: "wait"
 
-    function cell(row) { return function (column) { return Model.get(row, column) } }
-    function ask(message, then) {
-        onConfirmed = then
-        confirm.showDialog(message)
-    }
     function resolve(approved) {
         selectedRows().map(function (row) { return Logic.resolveDelete(approved, cell(row)) }).forEach(function (args) {
             commands.run(KSDb.RuleRemovingClientRequest, args)
@@ -37,7 +30,6 @@ AdminTablePage {
     function decline() { ask(qsTr("Decline removing of selected rules?"), function () { resolve(false) }) }
 
     table.name: "ClientRequestsToDeleteTableView"
-    table.filterPresence: true
     table.statusColumnNumber: 5
     table.statusMap: ({ 5: [runText, waitText] })
     table.columns: [qsTr("Rule ID"), qsTr("Client ID"), qsTr("Client host name"), qsTr("Client HWID"),
@@ -57,37 +49,5 @@ AdminTablePage {
             "5:run": { background: GuiConfig.style.colorOfSuccessStatus, border: GuiConfig.style.borderColorOfSuccessStatus },
             "5:wait": { background: GuiConfig.style.colorOfOFFStatus, border: GuiConfig.style.borderColorOfOFFStatus }
         })
-    }
-    table.contextMenuList: [
-        [qsTr("Approve"), approve, actions.approve],
-        [qsTr("Decline"), decline, actions.decline]
-    ]
-    table.onDoubleSelected: if (actions.approve) approve()
-
-    Component.onCompleted: {
-        Model.setModelType(2)
-        table.setSQLFilter([])
-    }
-
-    CustomDialog {
-        id: confirm
-        onAccepted: {
-            var then = page.onConfirmed
-            page.onConfirmed = null
-            if (typeof then === "function")
-                then()
-        }
-        onRejected: page.onConfirmed = null
-    }
-
-    CustomIconedButtonWithLabel {
-        state: "ApproveButton"
-        enabled: page.actions.approve
-        onClicked: page.approve()
-    }
-    CustomIconedButtonWithLabel {
-        state: "DeclineButton"
-        enabled: page.actions.decline
-        onClicked: page.decline()
     }
 }
