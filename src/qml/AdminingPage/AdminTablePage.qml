@@ -31,6 +31,9 @@ CustomPageInStackView {
     // Columns whose own texts are figures (a capacity with its unit): they stand on the right as
     // figures do, and a word there ("Unlimited") on the left as words do.
     property var figureColumns: []
+    // One row, or any rows, of the table are selected.
+    readonly property bool one: view.selectionCount === 1 && view.rowCount > 0
+    readonly property bool any: view.selectionCount > 0 && view.rowCount > 0
     readonly property string onlineText: qsTr("Online")
     readonly property string offlineText: qsTr("Offline")
 

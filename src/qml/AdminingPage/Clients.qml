@@ -12,8 +12,6 @@ AdminTablePage {
     onlineColumn: 7
     emptyText: qsTr("No clients yet")
     property int unauthorisedCount: DataWatcher.unauthorizedClients()
-    readonly property bool one: table.selectionCount === 1 && table.rowCount > 0
-    readonly property bool any: table.selectionCount > 0 && table.rowCount > 0
     readonly property bool logsVisible: KSDb.checkUsersPermissions(KSDb.Count, "clients_logging_configuration")
     readonly property bool capacityLimited: Names.capacityLimited(ResourceContainer, "clients_capacity_limits")
     cellTexts: ({ 14: function (v) {

@@ -1,29 +1,22 @@
 import QtQuick 2.15
 import KSDb 1.0
 import customItems 1.0
-import "AdminPagesLogic.js" as Logic
 
 // The client groups; group 1 is built in and a group with clients is kept.
-AdminTablePage {
+EditingTablePage {
     id: page
     pageName: "Client groups"
     title: qsTranslate("ShellLogic", "Client groups")
     emptyText: qsTr("No client groups yet")
-    readonly property bool one: table.selectionCount === 1 && table.rowCount > 0
-    readonly property bool any: table.selectionCount > 0 && table.rowCount > 0
+    editor: pageSources.clientsGroupProperties
+    addTitle: qsTr("Add client group")
+    editTitle: qsTr("Edit client group: %1")
+    addAllowed: allowed(KSDb.AddClientGroups)
+    editAllowed: allowed(KSDb.UpdateClientGroups)
 
-    function add() { seted(pageSources.clientsGroupProperties, qsTr("Add client group"), ["add"]) }
-    function edit() {
-        seted(pageSources.clientsGroupProperties, qsTr("Edit client group: %1").arg(table.getCurrent(1)),
-              ["edit", table.getCurrent(0)])
-    }
     function remove() {
-        var inUse = Logic.namesInUse(table.getSelected(1), table.getSelected(4))
-        if (inUse.length > 0) {
-            Notifier.showWarning(qsTr("Can't delete client groups"), qsTr("Groups %1 have clients").arg(inUse.join(", ")), [])
-            return
-        }
-        table.multiAction(qsTr("Delete selected client groups?"), 0, KSDb.DeleteClientGroups, ["%1", false])
+        removeEmpty(4, qsTr("Can't delete client groups"), qsTr("Groups %1 have clients"),
+                    qsTr("Delete selected client groups?"), KSDb.DeleteClientGroups)
     }
     function transition(entry) {
         var id = table.getCurrent(0)
@@ -51,23 +44,7 @@ AdminTablePage {
         [qsTr("Transition to..."), table.openSubMenuAction, one,
          transitions.map(function (t) { return [t[0], page.transition, true, t[1]] })]
     ]
-    Connections {
-        target: page.table
-        function onDoubleSelected(row) { if (editButton.enabled) page.edit() }
-    }
 
-    CustomIconedButtonWithLabel {
-        id: addButton
-        state: "AddButton"
-        enabled: page.allowed(KSDb.AddClientGroups)
-        onClicked: page.add()
-    }
-    CustomIconedButtonWithLabel {
-        id: editButton
-        state: "EditButton"
-        enabled: page.allowed(KSDb.UpdateClientGroups) && page.one
-        onClicked: page.edit()
-    }
     CustomSeparatorOfTableButtons {}
     CustomIconedButtonWithLabel {
         id: deleteButton

@@ -11,8 +11,6 @@ AdminTablePage {
     onlineColumn: 2
     emptyText: qsTr("No media servers yet")
     property int unauthorisedCount: DataWatcher.unauthorizedMedia()
-    readonly property bool one: table.selectionCount === 1 && table.rowCount > 0
-    readonly property bool any: table.selectionCount > 0 && table.rowCount > 0
     readonly property bool logsVisible: KSDb.checkUsersPermissions(KSDb.Count, "media_servers_logging_configuration")
 
     function add() { seted(pageSources.mediaServerProperties, qsTr("Add media server"), ["add"]) }

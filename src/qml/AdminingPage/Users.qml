@@ -4,21 +4,23 @@ import customItems 1.0
 import "AdminPagesLogic.js" as Logic
 
 // The users: every catalogue user but the built-in ones, with the roles each holds.
-AdminTablePage {
+EditingTablePage {
     id: page
     pageName: "Users"
     title: qsTranslate("ShellLogic", "Users")
     userNameColumn: 1
     emptyText: qsTr("No users yet")
+    editor: pageSources.userProperties
+    addTitle: qsTr("Add user")
+    keyColumn: 1
     readonly property bool superUser: Authorizer.isSuperUser()
-    readonly property bool one: table.selectionCount === 1 && table.rowCount > 0
-    readonly property bool any: table.selectionCount > 0 && table.rowCount > 0
+    addAllowed: superUser
+    editAllowed: superUser
     readonly property bool currentIsDomainUser: one && Authorizer.checkDomainUsers(String(table.getCurrent(1)))
 
     function displayName() { return Authorizer.makeDomainUserName(String(table.getCurrent(1))) }
-    function add() { seted(pageSources.userProperties, qsTr("Add user"), ["add"]) }
     function edit() {
-        seted(pageSources.userProperties, qsTr("Edit user: %1").arg(displayName()), ["edit", table.getCurrent(1)])
+        seted(editor, qsTr("Edit user: %1").arg(displayName()), ["edit", table.getCurrent(1)])
     }
     function changePassword() {
         seted(pageSources.userProperties, qsTr("Change user password: %1").arg(displayName()),
@@ -41,23 +43,7 @@ AdminTablePage {
         [qsTr("Change password"), changePassword, passwordButton.enabled],
         [qsTr("Delete"), remove, deleteButton.enabled]
     ]
-    Connections {
-        target: page.table
-        function onDoubleSelected(row) { if (editButton.enabled) page.edit() }
-    }
 
-    CustomIconedButtonWithLabel {
-        id: addButton
-        state: "AddButton"
-        enabled: page.superUser
-        onClicked: page.add()
-    }
-    CustomIconedButtonWithLabel {
-        id: editButton
-        state: "EditButton"
-        enabled: page.superUser && page.one
-        onClicked: page.edit()
-    }
     CustomIconedButtonWithLabel {
         id: passwordButton
         state: "ChangePasswordButton"

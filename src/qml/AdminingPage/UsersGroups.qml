@@ -1,30 +1,23 @@
 import QtQuick 2.15
 import KSDb 1.0
 import customItems 1.0
-import "AdminPagesLogic.js" as Logic
 
 // The notification groups; the four built-in ones cannot be deleted.
-AdminTablePage {
+EditingTablePage {
     id: page
     pageName: "User groups"
     title: qsTranslate("ShellLogic", "Notification groups")
     emptyText: qsTr("No notification groups yet")
+    editor: pageSources.usersGroupProperties
+    addTitle: qsTr("Add notification group")
+    editTitle: qsTr("Edit notification group: %1")
     readonly property bool superUser: Authorizer.isSuperUser()
-    readonly property bool one: table.selectionCount === 1 && table.rowCount > 0
-    readonly property bool any: table.selectionCount > 0 && table.rowCount > 0
+    addAllowed: superUser
+    editAllowed: superUser
 
-    function add() { seted(pageSources.usersGroupProperties, qsTr("Add notification group"), ["add"]) }
-    function edit() {
-        seted(pageSources.usersGroupProperties, qsTr("Edit notification group: %1").arg(table.getCurrent(1)),
-              ["edit", table.getCurrent(0)])
-    }
     function remove() {
-        var inUse = Logic.namesInUse(table.getSelected(1), table.getSelected(2))
-        if (inUse.length > 0) {
-            Notifier.showWarning(qsTr("Can't delete notification groups"), qsTr("Groups %1 have users").arg(inUse.join(", ")), [])
-            return
-        }
-        table.multiAction(qsTr("Delete selected notification groups?"), 0, KSDb.DeleteUsersGroups, ["%1", false])
+        removeEmpty(2, qsTr("Can't delete notification groups"), qsTr("Groups %1 have users"),
+                    qsTr("Delete selected notification groups?"), KSDb.DeleteUsersGroups)
     }
 
     table.name: "User's groups"
@@ -36,23 +29,7 @@ AdminTablePage {
         [qsTr("Edit"), edit, editButton.enabled],
         [qsTr("Delete"), remove, deleteButton.enabled]
     ]
-    Connections {
-        target: page.table
-        function onDoubleSelected(row) { if (editButton.enabled) page.edit() }
-    }
 
-    CustomIconedButtonWithLabel {
-        id: addButton
-        state: "AddButton"
-        enabled: page.superUser
-        onClicked: page.add()
-    }
-    CustomIconedButtonWithLabel {
-        id: editButton
-        state: "EditButton"
-        enabled: page.superUser && page.one
-        onClicked: page.edit()
-    }
     CustomSeparatorOfTableButtons {}
     CustomIconedButtonWithLabel {
         id: deleteButton

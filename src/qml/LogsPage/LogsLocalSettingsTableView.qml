@@ -16,8 +16,6 @@ AdminTablePage {
     emptyText: qsTr("No local log settings yet")
     property int kind: 0
     readonly property bool clients: kind === 1
-    readonly property bool one: table.selectionCount === 1 && table.rowCount > 0
-    readonly property bool any: table.selectionCount > 0 && table.rowCount > 0
 
     function set(args) {
         kind = args && args.length > 0 && Number(args[0]) === 1 ? 1 : 0

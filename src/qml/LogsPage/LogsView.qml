@@ -12,7 +12,6 @@ AdminTablePage {
     emptyText: qsTr("No records yet")
     property string tableName: ""
     property string kind: ""
-    readonly property bool any: table.selectionCount > 0 && table.rowCount > 0
 
     function set(args) {
         if (!args || args.length === 0 || !args[0])
