@@ -8,7 +8,7 @@ import "ReportTargetsLogic.js" as Logic
 
 // The report targets: a collector bound to a protocol and a format. Enabling a target and CEF
 // audit reporting are requests to the backup server; the switches then show what it wrote.
-AdminTablePage {
+ReportListPage {
     id: page
     pageName: "Report recipients"
     title: qsTranslate("ShellLogic", "Report targets")
@@ -16,9 +16,11 @@ AdminTablePage {
     statusColumns: [4, 6, 7]
     statusOnText: qsTr("on")
     statusOffText: qsTr("off")
-    readonly property bool superUser: Authorizer.isSuperUser()
-    readonly property bool any: table.selectionCount > 0 && table.rowCount > 0
-    readonly property bool one: table.selectionCount === 1 && table.rowCount > 0
+    context: "ReportTargetsTableView"
+    editor: pageSources.reportTargetProperties
+    addTitle: qsTr("Add report target")
+    removeQuestion: qsTr("Remove selected targets?")
+    removeCommand: KSServ.MSG_KSM_REPORT_TARGET_REMOVE
     readonly property bool cefFormat: one && String(table.getCurrent(3)) === "CEF"
     // Sends a server request; true when the server did it. A test may wrap it.
     property var send: function (command, args) {
@@ -31,11 +33,6 @@ AdminTablePage {
     property alias cefSwitch: cefSwitch
     property alias cefDialog: cefDialog
 
-    function add() { seted(pageSources.reportTargetProperties, qsTr("Add report target"), []) }
-    function remove() {
-        if (any)
-            table.multiAction(qsTr("Remove selected targets?"), 0, KSServ.MSG_KSM_REPORT_TARGET_REMOVE)
-    }
     // The switches follow the chosen row as the catalogue holds it.
     function syncSwitches() {
         enableSwitch.setChecked(one && String(table.getCurrent(6)) === statusOnText)
@@ -71,10 +68,6 @@ AdminTablePage {
     table.columns: [qsTr("ID"), qsTr("Server"), qsTr("Protocol"), qsTr("Format"), qsTr("TLS enabled"),
         qsTr("TLS certificate"), qsTr("Enabled"), qsTr("CEF enabled"), qsTr("Description")]
     query: Logic.targetsQuery(Authorizer.sqlQuoted(statusOnText), Authorizer.sqlQuoted(statusOffText))
-    table.contextMenuList: [
-        [qsTr("Add"), add, addButton.enabled],
-        [qsTr("Delete"), remove, deleteButton.enabled]
-    ]
     Connections {
         target: page.table
         function onLeftClicked(row) { page.syncSwitches() }
@@ -82,15 +75,10 @@ AdminTablePage {
         function onModelIsLoadedChanged() { if (page.table.modelIsLoaded) page.syncSwitches() }
     }
     Connections {
-        target: page.table.customTableDialog
-        function onActionDone(action) { page.table.updateModel() }
-    }
-    Connections {
         target: KSServ
         ignoreUnknownSignals: true
         function onActionExecuted(act) { page.lastOk = true }
     }
-    PageSources { id: pageSources }
     CustomDialog {
         id: cefDialog
         property bool turnOn: false
@@ -98,19 +86,6 @@ AdminTablePage {
         execAction: function (action, args) { page.switchCef(turnOn, target) }
     }
 
-    CustomIconedButtonWithLabel {
-        id: addButton
-        state: "AddButton"
-        enabled: page.superUser
-        onClicked: page.add()
-    }
-    CustomSeparatorOfTableButtons {}
-    CustomIconedButtonWithLabel {
-        id: deleteButton
-        state: "DeleteButton"
-        enabled: page.superUser && page.any
-        onClicked: page.remove()
-    }
     CustomSeparatorOfTableButtons {}
     CustomSwitchWithLabel {
         id: enableSwitch
