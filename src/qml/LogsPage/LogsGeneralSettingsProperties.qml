@@ -14,17 +14,7 @@ LogsSettingsPage {
         kind = args && args.length > 0 && Number(args[0]) === 1 ? 1 : 0
         if (!loadLists())
             return
-        var table = Logic.generalTables[kind]
-        var res = ResourceContainer.createSqlQueryResource(
-                    "SELECT log_level, log_file_max_size, log_file_max_rotate, logging_type, report_target, log_locally FROM "
-                    + table + " ORDER BY id LIMIT 1")
-        if (!res)
-            return
-        var row = ["log_level", "log_file_max_size", "log_file_max_rotate", "logging_type", "report_target", "log_locally"]
-                  .map(function (c) { return res.get(c) })
-        ResourceContainer.remove(res.id())
-        if (row[0] !== "Error")
-            showValues(row)
+        loadValues(Logic.generalTables[kind], " ORDER BY id LIMIT 1")
     }
     function apply() {
         // Applying to every machine drops the local settings in the same transaction as the update.

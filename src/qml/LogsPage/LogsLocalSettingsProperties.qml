@@ -47,17 +47,7 @@ LogsSettingsPage {
         checkMachine()
     }
     function loadRow() {
-        var table = Logic.localTables[kind]
-        var res = ResourceContainer.createSqlQueryResource(
-                    "SELECT log_level, log_file_max_size, log_file_max_rotate, logging_type, report_target, log_locally FROM "
-                    + table + " WHERE " + (kind === 1 ? "client_id" : "media_server_id") + " = " + Number(key))
-        if (!res)
-            return
-        var row = ["log_level", "log_file_max_size", "log_file_max_rotate", "logging_type", "report_target", "log_locally"]
-                  .map(function (c) { return res.get(c) })
-        ResourceContainer.remove(res.id())
-        if (row[0] !== "Error")
-            showValues(row)
+        loadValues(Logic.localTables[kind], " WHERE " + (kind === 1 ? "client_id" : "media_server_id") + " = " + Number(key))
     }
     // "Remote Server" cannot be the logging type of the primary or secondary server itself.
     function checkMachine() {

@@ -88,6 +88,19 @@ AdminPropertyPage {
         typeChanged()
         locallySwitch.setChecked(row[5] === true || row[5] === "true")
     }
+    // Shows the settings row of `table` that `choice` (an SQL clause) picks.
+    function loadValues(table, choice) {
+        var res = ResourceContainer.createSqlQueryResource(
+                    "SELECT log_level, log_file_max_size, log_file_max_rotate, logging_type, report_target, log_locally FROM "
+                    + table + choice)
+        if (!res)
+            return
+        var row = ["log_level", "log_file_max_size", "log_file_max_rotate", "logging_type", "report_target", "log_locally"]
+                  .map(function (c) { return res.get(c) })
+        ResourceContainer.remove(res.id())
+        if (row[0] !== "Error")
+            showValues(row)
+    }
     function typeName() {
         var i = typeField.getCurrentIndex()
         return i >= 0 ? typeNames[i] : ""
