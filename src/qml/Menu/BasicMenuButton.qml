@@ -1,8 +1,14 @@
 import QtQuick 2.15
+import customItems 1.0
 
-// The base of section and entry buttons: colours by state and the press ripple.
+// The base of section and entry buttons: colours by state, the press ripple and the label.
 Rectangle {
     id: root
+    property string text: ""
+    // Where the label starts, and the room it leaves on its right.
+    property real labelLeft: 0
+    property real labelRightRoom: 0
+    readonly property real wholeLabelWidth: measure.implicitWidth
     property bool isCurrent: false
     property bool isMinimal: false
     property color primaryColor: GuiConfig.style.menuButtonSelectedColor
@@ -46,5 +52,26 @@ Rectangle {
             rippleAnimation.stop()
             root.clicked()
         }
+    }
+    Text {
+        id: label
+        anchors.left: parent.left
+        anchors.leftMargin: root.labelLeft
+        anchors.right: parent.right
+        anchors.rightMargin: root.labelRightRoom
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.isMinimal ? "" : qsTranslate("ShellLogic", root.text)
+        elide: Text.ElideRight
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.menuButtonTextSize
+        color: GuiConfig.style.textColorOfMenuButton
+    }
+    Text { id: measure; visible: false; text: qsTranslate("ShellLogic", root.text); font: label.font }
+    // The menu's width is fixed: a label cut short shows itself whole on hover.
+    CustomToolTip {
+        visible: root.hovered && label.truncated
+        x: root.width - GuiConfig.style.itemSpacing
+        y: (root.height - height) / 2
+        text: measure.text
     }
 }

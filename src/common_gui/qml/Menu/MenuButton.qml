@@ -18,37 +18,23 @@ Rectangle {
     signal clicked()
 
     function getWidth() {
-        return marker.width + iconBox.width + label.implicitWidth + 4 * GuiConfig.style.itemSpacing
+        return marks.width + label.implicitWidth + 4 * GuiConfig.style.itemSpacing
     }
 
     height: GuiConfig.style.menuButtonHeight
     color: mouse.pressed ? pressedColor : mouse.containsMouse ? hoveredColor
          : isCurrent ? primaryColor : GuiConfig.style.menuButtonDefaultColor
 
-    Rectangle {
-        id: marker
-        width: GuiConfig.style.menuButtonMarkerWidth
-        height: parent.height
-        color: !root.showIndicator ? "transparent"
-             : root.isCurrent ? GuiConfig.style.menuButtonSelectedMarkerColor : GuiConfig.style.menuButtonDefaultMarkerColor
-    }
-    Item {
-        id: iconBox
-        visible: root.icon !== ""
-        anchors.left: marker.right
-        width: root.icon !== "" ? 4 * GuiConfig.style.itemSpacing + GuiConfig.style.itemSpacing : 0
-        height: parent.height
-        CustomImage {
-            anchors.centerIn: parent
-            width: 0.5 * root.height
-            height: width
-            source: root.icon
-            color: GuiConfig.style.iconColorOfMenuButton
-        }
+    MenuButtonMarks {
+        id: marks
+        isCurrent: root.isCurrent
+        showIndicator: root.showIndicator
+        icon: root.icon
+        keepsIconRoom: false
     }
     Text {
         id: label
-        anchors.left: iconBox.right
+        anchors.left: marks.right
         anchors.leftMargin: GuiConfig.style.itemSpacing
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter

@@ -1,0 +1,38 @@
+import QtQuick 2.15
+import customItems 1.0
+
+// The start of a menu button: the marker strip of the current entry and the tinted icon.
+Item {
+    id: root
+    property bool isCurrent: false
+    property bool showIndicator: true
+    property string icon: ""
+    // Whether the icon's room stays where there is no icon.
+    property bool keepsIconRoom: true
+    readonly property bool iconShown: keepsIconRoom || icon !== ""
+
+    width: marker.width + iconBox.width
+    height: parent ? parent.height : 0
+
+    Rectangle {
+        id: marker
+        width: GuiConfig.style.menuButtonMarkerWidth
+        height: parent.height
+        color: !root.showIndicator ? "transparent"
+             : root.isCurrent ? GuiConfig.style.menuButtonSelectedMarkerColor : GuiConfig.style.menuButtonDefaultMarkerColor
+    }
+    Item {
+        id: iconBox
+        visible: root.iconShown
+        anchors.left: marker.right
+        width: root.iconShown ? 4 * GuiConfig.style.itemSpacing + GuiConfig.style.itemSpacing : 0
+        height: parent.height
+        CustomImage {
+            anchors.centerIn: parent
+            width: 0.5 * root.height
+            height: width
+            source: root.icon
+            color: GuiConfig.style.iconColorOfMenuButton
+        }
+    }
+}
