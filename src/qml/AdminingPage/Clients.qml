@@ -5,24 +5,29 @@ import "AdminPagesLogic.js" as Logic
 import "../CatalogueNames.js" as Names
 
 // The authorised clients. The password hash column is left out: it is a secret.
-AdminTablePage {
+HostsPage {
     id: page
     pageName: "Clients"
     title: qsTranslate("ShellLogic", "Clients")
     onlineColumn: 7
     emptyText: qsTr("No clients yet")
-    property int unauthorisedCount: DataWatcher.unauthorizedClients()
-    readonly property bool logsVisible: KSDb.checkUsersPermissions(KSDb.Count, "clients_logging_configuration")
+    editor: pageSources.clientProperties
+    addTitle: qsTr("Add client")
+    addCommand: KSDb.AddClient
+    editCommand: KSDb.UpdateClientSettings
+    deleteCommand: KSDb.DeleteClient
+    unauthorisedPage: pageSources.unauthorisedClients
+    unauthorisedTitle: qsTr("Unauthorised clients")
+    unauthorisedCount: DataWatcher.unauthorizedClients()
+    logsTable: "clients_logging_configuration"
     readonly property bool capacityLimited: Names.capacityLimited(ResourceContainer, "clients_capacity_limits")
     cellTexts: ({ 14: function (v) {
         return Names.capacityText(page.capacityLimited, v, Utils.convertForHumanFromBytes)
     } })
     figureColumns: [14]
 
-    function add() { seted(pageSources.clientProperties, qsTr("Add client"), ["add"]) }
-    function unauthorised() { seted(pageSources.unauthorisedClients, qsTr("Unauthorised clients"), []) }
-    function settings() {
-        seted(pageSources.clientProperties, qsTr("Client settings: %1").arg(table.getCurrent(1)),
+    function edit() {
+        seted(editor, qsTr("Client settings: %1").arg(table.getCurrent(1)),
               ["edit", table.getCurrent(0)])
     }
     function resetPassword() {
@@ -43,13 +48,8 @@ AdminTablePage {
             Notifier.showInfo(qsTr("Current client can't be set separate from related media server. Please choose the media server with the same name and apply logs setting for it."), "", [])
             return
         }
-        var label = host + " (" + table.getCurrent(6) + ")"
-        if (has)
-            seted(pageSources.logsLocalSettingsProperties, qsTr("Edit local log setting for the client: %1").arg(label),
-                  ["edit", 1, id, label])
-        else
-            seted(pageSources.logsLocalSettingsProperties, qsTr("Add local log setting for the client: %1").arg(label),
-                  ["addSpecific", 1, id, label])
+        openLogSettings(has, 1, id, host + " (" + table.getCurrent(6) + ")",
+                        qsTr("Edit local log setting for the client: %1"), qsTr("Add local log setting for the client: %1"))
     }
     function remove() {
         var check = commands.run(KSDb.CheckArchivesBeforeRemoving, [3, table.getSelected(6)])
@@ -92,16 +92,12 @@ AdminTablePage {
     table.filterPresence: true
     table.contextMenuList: [
         [qsTr("Add"), add, addButton.enabled],
-        [qsTr("Client settings"), settings, settingsButton.enabled],
+        [qsTr("Client settings"), edit, editButton.enabled],
         [qsTr("Logs settings"), logsSettings, logsButton.visible && logsButton.enabled],
         [qsTr("Delete"), remove, deleteButton.enabled],
         [qsTr("Transition to..."), table.openSubMenuAction, one,
          transitions.map(function (t) { return [t[0], page.transition, true, t[1]] })]
     ]
-    Connections {
-        target: page.table
-        function onDoubleSelected(row) { if (settingsButton.enabled) page.settings() }
-    }
     Timer {
         interval: 2000
         repeat: true
@@ -109,43 +105,10 @@ AdminTablePage {
         onTriggered: page.unauthorisedCount = DataWatcher.unauthorizedClients()
     }
 
-    CustomIconedButtonWithLabel {
-        id: addButton
-        state: "AddButton"
-        enabled: page.allowed(KSDb.AddClient)
-        onClicked: page.add()
-    }
-    CustomIconedButtonWithLabel {
-        id: unauthorisedButton
-        state: "UnauthorizedClientsButton"
-        enabled: page.unauthorisedCount > 0
-        onClicked: page.unauthorised()
-    }
-    CustomIconedButtonWithLabel {
-        id: settingsButton
-        state: "EditButton"
-        label: qsTr("Client settings")
-        enabled: page.allowed(KSDb.UpdateClientSettings) && page.one
-        onClicked: page.settings()
-    }
-    CustomIconedButtonWithLabel {
-        id: resetButton
-        state: "ResetPasswordButton"
-        enabled: page.allowed(KSDb.ResetClientPassword) && page.any
-        onClicked: page.resetPassword()
-    }
-    CustomIconedButtonWithLabel {
-        id: logsButton
-        state: "LogsSettingsButton"
-        visible: page.logsVisible
-        enabled: page.allowed(KSDb.UpdateLogSettings) && page.one
-        onClicked: page.logsSettings()
-    }
-    CustomSeparatorOfTableButtons {}
-    CustomIconedButtonWithLabel {
-        id: deleteButton
-        state: "DeleteButton"
-        enabled: page.allowed(KSDb.DeleteClient) && page.any
-        onClicked: page.remove()
-    }
+    unauthorisedButton.state: "UnauthorizedClientsButton"
+    editButton.label: qsTr("Client settings")
+    ownButton.visible: true
+    ownButton.state: "ResetPasswordButton"
+    ownButton.enabled: allowed(KSDb.ResetClientPassword) && any
+    ownButton.onClicked: resetPassword()
 }

@@ -4,19 +4,24 @@ import customItems 1.0
 import "AdminPagesLogic.js" as Logic
 
 // The authorised media servers.
-AdminTablePage {
+HostsPage {
     id: page
     pageName: "Media servers"
     title: qsTranslate("ShellLogic", "Media servers")
     onlineColumn: 2
     emptyText: qsTr("No media servers yet")
-    property int unauthorisedCount: DataWatcher.unauthorizedMedia()
-    readonly property bool logsVisible: KSDb.checkUsersPermissions(KSDb.Count, "media_servers_logging_configuration")
+    editor: pageSources.mediaServerProperties
+    addTitle: qsTr("Add media server")
+    addCommand: KSDb.AddMediaServer
+    editCommand: KSDb.UpdateMediaServer
+    deleteCommand: KSDb.DeleteMediaServer
+    unauthorisedPage: pageSources.unauthorisedMediaServers
+    unauthorisedTitle: qsTr("Unauthorised media servers")
+    unauthorisedCount: DataWatcher.unauthorizedMedia()
+    logsTable: "media_servers_logging_configuration"
 
-    function add() { seted(pageSources.mediaServerProperties, qsTr("Add media server"), ["add"]) }
-    function unauthorised() { seted(pageSources.unauthorisedMediaServers, qsTr("Unauthorised media servers"), []) }
     function edit() {
-        seted(pageSources.mediaServerProperties, qsTr("Edit media server: %1").arg(table.getCurrent(1)),
+        seted(editor, qsTr("Edit media server: %1").arg(table.getCurrent(1)),
               ["edit", table.getCurrent(1)])
     }
     function logsSettings() {
@@ -28,13 +33,9 @@ AdminTablePage {
             return
         }
         var exists = res.get("exists") === true
-        if (exists)
-            seted(pageSources.logsLocalSettingsProperties, qsTr("Edit local log setting for the media server: %1").arg(host),
-                  ["edit", 0, id, host])
-        else
-            seted(pageSources.logsLocalSettingsProperties, qsTr("Add local log setting for the media server: %1").arg(host),
-                  ["addSpecific", 0, id, host])
         ResourceContainer.remove(res.id())
+        openLogSettings(exists, 0, id, host, qsTr("Edit local log setting for the media server: %1"),
+                        qsTr("Add local log setting for the media server: %1"))
     }
     function remove() {
         table.multiAction(qsTr("Delete selected media servers?"), 1, KSDb.DeleteMediaServer)
@@ -61,46 +62,11 @@ AdminTablePage {
          [[qsTr("Media server logs"), showLogs, true], [qsTr("Media server pools"), showPools, true]]]
     ]
     Connections {
-        target: page.table
-        function onDoubleSelected(row) { if (editButton.enabled) page.edit() }
-    }
-    Connections {
         target: page.table.modelApi
         ignoreUnknownSignals: true
         function onModelIsLoaded() { page.unauthorisedCount = DataWatcher.unauthorizedMedia() }
     }
 
-    CustomIconedButtonWithLabel {
-        id: addButton
-        state: "AddButton"
-        enabled: page.allowed(KSDb.AddMediaServer)
-        onClicked: page.add()
-    }
-    CustomIconedButtonWithLabel {
-        id: unauthorisedButton
-        state: "UnauthorizedServersButton"
-        label: qsTr("Unauthorised media servers")
-        enabled: page.unauthorisedCount > 0
-        onClicked: page.unauthorised()
-    }
-    CustomIconedButtonWithLabel {
-        id: editButton
-        state: "EditButton"
-        enabled: page.allowed(KSDb.UpdateMediaServer) && page.one
-        onClicked: page.edit()
-    }
-    CustomIconedButtonWithLabel {
-        id: logsButton
-        state: "LogsSettingsButton"
-        visible: page.logsVisible
-        enabled: page.allowed(KSDb.UpdateLogSettings) && page.one
-        onClicked: page.logsSettings()
-    }
-    CustomSeparatorOfTableButtons {}
-    CustomIconedButtonWithLabel {
-        id: deleteButton
-        state: "DeleteButton"
-        enabled: page.allowed(KSDb.DeleteMediaServer) && page.any
-        onClicked: page.remove()
-    }
+    unauthorisedButton.state: "UnauthorizedServersButton"
+    unauthorisedButton.label: qsTr("Unauthorised media servers")
 }
