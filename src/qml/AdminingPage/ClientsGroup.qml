@@ -13,6 +13,7 @@ EditingTablePage {
     editTitle: qsTr("Edit client group: %1")
     addAllowed: allowed(KSDb.AddClientGroups)
     editAllowed: allowed(KSDb.UpdateClientGroups)
+    deleteAllowed: allowed(KSDb.DeleteClientGroups)
 
     function remove() {
         removeEmpty(4, qsTr("Can't delete client groups"), qsTr("Groups %1 have clients"),
@@ -44,12 +45,4 @@ EditingTablePage {
         [qsTr("Transition to..."), table.openSubMenuAction, one,
          transitions.map(function (t) { return [t[0], page.transition, true, t[1]] })]
     ]
-
-    CustomSeparatorOfTableButtons {}
-    CustomIconedButtonWithLabel {
-        id: deleteButton
-        state: "DeleteButton"
-        enabled: page.allowed(KSDb.DeleteClientGroups) && page.any && !page.table.isSelectedRestrictedElement
-        onClicked: page.remove()
-    }
 }

@@ -1,24 +1,36 @@
 import QtQuick 2.15
+import KSDb 1.0
 import customItems 1.0
 import "AdminPagesLogic.js" as Logic
 
-// A table page whose rows are added and changed on one property page: Add and Edit lead the
-// button row, and a double click on a row edits it.
+// The buttons of an admin list, in the order every list shows them: Add, the hosts waiting to be
+// authorised, Edit, a button of the page's own, the local log settings, and Delete after a
+// separator. A list shows those it has; a double click on a row edits it where Edit is allowed.
 AdminTablePage {
     id: page
-    // The property page, its title for adding, and for editing with the row's name (column 1) as %1.
+    // The property page, its title and arguments for adding, and its title for editing with the
+    // row's name (column 1) as %1.
     property string editor: ""
     property string addTitle: ""
+    property var addArgs: ["add"]
     property string editTitle: ""
     // The column whose cell names the row to the property page.
     property int keyColumn: 0
     property bool addAllowed: false
     property bool editAllowed: false
+    property bool deleteAllowed: false
     readonly property alias addButton: addButton
+    readonly property alias unauthorisedButton: unauthorisedButton
     readonly property alias editButton: editButton
+    readonly property alias ownButton: ownButton
+    readonly property alias logsButton: logsButton
+    readonly property alias deleteButton: deleteButton
 
-    function add() { seted(editor, addTitle, ["add"]) }
+    function add() { seted(editor, addTitle, addArgs) }
     function edit() { seted(editor, editTitle.arg(table.getCurrent(1)), ["edit", table.getCurrent(keyColumn)]) }
+    function unauthorised() {}
+    function logsSettings() {}
+    function remove() {}
     // Deletes the selected groups (by id) after asking `question`; while some still have members
     // (their `countColumn` above 0) it deletes none and names those in `details` (%1).
     function removeEmpty(countColumn, refusal, details, question, command) {
@@ -32,7 +44,7 @@ AdminTablePage {
 
     Connections {
         target: page.table
-        function onDoubleSelected(row) { if (editButton.enabled) page.edit() }
+        function onDoubleSelected(row) { if (editButton.visible && editButton.enabled) page.edit() }
     }
 
     CustomIconedButtonWithLabel {
@@ -42,9 +54,32 @@ AdminTablePage {
         onClicked: page.add()
     }
     CustomIconedButtonWithLabel {
+        id: unauthorisedButton
+        visible: false
+        onClicked: page.unauthorised()
+    }
+    CustomIconedButtonWithLabel {
         id: editButton
         state: "EditButton"
         enabled: page.editAllowed && page.one
         onClicked: page.edit()
+    }
+    CustomIconedButtonWithLabel {
+        id: ownButton
+        visible: false
+    }
+    CustomIconedButtonWithLabel {
+        id: logsButton
+        state: "LogsSettingsButton"
+        visible: false
+        enabled: page.allowed(KSDb.UpdateLogSettings) && page.one
+        onClicked: page.logsSettings()
+    }
+    CustomSeparatorOfTableButtons { visible: deleteButton.visible }
+    CustomIconedButtonWithLabel {
+        id: deleteButton
+        state: "DeleteButton"
+        enabled: page.deleteAllowed && page.any && !page.table.isSelectedRestrictedElement
+        onClicked: page.remove()
     }
 }

@@ -1,11 +1,10 @@
 import QtQuick 2.15
-import customItems 1.0
 import dialogs 1.0
 import "AdminPagesLogic.js" as Logic
 
 // Hosts that asked to join and wait for an administrator: Authorise asks first and authorises the
 // selected rows at once, Delete drops their requests.
-AdminTablePage {
+EditingTablePage {
     id: page
     // The translation context of the holding page, for the texts both lists share.
     property string context: ""
@@ -18,6 +17,7 @@ AdminTablePage {
     // The column whose cells a deletion sends.
     property int deleteColumn: 0
     onlineColumn: 2
+    deleteAllowed: allowed(deleteCommand)
 
     function authorise() { confirm.showDialog(authoriseQuestion) }
     function doAuthorise() {
@@ -29,25 +29,18 @@ AdminTablePage {
     function remove() { table.multiAction(deleteQuestion, deleteColumn, deleteCommand) }
 
     table.contextMenuList: [
-        [qsTranslate(context, "Authorise"), authorise, authoriseButton.enabled],
+        [qsTranslate(context, "Authorise"), authorise, ownButton.enabled],
         [qsTranslate(context, "Delete"), remove, deleteButton.enabled]
     ]
+    addButton.visible: false
+    editButton.visible: false
+    ownButton.visible: true
+    ownButton.state: "AuthorizeButton"
+    ownButton.enabled: allowed(authoriseCommand) && any
+    ownButton.onClicked: authorise()
 
     CustomDialog {
         id: confirm
         onAccepted: page.doAuthorise()
-    }
-    CustomIconedButtonWithLabel {
-        id: authoriseButton
-        state: "AuthorizeButton"
-        enabled: page.allowed(page.authoriseCommand) && page.any
-        onClicked: page.authorise()
-    }
-    CustomSeparatorOfTableButtons {}
-    CustomIconedButtonWithLabel {
-        id: deleteButton
-        state: "DeleteButton"
-        enabled: page.allowed(page.deleteCommand) && page.any
-        onClicked: page.remove()
     }
 }

@@ -16,6 +16,7 @@ EditingTablePage {
     readonly property bool superUser: Authorizer.isSuperUser()
     addAllowed: superUser
     editAllowed: superUser
+    deleteAllowed: superUser
     readonly property bool currentIsDomainUser: one && Authorizer.checkDomainUsers(String(table.getCurrent(1)))
 
     function displayName() { return Authorizer.makeDomainUserName(String(table.getCurrent(1))) }
@@ -40,21 +41,12 @@ EditingTablePage {
     table.contextMenuList: [
         [qsTr("Add"), add, addButton.enabled],
         [qsTr("Edit"), edit, editButton.enabled],
-        [qsTr("Change password"), changePassword, passwordButton.enabled],
+        [qsTr("Change password"), changePassword, ownButton.enabled],
         [qsTr("Delete"), remove, deleteButton.enabled]
     ]
 
-    CustomIconedButtonWithLabel {
-        id: passwordButton
-        state: "ChangePasswordButton"
-        enabled: page.superUser && page.one && !page.currentIsDomainUser
-        onClicked: page.changePassword()
-    }
-    CustomSeparatorOfTableButtons {}
-    CustomIconedButtonWithLabel {
-        id: deleteButton
-        state: "DeleteButton"
-        enabled: page.superUser && page.any
-        onClicked: page.remove()
-    }
+    ownButton.visible: true
+    ownButton.state: "ChangePasswordButton"
+    ownButton.enabled: superUser && one && !currentIsDomainUser
+    ownButton.onClicked: changePassword()
 }

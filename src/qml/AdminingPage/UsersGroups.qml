@@ -14,6 +14,7 @@ EditingTablePage {
     readonly property bool superUser: Authorizer.isSuperUser()
     addAllowed: superUser
     editAllowed: superUser
+    deleteAllowed: superUser
 
     function remove() {
         removeEmpty(2, qsTr("Can't delete notification groups"), qsTr("Groups %1 have users"),
@@ -29,12 +30,4 @@ EditingTablePage {
         [qsTr("Edit"), edit, editButton.enabled],
         [qsTr("Delete"), remove, deleteButton.enabled]
     ]
-
-    CustomSeparatorOfTableButtons {}
-    CustomIconedButtonWithLabel {
-        id: deleteButton
-        state: "DeleteButton"
-        enabled: page.superUser && page.any && !page.table.isSelectedRestrictedElement
-        onClicked: page.remove()
-    }
 }

@@ -1,22 +1,21 @@
 import QtQuick 2.15
-import customItems 1.0
 import "../.."
 import "../../AdminingPage"
 
 // A list of where logs are reported. The backup server changes its rows, at the super user's
 // request only: Add opens the property page, Delete asks the server and the list reads again.
-AdminTablePage {
+EditingTablePage {
     id: page
     // The translation context of the holding page, for the texts both lists share.
     property string context: ""
-    property string editor: ""
-    property string addTitle: ""
     property string removeQuestion: ""
     property int removeCommand: -1
     readonly property bool superUser: Authorizer.isSuperUser()
     readonly property alias pageSources: sources
+    addArgs: []
+    addAllowed: superUser
+    deleteAllowed: superUser
 
-    function add() { seted(editor, addTitle, []) }
     function remove() {
         if (any)
             table.multiAction(removeQuestion, 0, removeCommand)
@@ -26,23 +25,10 @@ AdminTablePage {
         [qsTranslate(context, "Add"), add, addButton.enabled],
         [qsTranslate(context, "Delete"), remove, deleteButton.enabled]
     ]
+    editButton.visible: false
     Connections {
         target: page.table.customTableDialog
         function onActionDone(action) { page.table.updateModel() }
     }
     PageSources { id: sources }
-
-    CustomIconedButtonWithLabel {
-        id: addButton
-        state: "AddButton"
-        enabled: page.superUser
-        onClicked: page.add()
-    }
-    CustomSeparatorOfTableButtons {}
-    CustomIconedButtonWithLabel {
-        id: deleteButton
-        state: "DeleteButton"
-        enabled: page.superUser && page.any
-        onClicked: page.remove()
-    }
 }
