@@ -116,8 +116,5 @@ AddEditPropertyPage {
         min: 0
         isUnlim: page.unlimited
     }
-    DescriptionField {
-        id: descriptionField
-        context: "ClientProperties"
-    }
+    DescriptionArea { id: descriptionField }
 }

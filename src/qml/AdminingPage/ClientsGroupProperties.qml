@@ -95,8 +95,5 @@ AddEditPropertyPage {
         label: qsTr("Background color:")
         text: "#FFFFFF"
     }
-    DescriptionField {
-        id: descriptionField
-        context: "ClientsGroupProperties"
-    }
+    DescriptionArea { id: descriptionField }
 }

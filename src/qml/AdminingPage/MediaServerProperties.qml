@@ -46,8 +46,5 @@ AddEditPropertyPage {
         text: "1"
         textInputValidator: IntValidator { bottom: Logic.weightMin; top: Logic.weightMax }
     }
-    DescriptionField {
-        id: descriptionField
-        context: "MediaServerProperties"
-    }
+    DescriptionArea { id: descriptionField }
 }

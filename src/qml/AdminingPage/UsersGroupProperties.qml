@@ -59,8 +59,5 @@ AddEditPropertyPage {
         label: qsTr("Background color:")
         text: "#FFFFFF"
     }
-    DescriptionField {
-        id: descriptionField
-        context: "UsersGroupProperties"
-    }
+    DescriptionArea { id: descriptionField }
 }

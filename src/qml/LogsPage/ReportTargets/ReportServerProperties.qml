@@ -58,9 +58,8 @@ AdminPropertyPage {
         Layout.fillWidth: true
         label: qsTr("Connection type:")
     }
-    DescriptionField {
+    DescriptionArea {
         id: descriptionField
-        context: "ReportServerProperties"
-        placeholderSource: "Enter description..."
+        customTextArea.placeholder: qsTr("Enter description...")
     }
 }

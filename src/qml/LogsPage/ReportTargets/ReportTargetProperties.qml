@@ -115,10 +115,9 @@ AdminPropertyPage {
         Layout.fillWidth: true
         label: qsTr("Enable reporting")
     }
-    DescriptionField {
+    DescriptionArea {
         id: descriptionField
-        context: "ReportTargetProperties"
-        placeholderSource: "Enter description..."
+        customTextArea.placeholder: qsTr("Enter description...")
     }
     FilesSelectorDialog {
         id: certificateDialog
