@@ -2,8 +2,8 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import customItems 1.0
 
-// The button that puts the resource of the fields above on the editor's list: as high as a
-// field, under the fields and starting where they start.
+// The big add button that puts the resource of the fields above on the editor's list, under the
+// fields and starting where they start.
 Item {
     id: row
     readonly property alias button: button
@@ -15,11 +15,13 @@ Item {
     function getLabelLength() { return 0 }
     function setLabelWidth(width) { labelWidth = width }
 
-    CustomIconedButtonWithLabel {
+    AddBigResourceButton {
         id: button
         objectName: "addResource"
-        state: "AddSmallResource"
+        buttonText: qsTranslate("ButtonPresets", "Add resource")
+        width: implicitWidth
+        opacity: enabled ? 1 : 0.4
         x: LayoutLogic.shownLabelWidth(row.labelWidth, row.width, GuiConfig.style.itemHeight)
-        onClicked: row.clicked()
+        onClicked: if (enabled) row.clicked()
     }
 }

@@ -298,7 +298,7 @@ Item {
 
             var add = User.find(page, function (i) { return i.objectName === "addResource" })
             User.waitClickable(tc, add)
-            compare(add.height, resource.textField.height, "as high as a field")
+            compare(add.height, 2 * GuiConfig.style.itemHeight, "the big add button")
             compare(left(add), left(resource.textField), "where the fields start")
             var names = [harness.tag + " row one", harness.tag + " row two"]
             for (var i = 0; i < names.length; ++i) {
