@@ -31,11 +31,17 @@ SessionCase {
     }
 
     // Fired inside the wait: the user's clicks and keys, then a look at the window once they
-    // had their time to run, then the server thaws.
+    // had their time to run, then the server thaws. On a loaded machine it may fire before the
+    // test's own Apply has started the request: then it tries again, not clicking Apply first.
     Timer {
         id: meanwhile
         interval: 300
         onTriggered: {
+            var wait = shell.root().serverWait
+            if (wait === null || !wait.visible) {
+                restart()
+                return
+            }
             var form = shell.stack().topPage
             tc.mouseClick(form.applyButtonItem)
             tc.mouseClick(shell.find(shell.stack(), function (i) { return String(i).indexOf("BackButton") === 0 }))
