@@ -50,7 +50,7 @@ Item {
     // item: [shot name, kind of finding, the item's path, why it stays]. A shot name or path
     // given as a RegExp matches as one.
     readonly property var allowed: [
-        [/./, "raw", /\/CustomSizeWithLabel\/CustomComboBox\/Text "[^"]*"$/,
+        [/./, "raw", /\/(CustomSizeWithLabel|TransferBufferField)\/CustomComboBox\/Text "[^"]*"$/,
          "a size field's unit is picked from the catalogue's own list of units, spelled as the list spells them"],
         ["page-poolGroupsProperties", "raw", /\/CustomSpinBoxWithLabel\/NumberField\/CustomTextField\/Text#unitMark "\*1000"$/,
          "a media server's input and output operations are counted in thousands"],
@@ -77,7 +77,7 @@ Item {
          "the journals' sizes in the analysis are in megabytes with one decimal"],
         [/^(section-GroupRulesPage|page-groupRulesTableView)$/, "sideways", /\/GroupRulesTableView\/.*\/CustomTableView\/ScrollViewHelper\/ListView$/,
          "the group rules list shows every one of its columns until the user hides some: more than any window holds"],
-        [/./, "sideways", /\/(RepositoryTableView|TasksTableView|RulesTableView|PolicyTableView|RemoteReplicationTableView|BlockDevicesTableView|CloudsTableView|TapeCartridgesTableView|ClientRequestsToAddTableView|MediaServers|ReportsTableView|RoutMaintPlanTableView|RoutMaintPlanAllClientsTableView|UnauthorisedClients)\/ContentItem#[A-Za-z]+\/(CustomTableView|TableUnderButtons)\/ScrollViewHelper\/ListView$/,
+        [/./, "sideways", /\/(RepositoryTableView|TasksTableView|RulesTableView|PolicyTableView|RemoteReplicationTableView|BlockDevicesTableView|CloudsTableView|TapeCartridgesTableView|ClientRequestsToAddTableView|MediaServers|ReportsTableView|RoutMaintPlanTableView|RoutMaintPlanAllClientsTableView|UnauthorisedClients|ClientsForPreparedResources)\/ContentItem#[A-Za-z]+\/(CustomTableView|TableUnderButtons)\/ScrollViewHelper\/ListView$/,
          "the list shows the columns it shows by default until the user hides some: in a narrow window they are wider than the view even with each value cut to its first letters, so it scrolls sideways"],
     ]
     function excuse(n, finding) {
