@@ -164,11 +164,13 @@ TEST_F(MailTrees, EachSystemOpensAsATree)
         EXPECT_EQ(facade.getChosenDataPath(), GuiConfig::getInstance()->configFolder() + "tmp/")
             << "no file before the first collect";
     }
-    // Record 0 asks nothing.
-    const int before = ksmtest::requestLogLines().size();
+    // Record 0 asks nothing. The server's log is shared with the tests running beside this one:
+    // only this test's user's lines count.
+    const auto mine = [this] { return ksmtest::requestLogLines().filter(mUser).size(); };
+    const int before = mine();
     TreeModel facade(nullptr);
     EXPECT_EQ(facade.getMailionModel(0)->rowCount(), 0);
-    EXPECT_EQ(ksmtest::requestLogLines().size(), before);
+    EXPECT_EQ(mine(), before);
 }
 
 TEST_F(MailTrees, VisibleColumnsAndCells)
