@@ -60,6 +60,18 @@ Item {
             }
             Pages.keepOnline(tc, SimServer, [harness.source, harness.destination])
         }
+        // The policy whose rules, list row and administrators a case works on, made once for the
+        // run (on the default pool, valid for a year from now), so that a case runs alone or after
+        // any other case of the document. The editor's own add is the add case's to show.
+        function ensurePolicy() {
+            server()
+            if (harness.policyId === 0)
+                harness.policyId = Number(sql("INSERT INTO backup_strategies (name, pool_id, description, validity_start_period, "
+                                              + "validity_end_period) SELECT '" + harness.tag + " policy', id, 'made by "
+                                              + harness.tag + "', now(), now() + interval '1 year' FROM pool_list "
+                                              + "WHERE pool_name = 'Default pool' RETURNING strategy_id").get("strategy_id"))
+            verify(harness.policyId > 0, "the policy of the run")
+        }
         // The page is drawn on its own: pages of earlier steps stay alive until the test ends.
         function shot(item, name) {
             if (screenshotDir === "")
@@ -189,7 +201,7 @@ Item {
             server()
             var e = open(policyComp, ["add"])
             var p = e.page
-            p.nameField.text = harness.tag + " policy"
+            p.nameField.text = harness.tag + " added"
             p.enableSwitch.checked = false
             p.poolBox.setCurrentText("Default pool")
             p.capacityField.setValue(25)
@@ -202,8 +214,8 @@ Item {
             shot(p, "policy-editor-add")
             verify(p.save())
             compare(e.closed.count, 1)
-            harness.policyId = Number(scalar("SELECT strategy_id FROM backup_strategies WHERE name = '" + harness.tag + " policy'"))
-            var v = KSDb.exec(KSDb.GetPolicy, [harness.policyId])
+            var added = Number(scalar("SELECT strategy_id FROM backup_strategies WHERE name = '" + harness.tag + " added'"))
+            var v = KSDb.exec(KSDb.GetPolicy, [added])
             compare(v.length, 57)
             compare(v.slice(0, 5).map(String), expected.slice(0, 5).map(String))
             // Periods come back as the catalogue's interval texts.
@@ -211,8 +223,8 @@ Item {
             compare([String(v[15]), String(v[52]), Number(v[56])], ["true", "made by " + harness.tag, expected[56]])
 
             // Clone without a new name: the command refuses, the page stays with what was typed.
-            e = open(policyComp, ["clone", harness.policyId])
-            compare(e.page.nameField.text, harness.tag + " policy")
+            e = open(policyComp, ["clone", added])
+            compare(e.page.nameField.text, harness.tag + " added")
             // With capacity limits off the editor neither shows a loaded capacity nor sends one.
             if (e.page.capacityLimited)
                 compare(e.page.capacityField.getValue(), 25)
@@ -246,7 +258,7 @@ Item {
         }
 
         function test_b_policyList() {
-            server()
+            ensurePolicy()
             var page = createTemporaryObject(policyListComp, harness)
             page.set([["id", harness.policyId]])
             tryCompare(page.table, "rowCount", 1, 10000)
@@ -271,7 +283,7 @@ Item {
             ]
         }
         function test_b1_policyCapacityCell(d) {
-            server()
+            ensurePolicy()
             var setLimits = function (v) {
                 sql("UPDATE global_configuration SET value = '" + v + "' WHERE param = 'backup_strategies_capacity_limits' "
                     + "RETURNING 1 AS v").get("v")
@@ -301,7 +313,7 @@ Item {
         }
 
         function test_c_administrators() {
-            server()
+            ensurePolicy()
             var user = Number(sql("INSERT INTO users (username) VALUES ('" + harness.tag + "-admin') RETURNING id").get("id"))
             sql("INSERT INTO administrators (administrator, client_group) VALUES (" + user + ", 1) RETURNING id").get("id")
             var e = open(adminsComp, [["strategy", harness.policyId]])
@@ -322,7 +334,7 @@ Item {
         }
         // The toolbar's combo keeps its label on one line, in Russian too, beside a field at least as wide.
         function test_c1_administratorsLabelOnOneLine() {
-            server()
+            ensurePolicy()
             try {
                 verify(Translations.use("ru"))
                 var page = open(adminsComp, [["strategy", harness.policyId]]).page
@@ -363,7 +375,7 @@ Item {
         // list from the rule list: the list opened before that shows no rows and still loads, and
         // opened the rule list's way it finds the table made.
         function test_d0_preparedListOnAFreshCatalogue() {
-            server()
+            ensurePolicy()
             sql("DROP TABLE IF EXISTS prepared_resources_tmp; SELECT 1 AS v").get("v")
             verify(!preparedTableExists())
             var e = open(preparedComp, [harness.policyId])
@@ -391,7 +403,7 @@ Item {
             return [{ tag: "source", language: "", key: true }, { tag: "ru", language: "ru", key: false }]
         }
         function test_d1_preparedTitleNamesTheStrategy(d) {
-            server()
+            ensurePolicy()
             try {
                 verify(Translations.use(d.language))
                 var rules = open(rulesComp, [["strategy_id", harness.policyId]])
@@ -405,7 +417,7 @@ Item {
             }
         }
         function test_d_preparedResources() {
-            server()
+            ensurePolicy()
             seedPrepared()
             var e = open(preparedComp, [harness.policyId])
             var page = e.page
@@ -557,7 +569,7 @@ Item {
         // In Russian the module lists name the modules in words; the rows keep the catalogue's
         // names. The last step of the manual selection says that it creates, and asks first.
         function test_e1_modulesNamedInRussian() {
-            server()
+            ensurePolicy()
             var id = client(harness.tag + "-os")
             sql("INSERT INTO openstack_client_list (client) VALUES (" + id + ") RETURNING id").get("id")
             sql("INSERT INTO strategy_rules (strategy_id, client_id, resource_type, resource) VALUES (" + harness.policyId
@@ -596,9 +608,15 @@ Item {
         }
 
         function test_f_multiEditOfOneModule() {
-            server()
+            ensurePolicy()
             sql("INSERT INTO strategy_rules (strategy_id, client_id, resource_type, resource) VALUES (" + harness.policyId + ", "
                 + harness.source + ", 2, 'db1') RETURNING id").get("id")
+            // Two file-system rules of its own, added as the prepared-resources list adds them.
+            var mine = "SELECT id FROM strategy_rules WHERE strategy_id = " + harness.policyId
+                       + " AND resource IN ('/multi-a', '/multi-b')"
+            KSDb.exec(KSDb.AddPreparedResourcesToStrategy, [[harness.policyId, [String(harness.source), String(harness.source)],
+                                                            ["File system", "File system"], ["/multi-a", "/multi-b"]]])
+            compare(count(mine), 2)
             var e = open(rulesComp, [["strategy_id", harness.policyId]])
             var view = e.page.table
             compare(e.page.policyName, harness.tag + " policy")
@@ -628,12 +646,13 @@ Item {
             mouseClick(m.page.applyButton)
             tryCompare(m.closed, "count", 1)
             compare(count(at450), fs.length)
+            compare(count(mine + " AND priority = 450"), 2)
             compare(count("SELECT id FROM strategy_rules WHERE strategy_id = " + harness.policyId
                           + " AND resource = 'db1' AND priority = 100"), 1, "the other module's rule is untouched")
         }
 
         function test_g_policyRuleEditor() {
-            server()
+            ensurePolicy()
             var before = ruleIds()
             var e = open(ruleComp, ["add", harness.policyId])
             var p = e.page
@@ -659,57 +678,6 @@ Item {
             e.page.priorityField.setValue(220)
             verify(e.page.save())
             compare(Number(KSDb.exec(KSDb.GetPolicyRule, [id])[6]), 220)
-        }
-
-        // In Russian the rule editors name the module translated; the rules keep its stored name.
-        function test_g_policyRuleEditorInRussian() {
-            server()
-            var before = ruleIds()
-            var bar = 2 * GuiConfig.style.itemHeightWithSpacings
-            try {
-                verify(Translations.use("ru"))
-                var p = createTemporaryObject(ruleComp, harness, { y: bar, height: harness.height - bar })
-                var closed = createTemporaryObject(spyComp, harness, { target: p, signalName: "closed" })
-                p.set(["add", harness.policyId])
-                p.clientBox.setCurrentIndex(p.clientIds.map(Number).indexOf(harness.source))
-                p.clientChosen(true)
-                waitForRendering(p)
-                compare([p.moduleBox.field.text, p.moduleBox.currentText], ["Файловая система", "File system"])
-                User.typeInto(tc, p.resourceField.field.textField, "/ru-one")
-                User.click(tc, User.find(p, function (i) { return i.objectName === "addResource" }))
-                var line = null
-                tryVerify(function () {
-                    line = User.find(p, function (i) { return typeof i.text === "string" && i.text.indexOf("/ru-one") !== -1 && i.elide !== undefined })
-                    return line !== null
-                })
-                verify(line.text.indexOf(" · Файловая система · ") !== -1, line.text)
-                // The list is a group of its own: its heading a group's gap below the button, its
-                // lines starting where the labels' texts start.
-                var xOf = function (item, inset) { return Math.round(item.mapToItem(p, inset, 0).x) }
-                var label = User.find(p, function (i) { return i.text === "Клиент" && i.elide !== undefined && i.visible })
-                compare(xOf(line, line.leftPadding), xOf(label, 0), "the rule line starts on the labels' edge")
-                var heading = User.find(p, function (i) { return i.text === "Список правил" && i.visible })
-                var button = User.find(p, function (i) { return i.objectName === "addResource" })
-                var gap = heading.mapToItem(p, 0, 0).y - button.mapToItem(p, 0, button.height).y
-                verify(gap > 2 * GuiConfig.style.itemSpacing, "a group gap above the list's heading: " + gap)
-                mouseClick(p.applyButton)
-                tryCompare(closed, "count", 1)
-                compare(ruleIds(), before + 1)
-                compare(String(scalar("SELECT resource_type FROM strategy_rules WHERE strategy_id = " + harness.policyId
-                                      + " AND resource = '/ru-one'")), "1")
-
-                var m = createTemporaryObject(multiComp, harness)
-                m.set(["add", harness.policyId, ["k"], ["File system"], ["/ru-two"]])
-                compare(m.module, "File system")
-                compare(User.find(m, function (i) { return i.label === "Тип ресурса" && i.textFieldElement !== undefined }).text,
-                        "Файловая система")
-
-                // The policy editor names its encryption as the other lists do and keeps the key.
-                var policy = open(policyComp, ["add"])
-                compare([policy.page.cryptoBox.field.text, policy.page.cryptoBox.currentText], ["Нет", "None"])
-            } finally {
-                Translations.use("")
-            }
         }
 
         function ruleRows(rule) {
@@ -760,6 +728,57 @@ Item {
             compare(closed.count, 0, "the page stays")
             compare(page.normalScriptField.text, "/opt/before.sh")
             compare(ruleRows(rule), before)
+        }
+
+        // In Russian the rule editors name the module translated; the rules keep its stored name.
+        function test_g_policyRuleEditorInRussian() {
+            ensurePolicy()
+            var before = ruleIds()
+            var bar = 2 * GuiConfig.style.itemHeightWithSpacings
+            try {
+                verify(Translations.use("ru"))
+                var p = createTemporaryObject(ruleComp, harness, { y: bar, height: harness.height - bar })
+                var closed = createTemporaryObject(spyComp, harness, { target: p, signalName: "closed" })
+                p.set(["add", harness.policyId])
+                p.clientBox.setCurrentIndex(p.clientIds.map(Number).indexOf(harness.source))
+                p.clientChosen(true)
+                waitForRendering(p)
+                compare([p.moduleBox.field.text, p.moduleBox.currentText], ["Файловая система", "File system"])
+                User.typeInto(tc, p.resourceField.field.textField, "/ru-one")
+                User.click(tc, User.find(p, function (i) { return i.objectName === "addResource" }))
+                var line = null
+                tryVerify(function () {
+                    line = User.find(p, function (i) { return typeof i.text === "string" && i.text.indexOf("/ru-one") !== -1 && i.elide !== undefined })
+                    return line !== null
+                })
+                verify(line.text.indexOf(" · Файловая система · ") !== -1, line.text)
+                // The list is a group of its own: its heading a group's gap below the button, its
+                // lines starting where the labels' texts start.
+                var xOf = function (item, inset) { return Math.round(item.mapToItem(p, inset, 0).x) }
+                var label = User.find(p, function (i) { return i.text === "Клиент" && i.elide !== undefined && i.visible })
+                compare(xOf(line, line.leftPadding), xOf(label, 0), "the rule line starts on the labels' edge")
+                var heading = User.find(p, function (i) { return i.text === "Список правил" && i.visible })
+                var button = User.find(p, function (i) { return i.objectName === "addResource" })
+                var gap = heading.mapToItem(p, 0, 0).y - button.mapToItem(p, 0, button.height).y
+                verify(gap > 2 * GuiConfig.style.itemSpacing, "a group gap above the list's heading: " + gap)
+                mouseClick(p.applyButton)
+                tryCompare(closed, "count", 1)
+                compare(ruleIds(), before + 1)
+                compare(String(scalar("SELECT resource_type FROM strategy_rules WHERE strategy_id = " + harness.policyId
+                                      + " AND resource = '/ru-one'")), "1")
+
+                var m = createTemporaryObject(multiComp, harness)
+                m.set(["add", harness.policyId, ["k"], ["File system"], ["/ru-two"]])
+                compare(m.module, "File system")
+                compare(User.find(m, function (i) { return i.label === "Тип ресурса" && i.textFieldElement !== undefined }).text,
+                        "Файловая система")
+
+                // The policy editor names its encryption as the other lists do and keeps the key.
+                var policy = open(policyComp, ["add"])
+                compare([policy.page.cryptoBox.field.text, policy.page.cryptoBox.currentText], ["Нет", "None"])
+            } finally {
+                Translations.use("")
+            }
         }
 
         function test_h_replicationCreateAndRun() {
