@@ -418,6 +418,104 @@ Item {
             }
         }
 
+        // A bar narrower than its tabs scrolls with the usual room beside each name, and its arrows
+        // cover no name: at every stop of its arrows, and in a layout as on the task page. Given
+        // room again, it shows its first tab whole. A bar without a width of its own takes its
+        // tabs' width with the usual room.
+        function test_scrolledTabsKeepRoomClearOfTheArrows_data() {
+            var english = ["Tasks", "Rules", "Strategy rules", "Repository", "Remote replication", "Recovery plan"]
+            var russian = ["Задания", "Правила", "Правила стратегий", "Репозиторий", "Удалённая репликация",
+                           "План восстановления"]
+            return [{ tag: "English", names: english, layout: false },
+                    { tag: "Russian in a layout", names: russian, layout: true }]
+        }
+        function test_scrolledTabsKeepRoomClearOfTheArrows(d) {
+            var usual = 5 * GuiConfig.style.itemSpacing
+            var tabs = "CustomTabBar { id: bar; %1 Repeater { model: %2; CustomTabButton { text: modelData } } }"
+                    .arg(d.layout ? "Layout.fillWidth: true;" : "").arg(JSON.stringify(d.names))
+            var host = createTemporaryQmlObject("import QtQuick 2.15; import QtQuick.Layouts 1.15; import customItems 1.0; "
+                                                + (d.layout ? "ColumnLayout { property alias bar: bar; " + tabs + " }"
+                                                            : "Item { property alias bar: bar; " + tabs + " }"),
+                                                page)
+            host.y = 560
+            host.z = 5
+            var bar = host.bar
+            var list = bar.contentItem
+            var names = 0
+            for (var i = 0; i < bar.count; ++i)
+                names += Math.ceil(bar.itemAt(i).nameWidth)
+            var arrow = function (name) { return User.find(bar, function (o) { return o.objectName === name }) }
+            var inBar = function (item, x, w) {
+                var a = item.mapToItem(bar, x, 0)
+                return { left: a.x, right: a.x + w }
+            }
+            var nameOf = function (tab) {
+                var t = tab.contentItem
+                return inBar(t, (t.width - t.contentWidth) / 2, t.contentWidth)
+            }
+            var check = function (where) {
+                waitForRendering(bar)
+                var view = inBar(list, 0, list.width)
+                var covers = [arrow("moreTabsLeft"), arrow("moreTabsRight")].filter(function (a) { return a.visible })
+                for (var t = 0; t < bar.count; ++t) {
+                    var tab = bar.itemAt(t)
+                    var name = nameOf(tab)
+                    verify(!tab.contentItem.truncated, tab.text + " is cut " + where)
+                    var shown = { left: Math.max(name.left, view.left), right: Math.min(name.right, view.right) }
+                    covers.forEach(function (a) {
+                        var r = inBar(a, 0, a.width)
+                        verify(Math.min(shown.right, r.right) - Math.max(shown.left, r.left) <= 0,
+                               tab.text + " drawn under " + a.objectName + " " + where)
+                    })
+                    if (t + 1 < bar.count)
+                        verify(nameOf(bar.itemAt(t + 1)).left - name.right >= usual - 1,
+                               tab.text + " crowds its neighbour " + where)
+                }
+                compare(User.layoutFaults(bar), [], where)
+            }
+
+            // Without a width of its own: every tab in sight with the usual room.
+            tryVerify(function () { return bar.width > names }, 5000, "the bar takes its tabs' width")
+            compare(bar.width, names + bar.count * usual + (bar.count - 1) * bar.spacing)
+            verify(!arrow("moreTabsLeft").visible && !arrow("moreTabsRight").visible, "arrows on a bar that fits")
+            check("on a bar of its own width")
+
+            if (d.layout)
+                host.width = names / 2
+            else
+                bar.width = names / 2
+            tryVerify(function () { return arrow("moreTabsRight").visible }, 5000, "the bar scrolls")
+            verify(!arrow("moreTabsLeft").visible)
+            check("at the start")
+            var stops = 0
+            while (arrow("moreTabsRight").visible && stops < 10) {
+                var before = list.contentX
+                User.click(tc, arrow("moreTabsRight"))
+                tryVerify(function () { return list.contentX > before }, 5000, "the right arrow slides the bar")
+                check("after " + (++stops) + " slides")
+            }
+            verify(list.atXEnd, "the last tab comes into sight")
+            while (arrow("moreTabsLeft").visible && stops > -10) {
+                var was = list.contentX
+                User.click(tc, arrow("moreTabsLeft"))
+                tryVerify(function () { return list.contentX < was }, 5000, "the left arrow slides the bar")
+                check("after sliding back " + (--stops))
+            }
+            verify(list.atXBeginning, "the first tab comes back into sight")
+
+            // Slid away and then given room again: the row shows its first tab at the start.
+            User.click(tc, arrow("moreTabsRight"))
+            tryVerify(function () { return list.contentX > 0 }, 5000)
+            if (d.layout)
+                host.width = names + bar.count * 3 * GuiConfig.style.itemSpacing
+            else
+                bar.width = names + bar.count * 3 * GuiConfig.style.itemSpacing
+            tryVerify(function () { return !arrow("moreTabsLeft").visible && !arrow("moreTabsRight").visible },
+                      5000, "arrows on a bar that fits")
+            tryVerify(function () { return Math.abs(bar.itemAt(0).mapToItem(bar, 0, 0).x) < 1 }, 5000,
+                      "the first tab at the start")
+        }
+
         // A wrapping area is as wide as its view, with a long prompt and with a long line typed:
         // nothing to scroll sideways to.
         function test_textAreaWrapsInsideItsView_data() {

@@ -2,32 +2,44 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // A row of tabs that keep their whole names: where they do not all fit, the room beside the
-// names shrinks (`tabPadding`), and where they still do not, the bar scrolls sideways
-// and follows the current tab, and an edge with more tabs beyond it fades and shows an arrow that
-// slides the bar by half its width (the fade alone was easy to miss).
+// names shrinks (`tabPadding`), and where they still do not, the bar scrolls sideways with the
+// usual room beside each name, follows the current tab and shows an arrow at an edge with more
+// tabs beyond it that slides the bar by half its width. While the bar scrolls, the arrows stand
+// in room of their own beside the tabs, so no name is drawn under one.
 TabBar {
     id: bar
-    // The room beside each tab's name: where the names do not all fit with the usual room, it
-    // shrinks first, down to a spacing's width, and only then does the bar scroll.
-    readonly property real tabPadding: {
-        var usual = 5 * GuiConfig.style.itemSpacing, least = GuiConfig.style.itemSpacing
-        var names = 0, shown = 0
+    readonly property real usualTabPadding: 5 * GuiConfig.style.itemSpacing
+    readonly property real leastTabPadding: GuiConfig.style.itemSpacing
+    readonly property real arrowWidth: GuiConfig.style.itemHeight
+    // The names' widths and how many tabs show. Read from the names alone, never from the tabs'
+    // widths, so a bar without a width of its own does not measure itself.
+    readonly property var names: {
+        var total = 0, shown = 0
         for (var i = 0; i < count; ++i) {
             var tab = itemAt(i)
             if (tab && tab.visible && tab.nameWidth !== undefined) {
-                names += tab.nameWidth
+                total += Math.ceil(tab.nameWidth)
                 ++shown
             }
         }
-        if (shown === 0)
-            return usual
-        var room = Math.floor((width - names - (shown - 1) * spacing) / shown)
-        return Math.max(least, Math.min(usual, room))
+        return { width: total, shown: shown }
     }
+    readonly property real tabSpacings: Math.max(0, count - 1) * spacing
+    // The room beside each name if every tab shared the bar's own width.
+    readonly property real fittingRoom: names.shown === 0 ? usualTabPadding
+                                                          : Math.floor((width - names.width - tabSpacings) / names.shown)
+    readonly property bool scrolls: fittingRoom < leastTabPadding
+    // The room beside each tab's name: where the names do not all fit with the usual room, it
+    // shrinks first, down to a spacing's width; a bar that scrolls keeps the usual room.
+    readonly property real tabPadding: scrolls ? usualTabPadding : Math.min(usualTabPadding, fittingRoom)
+    implicitWidth: Math.max(implicitBackgroundWidth, names.width + names.shown * usualTabPadding + tabSpacings)
     implicitHeight: GuiConfig.style.itemHeight
     contentHeight: height
+    leftPadding: scrolls ? arrowWidth : 0
+    rightPadding: scrolls ? arrowWidth : 0
     background: CustomTabBarBackground {}
     contentItem: ListView {
+        id: view
         model: bar.contentModel
         currentIndex: bar.currentIndex
         spacing: bar.spacing
@@ -43,34 +55,34 @@ TabBar {
         // The neighbour of the current tab stays partly in sight, so the user sees there is more.
         preferredHighlightBegin: GuiConfig.style.itemHeight
         preferredHighlightEnd: width - GuiConfig.style.itemHeight
+        // Where every tab fits again, the row starts at its first tab.
+        Connections {
+            target: bar
+            function onScrollsChanged() {
+                if (!bar.scrolls)
+                    view.positionViewAtBeginning()
+            }
+        }
     }
-    // Over the tabs, and not one of them.
+    // Beside the tabs, and not one of them.
     property Item edges: Item {
         parent: bar
         anchors.fill: parent
         z: 1
         Repeater {
             model: [Qt.LeftEdge, Qt.RightEdge]
-            Rectangle {
+            Item {
                 readonly property bool atLeft: modelData === Qt.LeftEdge
-                readonly property color solid: GuiConfig.style.backgroundColorOfPageBlock
-                readonly property color clear: Qt.rgba(solid.r, solid.g, solid.b, 0)
                 objectName: atLeft ? "moreTabsLeft" : "moreTabsRight"
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
                 anchors.margins: GuiConfig.style.itemBorderWidth
-                x: atLeft ? 0 : parent.width - width
-                width: GuiConfig.style.itemHeight
-                visible: atLeft ? !bar.contentItem.atXBeginning : !bar.contentItem.atXEnd
-                gradient: Gradient {
-                    orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: atLeft ? solid : clear }
-                    GradientStop { position: 1; color: atLeft ? clear : solid }
-                }
+                x: atLeft ? GuiConfig.style.itemBorderWidth : parent.width - width - GuiConfig.style.itemBorderWidth
+                width: bar.arrowWidth - GuiConfig.style.itemBorderWidth
+                visible: bar.scrolls && (atLeft ? !bar.contentItem.atXBeginning : !bar.contentItem.atXEnd)
                 ControlTriangle {
-                    anchors.verticalCenter: parent.verticalCenter
-                    x: parent.atLeft ? -width / 4 : parent.width - 3 * width / 4
-                    width: parent.height
+                    anchors.centerIn: parent
+                    width: Math.min(parent.width, parent.height)
                     isHorizontal: true
                     directedRightOrDown: !parent.atLeft
                     triangleColor: GuiConfig.style.backgroundColorOfDefaultItem
@@ -78,7 +90,6 @@ TabBar {
                 MouseArea {
                     anchors.fill: parent
                     onClicked: {
-                        var view = bar.contentItem
                         var step = view.width / 2
                         view.contentX = parent.atLeft ? Math.max(view.originX, view.contentX - step)
                                                       : Math.min(view.originX + view.contentWidth - view.width, view.contentX + step)
