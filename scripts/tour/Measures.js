@@ -1,8 +1,9 @@
 .pragma library
 // What the tour measures on each shot, walking the window's shown items: text cut without an
 // ellipsis or down to an ellipsis and a letter, content wider than its viewport, texts drawn
-// over each other or over a picture, fields left editable on a page that says the role may not
-// save, sizes in raw units and sort marks that the rows contradict. measure() returns one
+// over each other, over a picture or under a control lying over their tab row, fields left
+// editable on a page that says the role may not save, sizes in raw units and sort marks that
+// the rows contradict. measure() returns one
 // finding per fault: { kind, path, detail }, the path naming the item by the types and object
 // names above it.
 
@@ -124,7 +125,7 @@ function pictureRect(item) {
 // show in (its clipping ancestors' and the window's), the layer it lies in (the window's pages
 // or one popup) and the scrolling views around it.
 function collect(root, bounds) {
-    var found = { texts: [], pictures: [], flickables: [], tables: [], refusals: [], fields: [] }
+    var found = { texts: [], pictures: [], flickables: [], tables: [], refusals: [], fields: [], strips: [] }
     var layers = 0
     function visit(item, ctx) {
         if (!item || !item.visible || item.opacity <= 0.01 || item.width < 0 || item.height < 0)
@@ -155,6 +156,7 @@ function collect(root, bounds) {
         }
         if (isFlickable(item)) {
             if (isStrip(item)) {
+                found.strips.push(item)
                 here = copy(here, { strip: true })
             } else if (neverScrollsSideways(item)) {
                 here = copy(here, { scrolled: true })
@@ -308,6 +310,55 @@ function overlaps(found, say) {
     }
 }
 
+// A text of a sideways strip (a tab row) drawn under a control that lies over the strip, such as
+// the strip's own edge arrow: what the control paints, a fill, a picture or a drawing, covers the
+// text's shown part.
+function coveredStrips(found, say) {
+    var paints = function (item) {
+        var type = typeOf(item)
+        return (type === "QQuickRectangle" && (item.color.a > 0 || item.gradient))
+                || type === "QQuickCanvasItem" || isImage(item) || isText(item)
+    }
+    var painted = function (item, out) {
+        if (!item.visible || item.opacity <= 0.01)
+            return out
+        if (item.width > 0 && item.height > 0 && paints(item))
+            out.push(item)
+        for (var i = 0; i < item.children.length; ++i)
+            painted(item.children[i], out)
+        return out
+    }
+    found.strips.forEach(function (strip) {
+        var host = strip.parent
+        if (!host)
+            return
+        var kids = host.children, at = -1
+        for (var i = 0; i < kids.length; ++i)
+            if (kids[i] === strip)
+                at = i
+        var over = []
+        for (var k = 0; k < kids.length; ++k) {
+            var c = kids[k]
+            if (c !== strip && (c.z > strip.z || (c.z === strip.z && k > at)))
+                over = painted(c, over)
+        }
+        if (over.length === 0)
+            return
+        found.texts.forEach(function (t) {
+            if (!isAncestor(strip, t.item))
+                return
+            var seen = cut(t.rect, t.ctx.clip)
+            if (seen.w <= 0 || seen.h <= 0)
+                return
+            over.forEach(function (o) {
+                var r = cut(seen, rectOf(o, 0, 0, o.width, o.height))
+                if (r.w > 1 && r.h > 1)
+                    say(t.item, "drawn under " + pathOf(o, found.root) + " at " + where(r))
+            })
+        })
+    })
+}
+
 // A page that says the role may not save keeps no field a user could change.
 function deadControls(found, say) {
     if (found.refusals.length === 0)
@@ -406,6 +457,7 @@ function measure(root, bounds, options) {
     }
     sidewaysViews(found, sayAs("sideways"))
     overlaps(found, sayAs("overlap"))
+    coveredStrips(found, sayAs("overlap"))
     deadControls(found, sayAs("dead"))
     rawValues(found, sayAs("raw"))
     if (options.isHeader)

@@ -36,6 +36,18 @@ Item {
             // A column squeezed until its cells and its title say nothing.
             Text { x: 10; y: 130; width: 16; elide: Text.ElideRight; text: "Elided to a letter" }
             Text { x: 10; y: 160; text: "\u2026" }
+            // A tab row whose edge arrow lies over its first name.
+            Item {
+                x: 10; y: 250; width: 200; height: 30
+                ListView {
+                    anchors.fill: parent
+                    orientation: ListView.Horizontal
+                    clip: true
+                    model: ["Tasks", "Rules"]
+                    delegate: Text { width: 80; height: 30; text: modelData }
+                }
+                Rectangle { width: 20; height: 30; color: "grey" }
+            }
         }
     }
     Component {
@@ -60,6 +72,29 @@ Item {
                 contentY: 10
                 model: 5
                 delegate: Text { height: 20; text: "Row " + index }
+            }
+            // A tab row beside its edge arrow, and one whose arrow draws nothing.
+            Item {
+                x: 10; y: 250; width: 200; height: 30
+                ListView {
+                    x: 20; width: 180; height: 30
+                    orientation: ListView.Horizontal
+                    clip: true
+                    model: ["Tasks", "Rules"]
+                    delegate: Text { width: 80; height: 30; text: modelData }
+                }
+                Rectangle { width: 20; height: 30; color: "grey" }
+            }
+            Item {
+                x: 10; y: 300; width: 200; height: 30
+                ListView {
+                    anchors.fill: parent
+                    orientation: ListView.Horizontal
+                    clip: true
+                    model: ["Tasks", "Rules"]
+                    delegate: Text { width: 80; height: 30; text: modelData }
+                }
+                Rectangle { width: 20; height: 30; color: "transparent" }
             }
         }
     }
@@ -96,6 +131,7 @@ Item {
                 "clipped: Text \"\u2026\": cut to \"\u2026\"",
                 "sideways: Flickable: content 300 px wide in a viewport of 100",
                 "overlap: Text \"Under\": drawn over Text \"Over\" at 310,12 " + overlapSize(item.children[4], item.children[5]),
+                "overlap: Text \"Tasks\": drawn under Rectangle at 10,250 20x" + Math.round(tabName(item.children[12]).contentHeight),
                 "raw: Text \"2048 Gb\": a size in raw units",
                 "raw: Text \"Total, GB\": a size in raw units",
                 "raw: Text \"Block size, bytes\": a size in raw units",
@@ -107,6 +143,9 @@ Item {
             metrics.elideWidth = text.width
             metrics.text = text.text
             return metrics.elidedText
+        }
+        function tabName(row) {
+            return row.children[0].itemAtIndex(0)
         }
         function overlapSize(a, b) {
             return Math.round(a.x + a.contentWidth - b.x) + "x" + Math.round(a.y + a.contentHeight - b.y)
