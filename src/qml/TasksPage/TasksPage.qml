@@ -35,6 +35,9 @@ CustomStackView {
                 CustomTabBar {
                     id: bar
                     Layout.fillWidth: true
+                    // In line with the tab's table and its buttons, clear of the menu's edge.
+                    Layout.leftMargin: GuiConfig.style.itemSpacing
+                    Layout.rightMargin: GuiConfig.style.itemSpacing
                     Repeater {
                         model: tabs.shown
                         delegate: CustomTabButton { text: modelData[0] }
