@@ -36,9 +36,9 @@ CustomStackView {
 
             PageSources { id: pageSources }
 
-            SplitView {
+            // The theme's handle: the plain one is a light bar on the dark theme.
+            CustomSplitView {
                 anchors.fill: parent
-                orientation: Qt.Horizontal
                 Rectangle {
                     SplitView.preferredWidth: 260
                     SplitView.minimumWidth: 160
