@@ -126,6 +126,37 @@ Item {
         }
     }
 
+    Component {
+        id: blockComponent
+        DashboardBlock { width: 300; height: 120; title: "Хранилище на блочных устройствах" }
+    }
+
+    // A block's title that does not fit its block is cut, and shows whole where the pointer rests.
+    TestCase {
+        name: "DashboardBlockTitle"
+        when: windowShown
+
+        function test_cutTitleShowsWholeOnHover() {
+            var block = createTemporaryObject(blockComponent, top)
+            var title = User.find(block, function (i) { return i.tip !== undefined && i.truncated !== undefined })
+            verify(title !== null)
+            waitForRendering(block)
+            verify(title.truncated, "the title is cut in a narrow block")
+            verify(!title.tip.visible, "no tooltip before the pointer comes")
+            mouseMove(title, 10, title.height / 2)
+            tryCompare(title.tip, "visible", true)
+            compare(title.tip.text, "Хранилище на блочных устройствах")
+            mouseMove(top, top.width - 1, top.height - 1)
+            tryCompare(title.tip, "visible", false)
+            block.width = 900
+            waitForRendering(block)
+            verify(!title.truncated)
+            mouseMove(title, 10, title.height / 2)
+            waitForRendering(block)
+            verify(!title.tip.visible, "a whole title needs no tooltip")
+        }
+    }
+
     TestCase {
         id: testCase
         name: "DashboardPage"
