@@ -80,16 +80,16 @@ function defaultTime(text) {
 
 function round2(x) { return Math.round(x * 100) / 100 }
 
-// A size in kilobytes in the largest unit below 1024.
+// A size in kilobytes in the largest unit below 1024, the unit in the session's language.
 function kilobytesText(kb) {
     var n = Number(kb)
     if (n < 1024)
-        return n + " KB"
+        return n + qsTranslate("StorageLogic", " KB")
     if (n < 1024 * 1024)
-        return round2(n / 1024) + " MB"
+        return round2(n / 1024) + qsTranslate("StorageLogic", " MB")
     if (n < 1024 * 1024 * 1024)
-        return round2(n / (1024 * 1024)) + " GB"
-    return round2(n / (1024 * 1024 * 1024)) + " TB"
+        return round2(n / (1024 * 1024)) + qsTranslate("StorageLogic", " GB")
+    return round2(n / (1024 * 1024 * 1024)) + qsTranslate("StorageLogic", " TB")
 }
 
 // Cell text of the block-device table for columns 8 to 14; null for the others.
@@ -97,14 +97,14 @@ function blockDeviceCell(column, value) {
     if (column === 8)
         return value === true || String(value) === "true" ? "on" : "off"
     if (column === 9)
-        return (value === undefined || value === null ? "" : String(value)) + " blocks/min"
+        return (value === undefined || value === null ? "" : String(value)) + qsTranslate("StorageLogic", " blocks/min")
     if (column < 10 || column > 14)
         return null
     if (value === undefined || value === null || String(value) === "")
         return ""
     var n = Number(value)
     if (n < 0)
-        return "Error " + n
+        return qsTranslate("StorageLogic", "Error %1").arg(n)
     if (column === 14)
         return n === 0 ? "Not used" : (n >= 1.0 ? String(value) : "Not relevant")
     if (column === 13)

@@ -13691,6 +13691,30 @@ In order to enable granular restoration, add the necessary </translation>
         <source>Block device storages list for pool: %1</source>
         <translation>Block device storages list for pool: %1</translation>
     </message>
+    <message>
+        <source> KB</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> TB</translation>
+    </message>
+    <message>
+        <source> blocks/min</source>
+        <translation> blocks/min</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>Error %1</translation>
+    </message>
 </context>
 <context>
     <name>GlobalSettingsLogic</name>

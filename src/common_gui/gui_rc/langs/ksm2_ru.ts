@@ -14292,6 +14292,30 @@ In order to enable granular restoration, add the necessary </source>
         <source>Block device storages list for pool: %1</source>
         <translation>Блочные устройства пула: %1</translation>
     </message>
+    <message>
+        <source> KB</source>
+        <translation> КБ</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> МБ</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> ГБ</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> ТБ</translation>
+    </message>
+    <message>
+        <source> blocks/min</source>
+        <translation> блоков/мин</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>Ошибка %1</translation>
+    </message>
 </context>
 <context>
     <name>GlobalSettingsLogic</name>
