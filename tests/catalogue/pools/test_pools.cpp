@@ -7,6 +7,9 @@
 #include "poolsdatamanagement.h"
 #include "qt_print.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 using namespace KSGUI;
 using namespace ksmtest;
 
@@ -311,6 +314,20 @@ TEST_P(PoolGuards, RefuseTheRemovalWithTheirTextAndWriteNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachGuard, PoolGuards, ::testing::ValuesIn(guards));
+
+// A Russian session reads the refusal in Russian, as the page's other texts.
+TEST_F(Pools, ARefusalReadsInTheSessionLanguage)
+{
+    QTranslator russian;
+    ASSERT_TRUE(
+        russian.load(qEnvironmentVariable("KSM_BINARY_DIR") + QStringLiteral("/gui/rc/langs/ksm2_ru.qm")));
+    const int id = addPool(QStringLiteral("russian"), QStringLiteral("File system"));
+    ASSERT_TRUE(exec(QString::fromUtf8(guards[6].setup).replace(QStringLiteral(":p"), QString::number(id))));
+    QCoreApplication::installTranslator(&russian);
+    const QString text = thrownText<DBException>([&] { run(KSDbEnum::RemovePool, {id, false}); });
+    QCoreApplication::removeTranslator(&russian);
+    EXPECT_EQ(text, QStringLiteral("Нельзя удалить пул, в котором есть действующие архивы"));
+}
 
 TEST_F(Pools, TheFirstGuardThatAppliesGivesTheText)
 {

@@ -6356,6 +6356,138 @@ Possibly all %1 have local settings already.</translation>
         <translation>Block device storage was added in pool</translation>
     </message>
     <message>
+        <source>Cartridge id is not a number: %1</source>
+        <translation>Cartridge id is not a number: %1</translation>
+    </message>
+    <message>
+        <source>It is impossible to delete cartridge %4 from the collection. This cartridge is loaded into tape drive of library ID: %1.  Transfer element ID: %2 Slot number: %3 
+To delete this cartridge from the collection you must export it from the library first, then delete it again</source>
+        <translation>It is impossible to delete cartridge %4 from the collection. This cartridge is loaded into tape drive of library ID: %1.  Transfer element ID: %2 Slot number: %3 
+To delete this cartridge from the collection you must export it from the library first, then delete it again</translation>
+    </message>
+    <message>
+        <source>It is impossible to delete cartridge from the collection. This cartridge is used in library with robot ID: %1. Slot number: %2 
+To delete this cartridge from the collection you must export it from the library first, then delete it again.</source>
+        <translation>It is impossible to delete cartridge from the collection. This cartridge is used in library with robot ID: %1. Slot number: %2 
+To delete this cartridge from the collection you must export it from the library first, then delete it again.</translation>
+    </message>
+    <message>
+        <source>It is impossible to delete cartridges with live tasks in the tape library task queue. Cartridges IDs: %1</source>
+        <translation>It is impossible to delete cartridges with live tasks in the tape library task queue. Cartridges IDs: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read the changer status line: &quot;%1&quot;</source>
+        <translation>Can&apos;t read the changer status line: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Current storage can&apos;t be deleted because it contains several backups inside.</source>
+        <translation>Current storage can&apos;t be deleted because it contains several backups inside.</translation>
+    </message>
+    <message>
+        <source>Current storage can&apos;t be deleted because it contains several backups or metadata inside.</source>
+        <translation>Current storage can&apos;t be deleted because it contains several backups or metadata inside.</translation>
+    </message>
+    <message>
+        <source>Pool &quot;%1&quot; is bound to the cloud &quot;%2&quot; already</source>
+        <translation>Pool &quot;%1&quot; is bound to the cloud &quot;%2&quot; already</translation>
+    </message>
+    <message>
+        <source>Pool &quot;%1&quot; is not a cloud pool</source>
+        <translation>Pool &quot;%1&quot; is not a cloud pool</translation>
+    </message>
+    <message>
+        <source>There are no unassociated cloud pools</source>
+        <translation>There are no unassociated cloud pools</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete cloud, check the cloud task queue for uncompleted tasks</source>
+        <translation>Can&apos;t delete cloud, check the cloud task queue for uncompleted tasks</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete embedded cloud %1</source>
+        <translation>Can&apos;t delete embedded cloud %1</translation>
+    </message>
+    <message>
+        <source>Replication for current instance with chosen pool exists already.</source>
+        <translation>Replication for current instance with chosen pool exists already.</translation>
+    </message>
+    <message>
+        <source>A pool with this name exists already. Can&apos;t add new pool</source>
+        <translation>A pool with this name exists already. Can&apos;t add new pool</translation>
+    </message>
+    <message>
+        <source>Pool id is not a number: %1</source>
+        <translation>Pool id is not a number: %1</translation>
+    </message>
+    <message>
+        <source>Unable to delete pool with associated block devices</source>
+        <translation>Unable to delete pool with associated block devices</translation>
+    </message>
+    <message>
+        <source>Unable to delete pool with associated clouds</source>
+        <translation>Unable to delete pool with associated clouds</translation>
+    </message>
+    <message>
+        <source>Unable to delete pool with associated file systems</source>
+        <translation>Unable to delete pool with associated file systems</translation>
+    </message>
+    <message>
+        <source>Unable to delete pool with associated tape cartridges</source>
+        <translation>Unable to delete pool with associated tape cartridges</translation>
+    </message>
+    <message>
+        <source>Unable to delete pool with embedded clouds</source>
+        <translation>Unable to delete pool with embedded clouds</translation>
+    </message>
+    <message>
+        <source>Unable to delete pool with live archives</source>
+        <translation>Unable to delete pool with live archives</translation>
+    </message>
+    <message>
+        <source>Unable to delete pool with metadata of an active block device pool</source>
+        <translation>Unable to delete pool with metadata of an active block device pool</translation>
+    </message>
+    <message>
+        <source>Unable to delete pool with rules in the global schedule</source>
+        <translation>Unable to delete pool with rules in the global schedule</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>The key is not a number: %1</source>
+        <translation>The key is not a number: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t add this tape drive to configuration. The selected tape drive is already in use</source>
+        <translation>Can&apos;t add this tape drive to configuration. The selected tape drive is already in use</translation>
+    </message>
+    <message>
+        <source>Task id is not a number: %1</source>
+        <translation>Task id is not a number: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t add new library to configuration. Selected %1 is used at library ID: %2</source>
+        <translation>Can&apos;t add new library to configuration. Selected %1 is used at library ID: %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get robots statuses from server</source>
+        <translation>Can&apos;t get robots statuses from server</translation>
+    </message>
+    <message>
+        <source>Wrong slot number, it doesn&apos;t present among library slots yet</source>
+        <translation>Wrong slot number, it doesn&apos;t present among library slots yet</translation>
+    </message>
+    <message>
+        <source>medium changer</source>
+        <translation>medium changer</translation>
+    </message>
+    <message>
+        <source>tape drive</source>
+        <translation>tape drive</translation>
+    </message>
+    <message>
         <source>Task was killed</source>
         <translation>Task was killed</translation>
     </message>
@@ -13714,6 +13846,19 @@ In order to enable granular restoration, add the necessary </translation>
     <message>
         <source>Error %1</source>
         <translation>Error %1</translation>
+    </message>
+</context>
+<context>
+    <name>PoolSubstitutions</name>
+    <message>
+        <source>Unable to substitute pool to itself</source>
+        <translation>Unable to substitute pool to itself</translation>
+    </message>
+    <message>
+        <source>This substitution is used already: 
+</source>
+        <translation>This substitution is used already: 
+</translation>
     </message>
 </context>
 <context>

@@ -6627,6 +6627,138 @@ Possibly all %1 have local settings already.</source>
         <translation>Блочное устройство добавлено в пул</translation>
     </message>
     <message>
+        <source>Cartridge id is not a number: %1</source>
+        <translation>ID картриджа не является числом: %1</translation>
+    </message>
+    <message>
+        <source>It is impossible to delete cartridge %4 from the collection. This cartridge is loaded into tape drive of library ID: %1.  Transfer element ID: %2 Slot number: %3 
+To delete this cartridge from the collection you must export it from the library first, then delete it again</source>
+        <translation>Невозможно удалить картридж %4 из коллекции. Картридж загружен в ленточный привод библиотеки с ID: %1.  ID элемента привода: %2 Номер слота: %3 
+Чтобы удалить картридж из коллекции, сначала экспортируйте его из библиотеки, а затем удалите снова</translation>
+    </message>
+    <message>
+        <source>It is impossible to delete cartridge from the collection. This cartridge is used in library with robot ID: %1. Slot number: %2 
+To delete this cartridge from the collection you must export it from the library first, then delete it again.</source>
+        <translation>Невозможно удалить картридж из коллекции. Картридж используется в библиотеке с ID робота: %1. Номер слота: %2 
+Чтобы удалить картридж из коллекции, сначала экспортируйте его из библиотеки, а затем удалите снова.</translation>
+    </message>
+    <message>
+        <source>It is impossible to delete cartridges with live tasks in the tape library task queue. Cartridges IDs: %1</source>
+        <translation>Невозможно удалить картриджи, по которым в очереди ленточной библиотеки есть незавершённые задания. ID картриджей: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read the changer status line: &quot;%1&quot;</source>
+        <translation>Не удалось прочитать строку состояния робота: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Current storage can&apos;t be deleted because it contains several backups inside.</source>
+        <translation>Хранилище нельзя удалить: в нём есть резервные копии.</translation>
+    </message>
+    <message>
+        <source>Current storage can&apos;t be deleted because it contains several backups or metadata inside.</source>
+        <translation>Хранилище нельзя удалить: в нём есть резервные копии или метаданные.</translation>
+    </message>
+    <message>
+        <source>Pool &quot;%1&quot; is bound to the cloud &quot;%2&quot; already</source>
+        <translation>Пул &quot;%1&quot; уже привязан к облаку &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Pool &quot;%1&quot; is not a cloud pool</source>
+        <translation>Пул &quot;%1&quot; не является облачным</translation>
+    </message>
+    <message>
+        <source>There are no unassociated cloud pools</source>
+        <translation>Нет облачных пулов, не привязанных к облаку</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete cloud, check the cloud task queue for uncompleted tasks</source>
+        <translation>Не удалось удалить облако: проверьте, нет ли в очереди облачных заданий незавершённых заданий</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete embedded cloud %1</source>
+        <translation>Нельзя удалить встроенное облако %1</translation>
+    </message>
+    <message>
+        <source>Replication for current instance with chosen pool exists already.</source>
+        <translation>Репликация в выбранный пул для этого правила уже существует.</translation>
+    </message>
+    <message>
+        <source>A pool with this name exists already. Can&apos;t add new pool</source>
+        <translation>Пул с таким именем уже существует. Добавить пул нельзя</translation>
+    </message>
+    <message>
+        <source>Pool id is not a number: %1</source>
+        <translation>ID пула не является числом: %1</translation>
+    </message>
+    <message>
+        <source>Unable to delete pool with associated block devices</source>
+        <translation>Нельзя удалить пул, к которому привязаны блочные устройства</translation>
+    </message>
+    <message>
+        <source>Unable to delete pool with associated clouds</source>
+        <translation>Нельзя удалить пул, к которому привязаны облака</translation>
+    </message>
+    <message>
+        <source>Unable to delete pool with associated file systems</source>
+        <translation>Нельзя удалить пул, к которому привязаны файловые системы</translation>
+    </message>
+    <message>
+        <source>Unable to delete pool with associated tape cartridges</source>
+        <translation>Нельзя удалить пул, к которому привязаны ленточные картриджи</translation>
+    </message>
+    <message>
+        <source>Unable to delete pool with embedded clouds</source>
+        <translation>Нельзя удалить пул со встроенными облаками</translation>
+    </message>
+    <message>
+        <source>Unable to delete pool with live archives</source>
+        <translation>Нельзя удалить пул, в котором есть действующие архивы</translation>
+    </message>
+    <message>
+        <source>Unable to delete pool with metadata of an active block device pool</source>
+        <translation>Нельзя удалить пул, в котором хранятся метаданные действующего пула блочных устройств</translation>
+    </message>
+    <message>
+        <source>Unable to delete pool with rules in the global schedule</source>
+        <translation>Нельзя удалить пул, который используют правила глобального расписания</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Доступ запрещён</translation>
+    </message>
+    <message>
+        <source>The key is not a number: %1</source>
+        <translation>Ключ не является числом: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t add this tape drive to configuration. The selected tape drive is already in use</source>
+        <translation>Не удалось добавить ленточный привод в конфигурацию: выбранный привод уже используется</translation>
+    </message>
+    <message>
+        <source>Task id is not a number: %1</source>
+        <translation>ID задания не является числом: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t add new library to configuration. Selected %1 is used at library ID: %2</source>
+        <translation>Не удалось добавить библиотеку в конфигурацию: выбранный %1 используется в библиотеке с ID: %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get robots statuses from server</source>
+        <translation>Не удалось получить от сервера состояние роботов</translation>
+    </message>
+    <message>
+        <source>Wrong slot number, it doesn&apos;t present among library slots yet</source>
+        <translation>Неверный номер слота: такого слота в библиотеке нет</translation>
+    </message>
+    <message>
+        <source>medium changer</source>
+        <translation>робот</translation>
+    </message>
+    <message>
+        <source>tape drive</source>
+        <translation>ленточный привод</translation>
+    </message>
+    <message>
         <source>Task was killed</source>
         <translation>Задание прервано</translation>
     </message>
@@ -14315,6 +14447,19 @@ In order to enable granular restoration, add the necessary </source>
     <message>
         <source>Error %1</source>
         <translation>Ошибка %1</translation>
+    </message>
+</context>
+<context>
+    <name>PoolSubstitutions</name>
+    <message>
+        <source>Unable to substitute pool to itself</source>
+        <translation>Нельзя заместить пул им самим</translation>
+    </message>
+    <message>
+        <source>This substitution is used already: 
+</source>
+        <translation>Такое замещение уже используется: 
+</translation>
     </message>
 </context>
 <context>
