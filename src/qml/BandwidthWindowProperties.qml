@@ -8,7 +8,6 @@ import KSDb 1.0
 // times of day. "add" takes the owner's id, "clone" a row and its owner, "edit" a row.
 EditorPage {
     id: root
-    formWidth: GuiConfig.style.widthOfPageGridColumn
     // The page's name in the warning about unknown arguments.
     property string logName: ""
     property bool cloneAllowed: false

@@ -744,6 +744,26 @@ Item {
             })
         }
 
+        // In Russian a bandwidth window's labels read whole on one line beside their fields, as
+        // on the other editors: the form is as wide as theirs.
+        function test_russianBandwidthLabelsOnOneLine() {
+            verify(Translations.use("ru"))
+            try {
+                var editor = createTemporaryObject(bwComp, harness)
+                editor.set(["add", 0])
+                var fields = [editor.backupField, editor.restoreField]
+                fields.forEach(function (f) {
+                    var text = User.find(f.itemLabel, function (i) { return i.lineCount !== undefined && i.text === f.label })
+                    tryVerify(function () { return text.width > 0 })
+                    waitForRendering(editor)
+                    compare(text.lineCount, 1, f.label)
+                    verify(!text.truncated, f.label)
+                })
+            } finally {
+                Translations.use("")
+            }
+        }
+
         function test_unknownArgumentsClose() {
             var pages = [propsComp, extraComp, bwComp, policyExtraComp, extraListComp]
             for (var i = 0; i < pages.length; ++i) {
