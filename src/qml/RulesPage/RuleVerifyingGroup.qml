@@ -80,7 +80,7 @@ CustomGroup {
         CustomSwitchWithLabel {
             id: clientDeleteSwitch
             label: qsTr("Client can delete this rule archives")
-            promt: "Client is authorised to delete this rule archives from repository"
+            promt: qsTr("Client is authorised to delete this rule archives from repository")
             checked: true
         }
     }

@@ -331,6 +331,8 @@ Item {
                 compare(page.backupTypeBox.model, ["Полная", "Инкрементная", "Дифференциальная"])
                 // The catalogue's default leaves rules without a capacity limit.
                 compare(page.capacityField.input.text, "Без ограничений")
+                // A switch's help reads in the page's language too.
+                compare(page.clientDeleteSwitch.promt, "Клиенту разрешено удалять архивы этого правила из репозитория")
                 User.typeInto(tc, page.nameField.textField, harness.tag + " translated")
                 User.typeInto(tc, page.resourceField.field.textField, "/srv/" + harness.tag + "-ru")
                 User.pick(tc, page.backupTypeBox, "Инкрементная")

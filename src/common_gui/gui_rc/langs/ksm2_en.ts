@@ -8711,6 +8711,10 @@ isn&apos;t suitable for restoring to target resource.
         <source>Client can delete this rule archives</source>
         <translation>Client can delete this rule archives</translation>
     </message>
+    <message>
+        <source>Client is authorised to delete this rule archives from repository</source>
+        <translation>Client is authorised to delete this rule archives from repository</translation>
+    </message>
 </context>
 <context>
     <name>SecretMethodProperties</name>

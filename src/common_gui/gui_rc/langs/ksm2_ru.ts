@@ -9054,6 +9054,10 @@ isn&apos;t suitable for restoring to target resource.
         <source>Client can delete this rule archives</source>
         <translation>Клиент может удалять архивы правила</translation>
     </message>
+    <message>
+        <source>Client is authorised to delete this rule archives from repository</source>
+        <translation>Клиенту разрешено удалять архивы этого правила из репозитория</translation>
+    </message>
 </context>
 <context>
     <name>SecretMethodProperties</name>
