@@ -32,7 +32,18 @@ function waitClickable(tc, item) {
                 return false
         return item.enabled && item.width > 0 && item.height > 0
     }, 5000, "clickable " + item)
-    tc.waitForRendering(item)
+    waitLaidOut(tc, item)
+}
+
+// Waits until no layout of `item` or of an item above it is still to be done. A window with
+// nothing left to lay out draws no new frame, so waiting for one would wait out its whole limit.
+function waitLaidOut(tc, item) {
+    tc.tryVerify(function () {
+        for (var i = item; i; i = i.parent)
+            if (typeof i.mapToItem === "function" && tc.isPolishScheduled(i))
+                return false
+        return true
+    }, 5000, "laid out " + item)
 }
 
 // Clicks `item` through the window once it can be clicked (at `x`, `y` when given, else in its

@@ -115,8 +115,12 @@ Item {
             if (p.clip && p.height > 0)
                 clips.push(p)
         for (var i = 0; i < 100; ++i) {
-            // Laid out first: a group shown a moment ago moves what lies below it.
-            tc.waitForRendering(item)
+            // Laid out first: a group shown a moment ago moves what lies below it; after a turn
+            // of the wheel the view moves on the next frames.
+            if (i === 0)
+                User.waitLaidOut(tc, item)
+            else
+                tc.waitForRendering(item)
             var top_ = -1e9, bottom = 1e9
             clips.forEach(function (c) {
                 var box = c.mapToItem(root, 0, 0)
