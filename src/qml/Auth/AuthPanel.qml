@@ -146,6 +146,9 @@ Item {
                     // Dark text on the white panel whatever the theme.
                     defaultColors: true
                     Layout.preferredWidth: 290
+                    // Its own width too: the combo box's default follows its parent's, short of
+                    // the fields' by its spacing.
+                    width: 290
                     model: ["Kestrova DB", qsTr("Domain controller")]
                     currentIndex: GuiConfig.getUseMsAdAuthByDefault() ? 1 : 0
                     onCurrentIndexChanged: root.signedInWithMsAd = (currentIndex === 1)

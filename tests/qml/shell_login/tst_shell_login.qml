@@ -109,6 +109,18 @@ Item {
             tryVerify(onLoginPage)
         }
 
+        // The authentication type's box stands in the fields' column, as wide as they are.
+        function test_authTypeBoxLinesUpWithTheFields() {
+            tryVerify(onLoginPage)
+            var box = panel().authTypeBox
+            tryVerify(function () { return box.visible && box.width > 0 })
+            var field = panel().passField.input
+            var f = field.mapToItem(null, 0, 0)
+            var b = box.mapToItem(null, 0, 0)
+            compare(b.x, f.x)
+            compare(box.width, field.width)
+        }
+
         function test_wrongPasswordColoursTheFields() {
             requireCatalogue()
             var user = Catalogue.createUser("wrong")
