@@ -56,6 +56,8 @@ ColumnLayout {
         text: root.fieldValue
         placeholderText: root.placeholder
         isPassword: root.hidden
+        // The panel is white in every theme.
+        defaultColors: true
         color: "#202020"
         placeholderTextColor: "#A0A0A0"
         font.pixelSize: root.textPixelSize - 2
@@ -79,6 +81,7 @@ ColumnLayout {
         sourceComponent: CustomTextFieldWithPossibleEntries {
             model: root.entries
             text: root.fieldValue
+            defaultColors: true
             placeholderText: root.placeholder
             validator: plainField.validator
             color: "#202020"

@@ -72,6 +72,11 @@ Item {
     }
     CustomTextFieldWithLabel { id: disabledField; x: 560; y: 440; width: 320; label: "Pool"; text: "frame_fs"; enabled: false }
     CustomTextField { id: secret; x: 620; y: 0; width: 200; isPassword: true }
+    // A field kept light in any theme (the login panel's).
+    CustomTextField {
+        id: lightSecret; x: 830; y: 0; width: 150; isPassword: true; defaultColors: true
+        background: Rectangle { color: "white" }
+    }
     CustomTextField { id: pasteTarget; x: 620; y: 40; width: 200 }
 
     Item {
@@ -610,6 +615,19 @@ Item {
             verify(contrastOn(text, fill) >= 3, "text " + contrastOn(text, fill))
             // Still set apart from an enabled one.
             verify(contrastOn(label.color, fill) < contrastOn(labelText(spin).color, fill))
+        }
+
+        // The password's eye reads on its field's fill, a theme's field or one kept light.
+        function test_passwordMarkReadable_data() {
+            return [
+                { tag: "theme", field: secret, fill: GuiConfig.style.backgroundColorOfItemInput },
+                { tag: "light", field: lightSecret, fill: "white" }
+            ]
+        }
+        function test_passwordMarkReadable(d) {
+            var mark = d.field.passwordMark
+            verify(mark.visible)
+            verify(contrastOn(mark.restColor, d.fill) >= 3, "mark " + contrastOn(mark.restColor, d.fill))
         }
 
         // A long label elides; it never makes the row wider than its form.

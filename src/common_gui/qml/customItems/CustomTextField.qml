@@ -11,6 +11,11 @@ TextField {
     property bool defaultColors: false
     property bool masked: true
     property alias clearAllImage: clearImage
+    readonly property alias passwordMark: eye
+    // The marks inside the field read on its fill: a field kept light in the dark theme keeps
+    // dark marks.
+    readonly property color markColor: defaultColors ? GuiConfig.style.defaultTextColorOfEnabledItem2
+                                                     : GuiConfig.style.textColorOfEnabledItem2
     readonly property alias copiedTooltip: copiedLoader.item
     readonly property alias refusalTip: refusalLoader.item
     signal changed()
@@ -82,6 +87,7 @@ TextField {
         height: GuiConfig.style.itemHeight / 3
         width: height
         source: imageSource.closeSource
+        restColor: root.markColor
         reach: GuiConfig.style.itemSpacing
         cursorShape: Qt.ArrowCursor
         onClicked: { root.clear(); root.changed() }
@@ -95,6 +101,7 @@ TextField {
         height: GuiConfig.style.itemHeight / 2
         width: height
         source: root.masked ? imageSource.eyeCloseSource : imageSource.eyeOpenSource
+        restColor: root.markColor
         cursorShape: Qt.ArrowCursor
         onClicked: root.masked = !root.masked
     }
