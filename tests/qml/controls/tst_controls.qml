@@ -45,6 +45,36 @@ Item {
         CustomTextFieldWithLabel { id: twoLineField; width: 320; labelWidth: 160; label: "Число записей на странице" }
         CustomComboBoxWithLabel { id: twoLineCombo; width: 320; labelWidth: 160; label: twoLineField.label }
     }
+    // Forms whose longest label is one of each kind of labelled control, each beside a short one.
+    Column {
+        y: 900
+        width: 500
+        CustomColumnLayout {
+            id: comboForm
+            CustomComboBoxWithLabel { Layout.fillWidth: true; label: "Type of the secret storage" }
+            CustomComboBoxWithLabel { Layout.fillWidth: true; label: "Pool" }
+        }
+        CustomColumnLayout {
+            id: dateForm
+            CustomDateTextField { Layout.fillWidth: true; label: "Remove events older than" }
+            CustomComboBoxWithLabel { Layout.fillWidth: true; label: "Pool" }
+        }
+        CustomColumnLayout {
+            id: spinForm
+            CustomSpinBoxWithLabel { Layout.fillWidth: true; label: "Maximum number of log files"; min: 0; max: 9 }
+            CustomComboBoxWithLabel { Layout.fillWidth: true; label: "Pool" }
+        }
+        CustomColumnLayout {
+            id: switchForm
+            CustomSwitchWithLabel { Layout.fillWidth: true; label: "Exit without confirmation" }
+            CustomComboBoxWithLabel { Layout.fillWidth: true; label: "Pool" }
+        }
+        CustomColumnLayout {
+            id: textForm
+            CustomTextFieldWithLabel { Layout.fillWidth: true; label: "Name of the secret storage" }
+            CustomComboBoxWithLabel { Layout.fillWidth: true; label: "Pool" }
+        }
+    }
     // A form whose rows lay out from their heights, below the page's other controls.
     ColumnLayout {
         id: wrapForm
@@ -628,6 +658,28 @@ Item {
             var mark = d.field.passwordMark
             verify(mark.visible)
             verify(contrastOn(mark.restColor, d.fill) >= 3, "mark " + contrastOn(mark.restColor, d.fill))
+        }
+
+        // A form's longest label ends a text size before the fields, whatever control holds it,
+        // and is shown whole.
+        function test_longestLabelKeepsItsGap_data() {
+            return [
+                { tag: "combo box", form: comboForm },
+                { tag: "date", form: dateForm },
+                { tag: "spin box", form: spinForm },
+                { tag: "switch", form: switchForm },
+                { tag: "text field", form: textForm }
+            ]
+        }
+        function test_longestLabelKeepsItsGap(d) {
+            var longest = d.form.children[1], other = d.form.children[2]
+            tryVerify(function () { return other.width > 0 && other.shownLabelWidth > 0 })
+            var text = labelText(longest)
+            var textEnd = text.mapToItem(d.form, 0, 0).x + text.contentWidth
+            var fieldStart = other.mapToItem(d.form, other.shownLabelWidth, 0).x
+            verify(fieldStart - textEnd >= GuiConfig.style.itemTextSize,
+                   "the field starts " + (fieldStart - textEnd) + " px after the longest label")
+            verify(!text.truncated)
         }
 
         // A long label elides; it never makes the row wider than its form.

@@ -14,6 +14,9 @@ Item {
     property bool elided: false
     readonly property real leftMargin: (GuiConfig.style.itemHeight - GuiConfig.style.itemTextSize) / 2
     readonly property real textWidth: measure.implicitWidth
+    // How far the text reaches from the row's left edge: what a form's label column must hold
+    // for the text to end a spacing before the field.
+    readonly property real textExtent: leftMargin + textWidth
     // An untranslated prompt still begins with "#": no button for it.
     readonly property bool buttonShown: infoButtonVisible && promt !== "" && text !== ""
                                         && promt.indexOf(promtSpecialBeginning) !== 0
@@ -88,7 +91,7 @@ Item {
         function onInfoHintsChanged(value) { root.infoButtonVisible = value }
     }
     function getLabelLength() {
-        return measure.implicitWidth + leftMargin + (buttonShown ? info.width + GuiConfig.style.itemSpacing : 0)
+        return textExtent + (buttonShown ? info.width + GuiConfig.style.itemSpacing : 0)
     }
     function setLabelWidth(width) {}
 }

@@ -15,7 +15,7 @@ Item {
     property bool underlineVisible: true
     property alias textFieldElement: valueField
     signal textSelected(QtObject obj)
-    function getLabelLength() { return itemLabel.textWidth }
+    function getLabelLength() { return itemLabel.textExtent }
     function setLabelWidth(width) { labelWidth = width }
 
     // A label wrapped to two lines gives the row its second line.

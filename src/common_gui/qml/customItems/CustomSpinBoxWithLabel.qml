@@ -14,7 +14,7 @@ LabelledField {
     readonly property bool textOk: InputLogic.spinTextOk(input.text, min, max, isUnlim)
     signal changed(real value)
 
-    function getLabelLength() { return label === "" ? 0 : itemLabel.textWidth }
+    function getLabelLength() { return label === "" ? 0 : itemLabel.textExtent }
     function setLabelWidth(width) { if (label !== "") labelWidth = width }
     function isTextOk() { return textOk }
     function finish() {

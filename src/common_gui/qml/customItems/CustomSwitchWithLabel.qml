@@ -10,7 +10,7 @@ SwitchDelegate {
     property bool isSmall: false
     function setChecked(value) { checked = value }
     function getWidthWithLabel() { return width }
-    function getLabelLength() { return itemLabel.textWidth }
+    function getLabelLength() { return itemLabel.textExtent }
     function setLabelWidth(width) {}
 
     // The one-line height of the knob's row; a form label wrapped to two lines makes it taller.

@@ -13,7 +13,7 @@ Item {
     property alias customTextArea: area
     signal changed()
     function setText(str) { area.setText(str) }
-    function getLabelLength() { return itemLabel.textWidth }
+    function getLabelLength() { return itemLabel.textExtent }
     function setLabelWidth(width) { labelWidth = width }
 
     Layout.fillWidth: true

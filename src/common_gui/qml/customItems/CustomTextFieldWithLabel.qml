@@ -24,7 +24,7 @@ LabelledField {
     function setText(str) { field.setText(str) }
     function setPlaceholderText(str) { field.placeholderText = str }
     // Measured with room for the asterisk whether or not it shows.
-    function getLabelLength() { return itemLabel.textWidth + GuiConfig.style.itemTextSize }
+    function getLabelLength() { return itemLabel.textExtent + GuiConfig.style.itemTextSize }
 
     // Styled rather than rich text, which cannot elide.
     itemLabel.textFormat: Text.StyledText

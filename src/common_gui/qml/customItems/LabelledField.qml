@@ -12,7 +12,7 @@ CustomItemBackground {
     property alias infoButtonVisible: itemLabel.infoButtonVisible
     property alias itemLabel: itemLabel
 
-    function getLabelLength() { return itemLabel.textWidth }
+    function getLabelLength() { return itemLabel.textExtent }
     function setLabelWidth(width) { labelWidth = width }
 
     rowHeight: itemLabel.rowHeight
