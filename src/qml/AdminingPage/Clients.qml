@@ -18,7 +18,7 @@ HostsPage {
     deleteAllowed: allowed(KSDb.DeleteClient)
     unauthorisedPage: pageSources.unauthorisedClients
     unauthorisedTitle: qsTr("Unauthorised clients")
-    unauthorisedCount: DataWatcher.unauthorizedClients()
+    countUnauthorised: function () { return DataWatcher.unauthorizedClients() }
     logsTable: "clients_logging_configuration"
     readonly property bool capacityLimited: Names.capacityLimited(ResourceContainer, "clients_capacity_limits")
     cellTexts: ({ 14: function (v) {
@@ -35,20 +35,16 @@ HostsPage {
     }
     function logsSettings() {
         var id = Number(table.getCurrent(0)), host = String(table.getCurrent(1))
-        var res = ResourceContainer.createSqlQueryResource(
-                    " SELECT " + Authorizer.sqlQuoted(host) + " IN (SELECT hostname FROM media_servers) clientInMS, ( "
-                    + id + "  IN (SELECT client_id FROM clients_logging_configuration)) clientHasSettings")
-        if (!res) {
-            QmlAsserts.withInterrupt(false, "wrong request to DB table clients_logging_configuration", new Error().stack)
+        var row = logsLookUp(" SELECT " + Authorizer.sqlQuoted(host) + " IN (SELECT hostname FROM media_servers) clientInMS, ( "
+                             + id + "  IN (SELECT client_id FROM clients_logging_configuration)) clientHasSettings",
+                             ["clientInMS", "clientHasSettings"])
+        if (!row)
             return
-        }
-        var inMs = res.get("clientInMS") === true, has = res.get("clientHasSettings") === true
-        ResourceContainer.remove(res.id())
-        if (inMs) {
+        if (row.clientInMS === true) {
             Notifier.showInfo(qsTr("Current client can't be set separate from related media server. Please choose the media server with the same name and apply logs setting for it."), "", [])
             return
         }
-        openLogSettings(has, 1, id, host + " (" + table.getCurrent(6) + ")",
+        openLogSettings(row.clientHasSettings === true, 1, id, host + " (" + table.getCurrent(6) + ")",
                         qsTr("Edit local log setting for the client: %1"), qsTr("Add local log setting for the client: %1"))
     }
     function remove() {
@@ -102,7 +98,7 @@ HostsPage {
         interval: 2000
         repeat: true
         running: page.visible
-        onTriggered: page.unauthorisedCount = DataWatcher.unauthorizedClients()
+        onTriggered: page.recountUnauthorised()
     }
 
     unauthorisedButton.state: "UnauthorizedClientsButton"

@@ -17,7 +17,7 @@ HostsPage {
     deleteAllowed: allowed(KSDb.DeleteMediaServer)
     unauthorisedPage: pageSources.unauthorisedMediaServers
     unauthorisedTitle: qsTr("Unauthorised media servers")
-    unauthorisedCount: DataWatcher.unauthorizedMedia()
+    countUnauthorised: function () { return DataWatcher.unauthorizedMedia() }
     logsTable: "media_servers_logging_configuration"
 
     function edit() {
@@ -26,16 +26,11 @@ HostsPage {
     }
     function logsSettings() {
         var id = Number(table.getCurrent(0)), host = String(table.getCurrent(1))
-        var res = ResourceContainer.createSqlQueryResource(
-                    "SELECT EXISTS ( SELECT FROM media_servers_logging_configuration WHERE media_server_id = " + id + " )")
-        if (!res) {
-            QmlAsserts.withInterrupt(false, "wrong request to DB table media_servers_logging_configuration", new Error().stack)
-            return
-        }
-        var exists = res.get("exists") === true
-        ResourceContainer.remove(res.id())
-        openLogSettings(exists, 0, id, host, qsTr("Edit local log setting for the media server: %1"),
-                        qsTr("Add local log setting for the media server: %1"))
+        var row = logsLookUp("SELECT EXISTS ( SELECT FROM media_servers_logging_configuration WHERE media_server_id = "
+                             + id + " )", ["exists"])
+        if (row)
+            openLogSettings(row.exists === true, 0, id, host, qsTr("Edit local log setting for the media server: %1"),
+                            qsTr("Add local log setting for the media server: %1"))
     }
     function remove() {
         table.multiAction(qsTr("Delete selected media servers?"), 1, KSDb.DeleteMediaServer)
@@ -64,7 +59,7 @@ HostsPage {
     Connections {
         target: page.table.modelApi
         ignoreUnknownSignals: true
-        function onModelIsLoaded() { page.unauthorisedCount = DataWatcher.unauthorizedMedia() }
+        function onModelIsLoaded() { page.recountUnauthorised() }
     }
 
     unauthorisedButton.state: "UnauthorizedServersButton"
