@@ -1,19 +1,6 @@
 .import QtQml 2.15 as QQml
-// What page tests against the substitute server and its catalogue share, given their TestCase
-// `tc`: the catalogue's rows, the server's request log, the pages and their shots.
-
-// Skips the test where no substitute server or catalogue is at hand.
-function needServer(tc) {
-    if (!SimServer.loggedIn)
-        tc.skip("no substitute server or catalogue")
-}
-
-// The one row `statement` gives.
-function one(tc, statement) {
-    var rows = SimServer.sql(statement)
-    tc.verify(rows.length === 1 && rows[0].indexOf("<failed") !== 0, statement + " -> " + JSON.stringify(rows))
-    return rows[0]
-}
+// What page tests against the substitute server and its catalogue share beside PageTest.js, given
+// their TestCase `tc`: the catalogue's rows, the server's request log, the pages and their shots.
 
 // The rows `statement` gives; none is fine, a failure is not.
 function rows(tc, statement) {

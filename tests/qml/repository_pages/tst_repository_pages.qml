@@ -4,6 +4,7 @@ import QtQuick.Window 2.15
 import QtTest 1.15
 import "qrc:/qml/RepositoryPage/RepositoryLogic.js" as Logic
 import "../UserActions.js" as User
+import "../PageTest.js" as Pages
 import "../ServerPageTests.js" as Server
 import "qrc:/qml/RepositoryPage/RepositoryRecordDetails"
 
@@ -51,8 +52,8 @@ Item {
 
         property var fx: null
 
-        function server() { Server.needServer(testCase) }
-        function one(statement) { return Server.one(testCase, statement) }
+        function server() { Pages.requirePeers(testCase, SimServer) }
+        function one(statement) { return Pages.one(testCase, SimServer, statement) }
         function shot(name) { Server.shot(testCase, top, name) }
         // Pushes a page on the test's stack, as the section's stack would, and gives it its arguments.
         function page(url, args) {

@@ -31,8 +31,8 @@ Item {
 
         property var fx: null
 
-        function server() { Server.needServer(testCase) }
-        function one(statement) { return Server.one(testCase, statement) }
+        function server() { Pages.requirePeers(testCase, SimServer) }
+        function one(statement) { return Pages.one(testCase, SimServer, statement) }
         function rows(statement) { return Server.rows(testCase, statement) }
         function line(wire, args) { return wire + SimServer.user + sep + "******" + sep + args.join(sep) }
         function sentSince(from, marker) { return Server.sentSince(from, marker) }

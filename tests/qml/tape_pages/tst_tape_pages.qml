@@ -39,8 +39,8 @@ Item {
         // loaded machine may take long for: the wait is for the rows, with room to spare.
         readonly property int refreshTimeout: 60000
 
-        function server() { Server.needServer(testCase) }
-        function one(statement) { return Server.one(testCase, statement) }
+        function server() { Pages.requirePeers(testCase, SimServer) }
+        function one(statement) { return Pages.one(testCase, SimServer, statement) }
         function run(statement) { return Server.rows(testCase, statement) }
         function line(wire, args) {
             return wire + SimServer.user + sep + "******" + sep + args.join(sep)
