@@ -229,10 +229,9 @@ RuleEditorPage {
     ResourceTypeRow {
         id: moduleRow
         choosable: !root.editing
-        settingsAvailable: moduleSettings.modelCount() > 0 || moduleSettings.listModel.count > 0
+        settings: moduleSettings
         onSelected: root.resetModuleFields()
         onModuleChanged: pending.clear()
-        onSettingsClicked: moduleSettings.open()
     }
     PathRow {
         id: resourceRow

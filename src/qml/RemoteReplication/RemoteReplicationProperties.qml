@@ -29,10 +29,10 @@ EditorPage {
     property bool destHasModules: false
     property bool opening: true
     property string moduleFilter: ""
-    property var validityStart: new Date()
-    property var validityEnd: new Date(new Date().setFullYear(new Date().getFullYear() + 1))
-    property string windowStart: "09:00:00"
-    property string windowEnd: "18:00:00"
+    property alias validityStart: validity.start
+    property alias validityEnd: validity.end
+    property alias windowStart: windowStartField.value
+    property alias windowEnd: windowEndField.value
     // 0 the resource, 1 the destination directory.
     property int selectorType: 0
 
@@ -53,7 +53,7 @@ EditorPage {
     readonly property alias restoreSettings: restoreSettings
     readonly property alias ksfdSettings: ksfdSettings
 
-    readonly property var warningTexts: ({
+    warningTexts: ({
         "no modules": qsTr("Current client has no available modules."),
         "no destination modules": qsTr("Destination client has no available modules."),
         "empty paths": qsTr("Resource's paths can`t be empty!"),
@@ -61,7 +61,6 @@ EditorPage {
     })
 
     function online() { return "(now()-last_online)<'" + Authorizer.clientTimeout() + " sec'" }
-    function dateText(d) { return Qt.formatDateTime(d, "dd.MM.yyyy hh:mm") }
 
     // ------------------------------------------------------------------ opening
 
@@ -235,25 +234,13 @@ EditorPage {
         if (!r.ok || !r.value || r.value.length < 22)
             return
         var v = r.value
-        var at = sourceIds.map(String).indexOf(String(v[0]))
-        if (at === -1 && editorState === "edit") {
-            Notifier.showWarning(qsTr("Current client is unavailable. Editing isn't allowed."))
-            root.closed()
+        if (!chooseListed(sourceBox, sourceIds, v[0], qsTr("Current client is unavailable. Editing isn't allowed.")))
             return
-        }
-        if (at !== -1)
-            sourceBox.setCurrentIndex(at)
         moduleFilter = String(v[1])
         sourceChosen(false)
         resourceRow.text = v[2]
-        var d = destIds.map(String).indexOf(String(v[3]))
-        if (d === -1 && editorState === "edit") {
-            Notifier.showWarning(qsTr("Remote client is unavailable. Editing isn't allowed."))
-            root.closed()
+        if (!chooseListed(destBox, destIds, v[3], qsTr("Remote client is unavailable. Editing isn't allowed.")))
             return
-        }
-        if (d !== -1)
-            destBox.setCurrentIndex(d)
         dependent(false, false)
         destRow.text = v[4]
         poolBox.setCurrentText(v[5])
@@ -287,18 +274,7 @@ EditorPage {
     }
     function save() {
         var f = form()
-        var w = Logic.applyWarning(f)
-        if (w !== "") {
-            Notifier.showWarning(warningTexts[w])
-            return false
-        }
-        var values = Logic.values(f)
-        var r = editorState === "edit" ? commands.run(KSDb.UpdateRemoteReplics, [ruleId, values])
-                                       : commands.run(KSDb.AddRemoteReplics, values)
-        if (!r.ok)
-            return false
-        root.closed()
-        return true
+        return !warned(Logic.applyWarning(f)) && send(ruleId, Logic.values(f))
     }
     function openSelector(type) {
         selectorType = type
@@ -317,10 +293,6 @@ EditorPage {
         id: fileSelector
         onAccepted: (root.selectorType === 0 ? resourceRow : destRow).text = get()
     }
-    CustomCalendarDialog { id: startCalendar; onAccepted: root.validityStart = getDateTime() }
-    CustomCalendarDialog { id: endCalendar; onAccepted: root.validityEnd = getDateTime() }
-    CustomCalendarDialog { id: windowStartCalendar; isOnlyTime: true; onAccepted: root.windowStart = getTime() }
-    CustomCalendarDialog { id: windowEndCalendar; isOnlyTime: true; onAccepted: root.windowEnd = getTime() }
 
     FormGrid {
         id: grid
@@ -339,9 +311,8 @@ EditorPage {
                 ResourceTypeRow {
                     id: moduleRow
                     moduleSorting: false
-                    settingsAvailable: moduleSettings.listModel.count > 0
+                    settings: moduleSettings
                     onSelected: root.moduleChosen()
-                    onSettingsClicked: moduleSettings.open()
                 }
                 PathRow {
                     id: resourceRow
@@ -426,29 +397,22 @@ EditorPage {
                     value: 1
                     Layout.fillWidth: true
                 }
-                CustomDateTextField {
-                    label: qsTr("Validity start period")
-                    text: root.dateText(root.validityStart)
-                    Layout.fillWidth: true
-                    onButtonClicked: { startCalendar.setDateTime(root.validityStart); startCalendar.open() }
+                ValidityPeriod {
+                    id: validity
+                    startLabel: qsTr("Validity start period")
+                    endLabel: qsTr("Validity end period")
                 }
-                CustomDateTextField {
-                    label: qsTr("Validity end period")
-                    text: root.dateText(root.validityEnd)
-                    Layout.fillWidth: true
-                    onButtonClicked: { endCalendar.setDateTime(root.validityEnd); endCalendar.open() }
-                }
-                CustomDateTextField {
+                CalendarField {
+                    id: windowStartField
                     label: qsTr("Work windows start")
-                    text: root.windowStart.substring(0, 5)
-                    Layout.fillWidth: true
-                    onButtonClicked: { windowStartCalendar.setTime(root.windowStart); windowStartCalendar.open() }
+                    timeOnly: true
+                    value: "09:00:00"
                 }
-                CustomDateTextField {
+                CalendarField {
+                    id: windowEndField
                     label: qsTr("Work windows end")
-                    text: root.windowEnd.substring(0, 5)
-                    Layout.fillWidth: true
-                    onButtonClicked: { windowEndCalendar.setTime(root.windowEnd); windowEndCalendar.open() }
+                    timeOnly: true
+                    value: "18:00:00"
                 }
                 CustomComboBoxWithLabel {
                     id: poolBox
@@ -469,16 +433,8 @@ EditorPage {
             NotificationColumn {
                 id: notifications
                 headerText: qsTr("Notifications")
-                boxes: [normalBox, exceptionBox, validityBox, capacityBox]
-                ccs: [normalCC, exceptionCC, validityCC, capacityCC]
-                CustomComboBoxWithLabel { id: normalBox; label: qsTr("Normal notify"); Layout.fillWidth: true }
-                CustomTextFieldWithLabel { id: normalCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
-                CustomComboBoxWithLabel { id: exceptionBox; label: qsTr("Exception notify"); Layout.fillWidth: true }
-                CustomTextFieldWithLabel { id: exceptionCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
-                CustomComboBoxWithLabel { id: validityBox; label: qsTr("Rule validity notify"); Layout.fillWidth: true }
-                CustomTextFieldWithLabel { id: validityCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
-                CustomComboBoxWithLabel { id: capacityBox; label: qsTr("End storage capacity notify"); Layout.fillWidth: true }
-                CustomTextFieldWithLabel { id: capacityCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
+                outcomes: [qsTr("Normal notify"), qsTr("Exception notify"), qsTr("Rule validity notify"),
+                    qsTr("End storage capacity notify")]
             }
         }
     }

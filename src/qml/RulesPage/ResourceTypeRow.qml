@@ -10,14 +10,15 @@ CustomComboBoxWithLabel {
     property alias choosable: box.enabled
     // Whether the modules are listed in the system's own order.
     property alias moduleSorting: box.specialModuleSorting
-    property alias settingsAvailable: box.menuEnabled
+    // The module's settings dialog, which the "⋮" opens while it has settings.
+    property var settings: null
     signal moduleChanged()
-    signal settingsClicked()
 
     label: qsTranslate("RuleProperties", "Resource type")
     specialModuleSorting: true
     hasMenu: true
+    menuEnabled: settings !== null && settings.listModel.count > 0
     Layout.fillWidth: true
     onCurrentTextChanged: box.moduleChanged()
-    onMenuClicked: box.settingsClicked()
+    onMenuClicked: settings.open()
 }

@@ -27,8 +27,8 @@ EditorPage {
     property var poolBuffers: []
     property string hwid: ""
     property bool ruleCapacityLimited: false
-    property var validityStart: new Date()
-    property var validityEnd: new Date(new Date().setFullYear(new Date().getFullYear() + 1))
+    property alias validityStart: settings.validityStart
+    property alias validityEnd: settings.validityEnd
 
     // The editor's parameter rows.
     property Item nameField: null
@@ -77,15 +77,6 @@ EditorPage {
 
     // ------------------------------------------------------------------ helpers
 
-    function warn(text) { Notifier.showWarning(text) }
-    // Shows the warning a rule check gave, if any; true when there was one.
-    function warned(warning) {
-        if (warning === "")
-            return false
-        warn(warningTexts[warning])
-        return true
-    }
-    function dateText(d) { return Qt.formatDateTime(d, "dd.MM.yyyy hh:mm") }
     // The editor's fields as the rule logic reads them, and its pending entries as Apply sends them.
     function form() { return ({}) }
     function entries() { return [] }
@@ -144,7 +135,7 @@ EditorPage {
         return f
     }
 
-    readonly property var warningTexts: ({
+    warningTexts: ({
         "no modules": qsTranslate("RuleProperties", "Current client has no available modules."),
         "no backup types": qsTranslate("RuleProperties", "List of backup types is empty."),
         "no algorithms": qsTranslate("RuleProperties", "There are no data about algorithms for current client."),
@@ -264,14 +255,6 @@ EditorPage {
         id: fileSelector
         rows: [root.resourceField, root.normalScriptField, root.exceptionScriptField, root.restoreScriptField]
     }
-    CustomCalendarDialog {
-        id: startCalendar
-        onAccepted: root.validityStart = getDateTime()
-    }
-    CustomCalendarDialog {
-        id: endCalendar
-        onAccepted: root.validityEnd = getDateTime()
-    }
 
 
     FormGrid {
@@ -300,13 +283,9 @@ EditorPage {
             id: settings
             width: grid.itemWidth
             enableShown: root.enableShown
-            validityStartText: root.dateText(root.validityStart)
-            validityEndText: root.dateText(root.validityEnd)
             sizeUnits: commands.listOf(KSDb.GetSizeUnitsList, [])
             commonSettingsAvailable: ksfdSettings.listModel.count > 0
             onPoolChosen: root.poolChosen()
-            onValidityStartClicked: { startCalendar.setDateTime(root.validityStart); startCalendar.open() }
-            onValidityEndClicked: { endCalendar.setDateTime(root.validityEnd); endCalendar.open() }
             onCommonSettingsClicked: ksfdSettings.open()
         }
 

@@ -7,8 +7,8 @@ CustomGroup {
     id: root
     property alias headerText: column.headerText
     property bool enableShown: true
-    property string validityStartText: ""
-    property string validityEndText: ""
+    property alias validityStart: validity.start
+    property alias validityEnd: validity.end
     // The size units as the catalogue lists them, from the page's own catalogue seam.
     property var sizeUnits: []
     property bool commonSettingsAvailable: false
@@ -16,8 +16,6 @@ CustomGroup {
     readonly property alias poolBox: poolBox
     readonly property alias bufferField: bufferField
     signal poolChosen()
-    signal validityStartClicked()
-    signal validityEndClicked()
     signal commonSettingsClicked()
 
     CustomColumnLayout {
@@ -35,17 +33,10 @@ CustomGroup {
             Layout.fillWidth: true
             onSelected: root.poolChosen()
         }
-        CustomDateTextField {
-            label: qsTr("Validity start period")
-            text: root.validityStartText
-            Layout.fillWidth: true
-            onButtonClicked: root.validityStartClicked()
-        }
-        CustomDateTextField {
-            label: qsTr("Validity end period")
-            text: root.validityEndText
-            Layout.fillWidth: true
-            onButtonClicked: root.validityEndClicked()
+        ValidityPeriod {
+            id: validity
+            startLabel: qsTr("Validity start period")
+            endLabel: qsTr("Validity end period")
         }
         TransferBufferField {
             id: bufferField

@@ -24,8 +24,8 @@ EditorPage {
     property var poolIds: []
     property var poolBuffers: []
     property bool capacityLimited: true
-    property var validityStart: new Date()
-    property var validityEnd: new Date(new Date().setFullYear(new Date().getFullYear() + 1))
+    property alias validityStart: validity.start
+    property alias validityEnd: validity.end
 
     readonly property alias nameField: nameField
     readonly property alias enableSwitch: enableSwitch
@@ -44,13 +44,11 @@ EditorPage {
     readonly property alias descriptionField: descriptionField
     readonly property alias bufferField: bufferField
 
-    readonly property var warningTexts: ({
+    warningTexts: ({
         "validity": qsTr("Start validity period value can't be later than end period value."),
         "buffer": qsTr("Transfer buffer size is invalid"),
         "empty name": qsTr("Name can`t be empty!")
     })
-
-    function dateText(d) { return Qt.formatDateTime(d, "dd.MM.yyyy hh:mm") }
 
     function form() {
         return {
@@ -129,26 +127,7 @@ EditorPage {
     }
     function save() {
         var f = form()
-        var w = PolicyLogic.policyWarning(f)
-        if (w !== "") {
-            Notifier.showWarning(warningTexts[w])
-            return false
-        }
-        var values = PolicyLogic.policyValues(f)
-        var r = editorState === "edit" ? commands.run(KSDb.UpdatePolicy, [policyId, values]) : commands.run(KSDb.AddPolicy, values)
-        if (!r.ok)
-            return false
-        root.closed()
-        return true
-    }
-
-    CustomCalendarDialog {
-        id: startCalendar
-        onAccepted: root.validityStart = getDateTime()
-    }
-    CustomCalendarDialog {
-        id: endCalendar
-        onAccepted: root.validityEnd = getDateTime()
+        return !warned(PolicyLogic.policyWarning(f)) && send(policyId, PolicyLogic.policyValues(f))
     }
 
     FormGrid {
@@ -213,17 +192,10 @@ EditorPage {
             width: grid.itemWidth
             CustomColumnLayout {
                 headerText: qsTr("Validity and verification")
-                CustomDateTextField {
-                    label: qsTr("Start period")
-                    text: root.dateText(root.validityStart)
-                    Layout.fillWidth: true
-                    onButtonClicked: { startCalendar.setDateTime(root.validityStart); startCalendar.open() }
-                }
-                CustomDateTextField {
-                    label: qsTr("End period")
-                    text: root.dateText(root.validityEnd)
-                    Layout.fillWidth: true
-                    onButtonClicked: { endCalendar.setDateTime(root.validityEnd); endCalendar.open() }
+                ValidityPeriod {
+                    id: validity
+                    startLabel: qsTr("Start period")
+                    endLabel: qsTr("End period")
                 }
                 CustomSwitchWithLabel {
                     id: verifySwitch
@@ -293,18 +265,8 @@ EditorPage {
                 id: notifications
                 headerText: qsTr("Notifications")
                 // Positions 42 to 51 of a stored policy: each group followed by its copies.
-                boxes: [normalBox, exceptionBox, verifyBox, validityBox, capacityBox]
-                ccs: [normalCC, exceptionCC, verifyCC, validityCC, capacityCC]
-                CustomComboBoxWithLabel { id: normalBox; label: qsTr("Normal notify"); Layout.fillWidth: true }
-                CustomTextFieldWithLabel { id: normalCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
-                CustomComboBoxWithLabel { id: exceptionBox; label: qsTr("Exception notify"); Layout.fillWidth: true }
-                CustomTextFieldWithLabel { id: exceptionCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
-                CustomComboBoxWithLabel { id: verifyBox; label: qsTr("Verify copy"); Layout.fillWidth: true }
-                CustomTextFieldWithLabel { id: verifyCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
-                CustomComboBoxWithLabel { id: validityBox; label: qsTr("Strategy validity notify"); Layout.fillWidth: true }
-                CustomTextFieldWithLabel { id: validityCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
-                CustomComboBoxWithLabel { id: capacityBox; label: qsTr("End storage capacity notify"); Layout.fillWidth: true }
-                CustomTextFieldWithLabel { id: capacityCC; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
+                outcomes: [qsTr("Normal notify"), qsTr("Exception notify"), qsTr("Verify copy"),
+                    qsTr("Strategy validity notify"), qsTr("End storage capacity notify")]
             }
         }
     }

@@ -39,7 +39,7 @@ EditorPage {
     readonly property alias moduleSettings: moduleSettings
     readonly property alias ksfdSettings: ksfdSettings
 
-    readonly property var warningTexts: ({
+    warningTexts: ({
         "empty resource": qsTr("Resource can`t be empty!"),
         "no modules": qsTr("Current client has no available modules.")
     })
@@ -114,14 +114,8 @@ EditorPage {
             return
         var v = r.value
         policyId = v[0]
-        var at = clientIds.map(String).indexOf(String(v[1]))
-        if (at === -1 && editorState === "edit") {
-            Notifier.showWarning(qsTr("Current client is unavailable. Editing isn't allowed."))
-            root.closed()
+        if (!chooseListed(clientBox, clientIds, v[1], qsTr("Current client is unavailable. Editing isn't allowed.")))
             return
-        }
-        if (at !== -1)
-            clientBox.setCurrentIndex(at)
         clientChosen(false)
         moduleBox.setCurrentText(v[2])
         resourceRow.text = v[3]
@@ -151,11 +145,7 @@ EditorPage {
             Notifier.showError(qsTr("Wrong strategy ID"))
             return false
         }
-        if (w !== "") {
-            Notifier.showWarning(warningTexts[w])
-            return false
-        }
-        return true
+        return !warned(w)
     }
     function addToList() {
         if (!check())
@@ -239,9 +229,8 @@ EditorPage {
                 ResourceTypeRow {
                     id: moduleRow
                     choosable: root.editorState !== "edit"
-                    settingsAvailable: moduleSettings.listModel.count > 0
+                    settings: moduleSettings
                     onSelected: root.moduleChosen()
-                    onSettingsClicked: moduleSettings.open()
                 }
                 PathRow {
                     id: resourceRow

@@ -2989,6 +2989,17 @@ we will not change password</translation>
     </message>
 </context>
 <context>
+    <name>GroupPropertyPage</name>
+    <message>
+        <source>Font color:</source>
+        <translation>Font color:</translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation>Background color:</translation>
+    </message>
+</context>
+<context>
     <name>GroupRuleProperties</name>
     <message>
         <source>Group rule properties</source>
@@ -4599,6 +4610,13 @@ Possibly all %1 have local settings already.</translation>
     <message>
         <source>Common module settings</source>
         <translation>Common module settings</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationColumn</name>
+    <message>
+        <source>E-mail CC</source>
+        <translation>E-mail CC</translation>
     </message>
 </context>
 <context>

@@ -2342,6 +2342,17 @@ Kestrova server version: %2.</source>
     </message>
 </context>
 <context>
+    <name>GroupPropertyPage</name>
+    <message>
+        <source>Font color:</source>
+        <translation>Цвет шрифта:</translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation>Цвет фона:</translation>
+    </message>
+</context>
+<context>
     <name>InputLogic</name>
     <message>
         <source>Single quotes (') are not accepted here</source>
@@ -4842,6 +4853,13 @@ Possibly all %1 have local settings already.</source>
     <message>
         <source>Common module settings</source>
         <translation>Общие настройки модулей</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationColumn</name>
+    <message>
+        <source>E-mail CC</source>
+        <translation>Копия e-mail</translation>
     </message>
 </context>
 <context>

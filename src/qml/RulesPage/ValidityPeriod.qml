@@ -1,0 +1,18 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import customItems 1.0
+
+// When a schedule is valid: its start and its end, each picked on the calendar its field opens;
+// a year from now unless the page sets them.
+CustomColumnLayout {
+    property alias startLabel: startField.label
+    property alias endLabel: endField.label
+    property alias start: startField.value
+    property alias end: endField.value
+    Layout.fillWidth: true
+    CalendarField { id: startField }
+    CalendarField {
+        id: endField
+        value: new Date(new Date().setFullYear(new Date().getFullYear() + 1))
+    }
+}
