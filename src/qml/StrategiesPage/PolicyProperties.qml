@@ -32,9 +32,9 @@ EditorPage {
     readonly property alias poolBox: poolBox
     readonly property alias capacityField: capacityField
     readonly property alias cryptoBox: cryptoBox
-    readonly property alias full: full
-    readonly property alias inc: inc
-    readonly property alias diff: diff
+    readonly property var full: blocks.count > 0 ? blocks.itemAt(0).pattern : null
+    readonly property var inc: blocks.count > 1 ? blocks.itemAt(1).pattern : null
+    readonly property var diff: blocks.count > 2 ? blocks.itemAt(2).pattern : null
     readonly property alias verifySwitch: verifySwitch
     readonly property alias verifyPeriod: verifyPeriod
     readonly property alias autoDeleteSwitch: autoDeleteSwitch
@@ -228,34 +228,20 @@ EditorPage {
             }
         }
 
-        CustomGroup {
-            width: grid.itemWidth
-            PolicyPattern {
-                id: full
-                headerText: qsTr("Full backup")
-                periodList: grid.shownPeriods
-                untranslatedPeriodList: grid.sentPeriods
-                onNoPoolsToMove: Notifier.showWarning(qsTr("No available pools to move the backup"))
-            }
-        }
-        CustomGroup {
-            width: grid.itemWidth
-            PolicyPattern {
-                id: inc
-                headerText: qsTr("Incremental backup")
-                periodList: grid.shownPeriods
-                untranslatedPeriodList: grid.sentPeriods
-                onNoPoolsToMove: Notifier.showWarning(qsTr("No available pools to move the backup"))
-            }
-        }
-        CustomGroup {
-            width: grid.itemWidth
-            PolicyPattern {
-                id: diff
-                headerText: qsTr("Differential backup")
-                periodList: grid.shownPeriods
-                untranslatedPeriodList: grid.sentPeriods
-                onNoPoolsToMove: Notifier.showWarning(qsTr("No available pools to move the backup"))
+        // The full, incremental and differential blocks, in the order a stored policy keeps them.
+        Repeater {
+            id: blocks
+            model: [qsTr("Full backup"), qsTr("Incremental backup"), qsTr("Differential backup")]
+            CustomGroup {
+                readonly property alias pattern: pattern
+                width: grid.itemWidth
+                PolicyPattern {
+                    id: pattern
+                    headerText: modelData
+                    periodList: grid.shownPeriods
+                    untranslatedPeriodList: grid.sentPeriods
+                    onNoPoolsToMove: Notifier.showWarning(qsTr("No available pools to move the backup"))
+                }
             }
         }
 
