@@ -342,12 +342,8 @@ EditorPage {
                     enabled: root.destHasModules
                     onPick: root.openSelector(1)
                 }
-                RowLayout {
-                    spacing: GuiConfig.style.itemSpacing
-                    Layout.fillWidth: true
-                    function getLabelLength() { return restoreField.getLabelLength() }
-                    function setLabelWidth(width) { restoreField.setLabelWidth(width) }
-                    function labelRoom(width) { return width - restoreField.parent.width + restoreField.width }
+                LabelledRow {
+                    field: restoreField
                     CustomTextFieldWithLabel {
                         id: restoreField
                         label: qsTr("Restore parameters of module:")
@@ -368,12 +364,8 @@ EditorPage {
             width: grid.itemWidth
             CustomColumnLayout {
                 headerText: qsTr("Parameters")
-                RowLayout {
-                    spacing: GuiConfig.style.itemSpacing
-                    Layout.fillWidth: true
-                    function getLabelLength() { return periodCount.getLabelLength() }
-                    function setLabelWidth(width) { periodCount.setLabelWidth(width) }
-                    function labelRoom(width) { return width - periodCount.parent.width + periodCount.width }
+                LabelledRow {
+                    field: periodCount
                     CustomSpinBoxWithLabel {
                         id: periodCount
                         label: qsTr("Run each")

@@ -77,12 +77,8 @@ EditorPage {
         Layout.fillWidth: true
         CustomColumnLayout {
             headerText: qsTr("Rules parameters")
-            RowLayout {
-                spacing: GuiConfig.style.itemSpacing
-                Layout.fillWidth: true
-                function getLabelLength() { return moduleField.getLabelLength() }
-                function setLabelWidth(width) { moduleField.setLabelWidth(width) }
-                function labelRoom(width) { return width - moduleField.parent.width + moduleField.width }
+            LabelledRow {
+                field: moduleField
                 // Fixed by the rules chosen: read as a value, not a box to type in.
                 CustomReadonlyParameter {
                     id: moduleField
