@@ -357,6 +357,48 @@ Item {
             compare(stack.titleText, d.title)
         }
 
+        // A group opened for editing and applied untouched stays as stored, the colours the form
+        // keeps hidden and the fields of the page's own included; a name typed there is all that
+        // changes.
+        function test_groupEditorsKeepTheStoredGroup_data() {
+            return [
+                { tag: "client group", key: "clientsGroupProperties", table: "client_groups", label: "Client group's name:",
+                  insert: "INSERT INTO client_groups (name, shared, clustered, color_bg, color_fn, launch_attempts_limit, "
+                          + "description) VALUES ('%1', true, true, '#102030', '#405060', 7, 'kept') RETURNING id",
+                  row: "SELECT to_jsonb(g) - 'name' FROM client_groups g WHERE id = %1",
+                  name: "SELECT name FROM client_groups WHERE id = %1" },
+                { tag: "notification group", key: "usersGroupProperties", table: "user_groups",
+                  label: "Notification group's name:",
+                  insert: "INSERT INTO user_groups (groupname, color_bg, color_fn, description) VALUES "
+                          + "('%1', '#102030', '#405060', 'kept') RETURNING id",
+                  row: "SELECT to_jsonb(g) - 'groupname' FROM user_groups g WHERE id = %1",
+                  name: "SELECT groupname FROM user_groups WHERE id = %1" },
+            ]
+        }
+        function test_groupEditorsKeepTheStoredGroup(d) {
+            server()
+            var id = Number(Catalogue.value(d.insert.arg(tag(d.tag))))
+            var stored = Catalogue.value(d.row.arg(id))
+            var closed = 0
+            var p = open(pageSources[d.key], ["edit", id])
+            p.closed.connect(function () { ++closed })
+            pressApply(p)
+            compare(closed, 1)
+            compare(Catalogue.value(d.row.arg(id)), stored)
+            compare(Catalogue.value(d.name.arg(id)), tag(d.tag))
+
+            p = open(pageSources[d.key], ["edit", id])
+            p.closed.connect(function () { ++closed })
+            waitForRendering(p)
+            User.typeInto(tc, User.find(p, function (o) { return o.label === d.label && o.textField !== undefined }),
+                          tag(d.tag + " renamed"))
+            pressApply(p)
+            compare(closed, 2)
+            compare(Catalogue.value(d.name.arg(id)), tag(d.tag + " renamed"))
+            compare(Catalogue.value(d.row.arg(id)), stored)
+            Catalogue.run("DELETE FROM " + d.table + " WHERE id = " + id)
+        }
+
         // An add page whose user is already chosen saves that choice: Apply, pressed without touching
         // the combo, adds the row. A supervisor may add neither supervisors nor auditors: the list's
         // Add and the page's Apply are both refused, and the page says so in a line, while
