@@ -314,6 +314,37 @@ Item {
                                   + harness.clientId + " AND name LIKE '" + harness.tag + " row %'")), "/srv/row0,/srv/row1")
         }
 
+        // Each date of a rule's validity is picked on the calendar its field's icon opens: the user
+        // types the day and the time there and presses OK; Apply stores both dates as shown.
+        function test_validityPickedOnTheCalendars() {
+            server()
+            var e = openEditor(["add", [["client", harness.clientId]]])
+            var page = e.page
+            waitForRendering(page)
+            var picks = [{ label: "Validity start period", day: "03.04.29", time: "06:30", shown: "03.04.2029 06:30" },
+                         { label: "Validity end period", day: "01.02.30", time: "18:15", shown: "01.02.2030 18:15" }]
+            picks.forEach(function (d) {
+                var field = User.find(page, function (o) { return o.label === d.label && o.calendar !== undefined })
+                verify(field !== null, d.label)
+                User.click(tc, User.find(field, function (o) {
+                    return o.source !== undefined && String(o.source).indexOf("Calendar") !== -1
+                }))
+                tryVerify(function () { return field.calendar.opened })
+                User.typeInto(tc, field.calendar.dateField.textField, d.day)
+                User.typeInto(tc, field.calendar.timeField.textField, d.time)
+                mouseClick(User.find(field.calendar.footer, function (o) { return o.buttonText === "OK" }))
+                tryVerify(function () { return !field.calendar.visible })
+                compare(field.text, d.shown)
+            })
+            User.typeInto(tc, page.nameField.textField, harness.tag + " valid")
+            User.typeInto(tc, page.resourceField.field.textField, "/srv/valid")
+            User.click(tc, page.applyButtonItem)
+            tryCompare(e.closed, "count", 1)
+            compare(String(scalar("SELECT to_char(validity_start_period, 'DD.MM.YYYY HH24:MI') || ' ' || "
+                                  + "to_char(validity_end_period, 'DD.MM.YYYY HH24:MI') FROM global_schedule WHERE name = '"
+                                  + harness.tag + " valid'")), picks[0].shown + " " + picks[1].shown)
+        }
+
         // In Russian the combos and the unlimited capacity read translated; what the user picks and
         // applies reaches the rule as the catalogue's stored keys.
         function test_translatedChoicesSaveStoredKeys() {
