@@ -23,6 +23,8 @@ function(ksm_add_page_qml_test name)
   endif()
   if(ARG_PARTS)
     file(GLOB doc CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.qml)
+    # The parts name the document's cases: a case added or renamed deals them out anew.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${doc})
     file(STRINGS ${doc} case_name REGEX "^ *name: \"[A-Za-z0-9_]+\" *$")
     list(LENGTH case_name names)
     if(NOT names EQUAL 1)
