@@ -273,16 +273,23 @@ Item {
 
         // The capacity reads as the switch of policies makes it: a word while it is off, whatever
         // the row keeps, else the figure as a size on the right; the row keeps its figure either way.
-        function test_b1_policyCapacityCell_data() {
+        // Off and on are cases of their own, which the document's parts run side by side.
+        function test_b1_policyCapacityCellUnlimited_data() {
             return [
                 { tag: "limits off", limits: "false", lang: "en", shown: "Unlimited", right: false },
                 { tag: "limits off, Russian", limits: "false", lang: "ru", shown: "Без ограничений", right: false },
+            ]
+        }
+        function test_b1_policyCapacityCellUnlimited(d) { checkCapacityCell(d) }
+        function test_b2_policyCapacityCellLimited_data() {
+            return [
                 { tag: "limits on", limits: "true", lang: "en", shown: "25.00 GiB", right: true },
                 // The test's translations change the words, not the session's decimal sign.
                 { tag: "limits on, Russian", limits: "true", lang: "ru", shown: "25.00 ГиБ", right: true },
             ]
         }
-        function test_b1_policyCapacityCell(d) {
+        function test_b2_policyCapacityCellLimited(d) { checkCapacityCell(d) }
+        function checkCapacityCell(d) {
             ensurePolicy()
             var setLimits = function (v) {
                 sql("UPDATE global_configuration SET value = '" + v + "' WHERE param = 'backup_strategies_capacity_limits' "
