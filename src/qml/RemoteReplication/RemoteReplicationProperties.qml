@@ -342,20 +342,13 @@ EditorPage {
                     enabled: root.destHasModules
                     onPick: root.openSelector(1)
                 }
-                LabelledRow {
-                    field: restoreField
-                    CustomTextFieldWithLabel {
-                        id: restoreField
-                        label: qsTr("Restore parameters of module:")
-                        isReadOnly: true
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: GuiConfig.style.itemHeight
-                    }
-                    ThreeDotButton {
-                        enabled: root.editorState !== "edit" && restoreSettings.listModel.count > 0
-                        Layout.preferredWidth: GuiConfig.style.itemHeight / 2
-                        onClicked: restoreSettings.open()
-                    }
+                // The module's restore parameters, opened by the "⋮" inside the field as elsewhere.
+                PathRow {
+                    id: restoreField
+                    label: qsTr("Restore parameters of module:")
+                    field.isReadOnly: true
+                    buttonEnabled: root.editorState !== "edit" && restoreSettings.listModel.count > 0
+                    onPick: restoreSettings.open()
                 }
             }
         }

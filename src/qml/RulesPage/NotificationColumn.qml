@@ -38,7 +38,7 @@ CustomColumnLayout {
             readonly property alias cc: cc
             Layout.fillWidth: true
             CustomComboBoxWithLabel { id: box; label: modelData; Layout.fillWidth: true }
-            CustomTextFieldWithLabel { id: cc; label: qsTr("E-mail CC"); placeholdertext: qsTr("E-mail CC"); Layout.fillWidth: true }
+            CustomTextFieldWithLabel { id: cc; label: qsTr("E-mail CC"); Layout.fillWidth: true }
         }
     }
 }

@@ -10,33 +10,23 @@ CustomGroup {
     // The script fields of the page that a stored rule fills along with these.
     property Item normalScript: null
     property Item exceptionScript: null
-    readonly property var boxes: [normalBox, exceptionBox, verifyBox, validityBox, capacityBox]
-    readonly property var ccs: [normalCC, exceptionCC, verifyCC, validityCC, capacityCC]
+    readonly property alias boxes: column.boxes
+    readonly property alias ccs: column.ccs
     function group(i) { return boxes[i].currentText }
     function cc(i) { return ccs[i].text }
-    function setGroups(names) { for (var i = 0; i < boxes.length; ++i) boxes[i].setModel(names) }
-    // Positions 24 to 35 of a stored rule, in column order.
+    function setGroups(names) { column.setGroups(names) }
+    // Positions 24 to 35 of a stored rule, in column order: the normal and the exception outcome
+    // each carry their script after their copies.
     function load(v) {
-        normalBox.setCurrentText(v[0]); normalCC.text = v[1] || ""; normalScript.text = v[2] || ""
-        exceptionBox.setCurrentText(v[3]); exceptionCC.text = v[4] || ""
+        column.load(v.slice(0, 2).concat(v.slice(3, 5), v.slice(6, 12)))
+        normalScript.text = v[2] || ""
         exceptionScript.text = v[5] || ""
-        verifyBox.setCurrentText(v[6]); verifyCC.text = v[7] || ""
-        validityBox.setCurrentText(v[8]); validityCC.text = v[9] || ""
-        capacityBox.setCurrentText(v[10]); capacityCC.text = v[11] || ""
     }
 
-    CustomColumnLayout {
+    NotificationColumn {
         id: column
         headerText: qsTr("Notifications")
-        CustomComboBoxWithLabel { id: normalBox; label: qsTr("Normal execution"); Layout.fillWidth: true }
-        CustomTextFieldWithLabel { id: normalCC; label: qsTr("E-mail CC"); Layout.fillWidth: true }
-        CustomComboBoxWithLabel { id: exceptionBox; label: qsTr("Execution with exceptions"); Layout.fillWidth: true }
-        CustomTextFieldWithLabel { id: exceptionCC; label: qsTr("E-mail CC"); Layout.fillWidth: true }
-        CustomComboBoxWithLabel { id: verifyBox; label: qsTr("Verify copy"); Layout.fillWidth: true }
-        CustomTextFieldWithLabel { id: verifyCC; label: qsTr("E-mail CC"); Layout.fillWidth: true }
-        CustomComboBoxWithLabel { id: validityBox; label: qsTr("Finish rule validity"); Layout.fillWidth: true }
-        CustomTextFieldWithLabel { id: validityCC; label: qsTr("E-mail CC"); Layout.fillWidth: true }
-        CustomComboBoxWithLabel { id: capacityBox; label: qsTr("Finish pool capacity"); Layout.fillWidth: true }
-        CustomTextFieldWithLabel { id: capacityCC; label: qsTr("E-mail CC"); Layout.fillWidth: true }
+        outcomes: [qsTr("Normal execution"), qsTr("Execution with exceptions"), qsTr("Verify copy"),
+            qsTr("Finish rule validity"), qsTr("Finish pool capacity")]
     }
 }
