@@ -24,7 +24,10 @@ RowLayout {
     PageText {
         id: titleText
         Layout.fillWidth: true
-        Layout.preferredWidth: implicitWidth
+        // No wider than the title: the page's buttons stand right after it, not halfway along.
+        // Whole pixels: the layout rounds the width down, and a fraction short cuts the title.
+        Layout.preferredWidth: Math.ceil(implicitWidth)
+        Layout.maximumWidth: Math.ceil(implicitWidth)
         Layout.minimumWidth: Math.min(implicitWidth, 3 * GuiConfig.style.itemHeight)
         text: root.title
         elide: Text.ElideRight

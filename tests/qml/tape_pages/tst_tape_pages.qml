@@ -779,5 +779,43 @@ Item {
                 shot("library-addition-ru-800x700")
             })
         }
+
+        // A table's heading reads whole and its buttons stand right after it, in both languages
+        // and at both widths: placed halfway along the row, they belonged to neither the heading
+        // nor the table's own controls, and moved with the window.
+        function test_headingThenItsTableButtons() {
+            server()
+            var f = fixture()
+            var check = function (p, what) {
+                var headings = findAll(p, function (o) { return o.title !== undefined && o.buttons !== undefined
+                                                                && o.title !== "" && o.visible })
+                verify(headings.length > 0, what)
+                waitForRendering(p)
+                headings.forEach(function (heading) {
+                    var title = findAll(heading, function (o) { return o.text === heading.title && o.truncated !== undefined })[0]
+                    var flick = findAll(heading, function (o) { return o.flicking !== undefined })[0]
+                    var first = Array.prototype.filter.call(flick.contentItem.children[0].children, function (c) {
+                        return c.visible && c.width > 0
+                    })[0]
+                    verify(title !== undefined, what + ": " + heading.title)
+                    tryVerify(function () {
+                        var gap = first ? first.mapToItem(heading, 0, 0).x - (title.x + title.contentWidth) : 0
+                        return !title.truncated && gap >= 0 && gap <= 2 * GuiConfig.style.itemSpacing + 1
+                    }, 5000, what + ": \"" + heading.title + "\" whole, its buttons after it")
+                })
+            }
+            var p = openSlots(f)
+            check(p, "slots at 1200x800")
+            var libs = page("qrc:/qml/Storages/TapeLibrariesTableView.qml", [])
+            check(libs, "libraries at 1200x800")
+            inRussianSmall(function () {
+                p.width = libs.width = top.width
+                p.height = libs.height = top.height
+                check(p, "slots in Russian at 800x700")
+                check(libs, "libraries in Russian at 800x700")
+                p.width = libs.width = 1200
+                check(libs, "libraries in Russian at 1200x800")
+            })
+        }
     }
 }
