@@ -3861,6 +3861,12 @@ to check out our official documentation</source>
         <source>DB isn&apos;t accessible.</source>
         <translation>БД недоступна.</translation>
     </message>
+    <message>
+        <source>Some common module parameters are hidden from the catalogue user by missing privileges:
+ %1.</source>
+        <translation>Некоторые общие параметры модулей скрыты от пользователя каталога: у него нет прав:
+ %1.</translation>
+    </message>
 </context>
 <context>
     <name>LocalFSProperties</name>
@@ -4590,6 +4596,22 @@ Possibly all %1 have local settings already.</source>
     <message>
         <source>DB isn&apos;t accessible.</source>
         <translation>БД недоступна.</translation>
+    </message>
+    <message>
+        <source>Some module parameters are hidden from the catalogue user by missing privileges:
+ %1.</source>
+        <translation>Некоторые параметры модулей скрыты от пользователя каталога: у него нет прав:
+ %1.</translation>
+    </message>
+    <message>
+        <source>All extentions tables are presented!</source>
+        <translation>Все таблицы расширений в наличии!</translation>
+    </message>
+    <message>
+        <source>Some extention tables are absent for modules:
+ %1.</source>
+        <translation>Для модулей отсутствуют некоторые таблицы расширений:
+ %1.</translation>
     </message>
 </context>
 <context>
@@ -7535,6 +7557,562 @@ Error details:</source>
     <message>
         <source>off</source>
         <translation>выкл.</translation>
+    </message>
+    <message>
+        <source>%1: the server did not answer within %2 s</source>
+        <translation>%1: сервер не ответил за %2 с</translation>
+    </message>
+    <message>
+        <source>%1 is in supervisors list already</source>
+        <translation>%1 уже есть в списке супервизоров</translation>
+    </message>
+    <message>
+        <source>You cannot remove your own supervisor role</source>
+        <translation>Нельзя снять с себя роль супервизора</translation>
+    </message>
+    <message>
+        <source>%1 is in auditors list already</source>
+        <translation>%1 уже есть в списке аудиторов</translation>
+    </message>
+    <message>
+        <source>You cannot remove your own auditor role</source>
+        <translation>Нельзя снять с себя роль аудитора</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create role.</source>
+        <translation>Не удалось создать роль.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t grant privileges for: %1</source>
+        <translation>Не удалось выдать права для: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t revoke privileges for: %1</source>
+        <translation>Не удалось отозвать права для: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t drop role.</source>
+        <translation>Не удалось удалить роль.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete from %1: %2</source>
+        <translation>Не удалось удалить из %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 for %2 is in maintainers list already</source>
+        <translation>%1 для %2 уже есть в списке сопровождающих</translation>
+    </message>
+    <message>
+        <source>%1 for %2 is in administrators list already</source>
+        <translation>%1 для %2 уже есть в списке администраторов</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete this user from %1</source>
+        <translation>Не удалось удалить этого пользователя из %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t add new connection configuration</source>
+        <translation>Не удалось добавить новую конфигурацию подключения</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete user group with users</source>
+        <translation>Нельзя удалить группу пользователей, в которой есть пользователи</translation>
+    </message>
+    <message>
+        <source>Username cannot start with one of this prefixes: &quot;%1&quot;</source>
+        <translation>Имя пользователя не может начинаться с этих префиксов: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>User %1 was registered already</source>
+        <translation>Пользователь %1 уже зарегистрирован</translation>
+    </message>
+    <message>
+        <source>E-mail must be unique. This one %1 was used earlier</source>
+        <translation>Адрес электронной почты должен быть уникальным. Адрес %1 уже используется</translation>
+    </message>
+    <message>
+        <source>The catalogue already has a role named %1 that is not a user of the manager. Choose another name.</source>
+        <translation>В каталоге уже есть роль %1, которая не является пользователем менеджера. Выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create role for %1</source>
+        <translation>Не удалось создать роль для %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t grant privilege for %1 </source>
+        <translation>Не удалось выдать права для %1 </translation>
+    </message>
+    <message>
+        <source>Can&apos;t drop user %1</source>
+        <translation>Не удалось удалить пользователя %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t change the password</source>
+        <translation>Не удалось сменить пароль</translation>
+    </message>
+    <message>
+        <source>A record or owner id is not a number: %1</source>
+        <translation>ID записи или владельца не является числом: %1</translation>
+    </message>
+    <message>
+        <source>Unknown owner kind of backup records: %1</source>
+        <translation>Неизвестный вид владельца записей резервных копий: %1</translation>
+    </message>
+    <message>
+        <source>Search of archive dependencies ends with error</source>
+        <translation>Поиск зависимостей архива завершился ошибкой</translation>
+    </message>
+    <message>
+        <source>The backup records %1 refer to one another in a cycle</source>
+        <translation>Записи резервных копий %1 ссылаются друг на друга по кругу</translation>
+    </message>
+    <message>
+        <source>Module name is not a plain name: %1</source>
+        <translation>Имя модуля не является простым именем: %1</translation>
+    </message>
+    <message>
+        <source>A record id is not a number: %1</source>
+        <translation>ID записи не является числом: %1</translation>
+    </message>
+    <message>
+        <source>Disaster recovery plan exists already</source>
+        <translation>План аварийного восстановления уже существует</translation>
+    </message>
+    <message>
+        <source>A client group with this name exists already. Please change client&apos;s group name.</source>
+        <translation>Группа клиентов с таким именем уже существует. Измените имя группы клиентов.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete client&apos;s group with clients</source>
+        <translation>Нельзя удалить группу клиентов, в которой есть клиенты</translation>
+    </message>
+    <message>
+        <source>Request id is not a number: %1</source>
+        <translation>ID запроса не является числом: %1</translation>
+    </message>
+    <message>
+        <source>Clients are not kept in the table %1</source>
+        <translation>Клиенты не хранятся в таблице %1</translation>
+    </message>
+    <message>
+        <source>There is the media server in configuration with hostname %1. You can&apos;t add new client with this name</source>
+        <translation>В конфигурации есть медиасервер с именем хоста %1. Нельзя добавить клиента с таким именем</translation>
+    </message>
+    <message>
+        <source>Can&apos;t add new client. </source>
+        <translation>Не удалось добавить клиента. </translation>
+    </message>
+    <message>
+        <source>There is no client with the id %1</source>
+        <translation>Клиента с ID %1 нет</translation>
+    </message>
+    <message>
+        <source>Current client</source>
+        <translation>Текущий клиент</translation>
+    </message>
+    <message>
+        <source>%1 has no available modules.</source>
+        <translation>%1: нет доступных модулей.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a client id</source>
+        <translation>&quot;%1&quot; не является ID клиента</translation>
+    </message>
+    <message>
+        <source>The client %1 is built into the backup system and can&apos;t be deleted</source>
+        <translation>Клиент %1 встроен в систему резервного копирования, его нельзя удалить</translation>
+    </message>
+    <message>
+        <source>There is no client with the id %1: it may have been deleted already</source>
+        <translation>Клиента с ID %1 нет: возможно, он уже удалён</translation>
+    </message>
+    <message>
+        <source>The client can&apos;t be deleted because it is running a mediaserver: </source>
+        <translation>Клиента нельзя удалить: на нём работает медиасервер: </translation>
+    </message>
+    <message>
+        <source>The client %1 was deleted, but the deletion of its backups could not be queued completely; delete its remaining backups from the repository.
+
+%2</source>
+        <translation>Клиент %1 удалён, но удаление его резервных копий не удалось поставить в очередь полностью; удалите оставшиеся резервные копии в репозитории.
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 of an existing row of %2 cannot be changed; nothing was written</source>
+        <translation>%1 существующей строки %2 нельзя изменить; ничего не записано</translation>
+    </message>
+    <message>
+        <source>SELECT from %1</source>
+        <translation>SELECT из %1</translation>
+    </message>
+    <message>
+        <source>A system with such FQDN is present in the list already</source>
+        <translation>Система с таким FQDN уже есть в списке</translation>
+    </message>
+    <message>
+        <source>No tasks for delete.</source>
+        <translation>Нет заданий для удаления.</translation>
+    </message>
+    <message>
+        <source>An export rule with such name is present already</source>
+        <translation>Правило экспорта с таким именем уже существует</translation>
+    </message>
+    <message>
+        <source>The policy of the policy rules is not a number: %1</source>
+        <translation>ID стратегии у правил стратегии не является числом: %1</translation>
+    </message>
+    <message>
+        <source>An import rule with such name is present already</source>
+        <translation>Правило импорта с таким именем уже существует</translation>
+    </message>
+    <message>
+        <source>The Kestrova key password could not be hashed; nothing was written</source>
+        <translation>Не удалось вычислить хеш пароля ключа Kestrova; ничего не записано</translation>
+    </message>
+    <message>
+        <source>The global configuration is saved, but service mode could not be set back to &quot;%1&quot;.</source>
+        <translation>Глобальная конфигурация сохранена, но сервисный режим не удалось вернуть в &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The global configuration takes %1 values, %2 were given; nothing was written</source>
+        <translation>Глобальная конфигурация принимает %1 значений, передано %2; ничего не записано</translation>
+    </message>
+    <message>
+        <source>Service mode is switched with its own switch, not saved with the settings; nothing was written</source>
+        <translation>Сервисный режим включается своим переключателем, а не сохраняется вместе с настройками; ничего не записано</translation>
+    </message>
+    <message>
+        <source>Current client group with Id: %1 has no clients</source>
+        <translation>В группе клиентов с ID %1 нет клиентов</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete rule = %1 with live tasks in the task queue</source>
+        <translation>Нельзя удалить правило = %1: в очереди есть его незавершённые задания</translation>
+    </message>
+    <message>
+        <source>The server did not run these rules of the group rule: %1</source>
+        <translation>Сервер не запустил эти правила группового правила: %1</translation>
+    </message>
+    <message>
+        <source>Table %1 is missing. Please check your data base configuration for module: %2</source>
+        <translation>Таблица %1 отсутствует. Проверьте конфигурацию базы данных для модуля: %2</translation>
+    </message>
+    <message>
+        <source>Restore parameter has incorrect name for current module.
+Restore params names from server: 
+%1. 
+Restore params from DB : 
+%2.</source>
+        <translation>У параметра восстановления неверное имя для текущего модуля.
+Имена параметров восстановления от сервера: 
+%1. 
+Параметры восстановления из БД : 
+%2.</translation>
+    </message>
+    <message>
+        <source>Error is occurred during inserting to </source>
+        <translation>Ошибка при вставке в </translation>
+    </message>
+    <message>
+        <source>Something is wrong with restore parameters.</source>
+        <translation>Ошибка в параметрах восстановления.</translation>
+    </message>
+    <message>
+        <source>Restore parameters contain no common modules extentions</source>
+        <translation>В параметрах восстановления нет общих расширений модулей</translation>
+    </message>
+    <message>
+        <source>Extention type has no related table</source>
+        <translation>У типа расширения нет связанной таблицы</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Правило</translation>
+    </message>
+    <message>
+        <source>Strategy</source>
+        <translation>Стратегия</translation>
+    </message>
+    <message>
+        <source>Urgent backup</source>
+        <translation>Срочное резервное копирование</translation>
+    </message>
+    <message>
+        <source>Remote replication</source>
+        <translation>Удалённая репликация</translation>
+    </message>
+    <message>
+        <source>Restore task</source>
+        <translation>Задание восстановления</translation>
+    </message>
+    <message>
+        <source>Unknown value</source>
+        <translation>Неизвестное значение</translation>
+    </message>
+    <message>
+        <source>Table type for module parameters is undefined</source>
+        <translation>Тип таблицы параметров модуля не определён</translation>
+    </message>
+    <message>
+        <source>Common module parameter column is not a plain name: %1</source>
+        <translation>Столбец общих параметров модуля не является простым именем: %1</translation>
+    </message>
+    <message>
+        <source>table %1 exists but module args are empty</source>
+        <translation>таблица %1 существует, но параметры модуля пусты</translation>
+    </message>
+    <message>
+        <source>Table %1 doesn&apos;t exist</source>
+        <translation>Таблица %1 не существует</translation>
+    </message>
+    <message>
+        <source>Table block_sizes doesn&apos;t exist or something is wrong with DB</source>
+        <translation>Таблица block_sizes не существует, или в БД что-то не так</translation>
+    </message>
+    <message>
+        <source>Log purge: bad arguments; nothing was purged</source>
+        <translation>Очистка журналов: неверные аргументы; ничего не очищено</translation>
+    </message>
+    <message>
+        <source>Log purge: bad table name &quot;%1&quot;; nothing was purged</source>
+        <translation>Очистка журналов: неверное имя таблицы &quot;%1&quot;; ничего не очищено</translation>
+    </message>
+    <message>
+        <source>Log purge: you may not purge &quot;%1&quot;; nothing was purged</source>
+        <translation>Очистка журналов: у вас нет права очищать &quot;%1&quot;; ничего не очищено</translation>
+    </message>
+    <message>
+        <source>No journal was purged.</source>
+        <translation>Ни один журнал не очищен.</translation>
+    </message>
+    <message>
+        <source>Purged before the failure: %1.</source>
+        <translation>Очищено до сбоя: %1.</translation>
+    </message>
+    <message>
+        <source>Logging settings: the value list is empty</source>
+        <translation>Настройки журналирования: список значений пуст</translation>
+    </message>
+    <message>
+        <source>A %1 with such name is present in the list already</source>
+        <translation>%1 с таким именем уже есть в списке</translation>
+    </message>
+    <message>
+        <source>client</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>media server</source>
+        <translation>Медиасервер</translation>
+    </message>
+    <message>
+        <source>Logging settings: the key or the value list is empty</source>
+        <translation>Настройки журналирования: ключ или список значений пуст</translation>
+    </message>
+    <message>
+        <source>Only general logging settings can replace the local ones</source>
+        <translation>Заменить локальные настройки журналирования можно только общими</translation>
+    </message>
+    <message>
+        <source>The logging level &quot;%1&quot; is not one of the %2 levels of the list</source>
+        <translation>Уровень журналирования &quot;%1&quot; не входит в %2 уровней списка</translation>
+    </message>
+    <message>
+        <source>Wrong logging type</source>
+        <translation>Неверный тип журналирования</translation>
+    </message>
+    <message>
+        <source>Logging settings: no settings to delete were given</source>
+        <translation>Настройки журналирования: не указаны настройки для удаления</translation>
+    </message>
+    <message>
+        <source>Can&apos;t add new media server.</source>
+        <translation>Не удалось добавить медиасервер.</translation>
+    </message>
+    <message>
+        <source>Unable to delete this media server: %1. To delete media server this you must delete associated pools first</source>
+        <translation>Невозможно удалить медиасервер: %1. Чтобы удалить медиасервер, сначала удалите связанные с ним пулы</translation>
+    </message>
+    <message>
+        <source>Unable to delete this media server: %1. </source>
+        <translation>Невозможно удалить медиасервер: %1. </translation>
+    </message>
+    <message>
+        <source>DataBase integrity is broken.
+</source>
+        <translation>Нарушена целостность базы данных.
+</translation>
+    </message>
+    <message>
+        <source>Try to fix it with ks_init upgrade method</source>
+        <translation>Попробуйте исправить её методом upgrade утилиты ks_init</translation>
+    </message>
+    <message>
+        <source>Module &apos;%1&apos; has a parameter column that is not a plain name: %2</source>
+        <translation>У модуля &apos;%1&apos; есть столбец параметров, имя которого не является простым: %2</translation>
+    </message>
+    <message>
+        <source>Module &apos;%1&apos; has an alias that cannot name a table: %2</source>
+        <translation>У модуля &apos;%1&apos; есть псевдоним, который не может быть именем таблицы: %2</translation>
+    </message>
+    <message>
+        <source>Wrong table provided for ModuleParametersManagement &apos;%1&apos;</source>
+        <translation>Для ModuleParametersManagement передана неверная таблица &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Module doesn&apos;t support remote replication</source>
+        <translation>Модуль не поддерживает удалённую репликацию</translation>
+    </message>
+    <message>
+        <source>Some extentions tables are absent</source>
+        <translation>Некоторые таблицы расширений отсутствуют</translation>
+    </message>
+    <message>
+        <source>Not empty table %1 exists but arguments for module &apos;%2&apos; are empty</source>
+        <translation>Непустая таблица %1 существует, но параметры модуля &apos;%2&apos; пусты</translation>
+    </message>
+    <message>
+        <source>Policy id is not a number: %1</source>
+        <translation>ID стратегии не является числом: %1</translation>
+    </message>
+    <message>
+        <source>A Policy with this name exists already. Can&apos;t add new Policy</source>
+        <translation>Стратегия с таким именем уже существует. Нельзя добавить новую стратегию</translation>
+    </message>
+    <message>
+        <source>There is no such strategy: %1</source>
+        <translation>Такой стратегии нет: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete strategy = %1. There is(are) %2 live task(s) in the task queue</source>
+        <translation>Нельзя удалить стратегию = %1. Незавершённых заданий в очереди: %2</translation>
+    </message>
+    <message>
+        <source>Policy rule id is not a number: %1</source>
+        <translation>ID правила стратегии не является числом: %1</translation>
+    </message>
+    <message>
+        <source>Current policy has the same rule already</source>
+        <translation>В стратегии уже есть такое правило</translation>
+    </message>
+    <message>
+        <source>Table for prepared resources can&apos;t be created or something is wrong with DB</source>
+        <translation>Не удалось создать таблицу подготовленных ресурсов, или в БД что-то не так</translation>
+    </message>
+    <message>
+        <source>These clients did not give their resources and were skipped:
+%1</source>
+        <translation>Эти клиенты не передали свои ресурсы и пропущены:
+%1</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1...&quot; is too long: the catalogue allows at most %2 bytes (UTF-8) in a user name</source>
+        <translation>Имя &quot;%1...&quot; слишком длинное: каталог допускает в имени пользователя не более %2 байт (UTF-8)</translation>
+    </message>
+    <message>
+        <source>Remote replication id is not a number: %1</source>
+        <translation>ID удалённой репликации не является числом: %1</translation>
+    </message>
+    <message>
+        <source>Remote replics restore parameter has incorrect name for current module.
+Restore params names from server: 
+%1. 
+Restore params from DB : 
+%2.</source>
+        <translation>У параметра восстановления удалённой реплики неверное имя для текущего модуля.
+Имена параметров восстановления от сервера: 
+%1. 
+Параметры восстановления из БД : 
+%2.</translation>
+    </message>
+    <message>
+        <source>There is a rule ID with the same parameters. Can&apos;t add new remote replication</source>
+        <translation>Уже есть ID правила с такими же параметрами. Нельзя добавить удалённую репликацию</translation>
+    </message>
+    <message>
+        <source>There is no such remote replication: %1</source>
+        <translation>Такой удалённой репликации нет: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete remote replication = %1. There is(are) %2 live task(s) in the task queue</source>
+        <translation>Нельзя удалить удалённую репликацию = %1. Незавершённых заданий в очереди: %2</translation>
+    </message>
+    <message>
+        <source>Report id is not a number: %1</source>
+        <translation>ID отчёта не является числом: %1</translation>
+    </message>
+    <message>
+        <source>A value given for the server contains &quot;%1&quot;, which cannot be sent. Nothing was sent; choose a value without it.</source>
+        <translation>Значение для сервера содержит &quot;%1&quot;, а это нельзя отправить. Ничего не отправлено; выберите значение без него.</translation>
+    </message>
+    <message>
+        <source>The granular restore selection %1 is not a selection file of the settings folder</source>
+        <translation>Выборка гранулярного восстановления %1 не является файлом выборки из папки настроек</translation>
+    </message>
+    <message>
+        <source>No file with data for granular restoration of mailion module</source>
+        <translation>Нет файла с данными для гранулярного восстановления модуля mailion</translation>
+    </message>
+    <message>
+        <source>Error is occurred during inserting to granular_restore_entities</source>
+        <translation>Ошибка при вставке в granular_restore_entities</translation>
+    </message>
+    <message>
+        <source>No data for granular restoration of mailion module</source>
+        <translation>Нет данных для гранулярного восстановления модуля mailion</translation>
+    </message>
+    <message>
+        <source>Wrong size of extra restore parameters list for openstack</source>
+        <translation>Неверный размер списка дополнительных параметров восстановления для openstack</translation>
+    </message>
+    <message>
+        <source>Error is occurred during inserting into openstack_restore_task_extentions</source>
+        <translation>Ошибка при вставке в openstack_restore_task_extentions</translation>
+    </message>
+    <message>
+        <source>Current plan doesn&apos;t exist anymore!</source>
+        <translation>Этого плана больше не существует!</translation>
+    </message>
+    <message>
+        <source>Rule = %1 was deleted, but deletion tasks for its backups were not all created: %2</source>
+        <translation>Правило = %1 удалено, но задания на удаление его резервных копий созданы не все: %2</translation>
+    </message>
+    <message>
+        <source>Rule = %1 was deleted, but its backups were not detached from it: %2</source>
+        <translation>Правило = %1 удалено, но его резервные копии не отвязаны от него: %2</translation>
+    </message>
+    <message>
+        <source>Rule id is not a number: %1</source>
+        <translation>ID правила не является числом: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a key: %2</source>
+        <translation>%1 не является ключом: %2</translation>
+    </message>
+    <message>
+        <source>Cannot get secret method from DB</source>
+        <translation>Не удалось получить из БД метод секрета</translation>
+    </message>
+    <message>
+        <source>Cannot get users IDs from DB</source>
+        <translation>Не удалось получить из БД ID пользователей</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not found in %2; nothing was written</source>
+        <translation>&quot;%1&quot; не найдено в %2; ничего не записано</translation>
+    </message>
+    <message>
+        <source>Table %1 has a column that is not a plain name: %2</source>
+        <translation>В таблице %1 есть столбец, имя которого не является простым: %2</translation>
+    </message>
+    <message>
+        <source>Module alias cannot name a table: %1</source>
+        <translation>Псевдоним модуля не может быть именем таблицы: %1</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not &quot;%4&quot;; nothing was written</source>
+        <translation>%1 должно быть целым числом от %2 до %3, а не &quot;%4&quot;; ничего не записано</translation>
     </message>
 </context>
 <context>
@@ -15593,6 +16171,83 @@ In order to enable granular restoration, add the necessary </source>
     <message>
         <source>Service mode is OFF. Current view is closed.</source>
         <translation>Сервисный режим выключен. Страница закрыта.</translation>
+    </message>
+</context>
+<context>
+    <name>DataWatcher</name>
+    <message>
+        <source>Permission denied</source>
+        <translation>Доступ запрещён</translation>
+    </message>
+</context>
+<context>
+    <name>MailionTreeModel</name>
+    <message>
+        <source>Letter</source>
+        <translation>Письмо</translation>
+    </message>
+</context>
+<context>
+    <name>TechPanelLogic</name>
+    <message>
+        <source>таблица клиентов модуля</source>
+        <translation>таблица клиентов модуля</translation>
+    </message>
+    <message>
+        <source>таблица параметров записей репозитория</source>
+        <translation>таблица параметров записей репозитория</translation>
+    </message>
+    <message>
+        <source>таблица параметров правил</source>
+        <translation>таблица параметров правил</translation>
+    </message>
+    <message>
+        <source>таблица параметров стратегий</source>
+        <translation>таблица параметров стратегий</translation>
+    </message>
+    <message>
+        <source>таблица параметров заданий</source>
+        <translation>таблица параметров заданий</translation>
+    </message>
+    <message>
+        <source>таблица параметров удалённой репликации</source>
+        <translation>таблица параметров удалённой репликации</translation>
+    </message>
+    <message>
+        <source>Данный тест проверяет наличие таблиц параметров тонких настроек по всем возможным модулям </source>
+        <translation>Данный тест проверяет наличие таблиц параметров тонких настроек по всем возможным модулям </translation>
+    </message>
+    <message>
+        <source>[Ошибка] Для модуля %1 отсутствуют некоторые таблицы </source>
+        <translation>[Ошибка] Для модуля %1 отсутствуют некоторые таблицы </translation>
+    </message>
+    <message>
+        <source>Следующие таблицы отсутствуют: </source>
+        <translation>Следующие таблицы отсутствуют: </translation>
+    </message>
+    <message>
+        <source>Все таблицы тонких настроек модулей в наличии!</source>
+        <translation>Все таблицы тонких настроек модулей в наличии!</translation>
+    </message>
+    <message>
+        <source>Данный тест сравнивает состав параметров таблиц тонких настроек модулей. </source>
+        <translation>Данный тест сравнивает состав параметров таблиц тонких настроек модулей. </translation>
+    </message>
+    <message>
+        <source>В проверке участвуют следующие таблицы: </source>
+        <translation>В проверке участвуют следующие таблицы: </translation>
+    </message>
+    <message>
+        <source>таблицы параметров правил, стратегий и заданий каждого модуля, а также его таблица параметров удалённой репликации (в случае, если она должна существовать).</source>
+        <translation>таблицы параметров правил, стратегий и заданий каждого модуля, а также его таблица параметров удалённой репликации (в случае, если она должна существовать).</translation>
+    </message>
+    <message>
+        <source>[Ошибка] В таблицах модуля %1 имеются различия в параметрах.</source>
+        <translation>[Ошибка] В таблицах модуля %1 имеются различия в параметрах.</translation>
+    </message>
+    <message>
+        <source>Все параметры таблиц тонких настроек модулей идентичны!</source>
+        <translation>Все параметры таблиц тонких настроек модулей идентичны!</translation>
     </message>
 </context>
 </TS>
