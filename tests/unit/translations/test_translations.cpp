@@ -23,7 +23,7 @@ const Text texts[] = {
     {"AuthPanel", "Enter domain\\user", "Введите domain\\user"},
     // A refusal with a line break and a placeholder.
     {"ModuleHelper", "Some module parameters are hidden from the catalogue user by missing privileges:\n %1.",
-     "Некоторые параметры модулей скрыты от пользователя каталога: у него нет прав:\n %1."},
+     "Некоторые параметры модулей скрыты от пользователя каталога из-за недостатка прав:\n %1."},
     {"QObject", "Can't delete client's group with clients",
      "Нельзя удалить группу клиентов, в которой есть клиенты"},
     // Texts the code writes in Russian read the same.

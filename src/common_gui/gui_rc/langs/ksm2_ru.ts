@@ -3864,7 +3864,7 @@ to check out our official documentation</source>
     <message>
         <source>Some common module parameters are hidden from the catalogue user by missing privileges:
  %1.</source>
-        <translation>Некоторые общие параметры модулей скрыты от пользователя каталога: у него нет прав:
+        <translation>Некоторые общие параметры модулей скрыты от пользователя каталога из-за недостатка прав:
  %1.</translation>
     </message>
 </context>
@@ -4600,7 +4600,7 @@ Possibly all %1 have local settings already.</source>
     <message>
         <source>Some module parameters are hidden from the catalogue user by missing privileges:
  %1.</source>
-        <translation>Некоторые параметры модулей скрыты от пользователя каталога: у него нет прав:
+        <translation>Некоторые параметры модулей скрыты от пользователя каталога из-за недостатка прав:
  %1.</translation>
     </message>
     <message>
