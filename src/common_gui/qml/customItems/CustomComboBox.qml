@@ -30,6 +30,7 @@ ComboBox {
     }
 
     delegate: ItemDelegate {
+        id: entry
         width: root.popup.width - 2 * GuiConfig.style.itemBorderWidth
         height: GuiConfig.style.itemHeightWithSpacings
         highlighted: root.highlightedIndex === index
@@ -39,16 +40,17 @@ ComboBox {
             font: root.font
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
-            color: parent.highlighted ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.textColorOfEnabledItem2
+            color: entry.highlighted ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.textColorOfEnabledItem2
             CustomToolTip {
                 text: entryText.text
-                visible: entryText.parent.hovered && entryText.truncated
+                visible: entry.hovered && entryText.truncated
                 toolTipOpacityTimer: false
-                y: entryText.parent.height
+                // Not `parent`: a row being destroyed leaves its text without one.
+                y: entry.height
             }
         }
         background: Rectangle {
-            color: parent.highlighted ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.backgroundColorOfPageBlock
+            color: entry.highlighted ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.backgroundColorOfPageBlock
         }
     }
     indicator: CustomImage {

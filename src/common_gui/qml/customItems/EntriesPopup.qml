@@ -43,14 +43,15 @@ Popup {
         clip: true
         ScrollIndicator.vertical: CustomScrollIndicator { visible: popup.indicated }
         delegate: Rectangle {
+            id: entry
             width: ListView.view.width
             height: popup.rowHeight
             color: entryMouse.containsMouse ? GuiConfig.style.backgroundColorOfDefaultItem : "transparent"
             Text {
                 id: entryText
                 x: popup.textIndent
-                width: parent.width - x - GuiConfig.style.itemSpacing
-                anchors.verticalCenter: parent.verticalCenter
+                width: entry.width - x - GuiConfig.style.itemSpacing
+                anchors.verticalCenter: entry.verticalCenter
                 elide: Text.ElideRight
                 text: modelData
                 font.family: GuiConfig.style.itemTextFont
@@ -67,7 +68,8 @@ Popup {
                 text: entryText.text
                 visible: entryMouse.containsMouse && entryText.truncated
                 toolTipOpacityTimer: false
-                y: parent.height
+                // Not `parent`: a row being destroyed leaves its tooltip without one.
+                y: entry.height
             }
         }
     }
