@@ -92,18 +92,21 @@ Item {
         return ""
     }
     // Measures the window as it is about to be saved and names each fault once a run.
-    function measureShot(n) {
-        var findings = []
+    // The measures' findings on the window as it stands; null when they could not run.
+    function measured(n) {
         try {
             var window = tour.Window.window
-            findings = Measures.measure(window.contentItem, window, {
+            return Measures.measure(window.contentItem, window, {
                 isHeader: function (item) { return item.objectName === "columnHeader" && item.sortingType !== undefined }
             })
         } catch (e) {
             fail(n, "the measures failed: " + e.message)
-            return
+            return null
         }
-        findings.forEach(function (f) {
+    }
+    function isNewFault(n, f) { return !reported[f.kind + "|" + f.path + "|" + f.detail] && excuse(n, f) === "" }
+    function report(n, findings) {
+        (findings || []).forEach(function (f) {
             var key = f.kind + "|" + f.path + "|" + f.detail
             if (reported[key])
                 return
@@ -346,28 +349,42 @@ Item {
     }
     // Saves the whole window, popups included, then runs the next step. A first render lays the
     // new page out; what that starts (scroll bars that follow the content's size) runs before
-    // the second render, which is the one saved.
+    // the second render, which is the one saved. What arrives during that render (a counter
+    // shown in the menu) is laid out only in the next one, so a fault found is measured once
+    // more after a third render, and only what holds there counts.
     function grab(n) {
         lastShot = n
         var path = name(n)
         var item = tour.Window.window.contentItem
-        var ok = item.grabToImage(function () {
-            Qt.callLater(function () {
-                if (!item.grabToImage(function (result) {
-                    measureShot(n)
-                    if (!result.saveToFile(path))
-                        fail(n, "could not save " + path)
-                    next()
-                })) {
-                    fail(n, "could not grab the window")
-                    next()
-                }
-            })
-        })
-        if (!ok) {
-            fail(n, "could not grab the window")
+        function render(then) {
+            if (!item.grabToImage(then)) {
+                fail(n, "could not grab the window")
+                next()
+            }
+        }
+        function save(result) {
+            if (!result.saveToFile(path))
+                fail(n, "could not save " + path)
             next()
         }
+        render(function () {
+            Qt.callLater(function () {
+                render(function (result) {
+                    var found = measured(n)
+                    if (!found || !found.some(function (f) { return isNewFault(n, f) })) {
+                        report(n, found)
+                        save(result)
+                        return
+                    }
+                    Qt.callLater(function () {
+                        render(function (again) {
+                            report(n, measured(n))
+                            save(again)
+                        })
+                    })
+                })
+            })
+        })
     }
     Timer {
         id: waiter
