@@ -81,22 +81,28 @@ public:
 
 private:
     // The item drawn into an image through the scene graph, which works offscreen with the
-    // software backend too; waits for the frame that draws it.
+    // software backend too (grabWindow does not: the offscreen backing store gives no image).
+    // A still window draws a frame only when asked, and a request can come to nothing: it is
+    // asked again until a frame brings the image. No limit of its own: on a loaded machine a
+    // frame may take longer than any short one, and the test's time limit bounds the wait.
     static QImage grab(QQuickItem* item)
     {
         const QSharedPointer<QQuickItemGrabResult> result = item->grabToImage();
         if (!result)
             return QImage();
         QEventLoop loop;
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
         bool ready = false;
         QObject::connect(result.data(), &QQuickItemGrabResult::ready, &loop, [&] {
             ready = true;
             loop.quit();
         });
+        QTimer ask;
+        QObject::connect(&ask, &QTimer::timeout, item->window(), &QQuickWindow::update);
+        ask.start(100);
         item->window()->update();
-        loop.exec();
-        return ready ? result->image() : QImage();
+        if (!ready)
+            loop.exec();
+        return result->image();
     }
 
     QString mDir;
