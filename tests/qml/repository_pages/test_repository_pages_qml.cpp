@@ -1,6 +1,7 @@
 // Qt Quick Test of the repository, restore, granular selection, pool management and urgent
-// backup pages: a real session logged in through the substitute server and the shell's models; the test
-// seeds records of its own in the server's catalogue (names carry the process id).
+// backup pages: a real session logged in through a substitute server of this run's own and the shell's
+// models. Its own, because the urgent backup case adds a pool that sorts first in every pool list,
+// which other tests' editors would take as their default pool.
 #include "model.h"
 #include "page_test_driver.h"
 #include "treemodel.h"
@@ -23,7 +24,7 @@ int main(int argc, char** argv)
     qputenv("QML_XHR_ALLOW_FILE_READ", "1");
     QApplication app(argc, argv);
     ksmtest::Translations translations;
-    ksmtest::PageTestDriver server;
+    ksmtest::PageTestDriver server(ksmtest::PageTestDriver::Server::Private);
     return server.exec(argc, argv, "repository_pages", QUICK_TEST_SOURCE_DIR, QStringLiteral("SimServer"),
                        [&translations](QQmlEngine* engine, QQmlContext* ctx) {
                            ctx->setContextProperty(QStringLiteral("Translations"), &translations);
