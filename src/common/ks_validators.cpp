@@ -12,6 +12,7 @@
 #include <random>
 #include <regex>
 #include <sstream>
+#include <string_view>
 
 namespace ks_utils_common {
 
@@ -22,6 +23,10 @@ bool whole_match(const std::string& text, const char* pattern)
     const std::regex re(pattern, std::regex::ECMAScript);
     return std::regex_match(text, re);
 }
+
+// The longest names that DNS (RFC 1035) and mail (RFC 5321) carry.
+constexpr size_t kMaxHostNameLength = 253;
+constexpr size_t kMaxEmailLength = 254;
 
 const char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -40,6 +45,27 @@ int base64_value(char c)
     if (c == '=')
         return 0;
     return -1;
+}
+
+bool is_ascii_alpha(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool is_ascii_alnum(char c)
+{
+    return is_ascii_alpha(c) || (c >= '0' && c <= '9');
+}
+
+// A NUL is none of them.
+bool is_one_of(char c, std::string_view set)
+{
+    return set.find(c) != std::string::npos;
+}
+
+bool is_base64_char(char c)
+{
+    return is_ascii_alnum(c) || c == '+' || c == '/';
 }
 
 int hex_value(char c)
@@ -95,13 +121,53 @@ bool is_valid_time(const std::string& text)
 
 bool is_valid_hostname(const std::string& text)
 {
-    return whole_match(text, "^([a-zA-Z0-9]|[a-zA-Z0-9][a-zA-Z0-9\\-]{0,61}[a-zA-Z0-9])"
-                             "(\\.([a-zA-Z0-9]|[a-zA-Z0-9][a-zA-Z0-9\\-]{0,61}[a-zA-Z0-9]))*$");
+    // Checked by hand: the pattern's engine recursed once per label and a long name overflowed
+    // the stack. Labels of 1 to 63 letters, digits and hyphens, no hyphen at either end.
+    if (text.empty() || text.size() > kMaxHostNameLength)
+        return false;
+    size_t start = 0;
+    while (true) {
+        size_t end = text.find('.', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const size_t length = end - start;
+        if (length == 0 || length > 63 || text[start] == '-' || text[end - 1] == '-')
+            return false;
+        for (size_t i = start; i < end; ++i)
+            if (!is_ascii_alnum(text[i]) && text[i] != '-')
+                return false;
+        if (end == text.size())
+            return true;
+        start = end + 1;
+    }
 }
 
 bool is_valid_email(const std::string& text)
 {
-    return whole_match(text, "^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,6}$");
+    // The pattern's language without its engine: a local part of letters, digits and ._%+-, one
+    // "@", a domain of letters, digits, dots and hyphens whose last dot has something before it
+    // and 2 to 6 letters after it.
+    if (text.size() > kMaxEmailLength)
+        return false;
+    const size_t at = text.find('@');
+    if (at == 0 || at == std::string::npos)
+        return false;
+    for (size_t i = 0; i < at; ++i)
+        if (!is_ascii_alnum(text[i]) && !is_one_of(text[i], "._%+-"))
+            return false;
+    const size_t dot = text.rfind('.');
+    if (dot == std::string::npos || dot <= at + 1)
+        return false;
+    for (size_t i = at + 1; i < dot; ++i)
+        if (!is_ascii_alnum(text[i]) && text[i] != '.' && text[i] != '-')
+            return false;
+    const size_t top = text.size() - dot - 1;
+    if (top < 2 || top > 6)
+        return false;
+    for (size_t i = dot + 1; i < text.size(); ++i)
+        if (!is_ascii_alpha(text[i]))
+            return false;
+    return true;
 }
 
 bool is_valid_url(const std::string& text)
@@ -134,7 +200,17 @@ bool is_ip_address(const std::string& text)
 
 bool is_base64(const std::string& text)
 {
-    return whole_match(text, "^(?:[A-Za-z0-9+/]{4})*(?:[A-Za-z0-9+/]{2}==|[A-Za-z0-9+/]{3}=)?$");
+    // Whole groups of four alphabet characters; the last may end in "=" or "==". Checked by hand:
+    // the pattern's engine recursed once per group.
+    if (text.size() % 4 != 0)
+        return false;
+    size_t body = text.size();
+    if (body >= 4 && text[body - 1] == '=')
+        body -= text[body - 2] == '=' ? 2 : 1;
+    for (size_t i = 0; i < body; ++i)
+        if (!is_base64_char(text[i]))
+            return false;
+    return true;
 }
 
 bool is_uuid(const std::string& text)

@@ -95,6 +95,25 @@ TEST_F(LoggerConfig, ValueTable)
     }
 }
 
+// A host name beyond the longest DNS carries is refused before it is looked at: one of 64 KiB in
+// labels overflowed the stack of the pattern engine at the first log line of every program.
+TEST_F(LoggerConfig, AHostOfSixtyFourKibIsRefusedAndTheRestLoads)
+{
+    std::string host;
+    while (host.size() < 64 * 1024)
+        host += "a.";
+    host += "b";
+    load(kRequired + "type RemoteSysLog\nsyslog_host " + host + "\nsyslog_port 514\n");
+    EXPECT_TRUE(syslogHost().empty());
+    EXPECT_EQ(syslogPort.load(), 514);
+    EXPECT_EQ(deliveryType.load(), KsLogDeliveryType::RemoteSysLog);
+
+    const std::string longest = std::string(63, 'a') + '.' + std::string(63, 'b') + '.' +
+                                std::string(63, 'c') + '.' + std::string(61, 'd');
+    load(kRequired + "syslog_host " + longest + "\n");
+    EXPECT_EQ(syslogHost(), longest);
+}
+
 TEST_F(LoggerConfig, MissingRequiredKeyIsFilledAndTheRestKept)
 {
     const std::string admin = "# my notes\nlog_level Debug\nlog_file_max_size 5\ntype RemoteServer\n"

@@ -2,6 +2,7 @@
 #include "ks_validators.h"
 
 #include <gtest/gtest.h>
+#include <regex>
 
 using namespace ks_utils_common;
 
@@ -122,6 +123,119 @@ TEST(Validators, Base64AndUuid)
                         {"123e4567-e89b-62d3-a456-426614174000", false},
                         {"123e4567-e89b-42d3-a456-426614174000x", false},
                         {"123e4567-e89b-42d3-a456-42661417400g", false}});
+}
+
+// The checks are written by hand, without a pattern engine; on every short text over an alphabet
+// that reaches each branch they give the verdict of the pattern they replace.
+TEST(Validators, HandWrittenChecksAgreeWithTheirPatternsOnEveryShortText)
+{
+    const struct
+    {
+        const char* name;
+        bool (*check)(const std::string&);
+        const char* pattern;
+        std::string alphabet;
+        size_t maxLength;
+    } cases[] = {
+        {"host name", is_valid_hostname,
+         "^([a-zA-Z0-9]|[a-zA-Z0-9][a-zA-Z0-9\\-]{0,61}[a-zA-Z0-9])"
+         "(\\.([a-zA-Z0-9]|[a-zA-Z0-9][a-zA-Z0-9\\-]{0,61}[a-zA-Z0-9]))*$",
+         std::string("aZ9-._\0", 7), 6},
+        {"e-mail", is_valid_email, "^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,6}$", "aZ.@-%_", 7},
+        {"base64", is_base64, "^(?:[A-Za-z0-9+/]{4})*(?:[A-Za-z0-9+/]{2}==|[A-Za-z0-9+/]{3}=)?$", "Q/=*", 9},
+    };
+    for (const auto& c : cases) {
+        const std::regex re(c.pattern, std::regex::ECMAScript);
+        size_t accepted = 0;
+        std::vector<size_t> digits;
+        std::string text;
+        // Every text of up to maxLength characters, counted like numbers in base |alphabet|.
+        while (digits.size() <= c.maxLength) {
+            text.resize(digits.size());
+            for (size_t i = 0; i < digits.size(); ++i)
+                text[i] = c.alphabet[digits[i]];
+            const bool expected = std::regex_match(text, re);
+            accepted += expected;
+            ASSERT_EQ(c.check(text), expected) << c.name << ": '" << text << "'";
+            size_t i = 0;
+            while (i < digits.size() && ++digits[i] == c.alphabet.size())
+                digits[i++] = 0;
+            if (i == digits.size())
+                digits.push_back(0);
+        }
+        EXPECT_GT(accepted, 0u) << c.name;
+    }
+
+    // Near the limits of a label, of the names, and of the top level of an address.
+    const std::string l63(63, 'a');
+    const std::string host253 = l63 + '.' + l63 + '.' + l63 + '.' + std::string(61, 'b');
+    const std::string mail254 =
+        std::string(64, 'u') + '@' + l63 + '.' + l63 + '.' + std::string(57, 'c') + ".org";
+    ASSERT_EQ(host253.size(), 253u);
+    ASSERT_EQ(mail254.size(), 254u);
+    const struct
+    {
+        bool (*check)(const std::string&);
+        const char* pattern;
+        std::string text;
+    } edges[] = {
+        {is_valid_hostname, cases[0].pattern, l63},
+        {is_valid_hostname, cases[0].pattern, l63 + 'a'},
+        {is_valid_hostname, cases[0].pattern, "a-" + std::string(61, 'b')},
+        {is_valid_hostname, cases[0].pattern, "a" + std::string(61, '-') + "b"},
+        {is_valid_hostname, cases[0].pattern, "x." + l63 + "a.y"},
+        {is_valid_hostname, cases[0].pattern, host253},
+        {is_valid_hostname, cases[0].pattern, "\xc3\xa9t\xc3\xa9.fr"},
+        {is_valid_email, cases[1].pattern, mail254},
+        {is_valid_email, cases[1].pattern, "a@b.abcdef"},
+        {is_valid_email, cases[1].pattern, "a@b.abcdefg"},
+        {is_valid_email, cases[1].pattern, "a@b.c-d.ef"},
+        {is_valid_email, cases[1].pattern, "a@b.cd.e1"},
+        {is_valid_email, cases[1].pattern, "a@@b.cd"},
+        {is_valid_email, cases[1].pattern, "a+b%c@..cd"},
+        {is_valid_email, cases[1].pattern, "a@b.c\xc3\xa9"},
+        {is_base64, cases[2].pattern, "QUJDQUI="},
+        {is_base64, cases[2].pattern, "QUI=QUJD"},
+        {is_base64, cases[2].pattern, "QUJD\n"},
+        {is_base64, cases[2].pattern, std::string("QUJ\0", 4)},
+    };
+    for (const auto& e : edges)
+        EXPECT_EQ(e.check(e.text), std::regex_match(e.text, std::regex(e.pattern, std::regex::ECMAScript)))
+            << e.text;
+}
+
+// The standard limits: a host name of more than 253 characters and an address of more than 254
+// are refused before they are looked at, however well formed; base64 has no limit. Texts of 16 to
+// 64 KiB, which overflowed the stack of the pattern engine, are judged without it.
+TEST(Validators, LongTextsAreJudgedWithoutRecursion)
+{
+    auto repeat = [](const std::string& unit, size_t bytes) {
+        std::string out;
+        while (out.size() < bytes)
+            out += unit;
+        return out.substr(0, bytes);
+    };
+    const std::string l63(63, 'a');
+    const std::string host254 = l63 + '.' + l63 + '.' + l63 + '.' + std::string(62, 'b');
+    const std::string mail255 =
+        std::string(64, 'u') + '@' + l63 + '.' + l63 + '.' + std::string(58, 'c') + ".org";
+    // Well formed by the patterns, refused by their length alone.
+    EXPECT_TRUE(std::regex_match(host254, std::regex("^[a-z.]+$")));
+    EXPECT_TRUE(std::regex_match(mail255, std::regex("^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,6}$")));
+    EXPECT_FALSE(is_valid_hostname(host254));
+    EXPECT_FALSE(is_valid_email(mail255));
+    for (size_t kib : {16, 32, 64}) {
+        const size_t n = kib * 1024;
+        SCOPED_TRACE(std::to_string(kib) + " KiB");
+        EXPECT_FALSE(is_valid_hostname(repeat("a.", n - 1)));
+        EXPECT_FALSE(is_valid_hostname(std::string(n, 'a')));
+        EXPECT_FALSE(is_valid_email(repeat("a", n) + "@example.com"));
+        EXPECT_FALSE(is_valid_email("a@" + repeat("a.", n) + "com"));
+        EXPECT_TRUE(is_base64(repeat("QUJD", n)));
+        EXPECT_TRUE(is_base64(repeat("QUJD", n - 4) + "QQ=="));
+        EXPECT_FALSE(is_base64(repeat("QUJD", n - 4) + "QQ=*"));
+        EXPECT_FALSE(is_base64(repeat("QUJD", n - 4) + "Q==="));
+    }
 }
 
 TEST(Validators, Base64Conversion)
