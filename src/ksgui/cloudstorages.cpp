@@ -1,5 +1,6 @@
 #include "cloudstorages.h"
 
+#include "customsqlquery.h"
 #include "dberrors.h"
 #include "exceptions.h"
 #include "permissions.h"
@@ -121,6 +122,7 @@ SqlPairs CloudStoragesManagement::valuePairs(const QVariantList& values)
 void CloudStoragesManagement::execWithSecrets(QSqlQuery& query, const QString& statement,
                                               const QVariantList& values, const QString& message)
 {
+    WriteJournal::noteSecret();
     if (query.exec(statement))
         return;
     // The statement is shown with its secrets masked, and the error text loses any it quotes.

@@ -25,6 +25,7 @@ std::mutex gOwnersMutex;
 QHash<QString, const CustomSqlQuery*> gOwners;
 
 thread_local bool tChanged = false;
+thread_local bool tSecret = false;
 
 // The thread whose guard holds the transaction mutex: a second guard on that thread (a write
 // started from inside another) is refused instead of waiting for itself.
@@ -212,6 +213,7 @@ namespace WriteJournal {
 void begin()
 {
     tChanged = false;
+    tSecret = false;
 }
 
 void noteChange()
@@ -219,9 +221,14 @@ void noteChange()
     tChanged = true;
 }
 
-bool leftNothing()
+void noteSecret()
 {
-    return !tChanged;
+    tSecret = true;
+}
+
+bool mayRepeat()
+{
+    return !tChanged && !tSecret;
 }
 
 } // namespace WriteJournal

@@ -73,11 +73,13 @@ private:
 
 // What one attempt of a catalogue command left behind, kept per thread: the command frame
 // repeats a failed attempt only when it provably changed nothing (no commit, no failed or
-// uncertain end of a transaction, no write outside a transaction).
+// uncertain end of a transaction, no write outside a transaction) and sent no secret, which goes
+// to the catalogue once.
 namespace WriteJournal {
 void begin();
 void noteChange();
-bool leftNothing();
+void noteSecret();
+bool mayRepeat();
 } // namespace WriteJournal
 
 } // namespace KSGUI

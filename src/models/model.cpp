@@ -1,6 +1,7 @@
 #include "model.h"
 
 #include "modelslog.h"
+#include "nativeconnection.h"
 #include "poolhandoff.h"
 #include "session.h"
 
@@ -22,16 +23,6 @@ constexpr int firstColumnRole = UniversalModel::firstColumnRole;
 
 // Logged once until a refresh succeeds again, whichever model failed.
 std::atomic<bool> gFailureLogged{false};
-
-PGconn* nativeConnection(QSqlDatabase& db)
-{
-    if (!db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
-        return nullptr;
-    return *static_cast<PGconn* const*>(handle.data());
-}
 
 // Rows of a refresh come this many at a time: few round trips, and a batch's result stays
 // small enough to be served warm from the heap.
@@ -273,7 +264,7 @@ bool Model::runQuery(QSqlDatabase& db, ReadSnapshot& snapshot, const QString& te
                      std::shared_ptr<const ResultData> shown, std::shared_ptr<const ResultData>& out,
                      const ResultData::RowVisitor& visit, bool& visited, QString& error)
 {
-    PGconn* conn = nativeConnection(db);
+    PGconn* conn = KSGUI::nativeConnection(db.driver());
     if (!conn) {
         error = db.lastError().text();
         qCDebug(lcModels).noquote() << "Model: no open catalogue connection:" << error;
@@ -313,7 +304,7 @@ void Model::refresh(const Job& job)
     if (mStopping || job.generation != mGeneration)
         return;
     QSqlDatabase db = KSGUI::SessionState::instance().tableModelDb();
-    ReadSnapshot snapshot(nativeConnection(db));
+    ReadSnapshot snapshot(KSGUI::nativeConnection(db.driver()));
     std::shared_ptr<const ResultData> data, shown;
     {
         std::lock_guard<std::mutex> guard(mResultMutex);

@@ -119,6 +119,9 @@ CatalogueParams catalogueParams()
     p.superuser = fixtureValue(env, QStringLiteral("KSM_CATALOGUE_SUPERUSER"));
     p.password = fixtureValue(env, QStringLiteral("KSM_CATALOGUE_PASSWORD"));
     p.templateDb = fixtureValue(env, QStringLiteral("KSM_CATALOGUE_TEMPLATE"));
+    const QString dir = fixtureValue(env, QStringLiteral("KSM_CATALOGUE_DIR"));
+    if (!dir.isEmpty())
+        p.serverLog = dir + QStringLiteral("/server.log");
     return p;
 }
 

@@ -13,6 +13,7 @@ struct CatalogueParams
     QString superuser;
     QString password;
     QString templateDb;
+    QString serverLog; // the cluster's own log, where it writes failed and logged statements
 };
 
 // True when the fixture has written ${KSM_TEST_STATE}/catalogue.env.

@@ -73,12 +73,10 @@ int UsersDataManagement::create(const QVariantList& args)
                                    "manager. Choose another name.")
                            .arg(userName));
 
-    execSecretStatement(query,
-                        QStringLiteral("CREATE USER %1 WITH NOLOGIN PASSWORD %2")
-                            .arg(sqlRoleName(userName), sqlQuoted(password)),
-                        password,
-                        QObject::tr("An error occurred during SQL request! ") +
-                            QObject::tr("Can't create role for %1").arg(userName));
+    execRolePasswordStatement(query, QStringLiteral("CREATE USER %1 WITH NOLOGIN PASSWORD %2"), userName,
+                              password,
+                              QObject::tr("An error occurred during SQL request! ") +
+                                  QObject::tr("Can't create role for %1").arg(userName));
     const int id = DBDataManagementAbstract::create(values);
     if (!manageUserPrivileges(KSGUI::User, GrantPrivileges, readMask, userName))
         throwDBException(QObject::tr("Can't grant privilege for %1 ").arg(userName), QString(), QString());
@@ -144,9 +142,8 @@ void changeUserPassword(const QString& userName, const QString& password)
     if (userName != KSSess::username() && !isSessionSuperUser())
         throw Critical(QStringLiteral("Change user password - Permission denied"));
     QSqlQuery query(getDataBase());
-    execSecretStatement(
-        query, QStringLiteral("ALTER ROLE %1 PASSWORD %2").arg(sqlRoleName(userName), sqlQuoted(password)),
-        password, QObject::tr("Can't change the password"));
+    execRolePasswordStatement(query, QStringLiteral("ALTER ROLE %1 PASSWORD %2"), userName, password,
+                              QObject::tr("Can't change the password"));
 }
 
 bool isValidUsername(const QString& userName)

@@ -230,8 +230,9 @@ QVariant KSDbEnum::exec(int command, QVariantList args, bool repeatInFailIfAvail
         reportFailure(command, QStringLiteral("[Warning %1]"), QString::fromUtf8(e.what()), AsWarning);
     } catch (const KSGUI::DBException& e) {
         // Only an attempt that provably left nothing behind may run again: one that committed
-        // part of its work, or whose commit failed, is reported as it stands.
-        if (repeatInFailIfAvailable && KSGUI::WriteJournal::leftNothing()) {
+        // part of its work, or whose commit failed, is reported as it stands, and so is one that
+        // sent a secret.
+        if (repeatInFailIfAvailable && KSGUI::WriteJournal::mayRepeat()) {
             qCWarning(lcCatalogue).noquote()
                 << QStringLiteral("SQL query has failed. Trying repeat. Command: %1")
                        .arg(commandName(command));

@@ -16,6 +16,8 @@
 #include "users.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -115,6 +117,25 @@ protected:
                 QStringLiteral("Office 2"),
                 user + QStringLiteral("@corp.test"),
                 password};
+    }
+
+    // A PostgreSQL login, as the server tries one for the manager's login.
+    bool canLogIn(const QString& user, const QString& password) const
+    {
+        const ksmtest::CatalogueParams p = ksmtest::catalogueParams();
+        bool ok = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("as_user"));
+            db.setHostName(p.host);
+            db.setPort(p.port);
+            db.setDatabaseName(mDbName);
+            db.setUserName(user);
+            db.setPassword(password);
+            ok = db.open();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("as_user"));
+        return ok;
     }
 
     QStringList mRoles;
@@ -220,26 +241,10 @@ TEST_F(Users, QuotesInNamesAndPasswordsAndNoPasswordInMessages)
     ASSERT_GT(run(KSDbEnum::AddUser, userValues(user, first)).toInt(), 1);
     ASSERT_TRUE(run(KSDbEnum::AddToSupervisors, {user}).isValid());
 
-    auto canLogIn = [&](const QString& password) {
-        const ksmtest::CatalogueParams p = ksmtest::catalogueParams();
-        bool ok = false;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("as_user"));
-            db.setHostName(p.host);
-            db.setPort(p.port);
-            db.setDatabaseName(mDbName);
-            db.setUserName(user);
-            db.setPassword(password);
-            ok = db.open();
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("as_user"));
-        return ok;
-    };
-    EXPECT_TRUE(canLogIn(first));
+    EXPECT_TRUE(canLogIn(user, first));
     run(KSDbEnum::ChangeUserPassword, {user, second});
-    EXPECT_TRUE(canLogIn(second));
-    EXPECT_FALSE(canLogIn(first));
+    EXPECT_TRUE(canLogIn(user, second));
+    EXPECT_FALSE(canLogIn(user, first));
 
     // A password statement that fails names neither its statement nor its password.
     const QString ghost = name();
@@ -262,6 +267,81 @@ TEST_F(Users, QuotesInNamesAndPasswordsAndNoPasswordInMessages)
     EXPECT_FALSE(run(KSDbEnum::DeleteFromSupervisors, {user}).isValid());
     run(KSDbEnum::DeleteUser, {user, false});
     EXPECT_FALSE(roleExists(user));
+}
+
+// A password reaches the catalogue only as the verifier the catalogue stores, made with its own
+// password_encryption, as PostgreSQL's own clients send it: with every statement of the session
+// logged and a failed change among them, the cluster's log never holds a typed password; the
+// failed change went once; the new password logs in.
+TEST_F(Users, PasswordsReachTheCatalogueOnlyAsVerifiers)
+{
+    const QString serverLog = ksmtest::catalogueParams().serverLog;
+    QFile log(serverLog);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << serverLog.toStdString();
+    const qint64 start = log.size();
+    ASSERT_TRUE(exec(QStringLiteral("SET log_statement = 'all'")));
+
+    const struct
+    {
+        const char* encryption;
+        const char* stored;
+        bool logsIn; // the cluster takes SCRAM logins only
+    } cases[] = {{"scram-sha-256", "SCRAM-SHA-256$4096:", true}, {"md5", "md5", false}};
+    QStringList typed;
+    QStringList ghosts;
+    int serial = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.encryption);
+        ASSERT_TRUE(exec(QStringLiteral("SET password_encryption = '%1'").arg(QLatin1String(c.encryption))));
+        auto password = [&] {
+            typed << QStringLiteral("Typed-%1-%2-pw'x").arg(QCoreApplication::applicationPid()).arg(++serial);
+            return typed.last();
+        };
+        auto stored = [&](const QString& role) {
+            return scalar(QStringLiteral("SELECT rolpassword FROM pg_authid WHERE rolname=%1")
+                              .arg(sqlQuoted(role)))
+                .toString();
+        };
+        auto md5Of = [](const QString& pw, const QString& role) {
+            return QStringLiteral("md5") +
+                   QString::fromLatin1(
+                       QCryptographicHash::hash((pw + role).toUtf8(), QCryptographicHash::Md5).toHex());
+        };
+
+        const QString user = name();
+        const QString first = password();
+        ASSERT_GT(run(KSDbEnum::AddUser, userValues(user, first)).toInt(), 1);
+        EXPECT_TRUE(stored(user).startsWith(QLatin1String(c.stored))) << stored(user).toStdString();
+        ASSERT_TRUE(exec(QStringLiteral("ALTER ROLE %1 LOGIN").arg(sqlRoleName(user))));
+        const QString second = password();
+        run(KSDbEnum::ChangeUserPassword, {user, second});
+        EXPECT_TRUE(stored(user).startsWith(QLatin1String(c.stored))) << stored(user).toStdString();
+        if (c.logsIn) {
+            EXPECT_TRUE(canLogIn(user, second));
+            EXPECT_FALSE(canLogIn(user, first));
+        } else {
+            EXPECT_EQ(stored(user), md5Of(second, user));
+        }
+
+        // A change the catalogue refuses: the server logs the failed statement.
+        ghosts << name();
+        QSignalSpy errors(Notifier::getInstance(), &Notifier::hasError);
+        EXPECT_FALSE(run(KSDbEnum::ChangeUserPassword, {ghosts.last(), password()}).isValid());
+        EXPECT_EQ(errors.count(), 1);
+    }
+
+    log.seek(start);
+    const QString text = QString::fromUtf8(log.readAll());
+    ASSERT_TRUE(text.contains(QStringLiteral("SET password_encryption = 'md5'")))
+        << "the statements were logged";
+    // Up to the quote, which a literal would double.
+    for (const QString& pw : typed)
+        EXPECT_FALSE(text.contains(pw.left(pw.indexOf(QLatin1Char('\''))))) << pw.toStdString();
+    for (const QString& ghost : ghosts) {
+        const QString sent = QStringLiteral("statement: ALTER ROLE %1 PASSWORD").arg(sqlRoleName(ghost));
+        EXPECT_EQ(text.count(sent), 1) << "a failed password change is not sent again";
+        EXPECT_TRUE(text.contains(QStringLiteral("role \"%1\" does not exist").arg(ghost)));
+    }
 }
 
 TEST_F(Users, SupervisorsAndAuditorsCarryCreateroleAndLogin)
