@@ -146,9 +146,10 @@ const QList<SecretArguments> secretArguments = {
     {QStringLiteral("GET NEW S3 CLOUD BACKETS:"), {0, 1, 7}}, // access keys, proxy password
 };
 
-// A field holding the separator would shift every field after it: the server would read another
-// field there, and the masks of every request log would miss the secret. It is refused before
-// anything is built, sent or logged, and the refusal names no value.
+// A field holding the separator, or forming it with a neighbour, would shift every field after
+// it: the server would read another field there, and the masks of every request log would miss
+// the secret. It is refused before anything is built, sent or logged, and the refusal names no
+// value.
 void refuseSeparatorInFields(const QVariantList& args, const QVariantList& additionalParams)
 {
     QStringList fields{KSSess::username(), KSSess::password()};
@@ -243,8 +244,11 @@ std::function<QVariant(QList<QVariant>)> KSRequestToServerEnum::commandStringHan
 
 bool KSRequestToServerEnum::holdsFieldSeparator(const QStringList& fields)
 {
+    // The separator's only overlap with itself is its colon, so a field reaches into a separator
+    // beside it through one colon at most: the field between two colons shows every such case.
+    const QChar colon(QLatin1Char(':'));
     for (const QString& field : fields)
-        if (field.contains(SEP))
+        if ((colon + field + colon).contains(SEP))
             return true;
     return false;
 }

@@ -121,7 +121,9 @@ public:
     static QString getCommandString(int command);
     // A callable that ignores its arguments and gives the command's wire string; sends nothing.
     static std::function<QVariant(QList<QVariant>)> commandStringHandler(int command);
-    // Whether any of the texts holds the field separator of the requests, which no field may hold.
+    // Whether any of the texts would make the field separator of the requests appear where no
+    // separator was put: holding it, or forming it with the separator next to it (ending in
+    // ":PWD_SEPARATE", beginning with "PWD_SEPARATE:", or "PWD_SEPARATE" alone).
     static bool holdsFieldSeparator(const QStringList& fields);
     // The enumerator name of a server command, empty for an unknown number.
     static QString commandName(int command);

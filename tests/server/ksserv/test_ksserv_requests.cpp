@@ -197,6 +197,55 @@ TEST_F(KSServAgainstServer, TheSeparatorInAnyFieldIsRefusedUnsentAndUnlogged)
         QStringLiteral("To server: KILL THE TASK:username")));
 }
 
+// A value may form the separator with the colon of the separator next to it: a proxy user
+// "u:PWD_SEPARATE" reached the server as "u" and "PWD_SEPARATE:<proxy password>". Such values are
+// refused like the separator itself: nothing reaches the server or a log.
+TEST_F(KSServAgainstServer, ASeparatorFormedWithANeighbourIsRefusedUnsent)
+{
+    const QString secret = QStringLiteral("proxy-secret-h11");
+    const QVariantList cloud{QStringLiteral("AKEY"),          QStringLiteral("SKEY"),
+                             QStringLiteral("region"),        QStringLiteral("s3.example"),
+                             QStringLiteral("proxy.example"), QStringLiteral("3128"),
+                             QStringLiteral("puser"),         secret};
+    auto with = [&](int at, const QString& value) {
+        QVariantList list = cloud;
+        list[at] = value;
+        return list;
+    };
+    const struct
+    {
+        const char* where;
+        QVariantList args;
+        QString user;
+    } cases[] = {
+        {"proxy user ending in the separator's head", with(6, QStringLiteral("puser:PWD_SEPARATE")), {}},
+        {"proxy password beginning with the separator's tail",
+         with(7, QStringLiteral("PWD_SEPARATE:") + secret),
+         {}},
+        {"region that is the separator's middle", with(2, QStringLiteral("PWD_SEPARATE")), {}},
+        {"session user name beginning with the separator's tail", cloud, QStringLiteral("PWD_SEPARATE:h11")},
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const QString user = QStringLiteral("h11join%1x").arg(i++);
+        loginAs(c.user.isEmpty() ? user : c.user);
+        const int logged = server.requestLogLines().size();
+        QSignalSpy errors(Notifier::getInstance(), &Notifier::hasError);
+        QSignalSpy executed(&serv, &C::actionExecuted);
+        ksmtest::LogCapture capture;
+        EXPECT_FALSE(serv.exec(C::MSG_GET_NEW_S3_CLOUD_BACKETS_LIST, c.args).isValid());
+        EXPECT_EQ(executed.size(), 0);
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_FALSE(errors.at(0).at(1).toString().contains(secret));
+        EXPECT_EQ(server.requestLogLines().size(), logged) << "nothing reached the server";
+        for (const QString& line : ksmtest::LogCapture::lines()) {
+            EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+            EXPECT_FALSE(line.contains(QLatin1String("To server"))) << line.toStdString();
+        }
+    }
+}
+
 TEST_F(KSServAgainstServer, RefusedCommandNeverReachesServer)
 {
     const QString user = QStringLiteral("h11refused");

@@ -70,4 +70,59 @@ TEST(ServerSecretSeparator, SecretsHoldingTheSeparatorAreRefusedUnsentAndUnlogge
     KSGUI::SessionState::instance().setAuth(AuthData());
 }
 
+// Fields are joined with the separator after a wire string that ends in a colon; a value may
+// form the separator with the colon of a neighbour. Refused are exactly the values for which the
+// request, in some place, would show the separator where none was put.
+TEST(ServerSecretSeparator, ValuesFormingTheSeparatorWithANeighbourAreRefused)
+{
+    const QString sep = QStringLiteral(":PWD_SEPARATE:");
+    const struct
+    {
+        const char* value;
+        bool refused;
+    } cases[] = {
+        {"", false},
+        {"plain", false},
+        {"head:PWD_SEPARATE:tail", true},
+        {":PWD_SEPARATE:", true},
+        {"u:PWD_SEPARATE", true},
+        {":PWD_SEPARATE", true},
+        {"PWD_SEPARATE:pw", true},
+        {"PWD_SEPARATE:", true},
+        {"PWD_SEPARATE", true},
+        {"u:PWD_SEPARAT", false},
+        {"WD_SEPARATE:pw", false},
+        {"u:pwd_separate", false},
+        {"u:PWD_SEPARATE ", false},
+        {" PWD_SEPARATE:pw", false},
+        {"PWD_SEPARATEPWD_SEPARATE", false},
+        {"x:PWD_SEPARATEx", false},
+        {":", false},
+        {"::", false},
+    };
+    // Where the separator shows in `wire`+`before`+sep+value+sep+`after`, other than where put.
+    auto strayIn = [&](const QString& value) {
+        for (const QString& wire : {QStringLiteral("KSM AUTH:"), QStringLiteral("x")}) {
+            const QString text = wire + QStringLiteral("a") + sep + value + sep + QStringLiteral("b");
+            const int first = wire.size() + 1;
+            const int second = first + sep.size() + value.size();
+            for (int at = text.indexOf(sep); at >= 0; at = text.indexOf(sep, at + 1))
+                if (at != first && at != second)
+                    return true;
+            // As the first field, and as the last one.
+            if ((wire + value + sep).indexOf(sep) != wire.size() + value.size() ||
+                (sep + value).lastIndexOf(sep) != 0)
+                return true;
+        }
+        return false;
+    };
+    for (const auto& c : cases) {
+        const QString value = QString::fromLatin1(c.value);
+        EXPECT_EQ(KSRequestToServerEnum::holdsFieldSeparator({QStringLiteral("ok"), value}), c.refused)
+            << c.value;
+        EXPECT_EQ(strayIn(value), c.refused) << c.value;
+    }
+    EXPECT_FALSE(KSRequestToServerEnum::holdsFieldSeparator({}));
+}
+
 } // namespace
