@@ -324,6 +324,10 @@ TEST_F(Login, ALoginValueHoldingTheSeparatorIsRefusedUnsent)
         {"directory user name", {host, marker + bad, password, QStringLiteral("corp")}},
         {"directory password", {host, marker, password + bad, QStringLiteral("corp")}},
         {"domain", {host, marker, password, marker + bad}},
+        // Forming the separator with the colon beside the value.
+        {"user name beginning with its tail",
+         {host, QStringLiteral("PWD_SEPARATE:") + marker + tail, password}},
+        {"password ending in its head", {host, marker, password + tail + QStringLiteral(":PWD_SEPARATE")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
