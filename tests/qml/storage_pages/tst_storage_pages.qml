@@ -355,6 +355,13 @@ Item {
             var t = page("qrc:/qml/Storages/CloudsTableView.qml", [["s3_clouds.pool", f.cloudId]])
             loaded(t, 1)
             compare(t.shown(4, "SECRET" + f.n), "******")
+            // The list never fetched the secrets it masks: its rows hold no secret key or proxy password.
+            for (var c = 0; c < t.columns.length; ++c) {
+                var cell = String(t.table.modelApi.get(0, c))
+                verify(cell.indexOf("SECRET" + f.n) === -1 && cell.indexOf("PROXYPW" + f.n) === -1, "column " + c + ": " + cell)
+            }
+            compare(String(t.table.modelApi.get(0, 4)), "******")
+            compare(String(t.table.modelApi.get(0, 10)), "******")
         }
 
         // ------------------------------------------------------------ groups, operations, client-defined storages
