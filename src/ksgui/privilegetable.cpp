@@ -60,18 +60,18 @@ const CommandRole commandRoles[] = {
     {223, 8}, // CreateExportTask
     {224, 8}, // DeleteEITasksByStatus
     {225, 8}, // DeleteSelectedEITasks
-    // Administrator, Supervisor
-    {177, 12}, // AddRoutMaintPlan
-    {179, 12}, // UpdateRoutMaintPlan
-    {180, 12}, // DeleteRoutMaintPlan
-    {181, 12}, // AddClientToRoutMaintPlan
-    {182, 12}, // AddClientsToRoutMaintPlan
-    {183, 12}, // DeleteClientFromRoutMaintPlan
-    {184, 12}, // DeleteClientsFromRoutMaintPlan
-    {185, 12}, // AddClientGroupsToRoutMaintPlan
-    {186, 12}, // DeleteClientGroupsFromRoutMaintPlan
-    {187, 12}, // AddResourceTypesToRoutMaintPlan
-    {188, 12}, // DeleteResourceTypesFromRoutMaintPlan
+    // Supervisor, SuperUser: the maintenance plans, whose tables only these roles are granted
+    {177, 24}, // AddRoutMaintPlan
+    {179, 24}, // UpdateRoutMaintPlan
+    {180, 24}, // DeleteRoutMaintPlan
+    {181, 24}, // AddClientToRoutMaintPlan
+    {182, 24}, // AddClientsToRoutMaintPlan
+    {183, 24}, // DeleteClientFromRoutMaintPlan
+    {184, 24}, // DeleteClientsFromRoutMaintPlan
+    {185, 24}, // AddClientGroupsToRoutMaintPlan
+    {186, 24}, // DeleteClientGroupsFromRoutMaintPlan
+    {187, 24}, // AddResourceTypesToRoutMaintPlan
+    {188, 24}, // DeleteResourceTypesFromRoutMaintPlan
     // Supervisor, SuperUser: the prepared resources, whose list only these roles make and whose
     // page only they open
     {100, 24}, // FillPreparedResourcesTable
@@ -164,11 +164,6 @@ const QVector<TablePrivilege> AdministratorTableGroup = {
     {QStringLiteral("common_modules_remote_replication_extentions"), 127, QStringLiteral("_id_seq")},
     {QStringLiteral("common_modules_restore_task_extentions"), 127, QStringLiteral("_id_seq")},
     {QStringLiteral("global_schedule_multiple_extensions"), 127, QStringLiteral("_id_seq")},
-    // The maintenance plans, which the role table gives administrators as well as supervisors.
-    {QStringLiteral("routine_maintenance_plan"), 127, QStringLiteral("_id_seq")},
-    {QStringLiteral("routine_maintenance_plan_clients"), 127, QStringLiteral("_id_seq")},
-    {QStringLiteral("routine_maintenance_plan_client_groups"), 127, QStringLiteral("_id_seq")},
-    {QStringLiteral("routine_maintenance_resource_types"), 127, QStringLiteral("_id_seq")},
 };
 
 // One row per catalogue command 0..Count; 255 with "no_restrictions" marks an open command.

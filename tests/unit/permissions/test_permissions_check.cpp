@@ -53,9 +53,6 @@ const Case cases[] = {
     {"GetGlobalConf auditor", AU, 107, "", true},
     {"GetGlobalConf supervisor", S | U, 107, "", false},
     {"GetGlobalConf supervisor auditor", S | AU, 107, "", true},
-    {"AddRoutMaintPlan administrator", A | U, 177, "", true},
-    {"AddRoutMaintPlan supervisor", S, 177, "", true},
-    {"AddRoutMaintPlan maintainer", M | U, 177, "", false},
     {"AddToSupervisors supervisor", S, 64, "", false},
     {"AddToMaintainers supervisor", S, 66, "", true},
     {"GetEISystem auditor", AU, 210, "", true},
@@ -186,5 +183,44 @@ TEST(PermissionCheck, OpenRowsAllowEverySessionUnlessRoleTableDecides)
         EXPECT_EQ(checkPermissionsForRoles(AU, it.key(), QString()), expected) << it.key();
         EXPECT_EQ(checkPermissionsForRoles(U, it.key(), QString()), !CommandRoleTable.contains(it.key()))
             << it.key();
+    }
+}
+
+// The maintenance-plan tables are granted to supervisors (the whole public schema) and the super
+// user alone, so only they are offered the plan commands; every role reads the plans.
+TEST(PermissionCheck, MaintenancePlanCommandsFollowTheGrants)
+{
+    const int changes[] = {177, 179, 180, 181, 182, 183, 184, 185, 186, 187, 188};
+    const unsigned char sessions[] = {U, M | U, A | U, A | M | U | AU, AU, S, S | U, SU | U, 0};
+    for (unsigned char roles : sessions) {
+        loginAs(roles);
+        for (int command : changes)
+            EXPECT_EQ(checkUsersPermissions(command, QString()), (roles & (S | SU)) != 0)
+                << "command " << command << ", roles " << int(roles);
+        EXPECT_TRUE(checkUsersPermissions(178, QString())) << "GetRoutMaintPlan, roles " << int(roles);
+    }
+}
+
+// A role table row that offers administrators or maintainers a command names only tables their
+// group grants them.
+TEST(PermissionCheck, RoleRowsForGroupRolesStayWithinTheirGroups)
+{
+    const struct
+    {
+        unsigned char role;
+        const QVector<TablePrivilege>& group;
+    } groups[] = {{A, AdministratorTableGroup}, {M, MaintainerTableGroup}};
+    for (auto it = CommandRoleTable.cbegin(); it != CommandRoleTable.cend(); ++it) {
+        const QStringList tables = commandTables(it.key());
+        if (tables.contains(QStringLiteral("no_restrictions")))
+            continue;
+        for (const auto& g : groups) {
+            if (!(*it & g.role))
+                continue;
+            for (const QString& table : tables)
+                EXPECT_NE(findTablePrivilege(g.group, table), nullptr)
+                    << "command " << it.key() << " offered to role " << int(g.role) << " on "
+                    << table.toStdString();
+        }
     }
 }

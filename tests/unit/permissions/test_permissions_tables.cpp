@@ -1,6 +1,7 @@
 // The permission tables and the server command catalogue, entry by entry, against the separate
 // transcriptions in data/: two transcriptions that must agree catch a slip in either. A row with a
-// last field "kept: ..." is one the manager adds to the system's own tables, with its reason.
+// last field "kept: ..." is one the manager adds to the system's own tables, with its reason; one
+// with "changed: ..." holds another value than the system's, which the note gives with the reason.
 #include "ksrequesttoserverenum.h"
 #include "privilegetable.h"
 #include "session.h"
@@ -18,6 +19,11 @@ namespace {
 bool kept(const QStringList& row)
 {
     return row.last().startsWith(QLatin1String("kept: "));
+}
+
+bool changed(const QStringList& row)
+{
+    return row.last().startsWith(QLatin1String("changed: "));
 }
 
 } // namespace
@@ -45,18 +51,20 @@ TEST(PermissionTables, CommandPrivilegesMatchTranscription)
 TEST(PermissionTables, CommandRolesMatchTranscription)
 {
     const QVector<QStringList> rows = readTsv(QStringLiteral("command_roles.tsv"));
-    int server = 0, catalogue = 0, keptRows = 0;
+    int server = 0, catalogue = 0, keptRows = 0, changedRows = 0;
     for (const QStringList& row : rows) {
         SCOPED_TRACE(row.join(QLatin1Char(' ')).toStdString());
         const QMap<int, unsigned char>& table =
             row.at(0) == QLatin1String("server") ? ServerCommandRoleTable : CommandRoleTable;
         (kept(row) ? keptRows : row.at(0) == QLatin1String("server") ? server : catalogue)++;
+        changedRows += changed(row) ? 1 : 0;
         ASSERT_TRUE(table.contains(row.at(1).toInt()));
         EXPECT_EQ(table.value(row.at(1).toInt()), row.at(3).toInt());
     }
     EXPECT_EQ(server, 5);
     EXPECT_EQ(catalogue, 62);
     EXPECT_EQ(keptRows, 6);
+    EXPECT_EQ(changedRows, 11);
     EXPECT_EQ(ServerCommandRoleTable.size(), server);
     EXPECT_EQ(CommandRoleTable.size(), catalogue + keptRows);
 }
@@ -91,8 +99,8 @@ TEST(PermissionTables, TableGroupsMatchTranscriptionInOrder)
         const QVector<QStringList>& expected;
     } groups[] = {{MaintainerTableGroup, maintainer}, {AdministratorTableGroup, administrator}};
     EXPECT_EQ(maintainer.size(), 20);
-    EXPECT_EQ(administrator.size() - keptRows, 24);
-    EXPECT_EQ(keptRows, 4);
+    EXPECT_EQ(administrator.size(), 24);
+    EXPECT_EQ(keptRows, 0);
     for (const auto& g : groups) {
         ASSERT_EQ(g.group.size(), g.expected.size());
         QSet<QString> names;
