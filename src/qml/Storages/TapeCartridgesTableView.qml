@@ -10,7 +10,8 @@ import "../CatalogueNames.js" as CatalogueNames
 import "../StatusColours.js" as StatusColours
 import ".."
 
-// Every tape cartridge known to the backup system; changes go to the server and need service mode.
+// Every tape cartridge known to the backup system; changes go to the server, and adding, editing
+// and deleting need service mode.
 CustomPageInStackView {
     id: page
     pageName: "Tape cartriges"
@@ -26,7 +27,7 @@ CustomPageInStackView {
     readonly property int selected: table.selectionCount
     readonly property bool canAdd: serviceMode && KSDb.checkUsersPermissions(KSDb.AddCartrige)
     readonly property bool canEdit: serviceMode && KSDb.checkUsersPermissions(KSDb.UpdateCartrige) && selected > 0
-    readonly property bool canChangeStatus: serviceMode && permitted && selected > 0
+    readonly property bool canChangeStatus: permitted && selected > 0
     readonly property bool canDelete: serviceMode && KSDb.checkUsersPermissions(KSDb.DeleteCartrige) && selected > 0
 
     function set(args) {

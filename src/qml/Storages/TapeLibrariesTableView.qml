@@ -9,7 +9,7 @@ import QtQuick.Controls 1.4 as C1
 import "TapeLogic.js" as Logic
 import ".."
 
-// Tape libraries with their medium changers and tape drives; every change needs service mode.
+// Tape libraries with their medium changers and tape drives; every change but Sync needs service mode.
 CustomPageInStackView {
     id: page
     pageName: "Tape libraries"
@@ -31,8 +31,8 @@ CustomPageInStackView {
     readonly property bool canAddLib: serviceMode && permitted
     readonly property bool canDeleteLib: serviceMode && permitted && libraryId !== ""
     readonly property bool canWorkWithSlots: slotsReady && libraryId !== "" && changers.rowCount > 0 && drives.rowCount > 0
-    readonly property bool canSync: serviceMode && changerId !== "" && libraryExists(changers.getCurrent(5))
-    readonly property bool canEditChanger: canSync && permitted
+    readonly property bool canSync: changerId !== "" && libraryExists(changers.getCurrent(5))
+    readonly property bool canEditChanger: canSync && serviceMode && permitted
     readonly property bool canAddDrive: serviceMode && permitted && libraryId !== "" && changerId !== ""
                                         && libraryExists(libraryId)
     readonly property bool canDeleteDrive: serviceMode && permitted && drives.isSelected()

@@ -34,9 +34,10 @@ function isEmpty(row) { return row.tag === EMPTY || row.tag === "" || row.tag ==
 function has(row, flags) { return (flagOf(row.status) & flags) !== 0 }
 
 // What the slots page may offer. s: {serviceMode, permitted, slots: [rows], loaded: [rows]}.
-// Every operation changes the library or its cartridges, so each one needs service mode.
+// Move, Check and Erase need service mode; Format, Import, Export and Inventory do not.
 function enabledOperations(s) {
-    var base = s.serviceMode && s.permitted
+    var base = s.permitted
+    var service = base && s.serviceMode
     var slots = s.slots || [], loaded = s.loaded || []
     var any = slots.length > 0 || loaded.length > 0
     var oneSlot = slots.length === 1 ? slots[0] : null
@@ -49,10 +50,10 @@ function enabledOperations(s) {
         erase = any
     var mail = oneSlot !== null && oneSlot.slotType === MAIL_SLOT
     return {
-        move: base && oneSlot !== null && !isEmpty(oneSlot) && !has(oneSlot, Exported),
+        move: service && oneSlot !== null && !isEmpty(oneSlot) && !has(oneSlot, Exported),
         format: base && any,
-        check: base && any,
-        erase: base && erase,
+        check: service && any,
+        erase: service && erase,
         importCartridge: base && mail && (isEmpty(oneSlot) || has(oneSlot, Exported)),
         exportCartridge: base && mail && !isEmpty(oneSlot) && !has(oneSlot, Exported),
         inventory: base && any

@@ -77,14 +77,20 @@ Item {
                 { tag: "mail slot, exported", slots: [mailExported], loaded: [], on: [0, 1, 1, 0, 1, 0, 1] },
                 { tag: "mail slot, ready", slots: [mailReady], loaded: [], on: [1, 1, 1, 1, 0, 1, 1] },
                 { tag: "nothing selected", slots: [], loaded: [], on: [0, 0, 0, 0, 0, 0, 0] },
-                { tag: "service mode off", slots: [mailReady], loaded: [], off: true, on: [0, 0, 0, 0, 0, 0, 0] },
                 { tag: "no permission", slots: [ready], loaded: [], denied: true, on: [0, 0, 0, 0, 0, 0, 0] },
             ]
         }
+        // With service mode off the same selection offers only what does not need it: Format,
+        // Import, Export and Inventory, not Move, Check or Erase.
         function test_operations(d) {
-            var e = Logic.enabledOperations({ serviceMode: !d.off, permitted: !d.denied, slots: d.slots, loaded: d.loaded })
-            compare([e.move, e.format, e.check, e.erase, e.importCartridge, e.exportCartridge, e.inventory]
-                    .map(function (b) { return b ? 1 : 0 }), d.on)
+            var offered = function (serviceMode) {
+                var e = Logic.enabledOperations({ serviceMode: serviceMode, permitted: !d.denied, slots: d.slots, loaded: d.loaded })
+                return [e.move, e.format, e.check, e.erase, e.importCartridge, e.exportCartridge, e.inventory]
+                    .map(function (b) { return b ? 1 : 0 })
+            }
+            var needsServiceMode = [1, 0, 1, 1, 0, 0, 0]
+            compare(offered(true), d.on, "service mode on")
+            compare(offered(false), d.on.map(function (on, i) { return needsServiceMode[i] ? 0 : on }), "service mode off")
         }
 
         function test_eligibility_data() {
@@ -297,21 +303,48 @@ Item {
             setServiceMode(false)
         }
 
-        // Outside service mode nothing that changes the library or its cartridges is offered,
-        // and calling an operation sends nothing.
-        function test_everyChangeNeedsServiceMode() {
+        // Outside service mode the pages offer what the tape tables allow without it, and those
+        // actions reach the server: Format, Import, Export and Inventory on the slots page, Sync on
+        // the library page, "Change status" on the cartridges page. Move, Check, Erase, the library
+        // and drive changes and the cartridge Add, Edit and Delete are withheld and send nothing.
+        function test_serviceModeGatesWhatTheTablesSay() {
             server()
             var f = fixture()
             setServiceMode(false)
             var from = SimServer.requests().length
+            var button = function (item, state) {
+                return User.find(item, function (o) { return o.state === state && o.preset !== undefined && typeof o.clicked === "function" })
+            }
             var p = openSlots(f)
+            verify(p.serviceNotice.visible)
+            // The loaded tape, clicked: Format and Inventory are offered, Check and Erase are not.
+            User.clickRow(testCase, p.loaded, 0)
+            tryVerify(function () { return p.loadedRows.length === 1 && p.slotRows.length === 0 })
+            compare([p.enabled_.format, p.enabled_.inventory, p.enabled_.check, p.enabled_.erase], [true, true, false, false])
+            compare([button(p, "FormatButton").enabled, button(p, "CheckButton").enabled, button(p, "EraseButton").enabled],
+                    [true, false, false])
+            User.click(testCase, button(p, "FormatButton"))
+            tryVerify(function () { return p.dialog.visible })
+            p.dialog.accept()
+            User.clickRow(testCase, p.loaded, 0)
+            tryVerify(function () { return p.loadedRows.length === 1 })
+            p.inventory()
+            tryVerify(function () { return p.inventoryDialog.visible })
+            p.inventoryDialog.accept()
+            // A ready cartridge in a slot: no Move, Check or Erase, and asking for them opens nothing.
+            tryVerify(function () { return !p.dialog.visible && !p.inventoryDialog.visible })
             selectSlots(p, [1])
-            for (var k in p.enabled_)
-                verify(!p.enabled_[k], "slots page offers " + k)
-            p.format(); p.check(); p.erase(); p.move(); p.inventory()
+            compare([p.enabled_.move, p.enabled_.check, p.enabled_.erase, p.enabled_.format], [false, false, false, true])
+            p.move(); p.check(); p.erase()
+            verify(!p.dialog.visible && !p.moveDialog.visible && !p.eraseDialog.visible)
+            // The empty mail slot takes an import; the question is declined here.
             selectSlots(p, [6])
+            verify(p.enabled_.importCartridge)
             p.importCartridge()
-            verify(!p.dialog.visible && !p.moveDialog.visible && !p.eraseDialog.visible && !p.importDialog.visible)
+            tryVerify(function () { return p.importDialog.visible })
+            p.importDialog.reject()
+            p.destroy()
+            wait(0)
 
             var libs = page("qrc:/qml/Storages/TapeLibrariesTableView.qml", [])
             tryVerify(function () { return rowOf(libs.libraries, 0, f.lib) >= 0 }, refreshTimeout, "library row")
@@ -321,9 +354,10 @@ Item {
             tryVerify(function () { return libs.canWorkWithSlots }, 5000, "reading stays open")
             select(libs.changers, [0])
             select(libs.drives, [0])
-            compare([libs.canAddLib, libs.canDeleteLib, libs.canSync, libs.canEditChanger, libs.canAddDrive,
-                     libs.canDeleteDrive, libs.canClean, libs.canEditDrive], [false, false, false, false, false, false, false, false])
-            libs.deleteLibrary(); libs.sync(); libs.clean(); libs.addDrive()
+            compare([libs.canSync, libs.canAddLib, libs.canDeleteLib, libs.canEditChanger, libs.canAddDrive,
+                     libs.canDeleteDrive, libs.canClean, libs.canEditDrive], [true, false, false, false, false, false, false, false])
+            User.click(testCase, button(libs, "SyncTapeLib"))
+            libs.deleteLibrary(); libs.clean(); libs.addDrive()
             verify(!libs.dialog.visible)
             // The libraries and cartridges tables share the shell's one "Model", as the pages in a stack do.
             libs.destroy()
@@ -331,20 +365,28 @@ Item {
 
             var carts = page("qrc:/qml/Storages/TapeCartridgesTableView.qml", [["tape_cartriges.pool", f.poolId]])
             tryVerify(function () { return carts.table.rowCount === 5 }, refreshTimeout)
-            select(carts.table, [0])
-            compare([carts.canAdd, carts.canEdit, carts.canChangeStatus, carts.canDelete], [false, false, false, false])
-            carts.changeStatus(308, "Unfreeze")
+            select(carts.table, [rowOf(carts.table, 7, f.tags.loaded)])
+            compare([carts.canChangeStatus, carts.canAdd, carts.canEdit, carts.canDelete], [true, false, false, false])
+            carts.changeStatus(307, "Freeze")
+            tryVerify(function () { return carts.dialog.visible })
+            carts.dialog.accept()
+            tryVerify(function () { return !carts.dialog.visible })
             carts.deleteCartridges()
             verify(!carts.dialog.visible)
-            compare(sentSince(from, f.n), [])
+
+            compare(sentSince(from, f.n), [line("FORMAT CARTRIGE:", [String(f.lib), f.dev, f.tags.loaded]),
+                                           line("CREATE SERVICE TASK:", ["10", "false", f.tags.loaded]),
+                                           line("SYNC TAPE LIBRARY:", [String(f.lib), f.dev]),
+                                           line("KSM MSG FREEZE TAPE LIBRARY CARTRIDGE:", [f.tags.loaded])])
             var later = SimServer.requests().slice(from)
             for (var w of [line("DELETE TAPE LIBRARY:", [String(f.lib)]), line("CLEAN TAPE DRIVE:", [String(f.drive0)]),
-                           line("KSM MSG REMOVE TAPE CARTRIDGES:", [String(f.ids.ready)])])
+                           line("KSM MSG REMOVE TAPE CARTRIDGES:", [String(f.ids.loaded)])])
                 verify(later.indexOf(w) === -1, w)
+            run("UPDATE tape_cartriges SET status = 1 WHERE tc_id = " + f.ids.loaded) // as the other cases expect
 
-            // Turned on, the same selections are offered.
+            // Turned on, the cartridge changes are offered too.
             setServiceMode(true)
-            verify(carts.canChangeStatus && carts.canDelete && carts.canEdit && p.enabled_.importCartridge)
+            verify(carts.canChangeStatus && carts.canDelete && carts.canEdit && carts.canAdd)
             setServiceMode(false)
         }
 
@@ -620,6 +662,15 @@ Item {
             compare(headers.length, 1)
             verify(Math.abs(headers[0].mapToItem(t, 0, 0).x - first.textAlias.mapToItem(t, 0, 0).x) <= 1,
                    "header text at " + headers[0].mapToItem(t, 0, 0).x + ", cell text at " + first.textAlias.mapToItem(t, 0, 0).x)
+            // The non-rewinding path stands under "NST device path", the SG path under its own title.
+            var under = function (title, text) {
+                var h = findAll(t, function (o) { return o.text === title && o.elide !== undefined && o.visible })
+                var c = cells.filter(function (c) { return c.textAlias.text === text })
+                return h.length === 1 && c.length === 1
+                        && Math.abs(h[0].mapToItem(t, 0, 0).x - c[0].textAlias.mapToItem(t, 0, 0).x) <= 1
+            }
+            verify(under("NST device path", "/dev/nst5"), "NST device path over /dev/nst5")
+            verify(under("SG Device path", "/dev/sg-new-" + f.n), "SG Device path over the SG path")
             // On a narrower page the columns give way rather than run past the view, and each
             // still reads its first letters; back on the wide page every value is whole again.
             p.width = 700
