@@ -37,10 +37,11 @@ DataWatcher::DataWatcher()
     mTimer.start(refreshInterval(GuiConfig::getInstance()->updateTablePeriod()));
 }
 
-int DataWatcher::refreshInterval(int seconds)
+int DataWatcher::refreshInterval(int period)
 {
-    const qint64 ms = qint64(seconds) * 1500;
-    return int(std::clamp<qint64>(ms, 5000, std::numeric_limits<int>::max()));
+    // The period enters as a plain number of milliseconds: any period up to 3333 gives 5 s.
+    const double ms = 1.5 * period;
+    return int(std::clamp<double>(ms, 5000, std::numeric_limits<int>::max()));
 }
 
 QString DataWatcher::statement()

@@ -15,9 +15,9 @@ class DataWatcher : public QObject
 public:
     static DataWatcher* getInstance();
 
-    // The refresh period for a table refresh period of `seconds`: one and a half table
-    // periods, never below five seconds.
-    static int refreshInterval(int seconds);
+    // The refresh interval in milliseconds for the table refresh period: one and a half times
+    // the period's number, never below 5000.
+    static int refreshInterval(int period);
     // The statement of one refresh.
     static QString statement();
 

@@ -39,15 +39,25 @@ protected:
     std::unique_ptr<QSignalSpy> changed, mode;
 };
 
-TEST(DataWatcherInterval, HonoursTheSecondsOfTheTablePeriodWithAFloorOfFiveSeconds)
+// The table period enters as a plain number: one and a half times it, truncated, never below 5000.
+TEST(DataWatcherInterval, OneAndAHalfTimesThePeriodWithAFloorOf5000)
 {
     const struct
     {
-        int seconds, ms;
-    } cases[] = {
-        {0, 5000}, {1, 5000}, {3, 5000}, {4, 6000}, {10, 15000}, {4000, 6000000}, {2000000, 2147483647}};
+        int period, ms;
+    } cases[] = {{-5, 5000},
+                 {0, 5000},
+                 {1, 5000},
+                 {10, 5000},
+                 {600, 5000},
+                 {3333, 5000},
+                 {3334, 5001},
+                 {3335, 5002},
+                 {4000, 6000},
+                 {10001, 15001},
+                 {2000000000, 2147483647}};
     for (const auto& c : cases)
-        EXPECT_EQ(DataWatcher::refreshInterval(c.seconds), c.ms) << c.seconds;
+        EXPECT_EQ(DataWatcher::refreshInterval(c.period), c.ms) << c.period;
 }
 
 TEST_F(DataWatcherCatalogue, RefreshReadsEveryCounterAndSignalsOnlyChanges)
