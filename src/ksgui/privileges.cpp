@@ -319,10 +319,12 @@ bool manageUserPrivileges(int userType, int action, unsigned char mask, const QS
         default:
             manageDefaultPrivileges(action, mask, user, publicSchema);
             manageAllInSchema(action, mask, user, userType == Supervisor, publicSchema);
-            if (userType == Supervisor)
+            if (userType == Supervisor) {
+                const bool revoked = run(PrivilegeText::revokeSupervisorsChanges(user));
                 // Since PostgreSQL 15 only the schema's owner creates in public by default.
-                return run(PrivilegeText::revokeSupervisorsChanges(user)) &&
-                       run(PrivilegeText::createInPublic(action, user));
+                const bool create = run(PrivilegeText::createInPublic(action, user));
+                return revoked && create;
+            }
             return true;
         }
     }

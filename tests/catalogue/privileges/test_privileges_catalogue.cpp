@@ -221,6 +221,19 @@ TEST_F(Catalogue, FailedRevokeIsReported)
     EXPECT_THROW(manageTableGroupPrivileges(Supervisor, GrantPrivileges, missing), std::runtime_error);
 }
 
+// A supervisor grant whose REVOKE on the supervisors list fails answers false, and the
+// statements after it still run: the role may create in the public schema all the same.
+TEST_F(Catalogue, AFailedSupervisorsRevokeStillLetsTheGrantFinish)
+{
+    const QString role = makeRole(QStringLiteral("sup"));
+    ASSERT_TRUE(exec(QStringLiteral("ALTER TABLE supervisors RENAME TO supervisors_away")));
+    EXPECT_FALSE(manageUserPrivileges(Supervisor, GrantPrivileges, 0x7f, role));
+    EXPECT_TRUE(has(QStringLiteral("has_schema_privilege"), role, QStringLiteral("public"),
+                    QStringLiteral("CREATE")));
+    EXPECT_TRUE(has(QStringLiteral("has_table_privilege"), role, QStringLiteral("public.clients"),
+                    QStringLiteral("INSERT")));
+}
+
 TEST_F(Catalogue, LoginSwitchAndSchemaTest)
 {
     const QString role = makeRole(QStringLiteral("lo\"g'in"));
