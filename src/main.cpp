@@ -31,7 +31,6 @@
 #include <QScreen>
 #include <QStringList>
 
-#include <cstdlib>
 #ifdef KSM_TOUR_DRIVER
 #include <QFileInfo>
 #include <QUrl>
@@ -171,9 +170,6 @@ int main(int argc, char** argv)
                      });
     QQmlEngine* engine = view.engine();
     QObject::connect(engine, &QQmlEngine::quit, &view, &QWindow::close);
-    // The start-up benchmark (bench/startup) times launch to first frame: end there, skipping teardown.
-    if (qEnvironmentVariableIsSet("KSM_EXIT_AT_FIRST_FRAME"))
-        QObject::connect(&view, &QQuickWindow::frameSwapped, [] { std::_Exit(0); });
 
     registerQmlTypes();
     Authorizer* authorizer = Authorizer::getInstance();

@@ -1,9 +1,9 @@
 // Start-up: from launch to the first frame of the manager's login page, next to a minimal QML
 // window and a minimal Qt Quick Controls 2 login form on the same Qt. All run offscreen with the
-// software scene graph, each launch with its own empty HOME and installation root, and end
-// themselves at their first frame (KSM_EXIT_AT_FIRST_FRAME); each round runs the three, the
-// first of them rotating, and the ratios are ours over each reference. An earlier build of the
-// manager, when named, runs in the same rounds as a fourth reference.
+// software scene graph, each launch with its own empty HOME and installation root, and are ended
+// at their first frame by a library preloaded into them (exit_at_first_frame.cpp); each round runs
+// the three, the first of them rotating, and the ratios are ours over each reference. An earlier
+// build of the manager, when named, runs in the same rounds as a fourth reference.
 //   bench_startup [ksm program] [window program] [login form program] [earlier ksm program]
 #include "rounds.h"
 
@@ -35,12 +35,9 @@ double launch(const std::string& program)
     for (const char* sub : {"/home", "/root", "/run"})
         mkdir((base + sub).c_str(), 0700);
     std::vector<std::string> env;
-    const char* replaced[] = {"HOME=",
-                              "KESTROVA_ROOT=",
-                              "XDG_RUNTIME_DIR=",
-                              "QT_QPA_PLATFORM=",
-                              "QT_QUICK_BACKEND=",
-                              "KSM_EXIT_AT_FIRST_FRAME="};
+    const char* replaced[] = {
+        "HOME=",      "KESTROVA_ROOT=", "XDG_RUNTIME_DIR=", "QT_QPA_PLATFORM=", "QT_QUICK_BACKEND=",
+        "LD_PRELOAD="};
     for (char** e = environ; *e; ++e) {
         bool keep = true;
         for (const char* r : replaced)
@@ -53,7 +50,7 @@ double launch(const std::string& program)
     env.push_back("XDG_RUNTIME_DIR=" + base + "/run");
     env.push_back("QT_QPA_PLATFORM=offscreen");
     env.push_back("QT_QUICK_BACKEND=software");
-    env.push_back("KSM_EXIT_AT_FIRST_FRAME=1");
+    env.push_back(std::string("LD_PRELOAD=") + EXIT_AT_FIRST_FRAME);
     std::vector<char*> envp;
     for (std::string& e : env)
         envp.push_back(e.data());

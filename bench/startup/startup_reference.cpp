@@ -1,10 +1,8 @@
 // A reference of the start-up benchmark: a minimal QML window (or, built with REFERENCE_QML, a
-// minimal login form) on the same Qt, ended at its first frame as the manager is
-// (KSM_EXIT_AT_FIRST_FRAME).
+// minimal login form) on the same Qt; the benchmark ends it at its first frame as it ends the
+// manager.
 #include <QGuiApplication>
 #include <QQuickView>
-
-#include <cstdlib>
 
 #ifndef REFERENCE_QML
 #define REFERENCE_QML "qrc:/qml/Reference.qml"
@@ -14,8 +12,6 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     QQuickView view;
-    if (qEnvironmentVariableIsSet("KSM_EXIT_AT_FIRST_FRAME"))
-        QObject::connect(&view, &QQuickWindow::frameSwapped, [] { std::_Exit(0); });
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setSource(QUrl(QStringLiteral(REFERENCE_QML)));
     view.resize(1280, 800);
