@@ -112,11 +112,12 @@ QList<int> recordsInCycles(const QList<int>& found)
 
 } // namespace
 
-void removeArchiveByRecordId(int recordId)
-{
-    TransactionGuard transaction;
-    CustomSqlQuery& query = transaction.query();
+namespace {
 
+// One deletion task and its audit line, inside the transaction the caller holds.
+void queueRecordRemoval(int recordId)
+{
+    QSqlQuery query(getDataBase());
     if (!query.exec(
             QStringLiteral("SELECT resource_type, resource, backup_type, crypto, pool FROM repository "
                            "WHERE record_id=%1 FOR UPDATE")
@@ -145,7 +146,22 @@ void removeArchiveByRecordId(int recordId)
           << qMakePair(QStringLiteral("pool"), literalOf(pool));
     if (insertTaskToQueue(pairs) < 0)
         throwDBException(QStringLiteral("INSERT INTO task_queue"), QString(), QString());
-    query.commitOrThrow();
+}
+
+QList<int> clientRecordIds(const QString& hostname, const QString& hwid)
+{
+    return recordIds(QStringLiteral("SELECT record_id FROM repository WHERE client_hostname=") +
+                         sqlQuoted(hostname) + QStringLiteral(" AND client_hwid=") + sqlQuoted(hwid),
+                     "SELECT FROM repository");
+}
+
+} // namespace
+
+void removeArchiveByRecordId(int recordId)
+{
+    TransactionGuard transaction;
+    queueRecordRemoval(recordId);
+    transaction.query().commitOrThrow();
 }
 
 void removeArchivesByGlobalRuleId(int ruleId)
@@ -167,9 +183,13 @@ void removeArchivesByPolicyRuleId(int policyRuleId)
 
 void removeArchivesByClientId(const QString& hostname, const QString& hwid)
 {
-    removeEach(recordIds(QStringLiteral("SELECT record_id FROM repository WHERE client_hostname=") +
-                             sqlQuoted(hostname) + QStringLiteral(" AND client_hwid=") + sqlQuoted(hwid),
-                         "SELECT FROM repository"));
+    removeEach(clientRecordIds(hostname, hwid));
+}
+
+void queueArchivesRemovalOfClient(const QString& hostname, const QString& hwid)
+{
+    for (int id : clientRecordIds(hostname, hwid))
+        queueRecordRemoval(id);
 }
 
 bool checkArchivesBeforeRemoving(ArchiveType type, const QStringList& values)

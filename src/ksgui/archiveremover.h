@@ -24,6 +24,8 @@ void removeArchivesByPolicyId(int policyId);
 // The rule row must still exist: its records are found through it.
 void removeArchivesByPolicyRuleId(int policyRuleId);
 void removeArchivesByClientId(const QString& hostname, const QString& hwid);
+// The deletion tasks of every record of a client, inside the transaction the caller holds.
+void queueArchivesRemovalOfClient(const QString& hostname, const QString& hwid);
 // Whether any record belongs to one of the owners (ids for types 0 to 2, hardware ids for 3).
 bool checkArchivesBeforeRemoving(ArchiveType type, const QStringList& values);
 // Leaves the records of a deleted rule (type 0) or policy (type 1) without an owner.

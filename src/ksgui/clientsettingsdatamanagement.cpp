@@ -65,27 +65,16 @@ void ClientSettingsDataManagement::remove(const QString& key, bool withBackups)
                              client.first,
                          QString(), QString());
 
-    // The row and its audit row stand or fall together.
-    {
-        TransactionGuard transaction;
-        CustomSqlQuery& query = transaction.query();
-        DBDataManagementAbstract::remove(QString::number(id), withBackups);
-        writeActionLog(QStringLiteral("clients_log"), QStringLiteral("'[KSM2] Delete client by user: %1'"),
-                       label);
-        query.commitOrThrow();
-    }
-
-    if (!withBackups)
-        return;
-    try {
-        removeArchivesByClientId(client.first, client.second);
-    } catch (const std::exception& e) {
-        // Not a catalogue error any more: a repeat of the command must not run, the client is gone.
-        throw Critical(
-            QObject::tr("The client %1 was deleted, but the deletion of its backups could not be "
-                        "queued completely; delete its remaining backups from the repository.\n\n%2")
-                .arg(label, QString::fromUtf8(e.what())));
-    }
+    // The row, its audit row and, when asked, the deletion tasks of its backups stand or fall
+    // together: a client is never gone while its backups' deletion is left unqueued.
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
+    DBDataManagementAbstract::remove(QString::number(id), withBackups);
+    writeActionLog(QStringLiteral("clients_log"), QStringLiteral("'[KSM2] Delete client by user: %1'"),
+                   label);
+    if (withBackups)
+        queueArchivesRemovalOfClient(client.first, client.second);
+    query.commitOrThrow();
 }
 
 void ClientSettingsDataManagement::validateValues(const QVariantList& values)

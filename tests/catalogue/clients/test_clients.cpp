@@ -273,6 +273,40 @@ TEST_F(ClientsTest, DeleteWithAndWithoutBackups)
     EXPECT_EQ(clientsLog().size(), 2);
 }
 
+// The client, its audit row and its backups' deletion tasks are one transaction: when queuing a
+// deletion task fails, the client stays with none of them written, and a later try does it all.
+TEST_F(ClientsTest, AFailedQueuingOfItsBackupsKeepsTheClient)
+{
+    const int alpha = add(QStringLiteral("alpha"), QStringLiteral("H1"));
+    ASSERT_TRUE(exec(QStringLiteral("DELETE FROM clients_log")));
+    ASSERT_TRUE(exec(
+        QStringLiteral("INSERT INTO repository (record_id, client_hostname, client_hwid, "
+                       "resource_type, resource, backup_type, crypto, pool) VALUES "
+                       "(1, 'alpha', 'H1', 1, '/etc', 1, 1, 1), (2, 'alpha', 'H1', 1, '/home', 2, 1, 2)")));
+    ASSERT_TRUE(exec(QStringLiteral(
+        "CREATE FUNCTION refuse_second_task() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "IF NEW.repository_id = 2 THEN RAISE EXCEPTION 'no second task'; END IF; RETURN NEW; END $$")));
+    ASSERT_TRUE(
+        exec(QStringLiteral("CREATE TRIGGER refuse_second_task BEFORE INSERT ON task_queue FOR EACH ROW "
+                            "EXECUTE FUNCTION refuse_second_task()")));
+    const int taskLogBefore = scalar(QStringLiteral("SELECT count(*) FROM task_log")).toInt();
+
+    EXPECT_THROW(run(KSDbEnum::DeleteClient, {alpha, true}), std::exception);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM clients WHERE client_id = %1").arg(alpha)).toInt(),
+              1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM task_queue")).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM task_log")).toInt(), taskLogBefore);
+    EXPECT_TRUE(clientsLog().isEmpty());
+
+    ASSERT_TRUE(exec(QStringLiteral("DROP TRIGGER refuse_second_task ON task_queue")));
+    run(KSDbEnum::DeleteClient, {alpha, true});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM clients WHERE client_id = %1").arg(alpha)).toInt(),
+              0);
+    EXPECT_EQ(rows(QStringLiteral("SELECT repository_id FROM task_queue ORDER BY repository_id")),
+              QStringList({"1", "2"}));
+    EXPECT_EQ(clientsLog(), QStringList{"alpha{ H1 }|[KSM2] Delete client by user: " + user});
+}
+
 TEST_F(ClientsTest, DeleteUnauthorisedAndTheWindowsTest)
 {
     const QVariantList host = waiting(QStringLiteral("gamma"), QStringLiteral("G1"));

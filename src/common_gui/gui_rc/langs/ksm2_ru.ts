@@ -7731,14 +7731,6 @@ Error details:</source>
         <translation>Клиента нельзя удалить: на нём работает медиасервер: </translation>
     </message>
     <message>
-        <source>The client %1 was deleted, but the deletion of its backups could not be queued completely; delete its remaining backups from the repository.
-
-%2</source>
-        <translation>Клиент %1 удалён, но удаление его резервных копий не удалось поставить в очередь полностью; удалите оставшиеся резервные копии в репозитории.
-
-%2</translation>
-    </message>
-    <message>
         <source>%1 of an existing row of %2 cannot be changed; nothing was written</source>
         <translation>%1 существующей строки %2 нельзя изменить; ничего не записано</translation>
     </message>
