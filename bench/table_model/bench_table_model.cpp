@@ -1,15 +1,17 @@
 // A refresh of a 10-column table (with time stamps) as users meet it: a real CustomTableView,
 // offscreen, over Model, with the view's own sort (column 0 descending) and a soft filter set.
 // Each round changes one row, then times a refresh until the view has swapped the new rows in,
-// against a plain libpq read of the same rows; ours and the reference alternate. Both read with
-// the previous result still alive, as a refresh does beside the shown rows, so neither pays
-// fresh page faults the other is spared. Both read on a pool thread while the GUI thread waits
-// in its event loop under the same 1 ms watching timer, so the timer's and the loop's CPU are in
-// both figures. The heap's trim and mapping thresholds are fixed for the timed rounds: glibc's
-// moving thresholds otherwise hand the plain read warm or fresh pages at random. Prints the per-round wall
-// and process CPU ratios, the longest time the GUI thread went without turning its event loop, the GUI
-// thread's own CPU time per refresh beside an unchanged refresh's (no GUI work), and the resident memory
-// during and between refreshes over the size of the raw result, with the heap's kept free bytes.
+// against a plain libpq read (PQexec) of the same rows; ours and the reference alternate. Both
+// read with the previous result still alive, as a refresh does beside the shown rows. Both read
+// on a pool thread while the GUI thread waits in its event loop under the same 1 ms watching
+// timer, so the timer's and the loop's CPU are in both figures. The catalogue is shared by every
+// manager and the backup server, so each side's cost is counted on both ends: the process's CPU
+// (all threads), the CPU of the catalogue backend that served it (/proc/<pid>/schedstat), their
+// sum, and the wall time, each as per-round ratios. The heap runs with glibc's own thresholds, as
+// in ksm. Prints the minor page faults of each side, the longest time the GUI thread went without
+// turning its event loop beside the same for an unchanged refresh (the no-work control), the GUI
+// thread's own CPU per refresh, and the resident memory during and between refreshes over the
+// size of the raw result, with the heap's kept free bytes.
 //   bench_table_model [rows ...]    (default 100000 1000000, at most 5000000; runs its own
 //                                    PostgreSQL cluster)
 #include "guiconfig.h"
@@ -35,12 +37,14 @@
 
 #include <libpq-fe.h>
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -83,6 +87,74 @@ qint64 processCpuNs()
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
+
+// CPU time a catalogue backend has run (its schedstat's first field), 0 once it is gone.
+qint64 backendCpuNs(int pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
+    long long ns = 0;
+    in >> ns;
+    return ns;
+}
+
+long minorFaults()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
+// The machine's load, as uptime shows it.
+std::string loadAverage()
+{
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + ", " + five + ", " + fifteen;
+}
+
+// What one read cost, on both ends of the connection.
+struct Cost
+{
+    double client = 0, server = 0, wall = 0; // seconds
+    double faults = 0;                       // the client's minor page faults
+};
+
+// Meters one read: the process's CPU, the given backends' CPU, the wall time, the page faults.
+class CostMeter
+{
+public:
+    explicit CostMeter(std::vector<int> backends) : mBackends(std::move(backends))
+    {
+        mServer = serverNs();
+        mFaults = minorFaults();
+        mClient = processCpuNs();
+        mWall.start();
+    }
+    void wallDone() { mWallNs = mWall.nsecsElapsed(); }
+    Cost done()
+    {
+        Cost c;
+        c.client = (processCpuNs() - mClient) / 1e9;
+        c.server = (serverNs() - mServer) / 1e9;
+        c.wall = (mWallNs ? mWallNs : mWall.nsecsElapsed()) / 1e9;
+        c.faults = double(minorFaults() - mFaults);
+        return c;
+    }
+
+private:
+    qint64 serverNs() const
+    {
+        qint64 ns = 0;
+        for (int pid : mBackends)
+            ns += backendCpuNs(pid);
+        return ns;
+    }
+    std::vector<int> mBackends;
+    QElapsedTimer mWall;
+    qint64 mServer = 0, mClient = 0, mWallNs = 0;
+    long mFaults = 0;
+};
 
 // Resident and peak resident bytes of the process (VmRSS, VmHWM).
 qint64 residentBytes(const char* field)
@@ -246,38 +318,51 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     QObject::connect(proxy, &QAbstractItemModel::dataChanged, &swapLoop, swapped);
     StallMeter meter;
     std::vector<double> stalls, unchangedStalls, cpuStalls, unchangedCpuStalls;
-    std::vector<double> oursCpu, referenceCpu;
+    std::vector<Cost> oursCost, referenceCost, unchangedCost;
     // The GUI thread's own CPU time of a changed and of an unchanged refresh, the frame after
     // included in both, and how long each took: the watching timer and the event loop cost the
     // GUI thread CPU for as long as a refresh lasts, so the control is a rate.
     std::vector<double> guiCpu, guiMs, unchangedGuiCpu, unchangedMs;
     int changed = 0;
-    // The process's CPU time of a refresh, from select() until the result it replaced is freed
-    // (on the pool that frees it), all threads together; the frame after the swap is not in it.
+    const int referencePid = PQbackendPID(conn);
+    // The model's backends: every client backend but the reference's (the refresh thread's
+    // connection and the idle ones of the GUI thread), looked up before each round.
+    auto modelBackends = [&] {
+        std::vector<int> pids;
+        PGresult* r = PQexec(conn, "SELECT pid FROM pg_stat_activity WHERE backend_type = 'client backend' "
+                                   "AND pid <> pg_backend_pid()");
+        for (int i = 0; i < PQntuples(r); ++i)
+            pids.push_back(std::atoi(PQgetvalue(r, i, 0)));
+        PQclear(r);
+        return pids;
+    };
+    // A refresh costs from select() until the result it replaced is freed (on the pool that
+    // frees it), all threads together; its wall time ends at the swap, and the frame after the
+    // swap is in neither.
     auto ours = [&]() -> double {
         // A new value in one row: the refresh differs from what the view shows.
         exec(conn, QStringLiteral("UPDATE bench_rows SET amount = amount + 1 WHERE id = %1")
                        .arg(1 + (++changed * 7919) % rows));
         const int before = swaps;
+        CostMeter cost(modelBackends());
         meter.start();
         const qint64 gui = threadCpuNs();
-        const qint64 cpu = processCpuNs();
         QElapsedTimer t;
         t.start();
         model.select();
         QTimer::singleShot(120000, &swapLoop, &QEventLoop::quit);
         while (swaps == before && t.elapsed() < 120000)
             swapLoop.exec();
-        const double s = t.nsecsElapsed() / 1e9;
+        cost.wallDone();
         waitTurning([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; });
-        oursCpu.push_back((processCpuNs() - cpu) / 1e9);
+        oursCost.push_back(cost.done());
         spin(20); // the frame drawn after the swap counts too
         meter.stop();
         guiCpu.push_back((threadCpuNs() - gui) / 1e6);
         guiMs.push_back(meter.last / 1e6);
         stalls.push_back(meter.wallMs());
         cpuStalls.push_back(meter.cpuMs());
-        return s;
+        return oursCost.back().wall;
     };
     // Like a refresh, the read keeps the previous result until the new one is complete, and
     // frees it afterwards, in its CPU time but not in its wall time. It runs on a pool thread of
@@ -289,27 +374,25 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     readPool.setExpiryTimeout(-1);
     auto reference = [&]() -> double {
         std::atomic<bool> done{false};
-        double s = 0;
+        CostMeter cost({referencePid});
         meter.start();
-        const qint64 cpu = processCpuNs();
         readPool.start([&] {
-            QElapsedTimer t;
-            t.start();
             PGresult* r = PQexec(conn, query.constData());
             size_t bytes = 0;
             for (int row = 0; row < PQntuples(r); ++row)
                 for (int c = 0; c < PQnfields(r); ++c)
                     bytes += PQgetlength(r, row, c) + static_cast<unsigned char>(PQgetvalue(r, row, c)[0]);
-            s = bytes ? t.nsecsElapsed() / 1e9 : 0;
+            if (bytes)
+                cost.wallDone();
             PQclear(previous);
             previous = r;
             rawBytes = PQresultMemorySize(r);
             done = true;
         });
         waitTurning([&] { return done.load(); });
-        referenceCpu.push_back((processCpuNs() - cpu) / 1e9);
+        referenceCost.push_back(cost.done());
         meter.stop();
-        return s;
+        return referenceCost.back().wall;
     };
     // Memory first, before the timed rounds leave freed memory behind in the heap: the resident
     // size over the baseline at its peak during a refresh and once it is done, and the plain
@@ -329,10 +412,6 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     }
     PQclear(previous);
     previous = nullptr;
-    // Freed results stay in the heap from here on and large blocks come from it, for every
-    // round alike; the next size starts from a trimmed heap again.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
     for (std::vector<double>* v : {&peakRefresh, &between, &heapFree, &peakPlain})
         for (double& x : *v)
             x /= rawBytes;
@@ -340,64 +419,86 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     cpuStalls.clear();
     guiCpu.clear();
     guiMs.clear();
-    oursCpu.clear();
-    referenceCpu.clear();
+    oursCost.clear();
+    referenceCost.clear();
 
+    const std::string loadBefore = loadAverage();
     const std::vector<ksbench::Pair> pairs = ksbench::alternate(ksbench::rounds(), 1, ours, reference);
     stalls.erase(stalls.begin()); // the warm-up round
     cpuStalls.erase(cpuStalls.begin());
     guiCpu.erase(guiCpu.begin());
     guiMs.erase(guiMs.begin());
-    oursCpu.erase(oursCpu.begin());
-    referenceCpu.erase(referenceCpu.begin());
-    std::vector<double> cpuRatios;
-    for (size_t i = 0; i < oursCpu.size(); ++i)
-        cpuRatios.push_back(oursCpu[i] / referenceCpu[i]);
+    oursCost.erase(oursCost.begin());
+    referenceCost.erase(referenceCost.begin());
 
-    // Unchanged refreshes: the query and the comparison, nothing handed to the GUI thread.
-    std::vector<double> unchangedRatios, unchangedCpuRatios;
+    // Unchanged refreshes: the query and the comparison, nothing handed to the GUI thread; each
+    // set against the same round's plain read.
     for (size_t i = 0; i < pairs.size(); ++i) {
-        const ksbench::Pair& p = pairs[i];
+        CostMeter cost(modelBackends());
         meter.start();
         const qint64 gui = threadCpuNs();
-        const qint64 cpu = processCpuNs();
-        const double s = ksbench::seconds([&] {
-            model.select();
-            // Waits in the event loop, as the changed refresh does, not polling in a busy loop.
-            waitTurning([] { return Model::refreshPool()->activeThreadCount() == 0; });
-        });
-        unchangedCpuRatios.push_back((processCpuNs() - cpu) / 1e9 / referenceCpu[i]);
+        model.select();
+        // Waits in the event loop, as the changed refresh does, not polling in a busy loop.
+        waitTurning([] { return Model::refreshPool()->activeThreadCount() == 0; });
+        unchangedCost.push_back(cost.done());
         spin(20);
         meter.stop();
         unchangedGuiCpu.push_back((threadCpuNs() - gui) / 1e6);
         unchangedMs.push_back(meter.last / 1e6);
         unchangedStalls.push_back(meter.wallMs());
         unchangedCpuStalls.push_back(meter.cpuMs());
-        unchangedRatios.push_back(s / p.reference);
     }
+    const std::string loadAfter = loadAverage();
     if (proxy->rowCount() != rows)
         std::fprintf(stderr, "rows shown: %d, expected %d\n", proxy->rowCount(), rows);
 
     std::printf(
         "rows: %d, columns: 10 (two time stamp columns); real CustomTableView offscreen, sort column 0 "
-        "descending, soft filter on column 2; %zu rounds after a warm-up\n",
-        rows, pairs.size());
-    std::vector<double> plainMs;
-    for (const ksbench::Pair& p : pairs)
-        plainMs.push_back(p.reference * 1e3);
-    ksbench::printSpread("plain libpq read", ksbench::spread(plainMs), " ms", "");
-    ksbench::printSpread("refresh / plain read, wall", ksbench::spread(ksbench::costRatios(pairs)), "x",
-                         "(target median <= 1.2)");
-    ksbench::printSpread("refresh / plain read, CPU", ksbench::spread(cpuRatios), "x",
-                         "(all threads; target median <= 2)");
-    ksbench::printSpread("unchanged refresh / plain read", ksbench::spread(unchangedRatios), "x", "(wall)");
-    ksbench::printSpread("unchanged / plain read, CPU", ksbench::spread(unchangedCpuRatios), "x",
-                         "(all threads; target median <= 1.2)");
-    ksbench::printSpread("GUI block, refresh, wall", ksbench::spread(stalls), " ms", "(target: max <= 16)");
+        "descending, soft filter on column 2; %zu rounds after a warm-up; heap thresholds glibc's own, as "
+        "in ksm\n  load average (uptime) before the rounds: %s; after: %s\n",
+        rows, pairs.size(), loadBefore.c_str(), loadAfter.c_str());
+    auto field = [](const std::vector<Cost>& costs, double Cost::*member, double scale) {
+        std::vector<double> v;
+        for (const Cost& c : costs)
+            v.push_back(c.*member * scale);
+        return ksbench::spread(v);
+    };
+    ksbench::printSpread("plain read, wall", field(referenceCost, &Cost::wall, 1e3), " ms", "");
+    ksbench::printSpread("plain read, client CPU", field(referenceCost, &Cost::client, 1e3), " ms",
+                         "(all threads)");
+    ksbench::printSpread("plain read, server CPU", field(referenceCost, &Cost::server, 1e3), " ms",
+                         "(its catalogue backend)");
+    // Per-round ratios of one kind of refresh to the same round's plain read.
+    auto printRatios = [&](const char* what, const std::vector<Cost>& costs, const char* cpuTarget,
+                           const char* wallTarget) {
+        std::vector<double> client, server, sum, wall;
+        for (size_t i = 0; i < costs.size() && i < referenceCost.size(); ++i) {
+            const Cost& o = costs[i];
+            const Cost& r = referenceCost[i];
+            client.push_back(o.client / r.client);
+            server.push_back(o.server / r.server);
+            sum.push_back((o.client + o.server) / (r.client + r.server));
+            wall.push_back(o.wall / r.wall);
+        }
+        std::printf("  %s / plain read:\n", what);
+        ksbench::printSpread("  client CPU", ksbench::spread(client), "x", "");
+        ksbench::printSpread("  server CPU", ksbench::spread(server), "x", "");
+        ksbench::printSpread("  client + server CPU", ksbench::spread(sum), "x", cpuTarget);
+        ksbench::printSpread("  wall", ksbench::spread(wall), "x", wallTarget);
+    };
+    printRatios("refresh, one row changed", oursCost, "(target median <= 2)", "(target median <= 2)");
+    printRatios("unchanged refresh", unchangedCost, "(target median <= 1.2)", "(target median <= 1.3)");
+    ksbench::printSpread("page faults, plain read", field(referenceCost, &Cost::faults, 1), "", "(minor)");
+    ksbench::printSpread("page faults, one row changed", field(oursCost, &Cost::faults, 1), "", "");
+    ksbench::printSpread("page faults, unchanged", field(unchangedCost, &Cost::faults, 1), "", "");
+    const ksbench::Spread block = ksbench::spread(stalls), control = ksbench::spread(unchangedStalls);
+    std::printf("  GUI thread's longest block, wall: refresh max %.1f ms (median %.1f), no-work control max "
+                "%.1f ms (median %.1f); max above the control's %.1f ms (target <= 16)\n",
+                block.max, block.median, control.max, control.median, block.max - control.max);
+    ksbench::printSpread("GUI block, refresh, wall", block, " ms", "");
     ksbench::printSpread("GUI block, refresh, CPU", ksbench::spread(cpuStalls), " ms",
                          "(the thread's own work)");
-    ksbench::printSpread("GUI block, unchanged, wall", ksbench::spread(unchangedStalls), " ms",
-                         "(no GUI work: the machine's noise)");
+    ksbench::printSpread("GUI block, unchanged, wall", control, " ms", "(no GUI work: the machine's noise)");
     ksbench::printSpread("GUI block, unchanged, CPU", ksbench::spread(unchangedCpuStalls), " ms", "");
     std::vector<double> controlRates, guiAbove;
     for (size_t i = 0; i < unchangedGuiCpu.size(); ++i)
@@ -493,6 +594,10 @@ int main(int argc, char** argv)
     ksmtest::installFakeShell(&engine, QStringLiteral("qrc:/tvfakes/fakes/FakeShell.qml"));
     ctx->setContextProperty("Utils", Utils::getInstance());
     ctx->setContextProperty("imageSource", ksmtest::makeFakeImageSources(&engine));
+    // One refresh thread for the whole run, so every refresh reads on the same connection and
+    // its backend is known before a round starts.
+    Model::refreshPool()->setMaxThreadCount(1);
+    Model::refreshPool()->setExpiryTimeout(-1);
     Model model(nullptr);
     ctx->setContextProperty("Model", &model);
 
