@@ -24,10 +24,6 @@ constexpr int firstColumnRole = UniversalModel::firstColumnRole;
 // Logged once until a refresh succeeds again, whichever model failed.
 std::atomic<bool> gFailureLogged{false};
 
-// Rows of a refresh come this many at a time: few round trips, and a batch's result stays
-// small enough to be served warm from the heap.
-constexpr int batchRows = 2048;
-
 QThreadPool* gRefreshPool = nullptr;
 
 void endRefreshPool()
@@ -38,9 +34,8 @@ void endRefreshPool()
 
 } // namespace
 
-// A refresh reads its rows and their count in one read-only snapshot, so a page never shows
-// the rows of one moment beside the total of another. It also holds the cursor the rows come
-// through; the planner is told that every row will be read, as for a plain query.
+// A refresh of a paged query reads its rows and their count in one read-only snapshot, so a page
+// never shows the rows of one moment beside the total of another.
 class Model::ReadSnapshot
 {
 public:
@@ -48,8 +43,7 @@ public:
     {
         if (!conn || PQtransactionStatus(conn) != PQTRANS_IDLE)
             return;
-        PQclear(PQexec(conn, "BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY; "
-                             "SET LOCAL cursor_tuple_fraction = 1"));
+        PQclear(PQexec(conn, "BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY"));
         mBegun = PQtransactionStatus(conn) != PQTRANS_IDLE;
         if (mBegun && PQtransactionStatus(conn) != PQTRANS_INTRANS)
             end();
@@ -271,15 +265,18 @@ bool Model::runQuery(QSqlDatabase& db, ReadSnapshot& snapshot, const QString& te
         return false;
     }
     const QByteArray statement = text.toUtf8();
-    bool declared = false;
+    bool began = false;
     if (snapshot.open()) {
-        out = ResultData::fetchInBatches(conn, statement, batchRows, visit, error, declared, shown);
-        visited = true;
+        // One statement, streamed as a plain read would be, in the snapshot the count reads too.
+        out = ResultData::fetch(conn, statement, visit, error, visited, shown, ResultData::Statements::One,
+                                &began);
     }
-    if (!declared) {
-        // Several statements, or one a cursor cannot run: the text goes as it is, outside the
-        // snapshot, and gives its rows or its own error as it always did.
+    if (!out && !began) {
+        // Several statements, or one the snapshot refuses (it writes), or one that failed before
+        // it ran: the text goes as it is, outside the snapshot, and gives its rows or its own
+        // error as it always did.
         snapshot.end();
+        error.clear();
         out = ResultData::fetch(conn, statement, visit, error, visited, std::move(shown));
     }
     if (!out)
@@ -304,7 +301,9 @@ void Model::refresh(const Job& job)
     if (mStopping || job.generation != mGeneration)
         return;
     QSqlDatabase db = KSGUI::SessionState::instance().tableModelDb();
-    ReadSnapshot snapshot(KSGUI::nativeConnection(db.driver()));
+    const bool counted = job.type == SqlQueryModel && !job.paginationTail.isEmpty();
+    // Only a page read beside its total needs a snapshot of its own.
+    ReadSnapshot snapshot(counted ? KSGUI::nativeConnection(db.driver()) : nullptr);
     std::shared_ptr<const ResultData> data, shown;
     {
         std::lock_guard<std::mutex> guard(mResultMutex);
@@ -324,7 +323,7 @@ void Model::refresh(const Job& job)
     if (!dataOk)
         snapshot.end(); // a failed statement leaves it good for nothing
     bool countOk = true;
-    if (job.type == SqlQueryModel && !job.paginationTail.isEmpty())
+    if (counted)
         countOk = countRows(db, job.query, job.generation, dataOk ? &error : nullptr);
     snapshot.end();
     if (!dataOk || !countOk) {

@@ -214,9 +214,17 @@ ResultData::ResultData(pg_result* result, const RowVisitor& visit)
 
 std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteArray& statement,
                                                     const RowVisitor& visit, QString& error, bool& visited,
-                                                    std::shared_ptr<const ResultData> shown)
+                                                    std::shared_ptr<const ResultData> shown,
+                                                    Statements statements, bool* began)
 {
-    if (!PQsendQuery(conn, statement.constData())) {
+    if (began)
+        *began = false;
+    // The extended protocol takes a single statement: a text of several is refused before any
+    // of it runs.
+    const int sent = statements == Statements::One ? PQsendQueryParams(conn, statement.constData(), 0,
+                                                                       nullptr, nullptr, nullptr, nullptr, 0)
+                                                   : PQsendQuery(conn, statement.constData());
+    if (!sent) {
         error = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
         return nullptr;
     }
@@ -263,56 +271,12 @@ std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteAr
             error = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
             failed = true;
         }
+        if (began && !failed)
+            *began = true;
         PQclear(result);
     }
     if (failed)
         return nullptr;
-    return complete(std::move(data), std::move(shown), visit, visited, error);
-}
-
-std::shared_ptr<const ResultData> ResultData::fetchInBatches(pg_conn* conn, const QByteArray& statement,
-                                                             int batchRows, const RowVisitor& visit,
-                                                             QString& error, bool& declared,
-                                                             std::shared_ptr<const ResultData> shown)
-{
-    // The extended protocol takes a single statement, so a text of several is refused here
-    // before anything of it runs.
-    const QByteArray declare = "DECLARE ksm_refresh_rows NO SCROLL CURSOR FOR " + statement;
-    PGresult* result = PQexecParams(conn, declare.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
-    declared = PQresultStatus(result) == PGRES_COMMAND_OK;
-    PQclear(result);
-    if (!declared)
-        return nullptr;
-    const QByteArray next = "FETCH FORWARD " + QByteArray::number(batchRows) + " FROM ksm_refresh_rows";
-    std::shared_ptr<ResultData> data(new ResultData);
-    data->mShown = shown.get();
-    for (bool first = true;; first = false) {
-        result = PQexec(conn, next.constData());
-        if (PQresultStatus(result) != PGRES_TUPLES_OK) {
-            error = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
-            if (error.isEmpty())
-                error = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
-            PQclear(result);
-            // Refused before any row was read (a statement that writes, in a read-only
-            // snapshot): run as it stands by the caller.
-            declared = !first;
-            return nullptr;
-        }
-        if (first)
-            data->setColumns(result);
-        const int rows = PQntuples(result);
-        try {
-            data->appendRows(result, visit);
-        } catch (const std::bad_alloc&) {
-            PQclear(result);
-            error = QStringLiteral("out of memory for the rows");
-            return nullptr;
-        }
-        PQclear(result);
-        if (rows < batchRows)
-            break;
-    }
-    bool visited = true;
     return complete(std::move(data), std::move(shown), visit, visited, error);
 }
 

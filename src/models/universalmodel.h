@@ -35,24 +35,23 @@ public:
     ResultData(const ResultData&) = delete;
     ResultData& operator=(const ResultData&) = delete;
 
+    // How a statement is sent: as it stands (several statements allowed, the last one's rows
+    // kept), or as one statement only, refused before anything runs when the text holds more.
+    enum class Statements { AsTheyStand, One };
+
     // Runs the statement on the connection and stores its rows one at a time as they arrive,
-    // so no result of libpq's ever holds them all. Null on failure, with the error in error.
-    // When the text holds several statements the last one's rows are kept, as libpq would, and
-    // visited tells whether the visitor saw exactly those rows. Rows are compared with `shown`
-    // as they arrive and stored only from the first that differs (the same rows before it are
-    // copied then): a result with the same cells is `shown` itself, read without storing a byte.
+    // so no result of libpq's ever holds them all and the server does what a plain read makes
+    // it do. Null on failure, with the error in error; began tells whether the statement ran at
+    // all (it gave rows or a result before it failed). When the text holds several statements
+    // the last one's rows are kept, as libpq would, and visited tells whether the visitor saw
+    // exactly those rows. Rows are compared with `shown` as they arrive and stored only from the
+    // first that differs (the same rows before it are copied then): a result with the same cells
+    // is `shown` itself, read without storing a byte.
     static std::shared_ptr<const ResultData> fetch(pg_conn* conn, const QByteArray& statement,
                                                    const RowVisitor& visit, QString& error, bool& visited,
-                                                   std::shared_ptr<const ResultData> shown = nullptr);
-    // The same for a single query, read through a cursor `batchRows` rows at a time: one
-    // result of libpq per batch instead of one per row. The connection must be in a
-    // transaction. When the statement cannot be a cursor's (several statements, not a query,
-    // or refused as it stands) or its first batch is refused, declared is false, nothing was
-    // read and the transaction is aborted: the caller runs the statement with fetch() for its
-    // rows or its own error.
-    static std::shared_ptr<const ResultData>
-    fetchInBatches(pg_conn* conn, const QByteArray& statement, int batchRows, const RowVisitor& visit,
-                   QString& error, bool& declared, std::shared_ptr<const ResultData> shown = nullptr);
+                                                   std::shared_ptr<const ResultData> shown = nullptr,
+                                                   Statements statements = Statements::AsTheyStand,
+                                                   bool* began = nullptr);
 
     int rowCount() const { return mRows; }
     int partCount() const { return 1; }

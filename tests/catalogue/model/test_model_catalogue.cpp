@@ -698,10 +698,9 @@ TEST_F(ModelCatalogue, EveryByteOfARowCounts)
     EXPECT_EQ(model->get(3, 1).toString(), "abcdefghijklmnopQ");
 }
 
-// A refresh reads the rows against the shown ones, in batches of 2048, and keeps only from the
-// first that differs, taking the same rows before it from the shown result: wherever the change
-// falls, on either side of a batch's end too, or when rows go or come at the end (down to a
-// whole number of batches), every cell shown after the swap is the catalogue's.
+// A refresh reads the rows against the shown ones and keeps only from the first that differs,
+// taking the same rows before it from the shown result: wherever the change falls, or when rows
+// go or come at the end, every cell shown after the swap is the catalogue's.
 TEST_F(ModelCatalogue, ARefreshShowsTheCatalogueWhereverTheChangeFalls)
 {
     exec(QStringLiteral("CREATE TABLE streamed_rows AS SELECT g AS id, CASE WHEN g % 7 = 0 THEN NULL "
@@ -854,17 +853,22 @@ TEST_F(ModelCatalogue, AStatementThatWritesRunsAsThePageWroteIt)
 {
     exec(QStringLiteral("CREATE SEQUENCE page_numbers"));
     exec(QStringLiteral("CREATE TABLE page_log (v integer)"));
+    exec(QStringLiteral("CREATE SEQUENCE paged_numbers"));
     const struct
     {
         const char* text;
+        const char* tail; // a paged query is read beside its total, in a read-only snapshot
         const char* shown;
         const char* probe; // the catalogue's state the statement changes
         const char* before;
         const char* after;
     } cases[] = {
-        {"SELECT nextval('page_numbers')", "1", "SELECT is_called::text FROM page_numbers", "false", "true"},
-        {"WITH made AS (INSERT INTO page_log VALUES (7) RETURNING v) SELECT v FROM made", "7",
+        {"SELECT nextval('page_numbers')", "", "1", "SELECT is_called::text FROM page_numbers", "false",
+         "true"},
+        {"WITH made AS (INSERT INTO page_log VALUES (7) RETURNING v) SELECT v FROM made", "", "7",
          "SELECT count(*) FROM page_log", "0", "1"},
+        {"SELECT nextval('paged_numbers')", " OFFSET 0 LIMIT 5", "1",
+         "SELECT is_called::text FROM paged_numbers", "false", "true"},
     };
     auto probe = [](const char* text) {
         QSqlQuery q(KSGUI::getDataBase());
@@ -876,7 +880,7 @@ TEST_F(ModelCatalogue, AStatementThatWritesRunsAsThePageWroteIt)
         EXPECT_EQ(probe(c.probe), c.before);
         model->clear();
         loaded->clear();
-        model->setQuery(QString::fromUtf8(c.text));
+        model->setQuery(QString::fromUtf8(c.text), QString::fromUtf8(c.tail));
         settle();
         EXPECT_EQ(model->queryError(), QString());
         ASSERT_EQ(loaded->count(), 1);
