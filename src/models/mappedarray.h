@@ -51,6 +51,8 @@ public:
         *reserveMore(1) = value;
         commit(1);
     }
+    // Forgets the elements and keeps the room, its pages already in memory.
+    void clear() { mSize = 0; }
     // Gives back the pages past the last element.
     void shrinkToFit()
     {

@@ -200,9 +200,24 @@ quint64 rowDigest(const char* text, size_t bytes, const quint32* ends, size_t co
                        bytesDigest(text, bytes, key.b, key), key);
 }
 
+// Chunk ends: a chunk holds at least minChunkRows rows and at most maxChunkRows, and ends after
+// a row whose digest has its chosen bits clear, about one row in chunkSpread past the least.
+constexpr int minChunkRows = 1 << 12;
+constexpr int maxChunkRows = 1 << 16;
+constexpr quint64 chunkSpread = 1 << 13;
+
+bool endsChunk(quint64 digest, int rows)
+{
+    return rows >= maxChunkRows || (rows >= minChunkRows && ((digest >> 40) & (chunkSpread - 1)) == 0);
+}
+
 } // namespace
 
-ResultData::ResultData(pg_result* result, const RowVisitor& visit)
+ResultData::ResultData() : mStage(new Chunk) {}
+
+ResultData::~ResultData() = default;
+
+ResultData::ResultData(pg_result* result, const RowVisitor& visit) : ResultData()
 {
     if (!result)
         return;
@@ -233,13 +248,14 @@ std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteAr
     auto fresh = [&shown] {
         std::shared_ptr<ResultData> d(new ResultData);
         d->mShown = shown.get();
+        d->mSameAsShown = shown != nullptr;
         return d;
     };
     std::shared_ptr<ResultData> data = fresh();
     visited = true;
     // A later statement's result replaces an earlier one's rows, which the visitor may have seen.
     auto restart = [&data, &visited, &fresh] {
-        visited = visited && data->mRows == 0 && data->mMatched == 0;
+        visited = visited && data->mVisited == 0;
         data = fresh();
     };
     bool started = false; // rows of the current statement came
@@ -284,15 +300,15 @@ std::shared_ptr<const ResultData> ResultData::complete(std::shared_ptr<ResultDat
                                                        std::shared_ptr<const ResultData> shown,
                                                        const RowVisitor& visit, bool& visited, QString& error)
 {
-    if (data->mShown && data->mMatched == shown->mRows && data->mColumns == shown->mColumns) {
-        visited = false; // the visitor saw none of the rows
-        return shown;
-    }
     try {
         data->finish(visited ? visit : nullptr);
     } catch (const std::bad_alloc&) {
         error = QStringLiteral("out of memory for the rows");
         return nullptr;
+    }
+    if (shown && data->mSameAsShown) {
+        visited = false; // the visitor saw none of the rows
+        return shown;
     }
     return data;
 }
@@ -305,14 +321,21 @@ void ResultData::setColumns(const pg_result* result)
         mTypes[c] = PQftype(result, c);
     mLengths.resize(static_cast<size_t>(mColumns));
     mCells.resize(static_cast<size_t>(mColumns));
+    if (mShown && mShown->mColumns != mColumns)
+        mShown = nullptr;
+    mSameAsShown = mShown != nullptr;
+    mShownChunks.clear();
+    if (mShown)
+        for (size_t k = 0; k < mShown->mChunks.size(); ++k)
+            mShownChunks.emplace(mShown->mChunks[k]->digest, k);
 }
 
 void ResultData::appendRows(const pg_result* result, const RowVisitor& visit)
 {
+    const DigestKey& key = digestKey();
     const int rows = PQntuples(result);
     const size_t columns = static_cast<size_t>(mColumns);
-    // Blocks that fit the second-level cache with room to spare.
-    constexpr int blockRows = 256;
+    Chunk& stage = *mStage;
     for (int r = 0; r < rows; ++r) {
         size_t bytes = 0;
         for (size_t c = 0; c < columns; ++c) {
@@ -322,86 +345,85 @@ void ResultData::appendRows(const pg_result* result, const RowVisitor& visit)
             mCells[c] = PQgetvalue(result, r, int(c));
             bytes += static_cast<size_t>(mLengths[c] + 1);
         }
-        // Laid out where it would be stored and digested there in one pass; a row equal to the
-        // shown one's leaves that room to the next row.
-        quint64 digest = placeRow(bytes);
-        if (mShown) {
-            if (mShown->mColumns == mColumns && mMatched < mShown->mRows &&
-                mShown->mDigests[size_t(mMatched)] == digest) {
-                ++mMatched;
-                continue;
+        char* text = stage.text.reserveMore(bytes);
+        quint32* ends = stage.cellEnds.reserveMore(columns);
+        quint32 end = 0;
+        for (size_t c = 0; c < columns; ++c) {
+            const int len = mLengths[c];
+            if (len >= 0) {
+                std::memcpy(text + end, mCells[c], static_cast<size_t>(len));
+                text[end + static_cast<quint32>(len)] = '\0';
+                end += static_cast<quint32>(len) + 1;
             }
-            copyMatched();
-            digest = placeRow(bytes); // the matched rows went where it was laid out
+            ends[c] = end;
         }
-        mRowStarts.push_back(mText.size());
-        mText.commit(bytes);
-        mCellEnds.commit(columns);
-        mDigests.push_back(digest);
-        ++mRows;
-        if (visit && mRows - mVisited >= blockRows) {
-            visit(*this, 0, mVisited, mRows);
-            mVisited = mRows;
-        }
+        const quint64 digest = rowDigest(text, bytes, ends, columns, key);
+        stage.rowStarts.push_back(stage.text.size());
+        stage.text.commit(bytes);
+        stage.cellEnds.commit(columns);
+        stage.digests.push_back(digest);
+        stage.digest = fold(stage.digest ^ key.b, digest ^ kMix1);
+        if (endsChunk(digest, ++stage.rows))
+            closeChunk(visit);
     }
 }
 
-quint64 ResultData::placeRow(size_t bytes)
+void ResultData::closeChunk(const RowVisitor& visit)
 {
-    const DigestKey& key = digestKey();
-    const size_t columns = static_cast<size_t>(mColumns);
-    char* text = mText.reserveMore(bytes);
-    quint32* ends = mCellEnds.reserveMore(columns);
-    quint32 end = 0;
-    for (size_t c = 0; c < columns; ++c) {
-        const int len = mLengths[c];
-        if (len >= 0) {
-            std::memcpy(text + end, mCells[c], static_cast<size_t>(len));
-            text[end + static_cast<quint32>(len)] = '\0';
-            end += static_cast<quint32>(len) + 1;
-        }
-        ends[c] = end;
-    }
-    return rowDigest(text, bytes, ends, columns, key);
-}
-
-void ResultData::copyMatched()
-{
-    const ResultData& shown = *mShown;
-    mShown = nullptr;
-    const size_t rows = static_cast<size_t>(mMatched);
-    if (rows == 0)
+    Chunk& stage = *mStage;
+    if (stage.rows == 0)
         return;
-    const size_t bytes = rows < size_t(shown.mRows) ? shown.mRowStarts[rows] : shown.mText.size();
-    const size_t cells = rows * static_cast<size_t>(mColumns);
-    // Room for about as many rows as shown, so the rows to come rarely move the storage; what
-    // stays unused is never touched and is given back at the end.
-    mText.reserveMore(shown.mText.size());
-    mRowStarts.reserveMore(size_t(shown.mRows));
-    mCellEnds.reserveMore(shown.mCellEnds.size());
-    mDigests.reserveMore(size_t(shown.mRows));
-    std::memcpy(mText.reserveMore(bytes), shown.mText.data(), bytes);
-    mText.commit(bytes);
-    std::memcpy(mRowStarts.reserveMore(rows), shown.mRowStarts.data(), rows * sizeof(quint64));
-    mRowStarts.commit(rows);
-    std::memcpy(mCellEnds.reserveMore(cells), shown.mCellEnds.data(), cells * sizeof(quint32));
-    mCellEnds.commit(cells);
-    std::memcpy(mDigests.reserveMore(rows), shown.mDigests.data(), rows * sizeof(quint64));
-    mDigests.commit(rows);
-    mRows = mMatched;
+    std::shared_ptr<const Chunk> chunk;
+    if (mShown) {
+        const auto found = mShownChunks.find(stage.digest);
+        if (found != mShownChunks.end()) {
+            const std::shared_ptr<const Chunk>& candidate = mShown->mChunks[found->second];
+            if (candidate->rows == stage.rows &&
+                std::equal(stage.digests.data(), stage.digests.data() + stage.rows,
+                           candidate->digests.data()))
+                chunk = candidate;
+        }
+    }
+    if (chunk) {
+        // The stage's room takes the next chunk's rows.
+        stage.rows = 0;
+        stage.digest = 0;
+        stage.text.clear();
+        stage.rowStarts.clear();
+        stage.cellEnds.clear();
+        stage.digests.clear();
+    } else {
+        stage.text.shrinkToFit();
+        stage.rowStarts.shrinkToFit();
+        stage.cellEnds.shrinkToFit();
+        stage.digests.shrinkToFit();
+        chunk = std::move(mStage);
+        mStage.reset(new Chunk);
+    }
+    const size_t k = mChunks.size();
+    mSameAsShown = mSameAsShown && k < mShown->mChunks.size() && mShown->mChunks[k] == chunk;
+    mChunks.push_back(chunk);
+    mChunkFirst.push_back(mRows);
+    mRows += chunk->rows;
+    for (size_t b = mBucketChunk.size(); (b << bucketShift) < size_t(mRows); ++b)
+        mBucketChunk.push_back(static_cast<quint32>(k));
+    // Rows that are the shown ones in their places need no visit unless others follow.
+    if (visit && !mSameAsShown && mVisited < mRows) {
+        visit(*this, 0, mVisited, mRows);
+        mVisited = mRows;
+    }
 }
 
 void ResultData::finish(const RowVisitor& visit)
 {
-    if (mShown)
-        copyMatched();
-    if (visit && mVisited < mRows)
+    closeChunk(visit);
+    mStage.reset();
+    mShownChunks.clear();
+    mSameAsShown = mSameAsShown && mChunks.size() == mShown->mChunks.size() && mTypes == mShown->mTypes;
+    mShown = nullptr;
+    if (visit && !mSameAsShown && mVisited < mRows)
         visit(*this, 0, mVisited, mRows);
     mVisited = mRows;
-    mText.shrinkToFit();
-    mRowStarts.shrinkToFit();
-    mCellEnds.shrinkToFit();
-    mDigests.shrinkToFit();
 }
 
 QVariant ResultData::value(int row, int column) const
@@ -457,8 +479,35 @@ bool ResultData::isTextColumn(int column) const
 
 bool ResultData::sameCells(const ResultData& other) const
 {
-    return mRows == other.mRows && mColumns == other.mColumns &&
-           std::equal(mDigests.data(), mDigests.data() + mDigests.size(), other.mDigests.data());
+    if (mRows != other.mRows || mColumns != other.mColumns)
+        return false;
+    // Chunks that start at the same row are compared whole; the rest row by row.
+    size_t k = 0, j = 0;
+    int row = 0;
+    while (row < mRows) {
+        while (mChunkFirst[k] + mChunks[k]->rows <= row)
+            ++k;
+        while (other.mChunkFirst[j] + other.mChunks[j]->rows <= row)
+            ++j;
+        const Chunk& a = *mChunks[k];
+        const Chunk& b = *other.mChunks[j];
+        const int from = row - mChunkFirst[k], otherFrom = row - other.mChunkFirst[j];
+        const int n = std::min(a.rows - from, b.rows - otherFrom);
+        if (&a != &b &&
+            !std::equal(a.digests.data() + from, a.digests.data() + from + n, b.digests.data() + otherFrom))
+            return false;
+        row += n;
+    }
+    return true;
+}
+
+int ResultData::sharedRows(const ResultData& other) const
+{
+    int shared = 0;
+    for (const std::shared_ptr<const Chunk>& chunk : mChunks)
+        if (std::find(other.mChunks.begin(), other.mChunks.end(), chunk) != other.mChunks.end())
+            shared += chunk->rows;
+    return shared;
 }
 
 void releaseElsewhere(std::shared_ptr<const void> object)

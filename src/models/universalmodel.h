@@ -9,44 +9,59 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 struct pg_conn;
 struct pg_result;
 
-// A query result in a compact form: each row's cells one after the other in one buffer, each
-// followed by a NUL, a NULL cell taking no bytes, and per cell where it ends within its row:
-// a little over half of what libpq's result takes. Cells stay in the server's text form and
-// are converted when they are read, so a refresh pays nothing for rows nobody looks at and
-// time stamps are turned into local time only where they are shown. Immutable once made: the
-// refresh thread builds it, any thread may read it.
+// A query result in a compact form: each row's cells one after the other, each followed by a
+// NUL, a NULL cell taking no bytes, and per cell where it ends within its row: a little over half
+// of what libpq's result takes. Cells stay in the server's text form and are converted when they
+// are read, so a refresh pays nothing for rows nobody looks at and time stamps are turned into
+// local time only where they are shown. The rows are kept in chunks whose ends the rows' own
+// digests choose, so the same rows end a chunk wherever they stand: a refresh keeps each chunk
+// that came again as it was, shared with the shown result, and stores only the chunks that
+// changed, even when rows came or went before them. Immutable once made: the refresh thread
+// builds it, any thread may read it.
 class ResultData
 {
+    // Rows in one stretch of memory: their cells' bytes, where each row begins there, where each
+    // cell ends within its row, and each row's digest.
+    struct Chunk
+    {
+        int rows = 0;
+        quint64 digest = 0; // of its rows' digests, in order
+        ksm::MappedArray<char> text;
+        ksm::MappedArray<quint64> rowStarts;
+        ksm::MappedArray<quint32> cellEnds;
+        ksm::MappedArray<quint64> digests;
+    };
+
 public:
     // The rows are handed to a visitor in parts; a result read as it arrives is one part.
     static constexpr int maxParts = 1;
-    // Called with each block of rows [first, end) of a part as soon as it is stored, while its
-    // cells are still in the processor's cache; it may read those rows' cells.
+    // Called with each block of rows [first, end) of a part as soon as it is stored; it may read
+    // those rows' cells.
     using RowVisitor = std::function<void(const ResultData& data, int part, int first, int end)>;
+    // How a statement is sent: as it stands (several statements allowed, the last one's rows
+    // kept), or as one statement only, refused before anything runs when the text holds more.
+    enum class Statements { AsTheyStand, One };
 
     // Copies the result's rows and clears the result.
     explicit ResultData(pg_result* result, const RowVisitor& visit = nullptr);
     ResultData(const ResultData&) = delete;
     ResultData& operator=(const ResultData&) = delete;
-
-    // How a statement is sent: as it stands (several statements allowed, the last one's rows
-    // kept), or as one statement only, refused before anything runs when the text holds more.
-    enum class Statements { AsTheyStand, One };
+    ~ResultData();
 
     // Runs the statement on the connection and stores its rows one at a time as they arrive,
     // so no result of libpq's ever holds them all and the server does what a plain read makes
     // it do. Null on failure, with the error in error; began tells whether the statement ran at
     // all (it gave rows or a result before it failed). When the text holds several statements
     // the last one's rows are kept, as libpq would, and visited tells whether the visitor saw
-    // exactly those rows. Rows are compared with `shown` as they arrive and stored only from the
-    // first that differs (the same rows before it are copied then): a result with the same cells
-    // is `shown` itself, read without storing a byte.
+    // exactly those rows. Each chunk read is compared with `shown`'s by its digest and shares
+    // shown's when they hold the same rows: a result with the same cells is `shown` itself.
     static std::shared_ptr<const ResultData> fetch(pg_conn* conn, const QByteArray& statement,
                                                    const RowVisitor& visit, QString& error, bool& visited,
                                                    std::shared_ptr<const ResultData> shown = nullptr,
@@ -66,14 +81,16 @@ public:
     // bounds check.
     const char* rawValue(int row, int column, int* length) const
     {
-        const quint32* ends = mCellEnds.data() + size_t(row) * size_t(mColumns);
+        int local = 0;
+        const Chunk& chunk = chunkOf(row, local);
+        const quint32* ends = chunk.cellEnds.data() + size_t(local) * size_t(mColumns);
         const quint32 begin = column ? ends[column - 1] : 0;
         if (ends[column] == begin) {
             *length = -1;
             return nullptr;
         }
         *length = static_cast<int>(ends[column] - begin - 1);
-        return mText.data() + mRowStarts[size_t(row)] + begin;
+        return chunk.text.data() + chunk.rowStarts[size_t(local)] + begin;
     }
     bool isTextColumn(int column) const; // value() gives the text as it is
     // Same shape and the same cells (NULL only equals NULL), by the rows' digests.
@@ -81,23 +98,41 @@ public:
     // Row row here and row otherRow of other hold the same cells (the shapes must match).
     bool sameRow(int row, const ResultData& other, int otherRow) const
     {
-        return mColumns == other.mColumns && mDigests[size_t(row)] == other.mDigests[size_t(otherRow)];
+        return mColumns == other.mColumns && digestOf(row) == other.digestOf(otherRow);
     }
+    // How many of the rows are kept in memory shared with the given result.
+    int sharedRows(const ResultData& other) const;
 
 private:
-    ResultData() = default;
+    ResultData();
+    // Each bucket of this many rows starts in a chunk the bucket table names; chunks but the last
+    // are never shorter, so a row is at most one chunk further.
+    static constexpr int bucketShift = 12;
+
+    const Chunk& chunkOf(int row, int& local) const
+    {
+        size_t k = mBucketChunk[size_t(row) >> bucketShift];
+        if (k + 1 < mChunkFirst.size() && mChunkFirst[k + 1] <= row)
+            ++k;
+        local = row - mChunkFirst[k];
+        return *mChunks[k];
+    }
+    quint64 digestOf(int row) const
+    {
+        int local = 0;
+        const Chunk& chunk = chunkOf(row, local);
+        return chunk.digests[size_t(local)];
+    }
     // Takes the columns from a result of the statement whose rows follow.
     void setColumns(const pg_result* result);
-    // Appends the result's rows, visiting each full block.
+    // Appends the result's rows.
     void appendRows(const pg_result* result, const RowVisitor& visit);
-    // Writes the row held in mLengths and mCells after the stored ones, uncounted, and gives
-    // its digest.
-    quint64 placeRow(size_t bytes);
-    // Visits the rows not yet visited and gives back the unused room.
+    // Ends the chunk being read: shown's when it holds the same rows, else kept as read.
+    void closeChunk(const RowVisitor& visit);
+    // Closes the last chunk and gives back the unused room.
     void finish(const RowVisitor& visit);
-    // Stores the rows of mShown that matched so far, and stops comparing.
-    void copyMatched();
-    // After the last row: `shown` itself when every row matched it, else this, finished.
+    // After the last row: `shown` itself when every chunk was its own, in its order, else this,
+    // finished.
     static std::shared_ptr<const ResultData> complete(std::shared_ptr<ResultData> data,
                                                       std::shared_ptr<const ResultData> shown,
                                                       const RowVisitor& visit, bool& visited, QString& error);
@@ -106,21 +141,21 @@ private:
     int mColumns = 0;
     int mVisited = 0; // rows handed to the visitor
     QVector<unsigned> mTypes;
-    std::vector<int> mLengths; // one row's cell lengths and texts while it is appended
+    std::vector<std::shared_ptr<const Chunk>> mChunks;
+    std::vector<int> mChunkFirst;      // the first row of each chunk
+    std::vector<quint32> mBucketChunk; // per bucket, the chunk its first row is in
+
+    // While reading: one row's cell lengths and texts while it is appended, and the chunk that
+    // takes the rows until its end, reused while the chunks read are shown's.
+    std::vector<int> mLengths;
     std::vector<const char*> mCells;
-    ksm::MappedArray<char> mText;
-    // Where each row's bytes begin in mText, and per cell where its bytes end within the row
-    // (a row's bytes never reach 4 GiB: the protocol carries a row in one message of < 1 GiB).
-    ksm::MappedArray<quint64> mRowStarts;
-    ksm::MappedArray<quint32> mCellEnds;
-    // A 64-bit keyed digest of each row's cells, made as the row is stored: every refresh
-    // compares rows by it instead of reading both results' cells again. Two different rows
-    // share one by a chance of about 2^-64; the key is drawn once per process, so nobody can
-    // pick cell texts that collide.
-    ksm::MappedArray<quint64> mDigests;
-    // While set, the rows read so far equal its first mMatched rows and none is stored.
+    std::unique_ptr<Chunk> mStage;
+    // The result compared with, its chunks by digest, and whether every chunk so far was its
+    // own chunk at the same place (then nothing was visited yet); once finished, whether this
+    // holds what it holds.
     const ResultData* mShown = nullptr;
-    int mMatched = 0;
+    std::unordered_map<quint64, size_t> mShownChunks;
+    bool mSameAsShown = false;
 };
 
 // Drops a reference on a pool thread: a result of a million rows takes the GUI thread tens of

@@ -698,9 +698,9 @@ TEST_F(ModelCatalogue, EveryByteOfARowCounts)
     EXPECT_EQ(model->get(3, 1).toString(), "abcdefghijklmnopQ");
 }
 
-// A refresh reads the rows against the shown ones and keeps only from the first that differs,
-// taking the same rows before it from the shown result: wherever the change falls, or when rows
-// go or come at the end, every cell shown after the swap is the catalogue's.
+// A refresh reads the rows against the shown ones and keeps the shown result's chunks where the
+// same rows came again: wherever the change falls, or when rows go or come, every cell shown
+// after the swap is the catalogue's.
 TEST_F(ModelCatalogue, ARefreshShowsTheCatalogueWhereverTheChangeFalls)
 {
     exec(QStringLiteral("CREATE TABLE streamed_rows AS SELECT g AS id, CASE WHEN g % 7 = 0 THEN NULL "
@@ -744,6 +744,50 @@ TEST_F(ModelCatalogue, ARefreshShowsTheCatalogueWhereverTheChangeFalls)
                     ADD_FAILURE() << "row " << row << " column " << col << ": "
                                   << shown.toString().toStdString();
                 }
+            }
+        EXPECT_EQ(model->getModel()->rowCount(), row);
+    }
+}
+
+// Rows that stay are kept as they were, in the memory of the result shown, while rows change,
+// come or go before, between or after them; every cell shown is the catalogue's.
+TEST_F(ModelCatalogue, AChangedRefreshKeepsTheRowsThatStayed)
+{
+    unwatchItemModels();
+    exec(QStringLiteral("CREATE TABLE kept_rows AS SELECT g AS id, 'row ' || g AS name FROM "
+                        "generate_series(1, 200000) g"));
+    const QString q = QStringLiteral("SELECT id, name FROM kept_rows ORDER BY id");
+    load(q);
+    auto shownData = [this] {
+        auto* proxy = static_cast<QAbstractProxyModel*>(model->getModel());
+        return qobject_cast<UniversalModel*>(proxy->sourceModel())->resultData();
+    };
+    const char* const statements[] = {
+        "UPDATE kept_rows SET name = 'changed' WHERE id = 100000",
+        "INSERT INTO kept_rows VALUES (0, 'first')",
+        "DELETE FROM kept_rows WHERE id BETWEEN 150000 AND 150010",
+        "INSERT INTO kept_rows SELECT g, 'new ' || g FROM generate_series(200001, 200100) g",
+        "DELETE FROM kept_rows WHERE id < 3",
+    };
+    for (const char* statement : statements) {
+        SCOPED_TRACE(statement);
+        const std::shared_ptr<const ResultData> before = shownData();
+        exec(QString::fromUtf8(statement));
+        model->select();
+        settle();
+        ASSERT_EQ(loaded->count(), 1);
+        loaded->clear();
+        model->swapModel();
+        const std::shared_ptr<const ResultData> after = shownData();
+        EXPECT_GT(after->sharedRows(*before), after->rowCount() / 2);
+        QSqlQuery read(KSGUI::getDataBase());
+        ASSERT_TRUE(read.exec(q));
+        int row = 0, wrong = 0;
+        for (; read.next() && wrong < 5; ++row)
+            if (model->getInt(row, 0) != read.value(0).toInt() ||
+                model->get(row, 1).toString() != read.value(1).toString()) {
+                ++wrong;
+                ADD_FAILURE() << "row " << row << ": " << model->getInt(row, 0);
             }
         EXPECT_EQ(model->getModel()->rowCount(), row);
     }
