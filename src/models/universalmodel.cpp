@@ -213,7 +213,17 @@ bool endsChunk(quint64 digest, int rows)
 
 } // namespace
 
-ResultData::ResultData() : mStage(new Chunk) {}
+std::unique_ptr<ResultData::Chunk>& ResultData::spareStage()
+{
+    thread_local std::unique_ptr<Chunk> spare;
+    return spare;
+}
+
+ResultData::ResultData() : mStage(std::move(spareStage()))
+{
+    if (!mStage)
+        mStage.reset(new Chunk);
+}
 
 ResultData::~ResultData() = default;
 
@@ -385,13 +395,7 @@ void ResultData::closeChunk(const RowVisitor& visit)
         }
     }
     if (chunk) {
-        // The stage's room takes the next chunk's rows.
-        stage.rows = 0;
-        stage.digest = 0;
-        stage.text.clear();
-        stage.rowStarts.clear();
-        stage.cellEnds.clear();
-        stage.digests.clear();
+        stage.clear(); // its room takes the next chunk's rows
     } else {
         stage.text.shrinkToFit();
         stage.rowStarts.shrinkToFit();
@@ -417,7 +421,8 @@ void ResultData::closeChunk(const RowVisitor& visit)
 void ResultData::finish(const RowVisitor& visit)
 {
     closeChunk(visit);
-    mStage.reset();
+    mStage->clear();
+    spareStage() = std::move(mStage);
     mShownChunks.clear();
     mSameAsShown = mSameAsShown && mChunks.size() == mShown->mChunks.size() && mTypes == mShown->mTypes;
     mShown = nullptr;

@@ -37,6 +37,17 @@ class ResultData
         ksm::MappedArray<quint64> rowStarts;
         ksm::MappedArray<quint32> cellEnds;
         ksm::MappedArray<quint64> digests;
+
+        // Forgets the rows and keeps the room.
+        void clear()
+        {
+            rows = 0;
+            digest = 0;
+            text.clear();
+            rowStarts.clear();
+            cellEnds.clear();
+            digests.clear();
+        }
     };
 
 public:
@@ -105,6 +116,10 @@ public:
 
 private:
     ResultData();
+    // The room the last read on this thread staged its rows in: the next read writes its rows
+    // into pages already in memory (an unchanged refresh faults in none). One chunk's room at
+    // most per thread.
+    static std::unique_ptr<Chunk>& spareStage();
     // Each bucket of this many rows starts in a chunk the bucket table names; chunks but the last
     // are never shorter, so a row is at most one chunk further.
     static constexpr int bucketShift = 12;
