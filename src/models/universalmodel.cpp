@@ -266,7 +266,11 @@ std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteAr
     // A later statement's result replaces an earlier one's rows, which the visitor may have seen.
     auto restart = [&data, &visited, &fresh] {
         visited = visited && data->mVisited == 0;
-        data = fresh();
+        std::shared_ptr<ResultData> next = fresh();
+        // The staging room goes on with the statement's rows.
+        data->mStage->clear();
+        std::swap(next->mStage, data->mStage);
+        data = std::move(next);
     };
     bool started = false; // rows of the current statement came
     bool failed = false;
