@@ -202,9 +202,9 @@ quint64 rowDigest(const char* text, size_t bytes, const quint32* ends, size_t co
 
 // Chunk ends: a chunk holds at least minChunkRows rows and at most maxChunkRows, and ends after
 // a row whose digest has its chosen bits clear, about one row in chunkSpread past the least.
-constexpr int minChunkRows = 1 << 12;
-constexpr int maxChunkRows = 1 << 16;
-constexpr quint64 chunkSpread = 1 << 13;
+constexpr int minChunkRows = 1 << 11;
+constexpr int maxChunkRows = 1 << 15;
+constexpr quint64 chunkSpread = 1 << 12;
 
 bool endsChunk(quint64 digest, int rows)
 {

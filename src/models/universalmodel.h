@@ -122,7 +122,7 @@ private:
     static std::unique_ptr<Chunk>& spareStage();
     // Each bucket of this many rows starts in a chunk the bucket table names; chunks but the last
     // are never shorter, so a row is at most one chunk further.
-    static constexpr int bucketShift = 12;
+    static constexpr int bucketShift = 11;
 
     const Chunk& chunkOf(int row, int& local) const
     {
