@@ -1,5 +1,6 @@
 // The object tree against a fresh catalogue: shapes, filters, the status pass across the alive
-// timeout, and the facade's update worker beside a held session mutex.
+// timeout, and the facade's update worker beside a held session mutex. Qt's model checker
+// watches every tree; the states after load, filter and refresh are kept in golden/.
 #include "authorizer.h"
 #include "catalogue_session.h"
 #include "modulehelper.h"
@@ -7,11 +8,13 @@
 #include "tree_helpers.h"
 #include "treemodel.h"
 
-#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
-using treetest::dump;
+using ksmtest::treeText;
+using ksmtest::TreeText;
+using ksmtest::watchModel;
 using treetest::exec;
+using treetest::matchesGolden;
 
 namespace {
 
@@ -22,6 +25,9 @@ protected:
     {
         CatalogueSessionTest::SetUp();
         ModuleHelper::getInstance()->loadModules();
+        // The last status pass is shared by the process: start from this catalogue's, where
+        // nobody has been online, whichever test ran before.
+        ObjectsTreeModel().updateStatus();
     }
 
     static void clients()
@@ -44,10 +50,10 @@ TEST_F(ObjectTree, Shapes)
     exec("INSERT INTO clients (client_id, hostname, hwid, group_id) VALUES (10, 'alpha-ws', 'hw-A1', 1)");
     exec("INSERT INTO filesystem_client_list (client) VALUES (10)");
     ObjectsTreeModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    watchModel(&model);
     ObjectsTreeModel::loadData();
     model.makeTree();
-    EXPECT_EQ(dump(model), flat) << "only group 1: clients under the root, client 1 hidden";
+    EXPECT_EQ(treeText(model), flat) << "only group 1: clients under the root, client 1 hidden";
     EXPECT_EQ(model.getLevel(model.index(0, 0)), 0);
     EXPECT_EQ(model.getLevel(model.index(0, 0, model.index(0, 0))), 1);
 
@@ -57,8 +63,7 @@ TEST_F(ObjectTree, Shapes)
     exec("INSERT INTO filesystem_client_list (client) VALUES (11)");
     ObjectsTreeModel::loadData();
     model.makeTree();
-    EXPECT_EQ(dump(model), (QStringList{"Default", "  alpha-ws", "    File system", "  kestrova-media",
-                                        "Servers", "  Beta-db", "    File system", "    Mailion"}));
+    EXPECT_TRUE(matchesGolden(model, "objects-load"));
     const QModelIndex group = model.index(1, 0);
     const QModelIndex client = model.index(0, 0, group);
     EXPECT_EQ(model.getType(group), 1);
@@ -94,8 +99,11 @@ TEST_F(ObjectTree, Filters)
         {"zzz", {}},
     };
     ObjectsTreeModel model;
+    watchModel(&model);
+    QStringList states;
     for (const auto& c : cases) {
         model.makeTree(c.filter);
+        states << QStringLiteral("filter \"%1\":").arg(c.filter) << treeText(model, TreeText::Full);
         QStringList shown;
         ASSERT_EQ(model.rowCount(), 2) << "groups stay whatever the filter";
         for (int g = 0; g < 2; ++g)
@@ -103,6 +111,7 @@ TEST_F(ObjectTree, Filters)
                 shown << model.getText(model.index(r, 0, model.index(g, 0)), 0);
         EXPECT_EQ(shown, c.clients) << c.filter.toStdString();
     }
+    EXPECT_TRUE(ksmtest::matchesReference(KSM_TEST_SOURCE_DIR "/golden/objects-filters.txt", states));
 }
 
 TEST_F(ObjectTree, StatusAcrossTheAliveTimeout)
@@ -115,17 +124,20 @@ TEST_F(ObjectTree, StatusAcrossTheAliveTimeout)
              .arg(timeout + 5));
     ObjectsTreeModel::loadData();
     ObjectsTreeModel model;
+    watchModel(&model);
     model.makeTree();
     QSignalSpy finished(&model, &ObjectsTreeModel::updateStatusFinished);
     model.updateStatus();
     EXPECT_EQ(finished.size(), 1);
     // alpha-ws within the timeout, Beta-db beyond it, the others never seen.
-    EXPECT_EQ(dump(model, true), (QStringList{"Default [0]", "  alpha-ws [1]", "    File system [0]",
-                                              "  kestrova-media [0]", "Servers [0]", "  Beta-db [0]",
-                                              "    File system [0]", "    Mailion [0]", "  gamma [0]"}));
+    EXPECT_EQ(treeText(model, TreeText::NamesAndStatus),
+              (QStringList{"Default [0]", "  alpha-ws [1]", "    File system [0]", "  kestrova-media [0]",
+                           "Servers [0]", "  Beta-db [0]", "    File system [0]", "    Mailion [0]",
+                           "  gamma [0]"}));
     // Module nodes take the status their client had when they were built.
     model.makeTree();
-    EXPECT_EQ(dump(model, true).mid(1, 2), (QStringList{"  alpha-ws [1]", "    File system [1]"}));
+    EXPECT_EQ(treeText(model, TreeText::NamesAndStatus).mid(1, 2),
+              (QStringList{"  alpha-ws [1]", "    File system [1]"}));
 }
 
 TEST_F(ObjectTree, FacadeUpdateGivesUpWhileTheSessionMutexIsHeld)
@@ -134,6 +146,7 @@ TEST_F(ObjectTree, FacadeUpdateGivesUpWhileTheSessionMutexIsHeld)
     TreeModel facade(nullptr);
     auto* model = qobject_cast<ObjectsTreeModel*>(facade.getObjectModel());
     ASSERT_TRUE(model);
+    watchModel(model);
     EXPECT_EQ(facade.getTreeType(), TreeModel::ObjectTree);
     QSignalSpy loaded(&facade, &TreeModel::modelIsLoaded);
     QSignalSpy notLoaded(&facade, &TreeModel::modelIsNotLoaded);
@@ -165,4 +178,6 @@ TEST_F(ObjectTree, FacadeUpdateGivesUpWhileTheSessionMutexIsHeld)
     facade.updateStatus();
     ASSERT_TRUE(finished.wait(5000));
     EXPECT_EQ(model->getStatus(model->index(0, 0, model->index(1, 0))), 1);
+    model->makeTree();
+    EXPECT_TRUE(matchesGolden(*model, "objects-refresh"));
 }

@@ -1,19 +1,22 @@
 // The servers tree against a fresh catalogue: order of servers, pools and storages, what is
-// never attached, the status pass across the alive timeout, and the facade's getter.
+// never attached, the status pass across the alive timeout, and the facade's getter. Qt's model
+// checker watches every tree; the states after load and refresh are kept in golden/.
 #include "authorizer.h"
 #include "catalogue_session.h"
 #include "serverstreemodel.h"
 #include "tree_helpers.h"
 #include "treemodel.h"
 
-#include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
-using treetest::dump;
+using ksmtest::treeText;
+using ksmtest::TreeText;
+using ksmtest::watchModel;
 using treetest::exec;
+using treetest::matchesGolden;
 
 namespace {
 
@@ -47,12 +50,13 @@ TEST_F(ServersTree, ShapeAndOrder)
 {
     servers();
     ServersTreeModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    watchModel(&model);
     // Storages by kind (local catalogues, block devices, clouds, cartridges), each by id; pools
     // by type; nothing without its pool or server.
-    EXPECT_EQ(dump(model), (QStringList{"kestrova-media", "  Default pool", "    /data/b", "    /data/a",
-                                        "    /dev/sdb", "  cloud-pool", "    bucket-1", "ms-three",
-                                        "  tape-pool", "    TAPE01", "ms-four"}));
+    EXPECT_EQ(treeText(model), (QStringList{"kestrova-media", "  Default pool", "    /data/b", "    /data/a",
+                                            "    /dev/sdb", "  cloud-pool", "    bucket-1", "ms-three",
+                                            "  tape-pool", "    TAPE01", "ms-four"}));
+    EXPECT_TRUE(matchesGolden(model, "servers-load"));
     const QModelIndex server = model.index(1, 0);
     const QModelIndex pool = model.index(0, 0, server);
     const QModelIndex storage = model.index(0, 0, pool);
@@ -77,11 +81,13 @@ TEST_F(ServersTree, StatusAcrossTheAliveTimeoutThroughTheFacade)
     EXPECT_EQ(facade.getTreeType(), TreeModel::ServerTree);
     auto* model = static_cast<AbstractTreeModel*>(facade.getModel());
     ASSERT_EQ(model, first.data());
+    watchModel(model);
     // The first pass ran inside the getter: one rule for clients and servers, so a server
     // never seen is offline too.
-    EXPECT_EQ(dump(*model, true).filter(QRegularExpression("^ms|^kestrova")),
+    EXPECT_EQ(treeText(*model, TreeText::NamesAndStatus).filter(QRegularExpression("^ms|^kestrova")),
               (QStringList{"kestrova-media [0]", "ms-three [1]", "ms-four [0]"}));
     EXPECT_EQ(facade.getStatus(model->index(1, 0)), 1);
+    EXPECT_TRUE(matchesGolden(*model, "servers-refresh"));
 
     QPointer<QAbstractItemModel> second = facade.getServerModel();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -102,6 +108,7 @@ TEST_F(ServersTree, NoMediaServers)
     exec("DELETE FROM pool_list");
     exec("DELETE FROM media_servers");
     ServersTreeModel model;
+    watchModel(&model);
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(model.getType(model.index(0, 0)), 0) << "an invalid index reads as no value";
     EXPECT_EQ(model.getText(model.index(0, 0), 0), QString());

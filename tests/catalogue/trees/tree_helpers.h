@@ -1,41 +1,27 @@
 #pragma once
-// Reading a tree model back as text, and running catalogue statements, for the tree tests.
-#include "abstracttreemodel.h"
+// Running catalogue statements, and the reference files, for the tree tests.
+#include "reference_file.h"
 #include "session.h"
+#include "tree_models.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStringList>
 
 #include <gtest/gtest.h>
 
 namespace treetest {
 
-// One line per node: indentation by depth, column-0 text, then "[status]" when asked.
-inline void dump(const AbstractTreeModel& model, const QModelIndex& parent, int depth, bool status,
-                 QStringList& out)
-{
-    for (int r = 0; r < model.rowCount(parent); ++r) {
-        const QModelIndex i = model.index(r, 0, parent);
-        QString line = QString(depth * 2, QLatin1Char(' ')) + model.getText(i, 0);
-        if (status)
-            line += QStringLiteral(" [%1]").arg(model.getStatus(i));
-        out << line;
-        dump(model, i, depth + 1, status, out);
-    }
-}
-
-inline QStringList dump(const AbstractTreeModel& model, bool status = false)
-{
-    QStringList out;
-    dump(model, QModelIndex(), 0, status, out);
-    return out;
-}
-
 inline void exec(const QString& statement)
 {
     QSqlQuery q(KSGUI::getDataBase());
     ASSERT_TRUE(q.exec(statement)) << statement.toStdString() << ": " << q.lastError().text().toStdString();
+}
+
+// The tree in full against golden/<name>.txt.
+inline ::testing::AssertionResult matchesGolden(const QAbstractItemModel& model, const QString& name)
+{
+    return ksmtest::matchesReference(QStringLiteral(KSM_TEST_SOURCE_DIR "/golden/%1.txt").arg(name),
+                                     ksmtest::treeText(model, ksmtest::TreeText::Full));
 }
 
 } // namespace treetest

@@ -1,18 +1,20 @@
 // The mail trees through request 303 of the substitute server: one fixture per mail system,
-// ticks at every depth, golden selection files, and the replies that must leave a tree empty.
+// ticks at every depth, golden trees and selection files, and the replies that must leave a tree
+// empty. Qt's model checker watches every tree and every proxy of the chosen rows.
 #include "catalogue_fixture.h"
 #include "catalogue_session.h"
 #include "guiconfig.h"
 #include "mailionproxytreemodel.h"
 #include "mailiontreemodel.h"
 #include "notifier.h"
+#include "reference_file.h"
 #include "ruposttreemodel.h"
 #include "sim_server_fixture.h"
 #include "test_paths.h"
+#include "tree_models.h"
 #include "treemodel.h"
 #include "workmailtreemodel.h"
 
-#include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -24,6 +26,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+using ksmtest::matchesReference;
+using ksmtest::treeText;
+using ksmtest::TreeText;
+using ksmtest::watchModel;
 
 namespace {
 
@@ -37,28 +44,10 @@ QJsonObject fixture(const QString& system)
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
-QByteArray golden(const QString& system)
+// A reference file of this test: golden/<name>.
+QString golden(const QString& name)
 {
-    QFile file(QStringLiteral(KSM_TEST_SOURCE_DIR "/golden/%1.json").arg(system));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << system.toStdString();
-    return file.readAll();
-}
-
-void dump(const AbstractTreeModel& model, const QModelIndex& parent, int depth, QStringList& out)
-{
-    for (int r = 0; r < model.rowCount(parent); ++r) {
-        const QModelIndex i = model.index(r, 0, parent);
-        out << QString(depth * 2, QLatin1Char(' ')) + model.getText(i, 0) +
-                   QStringLiteral(" [%1]").arg(model.getStatus(i));
-        dump(model, i, depth + 1, out);
-    }
-}
-
-QStringList dump(const AbstractTreeModel& model)
-{
-    QStringList out;
-    dump(model, QModelIndex(), 0, out);
-    return out;
+    return QStringLiteral(KSM_TEST_SOURCE_DIR "/golden/%1").arg(name);
 }
 
 // The index of the first row whose column-0 text is `text`, searched depth first.
@@ -158,8 +147,9 @@ TEST_F(MailTrees, EachSystemOpensAsATree)
         TreeModel facade(nullptr);
         QAbstractItemModel* model = s.getter(facade, recordId());
         ASSERT_TRUE(model) << s.name.toStdString();
-        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-        EXPECT_EQ(dump(*static_cast<AbstractTreeModel*>(model)), s.tree) << s.name.toStdString();
+        watchModel(model);
+        EXPECT_EQ(treeText(*model, TreeText::NamesAndStatus), s.tree) << s.name.toStdString();
+        EXPECT_TRUE(matchesReference(golden(s.name + "-tree.txt"), treeText(*model, TreeText::Full)));
         EXPECT_FALSE(facade.hasChosenElement());
         EXPECT_EQ(facade.getChosenDataPath(), GuiConfig::getInstance()->configFolder() + "tmp/")
             << "no file before the first collect";
@@ -177,6 +167,7 @@ TEST_F(MailTrees, VisibleColumnsAndCells)
 {
     scriptTree("mailion");
     MailionTreeModel mailion(recordId());
+    watchModel(&mailion);
     const QModelIndex letter = find(mailion, "Letter");
     EXPECT_EQ(mailion.getText(letter, 1), "boss@kestrova.example");
     EXPECT_EQ(mailion.getText(letter, 3), "Plan for 2026");
@@ -186,6 +177,7 @@ TEST_F(MailTrees, VisibleColumnsAndCells)
 
     // Only the text "true" marks a restorable entity; the server's trees carry texts alone.
     MailionTreeModel direct(0);
+    watchModel(&direct);
     direct.readReply(R"({"entity_type": "user", "is_granular_restorable": true,
                          "attributes": [{"attribute_name": "emails", "values": ["x@y"]}]})");
     EXPECT_EQ(direct.rowCount(), 0);
@@ -197,6 +189,7 @@ TEST_F(MailTrees, VisibleColumnsAndCells)
     ++sCounter;
     scriptTree("rupost");
     RupostTreeModel rupost(recordId());
+    watchModel(&rupost);
     EXPECT_EQ(rupost.getText(find(rupost, "ivan"), 1), "sales");
     EXPECT_EQ(rupost.getText(find(rupost, "no data"), 1), "no data") << "a user without group_name";
     EXPECT_FALSE(rupost.data(find(rupost, "ivan"), Qt::UserRole + 3).isValid());
@@ -207,6 +200,7 @@ TEST_F(MailTrees, TicksAtFourLevels)
 {
     scriptTree("mailion");
     MailionTreeModel model(recordId());
+    watchModel(&model);
     const struct
     {
         QString row;
@@ -237,13 +231,14 @@ TEST_F(MailTrees, TicksAtFourLevels)
     EXPECT_FALSE(model.hasChosenElement());
     for (const auto& step : steps) {
         model.updateStatus(find(model, step.row));
-        EXPECT_EQ(dump(model), step.expected) << step.row.toStdString();
+        EXPECT_EQ(treeText(model, TreeText::NamesAndStatus), step.expected) << step.row.toStdString();
     }
     EXPECT_EQ(finished.size(), 5);
     EXPECT_TRUE(model.hasChosenElement());
     EXPECT_EQ(model.getStatus(QModelIndex()), 0) << "an invalid index has no cell";
 
     MailionProxyTreeModel proxy;
+    watchModel(&proxy);
     proxy.setSourceModel(&model);
     ASSERT_EQ(proxy.rowCount(), 1) << "only boris leads to a chosen row";
     EXPECT_EQ(proxy.rowCount(proxy.index(0, 0)), 1);
@@ -260,23 +255,23 @@ TEST_F(MailTrees, GoldenSelectionFiles)
         TreeModel facade(nullptr);
         auto* model = qobject_cast<MailTreeModel*>(s.getter(facade, recordId()));
         ASSERT_TRUE(model);
+        watchModel(model);
         for (const QString& row : s.ticks)
             facade.updateStatus(find(*model, row));
         QSignalSpy collected(model, &MailTreeModel::reactToCollectedData);
         facade.collectChosenData();
         ASSERT_TRUE(collected.wait(5000)) << s.name.toStdString();
+        // The restore summary: the chosen rows and their ancestors.
+        QAbstractItemModel* chosen = facade.getMailProxyModel();
+        ASSERT_TRUE(chosen);
+        watchModel(chosen);
+        EXPECT_TRUE(matchesReference(golden(s.name + "-chosen.txt"), treeText(*chosen, TreeText::Full)));
         const QString path = collected.at(0).at(0).toString();
         EXPECT_EQ(path, facade.getChosenDataPath());
         EXPECT_TRUE(QFileInfo(path).fileName().startsWith("granular-restore-" + s.name + "-chosendata-"));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray written = file.readAll();
-        if (qEnvironmentVariableIsSet("KSM_WRITE_GOLDEN")) {
-            QFile out(QStringLiteral(KSM_TEST_SOURCE_DIR "/golden/%1.json").arg(s.name));
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(written);
-        }
-        EXPECT_EQ(written, golden(s.name)) << s.name.toStdString() << "\n" << written.toStdString();
+        EXPECT_TRUE(matchesReference(golden(s.name + ".json"), file.readAll()));
 
         // Nothing chosen: an empty object.
         facade.resetStatuses();
@@ -293,6 +288,7 @@ TEST_F(MailTrees, UnwritableFolderEmitsNoPath)
 {
     scriptTree("workmail");
     WorkmailTreeModel model(recordId());
+    watchModel(&model);
     model.updateStatus(find(model, "Budget.eml"));
     const QString folder = MailTreeModel::chosenDataFolder();
     QDir(folder).removeRecursively();
@@ -333,6 +329,7 @@ TEST_F(MailTrees, RepliesThatAreNoTreeLeaveItEmpty)
         QSignalSpy warnings(Notifier::getInstance(), &Notifier::hasWarning);
         TreeModel facade(nullptr);
         QAbstractItemModel* model = facade.getRupostModel(recordId());
+        watchModel(model);
         EXPECT_EQ(model->rowCount(), 0) << c.what;
         EXPECT_EQ(warnings.size(), 1) << c.what;
     }
@@ -355,7 +352,9 @@ TEST_F(MailTrees, BuiltInAnswerServesMailRecords)
         id = q.value(0).toInt();
     }
     TreeModel facade(nullptr);
-    EXPECT_EQ(dump(*static_cast<AbstractTreeModel*>(facade.getWorkmailModel(id))), systems().at(2).tree);
+    QAbstractItemModel* workmail = facade.getWorkmailModel(id);
+    watchModel(workmail);
+    EXPECT_EQ(treeText(*workmail, TreeText::NamesAndStatus), systems().at(2).tree);
     QSignalSpy warnings(Notifier::getInstance(), &Notifier::hasWarning);
     EXPECT_EQ(facade.getMailionModel(id + 100000)->rowCount(), 0) << "no such record";
     EXPECT_EQ(warnings.size(), 1);
