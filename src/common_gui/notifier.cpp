@@ -16,6 +16,11 @@ Notifier* Notifier::getInstance()
     return notifier;
 }
 
+QString Notifier::commandDetails(int command, const QString& name)
+{
+    return QStringLiteral("Command: %1 [%2]").arg(command).arg(name);
+}
+
 void Notifier::showError(QString msg, QString details, QVariantList context)
 {
     emit hasError(msg, details, context);

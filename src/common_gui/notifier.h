@@ -10,6 +10,9 @@ class Notifier : public QObject
     Q_OBJECT
 public:
     static Notifier* getInstance();
+    // A failed command's notice names the command in its details, for a report; the reason is
+    // its message, which the user reads first.
+    static QString commandDetails(int command, const QString& name);
 
 signals:
     void hasError(QString msg, QString details, QVariantList context);

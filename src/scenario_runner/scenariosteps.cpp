@@ -87,10 +87,9 @@ ServerAnswer runServer(const QString& functionName, const QVariantList& args)
     }
     // The request layer hands a refusal's text only to the notifier.
     Notifier* notifier = Notifier::getInstance();
-    auto keep = [&answer](QString message, QString details, QVariantList) {
-        // A refused reply comes as the message; an exception's text as the details.
+    auto keep = [&answer](QString message, QString, QVariantList) {
         if (answer.refusal.isEmpty())
-            answer.refusal = message.startsWith(QLatin1String("Command:")) ? details : message;
+            answer.refusal = message;
     };
     const QMetaObject::Connection warning =
         QObject::connect(notifier, &Notifier::hasWarning, notifier, keep, Qt::DirectConnection);

@@ -72,11 +72,9 @@ void HealthCheck::finish(bool ok, const QString& text)
     const bool report = !mFailureShown;
     if (report) {
         mFailureShown = true;
-        Notifier::getInstance()->showWarning(text,
-                                             QStringLiteral("Command: %1 [%2]")
-                                                 .arg(healthCommand)
-                                                 .arg(KSRequestToServerEnum::commandName(healthCommand)),
-                                             QVariantList());
+        Notifier::getInstance()->showWarning(
+            text, Notifier::commandDetails(healthCommand, KSRequestToServerEnum::commandName(healthCommand)),
+            QVariantList());
     }
     emit failed(text, report);
 }

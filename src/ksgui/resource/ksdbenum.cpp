@@ -255,17 +255,17 @@ QVariant KSDbEnum::exec(int command, QVariantList args, bool repeatInFailIfAvail
 void KSDbEnum::reportFailure(int command, const QString& prefix, const QString& text, int kind)
 {
     qCDebug(lcCatalogue).noquote() << prefix.arg(command) << text;
-    const QString message = QStringLiteral("Command: %1 [%2]").arg(command).arg(commandName(command));
+    const QString details = Notifier::commandDetails(command, commandName(command));
     Notifier* notifier = Notifier::getInstance();
     switch (kind) {
     case AsWarning:
-        notifier->showWarning(message, text, QVariantList());
+        notifier->showWarning(text, details, QVariantList());
         break;
     case AsAssert:
-        notifier->showAssert(message, text, QVariantList());
+        notifier->showAssert(text, details, QVariantList());
         break;
     default:
-        notifier->showError(message, text, QVariantList());
+        notifier->showError(text, details, QVariantList());
         break;
     }
     // Only an object that a QML engine owns has calling QML code to interrupt, and only on the

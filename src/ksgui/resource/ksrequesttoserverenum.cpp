@@ -175,11 +175,6 @@ bool isPlaceholder(int command)
            command == KSRequestToServerEnum::MSG_UNUSED_314;
 }
 
-QString detailsOf(int command)
-{
-    return QStringLiteral("Command: %1 [%2]").arg(command).arg(KSRequestToServerEnum::commandName(command));
-}
-
 QString debugText(const QVariant& value)
 {
     QString text;
@@ -270,21 +265,21 @@ QVariant KSRequestToServerEnum::exec(int command, QVariantList args, QVariantLis
     if (!inRange(command)) {
         const QString text = QStringLiteral("No server command has the number %1").arg(command);
         qCDebug(lcCatalogue).noquote() << QStringLiteral("[Assert %1] ").arg(command) + text;
-        Notifier::getInstance()->showError(
-            QStringLiteral("Command: %1 [%2]").arg(command).arg(QStringLiteral("?")), text, QVariantList());
+        Notifier::getInstance()->showError(text, Notifier::commandDetails(command, QStringLiteral("?")),
+                                           QVariantList());
         return QVariant();
     }
     // The busy indicator runs while the exchange waits: the events go on being processed.
     emit started();
 
     Notifier* notifier = Notifier::getInstance();
-    const QString details = detailsOf(command);
+    const QString details = Notifier::commandDetails(command, commandName(command));
     auto report = [&](const char* prefix, const std::exception& e,
                       void (Notifier::*show)(QString, QString, QVariantList)) {
         const QString text = QString::fromUtf8(e.what());
         qCDebug(lcCatalogue).noquote()
             << QStringLiteral("[%1 %2] ").arg(QLatin1String(prefix)).arg(command) + text;
-        (notifier->*show)(details, text, QVariantList());
+        (notifier->*show)(text, details, QVariantList());
     };
     try {
         if (!KSGUI::checkUsersPermissions(command, QString()))
@@ -313,7 +308,7 @@ QVariant KSRequestToServerEnum::exec(int command, QVariantList args, QVariantLis
         report("Exception", e, &Notifier::showError);
     } catch (...) {
         qCDebug(lcCatalogue).noquote() << QStringLiteral("[Exception %1] unknown exception").arg(command);
-        notifier->showError(details, QStringLiteral("Unknown exception"), QVariantList());
+        notifier->showError(QStringLiteral("Unknown exception"), details, QVariantList());
     }
     emit finished();
     return QVariant();

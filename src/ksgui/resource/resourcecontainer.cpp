@@ -22,9 +22,8 @@ void reportEscaped(int command, const QString& prefix, const QString& text,
                    void (Notifier::*show)(QString, QString, QVariantList))
 {
     qCDebug(lcCatalogue).noquote() << prefix.arg(command) << text;
-    (Notifier::getInstance()->*show)(
-        QStringLiteral("Command: %1 [%2]").arg(command).arg(KSDbEnum::commandName(command)), text,
-        QVariantList());
+    (Notifier::getInstance()->*show)(text, Notifier::commandDetails(command, KSDbEnum::commandName(command)),
+                                     QVariantList());
 }
 
 } // namespace

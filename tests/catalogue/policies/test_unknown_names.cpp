@@ -76,8 +76,8 @@ TEST_F(UnknownNames, AreRefusedBeforeAnythingIsWritten)
         QSignalSpy errors(Notifier::getInstance(), &Notifier::hasError);
         EXPECT_FALSE(KSDbEnum::getInstance()->exec(c.command, c.args).isValid());
         ASSERT_EQ(errors.count(), 1);
-        EXPECT_TRUE(errors.at(0).at(1).toString().contains(ghost))
-            << errors.at(0).at(1).toString().toStdString();
+        EXPECT_TRUE(errors.at(0).at(0).toString().contains(ghost))
+            << errors.at(0).at(0).toString().toStdString();
         EXPECT_EQ(rows(all), before);
         EXPECT_TRUE(transactionReleased());
     }

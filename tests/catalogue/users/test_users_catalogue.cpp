@@ -483,9 +483,9 @@ TEST_F(Users, NamesLongerThanTheCatalogueKeepsAreRefused)
         EXPECT_EQ(roleExists(c.user.left(63)), c.accepted);
         if (!c.accepted) {
             ASSERT_EQ(errors.count(), 1);
-            const QString details = errors.at(0).at(1).toString();
-            EXPECT_TRUE(details.contains(QLatin1String("at most 63 bytes"))) << details.toStdString();
-            EXPECT_LT(details.size(), 400);
+            const QString reason = errors.at(0).at(0).toString();
+            EXPECT_TRUE(reason.contains(QLatin1String("at most 63 bytes"))) << reason.toStdString();
+            EXPECT_LT(reason.size(), 400);
         }
     }
 }

@@ -212,9 +212,9 @@ TEST_F(WriteFrame, RoleGrantsAsSupervisorCompleteOrChangeNothing)
 
         EXPECT_FALSE(result.isValid());
         ASSERT_EQ(errors.count(), 1);
-        const QString details = errors.at(0).at(1).toString();
-        EXPECT_FALSE(details.contains(QLatin1String("already"))) << details.toStdString();
-        EXPECT_TRUE(details.contains(QLatin1String("Can't manage access to DB"))) << details.toStdString();
+        const QString reason = errors.at(0).at(0).toString();
+        EXPECT_FALSE(reason.contains(QLatin1String("already"))) << reason.toStdString();
+        EXPECT_TRUE(reason.contains(QLatin1String("Can't manage access to DB"))) << reason.toStdString();
         EXPECT_EQ(scalar(grants).toInt(), 0);
         EXPECT_EQ(scalar(roleRows).toInt(), 0);
         EXPECT_FALSE(

@@ -375,7 +375,7 @@ Item {
             var page = openTasks([a, b, c])
             page.deleteByStatus(14, "Killed", "Delete all tasks with killed status?")
             page.confirm.acceptAction()
-            compare(warnings.signalArguments[warnings.count - 1][1], "No tasks for delete.")
+            compare(warnings.signalArguments[warnings.count - 1][0], "No tasks for delete.")
             compare(infos.count, 0)
             page.deleteByStatus(5, "Done", "Delete all obsoleted tasks?")
             page.confirm.acceptAction()

@@ -176,9 +176,9 @@ TEST_F(KSServAgainstServer, TheSeparatorInAnyFieldIsRefusedUnsentAndUnlogged)
         EXPECT_FALSE(serv.exec(c.command, c.args, c.extra).isValid());
         EXPECT_EQ(executed.size(), 0);
         ASSERT_EQ(errors.size(), 1);
-        const QString details = errors.at(0).at(1).toString();
-        EXPECT_TRUE(details.contains(SEP)) << details.toStdString();
-        EXPECT_FALSE(details.contains(tail)) << details.toStdString();
+        const QString reason = errors.at(0).at(0).toString();
+        EXPECT_TRUE(reason.contains(SEP)) << reason.toStdString();
+        EXPECT_FALSE(reason.contains(tail)) << reason.toStdString();
         EXPECT_EQ(server.requestLogLines().size(), logged) << "nothing reached the server";
         for (const QString& line : ksmtest::LogCapture::lines()) {
             EXPECT_FALSE(line.contains(tail)) << line.toStdString();
@@ -257,9 +257,9 @@ TEST_F(KSServAgainstServer, RefusedCommandNeverReachesServer)
     for (int command : {C::MSG_SET_SERVICE_TASKS_PRIORITIES, C::MSG_ADD_BLOCK_DEVICE_AS_STORAGE_IN_POOL})
         EXPECT_FALSE(serv.exec(command, {QStringLiteral("x")}).isValid());
     ASSERT_EQ(errors.size(), 2);
-    EXPECT_EQ(errors.at(1).at(0).toString(),
+    EXPECT_EQ(errors.at(1).at(0).toString(), QStringLiteral("Permission denied"));
+    EXPECT_EQ(errors.at(1).at(1).toString(),
               QStringLiteral("Command: 278 [MSG_ADD_BLOCK_DEVICE_AS_STORAGE_IN_POOL]"));
-    EXPECT_EQ(errors.at(1).at(1).toString(), QStringLiteral("Permission denied"));
     EXPECT_EQ(started.size(), 2);
     EXPECT_EQ(finished.size(), 2);
     EXPECT_EQ(executed.size(), 0);

@@ -207,9 +207,9 @@ TEST_F(Ldap, GroupsRefreshedAndMappedToRoles)
         EXPECT_FALSE(
             run(KSDbEnum::AddMsAdGroupAssociation, {group, QStringLiteral("no such ' name")}).isValid());
         ASSERT_EQ(errors.size(), 1);
-        EXPECT_EQ(errors.at(0).at(0).toString(), QStringLiteral("Command: 192 [AddMsAdGroupAssociation]"));
-        EXPECT_TRUE(errors.at(0).at(1).toString().contains(QStringLiteral("no such ' name")))
-            << errors.at(0).at(1).toString().toStdString();
+        EXPECT_EQ(errors.at(0).at(1).toString(), QStringLiteral("Command: 192 [AddMsAdGroupAssociation]"));
+        EXPECT_TRUE(errors.at(0).at(0).toString().contains(QStringLiteral("no such ' name")))
+            << errors.at(0).at(0).toString().toStdString();
         EXPECT_EQ(groupsAndMappings(), before);
     }
 

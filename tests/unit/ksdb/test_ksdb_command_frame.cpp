@@ -162,8 +162,8 @@ TEST_F(KSDbFrame, RefusedCommandReachesNoHandler)
     EXPECT_EQ(probe.calls, 0);
     EXPECT_EQ(executed.count(), 0);
     ASSERT_EQ(spies.error.count(), 1);
-    EXPECT_EQ(spies.error[0][0].toString(), QStringLiteral("Command: 121 [AddPool]"));
-    EXPECT_EQ(spies.error[0][1].toString(), QStringLiteral("Permission denied"));
+    EXPECT_EQ(spies.error[0][0].toString(), QStringLiteral("Permission denied"));
+    EXPECT_EQ(spies.error[0][1].toString(), QStringLiteral("Command: 121 [AddPool]"));
     EXPECT_TRUE(spies.error[0][2].toList().isEmpty());
     EXPECT_EQ(countLines(takeLog(), QStringLiteral("[Critical 121] Permission denied"), QtDebugMsg), 1);
 }
@@ -231,9 +231,9 @@ TEST_F(KSDbFrame, DBExceptionIsRetriedOnceAndLogged)
             EXPECT_EQ(executed.count(), 0);
             ASSERT_EQ(spies.error.count(), 1);
             EXPECT_EQ(spies.total(), 1);
-            EXPECT_EQ(spies.error[0][0].toString(), QStringLiteral("Command: 122 [GetPool]"));
+            EXPECT_EQ(spies.error[0][1].toString(), QStringLiteral("Command: 122 [GetPool]"));
             const QString last = QStringLiteral("statement failed %1").arg(c.expectedCalls);
-            EXPECT_EQ(spies.error[0][1].toString(), last);
+            EXPECT_EQ(spies.error[0][0].toString(), last);
             EXPECT_EQ(countLines(log, QStringLiteral("[DBError 122] ") + last, QtDebugMsg), 1);
         }
     }
@@ -273,8 +273,8 @@ TEST_F(KSDbFrame, CatchChainPicksNotificationAndLogPrefix)
         QSignalSpy* expected[] = {&spies.warning, &spies.error, &spies.assertion};
         ASSERT_EQ(expected[c.kind]->count(), 1);
         EXPECT_EQ(spies.total(), 1);
-        EXPECT_EQ(expected[c.kind]->at(0)[0].toString(), QStringLiteral("Command: 170 [DeleteTaskByStatus]"));
-        EXPECT_EQ(expected[c.kind]->at(0)[1].toString(), QStringLiteral("careful ✓"));
+        EXPECT_EQ(expected[c.kind]->at(0)[0].toString(), QStringLiteral("careful ✓"));
+        EXPECT_EQ(expected[c.kind]->at(0)[1].toString(), QStringLiteral("Command: 170 [DeleteTaskByStatus]"));
         EXPECT_EQ(
             countLines(takeLog(), QString::fromUtf8(c.prefix) + QStringLiteral("careful ✓"), QtDebugMsg), 1);
     }
@@ -290,9 +290,9 @@ TEST_F(KSDbFrame, UnbuiltCommandIsAClearError)
     EXPECT_FALSE(frame.exec(KSDbEnum::AddEISystem, {}).isValid());
     KSDbEnum::swapHandler(KSDbEnum::AddEISystem, wired);
     ASSERT_EQ(spies.error.count(), 1);
-    EXPECT_EQ(spies.error[0][0].toString(), QStringLiteral("Command: 207 [AddEISystem]"));
-    EXPECT_TRUE(spies.error[0][1].toString().contains(QStringLiteral("AddEISystem")));
-    EXPECT_TRUE(spies.error[0][1].toString().contains(QStringLiteral("not available in this build")));
+    EXPECT_EQ(spies.error[0][1].toString(), QStringLiteral("Command: 207 [AddEISystem]"));
+    EXPECT_TRUE(spies.error[0][0].toString().contains(QStringLiteral("AddEISystem")));
+    EXPECT_TRUE(spies.error[0][0].toString().contains(QStringLiteral("not available in this build")));
 }
 
 TEST_F(KSDbFrame, OutOfRangeNumberIsRefusedGently)

@@ -59,9 +59,9 @@ TEST(ServerSecretSeparator, SecretsHoldingTheSeparatorAreRefusedUnsentAndUnlogge
             KSRequestToServerEnum::getInstance()->exec(KSRequestToServerEnum::MSG_AUTH_LDAP_TEST, args);
         EXPECT_FALSE(result.isValid());
         ASSERT_EQ(errors.count(), 1);
-        const QString details = errors.at(0).at(1).toString();
-        EXPECT_TRUE(details.contains(QLatin1String(":PWD_SEPARATE:"))) << details.toStdString();
-        EXPECT_FALSE(details.contains(tail));
+        const QString reason = errors.at(0).at(0).toString();
+        EXPECT_TRUE(reason.contains(QLatin1String(":PWD_SEPARATE:"))) << reason.toStdString();
+        EXPECT_FALSE(reason.contains(tail));
         for (const QString& line : ksmtest::LogCapture::lines()) {
             EXPECT_FALSE(line.contains(tail)) << line.toStdString();
             EXPECT_FALSE(line.contains(QLatin1String("To server"))) << line.toStdString();

@@ -200,9 +200,9 @@ TEST_F(KSServWithoutServer, RefusedPlaceholderAndOutOfRange)
     // Only supervisors may set the service task priorities.
     EXPECT_FALSE(serv.exec(KSRequestToServerEnum::MSG_SET_SERVICE_TASKS_PRIORITIES, {1}).isValid());
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors.at(0).at(0).toString(),
+    EXPECT_EQ(errors.at(0).at(0).toString(), QStringLiteral("Permission denied"));
+    EXPECT_EQ(errors.at(0).at(1).toString(),
               QStringLiteral("Command: 311 [MSG_SET_SERVICE_TASKS_PRIORITIES]"));
-    EXPECT_EQ(errors.at(0).at(1).toString(), QStringLiteral("Permission denied"));
     EXPECT_EQ(started.size(), 1);
     EXPECT_EQ(finished.size(), 1);
     EXPECT_EQ(executed.size(), 0);
@@ -212,9 +212,9 @@ TEST_F(KSServWithoutServer, RefusedPlaceholderAndOutOfRange)
         errors.clear();
         EXPECT_FALSE(serv.exec(command, {}).isValid());
         ASSERT_EQ(errors.size(), 1);
-        EXPECT_EQ(errors.at(0).at(0).toString(), QStringLiteral("Command: %1 [MSG_UNUSED_%1]").arg(command));
-        EXPECT_EQ(errors.at(0).at(1).toString(),
+        EXPECT_EQ(errors.at(0).at(0).toString(),
                   QStringLiteral("No server command has the number %1").arg(command));
+        EXPECT_EQ(errors.at(0).at(1).toString(), QStringLiteral("Command: %1 [MSG_UNUSED_%1]").arg(command));
     }
     EXPECT_EQ(started.size(), 3);
     EXPECT_EQ(finished.size(), 3);
@@ -223,8 +223,9 @@ TEST_F(KSServWithoutServer, RefusedPlaceholderAndOutOfRange)
         errors.clear();
         EXPECT_FALSE(serv.exec(command, {QStringLiteral("a")}, {}).isValid());
         ASSERT_EQ(errors.size(), 1) << command;
-        EXPECT_EQ(errors.at(0).at(1).toString(),
+        EXPECT_EQ(errors.at(0).at(0).toString(),
                   QStringLiteral("No server command has the number %1").arg(command));
+        EXPECT_EQ(errors.at(0).at(1).toString(), QStringLiteral("Command: %1 [?]").arg(command));
     }
     EXPECT_EQ(started.size(), 3);
     EXPECT_EQ(executed.size(), 0);

@@ -61,9 +61,8 @@ Dialog {
     function privateShow(t, msg, det, context) {
         heightAnimation.stop()
         type = t
-        var shown = Logic.presented(msg, det)
-        mainMessage = shown.message
-        description = shown.details
+        mainMessage = Logic.shownText(msg)
+        description = Logic.shownText(det)
         var titles = parameters.map(function (p) { return p.title })
         headerText = Logic.headerFor(t, titles, context)
         backgroundIconSource = parameters[t].icon

@@ -12,14 +12,9 @@ function hasContent(type) {
     return type !== Exit && type !== Logout
 }
 
-// A failed command comes as "Command: <number> [<name>]" with its reason in the details: the
-// reason is what the user reads first, the command stays in the details for a report.
-function presented(msg, details) {
-    var text = msg === undefined || msg === null ? "" : String(msg)
-    var more = details === undefined || details === null ? "" : String(details)
-    if (more !== "" && /^Command: \d+ \[[^\]]*\]$/.test(text))
-        return { message: more, details: text }
-    return { message: text, details: more }
+// A text a caller left out reads as none.
+function shownText(value) {
+    return value === undefined || value === null ? "" : String(value)
 }
 
 // Header text: an information dialog takes the context's "title".
