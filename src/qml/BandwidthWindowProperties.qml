@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import customItems 1.0
-import dialogs 1.0
 import KSDb 1.0
 
 // One bandwidth window of an owner (a rule or a client): backup and restore bandwidths between two
@@ -24,8 +23,8 @@ EditorPage {
     property string endText: "00:00:00.000"
     readonly property alias backupField: backupField
     readonly property alias restoreField: restoreField
-    readonly property alias startCalendar: startCalendar
-    readonly property alias endCalendar: endCalendar
+    readonly property alias startCalendar: startField.calendar
+    readonly property alias endCalendar: endField.calendar
 
     function known(args) {
         if (!args || args.length < 2)
@@ -78,12 +77,6 @@ EditorPage {
         return name === undefined || name === null || name === "Error" ? "" : String(name)
     }
     function timeText(t) { return t instanceof Date ? Qt.formatTime(t, "hh:mm:ss") : String(t) }
-    // A time typed into a field: its picker opens on it, and the page sends it as the picker's.
-    function typedTime(calendar, hours, minutes) {
-        calendar.timeSetter.setHours(hours)
-        calendar.timeSetter.setMinutes(minutes)
-        return calendar.getTime()
-    }
     function values() {
         return [ownerId, backupField.getValue(), restoreField.getValue(), startText, endText]
     }
@@ -101,16 +94,6 @@ EditorPage {
         return true
     }
 
-    CustomCalendarDialog {
-        id: startCalendar
-        isOnlyTime: true
-        onAccepted: root.startText = getTime()
-    }
-    CustomCalendarDialog {
-        id: endCalendar
-        isOnlyTime: true
-        onAccepted: root.endText = getTime()
-    }
     CustomGroup {
         id: group
         Layout.fillWidth: true
@@ -135,21 +118,20 @@ EditorPage {
                 value: 0
                 Layout.fillWidth: true
             }
-            CustomDateTextField {
+            // A time typed into a field is sent as its picker's, and its picker opens on it.
+            CalendarField {
+                id: startField
                 label: qsTr("Window start")
                 timeOfDay: true
-                time: root.startText.substring(0, 5)
-                Layout.fillWidth: true
-                onButtonClicked: startCalendar.open()
-                onTimeTyped: root.startText = root.typedTime(startCalendar, hours, minutes)
+                value: root.startText
+                onChosen: root.startText = picked
             }
-            CustomDateTextField {
+            CalendarField {
+                id: endField
                 label: qsTr("Window end")
                 timeOfDay: true
-                time: root.endText.substring(0, 5)
-                Layout.fillWidth: true
-                onButtonClicked: endCalendar.open()
-                onTimeTyped: root.endText = root.typedTime(endCalendar, hours, minutes)
+                value: root.endText
+                onChosen: root.endText = picked
             }
         }
     }

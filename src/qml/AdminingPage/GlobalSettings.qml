@@ -324,22 +324,18 @@ CustomPageInStackView {
     }
     Component {
         id: timeField
-        CustomDateTextField {
-            id: time
+        CalendarField {
             labelWidth: 0.5 * width
             readonly property int index: parent.field
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: Logic.hint(index)
-            text: String(page.values[index])
+            value: String(page.values[index])
             // No window stored reads as such, and an untouched field sends that back empty.
             placeholdertext: qsTr("Not set")
             timeOnly: true
-            onButtonClicked: picker.open()
-            CustomCalendarDialog {
-                id: picker
-                isOnlyTime: true
-                onAccepted: page.setValue(time.index, getTime().substring(0, 5) + ":00")
-            }
+            format: "hh:mm:ss"
+            timeFormat: "hh:mm:ss"
+            onChosen: page.setValue(index, picked)
             Refusal { index: parent.index }
         }
     }

@@ -2,8 +2,8 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import KSDb 1.0
 import customItems 1.0
-import dialogs 1.0
 import "../AdminingPage"
+import ".."
 import "../DisasterRecoveryPlan/PlanLogic.js" as PlanLogic
 
 // A client's automatic checks of its disaster-recovery plans; the settings row is made on the
@@ -17,7 +17,7 @@ AdminPropertyPage {
     readonly property string tableName: "disaster_recovery_plan_clients_autocheck_settings"
     readonly property alias autocheckSwitch: autocheck
     readonly property alias runtimeField: runtime
-    readonly property alias runtimePicker: calendar
+    readonly property alias runtimePicker: runtime.calendar
     readonly property alias periodControl: period
     readonly property alias notifyBox: notify
     readonly property alias notifyCcField: notifyCc
@@ -45,8 +45,8 @@ AdminPropertyPage {
         var v = r.value
         autocheck.checked = v[1] === true || v[1] === "true"
         // A time arrives as a date of its own day.
-        calendar.setTime(v[2] instanceof Date ? Qt.formatTime(v[2], "hh:mm:ss") : String(v[2]))
-        runtime.text = calendar.getTimeWithOutZ()
+        runtime.calendar.setTime(v[2] instanceof Date ? Qt.formatTime(v[2], "hh:mm:ss") : String(v[2]))
+        runtime.value = runtime.pickedTime()
         loadedPeriod = String(v[3])
         if (InputLogic.parsePeriod(loadedPeriod) !== null)
             period.setValue(loadedPeriod)
@@ -71,22 +71,18 @@ AdminPropertyPage {
         period.setPeriodList(commands.exec(KSDb.GetPeriodList, [true]) || [], commands.exec(KSDb.GetPeriodList, []) || [])
     }
 
-    CustomCalendarDialog {
-        id: calendar
-        isOnlyTime: true
-        onAccepted: runtime.text = getTimeWithOutZ()
-    }
     CustomSwitchWithLabel {
         id: autocheck
         label: qsTr("Autocheck")
     }
     // Picked with the clock in the field, which opens the time picker.
-    CustomDateTextField {
+    CalendarField {
         id: runtime
-        Layout.fillWidth: true
         label: qsTr("Check runtime")
         timeOnly: true
-        onButtonClicked: calendar.open()
+        format: "hh:mm:ss"
+        timeFormat: "hh:mm:ss"
+        onChosen: value = picked
     }
     CustomPeriodWithLabel {
         id: period

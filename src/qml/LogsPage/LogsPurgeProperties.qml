@@ -5,6 +5,7 @@ import KSDb 1.0
 import customItems 1.0
 import dialogs 1.0
 import "../AdminingPage"
+import ".."
 import "LogsLogic.js" as Logic
 
 // Deletes the events of the chosen journals older than a date.
@@ -93,12 +94,11 @@ AdminPropertyPage {
             onClicked: page.setSwitch(index, checked)
         }
     }
-    CustomDateTextField {
+    CalendarField {
         id: dateField
-        Layout.fillWidth: true
         label: qsTr("Remove events older than")
-        text: Qt.formatDateTime(new Date(), "dd.MM.yyyy hh:mm")
-        onButtonClicked: calendar.open()
+        forPast: true
+        onChosen: value = picked
     }
     DefButton {
         id: purgeButton
@@ -169,11 +169,6 @@ AdminPropertyPage {
                 }
             }
         }
-    }
-    CustomCalendarDialog {
-        id: calendar
-        forPast: true
-        onAccepted: page.dateField.setText(getLocaleString())
     }
     CustomDialog {
         id: confirmDialog

@@ -392,12 +392,14 @@ EditorPage {
                     label: qsTr("Work windows start")
                     timeOnly: true
                     value: "09:00:00"
+                    onChosen: value = picked
                 }
                 CalendarField {
                     id: windowEndField
                     label: qsTr("Work windows end")
                     timeOnly: true
                     value: "18:00:00"
+                    onChosen: value = picked
                 }
                 CustomComboBoxWithLabel {
                     id: poolBox

@@ -34,15 +34,7 @@ RecordPropertyPage {
     readonly property alias descriptionField: descriptionField
     readonly property alias objectsTable: objectsTable
     readonly property alias objectsDialog: objectsDialog
-    readonly property alias calendar: calendar
 
-    function dateText(d) { return Qt.formatDateTime(d, "dd.MM.yyyy hh:mm") }
-    // Both dates of the validity period ("start", "end") are picked on one calendar.
-    function pickDate(which) {
-        calendar.date = which
-        calendar.setDateTime(page[which])
-        calendar.open()
-    }
     function set(args) {
         var s = Logic.stateOf(args)
         if (!openAs(s, args))
@@ -116,12 +108,6 @@ RecordPropertyPage {
     onApplyClicked: save()
 
     PageSources { id: pageSources }
-    CustomCalendarDialog {
-        id: calendar
-        // The date it was opened for.
-        property string date: "start"
-        onAccepted: page[date] = getDateTime()
-    }
     CustomDialog {
         id: objectsDialog
         onAccepted: page.removeSelectedObjects()
@@ -153,12 +139,11 @@ RecordPropertyPage {
     }
     Repeater {
         model: [{ date: "start", label: qsTr("Start period: ") }, { date: "end", label: qsTr("End period: ") }]
-        CustomDateTextField {
-            Layout.fillWidth: true
+        CalendarField {
             label: modelData.label
             enabled: !perpetualSwitch.checked
-            text: page.dateText(page[modelData.date])
-            onButtonClicked: page.pickDate(modelData.date)
+            value: page[modelData.date]
+            onChosen: page[modelData.date] = picked
         }
     }
     CustomComboBoxWithLabel {

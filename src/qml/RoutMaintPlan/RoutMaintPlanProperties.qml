@@ -2,10 +2,8 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import KSDb 1.0
 import customItems 1.0
-import dialogs 1.0
 import ".."
 import "RmpLogic.js" as Logic
-import "qrc:/common_gui/qml/customItems/TimeLogic.js" as Time
 
 // A routine maintenance plan: its cron-like schedule, the window length, validity and name.
 PropertyPage {
@@ -34,7 +32,7 @@ PropertyPage {
     readonly property alias perpetuallySwitch: perpetually
     readonly property alias startRow: startRow
     readonly property alias endRow: endRow
-    readonly property alias startCalendar: startCalendar
+    readonly property alias startCalendar: startRow.calendar
     readonly property alias template: template
     applyEnabled: KSDb.checkUsersPermissions(editorState === "edit" ? KSDb.UpdateRoutMaintPlan : KSDb.AddRoutMaintPlan)
 
@@ -122,8 +120,6 @@ PropertyPage {
         return true
     }
 
-    CustomCalendarDialog { id: startCalendar; onAccepted: root.startDate = getDateTime() }
-    CustomCalendarDialog { id: endCalendar; onAccepted: root.endDate = getDateTime() }
 
     // The box of a switched-off field names no value: the schedule reads it as "*".
     function shownName(on, box) { return on ? box.field.text : "" }
@@ -208,21 +204,19 @@ PropertyPage {
                 id: perpetually
                 label: qsTr("Perpetually: ")
             }
-            CustomDateTextField {
+            CalendarField {
                 id: startRow
-                Layout.fillWidth: true
                 enabled: !perpetually.checked
                 label: qsTr("Start period: ")
-                text: Time.dateTimeText(root.startDate)
-                onButtonClicked: { startCalendar.setDateTime(root.startDate); startCalendar.open() }
+                value: root.startDate
+                onChosen: root.startDate = picked
             }
-            CustomDateTextField {
+            CalendarField {
                 id: endRow
-                Layout.fillWidth: true
                 enabled: !perpetually.checked
                 label: qsTr("End period: ")
-                text: Time.dateTimeText(root.endDate)
-                onButtonClicked: { endCalendar.setDateTime(root.endDate); endCalendar.open() }
+                value: root.endDate
+                onChosen: root.endDate = picked
             }
         }
     }

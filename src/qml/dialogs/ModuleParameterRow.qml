@@ -2,9 +2,10 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import customItems 1.0
-import dialogs 1.0
+import ".."
 import SpecialConditionModuleEnum 1.0
 import "ModuleSettingsLogic.js" as Logic
+import "qrc:/common_gui/qml/customItems/TimeLogic.js" as TimeLogic
 
 // One parameter of a settings dialog: the control its type asks for, writing every change back.
 Item {
@@ -125,37 +126,32 @@ Item {
                 checked: false
                 onCheckedChanged: root.edited(checked ? date.text : "")
             }
-            CustomDateTextField {
+            CalendarField {
                 id: date
                 width: parent.width
                 label: root.param
                 labelWidth: root.labelWidth
                 enabled: manual.checked
-                text: Qt.formatDateTime(new Date(), "dd.MM.yyyy hh:mm")
-                onChanged: if (manual.checked) root.edited(text)
-                onButtonClicked: calendar.open()
-            }
-            CustomCalendarDialog {
-                id: calendar
                 forPast: true
-                onAccepted: date.setText(getLocaleString())
+                onChosen: {
+                    value = picked
+                    if (manual.checked)
+                        root.edited(text)
+                }
             }
             Component.onCompleted: root.edited("")
         }
     }
     Component {
         id: timestampControl
-        CustomDateTextField {
-            id: stamp
+        CalendarField {
             label: root.param
             labelWidth: root.labelWidth
-            text: root.value
-            onChanged: root.edited(text)
-            onButtonClicked: stampCalendar.open()
-            CustomCalendarDialog {
-                id: stampCalendar
-                forPast: true
-                onAccepted: stamp.setText(getLocaleString())
+            value: TimeLogic.parseDateTime(root.value)
+            forPast: true
+            onChosen: {
+                value = picked
+                root.edited(text)
             }
         }
     }

@@ -723,11 +723,12 @@ Item {
             User.click(tc, User.find(field, function (o) {
                 return o.source !== undefined && String(o.source).indexOf("Calendar") !== -1
             }))
-            tryVerify(function () { return r.calendar.opened })
-            User.typeInto(tc, r.calendar.dateField.textField, d.day)
-            User.typeInto(tc, r.calendar.timeField.textField, "06:30")
-            mouseClick(User.find(r.calendar.footer, function (o) { return o.buttonText === "OK" }))
-            tryVerify(function () { return !r.calendar.visible })
+            var calendar = field.calendar
+            tryVerify(function () { return calendar.opened })
+            User.typeInto(tc, calendar.dateField.textField, d.day)
+            User.typeInto(tc, calendar.timeField.textField, "06:30")
+            mouseClick(User.find(calendar.footer, function (o) { return o.buttonText === "OK" }))
+            tryVerify(function () { return !calendar.visible })
             compare(field.text, d.shown)
             compare(other.text, otherText)
         }

@@ -4,6 +4,7 @@ import QtQuick.Window 2.15
 import customItems 1.0
 import QtTest 1.15
 import "../PageTest.js" as Pages
+import "../UserActions.js" as User
 import KSServ 1.0
 import KsfdExtentionType 1.0
 import "qrc:/qml/dialogs"
@@ -24,6 +25,8 @@ Item {
     ModuleSettings { id: settings }
     ModuleSettings { id: restore }
     Component { id: settingsComponent; ModuleSettings {} }
+    Component { id: rowComponent; ModuleParameterRow { width: 600 } }
+    SignalSpy { id: rowEdits; signalName: "edited" }
     KsfdSettings { id: ksfd; extentionType: KsfdExtentionType.RuleKsfdExtention }
 
     TestCase {
@@ -451,6 +454,26 @@ Item {
             tryCompare(combo, "sortedModel", d.sorted, 3000)
             dialog.close()
         }
+        // A point in time is picked on the calendar its field's mark opens, which opens on the
+        // row's value; the row hands on the pick as "dd.MM.yyyy hh:mm".
+        function test_timestampPickedOnTheCalendar() {
+            var row = createTemporaryObject(rowComponent, top, { param: "at", type: ML.TIMESTAMP, value: "01.02.2024 10:30" })
+            rowEdits.target = row
+            rowEdits.clear()
+            var field = row.children[0].item
+            compare(field.text, "01.02.2024 10:30")
+            User.click(testCase, field.pickerMark)
+            var calendar = field.calendar
+            tryVerify(function () { return calendar.opened })
+            compare(calendar.dateField.text, "01.02.24")
+            User.typeInto(testCase, calendar.dateField.textField, "03.04.24")
+            User.typeInto(testCase, calendar.timeField.textField, "06:30")
+            User.click(testCase, User.find(calendar.footer, function (o) { return o.buttonText === "OK" }))
+            tryVerify(function () { return !calendar.visible })
+            compare(field.text, "03.04.2024 06:30")
+            compare(rowEdits.signalArguments[rowEdits.count - 1][0], "03.04.2024 06:30")
+        }
+
         function test_ksfd() {
             server()
             compare(ksfd.getParamsNames(), ["compression", "deduplication", "threads"])

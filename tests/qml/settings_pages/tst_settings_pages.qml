@@ -227,6 +227,46 @@ Item {
             compare(updates.length, 1)
             compare(unset.map(function (i) { return updates[0][1][i] }), ["", "", ""])
         }
+        // A service window's start is picked on the clock its field's mark opens, which opens on
+        // the stored time; Apply sends the pick.
+        function test_globalWindowPickedOnTheClock() {
+            server()
+            var stored = KSDb.exec(KSDb.GetGlobalConf, [])
+            var p = open(pageSources.globalSettings, [], [KSDb.UpdateGlobalConf])
+            var read = p.commands.exec
+            p.commands.exec = function (command, a) {
+                if (command !== KSDb.GetGlobalConf)
+                    return read(command, a)
+                var v = Array.prototype.slice.call(stored)
+                v[15] = "07:30:00"
+                return v
+            }
+            p.load()
+            p.state = "Edit"
+            var f = User.find(p, function (item) {
+                return item.calendar !== undefined && item.label === qsTranslate("GlobalSettingsLogic", GC.params[15].label)
+            })
+            verify(f !== null)
+            compare(f.text, "07:30:00")
+            // Scrolled to, as the user scrolls.
+            var flick = f.parent
+            while (flick && flick.contentY === undefined)
+                flick = flick.parent
+            verify(flick !== null)
+            flick.contentY += f.mapToItem(null, 0, 0).y - f.Window.height / 2
+            User.click(tc, f.pickerMark)
+            tryVerify(function () { return f.calendar.opened })
+            compare([f.calendar.timeSetter.hours, f.calendar.timeSetter.minutes], [7, 30])
+            User.typeInto(tc, f.calendar.timeField.textField, "08:45")
+            User.click(tc, User.find(f.calendar.footer, function (o) { return o.buttonText === "OK" }))
+            tryVerify(function () { return !f.calendar.visible })
+            compare(f.text, "08:45:00")
+            sent = []
+            verify(p.apply())
+            var updates = sent.filter(function (c) { return c[0] === KSDb.UpdateGlobalConf })
+            compare(updates.length, 1)
+            compare(updates[0][1][15], "08:45:00")
+        }
         function test_globalStoredForms() {
             compare(GC.stored(28, true), "create new task")
             compare(GC.stored(28, false), "do nothing")
@@ -439,7 +479,15 @@ Item {
             p.setSwitch(3, true)
             p.setSwitch(0, true)
             compare(p.tables, ["clients_log", "task_log"])
-            p.dateField.setText("01.01.2001 10:00")
+            // The moment is picked on the calendar the field's mark opens.
+            var calendar = p.dateField.calendar
+            User.click(tc, p.dateField.pickerMark)
+            tryVerify(function () { return calendar.opened })
+            User.typeInto(tc, calendar.dateField.textField, "01.01.01")
+            User.typeInto(tc, calendar.timeField.textField, "10:00")
+            User.click(tc, User.find(calendar.footer, function (o) { return o.buttonText === "OK" }))
+            tryVerify(function () { return !calendar.visible })
+            compare(p.dateField.text, "01.01.2001 10:00")
             p.purge()
             var purge = sent.filter(function (s) { return s[0] === KSDb.DeleteLogsOlderThan })
             compare(purge[0][1], [["clients_log", "task_log"], "01.01.2001 10:00"])
