@@ -1,4 +1,5 @@
 // kestrova-sim-server: the substitute backup server for the tests and the demo.
+#include "host_heartbeat.h"
 #include "sim_server.h"
 
 #include <boost/asio/signal_set.hpp>
@@ -18,6 +19,8 @@ const char* kUsage =
     "         [--request-log FILE] [--reply-script FILE] [--ldap-accounts FILE]\n"
     "         [--version-text T] [--alive-timeout SECONDS]\n"
     "The catalogue superuser's password is read from KESTROVA_SIM_DB_PASSWORD.\n"
+    "Clients and media servers on line stay on line: their last_online is renewed every quarter\n"
+    "of the alive timeout (60 s by default); those off line stay off line.\n"
     "--port 0 (the default) takes a free port; the port is printed and written to --ready-file.\n";
 
 } // namespace
@@ -63,6 +66,8 @@ int main(int argc, char** argv)
         const auto port = static_cast<unsigned short>(std::stoul(opt["--port"]));
         boost::asio::io_context io;
         SimServer server(io, opt["--root"], port, std::make_shared<RequestHandler>(s));
+        HostHeartbeat heartbeat(io, s.catalogue, s.aliveTimeout);
+        heartbeat.start();
 
         boost::asio::signal_set signals(io, SIGINT, SIGTERM);
         signals.async_wait([&io](auto, int) { io.stop(); });

@@ -65,8 +65,7 @@ int PrivateSimServer::start(const QString& dbName)
     mProcess->setProcessEnvironment(env);
     mProcess->setProcessChannelMode(QProcess::MergedChannels);
     mProcess->setStandardOutputFile(mDir + QStringLiteral("/server.out"));
-    mProcess->start(binaryDir() + QStringLiteral("/sim/server/kestrova-sim-server"),
-                    {QStringLiteral("--root"),          shared.root,
+    QStringList args{QStringLiteral("--root"),          shared.root,
                      QStringLiteral("--port"),          QStringLiteral("0"),
                      QStringLiteral("--ready-file"),    ready,
                      QStringLiteral("--db-host"),       catalogue.host,
@@ -75,7 +74,10 @@ int PrivateSimServer::start(const QString& dbName)
                      QStringLiteral("--db-superuser"),  catalogue.superuser,
                      QStringLiteral("--request-log"),   requestLog(),
                      QStringLiteral("--reply-script"),  replyScript(),
-                     QStringLiteral("--ldap-accounts"), mDir + QStringLiteral("/ldap-accounts")});
+                     QStringLiteral("--ldap-accounts"), mDir + QStringLiteral("/ldap-accounts")};
+    if (mAliveTimeout > 0)
+        args << QStringLiteral("--alive-timeout") << QString::number(mAliveTimeout);
+    mProcess->start(binaryDir() + QStringLiteral("/sim/server/kestrova-sim-server"), args);
     // The ready file appears whole (the server renames it into place); a loaded machine may
     // take a while to start it.
     for (int i = 0; i < 600 && mProcess->state() != QProcess::NotRunning; ++i) {

@@ -23,6 +23,9 @@ public:
     // Starts the server on database `dbName`, or on a fresh copy of the template when it is empty.
     // The port it listens on, or 0 when it did not come up (the reason goes to stderr).
     int start(const QString& dbName = QString());
+    // The alive timeout the server answers and keeps its hosts on line by, from the next start;
+    // 0 leaves the server's default.
+    void setAliveTimeout(int seconds) { mAliveTimeout = seconds; }
     void stop();
     // Freezes the server (SIGSTOP): it still takes connections, which the kernel accepts for it,
     // but answers nothing until it is resumed (SIGCONT).
@@ -48,6 +51,7 @@ private:
     QString mDir;
     QString mDbName;
     int mPort = 0;
+    int mAliveTimeout = 0;
 };
 
 } // namespace ksmtest

@@ -1,0 +1,56 @@
+#include "host_heartbeat.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// One statement, one time stamp for every table. A host counts as on line while its last contact
+// lies less than the timeout in the past. A host renewed last time is renewed again whatever the
+// clock says since, so a server held up longer than the timeout loses none of them; a host whose
+// contact someone changed since is judged by its new value.
+const char* kRenewal =
+    "WITH c AS (UPDATE clients SET last_online = localtimestamp "
+    "           WHERE localtimestamp - last_online < make_interval(secs => $1::double precision) "
+    "              OR last_online = $2::timestamp RETURNING 1), "
+    "     m AS (UPDATE media_servers SET last_online = localtimestamp "
+    "           WHERE localtimestamp - last_online < make_interval(secs => $1::double precision) "
+    "              OR last_online = $2::timestamp RETURNING 1) "
+    "SELECT localtimestamp::text";
+
+} // namespace
+
+HostHeartbeat::HostHeartbeat(boost::asio::io_context& io, CatalogueAccess catalogue,
+                             unsigned aliveTimeoutSeconds)
+    : timer_(io), catalogue_(std::move(catalogue)), aliveTimeout_(aliveTimeoutSeconds)
+{
+}
+
+std::chrono::milliseconds HostHeartbeat::period() const
+{
+    return std::max(std::chrono::milliseconds(100), std::chrono::milliseconds(aliveTimeout_ * 1000LL / 4));
+}
+
+void HostHeartbeat::start()
+{
+    schedule(std::chrono::milliseconds(0));
+}
+
+void HostHeartbeat::schedule(std::chrono::milliseconds after)
+{
+    timer_.expires_after(after);
+    timer_.async_wait([this](auto ec) {
+        if (!ec)
+            beat();
+    });
+}
+
+void HostHeartbeat::beat()
+{
+    const std::optional<std::string> last = lastStamp_.empty() ? std::nullopt : std::optional(lastStamp_);
+    // A catalogue that does not answer is tried again at the next beat.
+    if (const auto rows = catalogue_.execute(kRenewal, {std::to_string(aliveTimeout_), last});
+        rows && !rows->empty() && !rows->front().empty())
+        lastStamp_ = rows->front().front();
+    schedule(period());
+}

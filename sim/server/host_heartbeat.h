@@ -1,0 +1,31 @@
+#pragma once
+// The hosts the substitute server stands for keep in touch with it, as connected hosts do with
+// the real server: the last contact of every client and media server that is on line is renewed
+// well inside the alive timeout. A host off line (last contact older than the timeout, or none)
+// is left alone, so a host stays off line once something marks it so.
+#include "catalogue_access.h"
+
+#include <boost/asio.hpp>
+
+#include <chrono>
+#include <string>
+
+class HostHeartbeat
+{
+public:
+    HostHeartbeat(boost::asio::io_context& io, CatalogueAccess catalogue, unsigned aliveTimeoutSeconds);
+
+    // The first renewal at once, then one every quarter of the alive timeout.
+    void start();
+
+    std::chrono::milliseconds period() const;
+
+private:
+    void schedule(std::chrono::milliseconds after);
+    void beat();
+
+    boost::asio::steady_timer timer_;
+    CatalogueAccess catalogue_;
+    unsigned aliveTimeout_;
+    std::string lastStamp_; // the contact time written by the last renewal
+};
