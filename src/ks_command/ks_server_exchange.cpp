@@ -187,13 +187,16 @@ std::shared_ptr<ksm_client> requestToServer(const std::string& request, const st
     std::shared_ptr<asio::ssl::context> ctx;
     auto client = makeClient(io, ctx, request, host);
 
-    const auto start = std::chrono::steady_clock::now();
-    const std::chrono::milliseconds handshakeLimit = std::min(limit, handshakeTimeLimit());
+    // The handshake has a limit of its own; the exchange's limit counts from its end, so a slow
+    // handshake does not eat the time the reply is given.
+    const std::chrono::milliseconds handshakeLimit = handshakeTimeLimit();
+    const auto handshakeEnd = std::chrono::steady_clock::now() + handshakeLimit;
     try {
         // The ok flag is set once the handshake is done, and cleared by a failure, which ends the work.
-        io.run_until(start + handshakeLimit);
+        while (!io.stopped() && !client->is_ok() && std::chrono::steady_clock::now() < handshakeEnd)
+            io.run_one_until(handshakeEnd);
         if (!io.stopped() && client->is_ok())
-            io.run_until(start + limit);
+            io.run_until(std::chrono::steady_clock::now() + limit);
         if (!io.stopped())
             client->abandon(client->is_ok() ? limit : handshakeLimit);
         client->close();

@@ -21,9 +21,10 @@ std::chrono::milliseconds oneShotTimeLimit();
 void setOneShotTimeLimit(std::chrono::milliseconds limit);
 
 // The exchange of a server command: runs until the reply (and any payload) has been read, or until
-// `limit` has passed, which counts as a failed read (the client tells it timed out). A server that
-// has not finished the handshake within the handshake limit is given up then, whatever `limit` is:
-// a frozen server still takes connections but never answers. Returns the closed client.
+// `limit` has passed after the handshake, which counts as a failed read (the client tells it timed
+// out). A server that has not finished the handshake within the handshake limit is given up then,
+// whatever `limit` is: a frozen server still takes connections but never answers. Returns the
+// closed client.
 std::shared_ptr<ksm_client> requestToServer(const std::string& request, const std::string& host,
                                             std::chrono::milliseconds limit);
 // The same with the request time limit.

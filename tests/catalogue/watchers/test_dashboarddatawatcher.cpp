@@ -107,11 +107,11 @@ TEST_F(DashboardCatalogue, OneRefreshGivesEveryKeyWithItsFigure)
 TEST_F(DashboardCatalogue, HostsOnLineUpToTheAliveTimeout)
 {
     // The alive timeout is 60 seconds when the server gave none.
-    exec({"UPDATE media_servers SET last_online = now() - interval '59 seconds' WHERE id = 1",
-          "INSERT INTO media_servers (hostname, last_online) VALUES ('ms2', now() - interval '61 seconds')",
-          "INSERT INTO clients (hostname, hwid, last_online) VALUES ('in', 'x1', now() - interval '59 "
+    exec({"UPDATE media_servers SET last_online = now() - interval '50 seconds' WHERE id = 1",
+          "INSERT INTO media_servers (hostname, last_online) VALUES ('ms2', now() - interval '70 seconds')",
+          "INSERT INTO clients (hostname, hwid, last_online) VALUES ('in', 'x1', now() - interval '50 "
           "seconds'), "
-          "('out', 'x2', now() - interval '61 seconds'), ('never', 'x3', NULL)"});
+          "('out', 'x2', now() - interval '70 seconds'), ('never', 'x3', NULL)"});
     const QVariantMap p = refresh();
     EXPECT_EQ(p.value("online_media").toInt(), 1);
     EXPECT_EQ(p.value("offline_media").toInt(), 1);

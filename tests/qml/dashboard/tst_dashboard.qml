@@ -347,9 +347,11 @@ Item {
             var before = findNamed(page, "database").itemsModel
             for (var i = 0; i < 3; ++i) {
                 tryCompare(HealthCheck, "busy", false, 15000)
-                var started = Date.now()
+                var reported = failed.count
                 page.applyParams({})
-                verify(Date.now() - started < 1000, "the request does not wait for the server")
+                // The answer comes through the event loop: it would be here, had the call waited.
+                verify(HealthCheck.busy, "the request does not wait for the server")
+                compare(failed.count, reported)
                 tryVerify(function () { return failed.count > i }, 15000)
             }
             tryCompare(HealthCheck, "busy", false, 15000)

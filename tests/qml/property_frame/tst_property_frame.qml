@@ -37,8 +37,7 @@ Item {
                 "INSERT INTO report_servers (host, port, connection_type) SELECT 'frame.host', 514, 1 WHERE NOT EXISTS (SELECT 1 FROM report_servers)",
                 "INSERT INTO client_groups (name) VALUES ('frame_group')",
                 "INSERT INTO clients (hostname, hwid, group_id) VALUES ('frame-client', 'frame-hwid', 1)",
-                // Rule editors offer online clients only; report targets need the primary server.
-                "UPDATE clients SET last_online = now()",
+                // Report targets need the primary server.
                 "UPDATE clients SET description = 'Primary Kestrova server' WHERE client_id = 1",
                 "INSERT INTO export_import_system_list (fqdn, type, hwid) VALUES ('frame-export.example', 1, 'x'), ('frame-import.example', 2, 'y')",
                 "INSERT INTO pool_list (pool_name, pool_type, media_server) VALUES ('frame_fs', 1, 1), ('frame_block', 4, 1), ('frame_client_defined', 5, 1)",
@@ -56,6 +55,10 @@ Item {
             compare(SimServer.run("INSERT INTO workmail_repository_extentions (record, param, value) VALUES (" + record + ", 'mailbox', 'frame')"), "")
         }
         property int record: 0
+        // Rule editors and the urgent backup offer clients seen lately: each row sees them now.
+        function init() {
+            compare(SimServer.run("UPDATE clients SET last_online = now()"), "")
+        }
         function cleanup() {
             top.width = 1200
             top.height = 800

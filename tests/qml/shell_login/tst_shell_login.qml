@@ -190,20 +190,20 @@ Item {
             verify(GuiConfig.sessionBlocking())
             verify(Catalogue.idleTimerActive())
             compare(Catalogue.idleTimerInterval(), 60000)
-            // Two minutes of 1.5 s each from now on: a busy machine's pauses between the inputs
-            // below stay well inside them.
+            // Each input starts the idle time anew; with a whole minute of it, no pause of a busy
+            // machine ends the session meanwhile.
+            for (var i = 0; i < 4; ++i) {
+                var restarts = Catalogue.idleRestarts
+                mouseMove(win, 200 + 10 * (i % 2), 200)
+                tryVerify(function () { return Catalogue.idleRestarts > restarts }, 5000, "input starts the idle time anew")
+                verify(Catalogue.idleTimerActive())
+                verify(onMainWindow(), "input keeps the session open")
+            }
+            compare(sessionClosedRequests(user), 0)
+            // Two minutes of 1.5 s each from now on, with no input.
             Catalogue.setIdleMinuteMs(1500)
             GuiConfig.setIdleTimeout(2)
             compare(Catalogue.idleTimerInterval(), 3000)
-
-            var restarts = Catalogue.idleRestarts
-            for (var i = 0; i < 14; ++i) {
-                mouseMove(win, 200 + 10 * (i % 2), 200)
-                wait(300)
-                verify(onMainWindow(), "input keeps the session open")
-            }
-            verify(Catalogue.idleRestarts > restarts)
-            compare(sessionClosedRequests(user), 0)
 
             tryVerify(onLoginPage, 20000, "the idle session returns to the login page")
             verify(!Catalogue.idleTimerActive())

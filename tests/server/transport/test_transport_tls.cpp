@@ -162,8 +162,10 @@ TEST_F(Transport, ReplyOfExactlyTheBufferSize)
 
 TEST_F(Transport, UnboundedExchangeEndsAtItsLimitAsAFailedRead)
 {
+    // The limit counts from the handshake, however long that took; the keyword that comes at
+    // once arrives well within it.
     const auto saved = KSGUI::requestTimeLimit();
-    KSGUI::setRequestTimeLimit(std::chrono::milliseconds(300));
+    KSGUI::setRequestTimeLimit(std::chrono::seconds(2));
     {
         TlsTestServer server(*certs, Mode::Tls, {}, true);
         auto client = unbounded(server, "GET");
@@ -178,6 +180,18 @@ TEST_F(Transport, UnboundedExchangeEndsAtItsLimitAsAFailedRead)
         EXPECT_EQ(client->reply(), "_read_failed_");
     }
     KSGUI::setRequestTimeLimit(saved);
+}
+
+TEST_F(Transport, SlowHandshakeLeavesTheReplyItsWholeLimit)
+{
+    const auto saved = KSGUI::requestTimeLimit();
+    KSGUI::setRequestTimeLimit(std::chrono::milliseconds(slowHandshakeMs / 2));
+    TlsTestServer server(*certs, Mode::SlowTls, {{0, "ok"}});
+    auto client = unbounded(server, "GET");
+    KSGUI::setRequestTimeLimit(saved);
+    EXPECT_TRUE(client->is_ok());
+    EXPECT_EQ(client->reply(), "ok");
+    EXPECT_EQ(client->timed_out_after().count(), 0);
 }
 
 TEST_F(Transport, EveryPayloadTypeArrives)

@@ -96,6 +96,8 @@ TlsTestServer::TlsTestServer(const Certificates& certs_, Mode mode_, std::vector
             ctx.set_verify_mode(asio::ssl::verify_peer | asio::ssl::verify_fail_if_no_peer_cert);
             asio::ssl::stream<tcp::socket&> stream(socket, ctx);
             boost::system::error_code ec;
+            if (mode == Mode::SlowTls)
+                std::this_thread::sleep_for(std::chrono::milliseconds(slowHandshakeMs));
             stream.handshake(asio::ssl::stream_base::server, ec);
             if (ec)
                 return;

@@ -29,7 +29,10 @@ enum class Mode {
     Tls,     // handshake, read the request, play the writes
     Silent,  // accept TCP and never answer
     OtherCa, // present a certificate from a CA the client does not trust
+    SlowTls, // as Tls, the handshake begun only after slowHandshakeMs
 };
+
+constexpr int slowHandshakeMs = 3000;
 
 class TlsTestServer
 {

@@ -27,7 +27,10 @@
 
 namespace ksmtest {
 
-PageTestDriver::PageTestDriver(Server server) : mServerKind(server) {}
+PageTestDriver::PageTestDriver(Server server, int aliveTimeout)
+    : mServerKind(server), mAliveTimeout(aliveTimeout)
+{
+}
 
 PageTestDriver::~PageTestDriver() = default;
 
@@ -41,6 +44,7 @@ bool PageTestDriver::startServer()
     if (mServerKind == Server::Shared)
         return useSimServer() && catalogueAvailable();
     mPrivate = std::make_unique<PrivateSimServer>();
+    mPrivate->setAliveTimeout(mAliveTimeout);
     return catalogueAvailable() && mPrivate->start() > 0 && mPrivate->use();
 }
 

@@ -34,7 +34,8 @@ public:
     // Private: a server on a fresh catalogue of this run's own.
     enum class Server { Shared, Private };
 
-    explicit PageTestDriver(Server server = Server::Shared);
+    // A private server answers `aliveTimeout` seconds as its alive timeout (its default when 0).
+    explicit PageTestDriver(Server server = Server::Shared, int aliveTimeout = 0);
     ~PageTestDriver() override;
 
     // Logs in and runs the Qt Quick tests `name` of `sourceDir`; each engine gets the shell's
@@ -86,6 +87,7 @@ private:
     QSqlDatabase database();
 
     Server mServerKind;
+    int mAliveTimeout = 0;
     std::unique_ptr<PrivateSimServer> mPrivate;
     QString mName;
     QString mUser;
