@@ -13,7 +13,8 @@ AddEditPropertyPage {
     property var restrictedNames: restricted.array.slice()
     readonly property bool passwd: state === "Passwd"
 
-    states: [State { name: "Add" }, State { name: "Edit" }, State { name: "Passwd" }]
+    // Add and Edit come from the base page.
+    states: [State { name: "Passwd" }]
     keyedStates: ({ "edit": "Edit", "passwd": "Passwd" })
     addCommand: KSDb.AddUser
     updateCommand: passwd ? KSDb.ChangeUserPassword : KSDb.UpdateUser

@@ -1,5 +1,7 @@
 #include "qml_error_guard.h"
 
+#include "qml_warnings.h"
+
 #include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
@@ -50,15 +52,14 @@ bool takeExpected(const QString& message)
     return false;
 }
 
-bool unexpectedError(QtMsgType type, const QString& message)
+bool unexpectedError(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    return (type == QtWarningMsg || type == QtCriticalMsg) && isQmlRuntimeError(message) &&
-           !takeExpected(message);
+    return failsTheTest(type, context, message) && !takeExpected(message);
 }
 
 void guardInTest(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    const bool fail = unexpectedError(type, message);
+    const bool fail = unexpectedError(type, context, message);
     gForwarding = true;
     gLogHandler(type, context, message);
     gForwarding = false;
@@ -67,15 +68,15 @@ void guardInTest(QtMsgType type, const QMessageLogContext& context, const QStrin
     // The test log is the GUI thread's: an error of another thread fails the run as a whole.
     const bool guiThread = QCoreApplication::instance() && QThread::currentThread() == qApp->thread();
     if (guiThread && QTest::currentTestFunction())
-        QTest::qFail(qPrintable(QStringLiteral("QML runtime error: ") + message),
-                     context.file ? context.file : "", context.line);
+        QTest::qFail(qPrintable(QStringLiteral("QML warning: ") + message), context.file ? context.file : "",
+                     context.line);
     else
         ++gOutside;
 }
 
 void guardOutsideTests(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (!gForwarding && unexpectedError(type, message))
+    if (!gForwarding && unexpectedError(type, context, message))
         ++gOutside;
     if (gOuterHandler)
         gOuterHandler(type, context, message);
@@ -84,20 +85,6 @@ void guardOutsideTests(QtMsgType type, const QMessageLogContext& context, const 
 }
 
 } // namespace
-
-bool isQmlRuntimeError(const QString& message)
-{
-    static const QRegularExpression errors(
-        QStringLiteral("\\b(TypeError|ReferenceError|RangeError|SyntaxError|URIError|EvalError): "
-                       "|Error: Insufficient arguments|is not defined|Cannot read property"
-                       "|Binding loop detected|Detected function \".*\" in Connections element"
-                       "|Unable to assign \\[undefined\\]|Cannot assign to non-existent property"
-                       "|QML \\w+: Cannot open: "
-                       // A script error a document's handler let escape, and a page that did not load.
-                       "|qrc:/\\S*\\.qml:\\d+(:\\d+)?: Error: |QML StackView: push: "
-                       "|module \".*\" is not installed|Type \\w+ unavailable"));
-    return errors.match(message).hasMatch();
-}
 
 void guardQmlErrors(QQmlEngine* engine)
 {

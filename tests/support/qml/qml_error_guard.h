@@ -1,9 +1,11 @@
 #pragma once
 // Fails the running Qt Quick test on a QML runtime error (a TypeError, ReferenceError, missing
 // argument, undefined name, binding loop, misnamed Connections handler, or a property assigned
-// undefined or missing): such an error leaves a page half made while the test goes on, so it is
-// never noise. A test that provokes one on
-// purpose names that message beforehand with QmlErrors.expect(text or /pattern/).
+// undefined or missing) and on any other warning from one of our documents (qml_warnings.h): such
+// an error leaves a page half made while the test goes on, so it is never noise. A test that
+// provokes one on purpose names that message beforehand with QmlErrors.expect(text or /pattern/).
+#include "qml_warnings.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -11,9 +13,6 @@
 class QQmlEngine;
 
 namespace ksmtest {
-
-// True for the messages the guard fails a test on.
-bool isQmlRuntimeError(const QString& message);
 
 // Puts the guard in front of the test log; once per run, from the first engine's set-up. It
 // starts the test log itself, so that the log's own handler is in place behind the guard.

@@ -2,6 +2,7 @@
 // `state`), against data/presets.tsv: a slip in the presets or in the transcription shows here.
 #include "qml_error_guard.h"
 #include "qml_test_setup.h"
+#include "qml_warnings.h"
 #include "qt_print.h"
 #include "test_paths.h"
 
@@ -22,7 +23,7 @@ QtMessageHandler gPreviousHandler = nullptr;
 
 void collectQmlErrors(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if ((type == QtWarningMsg || type == QtCriticalMsg) && ksmtest::isQmlRuntimeError(message))
+    if (ksmtest::failsTheTest(type, context, message))
         gQmlErrors << message;
     gPreviousHandler(type, context, message);
 }

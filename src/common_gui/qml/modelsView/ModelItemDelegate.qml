@@ -33,14 +33,17 @@ Item {
     // The same 10 px of room on each side as the header gives its title. A moment is measured
     // whole even while it shows its minutes; other texts as the label draws them, which a glyph
     // running past its advance ("f") makes a pixel wider.
-    implicitWidth: Math.ceil(minutesText === "" ? label.implicitWidth : wholeText.advanceWidth) + 4 * GuiConfig.style.itemSpacing
+    // Both measured apart from the label, whose text follows from the width: a glyph's overhang
+    // is where its ink ends past the advance.
+    implicitWidth: Math.ceil(minutesText === "" ? Math.max(wholeText.advanceWidth, wholeText.boundingRect.x + wholeText.boundingRect.width)
+                                                : wholeText.advanceWidth) + 4 * GuiConfig.style.itemSpacing
     // A moment whose column has no room for its seconds shows its minutes: a coarser moment, where
     // a cut one would read as another; the tooltip keeps the seconds. `leastWidth` is the width
     // below which the text itself is cut.
     readonly property string minutesText: Logic.minutesOf(convertedText)
     readonly property real leastWidth: minutesText === "" ? implicitWidth
                                        : Math.ceil(minutesOnly.advanceWidth) + 4 * GuiConfig.style.itemSpacing
-    TextMetrics { id: wholeText; font: label.font; text: root.minutesText === "" ? "" : root.convertedText }
+    TextMetrics { id: wholeText; font: label.font; text: root.convertedText }
     TextMetrics { id: minutesOnly; font: label.font; text: root.minutesText }
 
     Rectangle {

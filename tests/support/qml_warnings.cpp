@@ -1,0 +1,43 @@
+#include "qml_warnings.h"
+
+#include "test_paths.h"
+
+#include <QRegularExpression>
+
+namespace ksmtest {
+
+bool isQmlRuntimeError(const QString& message)
+{
+    static const QRegularExpression errors(
+        QStringLiteral("\\b(TypeError|ReferenceError|RangeError|SyntaxError|URIError|EvalError): "
+                       "|Error: Insufficient arguments|is not defined|Cannot read property"
+                       "|Binding loop detected|Detected function \".*\" in Connections element"
+                       "|Unable to assign \\[undefined\\]|Cannot assign to non-existent property"
+                       "|QML \\w+: Cannot open: "
+                       // A script error a document's handler let escape, and a page that did not load.
+                       "|qrc:/\\S*\\.qml:\\d+(:\\d+)?: Error: |QML StackView: push: "
+                       "|module \".*\" is not installed|Type \\w+ unavailable"));
+    return errors.match(message).hasMatch();
+}
+
+bool isOwnDocumentWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtWarningMsg && type != QtCriticalMsg && type != QtFatalMsg)
+        return false;
+    // The engine names the document and line it warns about; a document's own console.warn
+    // lines, which name none, are the program's log.
+    static const QString sources = sourceDir();
+    if (!message.contains(QLatin1String("qrc:/")) && (sources.isEmpty() || !message.contains(sources)))
+        return false;
+    // Qt's own words about the platform, not about a document.
+    static const QRegularExpression harmless(QStringLiteral("^$"));
+    return !harmless.match(message).hasMatch();
+}
+
+bool failsTheTest(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    return (type == QtWarningMsg || type == QtCriticalMsg) &&
+           (isQmlRuntimeError(message) || isOwnDocumentWarning(type, context, message));
+}
+
+} // namespace ksmtest
