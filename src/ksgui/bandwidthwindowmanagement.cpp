@@ -20,10 +20,7 @@ bool BandwidthWindowManagement::update(const QString& key, const QVariantList& v
 {
     KSGUI_CHECK(!key.isEmpty() && !values.isEmpty(), QString(), QStringLiteral("key and values"));
     validateValues(values);
-    SqlPairs pairs;
-    for (int i = 1; i < mParamsList.size(); ++i)
-        pairs << qMakePair(mParamsList.at(i), valueExpression(mParamsList.at(i), values.at(i)));
-    return simpleUpdate(mTableName, pairs, mKeyColumn, key);
+    return updateAllBut({mParamsList.at(0)}, key, values);
 }
 
 void BandwidthWindowManagement::validateValues(const QVariantList& values)

@@ -10,7 +10,7 @@ class BandwidthWindowManagement : public DBDataManagementAbstract
 public:
     using DBDataManagementAbstract::update;
 
-    // Rewrites everything but the owner column.
+    // Rewrites everything but the owner column; a changed owner is refused.
     bool update(const QString& key, const QVariantList& values) override;
     void validateValues(const QVariantList& values) override;
 

@@ -76,11 +76,8 @@ bool CheckDisRecPlanManagement::update(const QString& key, const QVariantList& v
 {
     KSGUI_CHECK(!key.isEmpty() && !values.isEmpty(), QString(), QStringLiteral("!key.isEmpty()"));
     validateValues(values);
-    SqlPairs pairs;
-    // The client names the row; the values' client is never written.
-    for (int i = 1; i < mParamsList.size(); ++i)
-        pairs << qMakePair(mParamsList.at(i), valueExpression(mParamsList.at(i), values.at(i)));
-    return simpleUpdate(mTableName, pairs, mKeyColumn, key);
+    // The client names the row.
+    return updateAllBut({mParamsList.at(0)}, key, values);
 }
 
 void CheckDisRecPlanManagement::validateValues(const QVariantList& values)

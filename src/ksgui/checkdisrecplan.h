@@ -19,7 +19,7 @@ public:
     using DBDataManagementAbstract::update;
     // Refuses a second row for one client.
     int create(const QVariantList& values) override;
-    // Writes every column but the client of the client's row.
+    // Writes every column but the client of the client's row; another client is refused.
     bool update(const QString& key, const QVariantList& values) override;
     void validateValues(const QVariantList& values) override;
 

@@ -208,6 +208,24 @@ TransactionGuard::~TransactionGuard()
     gGuardOwner = std::thread::id();
 }
 
+bool TransactionGuard::heldHere()
+{
+    std::lock_guard<std::mutex> lock(gGuardOwnerMutex);
+    return gGuardOwner == std::this_thread::get_id();
+}
+
+JoinedTransaction::JoinedTransaction()
+{
+    if (!TransactionGuard::heldHere())
+        mOwn.emplace();
+}
+
+void JoinedTransaction::commitOrThrow()
+{
+    if (mOwn)
+        mOwn->query().commitOrThrow();
+}
+
 namespace WriteJournal {
 
 void begin()

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <mutex>
+#include <optional>
 
 namespace KSGUI {
 
@@ -64,11 +65,26 @@ public:
     // The query that holds the transaction, for the statements of the write.
     CustomSqlQuery& query() { return mQuery; }
     QSqlDatabase& db() { return mDb; }
+    // Whether a guard of this thread holds the transaction.
+    static bool heldHere();
 
 private:
     QSqlDatabase mDb;
     std::unique_lock<std::mutex> mLock;
     CustomSqlQuery mQuery;
+};
+
+// The transaction of one write that may also run as a step of a larger one: the caller's when
+// this thread's guard holds it (the caller commits), otherwise one of its own.
+class JoinedTransaction
+{
+public:
+    JoinedTransaction();
+    // Commits the write's own transaction; a joined one is left to its owner.
+    void commitOrThrow();
+
+private:
+    std::optional<TransactionGuard> mOwn;
 };
 
 // What one attempt of a catalogue command left behind, kept per thread: the command frame

@@ -1,6 +1,7 @@
 #include "dbdatamanagementabstract.h"
 
 #include "cataloguelog.h"
+#include "customsqlquery.h"
 #include "dberrors.h"
 #include "exceptions.h"
 #include "session.h"
@@ -59,27 +60,49 @@ bool DBDataManagementAbstract::update(const QString& key, const QVariantList& va
     return simpleUpdate(mTableName, pairs, mKeyColumn, key);
 }
 
-void DBDataManagementAbstract::refuseChangesTo(const QStringList& columns, const QString& key,
+void refuseChangedColumns(const QStringList& columns, const QString& table)
+{
+    throw Critical(QObject::tr("%1 of an existing row of %2 cannot be changed; nothing was written")
+                       .arg(columns.join(QStringLiteral(", ")), table));
+}
+
+void DBDataManagementAbstract::refuseChangesTo(const QStringList& kept, const QString& key,
                                                const QVariantList& values)
 {
+    KSGUI_CHECK(TransactionGuard::heldHere(), QString(), QStringLiteral("a transaction holds the row"));
+    if (kept.isEmpty())
+        return;
     QStringList same;
-    for (const QString& column : columns)
+    for (const QString& column : kept)
         same << QStringLiteral("%1 IS NOT DISTINCT FROM %2")
                     .arg(column, valueExpression(column, values.value(mParamsList.indexOf(column))));
     QSqlQuery query(getDataBase());
-    if (!query.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3=%4")
+    if (!query.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3=%4 FOR UPDATE")
                         .arg(same.join(QStringLiteral(", ")), mTableName, mKeyColumn, sqlQuoted(key))))
         throwDBException(QStringLiteral("SELECT FROM %1").arg(mTableName), query.lastError().text(),
                          query.lastQuery());
     if (!query.first())
         return;
     QStringList changed;
-    for (int i = 0; i < columns.size(); ++i)
+    for (int i = 0; i < kept.size(); ++i)
         if (!query.value(i).toBool())
-            changed << columns.at(i);
+            changed << kept.at(i);
     if (!changed.isEmpty())
-        throw Critical(QObject::tr("%1 of an existing row of %2 cannot be changed; nothing was written")
-                           .arg(changed.join(QStringLiteral(", ")), mTableName));
+        refuseChangedColumns(changed, mTableName);
+}
+
+bool DBDataManagementAbstract::updateAllBut(const QStringList& kept, const QString& key,
+                                            const QVariantList& values)
+{
+    SqlPairs pairs;
+    for (int i = 0; i < mParamsList.size(); ++i)
+        if (!kept.contains(mParamsList.at(i)))
+            pairs << qMakePair(mParamsList.at(i), valueExpression(mParamsList.at(i), values.value(i)));
+    JoinedTransaction transaction;
+    refuseChangesTo(kept, key, values);
+    const bool written = simpleUpdate(mTableName, pairs, mKeyColumn, key);
+    transaction.commitOrThrow();
+    return written;
 }
 
 QVariantList DBDataManagementAbstract::select(const QVariantList& values, int size)

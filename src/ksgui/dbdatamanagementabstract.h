@@ -25,6 +25,9 @@ public:
 };
 
 bool checkArgumentsCount(const QVariantList& values, int size);
+// Refuses a write that would change `columns` of an existing row of `table`, which it never
+// writes: KSGUI::Critical naming them.
+[[noreturn]] void refuseChangedColumns(const QStringList& columns, const QString& table);
 // What stands in a log line or a message for a secret value.
 QString secretMask();
 
@@ -49,10 +52,15 @@ public:
     void remove(unsigned long key, bool flag);
 
 protected:
-    // An update that writes only some columns refuses a value of `columns` that differs from the
+    // An update that writes only some columns refuses a value of `kept` that differs from the
     // stored one (KSGUI::Critical naming them; nothing written): it would be reported as saved and
-    // silently dropped. A key that names no row passes; the update then changes nothing.
-    void refuseChangesTo(const QStringList& columns, const QString& key, const QVariantList& values);
+    // silently dropped. Runs inside the update's transaction, which this thread must hold: the row
+    // stays locked until the write ends. A key that names no row passes; the update then changes
+    // nothing.
+    void refuseChangesTo(const QStringList& kept, const QString& key, const QVariantList& values);
+    // Writes every column but `kept` in one transaction (the caller's when this thread holds one),
+    // after refuseChangesTo(kept, ...).
+    bool updateAllBut(const QStringList& kept, const QString& key, const QVariantList& values);
 
     QString mTableName;
     QString mKeyColumn;

@@ -49,12 +49,8 @@ bool DisasterRecoveryPlanManagement::update(const QString& key, const QVariantLi
 {
     KSGUI_CHECK(!key.isEmpty(), QString(), QStringLiteral("!key.isEmpty()"));
     validateValues(values);
-    refuseChangesTo(mParamsList.mid(1, 4), key, values);
-    SqlPairs pairs;
-    for (const QString& column :
-         {QStringLiteral("autorun"), QStringLiteral("priority"), QStringLiteral("description")})
-        pairs << qMakePair(column, valueExpression(column, values.at(mParamsList.indexOf(column))));
-    return simpleUpdate(mTableName, pairs, mKeyColumn, key);
+    // Client, resource and destination name what the plan restores; the status is the server's.
+    return updateAllBut(mParamsList.mid(0, 5), key, values);
 }
 
 void DisasterRecoveryPlanManagement::validateValues(const QVariantList& values)

@@ -15,7 +15,7 @@ public:
 
     using DBDataManagementAbstract::update;
     // Stores only autorun, priority and description: the client, resource, destination and check
-    // status of a plan do not change by editing; a changed resource, destination or status is refused.
+    // status of a plan do not change by editing; a changed one is refused.
     bool update(const QString& key, const QVariantList& values) override;
     void validateValues(const QVariantList& values) override;
 };

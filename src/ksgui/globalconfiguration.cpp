@@ -2,6 +2,7 @@
 
 #include "cataloguelog.h"
 #include "customsqlquery.h"
+#include "dbdatamanagementabstract.h"
 #include "dberrors.h"
 #include "exceptions.h"
 #include "guiconfig.h"
@@ -404,6 +405,16 @@ bool updateGlobalConfiguration(QVariantList values)
         if (!askedMode.isEmpty() && askedMode != serviceMode)
             throw Critical(QObject::tr("Service mode is switched with its own switch, not saved with the "
                                        "settings; nothing was written"));
+        // The other values the server keeps: an empty text sends none (the page's version).
+        QStringList changed;
+        for (int i = 0; i < params.size(); ++i) {
+            const QString asked = values.at(i).toString();
+            if (params.at(i) != serviceModeParam && isReadOnlyParam(params.at(i)) && !asked.isEmpty() &&
+                asked != selectGlobalConfigurationValueForUpdate(params.at(i)).toString())
+                changed << params.at(i);
+        }
+        if (!changed.isEmpty())
+            refuseChangedColumns(changed, table);
         if (serviceMode == QLatin1String("no")) {
             switchedFrom = serviceMode;
             setServiceModeValue(QStringLiteral("yes"));

@@ -142,24 +142,32 @@ bool updateGroupRule(uint id, const QVariantList& values)
 {
     KSGUI_CHECK(id != 0, QString(), QStringLiteral("id != 0"));
     checkRuleValues(values);
-    QSqlQuery query(getDataBase());
-    if (!query.exec(
-            QStringLiteral("SELECT id, client_id FROM %1 WHERE name=(SELECT name FROM %1 WHERE id=%2)")
-                .arg(getRuleTableName())
-                .arg(id)) ||
-        !query.first())
-        throwDBException(QStringLiteral("SELECT from global_schedule"), query.lastError().text(),
-                         query.lastQuery());
+    // All members in one transaction: the client check and the rewrite see the same rows, and a
+    // failing member leaves none of them changed.
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
+    query.execOrThrow(QStringLiteral("SELECT id, client_id FROM %1 WHERE name=(SELECT name FROM %1 WHERE "
+                                     "id=%2) ORDER BY id FOR UPDATE")
+                          .arg(getRuleTableName())
+                          .arg(id),
+                      CustomSqlQuery::FirstRow, QStringLiteral("SELECT from global_schedule"));
     QList<QPair<QString, QString>> members;
-    do
+    QString representativeClient;
+    do {
         members << qMakePair(query.value(0).toString(), query.value(1).toString());
-    while (query.next());
+        if (query.value(0).toUInt() == id)
+            representativeClient = members.last().second;
+    } while (query.next());
+    // Each member keeps its own client: the client sent is the stored one of the rule named.
+    if (values.at(ClientId).toString() != representativeClient)
+        refuseChangedColumns({MemberRule().columns().at(ClientId)}, getRuleTableName());
 
     for (const auto& m : members) {
         QVariantList copy = values;
         copy[ClientId] = m.second;
         RuleDataManagement().update(m.first, copy);
     }
+    query.commitOrThrow();
     return true;
 }
 

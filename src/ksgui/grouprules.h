@@ -15,7 +15,8 @@ using RunRuleRequest = std::function<bool(uint ruleId)>;
 // values: the 43 values of a rule; position 1 is replaced by each member's client. One member per
 // client of the group but client 1, each with its extension rows, in one transaction. Returns 1.
 int addGroupRule(int groupId, const QVariantList& values);
-// Rewrites every member with the values, each keeping its own client (one transaction each).
+// Rewrites every member with the values, each keeping its own client, in one transaction. The
+// client at position 1 must be that of rule `id`: another one is refused, nothing written.
 bool updateGroupRule(uint id, const QVariantList& values);
 // Refused while any member has a live task; afterwards the members' backups get deletion tasks
 // (removeBackups) or are left without an owner.

@@ -48,11 +48,7 @@ bool LCStoragesManagement::update(const QString& key, const QVariantList& values
 {
     KSGUI_CHECK(!key.isEmpty(), QString(), QStringLiteral("!key.isEmpty()"));
     validateValues(values);
-    refuseChangesTo({QStringLiteral("path"), QStringLiteral("pool")}, key, values);
-    const QString column = QStringLiteral("description");
-    SqlPairs pairs;
-    pairs << qMakePair(column, valueExpression(column, values.at(mParamsList.indexOf(column))));
-    return simpleUpdate(mTableName, pairs, mKeyColumn, key);
+    return updateAllBut({QStringLiteral("path"), QStringLiteral("pool")}, key, values);
 }
 
 void LCStoragesManagement::remove(const QString& key, bool flag)

@@ -115,16 +115,11 @@ bool PoolCommonDataManagement::update(const QString& key, const QVariantList& va
     KSGUI_CHECK(key.toULongLong() > 0 && !values.isEmpty(), QString(),
                 QStringLiteral("key > 0 && !values.isEmpty()"));
     validateValues(values);
-    const bool blockDevice = getPoolTypeById(values.first().toUInt()) == BlockDevicePool;
-    SqlPairs pairs;
-    for (int i = 0; i < mParamsList.size(); ++i) {
-        const QString& column = mParamsList.at(i);
-        if (blockDevice && (column == poolColumn || column == QLatin1String("algorithm") ||
-                            column == QLatin1String("block_size") || column == QLatin1String("hash_length")))
-            continue;
-        pairs << qMakePair(column, valueExpression(column, values.at(i)));
-    }
-    return simpleUpdate(mTableName, pairs, poolColumn, key);
+    // The pool names the row; a block device pool keeps its hashing and block size from creation.
+    QStringList kept{poolColumn};
+    if (getPoolTypeById(key.toUInt()) == BlockDevicePool)
+        kept << QStringLiteral("algorithm") << QStringLiteral("block_size") << QStringLiteral("hash_length");
+    return updateAllBut(kept, key, values);
 }
 
 void PoolCommonDataManagement::validateValues(const QVariantList& values)

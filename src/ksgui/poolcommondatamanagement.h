@@ -30,7 +30,8 @@ public:
                              const QHash<QString, ColumnReference>& references);
 
     using DBDataManagementAbstract::update;
-    // Block-device pools keep the hash algorithm, block size and hash length they were made with.
+    // The pool column names the row and is never written; block-device pools keep the hash
+    // algorithm, block size and hash length they were made with. A changed one is refused.
     bool update(const QString& key, const QVariantList& values) override;
     void validateValues(const QVariantList& values) override;
 };

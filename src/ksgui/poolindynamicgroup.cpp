@@ -20,12 +20,7 @@ bool PoolInDynamicGroupManagement::update(const QString& key, const QVariantList
 {
     KSGUI_CHECK(!key.isEmpty(), QString(), QStringLiteral("!key.isEmpty()"));
     validateValues(values);
-    // The group is not compared: scenario lists carry 0 there, the record's key being their handle.
-    refuseChangesTo({QStringLiteral("pool")}, key, values);
-    const QString column = QStringLiteral("enabled");
-    SqlPairs pairs;
-    pairs << qMakePair(column, valueExpression(column, values.at(mParamsList.indexOf(column))));
-    return simpleUpdate(mTableName, pairs, mKeyColumn, key);
+    return updateAllBut({QStringLiteral("dynamic_pool_group"), QStringLiteral("pool")}, key, values);
 }
 
 void PoolInDynamicGroupManagement::validateValues(const QVariantList& values)

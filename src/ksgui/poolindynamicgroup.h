@@ -11,7 +11,7 @@ public:
 
     using DBDataManagementAbstract::update;
 
-    // Writes only `enabled`: a membership's group and pool never change; a changed pool is refused.
+    // Writes only `enabled`: a membership's group and pool never change; a changed one is refused.
     bool update(const QString& key, const QVariantList& values) override;
     void validateValues(const QVariantList& values) override;
 };

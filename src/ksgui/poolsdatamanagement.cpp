@@ -158,23 +158,23 @@ bool PoolsDataManagement::update(const QString& key, const QVariantList& values)
     QVariantList poolValues = values;
     const QVariantList extValues = poolValues.takeLast().toList();
     validateValues(poolValues);
-    refuseChangesTo({QStringLiteral("media_server")}, QString::number(id), poolValues);
     const uint type = getPoolTypeIdByName(poolValues.at(1).toString());
+    // The type picks the extension table: it is checked against the stored one before either row
+    // is written, so a changed type is refused rather than written to another type's table.
+    QStringList kept{QStringLiteral("pool_type"), QStringLiteral("media_server")};
+    if (type == BlockDevicePool)
+        kept << QStringLiteral("compression_type");
 
     SqlPairs pairs;
-    for (int i = 0; i < mParamsList.size(); ++i) {
-        const QString& column = mParamsList.at(i);
-        if (column == QLatin1String("pool_type") || column == QLatin1String("media_server"))
-            continue;
-        if (column == QLatin1String("compression_type") && type == BlockDevicePool)
-            continue;
-        pairs << qMakePair(column, valueExpression(column, poolValues.at(i)));
-    }
+    for (int i = 0; i < mParamsList.size(); ++i)
+        if (!kept.contains(mParamsList.at(i)))
+            pairs << qMakePair(mParamsList.at(i), valueExpression(mParamsList.at(i), poolValues.at(i)));
 
     // Both rows in one transaction: an extension row changed without its pool row would leave
     // the pool half edited.
     TransactionGuard transaction;
     CustomSqlQuery& query = transaction.query();
+    refuseChangesTo(kept, QString::number(id), poolValues);
     const QString extTable = getPoolExtentionTableName(type);
     const QStringList extParams = getPoolExtentionParams(type);
     if (!extValues.isEmpty() && !extParams.isEmpty() && !extTable.isEmpty()) {

@@ -253,14 +253,12 @@ bool RuleDataManagement::update(const QString& key, const QVariantList& values)
     const RuleValues split = splitValues(values);
     validateValues(split.rule);
 
-    TransactionGuard transaction;
-    CustomSqlQuery& query = transaction.query();
-
+    JoinedTransaction transaction;
     bool result = DBDataManagementAbstract::update(idText, split.rule);
     result = updateExtensionRows(split.rule.at(ResourceType).toString(), id, split.module, split.common,
                                  ruleExtensions) &&
              result;
-    query.commitOrThrow();
+    transaction.commitOrThrow();
     return result;
 }
 

@@ -89,11 +89,7 @@ bool UsersDataManagement::update(const QString& key, const QVariantList& values)
     KSGUI_CHECK(!values.isEmpty(), QString(), QStringLiteral("values"));
     validateValues(values);
     KSGUI_CHECK(!values.at(6).toString().isEmpty(), QString(), QStringLiteral("email"));
-    refuseChangesTo({mParamsList.at(0)}, key, values);
-    SqlPairs pairs;
-    for (int i = 1; i < mParamsList.size(); ++i)
-        pairs << qMakePair(mParamsList.at(i), valueExpression(mParamsList.at(i), values.at(i)));
-    return simpleUpdate(mTableName, pairs, mKeyColumn, key);
+    return updateAllBut({mParamsList.at(0)}, key, values);
 }
 
 void UsersDataManagement::remove(const QString& key, bool flag)

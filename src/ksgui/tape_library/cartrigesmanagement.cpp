@@ -84,13 +84,7 @@ bool CartrigesManagement::update(const QString& key, const QVariantList& values)
                 QStringLiteral("!key.isEmpty() && !values.isEmpty()"));
     validateValues(values);
     const QString id = checkedIds({key}).constFirst();
-    refuseChangesTo({QStringLiteral("type"), QStringLiteral("pool")}, id, values);
-    SqlPairs pairs;
-    pairs << qMakePair(QStringLiteral("volume_tag"),
-                       valueExpression(QStringLiteral("volume_tag"), values.at(2)))
-          << qMakePair(QStringLiteral("description"),
-                       valueExpression(QStringLiteral("description"), values.at(3)));
-    return simpleUpdate(mTableName, pairs, mKeyColumn, id);
+    return updateAllBut({QStringLiteral("type"), QStringLiteral("pool")}, id, values);
 }
 
 void CartrigesManagement::validateValues(const QVariantList& values)

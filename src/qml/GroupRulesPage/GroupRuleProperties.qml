@@ -19,6 +19,8 @@ RuleEditorPage {
     title: qsTr("Group rule properties")
 
     property int groupId: -1
+    // The client of the rule edited: the update takes it back, each member keeping its own.
+    property var storedClient: 0
     readonly property bool editing: editorState === "edit"
     property var groupIds: []
 
@@ -148,6 +150,7 @@ RuleEditorPage {
         if (!r.ok || !r.value || r.value.length < 43)
             return
         var v = r.value
+        storedClient = v[1]
         var at = groupIds.map(String).indexOf(String(groupId))
         if (at === -1) {
             clientIds = []
@@ -182,7 +185,9 @@ RuleEditorPage {
         var f = s.form, list = s.list
         var ok = true
         if (editing) {
-            ok = commands.run(KSDb.UpdateGroupRule, [ruleId, GroupRuleLogic.groupValues(f, list[0], groupId)]).ok
+            var values = GroupRuleLogic.groupValues(f, list[0], groupId)
+            values[1] = storedClient
+            ok = commands.run(KSDb.UpdateGroupRule, [ruleId, values]).ok
         } else {
             for (var i = 0; i < list.length && ok; ++i)
                 ok = commands.run(KSDb.AddGroupRule, [groupId, GroupRuleLogic.groupValues(f, list[i], groupId)]).ok

@@ -20,6 +20,8 @@ StoragePropertyPage {
     property var types: []
     property var algorithms: []
     property var compressions: []
+    // A block device pool's compression is kept from creation: Edit sends back the stored one.
+    property string storedCompression: ""
     property var blockSizes: []
     property var metadataPools: []         // [{ name, local }]
     property string storedMetadataPool: ""
@@ -163,6 +165,7 @@ StoragePropertyPage {
         typeBox.setCurrentText(v[1])
         mediaServerBox.setCurrentText(v[2])
         compressionBox.setCurrentText(v[3])
+        storedCompression = v[3]
         description.setText(v[6])
         retentionOn.checked = v[7] !== ""
         if (v[7] !== "")
@@ -209,7 +212,8 @@ StoragePropertyPage {
     function formValues() {
         return {
             name: nameField.text, type: type, mediaServer: mediaServerBox.currentText,
-            compression: compressionBox.currentText, firstCompression: compressions.length > 0 ? compressions[0] : "",
+            compression: compressionBox.currentText,
+            firstCompression: mode === "Edit" ? storedCompression : compressions.length > 0 ? compressions[0] : "",
             description: description.text, retentionOn: retentionOn.checked, retention: retention.getValue(),
             freeSpaceCheck: freeSpace.checked, splitOn: splitOn.checked, split: split.getValue(),
             poolId: mode === "Add" ? 0 : Number(poolId), blockSize: blockSize.getValue(),

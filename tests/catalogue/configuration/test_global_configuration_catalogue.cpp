@@ -219,8 +219,7 @@ TEST_F(GlobalConfigurationTest, UpdateUnderServiceModeAndKeyHash)
     values[keyIndex] = password;
     values[3] = QStringLiteral("/var/it's here");
     values[31] = QStringLiteral("2030-01-01");
-    values[49] = QStringLiteral("01.01.2030 00:00");
-    values[66] = QStringLiteral("9.9.9");
+    values[66] = QString(); // as the page sends it; the last cleaning date goes back as read
     values[62] = true;
     const QString versionBefore = storedValue(getDataBase(), QStringLiteral("version"));
     const QString cleanedBefore = storedValue(getDataBase(), QStringLiteral("filesystems_clean_last_time"));

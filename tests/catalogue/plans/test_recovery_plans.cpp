@@ -146,9 +146,12 @@ TEST_F(RecoveryPlansTest, AutocheckRoundTripAndDuplicate)
     EXPECT_EQ(rows(QStringLiteral("SELECT notify FROM disaster_recovery_plan_clients_autocheck_settings")),
               QStringList{"2"});
 
-    // The update names the row by its key; the client in the values is never written.
+    // The update names the row by its key; the client in the values is never written, and another
+    // one is refused (FixedColumns covers the refusal).
     QVariantList changed = settings(mOther, QStringLiteral("Nobody"), QTime(23, 5));
     changed[5] = QStringLiteral("ops@example.org");
+    EXPECT_THROW(run(KSDbEnum::UpdateCheckDisRecPlan, {mClient, changed}), Critical);
+    changed[0] = mClient;
     EXPECT_TRUE(run(KSDbEnum::UpdateCheckDisRecPlan, {mClient, changed}).toBool());
     EXPECT_EQ(rows(QStringLiteral("SELECT client, autocheck_runtime::text, notify, notify_cc FROM "
                                   "disaster_recovery_plan_clients_autocheck_settings")),

@@ -137,4 +137,27 @@ TEST_F(GroupRuleCreation, RefusalsWriteNothing)
     EXPECT_TRUE(nothingWritten());
 }
 
+// An update rewrites every member in one transaction: a member that fails leaves all as they were.
+TEST_F(GroupRuleCreation, AnUpdateThatFailsAtOneMemberChangesNone)
+{
+    ASSERT_EQ(run(KSDbEnum::AddGroupRule, {5, groupValues()}), QVariant(1));
+    ASSERT_TRUE(
+        exec(QStringLiteral("CREATE FUNCTION refuse_six() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF "
+                            "NEW.client_id = 6 THEN RAISE EXCEPTION 'member of client 6'; END IF; "
+                            "RETURN NEW; END $$")));
+    ASSERT_TRUE(exec(QStringLiteral("CREATE TRIGGER refuse_six BEFORE UPDATE ON global_schedule FOR EACH ROW "
+                                    "EXECUTE FUNCTION refuse_six()")));
+    const QString state = QStringLiteral("SELECT client_id, name, resource FROM global_schedule ORDER BY id");
+    const QStringList before = rows(state);
+    const uint representative =
+        scalar(QStringLiteral("SELECT id FROM global_schedule WHERE client_id = 3")).toUInt();
+    QVariantList values = run(KSDbEnum::GetRule, {representative}).toList();
+    values[15] = QStringLiteral("/srv");
+    EXPECT_TRUE(thrownText<DBException>([&] {
+                    run(KSDbEnum::UpdateGroupRule, {representative, values});
+                }).contains(QStringLiteral("member of client 6")));
+    EXPECT_EQ(rows(state), before);
+    EXPECT_TRUE(transactionReleased());
+}
+
 } // namespace

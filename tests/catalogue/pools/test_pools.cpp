@@ -182,15 +182,15 @@ TEST_F(Pools, UpdateChangesOnlyWhatThePoolTypeAllows)
         const int id = addPool(QStringLiteral("u ") + type, type);
         QVariantList values = poolValues(QStringLiteral("renamed ") + type, QStringLiteral("File system"));
         values[1] = type;
-        values[3] = QStringLiteral("zstd");
+        // A block device pool's compression and hashing are fixed at creation: sent as stored (a
+        // changed one is refused, as FixedColumns shows).
+        if (type != QLatin1String("Block device"))
+            values[3] = QStringLiteral("zstd");
         values[6] = QStringLiteral("new text");
         values[9] = 7;
         QVariantList ext = extensionValues(type);
         ext[0] = id;
         if (type == QLatin1String("Block device")) {
-            ext[1] = QStringLiteral("Streebog"); // kept: fixed at creation
-            ext[2] = QStringLiteral("65536");
-            ext[3] = QStringLiteral("512");
             ext[5] = 4194304; // changes
         } else {
             ext[1] = 65536;

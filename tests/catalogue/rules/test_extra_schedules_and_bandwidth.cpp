@@ -85,8 +85,12 @@ TEST_F(ExtraRows, BandwidthWindowsRoundTripAndKeepTheirOwner)
     const int window = run(KSDbEnum::AddRuleBandwidth,
                            {mRule, 100, 200, QStringLiteral("08:00:00.000"), QStringLiteral("18:30:00.000")})
                            .toInt();
+    // Another rule is refused (FixedColumns covers the refusal); the window's own is kept.
+    EXPECT_THROW(run(KSDbEnum::UpdateRuleBandwidth,
+                     {window, QVariantList{mOtherRule, 5, 6, QStringLiteral("09:00:00.000"), QTime(19, 0)}}),
+                 Critical);
     EXPECT_TRUE(run(KSDbEnum::UpdateRuleBandwidth,
-                    {window, QVariantList{mOtherRule, 5, 6, QStringLiteral("09:00:00.000"), QTime(19, 0)}})
+                    {window, QVariantList{mRule, 5, 6, QStringLiteral("09:00:00.000"), QTime(19, 0)}})
                     .toBool());
     EXPECT_EQ(texts(run(KSDbEnum::GetRuleBandwidth, {window})),
               (QStringList{QString::number(mRule), "5", "6", "09:00", "19:00"}));

@@ -128,6 +128,9 @@ TEST_F(GroupRulesOnServer, RenameReachesEveryMemberButNoLaterClient)
     ASSERT_GT(addClient(QStringLiteral("late")), 0);
     QVariantList values = RuleValues::of(QStringLiteral("[Group Rule][%1]renamed %2").arg(mGroup).arg(mTag));
     values[15] = QStringLiteral("/srv");
+    // The client sent is that of the member named, as the page sends it.
+    values[1] =
+        scalar(QStringLiteral("SELECT client_id FROM global_schedule WHERE id = %1").arg(mMembers.at(1)));
     EXPECT_TRUE(run(KSDbEnum::UpdateGroupRule, {mMembers.at(1).toUInt(), values}).toBool());
     EXPECT_EQ(members(mName), QStringList());
     const QString renamed = values.at(0).toString();
