@@ -43,9 +43,12 @@ const QHash<QString, ColumnReference>& exportRuleReferences()
     return map;
 }
 
-bool isSetKey(const QVariant& value)
+// Whether a source value names a rule: a whole number other than 0, whatever type it comes as
+// (a text, an unsigned, a fraction), since the column stores it so.
+bool namesSource(const QVariant& value)
 {
-    return value.userType() == QMetaType::Int && value.toUInt() != 0;
+    bool ok = false;
+    return !isMissingValue(value) && value.toString().toLongLong(&ok) != 0 && ok;
 }
 
 } // namespace
@@ -87,7 +90,8 @@ void ExportRulesManagement::validateValues(const QVariantList& values)
             return column == QLatin1String("delay") || column == QLatin1String("description");
         },
         __FILE__);
-    KSGUI_CHECK(!(isSetKey(values.at(1)) && isSetKey(values.at(2))), QString(),
+    // Both written would make a row that no get can read back.
+    KSGUI_CHECK(!(namesSource(values.at(1)) && namesSource(values.at(2))), QString(),
                 QStringLiteral("%1 and %2 are not NULL").arg(scheduleRuleColumn, policyRuleColumn));
 }
 

@@ -79,6 +79,15 @@ TEST_F(EIRules, ExportRulesRoundTripWithTheirSource)
     policyRule[2] = 9;
     const int second = run(KSDbEnum::AddExportRule, policyRule).toInt();
     EXPECT_EQ(run(KSDbEnum::GetExportRule, {second}).toList().at(2).toInt(), 9);
+    // A second source, of whatever type, is refused: written, the rule could not be read again.
+    QVariantList both = run(KSDbEnum::GetExportRule, {second}).toList();
+    both[1] = 5u;
+    EXPECT_TRUE(thrownText<Assert>([&] {
+                    run(KSDbEnum::UpdateExportRule, {second, both});
+                }).contains(QStringLiteral("global_schedule_rule and strategy_rule are not NULL")));
+    const QVariantList kept = run(KSDbEnum::GetExportRule, {second}).toList();
+    EXPECT_TRUE(kept.at(1).isNull());
+    EXPECT_EQ(kept.at(2).toInt(), 9);
 
     EXPECT_EQ(thrownText<DBException>([&] { run(KSDbEnum::AddExportRule, exportRuleValues()); }),
               QStringLiteral("An export rule with such name is present already"));
@@ -137,6 +146,13 @@ TEST_F(EIRules, ValueRules)
         {"empty delay", 4, QString(), nullptr},
         {"schedule rule 0", 1, 0, nullptr},
         {"both sources", 2, 9, "global_schedule_rule and strategy_rule are not NULL"},
+        {"both sources, one unsigned", 2, 9u, "global_schedule_rule and strategy_rule are not NULL"},
+        {"both sources, one a number of 64 bits", 2, qlonglong(9),
+         "global_schedule_rule and strategy_rule are not NULL"},
+        {"both sources, one a fraction", 2, 9.0, "global_schedule_rule and strategy_rule are not NULL"},
+        {"both sources, one a text", 2, QStringLiteral("9"),
+         "global_schedule_rule and strategy_rule are not NULL"},
+        {"source \"0\"", 2, QStringLiteral("0"), nullptr},
         {"\"NULL\" source", 2, QStringLiteral("NULL"), nullptr},
     };
     ExportRulesManagement exportRules;
