@@ -183,10 +183,11 @@ TEST_F(FixedColumns, AChangedUnwrittenValueIsRefusedUnwrittenAndTheOthersAreStor
         fsPool{"file system pool",
                getter(KSDbEnum::GetPool, fsA),
                updater(KSDbEnum::UpdatePool, fsA, poolArguments),
-               QStringLiteral("SELECT p.id, pool_name, pool_type, media_server, description, e.pool, "
-                              "e.block_size FROM pool_list p LEFT JOIN pool_file_system_extention e ON "
-                              "e.pool = p.id LEFT JOIN pool_tape_library_ltfs_extention t ON t.pool = p.id "
-                              "ORDER BY p.id"),
+               QStringLiteral(
+                   "SELECT p.id, pool_name, pool_type, media_server, description, e.pool, "
+                   "e.block_size, t.block_size FROM pool_list p LEFT JOIN pool_file_system_extention e ON "
+                   "e.pool = p.id LEFT JOIN pool_tape_library_ltfs_extention t ON t.pool = p.id "
+                   "ORDER BY p.id"),
                6,
                QStringLiteral("after")},
         bdPool{"block device pool",

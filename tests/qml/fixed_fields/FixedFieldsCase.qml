@@ -3,10 +3,10 @@ import QtTest 1.15
 import "../workflows"
 
 // Values an edited object keeps for good (a storage's path and pool, a cartridge's type, a plan's
-// client and resource, a membership's pool, a user's name, a pool's media server): the page shows
-// them greyed or read-only, so that no click or key changes them, while what the page does let the
-// user change reaches the catalogue through Apply. The row is compared before and after. A
-// document names in `kinds` the objects it runs.
+// client and resource, a membership's pool, a user's name, a pool's media server, a block device
+// pool's compression): the page shows them greyed or read-only, so that no click or key changes
+// them, while what the page does let the user change reaches the catalogue through Apply. The row
+// is compared before and after. A document names in `kinds` the objects it runs.
 WorkflowCase {
     property var kinds: []
 
@@ -50,7 +50,8 @@ WorkflowCase {
     // controls that stay, what the user changes, and the row expected after Apply.
     function test_fixedFieldsStayWhileOthersAreStored_data() {
         return rowsTagged([ { tag: "local file storage" }, { tag: "tape cartridge" }, { tag: "recovery plan" },
-                            { tag: "pool in a pool group" }, { tag: "user" }, { tag: "pool" } ], kinds)
+                            { tag: "pool in a pool group" }, { tag: "user" }, { tag: "pool" },
+                            { tag: "block device pool" } ], kinds)
     }
     function seed(tag) {
         k = tag.replace(/ /g, "-")
@@ -122,6 +123,20 @@ WorkflowCase {
                      locked: ["User name:"],
                      change: function () { wf.fill(wf.find("Full name:"), "After") },
                      after: [name, name + "@corp.test", "After"].join("|") }
+        }
+        if (tag === "block device pool") {
+            // Its compression is not the first of the list: Edit sends back the stored one.
+            var meta = pool("FF meta " + n(), 1, ms)
+            wf.run("INSERT INTO storage_local_catalogs (path, pool) VALUES ('/srv/ff-meta-" + n() + "', " + meta + ")")
+            var bd = wf.one("INSERT INTO pool_list (pool_name, pool_type, media_server, compression_type) VALUES ('FF bd "
+                            + n() + "', 4, " + ms + ", 4) RETURNING id")
+            wf.run("INSERT INTO pool_block_device_extention (pool, meta_data_pool) VALUES (" + bd + ", " + meta + ")")
+            return { url: "qrc:/qml/Storages/PoolProperties.qml", args: ["edit", bd],
+                     row: "SELECT pool_name, pool_type, media_server, compression_type, description FROM pool_list "
+                          + "WHERE id = " + bd,
+                     locked: ["Pool type", "Media server"],
+                     change: function () { wf.fill(wf.find("Description"), "after") },
+                     after: ["FF bd " + n(), 4, ms, 4, "after"].join("|") }
         }
         var fsPool = pool("FF pool " + n(), 1, ms)
         wf.run("INSERT INTO pool_file_system_extention (pool) VALUES (" + fsPool + ")")
