@@ -341,6 +341,35 @@ Item {
             compare(members("Shares"), 2)
         }
 
+        // Edit opened on the second client's member: the editor sends back the client of the rule it
+        // read, and every member keeps its own.
+        function test_editThroughTheSecondClientsMember() {
+            server()
+            var e = open(propsComp)
+            e.page.set(["add"])
+            e.page.nameField.text = "Second member"
+            e.page.resourceField.text = "/opt"
+            verify(e.page.addPending())
+            verify(e.page.save())
+            var members = "SELECT id FROM global_schedule WHERE name LIKE '%]Second member'"
+            compare(count(members), 2)
+            var last = Number(scalar("SELECT max(id) FROM global_schedule WHERE name LIKE '%]Second member'"))
+            var client = Number(scalar("SELECT client_id FROM global_schedule WHERE id = " + last))
+
+            try {
+                var ed = open(propsComp)
+                ed.page.set(["edit", last, harness.groupId])
+                ed.page.priorityField.setValue(300)
+                verify(ed.page.save())
+                compare(count(members + " AND priority = 300"), 2)
+                compare(count(members + " AND id = " + last + " AND client_id = " + client), 1)
+                compare(count("SELECT DISTINCT client_id FROM global_schedule WHERE name LIKE '%]Second member'"), 2)
+            } finally {
+                // The other cases count the group rules of the list.
+                sql("DELETE FROM global_schedule WHERE name LIKE '%]Second member' RETURNING id").get("id")
+            }
+        }
+
         function test_unknownArgumentsClose() {
             var e = open(propsComp)
             e.page.set(["view"])
