@@ -47,16 +47,18 @@ struct Row
     QVariant edited;
 };
 
-// Get and update by key; `shape` makes the update's list of the values read.
-std::function<Values()> getter(int command, const QVariant& key)
+// A row read and written by key; `shape` makes the update's list of the values read.
+Row keyed(const char* what, int get, int update, const QVariant& key, const QString& statement, int editable,
+          const QVariant& edited, std::function<Values(const Values&)> shape = nullptr)
 {
-    return [=] { return run(command, {key}).toList(); };
-}
-
-std::function<QVariant(const Values&)> updater(int command, const QVariant& key,
-                                               std::function<Values(const Values&)> shape = nullptr)
-{
-    return [=](const Values& values) { return run(command, {key, shape ? shape(values) : values}); };
+    return {what,
+            [=] { return run(get, {key}).toList(); },
+            [=](const Values& values) {
+                return run(update, {key, shape ? shape(values) : values});
+            },
+            statement,
+            editable,
+            edited};
 }
 
 // A pool's extension values travel as the last item; no retention period reads as an empty text
@@ -147,80 +149,52 @@ TEST_F(FixedColumns, AChangedUnwrittenValueIsRefusedUnwrittenAndTheOthersAreStor
     const QStringList params = run(KSDbEnum::GetGCParamsNames, {}).toStringList();
     const int keyHash = params.indexOf(QStringLiteral("ks_key_hash"));
 
-    const Row lcStorage{"local file storage",
-                        getter(KSDbEnum::GetLCStorage, storage),
-                        updater(KSDbEnum::UpdateLCStorage, storage),
-                        QStringLiteral("SELECT path, pool, description FROM storage_local_catalogs"),
-                        2,
-                        QStringLiteral("after")},
-        tape{"cartridge",
-             getter(KSDbEnum::GetCartrige, cartridge),
-             updater(KSDbEnum::UpdateCartrige, cartridge),
-             QStringLiteral("SELECT type, pool, volume_tag, description FROM tape_cartriges"),
-             3,
-             QStringLiteral("after")},
-        recoveryPlan{
-            "recovery plan",
-            getter(KSDbEnum::GetDisaterRecoveryPlan, plan),
-            updater(KSDbEnum::UpdateDisaterRecoveryPlan, plan),
+    const Row lcStorage(keyed("local file storage", KSDbEnum::GetLCStorage, KSDbEnum::UpdateLCStorage,
+                              storage,
+                              QStringLiteral("SELECT path, pool, description FROM storage_local_catalogs"), 2,
+                              QStringLiteral("after"))),
+        tape(keyed("cartridge", KSDbEnum::GetCartrige, KSDbEnum::UpdateCartrige, cartridge,
+                   QStringLiteral("SELECT type, pool, volume_tag, description FROM tape_cartriges"), 3,
+                   QStringLiteral("after"))),
+        recoveryPlan(keyed(
+            "recovery plan", KSDbEnum::GetDisaterRecoveryPlan, KSDbEnum::UpdateDisaterRecoveryPlan, plan,
             QStringLiteral("SELECT client, resource_type, resource, restore_destination, "
                            "check_status, autorun, priority, description FROM disaster_recovery_plan"),
-            7,
-            QStringLiteral("after")},
-        membership{
-            "pool in a pool group",
-            getter(KSDbEnum::GetPoolInDynamicGroup, member),
-            updater(KSDbEnum::UpdatePoolInDynamicGroup, member),
-            QStringLiteral("SELECT dynamic_pool_group, pool, enabled FROM dynamic_pool_groups_records"),
-            2,
-            false},
-        user{"user",
-             getter(KSDbEnum::GetUser, QStringLiteral("fixed")),
-             updater(KSDbEnum::UpdateUser, QStringLiteral("fixed")),
-             QStringLiteral("SELECT username, email, fullname FROM users WHERE username LIKE 'fixed%'"),
-             2,
-             QStringLiteral("After")},
-        fsPool{"file system pool",
-               getter(KSDbEnum::GetPool, fsA),
-               updater(KSDbEnum::UpdatePool, fsA, poolArguments),
-               QStringLiteral(
-                   "SELECT p.id, pool_name, pool_type, media_server, description, e.pool, "
-                   "e.block_size, t.block_size FROM pool_list p LEFT JOIN pool_file_system_extention e ON "
-                   "e.pool = p.id LEFT JOIN pool_tape_library_ltfs_extention t ON t.pool = p.id "
-                   "ORDER BY p.id"),
-               6,
-               QStringLiteral("after")},
-        bdPool{"block device pool",
-               getter(KSDbEnum::GetPool, blockDevice),
-               updater(KSDbEnum::UpdatePool, blockDevice, poolArguments),
-               QStringLiteral("SELECT compression_type, description, e.* FROM pool_list p JOIN "
-                              "pool_block_device_extention e ON e.pool = p.id"),
-               6,
-               QStringLiteral("after")},
-        clientBandwidth{"client bandwidth window",
-                        getter(KSDbEnum::GetClientBandwidth, clientWindow),
-                        updater(KSDbEnum::UpdateClientBandwidth, clientWindow),
-                        QStringLiteral("SELECT * FROM client_bandwidth"),
-                        1,
-                        300},
-        ruleBandwidth{"rule bandwidth window",
-                      getter(KSDbEnum::GetRuleBandwidth, ruleWindow),
-                      updater(KSDbEnum::UpdateRuleBandwidth, ruleWindow),
-                      QStringLiteral("SELECT * FROM rule_bandwidth"),
-                      1,
-                      300},
-        planCheck{"plan check settings",
-                  getter(KSDbEnum::GetCheckDisaterRecPlan, client),
-                  updater(KSDbEnum::UpdateCheckDisRecPlan, client),
-                  QStringLiteral("SELECT * FROM disaster_recovery_plan_clients_autocheck_settings"),
-                  5,
-                  QStringLiteral("ops@example.org")},
-        groupRule{"group rule",
-                  getter(KSDbEnum::GetRule, groupMember),
-                  updater(KSDbEnum::UpdateGroupRule, groupMember),
-                  QStringLiteral("SELECT id, client_id, name, resource FROM global_schedule ORDER BY id"),
-                  15,
-                  QStringLiteral("/srv")},
+            7, QStringLiteral("after"))),
+        membership(
+            keyed("pool in a pool group", KSDbEnum::GetPoolInDynamicGroup, KSDbEnum::UpdatePoolInDynamicGroup,
+                  member,
+                  QStringLiteral("SELECT dynamic_pool_group, pool, enabled FROM dynamic_pool_groups_records"),
+                  2, false)),
+        user(keyed("user", KSDbEnum::GetUser, KSDbEnum::UpdateUser, QStringLiteral("fixed"),
+                   QStringLiteral("SELECT username, email, fullname FROM users WHERE username LIKE 'fixed%'"),
+                   2, QStringLiteral("After"))),
+        fsPool(
+            keyed("file system pool", KSDbEnum::GetPool, KSDbEnum::UpdatePool, fsA,
+                  QStringLiteral(
+                      "SELECT p.id, pool_name, pool_type, media_server, description, e.pool, "
+                      "e.block_size, t.block_size FROM pool_list p LEFT JOIN pool_file_system_extention e ON "
+                      "e.pool = p.id LEFT JOIN pool_tape_library_ltfs_extention t ON t.pool = p.id "
+                      "ORDER BY p.id"),
+                  6, QStringLiteral("after"), poolArguments)),
+        bdPool(keyed("block device pool", KSDbEnum::GetPool, KSDbEnum::UpdatePool, blockDevice,
+                     QStringLiteral("SELECT compression_type, description, e.* FROM pool_list p JOIN "
+                                    "pool_block_device_extention e ON e.pool = p.id"),
+                     6, QStringLiteral("after"), poolArguments)),
+        clientBandwidth(keyed("client bandwidth window", KSDbEnum::GetClientBandwidth,
+                              KSDbEnum::UpdateClientBandwidth, clientWindow,
+                              QStringLiteral("SELECT * FROM client_bandwidth"), 1, 300)),
+        ruleBandwidth(keyed("rule bandwidth window", KSDbEnum::GetRuleBandwidth,
+                            KSDbEnum::UpdateRuleBandwidth, ruleWindow,
+                            QStringLiteral("SELECT * FROM rule_bandwidth"), 1, 300)),
+        planCheck(keyed("plan check settings", KSDbEnum::GetCheckDisaterRecPlan,
+                        KSDbEnum::UpdateCheckDisRecPlan, client,
+                        QStringLiteral("SELECT * FROM disaster_recovery_plan_clients_autocheck_settings"), 5,
+                        QStringLiteral("ops@example.org"))),
+        groupRule(
+            keyed("group rule", KSDbEnum::GetRule, KSDbEnum::UpdateGroupRule, groupMember,
+                  QStringLiteral("SELECT id, client_id, name, resource FROM global_schedule ORDER BY id"), 15,
+                  QStringLiteral("/srv"))),
         // The page sends no key password when none was typed: the stored hash stays.
         configuration{"global configuration",
                       [] { return run(KSDbEnum::GetGlobalConf, {}).toList(); },
