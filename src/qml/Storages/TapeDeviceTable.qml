@@ -36,33 +36,30 @@ C1.TableView {
     }
     // Each column as wide as its title and the texts its cells show, measured rather than read
     // from cells the view has not laid out yet: a column sized before its rows cut every value.
-    // Where they do not fit beside each other they give way as the shared table's do: to their
-    // typical value, then to their title's and values' first letters; only below that does the
-    // table scroll sideways. Room to spare goes to the column with the longest typical value.
+    // The widths follow the shared tables' rules (ColumnWidths.js).
     function fitColumns() {
         var pad = 4 * GuiConfig.style.itemSpacing
-        var width = function (text) { return Math.ceil(metrics.advanceWidth(text)) + pad }
-        var wants = [], typical = [], readable = [], slack = -1, slackValue = 0
+        var advance = function (text) { return metrics.advanceWidth(text) }
+        var width = function (text) { return Math.ceil(advance(text)) + pad }
+        var columns = []
         for (var k = 0; k < columnCount; ++k) {
             var cells = rows.map(function (row) { return shownText(k, String(row[keys[k]])) })
+                            .filter(function (c) { return c !== "" })
             var widths = cells.map(width)
-            var want = Math.max.apply(null, [width(titles[k])].concat(widths))
-            var start = Math.max.apply(null, [width(TableViewLogic.readableStart(titles[k]))].concat(
-                                           cells.map(function (c) { return width(TableViewLogic.readableStart(c)) })))
-            var middle = TableViewLogic.median(widths)
-            wants.push(want)
-            readable.push(Math.min(want, start))
-            typical.push(Math.min(want, Math.max(start, middle)))
-            if (middle > slackValue) {
-                slack = k
-                slackValue = middle
-            }
+            var header = width(titles[k])
+            columns.push({ fixed: cells.length > 0 && cells.every(function (c) { return TableViewLogic.alignsRight(c) }),
+                           content: Math.max.apply(null, [0].concat(widths)),
+                           header: header, wrapped: pad + TableViewLogic.wrappedWidth(titles[k], advance),
+                           floor: width(ColumnWidths.distinctStart(titles[k], titles)),
+                           readable: width(ColumnWidths.distinctLetters(titles[k], titles)) })
         }
         var available = (viewport ? viewport.width : view.width) - 1
-        var most = Math.max(available / 3, 2.5 * GuiConfig.style.itemHeight)
-        var fitted = TableViewLogic.fittedWidths(wants, available, most, [typical, readable], undefined, slack)
-        for (var c = 0; c < fitted.length; ++c)
-            getColumn(c).width = fitted[c]
+        var itemHeight = GuiConfig.style.itemHeight
+        var fitted = ColumnWidths.fit(columns, available, { value: 6 * itemHeight,
+                                                            squeezed: 2 * itemHeight,
+                                                            sideways: Math.max(available / 2, 5 * itemHeight) })
+        for (var c = 0; c < fitted.widths.length; ++c)
+            getColumn(c).width = fitted.widths[c]
     }
     onWidthChanged: fitColumns()
     // A vertical scroll bar that comes with more rows narrows the viewport.

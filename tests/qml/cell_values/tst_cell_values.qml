@@ -71,8 +71,8 @@ TestCase {
         compare(Cells.alignsRight(d.value), d.right)
     }
 
-    // Paths elide in the middle, keeping the file name; other texts at the end.
-    function test_pathsElideInTheMiddle_data() {
+    // Paths elide at their start, keeping the file name; other texts at the end.
+    function test_pathsKeepTheirFileName_data() {
         return [
             { tag: "file", text: "/vda1/var/www/index.html", path: true },
             { tag: "home", text: "~/backup/list.txt", path: true },
@@ -87,7 +87,7 @@ TestCase {
             { tag: "size", text: "1/2", path: false },
         ]
     }
-    function test_pathsElideInTheMiddle(d) {
+    function test_pathsKeepTheirFileName(d) {
         compare(Cells.isPath(d.text), d.path)
     }
 

@@ -134,11 +134,11 @@ Item {
         }
     }
     // Twelve tasks, each value under the title of its column.
-    function taskRows(v) {
+    function taskRows(v, count) {
         var rows = [["ws-accounting-01", "Файловая система", "/home/accounting", "Ночная копия отчётов"],
                     ["db-main", "PostgreSQL universal", "main", "Копия базы перед обновлением"],
                     ["files-01", "Файловая система", "/srv/projects", "Копия проектов"]]
-        for (var i = 0; i < 12; ++i) {
+        for (var i = 0; i < (count || 12); ++i) {
             var r = rows[i % rows.length]
             var byTitle = { "ID": 43 - i, "Состояние": i % 2 === 0 ? "Выполнено" : "Передача", "Имя клиента": r[0],
                             "Тип ресурса": r[1], "Ресурс": r[2], "Создано": "2026-12-13 0" + (i % 10) + ":15:42",
@@ -803,7 +803,7 @@ Item {
             verify(sum <= v.width, sum)
             waitForRendering(v)
             verify(cell.textAlias.truncated)
-            compare(cell.textAlias.elide, Text.ElideMiddle, "a cut path keeps its file name")
+            compare(cell.textAlias.elide, Text.ElideLeft, "a cut path keeps its file name")
             mouseMove(cell, cell.width / 2, cell.height / 2)
             var tip = null
             tryVerify(function () {
@@ -828,90 +828,90 @@ Item {
             tryVerify(function () { return v.emptyPicture.visible }, 1000, "the rows went")
         }
 
-        // Per-column floors (values up to 150 kept whole): a text column gives way to its typical
-        // value and whole title first, then a long value to the whole title, then the title to its
-        // first words before a short value, then to the least width, never below its title's first
-        // words, its typical value up to 150 or its widest pill or Yes/No; a figure column keeps its widest cell; a column
-        // narrower than the least keeps its own width, and so does an empty one.
-        function test_column_floors_data() {
+        // The width of each column from what it holds (F: figures, dates, ids, flags; T: text),
+        // one step after the other until the columns fit: every title and value whole with the
+        // room to spare to the text in proportion; titles on two lines; titles cut to their
+        // distinct words; moments without seconds; text sharing what is left in proportion, its
+        // values up to 150 whole; text squeezed, the widest first; else sideways with every value
+        // whole (an empty table cuts its titles instead).
+        function fixedColumn(content, least, header, wrapped, floor) {
+            return { fixed: true, content: content, least: least, header: header, wrapped: wrapped || header,
+                     floor: floor || header, readable: 40 }
+        }
+        function textColumn(content, header, wrapped, floor) {
+            return { fixed: false, content: content, header: header, wrapped: wrapped || header,
+                     floor: floor || header, readable: 40 }
+        }
+        function rareColumn(content, header) {
+            var c = textColumn(content, header)
+            c.rare = true
+            return c
+        }
+        function test_column_widths_data() {
+            var F = fixedColumn, T = textColumn
             return [
-                { tag: "text: the typical value is the least", want: 300, cells: [100, 120, 300], figure: false,
-                  out: [120, 150, 150, 150] },
-                { tag: "a host name whole though most are shorter", want: 300, cells: [60, 70, 140], figure: false,
-                  keep: { title: 50, titleWhole: 50 }, out: [90, 140, 140, 140] },
-                { tag: "short text", want: 60, cells: [40, 60], figure: false, out: [60, 60, 60, 60] },
-                { tag: "figure", want: 200, cells: [150, 150], figure: true, out: [150, 150, 150, 150] },
-                { tag: "figure under a long title", want: 200, cells: [40], figure: true, out: [90, 90, 90, 90] },
-                { tag: "no rows", want: 250, cells: [], figure: false, out: [90, 90, 90, 90] },
-                { tag: "title's first words", want: 300, cells: [60, 300], figure: false,
-                  keep: { title: 130, titleWhole: 200 }, out: [130, 150, 200, 200] },
-                { tag: "widest pill", want: 200, cells: [80, 150, 110], figure: false,
-                  keep: { title: 70, whole: 150, titleWhole: 70 }, out: [150, 150, 150, 150] },
-                { tag: "a long typical value gives way to a whole title", want: 400, cells: [250, 260, 400],
-                  figure: false, keep: { title: 100, titleWhole: 200 }, out: [150, 150, 200, 260] },
-                { tag: "short values under a long title", want: 250, cells: [20, 20], figure: false,
-                  keep: { title: 110, titleWhole: 250 }, out: [110, 110, 250, 250] },
-                { tag: "no rows: the title's first words stay", want: 250, cells: [], figure: false,
-                  keep: { title: 180, titleWhole: 250 }, out: [180, 180, 250, 250] },
+                { tag: "room to spare goes to the text in proportion", available: 650,
+                  columns: [F(50, 50, 40), T(100, 60), T(300, 60)], out: [50, 150, 450] },
+                { tag: "a figure's long title is capped and wraps", available: 220,
+                  columns: [F(40, 40, 200, 110, 110), T(100, 60)], out: [120, 100] },
+                { tag: "titles wrap before a value is cut", available: 200,
+                  columns: [T(100, 250, 130, 80), F(60, 60, 60)], out: [140, 60] },
+                { tag: "titles cut to their distinct words before a value is cut", available: 170,
+                  columns: [T(100, 250, 130, 80), F(60, 60, 60)], out: [110, 60] },
+                { tag: "moments give up their seconds before text is cut", available: 330,
+                  columns: [F(145, 120, 60), T(200, 60)], out: [130, 200] },
+                { tag: "short names stay whole beside a long text that gives way", available: 500,
+                  columns: [T(120, 60), T(600, 60), F(145, 120, 60)], out: [120, 260, 120] },
+                { tag: "a value most rows leave empty gives way to the one every row holds", available: 400,
+                  columns: [rareColumn(160, 60), T(500, 60)], out: [60, 340] },
+                { tag: "the same value in every row keeps its length", available: 400,
+                  columns: [T(160, 60), T(500, 60)], out: [150, 250] },
+                { tag: "two long texts share in proportion", available: 720,
+                  columns: [F(145, 120, 60), T(600, 60), T(300, 60)], out: [120, 400, 200] },
+                { tag: "crowded: the widest give way first", available: 300,
+                  columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [120, 90, 90] },
+                { tag: "too many columns scroll with their values whole", available: 200,
+                  columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [145, 200, 200], sideways: true },
+                { tag: "an empty table cuts its titles rather than scroll", available: 260,
+                  columns: [T(0, 150, 90, 80), T(0, 150, 90, 80), T(0, 150, 90, 80), T(0, 150, 90, 80)],
+                  out: [65, 65, 65, 65] },
+                { tag: "an empty table with room shares it by its titles", available: 400,
+                  columns: [T(0, 100), T(0, 100)], out: [200, 200] },
             ]
         }
-        function test_column_floors(d) {
-            var keep = { valueCap: 150 }
-            for (var k in d.keep)
-                keep[k] = d.keep[k]
-            var f = TableViewLogic.columnFloors(d.want, d.cells, d.figure, 90, keep)
-            compare([f.least, f.valued, f.titled, f.typical], d.out)
+        function test_column_widths(d) {
+            var out = ColumnWidths.fit(d.columns, d.available, { value: 150, squeezed: 60, sideways: 200 })
+            compare(out.widths, d.out)
+            compare(out.sideways, !!d.sideways)
         }
-        // Floors that keep values before titles. `read`: the typical value of each column whole
-        // however long, the whole title and the values up to 150; the longer ones may be cut, and
-        // a column most rows leave empty may be cut to its title, even below the least width.
-        // `brief`: a column of Yes/No alone cuts its title down to its values, not below 60; the
-        // other columns keep their values whole up to a third of the view.
-        function test_values_before_titles_data() {
+        // A title cut to its first words keeps the words that tell it from the other titles.
+        function test_distinct_start_data() {
+            var titles = ["Имя пользователя", "Имя группы", "Объём переданных данных", "Pool group name", "Pool group ID", "Pool"]
             return [
-                { tag: "a message: the typical one whole, the longest cut", want: 320, cells: [170, 210, 310],
-                  keep: { title: 60, titleWhole: 60 }, floor: "read", out: 210 },
-                { tag: "an address one row of three holds", want: 150, cells: [0, 0, 140],
-                  keep: { title: 30, titleWhole: 30, rare: true }, floor: "read", out: 30 },
-                { tag: "a two-line title stays whole", want: 150, cells: [0, 0, 140],
-                  keep: { title: 80, titleWhole: 100, rare: true }, floor: "read", out: 100 },
-                { tag: "a name longer than most stays whole", want: 120, cells: [60, 70, 110],
-                  keep: { title: 40, titleWhole: 40 }, floor: "read", out: 110 },
-                { tag: "a figure keeps its widest cell", want: 170, cells: [150, 150, 160], figure: true,
-                  keep: { title: 40, titleWhole: 40 }, floor: "read", out: 160 },
-                { tag: "the widest pill", want: 120, cells: [60, 60, 110],
-                  keep: { title: 40, titleWhole: 40, whole: 110 }, floor: "read", out: 110 },
-                { tag: "Yes/No under a long word", want: 130, cells: [40, 50],
-                  keep: { title: 130, titleWhole: 130, whole: 50, onlyWhole: true, narrowest: 60 }, floor: "brief", out: 60 },
-                { tag: "a long word over text", want: 130, cells: [40, 50],
-                  keep: { title: 130, titleWhole: 130 }, floor: "brief", out: 130 },
-                { tag: "Yes/No under a short word", want: 70, cells: [40, 50],
-                  keep: { title: 70, titleWhole: 70, whole: 50, onlyWhole: true, narrowest: 60 }, floor: "brief", out: 60 },
-                { tag: "Yes/No under a word no longer than its values", want: 55, cells: [40, 50],
-                  keep: { title: 55, titleWhole: 55, whole: 50, onlyWhole: true, narrowest: 60 }, floor: "brief", out: 55 },
-                { tag: "a long name whole beside them", want: 200, cells: [100, 190],
-                  keep: { title: 60, titleWhole: 60, most: 250 }, floor: "brief", out: 190 },
+                { tag: "titles that begin alike stay apart", title: "Имя пользователя", titles: titles, out: "Имя пользователя" },
+                { tag: "a first word of its own", title: "Объём переданных данных", titles: titles, out: "Объём\u2026" },
+                { tag: "one long word: its first letters", title: "Администратор", titles: titles.concat(["Адрес"]),
+                  out: "Адми\u2026" },
+                { tag: "as many letters as tell it apart", title: "Администратор", titles: ["Админ", "Администрация"],
+                  out: "Администрат\u2026" },
+                { tag: "alike to the last word", title: "Pool group ID", titles: titles, out: "Pool group ID" },
+                { tag: "a title that is another's first word", title: "Pool", titles: titles, out: "Pool" },
             ]
         }
-        function test_values_before_titles(d) {
-            var keep = { valueCap: 150 }
-            for (var k in d.keep)
-                keep[k] = d.keep[k]
-            compare(TableViewLogic.columnFloors(d.want, d.cells, !!d.figure, 90, keep)[d.floor], d.out)
+        function test_distinct_start(d) {
+            compare(ColumnWidths.distinctStart(d.title, d.titles), d.out)
         }
-        // A long title is cut after whole words, as many as fit, at least the first.
-        function test_short_title_data() {
+        // Cut further, a title keeps the letters that tell it from the others, four at least.
+        function test_distinct_letters_data() {
             return [
-                { tag: "short: whole", title: "Имя группы", out: "Имя группы" },
-                { tag: "two words that begin alike stay apart", title: "Имя пользователя сервера",
-                  out: "Имя пользователя\u2026" },
-                { tag: "one long word", title: "Идентификационными", out: "Идентификационными\u2026" },
-                { tag: "a long first word", title: "Идентификационный номер", out: "Идентификационный\u2026" },
+                { tag: "titles that begin alike", title: "Имя пользователя", titles: ["Имя пользователя", "Имя группы"],
+                  out: "Имя п\u2026" },
+                { tag: "four letters at least", title: "Описание", titles: ["Описание", "ID"], out: "Опис\u2026" },
+                { tag: "short: whole", title: "Пул", titles: ["Пул", "Пулы"], out: "Пул" },
             ]
         }
-        function test_short_title(d) {
-            // One unit a character: the limit holds 17.
-            compare(TableViewLogic.shortTitle(d.title, 17, function (t) { return t.length }), d.out)
+        function test_distinct_letters(d) {
+            compare(ColumnWidths.distinctLetters(d.title, d.titles), d.out)
         }
         // A title wraps at its best word break; one word stays whole.
         function test_wrapped_width_data() {
@@ -939,58 +939,19 @@ Item {
             verify(ThemeLogic.contrast(d.fill, d.out) >= 4.5)
         }
 
-        // A header's lines: whole on one, then two broken between words with the rest elided, and
-        // never a word broken inside: a first word wider than the column elides on one line.
-        function test_title_lines_data() {
+        // A header's text: whole on one line, else whole on two broken between words, else on one
+        // line for the header to cut at its end.
+        function test_title_text_data() {
             return [
-                { tag: "fits", title: "Имя клиента", width: 11, out: ["Имя клиента"] },
-                { tag: "two lines", title: "Квота хранилища", width: 10, out: ["Квота", "хранилища"] },
-                { tag: "the first line takes what fits", title: "Последний раз в сети", width: 13,
-                  out: ["Последний раз", "в сети"] },
-                { tag: "the rest elided", title: "Резервное копирование на стороне клиента", width: 12,
-                  out: ["Резервное", "копирование…"] },
-                { tag: "a long first word", title: "Выполнено", width: 6, out: ["Выпол…"] },
+                { tag: "fits", title: "Имя клиента", width: 11, out: "Имя клиента" },
+                { tag: "two lines", title: "Квота хранилища", width: 10, out: "Квота\nхранилища" },
+                { tag: "two lines at a later break", title: "Последний раз в сети", width: 12, out: "Последний\nраз в сети" },
+                { tag: "cut by the header", title: "Резервное копирование на стороне клиента", width: 12,
+                  out: "Резервное копирование на стороне клиента" },
             ]
         }
-        function test_title_lines(d) {
-            compare(TableViewLogic.titleLines(d.title, d.width, function (t) { return t.length },
-                                              function (t, room) { return t.substring(0, room - 1) + "…" }), d.out)
-        }
-        function test_fitted_widths_data() {
-            return [
-                { tag: "room for all", widths: [100, 200], available: 400, most: 300,
-                  floors: [[100, 100], [50, 50]], out: [100, 200] },
-                { tag: "one long value capped", widths: [100, 900], available: 1000, most: 300,
-                  floors: [[100, 100], [50, 50]], out: [100, 300] },
-                { tag: "the widest gives way to its typical value", widths: [100, 300], available: 300,
-                  most: 300, floors: [[100, 150], [90, 90]], out: [100, 200] },
-                { tag: "typical values do not fit: down to the least", widths: [200, 300, 300], available: 400,
-                  most: 400, floors: [[200, 200, 200], [90, 90, 90]], out: [133, 133, 133] },
-                { tag: "a figure never gives way", widths: [150, 400], available: 300, most: 400,
-                  floors: [[150, 200], [150, 90]], out: [150, 150] },
-                { tag: "room left goes to a cut title first", widths: [300, 300], available: 300,
-                  most: 300, floors: [[120, 280], [90, 90]], out: [120, 180] },
-                { tag: "whole titles first, then typical values", widths: [400, 400, 300], available: 600,
-                  most: 400, floors: [[120, 250, 250], [100, 250, 100], [100, 120, 100]], out: [120, 250, 230] },
-                { tag: "a host name keeps its typical value before a long title stays whole",
-                  widths: [400, 400, 300], available: 600, most: 400,
-                  floors: [[250, 250, 250], [250, 250, 200], [250, 100, 200], [100, 100, 100]], out: [250, 150, 200] },
-                { tag: "nothing fits: whole values up to the most, and the view scrolls", widths: [200, 400],
-                  available: 100, most: 300, floors: [[150, 150], [90, 90]], out: [200, 300] },
-                { tag: "a value stays whole before a title keeps one line", widths: [200, 280], available: 400,
-                  most: 400, floors: [[100, 200], [90, 90]], cells: [60, 280], out: [120, 280] },
-                { tag: "a typical message whole before an address one row holds", widths: [150, 320, 170],
-                  available: 460, most: 400,
-                  floors: [[140, 210, 170], [30, 210, 170], [140, 150, 170], [90, 150, 170]], out: [80, 210, 170] },
-                { tag: "a set that gives no column more than the next is passed over", widths: [200, 200, 100],
-                  available: 430, most: 400,
-                  floors: [[200, 200, 100], [60, 100, 100], [180, 150, 100], [90, 90, 100]], out: [180, 150, 100] },
-                { tag: "scrolling: as wide as the values and the title on two lines", widths: [200, 400],
-                  available: 100, most: 300, floors: [[150, 150], [90, 90]], cells: [120, 350], out: [150, 300] },
-            ]
-        }
-        function test_fitted_widths(d) {
-            compare(TableViewLogic.fittedWidths(d.widths, d.available, d.most, d.floors, d.cells), d.out)
+        function test_title_text(d) {
+            compare(ColumnWidths.titleText(d.title, d.width, function (t) { return t.length }), d.out)
         }
 
         function shownWidth(v) {
@@ -1052,7 +1013,7 @@ Item {
             return [
                 { tag: "wide window", width: 1200, titlesWhole: true, floors: true },
                 { tag: "narrow window", width: 940, titlesWhole: false, floors: true },
-                { tag: "floors do not fit", width: 600, titlesWhole: false, floors: false },
+                { tag: "floors do not fit", width: 640, titlesWhole: false, floors: false },
             ]
         }
         function test_columns_stay_readable(d) {
@@ -1187,9 +1148,11 @@ Item {
                       10000, "fitted: " + shownWidth(v) + " in " + v.viewport.width)
             waitForRendering(v)
             verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
-            var whole = ["Файловая система", "PostgreSQL", "/var/lib/postgresql", "Yes", "No"]
+            var whole = ["Файловая система", "PostgreSQL", "Yes", "No"]
             for (var w = 0; w < whole.length; ++w)
                 verify(!cellsOf(v, whole[w])[0].textAlias.truncated, whole[w])
+            // The path two rows of seven hold gives way, keeping its end.
+            compare(cellsOf(v, "/var/lib/postgresql")[0].textAlias.elide, Text.ElideLeft)
             var title = headers(v)[5]
             pointAt(title)
             tryVerify(function () { return title.titleTip.visible })
@@ -1218,7 +1181,7 @@ Item {
             var date = cellsOf(v, "13.12.2026 19:43")[0]
             verify(date !== undefined && !date.textAlias.truncated, "the date reads to its minutes")
             compare(date.convertedText, "13.12.2026 19:43:51")
-            verify(v.getColumn(3).width >= v.leastColumnWidth, "the address shows its start: " + v.getColumn(3).width)
+            verify(v.getColumn(3).width >= headers(v)[3].readableWidth, "the address shows its start: " + v.getColumn(3).width)
             verify(cellsOf(v, "Backup of /home failed: client did not answer")[0].textAlias.truncated,
                    "the longest message gives way")
         }
@@ -1266,7 +1229,6 @@ Item {
                 return h !== undefined && cellsOf(v, "Yes").length > 0 && shownWidth(v) <= v.viewport.width
             }, 10000, "fitted")
             var before = h.floorWidth
-            var tight = v.getColumn(h.shownColumn).width
             waitForRendering(h)
             mouseClick(h, h.width / 2, h.height / 2, Qt.LeftButton, Qt.NoModifier, 150)
             tryVerify(function () { return h.popup.opened }, 10000)
@@ -1276,11 +1238,10 @@ Item {
             h.popup.close()
             tryVerify(function () { return h.floorWidth > before && v.getColumn(h.shownColumn).width >= h.floorWidth },
                       2000, "room for the mark")
-            verify(h.floorWidth > tight, "the mark needed more room than the column had")
             tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 10000, "fits")
             waitForRendering(v)
             verify(!v.__horizontalScrollBar.visible)
-            verify(!h.titleCut)
+            verify(v.getColumn(h.shownColumn).width >= h.readableWidth, "the title keeps its distinct letters")
         }
 
         // More rows bring a vertical scrollbar: the columns fit the narrower viewport again, so the
@@ -1353,6 +1314,98 @@ Item {
             tryVerify(function () { var t = tipOf(longest); return t !== null && t.visible })
             compare(tipOf(longest).text, "Копия базы перед обновлением")
             mouseMove(page, 1, 1)
+        }
+
+        // The width policy at the views the window gives a table at its default 1200 px and its
+        // least 800 px: no text cut while another column has room to spare, no two headers cut
+        // alike, paths cut at their start, and a table too wide for its view scrolling sideways
+        // with its values whole and its scroll bar right under its rows.
+        function test_width_policy_data() {
+            var eight = ["ID", "Состояние", "Имя клиента", "Тип ресурса", "Ресурс", "Создано", "Размер", "Описание"]
+            var fourteen = eight.concat(["ID клиента", "Пул", "Тип задания", "Потоки", "Изменено", "Версия"])
+            var queue = ["ID", "Status", "Notification group", "CC", "Message", "Created", "Sent", "Task"]
+            var files = ["File path", "ID", "Repository ID", "Size", "Type", "Created", "Updated", "Permissions"]
+            var users = ["ID", "Имя пользователя", "Имя группы", "Полное имя", "Эл. почта", "Администратор",
+                         "Состояние последнего задания"]
+            return [
+                { tag: "text beside dates, 800 px", width: 750, columns: queue, rows: "queue",
+                  whole: ["Delivered", "42"] },
+                { tag: "text beside dates, 1200 px", width: 910, columns: queue, rows: "queue",
+                  whole: ["Delivered", "Supervisors", "Backup of /home finished", "42"] },
+                { tag: "paths, 800 px", width: 750, columns: files, rows: "files", paths: [0],
+                  whole: ["10.66 KiB"] },
+                { tag: "long headers that begin alike, 800 px", width: 750, columns: users, rows: "users",
+                  whole: ["Yes", "kuznetsov1", "Супервизоры"] },
+                { tag: "long headers that begin alike, 1200 px", width: 910, columns: users, rows: "users",
+                  whole: ["Yes", "kuznetsov1", "Супервизоры"] },
+                { tag: "eight task columns, 800 px", width: 750, columns: eight, rows: "tasks",
+                  whole: ["43", "100.50 MiB", "db-main"] },
+                { tag: "too many columns, 800 px", width: 750, columns: fourteen, rows: "tasks", sideways: true,
+                  whole: ["43", "100.50 MiB", "db-main", "Резервное копирование", "Копия базы перед обновлением"] },
+                { tag: "too many columns, 1200 px", width: 910, columns: fourteen, rows: "tasks", sideways: true,
+                  whole: ["43", "100.50 MiB", "db-main", "Резервное копирование", "Копия базы перед обновлением"] },
+            ]
+        }
+        function test_width_policy(d) {
+            var v = makeView(tasksView, { width: d.width, height: 400, columns: d.columns })
+            if (d.rows === "tasks") {
+                taskRows(v, 3)
+            } else if (d.rows === "users") {
+                readableRows(v, 3)
+            } else if (d.rows === "files") {
+                var paths = ["/vda1/etc/fstab", "/vda1/var/www/html/site/assets/images/index.html",
+                             "/vdb1/data/postgresql/15/main/base/16384/db.sqlite"]
+                for (var p = 0; p < paths.length; ++p)
+                    v.modelApi.rows.append({ col0: paths[p], col1: p + 1, col2: 10, col3: "10.66 KiB", col4: "file",
+                                             col5: "2026-12-12 22:46:05", col6: "2026-12-12 22:46:05", col7: "-rw-r--r--" })
+            } else {
+                var messages = [["Delivered", "office@example.org", "Backup of /home finished"],
+                                ["Error", "", "Backup of /home failed: the client ws-accounting-01 did not answer in time"],
+                                ["New", "", "Backup of /srv/share is paused"]]
+                for (var i = 0; i < messages.length; ++i)
+                    v.modelApi.rows.append({ col0: 40 + i, col1: messages[i][0], col2: "Supervisors", col3: messages[i][1],
+                                             col4: messages[i][2], col5: "2026-12-13 19:43:51",
+                                             col6: i === 0 ? "2026-12-12 21:23:51" : "", col7: i + 1 })
+            }
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () {
+                return User.columnCells(v, 0).length > 0 && v.__horizontalScrollBar.visible === !!d.sideways
+                        && (d.sideways || shownWidth(v) <= v.viewport.width)
+            }, 10000, "fitted: " + shownWidth(v) + " in " + v.viewport.width)
+            waitForRendering(v)
+            compare(User.layoutFaults(v).filter(function (f) { return !d.sideways || f.indexOf("sideways:") !== 0 }), [])
+            for (var w = 0; w < d.whole.length; ++w) {
+                var cells = cellsOf(v, d.whole[w])
+                verify(cells.length > 0, d.whole[w])
+                verify(!cells[0].textAlias.truncated, d.whole[w] + " is whole")
+            }
+            var hs = headers(v)
+            for (var role in hs) {
+                if (!hs[role].titleCut)
+                    continue
+                compare(hs[role].titleTip.text, v.columns[role], "a cut title's tooltip")
+            }
+            (d.paths || []).forEach(function (role) {
+                verify(v.pathRoles.indexOf(role) !== -1, "column " + role + " holds paths")
+                User.columnCells(v, role).forEach(function (cell) {
+                    compare(cell.textAlias.elide, Text.ElideLeft, cell.convertedText)
+                    if (cell.textAlias.truncated)
+                        verify(cell.textAlias.width > 0, cell.convertedText)
+                })
+            })
+            if (d.sideways) {
+                var bar = v.__horizontalScrollBar
+                var last = v.__listView.itemAtIndex(v.__listView.count - 1)
+                var below = bar.mapToItem(v, 0, 0).y - last.mapToItem(v, 0, last.height).y
+                verify(below >= -1 && below <= 1, "the scroll bar stands under the last row: " + below)
+                // Scrolled to its end, the last column shows whole.
+                v.flickableItem.contentX = v.flickableItem.contentWidth - v.flickableItem.width
+                waitForRendering(v)
+                var lastHeader = headers(v)[Number(v.getColumn(v.columnCount - 1).role.substring(3))]
+                var right = lastHeader.mapToItem(v, lastHeader.width, 0).x
+                verify(right <= v.viewport.width + 1 && right >= v.viewport.width - lastHeader.width,
+                       "the last column ends in the view: " + right)
+            }
         }
 
         // In a table squeezed until its first title and values are cut, the pointer coming in from

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import QtQuick.Controls 1.4 as C1
 import QtQuick.Controls 2.15 as C2
 import customItems 1.0
@@ -8,7 +7,10 @@ import "TableViewLogic.js" as Logic
 
 // The table control of every table page: SQL composition from named filters, paging, server
 // and client sort, header filters, periodic refresh and buffer swap, selection, context menu,
-// confirmed actions over selected rows, per-user column settings and CSV export.
+// confirmed actions over selected rows, per-user column settings and CSV export. The view holds
+// the state and the calls pages make; its parts do the work: TableColumnFit (layout and widths),
+// TableColumnSettings (shown columns and their order), TableQuery (filters, query and paging),
+// TableChosenRows (the chosen rows), TableContextMenu and TableExportDialog.
 C1.TableView {
     id: view
 
@@ -72,18 +74,11 @@ C1.TableView {
     // table says so rather than showing an empty grid as if there were nothing.
     readonly property string queryError: modelApi && modelApi.queryError !== undefined ? modelApi.queryError : ""
     readonly property alias queryErrorLine: queryErrorLine
-    property alias contextMenu: menu
+    property alias contextMenu: contextPart.menu
     property bool __columnsReady: false
     property bool __ctrlWindow: false
     // The mode chosen with Ctrl+M or the settings switch; Ctrl and Shift return to it on release.
     property int __restingMode: C1.SelectionMode.SingleSelection
-    // The keys of what the user chose: the highlighted rows, the current row, the row clicked last
-    // and the Shift anchor. Taken when the user changes them, kept while rows move under them.
-    property var __chosenKeys: []
-    property string __currentKey: ""
-    property string __clickedKey: ""
-    property string __anchorKey: ""
-    property bool __following: false
     // Whether the model holds this view's rows: not from its showing until its next swap.
     property bool __ownRows: false
 
@@ -186,25 +181,6 @@ C1.TableView {
         id: exporter
         tableView: view
     }
-    CustomTableMenu {
-        id: menu
-        onClicked: view.__menuClicked(externalModelIndex, opensSubmenu, false)
-        onHoverAppeared: {
-            if (opensSubmenu)
-                view.__openSubmenuAt(externalModelIndex, index)
-            else
-                subMenu.close()
-        }
-    }
-    CustomTableMenu {
-        id: subMenu
-        property var entries: []
-        onClicked: view.__menuClicked(externalModelIndex, false, true)
-    }
-    Component {
-        id: columnComponent
-        C1.TableViewColumn { movable: true }
-    }
     Timer {
         id: refreshTimer
         interval: view.timerInterval
@@ -216,173 +192,6 @@ C1.TableView {
             if (view.updateTable)
                 start()
         }
-    }
-    // Fits the columns after this turn of the event loop, once the cells of new rows exist. A timer
-    // of the view's own, not Qt.callLater: a fit still pending when the view is torn down goes
-    // with it.
-    function resizeColumnsLater() { columnFit.restart() }
-    // A page laid out again (a window made narrower, a page placed in its stack after its rows
-    // came) fits its columns to the new width.
-    onWidthChanged: if (modelIsLoaded) resizeColumnsLater()
-    // So does a vertical scrollbar that comes with more rows: it takes its width from the last
-    // column, which would otherwise be cut at the edge with no ellipsis.
-    Connections {
-        target: view.viewport
-        function onWidthChanged() { if (view.modelIsLoaded) view.resizeColumnsLater() }
-    }
-    property int __fitWaits: 0
-    Timer {
-        id: columnFit
-        interval: 0
-        onTriggered: view.fitColumns()
-    }
-    // The narrowest a text column is made to fit the view: a short word and the ellipsis. A column
-    // whose header and cells need less keeps what it needs.
-    readonly property int leastColumnWidth: 2.5 * GuiConfig.style.itemHeight
-    // The narrowest the columns are made before the table's own many columns force it: the start
-    // of a word and the ellipsis, the whole value in a tooltip.
-    readonly property int squeezedColumnWidth: 2 * GuiConfig.style.itemHeight
-    // Columns as wide as their cells and headers, but none wider than a third of the view; when
-    // they do not fit beside each other the widest text columns give way first: at first titles
-    // wrap onto two lines with every value whole, then moments give up their seconds (a coarser
-    // moment, not a cut one), then values down to the typical one under a whole title, then the
-    // values longer than a column's typical one, then a long value gives way to a whole title,
-    // then a title to a name's typical value, then the title of a column of Yes/No to its
-    // values, then down to `leastColumnWidth`, but never below their title's first
-    // words, their typical value, their widest pill or Yes/No, or a figure (number, size, date);
-    // then the text columns, and then the others, down to `squeezedColumnWidth`, and last every
-    // column down to its readable floor (`__readableFloor`), so that the table fits its view:
-    // only a table whose columns' floors are wider than its view scrolls sideways, since a
-    // column cut to "…" tells nothing. One long value (a path, a message) must not push the key columns off
-    // screen. Cells and headers elide and show the whole text in a tooltip. Room to spare goes to
-    // the column that describes each row (the text column with the longest typical value).
-    function fitColumns() {
-        // The rows' cells are made when the window lays the rows out; until then there is nothing
-        // to fit to, so the fit waits for a later frame (a few at the most).
-        var rows = !model ? 0 : model.count !== undefined ? model.count
-                 : typeof model.rowCount === "function" ? model.rowCount() : 0
-        var window = Window.window
-        if (rows > 0 && (rowCount === 0 || __listView.contentItem.children.length <= 1) && window
-                && __fitWaits < 10) {
-            ++__fitWaits
-            var once = function () {
-                window.afterAnimating.disconnect(once)
-                columnFit.restart()
-            }
-            window.afterAnimating.connect(once)
-            window.requestUpdate()
-            return
-        }
-        __fitWaits = 0
-        resizeColumnsToContents()
-        var available = (viewport ? viewport.width : width) - 1
-        var most = Math.max(available / 3, leastColumnWidth)
-        var shown = [], wants = [], widest = [], minutes = [], typical = [], read = [], titled = [], valued = [],
-            brief = [], least = [], squeezed = [], shortened = [], readable = []
-        var slack = -1, slackValue = 0
-        for (var i = 0; i < columnCount; ++i) {
-            var column = getColumn(i)
-            if (!column.visible)
-                continue
-            var cells = __cellsOf(i)
-            var header = __headerOf(i)
-            var floors = Logic.columnFloors(column.width, cells.widths, cells.figure, leastColumnWidth,
-                                            { title: header ? header.floorWidth : 0, whole: cells.whole,
-                                              onlyWhole: cells.onlyWhole, rare: cells.rare,
-                                              figureLeast: cells.figure ? cells.shortest : 0,
-                                              titleWhole: header ? header.wrappedWidth : 0,
-                                              valueCap: 5 * GuiConfig.style.itemHeight, most: most,
-                                              narrowest: 2 * GuiConfig.style.itemHeight })
-            shown.push(column)
-            wants.push(column.width)
-            widest.push(Math.max.apply(null, [0].concat(cells.widths)))
-            minutes.push(Math.max(Math.min(cells.shortest, most), floors.typical))
-            typical.push(floors.typical)
-            read.push(floors.read)
-            titled.push(floors.titled)
-            valued.push(floors.valued)
-            brief.push(floors.brief)
-            least.push(floors.least)
-            var text = cells.widths.length > 0 && !cells.figure && !cells.onlyWhole
-            var floor = Math.min(floors.least, __readableFloor(header, cells))
-            shortened.push(Math.max(Math.min(floors.least, squeezedColumnWidth), floor))
-            squeezed.push(text ? shortened[shortened.length - 1] : Math.max(Math.min(floors.least, floors.brief), floor))
-            readable.push(floor)
-            var median = Logic.median(cells.widths)
-            if (text && median > slackValue) {
-                slack = shown.length - 1
-                slackValue = median
-            }
-        }
-        // Titles over Yes/No give way only in a table that has such a title to give.
-        var sets = [minutes, typical, read, titled, valued]
-        if (brief.some(function (w, k) { return w < valued[k] }))
-            sets.push(brief)
-        var widths = Logic.fittedWidths(wants, available, most, sets.concat([least, squeezed, shortened, readable]), widest, slack)
-        for (var j = 0; j < shown.length; ++j)
-            shown[j].width = widths[j]
-    }
-    // Lines of the header row: two once a shown title wraps, so that every header is as high.
-    property int headerLines: 1
-    function updateHeaderLines() {
-        var lines = 1
-        for (var i = 0; i < columnCount; ++i) {
-            var header = getColumn(i).visible ? __headerOf(i) : null
-            if (header)
-                lines = Math.max(lines, header.titleLabel.lineCount)
-        }
-        headerLines = lines
-    }
-    // The header delegate of shown column `index`.
-    function __headerOf(index) {
-        var header = __listView.headerItem ? __listView.headerItem.headerRepeater.itemAt(index) : null
-        return header && header.children[0] ? header.children[0].item : null
-    }
-    // The narrowest a column reads at: its title's and its values' first letters and the
-    // ellipsis, its figures and pills whole (a cut figure reads as another).
-    function __readableFloor(header, cells) {
-        return Math.max(header ? header.readableWidth : 0, cells.whole, cells.figure ? cells.shortest : cells.readable)
-    }
-    FontMetrics { id: cellMetrics }
-    // The widths of the cells made for column `index` (the rows laid out), whether they hold
-    // figures, the widest pill or Yes/No among them (and whether they are all such), and whether
-    // most of them are empty. The rows
-    // are read the way the control's own resizeToContents reads them.
-    function __cellsOf(index) {
-        var out = { widths: [], figure: false, whole: 0, onlyWhole: false, rare: false, shortest: 0, readable: 0 }
-        var texts = 0, figures = 0, kept = 0, empty = 0
-        var rows = __listView.children[0] ? __listView.children[0].children : []
-        for (var r = 0; r < rows.length; ++r) {
-            var rowItem = rows[r] ? rows[r].rowItem : undefined
-            var cellRow = rowItem ? rowItem.children[1] : undefined
-            var loader = cellRow ? cellRow.children[index] : undefined
-            var cell = loader ? loader.item : undefined
-            if (!cell || cell.implicitWidth === undefined)
-                continue
-            out.widths.push(cell.implicitWidth)
-            out.shortest = Math.max(out.shortest, cell.leastWidth !== undefined ? cell.leastWidth : cell.implicitWidth)
-            if (cell.keptWhole === true) {
-                out.whole = Math.max(out.whole, cell.implicitWidth)
-                ++kept
-            }
-            if (cell.convertedText === "")
-                ++empty
-            if (cell.convertedText !== undefined && cell.convertedText !== "") {
-                if (cell.textAlias)
-                    cellMetrics.font = cell.textAlias.font
-                // The room the cell's text leaves beside it, as its whole width measures it.
-                var room = cell.textAlias ? cell.implicitWidth - cell.textAlias.implicitWidth : 0
-                out.readable = Math.max(out.readable, Math.min(cell.implicitWidth, Math.ceil(
-                    cellMetrics.advanceWidth(Logic.readableStart(cell.convertedText)) + room)))
-                ++texts
-                if (cell.rightAligned === true)
-                    ++figures
-            }
-        }
-        out.figure = texts > 0 && figures === texts
-        out.onlyWhole = kept > 0 && kept === out.widths.length
-        out.rare = empty * 2 > out.widths.length
-        return out
     }
     Timer {
         id: ctrlTimer
@@ -404,12 +213,12 @@ C1.TableView {
         function onSorted() { if (view.visible && view.__ownRows) view.__followChosenRows() }
         function onFiltered() { if (view.visible && view.__ownRows) view.__followChosenRows() }
     }
-    onSelectedRowChanged: if (!__following) __clickedKey = __keyOf(selectedRow)
-    onShiftSelectedRowStartChanged: if (!__following) __anchorKey = __keyOf(shiftSelectedRowStart)
+    onSelectedRowChanged: if (!chosen.following) chosen.clickedKey = __keyOf(selectedRow)
+    onShiftSelectedRowStartChanged: if (!chosen.following) chosen.anchorKey = __keyOf(shiftSelectedRowStart)
     Connections {
         target: view.selection
         function onSelectionChanged() {
-            if (!view.__following)
+            if (!chosen.following)
                 view.__rememberChosenRows()
             view.isSelectedRestrictedElement = view.containsRestrictedElement(0)
             if (view.selection.count === 0)
@@ -485,94 +294,39 @@ C1.TableView {
             busy.start()
     }
 
-    // ---- columns and their settings
-
-    function initColumns() {
-        var stored = GuiConfig.loadColumnsViewParameters(name)
-        var defaults = (typeof viewParamsData !== "undefined" && viewParamsData.params) ? viewParamsData.params[name] : undefined
-        var params = []
-        for (var i = 0; i < columns.length; ++i) {
-            var v = stored && stored.length > 0 ? stored[i] : (defaults !== undefined ? defaults[i] : true)
-            params.push(v === undefined ? true : !!v)
-        }
-        viewParams = params
-        columnsPositionsMap = Logic.positionsOrDefault(GuiConfig.loadColumnsPositions(name), firstColumns, columns.length)
-        __columnsReady = false
-        while (columnCount > 0)
-            removeColumn(0)
-        var placed = []
-        for (var pos = 0; pos < columns.length; ++pos) {
-            var n = pos
-            for (var key in columnsPositionsMap) {
-                if (columnsPositionsMap[key] === pos && placed.indexOf(Number(key.substring(3))) === -1) {
-                    n = Number(key.substring(3))
-                    break
-                }
-            }
-            if (placed.indexOf(n) !== -1 || n >= columns.length) {
-                for (n = 0; placed.indexOf(n) !== -1; ++n) {}
-            }
-            placed.push(n)
-            addColumn(columnComponent.createObject(view, {
-                role: "col" + n,
-                title: columns[n],
-                visible: viewParams[n],
-                width: String(columns[n]).length * GuiConfig.style.itemTextSize * 0.6 + GuiConfig.style.itemHeight
-            }))
-        }
-        columnSettings.clear()
-        for (var c = 0; c < columns.length; ++c)
-            columnSettings.append({ label: columns[c], value: viewParams[c] === undefined ? true : viewParams[c], id: c })
-        __columnsReady = true
+    TableColumnFit {
+        id: fit
+        view: view
+    }
+    TableColumnSettings {
+        id: columnsPart
+        view: view
+    }
+    TableQuery {
+        id: sql
+        view: view
+    }
+    TableChosenRows {
+        id: chosen
+        view: view
     }
 
-    function __columnOfRole(n) {
-        for (var i = 0; i < columnCount; ++i)
-            if (getColumn(i).role === "col" + n)
-                return getColumn(i)
-        return null
-    }
+    // ---- layout and widths (TableColumnFit)
 
-    function __setColumnVisible(id, checked) {
-        var params = viewParams.slice()
-        params[id] = checked
-        viewParams = params
-        var column = __columnOfRole(id)
-        if (column)
-            column.visible = checked
-        if (fields.length > 0) {
-            updateQuery()
-            setSQLFilter(appliedFilters, appliedReverseFilters)
-            if (!checked)
-                columnHidden(id)
-        }
-    }
+    // Fits the columns after this turn of the event loop, once the cells of new rows exist.
+    function resizeColumnsLater() { fit.later() }
+    function fitColumns() { fit.run() }
+    readonly property alias headerLines: fit.headerLines
+    readonly property alias pathRoles: fit.pathRoles
+    function updateHeaderLines() { fit.updateHeaderLines() }
 
-    // Called by the headers when a column moved: every changed position is stored at once.
-    function recordColumnPositions() {
-        if (!__columnsReady)
-            return
-        var map = columnsPositionsMap
-        for (var i = 0; i < columnCount; ++i) {
-            var role = getColumn(i).role
-            if (map[role] !== i) {
-                map[role] = i
-                GuiConfig.saveColumnPosition(name, Number(role.substring(3)), i)
-            }
-        }
-        columnsPositionsMap = map
-    }
+    // ---- columns and their settings (TableColumnSettings)
 
-    // The model columns in shown order with their visibility.
-    function shownColumns() {
-        var out = []
-        for (var i = 0; i < columnCount; ++i) {
-            var c = getColumn(i)
-            out.push({ column: Number(c.role.substring(3)), visible: c.visible })
-        }
-        return out
-    }
-
+    function initColumns() { columnsPart.initColumns() }
+    function __columnOfRole(n) { return columnsPart.columnOfRole(n) }
+    function __setColumnVisible(id, checked) { columnsPart.setColumnVisible(id, checked) }
+    function recordColumnPositions() { columnsPart.recordColumnPositions() }
+    function shownColumns() { return columnsPart.shownColumns() }
     function openColumnsSettingsDialog() { settingsDialog.open() }
 
     function __toggleSelectionMode() {
@@ -582,51 +336,45 @@ C1.TableView {
         selection.clear()
     }
 
-    // ---- reading rows
+    // ---- filters, the query and paging (TableQuery)
 
-    // The current row when it is highlighted, else the first highlighted row: a click that takes
-    // a row out of the selection leaves the current row on it. Read from the selection's sorted
-    // ranges: its forEach writes to the selection, which a binding that calls this must not do.
-    function currentSelectedRow() {
-        if (selection.count === 0)
-            return -1
-        if (currentRow >= 0 && selection.contains(currentRow))
-            return currentRow
-        return selection.__ranges.length > 0 ? selection.__ranges[0][0] : -1
-    }
-    function getCurrent(column) {
-        var row = currentSelectedRow()
-        if (!modelApi || row < 0)
-            return ""
-        return modelApi.get(row, column)
-    }
-    function getSelected(column) {
-        var out = []
-        if (!modelApi || column < 0)
-            return out
-        __selectedRows().forEach(function (row) { out.push(modelApi.get(row, column)) })
-        return out
-    }
-    function isSelected() { return selection.count > 0 && rowCount > 0 }
-    function oneElementSelected() { return selection.count === 1 && rowCount > 0 }
-    function containsRestrictedElement(column) {
-        if (!modelApi)
-            return false
-        return __selectedRows().some(function (row) {
-            return removingRestrictedElements.indexOf(modelApi.get(row, column)) !== -1
-        })
-    }
-    // The selected rows in order, read from the selection's ranges. The selection's own forEach
-    // writes the selection as it walks, which a binding that reads the rows must not do.
-    function __selectedRows() {
-        var rows = [], ranges = selection.__ranges
-        if (selection.count === 0)
-            return rows
-        for (var i = 0; i < ranges.length; ++i)
-            for (var r = ranges[i][0]; r <= ranges[i][1]; ++r)
-                rows.push(r)
-        return rows
-    }
+    function buildFilterString(filters, reverseFilters) { return sql.buildFilterString(filters, reverseFilters) }
+    function setSQLFilter(args, revArgs) { sql.setSQLFilter(args, revArgs) }
+    function __reload() { sql.__reload() }
+    function rmSQLFilter(filterName) { sql.rmSQLFilter(filterName) }
+    function rmAllSQLFilters() { sql.rmAllSQLFilters() }
+    function addOrReplaceFilter(filter) { sql.addOrReplaceFilter(filter) }
+    function addOrReplaceReverseFilter(filter) { sql.addOrReplaceReverseFilter(filter) }
+    function hasAppliedFilter(filterName) { return sql.hasAppliedFilter(filterName) }
+    function hasReverseFilter(filterName) { return sql.hasReverseFilter(filterName) }
+    function getAppliedFilter(filterName) { return sql.getAppliedFilter(filterName) }
+    function getAppliedReverseFilter(filterName) { return sql.getAppliedReverseFilter(filterName) }
+    function addHeaderFilter(filter) { sql.addHeaderFilter(filter) }
+    function addReverseHeaderFilter(filter) { sql.addReverseHeaderFilter(filter) }
+    function rmHeaderFilter(filterName) { sql.rmHeaderFilter(filterName) }
+    function rmHeaderFilters() { sql.rmHeaderFilters() }
+    function rmReverseHeaderFiltersOf(fieldName) { sql.rmReverseHeaderFiltersOf(fieldName) }
+    function convertSQLTimeField(field) { return sql.convertSQLTimeField(field) }
+    function buildQuery() { return sql.buildQuery() }
+    function updateQuery() { sql.updateQuery() }
+    function setQuery(fullQuery) { sql.setQuery(fullQuery) }
+    function prevPage() { sql.prevPage() }
+    function nextPage() { sql.nextPage() }
+    function setPage(page) { sql.setPage(page) }
+    function updatePageCount() { sql.updatePageCount() }
+
+    // ---- the chosen rows (TableChosenRows)
+
+    function __keyOf(row) { return chosen.keyOf(row) }
+    function __rememberChosenRows() { chosen.remember() }
+    function __followChosenRows() { return chosen.follow() }
+    function currentSelectedRow() { return chosen.currentSelectedRow() }
+    function getCurrent(column) { return chosen.getCurrent(column) }
+    function getSelected(column) { return chosen.getSelected(column) }
+    function isSelected() { return chosen.isSelected() }
+    function oneElementSelected() { return chosen.oneElementSelected() }
+    function containsRestrictedElement(column) { return chosen.containsRestrictedElement(column) }
+    function __selectedRows() { return chosen.selectedRows() }
     function inRange(x, min, max) { return Logic.inRange(x, min, max) }
 
     function multiAction(message, column, act, arg, state, details, context, customParams) {
@@ -643,171 +391,6 @@ C1.TableView {
         __doneText = doneText
     }
 
-    // ---- filters and the query
-
-    function __warn(text) { console.warn(text) }
-
-    function buildFilterString(filters, reverseFilters) {
-        QmlAsserts.withInterrupt(filters !== undefined && reverseFilters !== undefined
-                                 && (filters.length > 0 || reverseFilters.length > 0),
-                                 "Can't build filterString out of nothing", new Error().stack)
-        return Logic.buildFilterString(filters, reverseFilters, tableFilterColumns,
-                                       whereConditions.length > 0 || filterPresence, __warn, Authorizer)
-    }
-
-    function setSQLFilter(args, revArgs) {
-        if (revArgs === undefined)
-            revArgs = []
-        if (args === undefined || args === null || revArgs === null) {
-            console.warn("Unknown arguments for setSQLFilter function")
-            setQuery(Logic.fillQuery(view.query, ""))
-            return
-        }
-        if (args.length === 0 && revArgs.length === 0) {
-            setQuery(Logic.fillQuery(view.query, ""))
-            return
-        }
-        var applied = appliedFilters.slice()
-        for (var i = 0; i < args.length; ++i)
-            Logic.addOrReplace(applied, args[i])
-        var reverse = appliedReverseFilters.slice()
-        for (var j = 0; j < revArgs.length; ++j)
-            Logic.addOrReplace(reverse, revArgs[j])
-        appliedFilters = applied
-        appliedReverseFilters = reverse
-        setQuery(Logic.fillQuery(view.query, buildFilterString(appliedFilters, appliedReverseFilters)))
-    }
-    function __reload() {
-        if (appliedFilters.length === 0 && appliedReverseFilters.length === 0)
-            setQuery(Logic.fillQuery(view.query, ""))
-        else
-            setQuery(Logic.fillQuery(view.query, buildFilterString(appliedFilters, appliedReverseFilters)))
-    }
-    function rmSQLFilter(filterName) {
-        appliedFilters = Logic.removeNames(appliedFilters, [filterName])
-        appliedReverseFilters = Logic.removeNames(appliedReverseFilters, [filterName])
-        __reload()
-    }
-    function rmAllSQLFilters() {
-        appliedFilters = []
-        appliedReverseFilters = []
-        headerFilters = []
-        reverseHeaderFilters = []
-    }
-    function addOrReplaceFilter(filter) { appliedFilters = Logic.addOrReplace(appliedFilters.slice(), filter) }
-    function addOrReplaceReverseFilter(filter) {
-        appliedReverseFilters = Logic.addOrReplace(appliedReverseFilters.slice(), filter)
-    }
-    function hasAppliedFilter(filterName) { return Logic.indexOfName(appliedFilters, filterName) !== -1 }
-    function hasReverseFilter(filterName) { return Logic.indexOfName(appliedReverseFilters, filterName) !== -1 }
-    function getAppliedFilter(filterName) {
-        var i = Logic.indexOfName(appliedFilters, filterName)
-        return { "filter": i === -1 ? undefined : appliedFilters[i], "index": i }
-    }
-    function getAppliedReverseFilter(filterName) {
-        var i = Logic.indexOfName(appliedReverseFilters, filterName)
-        return { "filter": i === -1 ? undefined : appliedReverseFilters[i], "index": i }
-    }
-    function addHeaderFilter(filter) {
-        headerFilters = Logic.addOrReplace(headerFilters.slice(), filter)
-        setSQLFilter([filter])
-    }
-    function addReverseHeaderFilter(filter) {
-        reverseHeaderFilters = Logic.addOrReplace(reverseHeaderFilters.slice(), filter)
-        setSQLFilter([], [filter])
-    }
-    function rmHeaderFilter(filterName) {
-        if (Logic.indexOfName(headerFilters, filterName) === -1
-                && Logic.indexOfName(reverseHeaderFilters, filterName) === -1)
-            return
-        headerFilters = Logic.removeNames(headerFilters, [filterName])
-        reverseHeaderFilters = Logic.removeNames(reverseHeaderFilters, [filterName])
-        rmSQLFilter(filterName)
-    }
-    // The header filters go by name, wherever they stand among the applied ones.
-    function rmHeaderFilters() {
-        var names = headerFilters.concat(reverseHeaderFilters).map(function (f) { return f[0] })
-        appliedFilters = Logic.removeNames(appliedFilters, names)
-        appliedReverseFilters = Logic.removeNames(appliedReverseFilters, names)
-        headerFilters = []
-        reverseHeaderFilters = []
-        __reload()
-    }
-    // The SQL pick filters of one status column ("Reset filter" on that column).
-    function rmReverseHeaderFiltersOf(fieldName) {
-        var names = []
-        for (var i = 0; i < reverseHeaderFilters.length; ++i) {
-            var n = reverseHeaderFilters[i][0]
-            if (n.indexOf("reverse_header_filter_") === 0 && n.endsWith("_" + fieldName))
-                names.push(n)
-        }
-        if (names.length === 0)
-            return
-        reverseHeaderFilters = Logic.removeNames(reverseHeaderFilters, names)
-        appliedReverseFilters = Logic.removeNames(appliedReverseFilters, names)
-        __reload()
-    }
-
-    function convertSQLTimeField(field) {
-        return "to_char(" + field + " AT TIME ZONE " + Logic.quoted(Authorizer, GuiConfig.timeZone())
-                + ", 'YYYY.MM.DD HH24:MI:SS')"
-    }
-    function buildQuery() {
-        // The key columns are read even when hidden: the highlight follows the rows by them.
-        return Logic.buildQuery({ fields: fields, columns: columns, viewParams: viewParams,
-                                  alwaysLoaded: alwaysLoaded.concat(keyColumns),
-                                  sqlTables: sqlTables, whereConditions: whereConditions,
-                                  commonClauses: commonClauses, distinctOn: distinctOn })
-    }
-    function updateQuery() { view.query = buildQuery() }
-
-    function setQuery(fullQuery) {
-        if (!fullQuery) {
-            pageCount = 0
-            pageNum = 0
-            return
-        }
-        var text = fullQuery + Logic.orderClause(orderBy, order)
-        // A new filter or order starts from the first page.
-        if (text !== oldFullQuery) {
-            oldFullQuery = text
-            pageNum = 0
-        }
-        if (modelApi)
-            modelApi.setQuery(text, Logic.paginationTail(pageNum, limit, fields.length))
-    }
-
-    // ---- paging
-
-    function prevPage() {
-        if (pageNum <= 0)
-            return
-        --pageNum
-        __reload()
-    }
-    function nextPage() {
-        if (pageNum >= pageCount - 1)
-            return
-        ++pageNum
-        __reload()
-    }
-    function setPage(page) {
-        if (page < 0 || page > pageCount - 1) {
-            console.error("You tried to call setPage(", page, "), when pageCount =", pageCount)
-            return
-        }
-        pageNum = page
-        __reload()
-    }
-    function updatePageCount() {
-        limit = GuiConfig.recordsPerPage()
-        var size = modelApi && typeof modelApi.getUnpagedModelSize === "function" ? modelApi.getUnpagedModelSize() : limit
-        var count = Logic.pageCount(size, limit)
-        var changed = count !== pageCount
-        pageCount = count
-        if (changed && pageCount !== 0 && pageNum >= pageCount)
-            setPage(0)
-    }
 
     // ---- refresh and swap
 
@@ -846,100 +429,18 @@ C1.TableView {
             highlightedRowsChanged()
     }
 
-    // ---- the chosen rows across refreshes
+    // ---- context menu (TableContextMenu)
 
-    // The values of the key columns of `row` as one text; "" when the row has no key (no such
-    // row, or key cells that are all empty, as a hidden column that is not loaded is).
-    function __keyOf(row) {
-        if (!modelApi || row < 0)
-            return ""
-        var values = [], known = false
-        for (var i = 0; i < keyColumns.length; ++i) {
-            var v = modelApi.get(row, keyColumns[i])
-            if (v === undefined)
-                v = null
-            known = known || (v !== null && v !== "")
-            values.push(v)
-        }
-        return known ? JSON.stringify(values) : ""
+    TableContextMenu {
+        id: contextPart
+        view: view
     }
-    function __rememberChosenRows() {
-        __chosenKeys = __selectedRows().map(function (r) { return __keyOf(r) }).filter(function (k) { return k !== "" })
-        __currentKey = __keyOf(currentRow)
-    }
-    // Highlights the rows of the chosen keys wherever they stand now and moves the current row,
-    // the row clicked last and the Shift anchor with them. A chosen row that is not shown leaves
-    // the highlight, and so does one whose key is on several rows: no row is highlighted that
-    // the user did not choose. True when the highlight changed (and was announced).
-    function __followChosenRows() {
-        if (__chosenKeys.length === 0 && __currentKey === "" && __clickedKey === "" && __anchorKey === "")
-            return false
-        var at = {}
-        for (var r = 0; r < __listView.count; ++r) {
-            var k = __keyOf(r)
-            if (k !== "")
-                at[k] = at.hasOwnProperty(k) ? -1 : r
-        }
-        var rowOf = function (key) { return key !== "" && at.hasOwnProperty(key) ? at[key] : -1 }
-        var rows = __chosenKeys.map(rowOf).filter(function (row) { return row >= 0 })
-        rows.sort(function (a, b) { return a - b })
-        var ranges = [], count = 0
-        for (var i = 0; i < rows.length; ++i) {
-            var last = ranges.length > 0 ? ranges[ranges.length - 1] : null
-            if (last && rows[i] <= last[1])
-                continue
-            ++count
-            if (last && rows[i] === last[1] + 1)
-                last[1] = rows[i]
-            else
-                ranges.push([rows[i], rows[i]])
-        }
-        // What is not shown leaves the choice for good: it is not highlighted again when a later
-        // refresh brings it back.
-        var shownKey = function (key) { return rowOf(key) >= 0 ? key : "" }
-        __chosenKeys = __chosenKeys.filter(function (key) { return rowOf(key) >= 0 })
-        __currentKey = shownKey(__currentKey)
-        __clickedKey = shownKey(__clickedKey)
-        __anchorKey = shownKey(__anchorKey)
-        __following = true
-        // Set even when the number is the same: the list applies its pending row changes first,
-        // which may have moved its current row.
-        currentRow = rowOf(__currentKey)
-        selectedRow = rowOf(__clickedKey)
-        shiftSelectedRowStart = rowOf(__anchorKey)
-        var changed = JSON.stringify(ranges) !== JSON.stringify(selection.__ranges)
-        if (changed) {
-            // Set at once, as the table's own keyboard selection does: one announcement of the
-            // new highlight rather than one per row.
-            selection.__ranges = ranges
-            selection.__dirty = true
-            selection.count = count
-            selection.selectionChanged()
-        }
-        __following = false
-        return changed
-    }
+    function __rightClick(row) { contextPart.rightClick(row) }
+    function updateContextMenuCommon() { contextPart.fill(contextPart.menu, contextMenuList) }
+    function updateContextMenu() { updateContextMenuCommon() }
+    function __openSubmenuAt(entryIndex, shownIndex) { contextPart.openSubmenuAt(entryIndex, shownIndex) }
+    function __menuClicked(entryIndex, opensSubmenu, fromSubmenu) { contextPart.clicked(entryIndex, opensSubmenu, fromSubmenu) }
 
-    // ---- context menu
-
-    function __rightClick(row) {
-        if (typeof Authorizer === "undefined" || !Authorizer.checkUserPermission(0x1e))
-            return
-        if (!selection.contains(row)) {
-            // The current row first, as a click moves it: the selection's change takes its key.
-            currentRow = row
-            if (selectionMode === C1.SelectionMode.SingleSelection)
-                selection.clear()
-            selection.select(row, row)
-            selectedRow = row
-            leftClicked(row)
-        }
-        rightClicked(row)
-        updateContextMenu()
-        if (menu.listModel.count === 0)
-            return
-        menu.openAt(view, __pointer.x, __pointer.y)
-    }
     // Cells read the pointer here: this area takes the hover, so they get none of their own. The
     // point follows the entry too, not only later moves: a stale one would show a header's tooltip
     // over the row the pointer entered, and that tooltip would take the click.
@@ -951,37 +452,5 @@ C1.TableView {
         acceptedButtons: Qt.NoButton
         hoverEnabled: true
         z: 10
-    }
-
-    function __fillMenu(target, entries) {
-        target.listModel.clear()
-        for (var i = 0; i < entries.length; ++i) {
-            var e = entries[i]
-            if (e[2])
-                target.listModel.append({ text: String(e[0]), externalModelIndex: i,
-                                          opensSubmenu: e[1] === openSubMenuAction })
-        }
-    }
-    function updateContextMenuCommon() { __fillMenu(menu, contextMenuList) }
-    function updateContextMenu() { updateContextMenuCommon() }
-
-    function __openSubmenuAt(entryIndex, shownIndex) {
-        subMenu.entries = contextMenuList[entryIndex][3] || []
-        __fillMenu(subMenu, subMenu.entries)
-        var right = menu.x + menu.width
-        var x = right + subMenu.width <= view.width ? right : menu.x - subMenu.width
-        subMenu.openAt(view, x, menu.y + shownIndex * GuiConfig.style.itemHeightWithSpacings, true)
-    }
-    function __menuClicked(entryIndex, opensSubmenu, fromSubmenu) {
-        var list = fromSubmenu ? subMenu.entries : contextMenuList
-        var e = list[entryIndex]
-        if (!e || opensSubmenu)
-            return
-        menu.close()
-        subMenu.close()
-        if (e.length > 3)
-            e[1](e[3])
-        else
-            e[1]()
     }
 }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import customItems 1.0
 import "TableViewLogic.js" as Logic
+import "ColumnWidths.js" as Widths
 import "../customItems/ThemeLogic.js" as ThemeLogic
 
 // The header of one column: the title, the sort arrow and filter mark, and a popup with sort
@@ -49,22 +50,23 @@ Rectangle {
     implicitWidth: widthFor(measure(fullTitle))
     // The narrowest width that shows the whole title on two lines.
     readonly property int wrappedWidth: widthFor(Logic.wrappedWidth(fullTitle, measure))
-    // The narrowest the column goes while it has rows: the whole title on two lines, or the first
-    // words of a long one.
-    readonly property int floorWidth: Math.min(wrappedWidth,
-                                               widthFor(measure(Logic.shortTitle(fullTitle, 5 * GuiConfig.style.itemHeight,
-                                                                                 measure))))
+    // The narrowest the column goes while it has rows: the whole title on two lines, or its first
+    // words that no other title of the table starts with.
+    readonly property int floorWidth: Math.min(wrappedWidth, widthFor(measure(
+        Widths.distinctStart(fullTitle, tableView && tableView.columns ? tableView.columns : []))))
     function measure(text) { return titleMetrics.advanceWidth(text) }
     readonly property string fullTitle: header ? header.value : ""
     // The title shows cut (and whole in a tooltip) when even two lines do not hold it.
-    readonly property bool titleCut: title.text.replace("\n", " ") !== fullTitle
+    readonly property bool titleCut: title.text.replace("\n", " ") !== fullTitle || title.truncated
     function widthFor(titleWidth) {
         return Math.ceil(title.x + titleWidth + 2 * GuiConfig.style.itemSpacing + marks.width)
     }
     FontMetrics { id: titleMetrics; font: title.font }
     // The narrowest the column goes, in a crowded table and under the user's hand alike: the
-    // title's first letters and the ellipsis ("Clie…"), a short title ("ID") whole.
-    readonly property int readableWidth: Math.min(implicitWidth, widthFor(measure(Logic.readableStart(fullTitle))))
+    // title's first letters that no other title starts with and the ellipsis ("Clie…"), a short
+    // title ("ID") whole.
+    readonly property int readableWidth: Math.min(implicitWidth, widthFor(measure(
+        Widths.distinctLetters(fullTitle, tableView && tableView.columns ? tableView.columns : []))))
     // Later, not inside the width change: the column's width feeds this header's width.
     onWidthChanged: fitTimer.restart()
     // A sort or filter mark that comes or goes changes the room the title needs: a table that fits
@@ -206,9 +208,9 @@ Rectangle {
         x: 2 * GuiConfig.style.itemSpacing
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(0, marks.x - GuiConfig.style.itemSpacing - x)
-        text: Logic.titleLines(root.fullTitle, width, root.measure, function (text, room) {
-            return titleMetrics.elidedText(text, Qt.ElideRight, room)
-        }).join("\n")
+        text: Widths.titleText(root.fullTitle, width, root.measure)
+        // Below its distinct words only in a column the user narrowed.
+        elide: Text.ElideRight
         onLineCountChanged: if (root.tableView && root.tableView.updateHeaderLines) root.tableView.updateHeaderLines()
         font.family: GuiConfig.style.itemTextFont
         font.pixelSize: GuiConfig.style.itemTextSize

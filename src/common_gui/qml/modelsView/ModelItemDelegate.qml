@@ -4,7 +4,7 @@ import "TableViewLogic.js" as Logic
 
 // One cell: the value's text in a rounded badge whose colours a page may set per value. Numbers,
 // sizes and dates stand on the right; an elided text shows whole in a tooltip, a path elided
-// in its middle.
+// at its start.
 Item {
     id: root
     // The text the cell stands for; a page words its values by setting it.
@@ -62,7 +62,9 @@ Item {
             id: label
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 2 * GuiConfig.style.itemSpacing)
-            elide: Logic.isPath(text) ? Text.ElideMiddle : Text.ElideRight
+            // A path keeps its end, the file name that tells its rows apart: its column's cells all
+            // hold paths, or this one does.
+            elide: root.pathColumn || Logic.isPath(text) ? Text.ElideLeft : Text.ElideRight
             text: root.minutesText !== "" && root.width < root.implicitWidth ? root.minutesText : root.convertedText
             font.family: GuiConfig.style.itemTextFont
             font.pixelSize: GuiConfig.style.itemTextSize
@@ -71,6 +73,8 @@ Item {
             color: badge.color.a > 0 ? GuiConfig.style.textColorStatus : GuiConfig.style.textColorOfEnabledItem2
         }
     }
+    readonly property bool pathColumn: __table !== null && __table.pathRoles !== undefined
+                                       && __table.pathRoles.indexOf(role) !== -1
     // The table whose pointer the cell follows, found once among its parents.
     property Item __table: null
     Component.onCompleted: {

@@ -213,8 +213,8 @@ function minutesOf(text) {
     return m ? m[1] : ""
 }
 
-// A file or folder path, whose cell elides in the middle: "/vda1/var/…/index.html" keeps the root
-// and the file name that tell rows apart, where "/vda1/var/www/inde…" loses them.
+// A file or folder path, whose cell elides at its start: "…/www/index.html" keeps the file name
+// that tells rows apart, where "/vda1/var/www/inde…" loses it.
 function isPath(text) {
     return /^(\/|~\/|[A-Za-z]:[\\\/]|\\\\)[^\n]*[\\\/][^\\\/\n]+$/.test(String(text))
 }
@@ -226,33 +226,6 @@ function isYesNo(value, text) {
                                        || text === qsTranslate("CellValues", YES_NO[1])))
 }
 
-// The shortest a header title is cut to: whole when it measures no more than `limit`, else as
-// many of its first words as fit in `limit` and an ellipsis, at least the first word, so that
-// "Имя пользователя" and "Имя группы" do not both read "Имя …". `measure` gives a text's width.
-function shortTitle(title, limit, measure) {
-    title = String(title)
-    if (measure(title) <= limit)
-        return title
-    var words = title.split(" ")
-    var shown = words[0]
-    for (var i = 1; i < words.length; ++i) {
-        var longer = shown + " " + words[i]
-        if (measure(longer + "\u2026") > limit)
-            break
-        shown = longer
-    }
-    return shown + "\u2026"
-}
-
-// The start of a text that still reads as its own: its first four letters and the ellipsis, or
-// the whole text where that is no longer. A column is never made narrower than its title's and
-// its values' starts: "…" or "I…" in every cell tells a user nothing.
-function readableStart(text) {
-    var letters = 4
-    text = String(text).trim()
-    return text.length <= letters + 1 ? text : text.substring(0, letters).trim() + "\u2026"
-}
-
 // The least width that shows a title whole on at most two lines: the wider half of its best
 // split between words. A header wraps its title rather than cut it or widen its column.
 function wrappedWidth(title, measure) {
@@ -261,127 +234,6 @@ function wrappedWidth(title, measure) {
     for (var i = 1; i < words.length; ++i)
         best = Math.min(best, Math.max(measure(words.slice(0, i).join(" ")), measure(words.slice(i).join(" "))))
     return best
-}
-
-// The lines a header shows its title on in `width`: one when it fits; else two, broken between
-// words, the second elided (`elide` cuts a text to a width) when the rest is longer. A first
-// word wider than the column is elided on one line rather than broken inside.
-function titleLines(title, width, measure, elide) {
-    title = String(title)
-    if (measure(title) <= width)
-        return [title]
-    var words = title.split(" ")
-    var first = 0
-    while (first < words.length && measure(words.slice(0, first + 1).join(" ")) <= width)
-        ++first
-    if (first === 0)
-        return [elide(title, width)]
-    var rest = words.slice(first).join(" ")
-    return [words.slice(0, first).join(" "), measure(rest) <= width ? rest : elide(rest, width)]
-}
-
-// How far one column may give way when the columns do not fit, in four steps: `typical` keeps its
-// typical (median) value and its whole title; `titled` keeps the whole title and every value up
-// to `keep.valueCap` whole (a host name or a pool, not a whole message); `valued` keeps those
-// values but cuts the title to its first words, since a cut name reads wrong where a cut title
-// still names its column (and shows whole in a tooltip); `least` is the last. Below `least` the table
-// scrolls sideways rather than squeeze the column. With rows, `least` keeps the shortened title
-// (`keep.title`), the widest pill or Yes/No value (`keep.whole`), the typical value up to
-// `keep.valueCap` (host names cut to "backu…" in every row name no host) and, for a figure
-// column (`figure`: its cells are numbers, sizes or dates), the widest cell, since a cut figure
-// reads as another figure. An empty table keeps its titles' first words too: its headers are all
-// it shows. `read` keeps each column's typical value whole however long (a message), its whole
-// title and its values up to `keep.valueCap`, but cuts a column that most rows leave empty
-// (`keep.rare`) to its title, even below `least`: the message every row holds reads whole before
-// the address that one row of three holds. `brief` gives the room of long titles over Yes/No to
-// the names beside them: a column of Yes/No or pills alone (`keep.onlyWhole`) cuts even the first
-// word of its title, down to its widest value or `keep.narrowest`, and shows it whole in a tooltip;
-// every other column keeps its values whole up to `keep.most`, "Incremental" over "Yes" must not
-// cut "File system" beside it.
-// `want` is the width that shows the title and every cell; `keep.titleWhole` the whole title;
-// `keep.figureLeast` the narrowest a figure column's cells read whole (moments without seconds).
-function columnFloors(want, cellWidths, figure, least, keep) {
-    keep = keep || {}
-    // Moments that may show their minutes alone are as wide as those for every floor.
-    if (figure && keep.figureLeast)
-        cellWidths = cellWidths.map(function (w) { return Math.min(w, keep.figureLeast) })
-    var widest = 0
-    for (var i = 0; i < cellWidths.length; ++i)
-        widest = Math.max(widest, cellWidths[i])
-    var middle = median(cellWidths)
-    var low = Math.min(want, Math.max(least, keep.title || 0))
-    if (cellWidths.length > 0)
-        low = Math.min(want, Math.max(low, keep.whole || 0, figure ? widest : 0,
-                                      Math.min(middle, keep.valueCap || Infinity)))
-    var title = keep.titleWhole || 0
-    var valued = Math.max(low, Math.min(want, widest, keep.valueCap || Infinity))
-    var titled = Math.max(valued, Math.min(want, title))
-    var read = Math.min(want, Math.max(title, keep.title || 0, middle, figure ? widest : 0,
-                                       cellWidths.length > 0 ? keep.whole || 0 : 0,
-                                       keep.rare ? 0 : Math.min(widest, keep.valueCap || Infinity)))
-    var brief = !(cellWidths.length > 0) ? valued
-              : keep.onlyWhole ? Math.min(valued, Math.min(want, Math.max(keep.narrowest || least, widest)))
-              : Math.max(low, Math.min(want, widest, keep.most || keep.valueCap || Infinity))
-    return { least: low, brief: brief, valued: valued, titled: titled, read: read,
-             typical: Math.max(titled, Math.min(want, middle)) }
-}
-
-// Widths of the shown columns once each has fitted its header and cells (`widths`): no column
-// wider than `most` unless its floor asks for more. `floorSets` lists per-column floors from the
-// most to the least generous; with `cells` (the widest cell of each column) a set goes before
-// them that keeps every value whole up to `most` and lets the titles wrap, since a title on two
-// lines reads better than a value cut. When the columns need more than `available`, the first set
-// that fits is taken and the room left goes to the columns still below the set before it (their
-// title or typical value cut), the narrowest first; so the widest give way first and the key
-// columns further right stay on screen. When no set fits, the table has more columns than the
-// window can show anyway: it scrolls sideways with the most generous set, since a value cut
-// short there helps nobody, and a title on one line only makes the scrolling longer. A set that
-// gives no column more than the set after it is passed over. Room to spare goes to column `slack`
-// (the description of each row) when one is given, so the rows span the view.
-function fittedWidths(widths, available, most, floorSets, cells, slack) {
-    var capped = widths.map(function (w, i) { return Math.max(Math.min(w, most), floorSets[0][i]) })
-    if (sum(capped) <= available) {
-        if (slack !== undefined && slack >= 0 && slack < capped.length)
-            capped[slack] += Math.floor(available - sum(capped))
-        return capped
-    }
-    var whole = cells ? cells.map(function (w, i) { return Math.max(Math.min(w, most), floorSets[0][i]) }) : capped
-    var sets = [whole].concat(floorSets).filter(function (set, k, all) {
-        return k + 1 === all.length || set.some(function (w, i) { return w > all[k + 1][i] })
-    })
-    var f = 0
-    while (f < sets.length && sum(sets[f]) > available)
-        ++f
-    if (f === sets.length)
-        return whole
-    var floors = sets[f]
-    var ceiling = f === 0 ? capped : sets[f - 1].map(function (w, i) { return Math.max(w, floors[i]) })
-    function at(level) {
-        return ceiling.map(function (w, i) { return Math.min(w, Math.max(level, floors[i])) })
-    }
-    // The highest whole level that fits; level 0 leaves the floors, which fit.
-    var lo = 0, hi = Math.ceil(Math.max.apply(null, ceiling))
-    while (hi - lo > 1) {
-        var mid = Math.floor((lo + hi) / 2)
-        if (sum(at(mid)) > available)
-            hi = mid
-        else
-            lo = mid
-    }
-    return at(lo).map(function (w) { return Math.floor(w) })
-}
-
-// The middle of the values (the lower one of an even count), 0 for none.
-function median(list) {
-    var sorted = list.slice().sort(function (a, b) { return a - b })
-    return sorted.length > 0 ? sorted[Math.floor((sorted.length - 1) / 2)] : 0
-}
-
-function sum(list) {
-    var total = 0
-    for (var i = 0; i < list.length; ++i)
-        total += list[i]
-    return total
 }
 
 // The stored column positions ("col" + model column → position) when there are any; else

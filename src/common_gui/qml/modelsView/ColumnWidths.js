@@ -1,0 +1,187 @@
+.pragma library
+// The width of each shown column of a table, from what its header and cells need. Kept apart
+// from the view so that tests reach the rules with plain numbers.
+//
+// A column is described by
+//   fixed    its values are figures, dates, ids or flags: they are never cut, since a cut figure
+//            reads as another one
+//   content  its widest value; `least` the narrowest its values still read (a moment without
+//            its seconds); 0 for an empty table
+//   header   its title on one line; `wrapped` the title whole on two lines; `floor` the title cut
+//            to the first words no other title of the table starts with; `readable` to the first
+//            letters no other title starts with
+// and `caps` holds `value` (the values a text column keeps whole before any column is
+// squeezed), `squeezed` (what a crowded text column keeps of its values) and `sideways` (the
+// widest a text column grows in a table that scrolls sideways).
+//
+// fit() returns { widths, sideways }. The steps, each taken only when the one before does not fit:
+//  1. every title and value whole; the room to spare goes to the text columns in proportion to
+//     what they hold;
+//  2. titles wrap onto two lines, the longest first;
+//  3. moments give up their seconds;
+//  4. text columns share what the others leave in proportion to what they hold, each keeping its
+//     values up to `caps.value` whole (a column most rows leave empty, `rare`, only their start):
+//     a text column is cut only where no other column has room to spare;
+//  5. titles are cut to their distinct first words, the longest first, so that a figure's column
+//     is no wider than its values and the start of its title;
+//  6. text columns give way further, the widest first, down to their values' and titles' first
+//     letters;
+//  7. a table with rows scrolls sideways with its values whole; an empty table never does.
+
+function sum(list) {
+    var total = 0
+    for (var i = 0; i < list.length; ++i)
+        total += list[i]
+    return total
+}
+
+// The widths of one step, from the most it may take (`top`) to the least (`bottom`), column by
+// column: the widest give way first, down to one level, the highest that fits in `available`.
+function levelled(top, bottom, available) {
+    var at = function (level) {
+        return top.map(function (w, i) { return Math.max(bottom[i], Math.min(w, level)) })
+    }
+    var lo = 0, hi = Math.ceil(Math.max.apply(null, [0].concat(top)))
+    while (hi - lo > 1) {
+        var mid = Math.floor((lo + hi) / 2)
+        if (sum(at(mid)) > available)
+            hi = mid
+        else
+            lo = mid
+    }
+    return at(lo).map(Math.floor)
+}
+
+// `room` shared among the columns in proportion to `weights`, each between its `low` and `high`:
+// a column that would get more than it can take keeps what it takes and leaves the rest to the
+// others; then one that would get less than its least keeps its least.
+function shared(weights, low, high, room) {
+    var out = low.slice()
+    var open = weights.map(function (w, i) { return high[i] > low[i] })
+    var shares = function () {
+        var left = room - sum(out.filter(function (w, i) { return !open[i] }))
+        var weight = sum(weights.filter(function (w, i) { return open[i] }))
+        return out.map(function (w, i) { return open[i] && weight > 0 ? left * weights[i] / weight : w })
+    }
+    for (;;) {
+        var share = shares()
+        var over = out.map(function (w, i) { return open[i] && share[i] >= high[i] })
+        var under = out.map(function (w, i) { return open[i] && share[i] <= low[i] })
+        var closing = over.indexOf(true) !== -1 ? over : under.indexOf(true) !== -1 ? under : null
+        if (!closing)
+            return share.map(Math.floor)
+        for (var i = 0; i < out.length; ++i) {
+            if (closing[i]) {
+                out[i] = closing === over ? high[i] : low[i]
+                open[i] = false
+            }
+        }
+    }
+}
+
+function fit(columns, available, caps) {
+    caps = caps || {}
+    var valueCap = caps.value || Infinity, squeezeCap = caps.squeezed || 0
+    var rows = columns.some(function (c) { return c.content > 0 })
+    var want = [], wrapped = [], coarse = [], kept = [], titled = [], squeezed = []
+    columns.forEach(function (c) {
+        var content = c.content || 0
+        var shortest = c.fixed ? Math.min(c.least || content, content) : content
+        var wrap = Math.min(c.wrapped || c.header, c.header)
+        var floor = Math.min(c.floor || wrap, wrap)
+        var values = Math.min(content, c.rare ? squeezeCap : valueCap)
+        want.push(Math.max(content, c.header))
+        wrapped.push(Math.max(content, wrap))
+        coarse.push(Math.max(shortest, wrap))
+        kept.push(c.fixed ? coarse[coarse.length - 1] : Math.min(coarse[coarse.length - 1], Math.max(wrap, values)))
+        titled.push(c.fixed ? Math.max(shortest, floor) : Math.min(coarse[coarse.length - 1], Math.max(floor, values)))
+        squeezed.push(c.fixed ? titled[titled.length - 1]
+                              : Math.min(titled[titled.length - 1], Math.max(c.readable || 0, Math.min(content, squeezeCap))))
+    })
+    var text = function (set) { return set.map(function (w, i) { return columns[i].fixed ? 0 : w }) }
+    var fixed = function (set) { return set.map(function (w, i) { return columns[i].fixed ? w : 0 }) }
+    // A text column takes room in proportion to its values; one most rows leave empty as its start.
+    var weights = columns.map(function (c) {
+        return c.fixed ? 0 : !rows ? c.header : c.rare ? Math.min(c.content, squeezeCap) : c.content || 0
+    })
+    var done = function (widths) { return { sideways: false, widths: widths } }
+    if (sum(want) <= available)
+        return done(spread(want, weights, available))
+    var steps = [want, wrapped, coarse]
+    for (var k = 1; k < steps.length; ++k)
+        if (sum(steps[k]) <= available)
+            return done(levelled(steps[k - 1], steps[k], available))
+    if (sum(kept) <= available) {
+        var shares = shared(weights, text(kept), text(coarse), available - sum(fixed(kept)))
+        return done(kept.map(function (w, i) { return columns[i].fixed ? w : shares[i] }))
+    }
+    if (sum(titled) <= available)
+        return done(levelled(kept, titled, available))
+    if (sum(squeezed) <= available || !rows)
+        return done(levelled(titled, squeezed, available))
+    var most = caps.sideways || Infinity
+    return { sideways: true, widths: columns.map(function (c, i) {
+        return c.fixed ? Math.max(c.content || 0, titled[i]) : Math.floor(Math.max(titled[i], Math.min(wrapped[i], most)))
+    }) }
+}
+
+// `widths` and the room left over, given to the columns in proportion to `weights` (to none when
+// they weigh nothing), in whole pixels that add up to `available`.
+function spread(widths, weights, available) {
+    var spare = available - sum(widths), total = sum(weights)
+    if (total <= 0)
+        return widths.map(Math.floor)
+    var out = widths.map(function (w, i) { return Math.floor(w + spare * weights[i] / total) })
+    out[weights.indexOf(Math.max.apply(null, weights))] += Math.floor(available - sum(out))
+    return out
+}
+
+// The first letters of `title` that no other of `titles` starts with, four at least, and an
+// ellipsis: "Имя п…" beside "Имя группы".
+function distinctLetters(title, titles) {
+    title = String(title)
+    var others = titles.map(String).filter(function (t) { return t !== title })
+    for (var k = 4; k < title.length - 1; ++k) {
+        var letters = title.substring(0, k)
+        if (!others.some(function (t) { return t.indexOf(letters) === 0 }))
+            return letters.trim() + "\u2026"
+    }
+    return title
+}
+
+// The first words of `title` that no other of `titles` starts with, and an ellipsis where words
+// are left out: "Имя пользователя…" beside "Имя группы", never "Имя…" twice. A first word of its
+// own is cut to as few letters as tell it apart, four at least ("Адми…" over Yes and No).
+function distinctStart(title, titles) {
+    title = String(title)
+    var others = titles.map(String).filter(function (t) { return t !== title })
+    var words = title.split(" ")
+    for (var n = 1; n <= words.length; ++n) {
+        var start = words.slice(0, n).join(" ")
+        if (others.some(function (t) { return t === start || t.indexOf(start + " ") === 0 }))
+            continue
+        if (n === 1) {
+            var letters = distinctLetters(start, others)
+            if (letters !== start)
+                return letters
+        }
+        return n === words.length ? title : start + "\u2026"
+    }
+    return title
+}
+
+// The title as a header `width` wide shows it: whole on one line, else whole on two lines broken
+// between words, else on one line for the header to cut at its end (its column is never narrower
+// than the letters that tell it from the other titles). `measure` gives a text's width.
+function titleText(title, width, measure) {
+    title = String(title)
+    if (measure(title) <= width)
+        return title
+    var words = title.split(" ")
+    for (var i = 1; i < words.length; ++i) {
+        var first = words.slice(0, i).join(" "), rest = words.slice(i).join(" ")
+        if (measure(first) <= width && measure(rest) <= width)
+            return first + "\n" + rest
+    }
+    return title
+}

@@ -1,0 +1,70 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as C1
+import customItems 1.0
+
+// A table's row context menu, with one level of submenus: the entries whose condition holds,
+// opened at the pointer over the row the user right-clicked (which it selects first).
+QtObject {
+    id: context
+    property Item view: null
+    readonly property CustomTableMenu menu: CustomTableMenu {
+        onClicked: context.clicked(externalModelIndex, opensSubmenu, false)
+        onHoverAppeared: {
+            if (opensSubmenu)
+                context.openSubmenuAt(externalModelIndex, index)
+            else
+                context.subMenu.close()
+        }
+    }
+    readonly property CustomTableMenu subMenu: CustomTableMenu {
+        property var entries: []
+        onClicked: context.clicked(externalModelIndex, false, true)
+    }
+
+    function rightClick(row) {
+        if (typeof Authorizer === "undefined" || !Authorizer.checkUserPermission(0x1e))
+            return
+        if (!view.selection.contains(row)) {
+            // The current row first, as a click moves it: the selection's change takes its key.
+            view.currentRow = row
+            if (view.selectionMode === C1.SelectionMode.SingleSelection)
+                view.selection.clear()
+            view.selection.select(row, row)
+            view.selectedRow = row
+            view.leftClicked(row)
+        }
+        view.rightClicked(row)
+        view.updateContextMenu()
+        if (menu.listModel.count === 0)
+            return
+        menu.openAt(view, view.__pointer.x, view.__pointer.y)
+    }
+    function fill(target, entries) {
+        target.listModel.clear()
+        for (var i = 0; i < entries.length; ++i) {
+            var e = entries[i]
+            if (e[2])
+                target.listModel.append({ text: String(e[0]), externalModelIndex: i,
+                                          opensSubmenu: e[1] === view.openSubMenuAction })
+        }
+    }
+    function openSubmenuAt(entryIndex, shownIndex) {
+        subMenu.entries = view.contextMenuList[entryIndex][3] || []
+        fill(subMenu, subMenu.entries)
+        var right = menu.x + menu.width
+        var x = right + subMenu.width <= view.width ? right : menu.x - subMenu.width
+        subMenu.openAt(view, x, menu.y + shownIndex * GuiConfig.style.itemHeightWithSpacings, true)
+    }
+    function clicked(entryIndex, opensSubmenu, fromSubmenu) {
+        var list = fromSubmenu ? subMenu.entries : view.contextMenuList
+        var e = list[entryIndex]
+        if (!e || opensSubmenu)
+            return
+        menu.close()
+        subMenu.close()
+        if (e.length > 3)
+            e[1](e[3])
+        else
+            e[1]()
+    }
+}
