@@ -5,7 +5,8 @@
 // editable on a page that says the role may not save, sizes in raw units and sort marks that
 // the rows contradict. measure() returns one
 // finding per fault: { kind, path, detail }, the path naming the item by the types and object
-// names above it.
+// names above it. Tables are measured too: text cut beside columns with room to spare, headers
+// cut alike, a sideways scroll bar far below the rows.
 
 // ---------------------------------------------------------------- what an item is
 
@@ -414,6 +415,77 @@ function sortMarks(found, say, headerTest) {
         })
     })
 }
+// The columns of a table that cut what they show while room is left: a column whose text is
+// cut while another column of the table has room to spare; two headers cut to the same text;
+// a sideways scroll bar standing more than a row's height below the last row.
+function tableWidths(found, say, metrics) {
+    var spare = 8
+    found.tables.forEach(function (table) {
+        if (!table.modelIsLoaded || typeof table.getColumn !== "function")
+            return
+        var list = table.__listView
+        var rows = list && list.children[0] ? list.children[0].children : []
+        var columns = []
+        for (var i = 0, shown = 0; i < table.columnCount; ++i) {
+            var column = table.getColumn(i)
+            if (!column.visible)
+                continue
+            var header = headerAt(list, shown)
+            var entry = { title: String(column.title), width: column.width, cut: false, needs: 0, header: header }
+            for (var r = 0; r < rows.length; ++r) {
+                var rowItem = rows[r] ? rows[r].rowItem : undefined
+                var cellRow = rowItem && rowItem.visible ? rowItem.children[1] : undefined
+                var loader = cellRow ? cellRow.children[shown] : undefined
+                var cell = loader ? loader.item : undefined
+                if (!cell || !cell.textAlias || cell.convertedText === undefined || cell.convertedText === "")
+                    continue
+                entry.needs = Math.max(entry.needs, cell.implicitWidth)
+                entry.cut = entry.cut || cell.textAlias.truncated === true
+            }
+            if (header && header.implicitWidth !== undefined)
+                entry.needs = Math.max(entry.needs, header.implicitWidth)
+            columns.push(entry)
+            ++shown
+        }
+        var roomy = columns.filter(function (c) { return c.width - c.needs > spare })
+        columns.forEach(function (c) {
+            if (c.cut && roomy.length > 0)
+                say(table, "\"" + brief(c.title) + "\" cut while \"" + brief(roomy[0].title) + "\" has "
+                    + Math.round(roomy[0].width - roomy[0].needs) + " px to spare")
+        })
+        var titles = columns.map(function (c) { return c.header ? headerText(c.header, metrics) : null })
+        for (var a = 0; a < titles.length; ++a)
+            for (var b = a + 1; b < titles.length; ++b)
+                if (titles[a] !== null && titles[a] === titles[b] && columns[a].title !== columns[b].title)
+                    say(table, "headers \"" + brief(columns[a].title) + "\" and \"" + brief(columns[b].title)
+                        + "\" both read \"" + brief(titles[a]) + "\"")
+        var bar = table.__horizontalScrollBar
+        var lastRow = list && list.count > 0 && typeof list.itemAtIndex === "function" ? list.itemAtIndex(list.count - 1) : null
+        if (bar && bar.visible && lastRow) {
+            var below = bar.mapToItem(null, 0, 0).y - lastRow.mapToItem(null, 0, lastRow.height).y
+            if (below > lastRow.height + 1)
+                say(table, "sideways scroll bar " + Math.round(below) + " px below the last row")
+        }
+    })
+}
+// The header delegate of shown column `index` of a table's list, and the text it shows, as cut.
+function headerAt(list, index) {
+    var holder = list && list.headerItem && list.headerItem.headerRepeater ? list.headerItem.headerRepeater.itemAt(index) : null
+    return holder && holder.children[0] ? holder.children[0].item : null
+}
+function headerText(header, metrics) {
+    var label = header.titleLabel
+    if (!label)
+        return null
+    if (!label.truncated || label.lineCount > 1)
+        return String(label.text).replace(/\n/g, " ")
+    metrics.font = label.font
+    metrics.elide = label.elide
+    metrics.elideWidth = label.width
+    metrics.text = label.text
+    return metrics.elidedText
+}
+
 // A number or a moment as it sorts; null for an empty value, undefined for a text.
 function comparable(v) {
     if (v === undefined || v === null || v === "")
@@ -452,6 +524,7 @@ function measure(root, bounds, options) {
     var metrics = Qt.createQmlObject("import QtQuick 2.15; TextMetrics {}", root)
     try {
         unreadableTexts(found, sayAs("clipped"), metrics)
+        tableWidths(found, sayAs("widths"), metrics)
     } finally {
         metrics.destroy()
     }

@@ -1408,6 +1408,27 @@ Item {
             }
         }
 
+        // What the tour measures on a table: a text cut while another column has room to spare;
+        // headers cut to the same text, which a header keeps from even in a column narrowed by hand.
+        function test_measures_of_column_widths() {
+            var v = makeView(readableView, { width: 1200 })
+            readableRows(v, 2)
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return cellsOf(v, "kuznetsov0").length > 0 && shownWidth(v) <= v.viewport.width })
+            waitForRendering(v)
+            compare(User.layoutFaults(v), [])
+            var widths = function (list) {
+                for (var i = 0; i < list.length; ++i)
+                    v.getColumn(i).width = list[i]
+                waitForRendering(v)
+            }
+            widths([40, 60, 60, 400, 60, 120, 200])
+            var found = User.layoutFaults(v).filter(function (f) { return f.indexOf("widths:") === 0 })
+            verify(found.some(function (f) { return /"Эл\. почта" cut while "Полное имя" has [0-9]+ px to spare/.test(f) }),
+                   JSON.stringify(found))
+            // Narrowed by hand, a header still keeps the letters that tell it from the others.
+            verify(!found.some(function (f) { return / both read /.test(f) }), JSON.stringify(found))
+        }
         // In a table squeezed until its first title and values are cut, the pointer coming in from
         // outside straight onto the first row and resting there clicks that row: the cut value's
         // tooltip stands below the value, and the cut title's, which stands over the first row,
