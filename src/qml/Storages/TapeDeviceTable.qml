@@ -56,7 +56,7 @@ C1.TableView {
         var available = (viewport ? viewport.width : view.width) - 1
         var itemHeight = GuiConfig.style.itemHeight
         var fitted = ColumnWidths.fit(columns, available, { value: 6 * itemHeight,
-                                                            squeezed: 2 * itemHeight,
+                                                            short: 4 * itemHeight, squeezed: 2 * itemHeight,
                                                             sideways: Math.max(available / 2, 5 * itemHeight) })
         for (var c = 0; c < fitted.widths.length; ++c)
             getColumn(c).width = fitted.widths[c]

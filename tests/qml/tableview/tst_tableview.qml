@@ -830,10 +830,10 @@ Item {
 
         // The width of each column from what it holds (F: figures, dates, ids, flags; T: text),
         // one step after the other until the columns fit: every title and value whole with the
-        // room to spare to the text in proportion; titles on two lines; titles cut to their
-        // distinct words; moments without seconds; text sharing what is left in proportion, its
-        // values up to 150 whole; text squeezed, the widest first; else sideways with every value
-        // whole (an empty table cuts its titles instead).
+        // room to spare to the text in proportion; titles on two lines; moments without seconds;
+        // text sharing what is left in proportion, its values up to 150 whole; titles cut to
+        // their distinct words; text squeezed in proportion; else sideways with every value whole
+        // (an empty table cuts its titles instead).
         function fixedColumn(content, least, header, wrapped, floor) {
             return { fixed: true, content: content, least: least, header: header, wrapped: wrapped || header,
                      floor: floor || header, readable: 40 }
@@ -868,8 +868,10 @@ Item {
                   columns: [T(160, 60), T(500, 60)], out: [150, 250] },
                 { tag: "two long texts share in proportion", available: 720,
                   columns: [F(145, 120, 60), T(600, 60), T(300, 60)], out: [120, 400, 200] },
-                { tag: "crowded: the widest give way first", available: 300,
+                { tag: "crowded: text gives way further, in proportion", available: 300,
                   columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [120, 90, 90] },
+                { tag: "long titles over figures cut to their distinct letters rather than scroll", available: 250,
+                  columns: [F(40, 40, 200, 150, 150), F(40, 40, 200, 150, 150), T(100, 60)], out: [83, 83, 83] },
                 { tag: "too many columns scroll with their values whole", available: 200,
                   columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [145, 200, 200], sideways: true },
                 { tag: "an empty table cuts its titles rather than scroll", available: 260,
@@ -1329,13 +1331,13 @@ Item {
                          "Состояние последнего задания"]
             return [
                 { tag: "text beside dates, 800 px", width: 750, columns: queue, rows: "queue",
-                  whole: ["Delivered", "42"] },
+                  whole: ["42", "13.12.2026 19:43"] },
                 { tag: "text beside dates, 1200 px", width: 910, columns: queue, rows: "queue",
                   whole: ["Delivered", "Supervisors", "Backup of /home finished", "42"] },
                 { tag: "paths, 800 px", width: 750, columns: files, rows: "files", paths: [0],
                   whole: ["10.66 KiB"] },
                 { tag: "long headers that begin alike, 800 px", width: 750, columns: users, rows: "users",
-                  whole: ["Yes", "kuznetsov1", "Супервизоры"] },
+                  whole: ["Yes", "kuznetsov1"] },
                 { tag: "long headers that begin alike, 1200 px", width: 910, columns: users, rows: "users",
                   whole: ["Yes", "kuznetsov1", "Супервизоры"] },
                 { tag: "eight task columns, 800 px", width: 750, columns: eight, rows: "tasks",

@@ -11,8 +11,8 @@
 //            to the first words no other title of the table starts with; `readable` to the first
 //            letters no other title starts with
 // and `caps` holds `value` (the values a text column keeps whole before any column is
-// squeezed), `squeezed` (what a crowded text column keeps of its values) and `sideways` (the
-// widest a text column grows in a table that scrolls sideways).
+// squeezed), `short` and then `squeezed` (what a crowded text column keeps of its values) and
+// `sideways` (the widest a text column grows in a table that scrolls sideways).
 //
 // fit() returns { widths, sideways }. The steps, each taken only when the one before does not fit:
 //  1. every title and value whole; the room to spare goes to the text columns in proportion to
@@ -24,9 +24,11 @@
 //     a text column is cut only where no other column has room to spare;
 //  5. titles are cut to their distinct first words, the longest first, so that a figure's column
 //     is no wider than its values and the start of its title;
-//  6. text columns give way further, the widest first, down to their values' and titles' first
-//     letters;
-//  7. a table with rows scrolls sideways with its values whole; an empty table never does.
+//  6. text columns give way further, again in proportion to what they hold, down to their short
+//     values whole, then to their values' and titles' first letters; then every title down to the letters that tell it from the others,
+//     the longest first;
+//  7. a table with rows scrolls sideways with its values and titles whole (a long text up to
+//     `caps.sideways`); an empty table never does.
 
 function sum(list) {
     var total = 0
@@ -52,38 +54,41 @@ function levelled(top, bottom, available) {
     return at(lo).map(Math.floor)
 }
 
-// `room` shared among the columns in proportion to `weights`, each between its `low` and `high`:
-// a column that would get more than it can take keeps what it takes and leaves the rest to the
-// others; then one that would get less than its least keeps its least.
+// `room` shared among the columns in proportion to `weights`, each between its `low` and `high`
+// (`low` adds up to no more than `room`): the share of each is its weight times one factor, the
+// largest that fits, and a column takes no less than its least and no more than it can show.
 function shared(weights, low, high, room) {
-    var out = low.slice()
-    var open = weights.map(function (w, i) { return high[i] > low[i] })
-    var shares = function () {
-        var left = room - sum(out.filter(function (w, i) { return !open[i] }))
-        var weight = sum(weights.filter(function (w, i) { return open[i] }))
-        return out.map(function (w, i) { return open[i] && weight > 0 ? left * weights[i] / weight : w })
+    var at = function (factor) {
+        return weights.map(function (w, i) { return Math.max(low[i], Math.min(high[i], w * factor)) })
     }
-    for (;;) {
-        var share = shares()
-        var over = out.map(function (w, i) { return open[i] && share[i] >= high[i] })
-        var under = out.map(function (w, i) { return open[i] && share[i] <= low[i] })
-        var closing = over.indexOf(true) !== -1 ? over : under.indexOf(true) !== -1 ? under : null
-        if (!closing)
-            return share.map(Math.floor)
-        for (var i = 0; i < out.length; ++i) {
-            if (closing[i]) {
-                out[i] = closing === over ? high[i] : low[i]
-                open[i] = false
-            }
+    var lo = 0, hi = 1
+    while (sum(at(hi)) < room && hi < 1e9)
+        hi *= 2
+    for (var n = 0; n < 50; ++n) {
+        var mid = (lo + hi) / 2
+        if (sum(at(mid)) > room)
+            hi = mid
+        else
+            lo = mid
+    }
+    // The pixels the rounding leaves go to the heaviest columns that can take them.
+    var out = at(lo).map(function (w) { return Math.floor(w + 1e-6) })
+    var order = weights.map(function (w, i) { return i }).sort(function (a, b) { return weights[b] - weights[a] })
+    for (var left = Math.floor(room - sum(out)), k = 0; left > 0 && k < order.length; ++k) {
+        var i = order[k], more = Math.min(left, Math.floor(high[i] - out[i]))
+        if (weights[i] > 0 && more > 0) {
+            out[i] += more
+            left -= more
         }
     }
+    return out
 }
 
 function fit(columns, available, caps) {
     caps = caps || {}
-    var valueCap = caps.value || Infinity, squeezeCap = caps.squeezed || 0
+    var valueCap = caps.value || Infinity, squeezeCap = caps.squeezed || 0, shortCap = caps.short || squeezeCap
     var rows = columns.some(function (c) { return c.content > 0 })
-    var want = [], wrapped = [], coarse = [], kept = [], titled = [], squeezed = []
+    var want = [], wrapped = [], coarse = [], kept = [], titled = [], short = [], squeezed = []
     columns.forEach(function (c) {
         var content = c.content || 0
         var shortest = c.fixed ? Math.min(c.least || content, content) : content
@@ -95,8 +100,11 @@ function fit(columns, available, caps) {
         coarse.push(Math.max(shortest, wrap))
         kept.push(c.fixed ? coarse[coarse.length - 1] : Math.min(coarse[coarse.length - 1], Math.max(wrap, values)))
         titled.push(c.fixed ? Math.max(shortest, floor) : Math.min(coarse[coarse.length - 1], Math.max(floor, values)))
-        squeezed.push(c.fixed ? titled[titled.length - 1]
-                              : Math.min(titled[titled.length - 1], Math.max(c.readable || 0, Math.min(content, squeezeCap))))
+        var squeeze = function (cap) {
+            return Math.min(titled[titled.length - 1], Math.max(c.readable || 0, Math.min(content, cap)))
+        }
+        short.push(c.fixed ? titled[titled.length - 1] : squeeze(shortCap))
+        squeezed.push(c.fixed ? Math.max(shortest, Math.min(floor, c.readable || floor)) : squeeze(squeezeCap))
     })
     var text = function (set) { return set.map(function (w, i) { return columns[i].fixed ? 0 : w }) }
     var fixed = function (set) { return set.map(function (w, i) { return columns[i].fixed ? w : 0 }) }
@@ -117,11 +125,18 @@ function fit(columns, available, caps) {
     }
     if (sum(titled) <= available)
         return done(levelled(kept, titled, available))
+    var tiers = [short, squeezed]
+    for (var t = 0; t < tiers.length && rows; ++t) {
+        if (sum(fixed(titled)) + sum(text(tiers[t])) <= available) {
+            var squeezes = shared(weights, text(tiers[t]), text(titled), available - sum(fixed(titled)))
+            return done(titled.map(function (w, i) { return columns[i].fixed ? w : squeezes[i] }))
+        }
+    }
     if (sum(squeezed) <= available || !rows)
         return done(levelled(titled, squeezed, available))
     var most = caps.sideways || Infinity
     return { sideways: true, widths: columns.map(function (c, i) {
-        return c.fixed ? Math.max(c.content || 0, titled[i]) : Math.floor(Math.max(titled[i], Math.min(wrapped[i], most)))
+        return c.fixed ? wrapped[i] : Math.floor(Math.max(titled[i], Math.min(wrapped[i], most)))
     }) }
 }
 

@@ -64,8 +64,8 @@ Rectangle {
     FontMetrics { id: titleMetrics; font: title.font }
     // The narrowest the column goes, in a crowded table and under the user's hand alike: the
     // title's first letters that no other title starts with and the ellipsis ("Clie…"), a short
-    // title ("ID") whole.
-    readonly property int readableWidth: Math.min(implicitWidth, widthFor(measure(
+    // title ("ID") whole, or the whole title on two lines where that is narrower.
+    readonly property int readableWidth: Math.min(implicitWidth, wrappedWidth, widthFor(measure(
         Widths.distinctLetters(fullTitle, tableView && tableView.columns ? tableView.columns : []))))
     // Later, not inside the width change: the column's width feeds this header's width.
     onWidthChanged: fitTimer.restart()

@@ -86,7 +86,7 @@ Item {
         var itemHeight = GuiConfig.style.itemHeight
         var available = (view.viewport ? view.viewport.width : view.width) - 1
         var out = Widths.fit(described, available, { value: 6 * itemHeight,
-                                                      squeezed: 2 * itemHeight,
+                                                      short: 4 * itemHeight, squeezed: 2 * itemHeight,
                                                       sideways: Math.max(available / 2, 5 * itemHeight) })
         for (var j = 0; j < shown.length; ++j)
             shown[j].width = out.widths[j]
