@@ -426,16 +426,17 @@ function tableWidths(found, say, metrics) {
         var list = table.__listView
         var rows = list && list.children[0] ? list.children[0].children : []
         var columns = []
-        for (var i = 0, shown = 0; i < table.columnCount; ++i) {
+        // A row holds a cell for every column, shown or not, and the header one for each.
+        for (var i = 0; i < table.columnCount; ++i) {
             var column = table.getColumn(i)
             if (!column.visible)
                 continue
-            var header = headerAt(list, shown)
+            var header = headerAt(list, i)
             var entry = { title: String(column.title), width: column.width, cut: false, needs: 0, header: header }
             for (var r = 0; r < rows.length; ++r) {
                 var rowItem = rows[r] ? rows[r].rowItem : undefined
                 var cellRow = rowItem && rowItem.visible ? rowItem.children[1] : undefined
-                var loader = cellRow ? cellRow.children[shown] : undefined
+                var loader = cellRow ? cellRow.children[i] : undefined
                 var cell = loader ? loader.item : undefined
                 if (!cell || !cell.textAlias || cell.convertedText === undefined || cell.convertedText === "")
                     continue
@@ -445,7 +446,6 @@ function tableWidths(found, say, metrics) {
             if (header && header.implicitWidth !== undefined)
                 entry.needs = Math.max(entry.needs, header.implicitWidth)
             columns.push(entry)
-            ++shown
         }
         var roomy = columns.filter(function (c) { return c.width - c.needs > spare })
         columns.forEach(function (c) {
@@ -468,7 +468,7 @@ function tableWidths(found, say, metrics) {
         }
     })
 }
-// The header delegate of shown column `index` of a table's list, and the text it shows, as cut.
+// The header delegate of column `index` of a table's list, and the text it shows, as cut.
 function headerAt(list, index) {
     var holder = list && list.headerItem && list.headerItem.headerRepeater ? list.headerItem.headerRepeater.itemAt(index) : null
     return holder && holder.children[0] ? holder.children[0].item : null
