@@ -17,7 +17,7 @@ import "Measures.js" as Measures
 // taken before its tables filled, "TOUR CLOSED" a page that closed itself, "TOUR DIALOG" a
 // notification closed before a shot, "TOUR OTHER ROLE" a page whose way in the role lacks,
 // "TOUR FAULT" what the measures of Measures.js found on a shot and the table `allowed` does not
-// excuse.
+// excuse, "TOUR EXCUSED" what it does.
 Item {
     id: tour
     readonly property var args: {
@@ -77,8 +77,8 @@ Item {
          "the journals' sizes in the analysis are in megabytes with one decimal"],
         [/^(section-GroupRulesPage|page-groupRulesTableView)$/, "sideways", /\/GroupRulesTableView\/.*\/CustomTableView\/ScrollViewHelper\/ListView$/,
          "the group rules list shows every one of its columns until the user hides some: more than any window holds"],
-        [/./, "sideways", /\/(RepositoryTableView|TasksTableView|RulesTableView|PolicyTableView|RemoteReplicationTableView|BlockDevicesTableView|CloudsTableView|TapeCartridgesTableView|ClientRequestsToAddTableView|MediaServers|ReportsTableView|RoutMaintPlanTableView|RoutMaintPlanAllClientsTableView|UnauthorisedClients|ClientsForPreparedResources)\/ContentItem#[A-Za-z]+\/(CustomTableView|TableUnderButtons)\/ScrollViewHelper\/ListView$/,
-         "the list shows the columns it shows by default until the user hides some: in a narrow window they are wider than the view even with each value cut to its first letters, so it scrolls sideways"],
+        [/./, "sideways", /\/(RepositoryTableView|TasksTableView|RulesTableView|PolicyTableView|RemoteReplicationTableView|BlockDevicesTableView|CloudsTableView|TapeCartridgesTableView|ClientRequestsToAddTableView|MediaServers|ReportsTableView|RoutMaintPlanTableView|RoutMaintPlanAllClientsTableView|UnauthorisedClients|ClientsForPreparedResources|PoolGroupsTableView|ExportRulesTableView|ImportRulesTableView)\/ContentItem#[A-Za-z]+\/(CustomTableView|TableUnderButtons)\/ScrollViewHelper\/ListView$/,
+         "the columns the list shows by default do not fit the view even with their texts cut to their short start and their titles to the letters that tell them apart (in an 800-px window, or at any size for the widest lists), so it scrolls sideways with every value whole"],
     ]
     function excuse(n, finding) {
         var matches = function (pattern, text) {
@@ -113,6 +113,8 @@ Item {
             reported[key] = true
             if (excuse(n, f) !== "") {
                 ++excused
+                // Named too, so that an exception nothing needs any more can be seen and dropped.
+                log("EXCUSED " + n + " " + f.kind + ": " + f.path)
                 return
             }
             ++faults
