@@ -247,6 +247,62 @@ function hubGroups(env) {
     ]
 }
 
+// The page that lists or opens each page without a menu entry or tile of its own, as registry
+// keys: the menu marks a page by the entry of its owner, and the owner's owner, whichever way
+// the page was reached (a recovery plan edited from the repository is still a plan). A section's
+// first page is owned by its section.
+var pageOwners = {
+    administratorsProperties: "administrators", auditorProperties: "auditors", clientProperties: "clients",
+    clientsGroupProperties: "clientsGroup", maintainersProperties: "maintainers", mediaServerProperties: "mediaServers",
+    supervisorsProperties: "supervisors", unauthorisedClients: "clients", unauthorisedMediaServers: "mediaServers",
+    userProperties: "users", usersGroupProperties: "usersGroups",
+    disasterRecoveryPlanTableView: "disasterRecoveryPlanPage", disasterRecoveryPlanProperties: "disasterRecoveryPlanTableView",
+    objectTables: "objectPage", objectProperties: "objectPage", dRPSettingsProperties: "objectProperties",
+    clientBandwidthTableView: "objectProperties", clientBandwidthProperties: "clientBandwidthTableView",
+    eiSystemProperties: "eiSystemTableView", exportRuleProperties: "exportRulesTableView",
+    importRuleProperties: "importRulesTableView",
+    groupRulesTableView: "groupRulesPage", groupRuleProperties: "groupRulesTableView",
+    logsLocalSettingsProperties: "logsLocalSettingsTableView", reportServerProperties: "reportServersTableView",
+    reportTargetProperties: "reportTargetsTableView",
+    policyTableView: "strategiesPage", policyProperties: "policyTableView", policyAdministratorsView: "policyTableView",
+    policyExtraScheduleTableView: "policyTableView", policyExtraScheduleProperties: "policyExtraScheduleTableView",
+    strategyRulesTableView: "policyTableView", policyRuleProperties: "strategyRulesTableView",
+    multiPolicyRuleProperties: "strategyRulesTableView", preparedResourcesTableView: "strategyRulesTableView",
+    clientsForPreparedResources: "preparedResourcesTableView", modulesForPreparedResources: "clientsForPreparedResources",
+    rulesTableView: "rulesPage", ruleProperties: "rulesTableView", ruleBandwidthTableView: "rulesTableView",
+    ruleBandwidthProperties: "ruleBandwidthTableView", ruleExtraScheduleTableView: "rulesTableView",
+    ruleExtraScheduleProperties: "ruleExtraScheduleTableView", poolsForReplicsTableView: "rulesTableView",
+    poolsForReplicsProperties: "poolsForReplicsTableView",
+    remoteReplicationTableView: "remoteReplicationPage", remoteReplicationProperties: "remoteReplicationTableView",
+    msAdGroupAssociationProperties: "msAdGroupAssociation",
+    reportObjectsTableView: "reportsTableView", reportProperties: "reportsTableView",
+    repositoryTableView: "repositoryPage", createExportTask: "repositoryTableView",
+    repositoryManagementPage: "repositoryTableView", repositoryPoolManagement: "repositoryTableView",
+    granularRestoreTableCommon: "repositoryManagementPage", granularRestoreVMResources: "repositoryTableView",
+    granularRestoreVMFiles: "granularRestoreVMResources", repositoryRecordDetailsTableView: "repositoryTableView",
+    repositoryRecordProperties: "repositoryTableView",
+    routMaintPlanProperties: "routMaintPlanTableView", routMaintPlanClientsTableView: "routMaintPlanTableView",
+    routMaintPlanClientGroupsTableView: "routMaintPlanTableView",
+    routMaintPlanResourceTypesTableView: "routMaintPlanTableView",
+    routMaintPlanAllClientsTableView: "routMaintPlanClientsTableView",
+    routMaintPlanAllClientGroupsTableView: "routMaintPlanClientGroupsTableView",
+    routMaintPlanAllResourceTypesTableView: "routMaintPlanResourceTypesTableView",
+    secretStorageProperties: "secretStoragesTableView", secretMethodProperties: "secretMethodsTableView",
+    userAccessToSecretsProperties: "userAccessToSecretsTableView",
+    poolInfo: "serversPage", serverInfo: "serversPage", storageInfo: "serversPage",
+    poolProperties: "poolTableView", poolGroupsProperties: "poolGroupsTableView",
+    poolGroupsRecordsTableView: "poolGroupsTableView", poolGroupsRecordsProperties: "poolGroupsRecordsTableView",
+    poolsSubstitutionProperties: "poolsSubstitutionTableView", localFSProperties: "localFSTableView",
+    blockDevicesProperties: "blockDevicesTableView", cloudsProperties: "cloudsTableView",
+    tapeCartridgesProperties: "tapeCartridgesTableView", tapeLibrariesProperties: "tapeLibrariesTableView",
+    tapeDrivesProperties: "tapeLibrariesTableView", slotsProperties: "tapeLibrariesTableView",
+    clientDefinedStoragesProperties: "clientDefinedStoragesTableView",
+    taskLogsView: "tasksTableView",
+    checkExtensionsExists: "diagnosticsPage", compareExtensionsTables: "diagnosticsPage"
+}
+// Pages of the header: no entry of the rail stands for them.
+var raillessPages = ["globalSettings", "aboutKestrova", "urgentBackup"]
+
 // The registry keys a role meets: every page that a menu or hub entry shows it, plus the pages
 // that only other pages open; entries hidden from the role drop their page unless another shows it.
 function reachablePageKeys(env, allKeys) {

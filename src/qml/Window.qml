@@ -11,6 +11,7 @@ Item {
     anchors.fill: parent
     property alias loaderItem: loader.item
     readonly property alias header: header
+    readonly property alias mainMenuItem: mainMenu
     readonly property alias headerMenu: menu
     readonly property alias userMenu: userMenu
     readonly property alias busyIndicator: busyIndicator

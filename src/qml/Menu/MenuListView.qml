@@ -20,8 +20,6 @@ Flickable {
     // [page key, [section key, parameters]]: the section's entry marks them wherever they were
     // opened from. The queues of the hub are the tabs of the Tasks section.
     property var homes: []
-    // Pages of the header menus: no entry of the rail stands for them.
-    readonly property var railless: ["globalSettings", "aboutKestrova"]
 
     function session() {
         return {
@@ -116,6 +114,12 @@ Flickable {
         }
         return null
     }
+    function keyOf(url) {
+        for (var key in ShellLogic.pageOwners)
+            if (pageUrl(key) === url)
+                return key
+        return ""
+    }
     // The entry of the section whose tile or tab opens `url`; the hub's groups without an entry
     // of their own are under the hub's own entry, "System".
     function homeEntryOf(url) {
@@ -131,17 +135,45 @@ Flickable {
         }
         return null
     }
+    // The entry that stands for the page at `url` (loaded with `params`, or pushed: null),
+    // whichever way it was reached: its own entry, else that of the page that owns it, else
+    // that of the section whose tile opens it; null for a page of the header or one no entry
+    // stands for.
+    function pageEntryOf(url, params) {
+        for (var depth = 0; url !== "" && depth < 10; ++depth) {
+            if (ShellLogic.raillessPages.some(function (key) { return pageUrl(key) === url }))
+                return null
+            var found = entryOf(url, params)
+            if (found !== null)
+                return found
+            var owner = ShellLogic.pageOwners[keyOf(url)]
+            if (owner === undefined)
+                return homeEntryOf(url)
+            url = pageUrl(owner)
+            params = null
+        }
+        return null
+    }
+    // [section text, entry text or ""] of an entry as pageEntryOf gives it; [] for none.
+    function entryNames(found) {
+        if (found === null)
+            return []
+        var item = sectionRepeater.itemAt(found[0])
+        return [sectionsModel.get(found[0]).name, found[1] >= 0 && item ? item.entriesModel.get(found[1]).subName : ""]
+    }
+    // The entry marked now, as entryNames gives it.
+    function markedEntry() { return currentIndex < 0 ? [] : entryNames([currentIndex, section(currentIndex).currentSubIndex]) }
+    // The page on top decides the mark; a page no entry stands for leaves it to the page below,
+    // and a page of the header leaves the rail unmarked.
     function markShown() {
         var found = null
         for (var i = shownPages.length - 1; i >= 0 && found === null; --i) {
             var url = shownPages[i][0]
             if (url === "")
                 continue
-            if (railless.some(function (key) { return pageUrl(key) === url }))
+            if (ShellLogic.raillessPages.some(function (key) { return pageUrl(key) === url }))
                 break
-            found = entryOf(url, shownPages[i][1])
-            if (found === null)
-                found = homeEntryOf(url)
+            found = pageEntryOf(url, shownPages[i][1])
         }
         skipCurrent()
         if (found === null)

@@ -336,7 +336,14 @@ Item {
                 { tag: "a logs tile", page: "logsView", want: ["Security", "Logs"] },
                 { tag: "a hub group of its own entry", page: "usersGroups", want: ["Security", "Users"] },
                 { tag: "the settings menu", page: "globalSettings", want: [] },
-                { tag: "a page no entry opens keeps the mark below", page: "ruleProperties", want: ["Dashboard", ""] }
+                { tag: "the header's urgent backup", page: "urgentBackup", want: [] },
+                { tag: "an editor is marked by its list", page: "ruleProperties", want: ["Backups", "Global Schedule"] },
+                { tag: "a section's first page", page: "disasterRecoveryPlanTableView", want: ["Backups", "Disaster recovery plan"] },
+                { tag: "an editor of a section's first page", page: "disasterRecoveryPlanProperties",
+                  want: ["Backups", "Disaster recovery plan"] },
+                { tag: "a sub-page of a hub tile", page: "unauthorisedMediaServers", want: ["Administration", "System"] },
+                { tag: "a sub-page of a sub-page", page: "modulesForPreparedResources", want: ["Backups", "Strategies"] },
+                { tag: "a pool's editor", page: "poolProperties", want: ["Storages", "Pools"] }
             ]
         }
         function test_railMarksTheHomeOfTilePages(data) {
@@ -344,6 +351,64 @@ Item {
             var sources = pageSources()
             menuView().follow([[String(sources.dashboardPage), null], [String(sources[data.page]), null]])
             compare(markedEntry(), data.want)
+        }
+        // Every page a registry key names and no header menu opens has an entry to mark.
+        function test_everyPageHasAnEntry() {
+            loginAs(0x11, ["users", "user_groups", "supervisors", "maintainers", "administrators", "auditors",
+                           "export_import_system_list", "export_rules", "import_rules", "secret_storages",
+                           "secret_methods", "secret_methods_user_access_list", "media_servers"])
+            var sources = pageSources()
+            var none = []
+            for (var key in sources) {
+                var url = sources[key]
+                if (typeof url !== "string" || url.indexOf("qrc:/qml/") !== 0 || ShellLogic.raillessPages.indexOf(key) >= 0
+                        || key === "menuStackView" || url.indexOf("Demo.qml") >= 0)
+                    continue
+                if (menuView().pageEntryOf(url, null) === null)
+                    none.push(key)
+            }
+            // Entries hidden from this session: the directory service's.
+            none = none.filter(function (k) { return !/^msAd/.test(k) || GuiConfig.isUsedMsAd() })
+            compare(none, [])
+        }
+        // The mark follows the page whichever way the user reached it: a status line, a hub
+        // tile and the Add button of its list, the section's own list.
+        function test_railMarksThePageReachedEveryWay() {
+            loginAs(0x11, [])
+            var panel = mainMenu().statusPanel
+            panel.unauthorizedMediaNumber = 2
+            var line = null
+            tryVerify(function () {
+                line = findShown(panel, function (it) { return it.fullText === "2 unauthorized media servers" })
+                return line !== null && line.height > 0
+            })
+            waitForRendering(line)
+            mouseClick(line)
+            tryVerify(function () { return String(win().loaderItem.sources).indexOf("UnauthorisedMediaServers") >= 0 })
+            tryVerify(function () { return JSON.stringify(markedEntry()) === JSON.stringify(["Administration", "System"]) },
+                      5000, "a status line: " + JSON.stringify(markedEntry()))
+
+            clickEntry("Administration", "Maintenance plan")
+            tryVerify(function () { return JSON.stringify(markedEntry()) === JSON.stringify(["Administration", "Maintenance plan"]) })
+            // The hub's plans group opens the recovery plans; their Add opens the editor.
+            win().openFromMenu(pageSources().adminingPage, ["plans"], "")
+            var hub = win().loaderItem
+            tryVerify(function () { return hub.topPage !== null && hub.topPage.group !== undefined && hub.topPage.group.tiles.count > 0 })
+            waitForRendering(hub.topPage)
+            mouseClick(hub.topPage.group.tiles.itemAt(0))
+            tryCompare(hub, "depth", 2)
+            tryVerify(function () { return JSON.stringify(markedEntry()) === JSON.stringify(["Backups", "Disaster recovery plan"]) },
+                      5000, "a hub tile: " + JSON.stringify(markedEntry()))
+            var add = null
+            tryVerify(function () {
+                add = findShown(hub.topPage, function (it) { return it.state === "AddButton" && it.enabled })
+                return add !== null && add.width > 0
+            }, 10000, "the plans' Add button")
+            waitForRendering(add)
+            mouseClick(add)
+            tryCompare(hub, "depth", 3)
+            tryVerify(function () { return JSON.stringify(markedEntry()) === JSON.stringify(["Backups", "Disaster recovery plan"]) },
+                      5000, "an editor: " + JSON.stringify(markedEntry()))
         }
         // The global configuration opened from the settings menu, as the user opens it.
         function test_settingsPageLeavesTheRailUnmarked() {
