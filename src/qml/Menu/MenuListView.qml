@@ -13,6 +13,16 @@ Flickable {
     // the pages of its stack. The mark follows them, so that every route to a page moves it.
     property var shownPages: []
     readonly property alias sectionsModel: sectionsModel
+    // Section buttons give up some height rather than let a section slip below the rail: the
+    // status lines (service mode, counters) take what a low window has left. Below three
+    // quarters of the theme's height they stay there and the rail scrolls.
+    readonly property real sectionHeight: {
+        var full = GuiConfig.style.menuButtonHeight
+        var n = sectionsModel.count
+        if (n === 0 || height <= 0 || n * full <= height)
+            return full
+        return Math.max(Math.floor(0.75 * full), Math.floor(height / n))
+    }
     readonly property alias count: sectionsModel.count
     signal urlButtonClicked(string url, var params, string title)
 
@@ -238,6 +248,7 @@ Flickable {
                 expandable: openSubMenu
                 entries: openSubMenu ? source[3] : []
                 isMinimal: root.isMinimal
+                sectionHeight: root.sectionHeight
                 onSectionButtonClicked: {
                     var wasExpanded = expanded
                     root.__opening = null

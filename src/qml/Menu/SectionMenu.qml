@@ -13,6 +13,7 @@ Column {
     property int currentSubIndex: -1
     property bool isCurrent: false
     property real buttonWidth: 150
+    property real sectionHeight: GuiConfig.style.menuButtonHeight
     readonly property alias sectionButton: sectionButton
     readonly property alias popup: popup
     readonly property alias entriesModel: entriesModel
@@ -63,6 +64,7 @@ Column {
     SectionMenuButton {
         id: sectionButton
         width: root.buttonWidth
+        height: root.sectionHeight
         text: root.text
         icon: root.icon
         expandable: root.expandable

@@ -410,6 +410,30 @@ Item {
             tryVerify(function () { return JSON.stringify(markedEntry()) === JSON.stringify(["Backups", "Disaster recovery plan"]) },
                       5000, "an editor: " + JSON.stringify(markedEntry()))
         }
+        // The rail shows every section of each demo role in an 800×700 window, with the
+        // service mode and every counter line taking their room below it.
+        function test_railFitsEveryRole_data() {
+            return [{ tag: "supervisor", flags: 0x08 }, { tag: "administrator", flags: 0x04 },
+                    { tag: "maintainer", flags: 0x02 }, { tag: "auditor", flags: 0x20 }, { tag: "user", flags: 0x01 }]
+        }
+        function test_railFitsEveryRole(data) {
+            top.width = 800
+            top.height = 700
+            loginAs(data.flags, ["users", "user_groups", "export_rules", "secret_storages"])
+            var panel = mainMenu().statusPanel
+            panel.isServiceMode = true
+            panel.unauthorizedClientNumber = 3
+            panel.unauthorizedMediaNumber = 2
+            panel.obsoletedRulesNumber = 4
+            panel.obsoletedStrategiesNumber = 5
+            panel.clientsRequestsToAdd = 6
+            panel.clientsRequestsToDel = 7
+            tryVerify(function () { return menuView().isMinimal && menuView().height > 0 })
+            waitForRendering(win())
+            compare(User.layoutFaults(mainMenu()).filter(function (f) { return f.indexOf("rail:") === 0 }), [])
+            var view = menuView()
+            verify(view.contentHeight <= view.height, view.contentHeight + " in " + view.height)
+        }
         // The global configuration opened from the settings menu, as the user opens it.
         function test_settingsPageLeavesTheRailUnmarked() {
             loginAs(0x11, [])
