@@ -35,8 +35,13 @@ Rectangle {
         color: root.iconColor
         opacity: root.enabled ? 1 : 0.4
     }
+    // A press puts the tooltip away until the pointer leaves: what the click opens (a drop-down,
+    // a page) must not lie under it.
+    property bool tipDismissed: false
     MouseArea {
         id: mouse
+        onPressed: root.tipDismissed = true
+        onContainsMouseChanged: if (!containsMouse) root.tipDismissed = false
         anchors.fill: parent
         hoverEnabled: true
         onClicked: root.clicked()
@@ -44,7 +49,7 @@ Rectangle {
     CustomToolTip {
         id: tip
         text: root.tooltipText
-        visible: root.tooltipText !== "" && mouse.containsMouse
+        visible: root.tooltipText !== "" && mouse.containsMouse && !root.tipDismissed
         toolTipOpacityTimer: false
         x: root.width - width
         y: root.height

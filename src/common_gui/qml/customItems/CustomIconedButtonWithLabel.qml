@@ -66,8 +66,13 @@ Rectangle {
         font.pixelSize: GuiConfig.style.itemTextSize
         color: root.labelColor
     }
+    // A press puts the tooltip away until the pointer leaves: what the click opens (a drop-down,
+    // a page) must not lie under it.
+    property bool tipDismissed: false
     MouseArea {
         id: mouse
+        onPressed: root.tipDismissed = true
+        onContainsMouseChanged: if (!containsMouse) root.tipDismissed = false
         x: 0
         width: root.isSmall ? image.x + image.width + root.margin : root.width
         height: root.height
@@ -76,7 +81,7 @@ Rectangle {
     }
     CustomToolTip {
         text: root.label
-        visible: root.isSmall && mouse.containsMouse
+        visible: root.isSmall && mouse.containsMouse && !root.tipDismissed
         toolTipOpacityTimer: false
         y: root.height
     }

@@ -16,6 +16,10 @@ ToolTip {
         font: label.font
         text: root.text
     }
+    // Gone at once when put away: one fading out beside the next one shown made two tooltips
+    // stand over each other.
+    enter: null
+    exit: null
     width: metrics.width > maxTextWidth ? maxTextWidth + 2 * GuiConfig.style.itemSpacing : implicitWidth
     contentItem: Text {
         id: label
