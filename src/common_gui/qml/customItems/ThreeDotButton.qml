@@ -5,6 +5,10 @@ Item {
     signal clicked()
     height: 0.7 * GuiConfig.style.itemHeight
     width: GuiConfig.style.itemRadius
+    // In a row layout the button keeps a room of its own: with no implicit size the layout gave
+    // it none, and its dots stood over the arrow of the combo box beside it.
+    implicitWidth: GuiConfig.style.itemHeight / 3
+    implicitHeight: height
     // The dots keep their size in a wider or taller button, so they never spill over the rows
     // beside it; the extra room only widens the click area.
     readonly property real dotSize: Math.min(GuiConfig.style.itemRadius, height / 5)
