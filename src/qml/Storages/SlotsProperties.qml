@@ -135,9 +135,28 @@ PropertyPage {
         moveDialog.ask(qsTr("Move"), qsTr("Move the cartridge into selected slot?"), function () {
             if (targetSlot.currentText === "")
                 return
-            link.ran(KSServ.MSG_MOVE_CARTRIGE_TO_SLOT, [libraryId, changerDevice, tag, targetSlot.currentText])
+            var slot = targetSlot.currentText
+            var moved = link.ran(KSServ.MSG_MOVE_CARTRIGE_TO_SLOT, [libraryId, changerDevice, tag, slot])
             afterOperation()
+            if (moved)
+                followMove(tag, slot)
         })
+    }
+    // The server moves the cartridge in a task of its own, after the request: the slot table is
+    // read again until it shows the cartridge in its new slot (or the follow gives up), not
+    // left showing it in the old one.
+    property var pendingMove: null
+    function followMove(tag, slot) {
+        pendingMove = { tag: String(tag), slot: String(slot), left: 40 }
+        moveFollow.restart()
+    }
+    function moveShown() {
+        if (!pendingMove || !slots.modelApi)
+            return false
+        for (var i = 0; i < slots.rowCount; ++i)
+            if (String(slots.modelApi.get(i, 0)) === pendingMove.slot)
+                return String(slots.modelApi.get(i, 2)) === pendingMove.tag
+        return false
     }
     function format() {
         if (enabled_.format)
@@ -244,6 +263,19 @@ PropertyPage {
         id: slotRefresh
         interval: Math.max(1, loaded.timerInterval / 3)
         onTriggered: slots.updateModel()
+    }
+    Timer {
+        id: moveFollow
+        interval: slotRefresh.interval
+        repeat: true
+        onTriggered: {
+            if (page.moveShown() || !page.pendingMove || --page.pendingMove.left < 0) {
+                stop()
+                page.pendingMove = null
+                return
+            }
+            slots.updateModel()
+        }
     }
 
     // Statuses as pills; an empty slot's "Empty" in the off colour as plain text, so the cartridge

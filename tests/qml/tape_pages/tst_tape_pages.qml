@@ -303,6 +303,36 @@ Item {
             setServiceMode(false)
         }
 
+        // The server moves the cartridge in a task after the request: the slot table follows
+        // until it shows the cartridge in its new slot, without the user refreshing it.
+        function test_movedCartridgeShowsInItsNewSlot() {
+            server()
+            var f = fixture()
+            var p = openSlots(f)
+            setServiceMode(true)
+            var tagAt = function (slot) {
+                var row = rowOf(p.slots, 0, slot)
+                return row < 0 ? "" : String(p.slots.modelApi.get(row, 2))
+            }
+            selectSlots(p, [1])
+            p.move()
+            compare(p.targetSlot.currentText, "4")
+            p.moveDialog.accept()
+            // The table was read again once after the request, before the task ran.
+            tryVerify(function () { return p.pendingMove !== null && p.pendingMove.left < 40 }, refreshTimeout)
+            compare(tagAt(1), f.tags.ready)
+            var swap = function (from, to) {
+                run("UPDATE library_slots SET cartrige = CASE sys_slot_number WHEN " + from + " THEN NULL ELSE " + f.ids.ready
+                    + " END WHERE medium_changer = " + f.changer + " AND sys_slot_number IN (" + from + ", " + to + ")")
+            }
+            swap(1, 4)
+            tryVerify(function () { return tagAt(4) === f.tags.ready && tagAt(1) === "Empty" }, refreshTimeout,
+                      "slot 1: " + tagAt(1) + ", slot 4: " + tagAt(4))
+            tryCompare(p, "pendingMove", null)
+            swap(4, 1)
+            setServiceMode(false)
+        }
+
         // Outside service mode the pages offer what the tape tables allow without it, and those
         // actions reach the server: Format, Import, Export and Inventory on the slots page, Sync on
         // the library page, "Change status" on the cartridges page. Move, Check, Erase, the library
