@@ -2,8 +2,9 @@ import QtQuick 2.15
 import customItems 1.0
 import ".."
 
-// The page of one node of the servers tree: its information after a prefix, or a line that says
-// how to choose one.
+// The page of one node of the servers tree: its information after a prefix, or, with no node
+// chosen, a block at the top that says how to choose one (the picture of an empty view above
+// the line), not one line lost in the middle of an empty page.
 CustomPageInStackView {
     id: root
     property string info: ""
@@ -15,11 +16,31 @@ CustomPageInStackView {
         visible: root.info !== ""
         text: root.prefix + root.info
     }
-    EmptyStateText {
-        objectName: "emptyState"
-        anchors.centerIn: parent
-        width: parent.width - 2 * GuiConfig.style.spacingOfPageBlock
+    Rectangle {
+        id: emptyBlock
         visible: root.info === ""
-        text: root.emptyText
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.topMargin: GuiConfig.style.spacingOfPageBlock
+        width: Math.min(parent.width - 2 * GuiConfig.style.spacingOfPageBlock, GuiConfig.style.widthOfPageGridColumn)
+        height: emptyColumn.height + 4 * GuiConfig.style.spacingOfPageBlock
+        radius: GuiConfig.style.blockRadius
+        color: GuiConfig.style.backgroundColorOfPageBlock
+        Column {
+            id: emptyColumn
+            anchors.centerIn: parent
+            width: parent.width - 4 * GuiConfig.style.spacingOfPageBlock
+            spacing: GuiConfig.style.spacingOfPageBlock
+            Image {
+                anchors.horizontalCenter: parent.horizontalCenter
+                source: GuiConfig.style.pagePlaceholderPath
+                opacity: 0.3
+            }
+            EmptyStateText {
+                objectName: "emptyState"
+                width: parent.width
+                text: root.emptyText
+            }
+        }
     }
 }
