@@ -143,21 +143,36 @@ function taskBars(v, today, colors, labels) {
     return { title: labels.title, categories: dayCategories(today), bars: bars }
 }
 
-// A count axis from 0 with whole-number ticks, at most six: the step is the smallest of 1, 2, 5,
-// 10, 20, 50, ... that covers `max` in five steps, and the axis ends on a tick.
-function countAxis(max) {
-    var top = Math.max(1, Math.ceil(Number(max) || 0))
-    var step = 1
-    for (var scale = 1; step * 5 < top; scale *= 10) {
-        var steps = [1, 2, 5]
-        for (var i = 0; i < steps.length; ++i) {
-            step = steps[i] * scale
-            if (step * 5 >= top)
-                break
+// An axis over [min, max] whose ticks fall on round values: the step is the smallest of
+// ... 0.1, 0.2, 0.5, 1, 2, 5, 10 ... (never below `least`) that covers the span in `steps`
+// steps, and both ends lie on a tick. { min, max, tickCount, decimals (of the step) }.
+function niceAxis(min, max, steps, least) {
+    min = Number(min) || 0
+    max = Number(max) || 0
+    if (max <= min)
+        max = min + (least || 1)
+    var raw = (max - min) / (steps || 5)
+    var scale = Math.pow(10, Math.floor(Math.log(raw) / Math.LN10))
+    var step = 10 * scale
+    var tries = [1, 2, 5]
+    for (var i = 0; i < tries.length; ++i) {
+        if (tries[i] * scale >= raw - 1e-12 * scale) {
+            step = tries[i] * scale
+            break
         }
     }
-    var end = Math.ceil(top / step) * step
-    return { max: end, tickCount: end / step + 1 }
+    if (least && step < least)
+        step = least
+    var decimals = Math.max(0, -Math.floor(Math.log(step) / Math.LN10 + 1e-9))
+    var round = function (v) { return Number(v.toFixed(decimals)) }
+    var lo = round(Math.floor(min / step + 1e-9) * step)
+    var hi = round(Math.ceil(max / step - 1e-9) * step)
+    return { min: lo, max: hi, tickCount: Math.round((hi - lo) / step) + 1, decimals: decimals }
+}
+// A count axis from 0 with whole-number ticks, at most six, ending on a tick.
+function countAxis(max) {
+    var a = niceAxis(0, Math.max(1, Math.ceil(Number(max) || 0)), 5, 1)
+    return { max: a.max, tickCount: a.tickCount }
 }
 
 // The largest stacked daily total (the bar chart's y axis reaches it).

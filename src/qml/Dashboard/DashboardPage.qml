@@ -205,7 +205,7 @@ CustomStackView {
                         id: trendChart
                         objectName: "trend"
                         readonly property var points: Logic.trendPoints(dashboard.values[Logic.trendKeys[dashboard.trendPeriod]])
-                        readonly property var range: Logic.valueRange(points)
+                        readonly property var range: Logic.niceAxis(Logic.valueRange(points).min, Logic.valueRange(points).max, 3)
                         Layout.columnSpan: 2
                         Layout.preferredWidth: grid.pair
                         Layout.fillHeight: true
@@ -219,6 +219,8 @@ CustomStackView {
                         xAxis.max: points.length > 0 ? new Date(points[points.length - 1][0]) : new Date()
                         yAxis.min: range.min
                         yAxis.max: range.max
+                        yAxis.tickCount: range.tickCount
+                        yAxis.labelFormat: "%." + range.decimals + "f<br>"
                         hint: dashboard.trendHint
                         onSelected: dashboard.trendPeriod = currentIndex
                     }

@@ -76,7 +76,11 @@ Column {
                     base.append(points[0][0], 0)
                     base.append(points[points.length - 1][0], 0)
                 }
-                yAxis.max = Math.max(root.yMax[index], 0) + entry.margin
+                // Ticks on round values (0, 10, 20, not 7.2, 14.4, 21.7).
+                var axis = DashLogic.niceAxis(0, Math.max(root.yMax[index], 0) + entry.margin, 4)
+                yAxis.max = axis.max
+                yAxis.tickCount = axis.tickCount
+                yAxis.labelFormat = "%." + axis.decimals + "f"
                 if (root.range !== null) {
                     xAxis.min = new Date(root.range.min)
                     xAxis.max = new Date(root.range.max)

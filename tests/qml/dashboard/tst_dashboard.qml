@@ -84,6 +84,21 @@ Item {
         }
         function test_mapping(row) { compare(row.got, row.want) }
 
+        // Chart axes tick on round values and end on a tick.
+        function test_niceAxis_data() {
+            return [
+                { tag: "a load chart's span", args: [0, 28.9, 4], want: { min: 0, max: 30, tickCount: 4, decimals: 0 } },
+                { tag: "a fraction", args: [0, 1.05, 4], want: { min: 0, max: 1.5, tickCount: 4, decimals: 1 } },
+                { tag: "off zero", args: [0.75, 2, 3], want: { min: 0.5, max: 2, tickCount: 4, decimals: 1 } },
+                { tag: "hundreds", args: [0, 1000, 5], want: { min: 0, max: 1000, tickCount: 6, decimals: 0 } },
+                { tag: "hundredths", args: [0, 0.05, 4], want: { min: 0, max: 0.06, tickCount: 4, decimals: 2 } },
+                { tag: "one value", args: [3, 3, 3], want: { min: 3, max: 4, tickCount: 3, decimals: 1 } }
+            ]
+        }
+        function test_niceAxis(row) {
+            compare(JSON.stringify(Logic.niceAxis.apply(null, row.args)), JSON.stringify(row.want))
+        }
+
         function test_placeholdersBeforeTheFirstRefresh() {
             var v = Logic.initialValues()
             compare(Logic.text(v.done_tasks), "-")
