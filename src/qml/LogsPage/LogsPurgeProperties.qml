@@ -23,10 +23,12 @@ AdminPropertyPage {
     // The six sizes in megabytes, "-" before they are read.
     property var sizes: ["-", "-", "-", "-", "-", "-"]
     property var total: "-"
-    // The six sizes in bytes: the slices are drawn from them, since journals of a few kilobytes
-    // each all round to 0.0 megabytes and would leave the chart blank.
+    // The six sizes in bytes: the slices are drawn from them, in their true shares.
     property var bytes: [0, 0, 0, 0, 0, 0]
-    readonly property bool hasSizes: bytes.some(function (b) { return b > 0 })
+    // Slices stand for what the legend shows: while every journal reads 0.0 megabytes, six
+    // slices beside six zeros would say the opposite of the figures, so the chart says the
+    // journals are nearly empty instead.
+    readonly property bool hasSizes: sizes.some(function (mb) { return mb !== "-" && Number(mb) > 0 })
     property alias dateField: dateField
     property alias purgeButton: purgeButton
     property alias confirmDialog: confirmDialog
@@ -124,12 +126,12 @@ AdminPropertyPage {
         PieSeries {
             id: pie
             size: 0.8
-            PieSlice { label: qsTr("Client operations") + ": " + page.mbText(page.sizes[0]) + " " + qsTr("Mb"); value: page.bytes[0] }
-            PieSlice { label: qsTr("Media server operations") + ": " + page.mbText(page.sizes[1]) + " " + qsTr("Mb"); value: page.bytes[1] }
-            PieSlice { label: qsTr("Global schedule operations") + ": " + page.mbText(page.sizes[2]) + " " + qsTr("Mb"); value: page.bytes[2] }
-            PieSlice { label: qsTr("Task queue operations") + ": " + page.mbText(page.sizes[3]) + " " + qsTr("Mb"); value: page.bytes[3] }
-            PieSlice { label: qsTr("Repository operations") + ": " + page.mbText(page.sizes[4]) + " " + qsTr("Mb"); value: page.bytes[4] }
-            PieSlice { label: qsTr("Authentication operations") + ": " + page.mbText(page.sizes[5]) + " " + qsTr("Mb"); value: page.bytes[5] }
+            PieSlice { label: qsTr("Client operations") + ": " + page.mbText(page.sizes[0]) + " " + qsTr("Mb"); value: page.hasSizes ? page.bytes[0] : 0 }
+            PieSlice { label: qsTr("Media server operations") + ": " + page.mbText(page.sizes[1]) + " " + qsTr("Mb"); value: page.hasSizes ? page.bytes[1] : 0 }
+            PieSlice { label: qsTr("Global schedule operations") + ": " + page.mbText(page.sizes[2]) + " " + qsTr("Mb"); value: page.hasSizes ? page.bytes[2] : 0 }
+            PieSlice { label: qsTr("Task queue operations") + ": " + page.mbText(page.sizes[3]) + " " + qsTr("Mb"); value: page.hasSizes ? page.bytes[3] : 0 }
+            PieSlice { label: qsTr("Repository operations") + ": " + page.mbText(page.sizes[4]) + " " + qsTr("Mb"); value: page.hasSizes ? page.bytes[4] : 0 }
+            PieSlice { label: qsTr("Authentication operations") + ": " + page.mbText(page.sizes[5]) + " " + qsTr("Mb"); value: page.hasSizes ? page.bytes[5] : 0 }
         }
         EmptyStateText {
             objectName: "noSamples"
@@ -137,7 +139,7 @@ AdminPropertyPage {
             anchors.verticalCenterOffset: GuiConfig.style.itemHeight / 2
             width: parent.width
             visible: !page.hasSizes
-            text: qsTr("No samples")
+            text: page.sizes[0] === "-" ? qsTr("No samples") : qsTr("All journals are nearly empty")
         }
     }
     ColumnLayout {

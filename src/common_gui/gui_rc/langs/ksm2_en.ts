@@ -4034,6 +4034,10 @@ Possibly all %1 have local settings already.</translation>
         <source>Authentication operations</source>
         <translation>Authentication operations</translation>
     </message>
+    <message>
+        <source>All journals are nearly empty</source>
+        <translation>All journals are nearly empty</translation>
+    </message>
 </context>
 <context>
     <name>LogsView</name>

@@ -4279,6 +4279,10 @@ Possibly all %1 have local settings already.</source>
         <source>No samples</source>
         <translation>Нет замеров</translation>
     </message>
+    <message>
+        <source>All journals are nearly empty</source>
+        <translation>Все журналы почти пусты</translation>
+    </message>
 </context>
 <context>
     <name>LogsView</name>
