@@ -14,6 +14,9 @@ ChartView {
     legend.visible: false
     antialiasing: true
     backgroundColor: "transparent"
+    // Axis figures with the session language's decimal sign.
+    localizeNumbers: true
+    locale: Qt.locale()
     margins { top: 0; bottom: 0; left: 0; right: 0 }
 
     Item {

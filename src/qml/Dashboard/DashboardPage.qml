@@ -61,10 +61,10 @@ CustomStackView {
                 var free = Number(Logic.sum2(values.fs_available, values.bd_available))
                 var points = Logic.trendPoints(values[Logic.trendKeys[trendPeriod]])
                 var max = points.reduce(function (m, p) { return Math.max(m, p[1]) }, 0)
-                var share = function (x) { return total > 0 ? (x / total * 100).toFixed(2) : "0" }
+                var share = function (x) { return total > 0 ? Logic.decimal(x / total * 100, 2) : "0" }
                 var freeThen = free + (max - value)
-                return Qt.formatDate(date, "dd.MM.yyyy") + "\n" + tr("Used") + ": " + value.toFixed(2) + " Gb ("
-                        + share(value) + " %)\n" + tr("Free") + ": " + freeThen.toFixed(2) + " Gb (" + share(freeThen) + " %)"
+                return Qt.formatDate(date, "dd.MM.yyyy") + "\n" + tr("Used") + ": " + Logic.decimal(value, 2) + " Gb ("
+                        + share(value) + " %)\n" + tr("Free") + ": " + Logic.decimal(freeThen, 2) + " Gb (" + share(freeThen) + " %)"
             }
 
             Component.onCompleted: {

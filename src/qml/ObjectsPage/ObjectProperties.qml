@@ -6,6 +6,7 @@ import ".."
 import "../AdminingPage"
 import "../AdminingPage/AdminPagesLogic.js" as Logic
 import "../CatalogueNames.js" as Names
+import "../NumberText.js" as NumberText
 import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
 
 // A client's properties as read from the catalogue, and the settings the administrator tunes.
@@ -67,7 +68,7 @@ AdminPropertyPage {
             [qsTr("IPv4"), text(row.ipv4)],
             [qsTr("IPv6"), text(row.ipv6)],
             [qsTr("Last online"), dateText(row.last_online)],
-            [qsTr("Used storage capacity, Gb"), String(Math.round(usedGb * 100) / 100)],
+            [qsTr("Used storage capacity, Gb"), NumberText.shortDecimal(usedGb)],
             [qsTr("Storage capacity, Gb"), unlimited ? qsTr("Inf") : text(row.storage_capacity)],
             [qsTr("Centralized restore"), row.centralized_restore === true ? qsTr("On") : qsTr("Off")],
             [qsTr("Version"), text(row.version)],

@@ -1,5 +1,6 @@
 .pragma library
 .import "../CatalogueNames.js" as CatalogueNames
+.import "../NumberText.js" as NumberText
 
 // Rules of the pool and storage pages that tests reach without a page.
 
@@ -78,18 +79,16 @@ function defaultTime(text) {
     return m ? m[1] : ""
 }
 
-function round2(x) { return Math.round(x * 100) / 100 }
-
 // A size in kilobytes in the largest unit below 1024, the unit in the session's language.
 function kilobytesText(kb) {
     var n = Number(kb)
     if (n < 1024)
         return n + qsTranslate("StorageLogic", " KB")
     if (n < 1024 * 1024)
-        return round2(n / 1024) + qsTranslate("StorageLogic", " MB")
+        return NumberText.shortDecimal(n / 1024) + qsTranslate("StorageLogic", " MB")
     if (n < 1024 * 1024 * 1024)
-        return round2(n / (1024 * 1024)) + qsTranslate("StorageLogic", " GB")
-    return round2(n / (1024 * 1024 * 1024)) + qsTranslate("StorageLogic", " TB")
+        return NumberText.shortDecimal(n / (1024 * 1024)) + qsTranslate("StorageLogic", " GB")
+    return NumberText.shortDecimal(n / (1024 * 1024 * 1024)) + qsTranslate("StorageLogic", " TB")
 }
 
 // Cell text of the block-device table for columns 8 to 14; null for the others.

@@ -1,4 +1,5 @@
 .pragma library
+.import "../NumberText.js" as NumberText
 
 // Logic of the task queue pages, kept apart from the documents so tests reach it directly.
 
@@ -45,10 +46,6 @@ function statusKind(statusName) {
     return ""
 }
 
-function round2(x) {
-    return Math.round(x * 100) / 100
-}
-
 // The traffic cell: bytes per second with 1024 as the step, or the progress of a running stage.
 function trafficText(value, statusName, progress) {
     if (value === undefined || value === null)
@@ -69,7 +66,7 @@ function trafficText(value, statusName, progress) {
         n = n / 1024
         ++i
     }
-    return (i === 0 ? n : round2(n)) + units[i]
+    return (i === 0 ? n : NumberText.shortDecimal(n)) + units[i]
 }
 
 // What the selection allows: rows are [{status, client}] of the selected rows.

@@ -130,14 +130,14 @@ Item {
         function test_blockDeviceCells(d) {
             compare(Logic.blockDeviceCell(d.column, d.value), d.text)
         }
-        // A Russian page reads its units, speeds and errors in Russian.
+        // A Russian page reads its units, speeds, errors and decimal sign in Russian.
         function test_blockDeviceCellsInRussian_data() {
             return [
                 { tag: "negative", column: 12, value: -2, text: "Ошибка -2" },
                 { tag: "kilobytes", column: 11, value: 512, text: "512 КБ" },
                 { tag: "megabytes", column: 10, value: 2048, text: "2 МБ" },
                 { tag: "gigabytes", column: 12, value: 3145728, text: "3 ГБ" },
-                { tag: "terabytes", column: 10, value: 1610612736, text: "1.5 ТБ" },
+                { tag: "terabytes", column: 10, value: 1610612736, text: "1,5 ТБ" },
                 { tag: "speed", column: 9, value: 1200, text: "1200 блоков/мин" },
             ]
         }
