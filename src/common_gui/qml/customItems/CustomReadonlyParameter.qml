@@ -46,7 +46,9 @@ Item {
         readOnly: true
         selectByMouse: true
         horizontalAlignment: TextInput.AlignLeft
-        text: root.elided ? metrics.elidedText : root.text
+        // A value the object does not have reads as a dash, as on the record details, not as
+        // a blank that looks like a value still loading.
+        text: root.text === "" ? "\u2014" : root.elided ? metrics.elidedText : root.text
         font.family: GuiConfig.style.itemTextFont
         font.pixelSize: GuiConfig.style.itemTextSize
         // Read-only, not disabled: as readable as an editable field's text.
