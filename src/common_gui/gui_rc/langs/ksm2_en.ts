@@ -8246,8 +8246,8 @@ isn&apos;t suitable for restoring to target resource.
         <translation>Choose a module of the repository to see its backups' extra details</translation>
     </message>
     <message>
-        <source>Hidden columns: %1. The catalogue lacks the functions that compute them; they are created when the catalogue's superuser logs in.</source>
-        <translation>Hidden columns: %1. The catalogue lacks the functions that compute them; they are created when the catalogue's superuser logs in.</translation>
+        <source>Hidden columns: %1. They are filled in once the catalogue's superuser has logged in to the manager: ask them to log in, then open this page again.</source>
+        <translation>Hidden columns: %1. They are filled in once the catalogue's superuser has logged in to the manager: ask them to log in, then open this page again.</translation>
     </message>
 </context>
 <context>

@@ -9159,8 +9159,8 @@ isn&apos;t suitable for restoring to target resource.
         <translation>Выберите модуль в репозитории, чтобы увидеть дополнительные сведения его резервных копий</translation>
     </message>
     <message>
-        <source>Hidden columns: %1. The catalogue lacks the functions that compute them; they are created when the catalogue's superuser logs in.</source>
-        <translation>Скрытые столбцы: %1. В каталоге нет функций, которые их вычисляют; они создаются при входе суперпользователя каталога.</translation>
+        <source>Hidden columns: %1. They are filled in once the catalogue's superuser has logged in to the manager: ask them to log in, then open this page again.</source>
+        <translation>Скрытые столбцы: %1. Они заполнятся, когда суперпользователь каталога войдёт в программу: попросите его войти, затем откройте эту страницу снова.</translation>
     </message>
 </context>
 <context>

@@ -117,14 +117,14 @@ CustomPageInStackView {
             table: loader.item
             hasSelectionButtons: false
         }
-        // Columns hidden for want of a catalogue function, named with the reason: otherwise the
-        // user sees the module's columns missing and nothing says why.
+        // Columns hidden for want of a catalogue function, named with what brings them: otherwise
+        // the user sees the module's columns missing and nothing says why or what to do.
         PageText {
             id: missingFunctions
             objectName: "missingFunctionsNote"
             visible: page.emptyColumnIndexes.length > 0
             Layout.fillWidth: true
-            text: qsTr("Hidden columns: %1. The catalogue lacks the functions that compute them; they are created when the catalogue's superuser logs in.")
+            text: qsTr("Hidden columns: %1. They are filled in once the catalogue's superuser has logged in to the manager: ask them to log in, then open this page again.")
                   .arg(page.emptyColumnIndexes.map(function (i) { return page.headers[i] }).join(", "))
             wrapMode: Text.WordWrap
         }
