@@ -4576,12 +4576,12 @@ Possibly all %1 have local settings already.</translation>
         <translation>Resource type</translation>
     </message>
     <message>
-        <source>Rules</source>
-        <translation>Rules</translation>
+        <source>Rules chosen</source>
+        <translation>Rules chosen</translation>
     </message>
     <message>
-        <source>Resources</source>
-        <translation>Resources</translation>
+        <source>Resources chosen</source>
+        <translation>Resources chosen</translation>
     </message>
     <message>
         <source>Extra rule parameters</source>

@@ -4841,12 +4841,12 @@ Possibly all %1 have local settings already.</source>
         <translation>Тип ресурса</translation>
     </message>
     <message>
-        <source>Rules</source>
-        <translation>Правила</translation>
+        <source>Rules chosen</source>
+        <translation>Выбрано правил</translation>
     </message>
     <message>
-        <source>Resources</source>
-        <translation>Ресурсы</translation>
+        <source>Resources chosen</source>
+        <translation>Выбрано ресурсов</translation>
     </message>
     <message>
         <source>Extra rule parameters</source>

@@ -95,7 +95,8 @@ EditorPage {
                 }
             }
             CustomReadonlyParameter {
-                label: root.editorState === "edit" ? qsTr("Rules") : qsTr("Resources")
+                // A count, not a key: "Rules: 1" read like a rule's id.
+                label: root.editorState === "edit" ? qsTr("Rules chosen") : qsTr("Resources chosen")
                 text: String(root.keys.length)
                 underlineVisible: false
                 Layout.fillWidth: true
