@@ -3,7 +3,8 @@
 // ellipsis or down to an ellipsis and a letter, content wider than its viewport, texts drawn
 // over each other, over a picture or under a control lying over their tab row, fields left
 // editable on a page that says the role may not save, sizes in raw units and sort marks that
-// the rows contradict. measure() returns one
+// the rows contradict, section buttons outside the main menu's rail and, given the program's
+// texts, those shown untranslated. measure() returns one
 // finding per fault: { kind, path, detail }, the path naming the item by the types and object
 // names above it. Tables are measured too: text cut beside columns with room to spare, headers
 // cut alike, a sideways scroll bar far below the rows.
@@ -502,6 +503,85 @@ function comparable(v) {
     return undefined
 }
 
+// A section button of the main menu's rail lying wholly or partly outside the rail, or under
+// the band at its edge that says more lies beyond: at the window's size the user does not see
+// every section.
+function railFaults(root, say) {
+    var rails = []
+    var walk = function (item) {
+        if (!item || !item.visible)
+            return
+        if (item.sectionsModel !== undefined && typeof item.section === "function" && item.contentY !== undefined)
+            return rails.push(item)
+        for (var i = 0; i < item.children.length; ++i)
+            walk(item.children[i])
+    }
+    walk(root)
+    rails.forEach(function (rail) {
+        if (rail.height <= 0)
+            return
+        var area = rectOf(rail, 0, 0, rail.width, rail.height)
+        var bands = []
+        var menu = rail.parent ? rail.parent.parent : null
+        if (menu && typeof menu.railEdge === "function")
+            [-1, 1].forEach(function (d) {
+                var band = menu.railEdge(d)
+                if (band && band.visible)
+                    bands.push(rectOf(band, 0, 0, band.width, band.height))
+            })
+        for (var i = 0; i < rail.sectionsModel.count; ++i) {
+            var section = rail.section(i)
+            if (!section)
+                continue
+            var button = section.sectionButton
+            var r = rectOf(button, 0, 0, button.width, button.height)
+            var inside = r.y >= area.y - 0.5 && r.y + r.h <= area.y + area.h + 0.5
+            var covered = bands.some(function (b) { var c = cut(r, b); return c.w > 1 && c.h > 1 })
+            if (!inside || covered)
+                say(button, "section \"" + rail.sectionsModel.get(i).name + "\" "
+                    + (!inside ? "lies outside the rail (" + where(r) + " in " + where(area) + ")"
+                               : "lies under the band at the rail's edge"))
+        }
+    })
+}
+
+// Texts of the program's own sources shown as written on a page of another language: `texts`
+// maps each source text that has a translation to true. A text taken whole from the sources
+// counts, and so does a longer one holding a source phrase of several words.
+function untranslatedTexts(found, say, texts) {
+    var phrases = Object.keys(texts).filter(function (t) { return t.length >= 12 && /[a-z]+ [a-z]+/i.test(t) })
+    found.texts.forEach(function (t) {
+        var shown = shownText(t.item).trim()
+        if (shown === "" || /[А-Яа-яЁё]/.test(shown) || !/[A-Za-z]{2}/.test(shown))
+            return
+        if (texts[shown] === true)
+            return say(t.item, "shown untranslated")
+        for (var i = 0; i < phrases.length; ++i)
+            if (shown.indexOf(phrases[i]) >= 0)
+                return say(t.item, "holds \"" + brief(phrases[i]) + "\" untranslated")
+    })
+}
+
+// The source texts of a Qt translation file (its XML text) that have a translation of their own.
+function translatedSources(ts) {
+    var out = {}
+    var decode = function (x) {
+        return x.replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, "\"").replace(/&apos;/g, "'")
+                .replace(/&#x([0-9a-f]+);/gi, function (m, h) { return String.fromCharCode(parseInt(h, 16)) })
+                .replace(/&amp;/g, "&")
+    }
+    var re = /<source>([\s\S]*?)<\/source>[\s\S]*?<translation([^>]*)>([\s\S]*?)<\/translation>/g
+    var m
+    while ((m = re.exec(ts)) !== null) {
+        if (/type="(unfinished|vanished|obsolete)"/.test(m[2]))
+            continue
+        var source = decode(m[1]).trim(), translation = decode(m[3]).trim()
+        if (source !== "" && translation !== "" && translation !== source && /[A-Za-z]{2}/.test(source))
+            out[source] = true
+    }
+    return out
+}
+
 // Every finding on the shown items under root, within bounds (the window's size). The option
 // `isHeader` tells a table's column header, whose sort mark is checked against the rows.
 function measure(root, bounds, options) {
@@ -535,5 +615,8 @@ function measure(root, bounds, options) {
     rawValues(found, sayAs("raw"))
     if (options.isHeader)
         sortMarks(found, sayAs("raw"), options.isHeader)
+    railFaults(root, sayAs("rail"))
+    if (options.programTexts)
+        untranslatedTexts(found, sayAs("untranslated"), options.programTexts)
     return out
 }

@@ -96,13 +96,49 @@ Item {
     function measured(n) {
         try {
             var window = tour.Window.window
-            return Measures.measure(window.contentItem, window, {
-                isHeader: function (item) { return item.objectName === "columnHeader" && item.sortingType !== undefined }
+            var found = Measures.measure(window.contentItem, window, {
+                isHeader: function (item) { return item.objectName === "columnHeader" && item.sortingType !== undefined },
+                programTexts: programTexts
             })
+            var mark = markFault(n)
+            return mark ? found.concat([mark]) : found
         } catch (e) {
             fail(n, "the measures failed: " + e.message)
             return null
         }
+    }
+    // The program's own texts that have a Russian translation, read from the translation file
+    // beside the sources, on a Russian run; null on an English one.
+    readonly property var programTexts: {
+        if (args[1] !== "Ru")
+            return null
+        var xhr = new XMLHttpRequest()
+        xhr.open("GET", Qt.resolvedUrl("../../src/common_gui/gui_rc/langs/ksm2_ru.ts"), false)
+        xhr.send()
+        var texts = Measures.translatedSources(xhr.responseText || "")
+        if (Object.keys(texts).length === 0)
+            log("FAILED the translation file could not be read: texts are not measured")
+        return texts
+    }
+    // The rail marks the entry of a page's section: that of the page a user starts from on the
+    // way to it (the first of its route), or its own. A finding, or null.
+    function markFault(n) {
+        var m = /^page-(.*)$/.exec(n)
+        if (!m || !win)
+            return null
+        var rail = win.mainMenuItem ? win.mainMenuItem.menuListView : null
+        if (!rail || !rail.visible)
+            return null
+        var route = routes[m[1]] || extraRoutes[m[1]]
+        var start = route ? route[0][0] : m[1]
+        if (registry[start] === undefined)
+            return null
+        var want = rail.entryNames(rail.pageEntryOf(registry[start], null))
+        var marked = rail.markedEntry()
+        if (want.length === 0 || JSON.stringify(want) === JSON.stringify(marked))
+            return null
+        return { kind: "mark", path: "MainMenu/MenuListView", detail: m[1] + ": marks " + JSON.stringify(marked)
+                 + " where the page's section is " + JSON.stringify(want) }
     }
     function isNewFault(n, f) { return !reported[f.kind + "|" + f.path + "|" + f.detail] && excuse(n, f) === "" }
     function report(n, findings) {
@@ -563,8 +599,16 @@ Item {
         if (page === below)
             return null
         var title = first[2] ? shownText(first[2]) : page && page.title !== undefined ? page.title : ""
-        // A title that ends in the name ("Properties: ") has it appended, as its opener does.
-        given[1].forEach(function (a) { title = title.indexOf("%") >= 0 || !first[2] ? title.arg(a) : title + a })
+        // Each value fills its own place holder (a translation may leave one out, as the name
+        // alone names a strategy); a title that ends in the name ("Properties: ") has it
+        // appended, as its opener does.
+        var holders = /%[0-9]/.test(title)
+        given[1].forEach(function (a, i) {
+            if (holders || !first[2])
+                title = title.replace("%" + (i + 1), String(a))
+            else
+                title = title + a
+        })
         stack().setTitle(title)
         return page
     }
