@@ -367,8 +367,10 @@ Item {
                 if (menuView().pageEntryOf(url, null) === null)
                     none.push(key)
             }
-            // Entries hidden from this session: the directory service's.
-            none = none.filter(function (k) { return !/^msAd/.test(k) || GuiConfig.isUsedMsAd() })
+            // Entries hidden from this session: the directory service's and the experimental ones.
+            none = none.filter(function (k) {
+                return (!/^msAd/.test(k) || GuiConfig.isUsedMsAd()) && (!/^groupRule/.test(k) || GuiConfig.experimentalLogic())
+            })
             compare(none, [])
         }
         // The mark follows the page whichever way the user reached it: a status line, a hub
@@ -393,12 +395,24 @@ Item {
             // The hub's plans group opens the recovery plans; their Add opens the editor.
             win().openFromMenu(pageSources().adminingPage, ["plans"], "")
             var hub = win().loaderItem
-            tryVerify(function () { return hub.topPage !== null && hub.topPage.group !== undefined && hub.topPage.group.tiles.count > 0 })
+            var plans = null
+            tryVerify(function () {
+                if (hub.topPage === null || hub.topPage.groupRepeater === undefined)
+                    return false
+                for (var i = 0; i < hub.topPage.groupRepeater.count; ++i) {
+                    var g = hub.topPage.groupRepeater.itemAt(i)
+                    if (g && g.visible && g.groupMark === "plans")
+                        plans = g
+                }
+                return plans !== null && plans.tiles.count > 0 && plans.tiles.itemAt(0).width > 0
+            })
             waitForRendering(hub.topPage)
-            mouseClick(hub.topPage.group.tiles.itemAt(0))
+            mouseClick(plans.tiles.itemAt(0))
             tryCompare(hub, "depth", 2)
             tryVerify(function () { return JSON.stringify(markedEntry()) === JSON.stringify(["Backups", "Disaster recovery plan"]) },
                       5000, "a hub tile: " + JSON.stringify(markedEntry()))
+            // The editor needs a client to plan for.
+            verify(Catalogue.exec("INSERT INTO clients (hostname, hwid, group_id, last_online) VALUES ('plan-mark', 'plan-mark-hw', 1, now())"))
             var add = null
             tryVerify(function () {
                 add = findShown(hub.topPage, function (it) { return it.state === "AddButton" && it.enabled })
@@ -409,6 +423,8 @@ Item {
             tryCompare(hub, "depth", 3)
             tryVerify(function () { return JSON.stringify(markedEntry()) === JSON.stringify(["Backups", "Disaster recovery plan"]) },
                       5000, "an editor: " + JSON.stringify(markedEntry()))
+            hub.pop()
+            verify(Catalogue.exec("DELETE FROM clients WHERE hostname = 'plan-mark'"))
         }
         // The rail shows every section of each demo role in an 800×700 window, with the
         // service mode and every counter line taking their room below it.
