@@ -314,6 +314,8 @@ Item {
                 var row = rowOf(p.slots, 0, slot)
                 return row < 0 ? "" : String(p.slots.modelApi.get(row, 2))
             }
+            // The fixture is shared: the move's task goes again at the end.
+            var lastTask = one("SELECT coalesce(max(id), 0) FROM tl_task_queue")
             selectSlots(p, [1])
             p.move()
             compare(p.targetSlot.currentText, "4")
@@ -330,6 +332,7 @@ Item {
                       "slot 1: " + tagAt(1) + ", slot 4: " + tagAt(4))
             tryCompare(p, "pendingMove", null)
             swap(4, 1)
+            run("DELETE FROM tl_task_queue WHERE id > " + lastTask)
             setServiceMode(false)
         }
 
