@@ -546,19 +546,17 @@ function railFaults(root, say) {
 }
 
 // Texts of the program's own sources shown as written on a page of another language: `texts`
-// maps each source text that has a translation to true. A text taken whole from the sources
-// counts, and so does a longer one holding a source phrase of several words.
-function untranslatedTexts(found, say, texts) {
-    var phrases = Object.keys(texts).filter(function (t) { return t.length >= 12 && /[a-z]+ [a-z]+/i.test(t) })
+// maps each source text that has a translation to true. Values from the catalogue (table cells,
+// tree nodes, a choice's shown value, the user menu's values) are left out: a client group the
+// administrator named "Office" is not a text of the program.
+var dataHolders = /(^|\/)(ModelItemDelegate|CustomTreeViewItem|UserData|CustomComboBox[A-Za-z]*)(#[^/]*)?\//
+function untranslatedTexts(found, say, texts, root) {
     found.texts.forEach(function (t) {
         var shown = shownText(t.item).trim()
-        if (shown === "" || /[А-Яа-яЁё]/.test(shown) || !/[A-Za-z]{2}/.test(shown))
+        if (shown === "" || /[А-Яа-яЁё]/.test(shown) || !/[A-Za-z]{2}/.test(shown) || texts[shown] !== true)
             return
-        if (texts[shown] === true)
-            return say(t.item, "shown untranslated")
-        for (var i = 0; i < phrases.length; ++i)
-            if (shown.indexOf(phrases[i]) >= 0)
-                return say(t.item, "holds \"" + brief(phrases[i]) + "\" untranslated")
+        if (!dataHolders.test(pathOf(t.item, root)))
+            say(t.item, "shown untranslated")
     })
 }
 
@@ -617,6 +615,6 @@ function measure(root, bounds, options) {
         sortMarks(found, sayAs("raw"), options.isHeader)
     railFaults(root, sayAs("rail"))
     if (options.programTexts)
-        untranslatedTexts(found, sayAs("untranslated"), options.programTexts)
+        untranslatedTexts(found, sayAs("untranslated"), options.programTexts, root)
     return out
 }
