@@ -126,6 +126,8 @@ AdminPropertyPage {
         PieSeries {
             id: pie
             size: 0.8
+            // Slices of nothing still draw their borders as a stroke over the line below.
+            visible: page.hasSizes
             PieSlice { label: qsTr("Client operations") + ": " + page.mbText(page.sizes[0]) + " " + qsTr("Mb"); value: page.hasSizes ? page.bytes[0] : 0 }
             PieSlice { label: qsTr("Media server operations") + ": " + page.mbText(page.sizes[1]) + " " + qsTr("Mb"); value: page.hasSizes ? page.bytes[1] : 0 }
             PieSlice { label: qsTr("Global schedule operations") + ": " + page.mbText(page.sizes[2]) + " " + qsTr("Mb"); value: page.hasSizes ? page.bytes[2] : 0 }
