@@ -1487,5 +1487,22 @@ Item {
             v.modelApi.rows.append({ col0: "task-1" })
             tryVerify(function () { return !v.emptyLine.visible }, 1000, "not over rows")
         }
+        // A table too low for the picture and its line (a changer table two and a half rows high)
+        // shows the line alone, under its header and inside its own bounds: never over the
+        // toolbar of the table below it.
+        function test_low_empty_table_keeps_its_line_inside() {
+            var v = makeView(narrowView, { columns: ["ID", "Device", "Description"],
+                                           height: 2.5 * GuiConfig.style.tableViewRowHeight,
+                                           emptyText: "No medium changers in this library" })
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return v.emptyPicture.status === Image.Ready && v.emptyLine.height > 0 })
+            waitForRendering(v)
+            verify(v.emptyLine.visible)
+            verify(!v.emptyPicture.visible, "no room for the picture")
+            var header = v.__listView.headerItem
+            var top = v.emptyLine.mapToItem(v, 0, 0).y
+            verify(top >= header.mapToItem(v, 0, header.height).y, "below the header: " + top)
+            verify(top + v.emptyLine.height <= v.height, "inside the table: " + (top + v.emptyLine.height) + " of " + v.height)
+        }
     }
 }

@@ -114,14 +114,20 @@ C1.TableView {
     }
 
     // Only over a loaded table without rows: behind rows it would show through them. The line
-    // stands below the picture, the two centred together, never one drawn over the other.
+    // stands below the picture, the two centred together under the header, never one drawn over
+    // the other; a table too low for both shows the line alone, never over what lies below it.
     Column {
+        id: emptyState
+        readonly property bool shown: view.modelIsLoaded && view.rowCount === 0
+        readonly property real headerHeight: view.__listView.headerItem ? view.__listView.headerItem.height : 0
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: headerHeight / 2
         spacing: GuiConfig.style.itemSpacing
         Image {
             id: emptyPicture
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: view.modelIsLoaded && view.rowCount === 0
+            visible: emptyState.shown && view.height - emptyState.headerHeight
+                     >= implicitHeight + (emptyLine.visible ? emptyState.spacing + emptyLine.height : 0)
             source: GuiConfig.style.pagePlaceholderPath
             opacity: 0.05
         }
@@ -129,7 +135,7 @@ C1.TableView {
             id: emptyLine
             objectName: "emptyText"
             width: view.width - 2 * GuiConfig.style.itemSpacing
-            visible: emptyPicture.visible && text !== "" && view.queryError === ""
+            visible: emptyState.shown && text !== "" && view.queryError === ""
             text: view.emptyText
         }
     }
