@@ -832,8 +832,8 @@ Item {
         // one step after the other until the columns fit: every title and value whole with the
         // room to spare to the text in proportion; titles on two lines; moments without seconds;
         // text sharing what is left in proportion, its values up to 150 whole; titles cut to
-        // their distinct words; text squeezed in proportion; else sideways with every value whole
-        // (an empty table cuts its titles instead).
+        // their distinct words; text squeezed in proportion down to its short values (60 unless a
+        // case says); else sideways with every value whole (an empty table cuts its titles instead).
         function fixedColumn(content, least, header, wrapped, floor) {
             return { fixed: true, content: content, least: least, header: header, wrapped: wrapped || header,
                      floor: floor || header, readable: 40 }
@@ -874,6 +874,11 @@ Item {
                   columns: [F(40, 40, 200, 150, 150), F(40, 40, 200, 150, 150), T(100, 60)], out: [83, 83, 83] },
                 { tag: "too many columns scroll with their values whole", available: 200,
                   columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [145, 200, 200], sideways: true },
+                { tag: "crowded text keeps its short values", available: 330, caps: { short: 100 },
+                  columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [120, 105, 105] },
+                { tag: "text is not cut below its short values: the table scrolls", available: 300,
+                  caps: { short: 100 }, columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [145, 200, 200],
+                  sideways: true },
                 { tag: "an empty table cuts its titles rather than scroll", available: 260,
                   columns: [T(0, 150, 90, 80), T(0, 150, 90, 80), T(0, 150, 90, 80), T(0, 150, 90, 80)],
                   out: [65, 65, 65, 65] },
@@ -882,7 +887,10 @@ Item {
             ]
         }
         function test_column_widths(d) {
-            var out = ColumnWidths.fit(d.columns, d.available, { value: 150, squeezed: 60, sideways: 200 })
+            var caps = { value: 150, squeezed: 60, sideways: 200 }
+            for (var k in d.caps || {})
+                caps[k] = d.caps[k]
+            var out = ColumnWidths.fit(d.columns, d.available, caps)
             compare(out.widths, d.out)
             compare(out.sideways, !!d.sideways)
         }
@@ -1009,13 +1017,12 @@ Item {
 
         // Titles, pills and Yes/No values stay readable where there is room: with room, no title is
         // cut; narrow, each column keeps its title's first words and its pills whole; narrower
-        // than that, the names and addresses give way before the pills and Yes/No, and the table
-        // still fits.
+        // than that, the table scrolls sideways with its titles, names and pills whole.
         function test_columns_stay_readable_data() {
             return [
                 { tag: "wide window", width: 1200, titlesWhole: true, floors: true },
                 { tag: "narrow window", width: 940, titlesWhole: false, floors: true },
-                { tag: "floors do not fit", width: 640, titlesWhole: false, floors: false },
+                { tag: "floors do not fit", width: 640, titlesWhole: true, floors: true, sideways: true },
             ]
         }
         function test_columns_stay_readable(d) {
@@ -1031,11 +1038,11 @@ Item {
                     if (!h || v.getColumn(h.shownColumn).width < (d.floors ? h.floorWidth : h.readableWidth))
                         return false
                 }
-                return shownWidth(v) <= v.viewport.width
+                return d.sideways ? v.__horizontalScrollBar.visible : shownWidth(v) <= v.viewport.width
             }, 10000, d.floors ? "no column below its title's floor" : "no column below its title's start")
             waitForRendering(v)
-            verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
-            compare(User.layoutFaults(v), [])
+            verify(v.__horizontalScrollBar.visible === !!d.sideways, "sideways scrollbar")
+            compare(User.layoutFaults(v).filter(function (f) { return !d.sideways || f.indexOf("sideways:") !== 0 }), [])
             if (d.titlesWhole)
                 for (var role = 0; role < v.columns.length; ++role)
                     verify(!hs[role].titleCut, v.columns[role])
@@ -1079,10 +1086,10 @@ Item {
             verify(!cellsOf(v, "12.12.2026 09:26:08")[0].textAlias.truncated, "the date is whole")
         }
 
-        // Where the columns fit only by cutting host names and addresses, they give way evenly,
-        // the widest first, and show whole in a tooltip; the date keeps its figures and the
-        // table fits.
-        function test_names_give_way_rather_than_scroll() {
+        // Where the columns fit only by cutting host names and addresses to their first letters,
+        // the table scrolls sideways instead: no text column below its short values (four rows'
+        // height), every name and address whole, the scroll bar right under the rows.
+        function test_names_keep_their_short_start_and_scroll() {
             var v = makeView(hostsView)
             var hosts = ["backup-ms3.example.org", "ws-design-07.example.org", "laptop-kuznetsov.example.org"]
             for (var i = 0; i < hosts.length; ++i)
@@ -1090,21 +1097,22 @@ Item {
                                          col3: "a7c3e1f0-5b2d-4e8a-9c6f-1d2e3f4a5b6" + i,
                                          col4: "2026-12-13 18:57:24", col5: "2.7.0" })
             v.modelApi.modelIsLoaded()
-            tryVerify(function () { return cellsOf(v, hosts[0]).length > 0 && shownWidth(v) <= v.viewport.width },
-                      10000, "fitted: " + shownWidth(v) + " in " + v.viewport.width)
+            tryVerify(function () { return cellsOf(v, hosts[0]).length > 0 && v.__horizontalScrollBar.visible },
+                      10000, "scrolls sideways: " + shownWidth(v) + " in " + v.viewport.width)
             waitForRendering(v)
-            verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
-            compare(User.layoutFaults(v), [])
-            var date = cellsOf(v, "13.12.2026 18:57")
-            verify(date.length > 0 && !date[0].textAlias.truncated, "the date reads to its minutes")
-            var host = cellsOf(v, hosts[2])[0]
-            verify(host.textAlias.truncated, "the longest host name elides")
-            for (var c = 0; c < v.columnCount; ++c)
-                verify(v.getColumn(c).width >= headers(v)[c].readableWidth, v.columns[c] + ": " + v.getColumn(c).width)
-            pointAt(host)
-            tryVerify(function () { var t = tipOf(host); return t !== null && t.visible })
-            compare(tipOf(host).text, hosts[2])
-            mouseMove(page, 1, 1)
+            compare(User.layoutFaults(v).filter(function (f) { return f.indexOf("sideways:") !== 0 }), [])
+            var whole = hosts.concat(["08:00:27:3c:91:02", "10.0.2.32"])
+            for (var w = 0; w < whole.length; ++w) {
+                var cells = cellsOf(v, whole[w])
+                verify(cells.length > 0 && !cells[0].textAlias.truncated, whole[w] + " is whole")
+            }
+            var host = v.getColumn(0)
+            verify(host.width >= Math.min(cellsOf(v, hosts[2])[0].implicitWidth, 4 * GuiConfig.style.itemHeight),
+                   "the host names keep their short start: " + host.width)
+            var bar = v.__horizontalScrollBar
+            var last = v.__listView.itemAtIndex(v.__listView.count - 1)
+            var below = bar.mapToItem(v, 0, 0).y - last.mapToItem(v, 0, last.height).y
+            verify(below >= -1 && below <= 1, "the scroll bar stands under the last row: " + below)
         }
         // A table with more columns than its view holds at their narrowest scrolls sideways, with
         // every value whole, on the theme's scroll bar.
@@ -1274,7 +1282,7 @@ Item {
             var eight = ["ID", "Состояние", "Имя клиента", "Тип ресурса", "Ресурс", "Создано", "Размер", "Описание"]
             var fourteen = eight.concat(["ID клиента", "Пул", "Тип задания", "Потоки", "Изменено", "Версия"])
             return [{ tag: "1200 px window", width: 910, columns: six, spare: true },
-                    { tag: "800 px window", width: 750, columns: eight, spare: false },
+                    { tag: "800 px window", width: 750, columns: eight, crowded: true },
                     { tag: "800 px window, fourteen columns", width: 750, columns: fourteen, crowded: true }]
         }
         function test_task_list_fits_the_window(d) {
@@ -1330,8 +1338,8 @@ Item {
             var users = ["ID", "Имя пользователя", "Имя группы", "Полное имя", "Эл. почта", "Администратор",
                          "Состояние последнего задания"]
             return [
-                { tag: "text beside dates, 800 px", width: 750, columns: queue, rows: "queue",
-                  whole: ["42", "13.12.2026 19:43"] },
+                { tag: "text beside dates, 800 px", width: 750, columns: queue, rows: "queue", sideways: true,
+                  whole: ["42", "Supervisors", "Backup of /home finished"] },
                 { tag: "text beside dates, 1200 px", width: 910, columns: queue, rows: "queue",
                   whole: ["Delivered", "Supervisors", "Backup of /home finished", "42"] },
                 { tag: "paths, 800 px", width: 750, columns: files, rows: "files", paths: [0],
@@ -1340,8 +1348,8 @@ Item {
                   whole: ["Yes", "kuznetsov1"] },
                 { tag: "long headers that begin alike, 1200 px", width: 910, columns: users, rows: "users",
                   whole: ["Yes", "kuznetsov1", "Супервизоры"] },
-                { tag: "eight task columns, 800 px", width: 750, columns: eight, rows: "tasks",
-                  whole: ["43", "100.50 MiB", "db-main"] },
+                { tag: "eight task columns, 800 px", width: 750, columns: eight, rows: "tasks", sideways: true,
+                  whole: ["43", "100.50 MiB", "db-main", "Копия базы перед обновлением"] },
                 { tag: "too many columns, 800 px", width: 750, columns: fourteen, rows: "tasks", sideways: true,
                   whole: ["43", "100.50 MiB", "db-main", "Резервное копирование", "Копия базы перед обновлением"] },
                 { tag: "too many columns, 1200 px", width: 910, columns: fourteen, rows: "tasks", sideways: true,
@@ -1436,9 +1444,12 @@ Item {
         // tooltip stands below the value, and the cut title's, which stands over the first row,
         // shows only while the pointer is on the title.
         function test_first_row_takes_a_click_under_a_cut_title() {
-            var titles = ["Имя клиента", "Состояние", "Тип ресурса", "Ресурс", "Описание", "Пул"]
-            var v = makeView(tasksView, { width: 500, columns: titles })
-            taskRows(v)
+            var titles = ["Имя клиента в каталоге резервного копирования", "Описание", "Ресурс"]
+            var v = makeView(tasksView, { width: 420, columns: titles })
+            for (var i = 0; i < 12; ++i)
+                v.modelApi.rows.append({ col0: "ws-accounting-department-0" + (i % 3) + ".example.org",
+                                         col1: "Ночная копия отчётов бухгалтерии за месяц",
+                                         col2: "/home/accounting/reports/2026/december" })
             v.modelApi.modelIsLoaded()
             tryVerify(function () { return User.columnCells(v, 0).length > 0 && shownWidth(v) <= v.viewport.width },
                       10000, "fitted")

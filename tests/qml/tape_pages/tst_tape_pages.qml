@@ -704,12 +704,17 @@ Item {
             }
             verify(under("NST device path", "/dev/nst5"), "NST device path over /dev/nst5")
             verify(under("SG Device path", "/dev/sg-new-" + f.n), "SG Device path over the SG path")
-            // On a narrower page the columns give way rather than run past the view, and each
-            // still reads its first letters; back on the wide page every value is whole again.
+            // On a narrower page the table scrolls sideways rather than cut its values to their
+            // first letters, and nothing else is out of place; back on the wide page it fits again.
             p.width = 700
-            tryVerify(function () { return User.layoutFaults(t).length === 0 }, 5000, User.layoutFaults(t).join("\n"))
+            var besides = function () {
+                return User.layoutFaults(t).filter(function (f) { return f.indexOf("sideways:") !== 0 })
+            }
+            tryVerify(function () { return t.__horizontalScrollBar.visible && besides().length === 0 }, 5000, besides().join("\n"))
+            verify(cells.every(function (c) { return !c.textAlias.truncated }), "every value whole while it scrolls")
             p.width = top.width
-            tryVerify(function () { return cells.every(function (c) { return !c.textAlias.truncated }) }, 5000, "whole again")
+            tryVerify(function () { return User.layoutFaults(t).length === 0 }, 5000, User.layoutFaults(t).join("\n"))
+            verify(cells.every(function (c) { return !c.textAlias.truncated }), "whole again")
             waitForRendering(t)
             verify(p.pickHint.visible && !p.applyEnabled)
             mouseClick(first)

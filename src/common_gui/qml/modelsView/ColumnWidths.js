@@ -11,8 +11,9 @@
 //            to the first words no other title of the table starts with; `readable` to the first
 //            letters no other title starts with
 // and `caps` holds `value` (the values a text column keeps whole before any column is
-// squeezed), `short` and then `squeezed` (what a crowded text column keeps of its values) and
-// `sideways` (the widest a text column grows in a table that scrolls sideways).
+// squeezed), `short` (what a crowded text column keeps of its values), `squeezed` (what one most
+// rows leave empty keeps; `short` too when not given) and `sideways` (the widest a text column
+// grows in a table that scrolls sideways).
 //
 // fit() returns { widths, sideways }. The steps, each taken only when the one before does not fit:
 //  1. every title and value whole; the room to spare goes to the text columns in proportion to
@@ -25,10 +26,11 @@
 //  5. titles are cut to their distinct first words, the longest first, so that a figure's column
 //     is no wider than its values and the start of its title;
 //  6. text columns give way further, again in proportion to what they hold, down to their short
-//     values whole, then to their values' and titles' first letters; then every title down to the letters that tell it from the others,
-//     the longest first;
+//     values whole (an empty table's to their titles' first letters); then every title down to
+//     the letters that tell it from the others, the longest first;
 //  7. a table with rows scrolls sideways with its values and titles whole (a long text up to
-//     `caps.sideways`); an empty table never does.
+//     `caps.sideways`) rather than cut a text to its first few letters; an empty table never
+//     does.
 
 function sum(list) {
     var total = 0
@@ -86,7 +88,8 @@ function shared(weights, low, high, room) {
 
 function fit(columns, available, caps) {
     caps = caps || {}
-    var valueCap = caps.value || Infinity, squeezeCap = caps.squeezed || 0, shortCap = caps.short || squeezeCap
+    var valueCap = caps.value || Infinity, shortCap = caps.short || caps.squeezed || 0
+    var squeezeCap = caps.squeezed || shortCap
     var rows = columns.some(function (c) { return c.content > 0 })
     var want = [], wrapped = [], coarse = [], kept = [], titled = [], short = [], squeezed = []
     columns.forEach(function (c) {
@@ -104,7 +107,7 @@ function fit(columns, available, caps) {
             return Math.min(titled[titled.length - 1], Math.max(c.readable || 0, Math.min(content, cap)))
         }
         short.push(c.fixed ? titled[titled.length - 1] : squeeze(shortCap))
-        squeezed.push(c.fixed ? Math.max(shortest, Math.min(floor, c.readable || floor)) : squeeze(squeezeCap))
+        squeezed.push(c.fixed ? Math.max(shortest, Math.min(floor, c.readable || floor)) : short[short.length - 1])
     })
     var text = function (set) { return set.map(function (w, i) { return columns[i].fixed ? 0 : w }) }
     var fixed = function (set) { return set.map(function (w, i) { return columns[i].fixed ? w : 0 }) }
@@ -125,12 +128,9 @@ function fit(columns, available, caps) {
     }
     if (sum(titled) <= available)
         return done(levelled(kept, titled, available))
-    var tiers = [short, squeezed]
-    for (var t = 0; t < tiers.length && rows; ++t) {
-        if (sum(fixed(titled)) + sum(text(tiers[t])) <= available) {
-            var squeezes = shared(weights, text(tiers[t]), text(titled), available - sum(fixed(titled)))
-            return done(titled.map(function (w, i) { return columns[i].fixed ? w : squeezes[i] }))
-        }
+    if (rows && sum(fixed(titled)) + sum(text(short)) <= available) {
+        var squeezes = shared(weights, text(short), text(titled), available - sum(fixed(titled)))
+        return done(titled.map(function (w, i) { return columns[i].fixed ? w : squeezes[i] }))
     }
     if (sum(squeezed) <= available || !rows)
         return done(levelled(titled, squeezed, available))
