@@ -1,9 +1,12 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 
+// A large outlined button with a plus mark, for adding an item (a resource, a rule) in a form.
 Rectangle {
     id: root
+    // The button's caption.
     property string buttonText: qsTr("Add rule to template")
+    // Pressed by the user.
     signal clicked()
     height: 2 * GuiConfig.style.itemHeight
     Layout.preferredHeight: height
@@ -40,6 +43,7 @@ Rectangle {
         hoverEnabled: true
         onClicked: root.clicked()
     }
+    // Takes no part in its column's label alignment.
     function getLabelLength() { return 0 }
     function setLabelWidth(width) {}
 }

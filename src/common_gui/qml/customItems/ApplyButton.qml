@@ -1,5 +1,6 @@
 import QtQuick 2.15
 
+// The iconed Apply button in a page's title bar.
 CustomIconedButtonWithLabel {
     id: root
     state: "Apply"

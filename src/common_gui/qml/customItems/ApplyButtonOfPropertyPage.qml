@@ -1,5 +1,6 @@
 import QtQuick 2.15
 
+// The Apply button of a property page, placed at the right end of the stack's title bar.
 DefButton {
     buttonText: qsTr("Apply")
     // The page starts a block spacing below the stack's title bar: centred in the bar, inside its

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 
+// The arrow that returns to the previous page of a stack.
 CustomIconedButton {
     id: root
     icon: imageSource.backButtonSource

@@ -6,6 +6,7 @@ CustomImage {
     id: root
     // How far beyond the image a press still counts.
     property real reach: 0
+    // The colour while not hovered.
     property color restColor: GuiConfig.style.textColorOfEnabledItem2
     property alias cursorShape: area.cursorShape
     readonly property alias hovered: area.containsMouse

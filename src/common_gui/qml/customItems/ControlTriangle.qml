@@ -1,8 +1,11 @@
 import QtQuick 2.15
 
+// A small filled triangle: a scroll bar's step arrow, a tab bar's scroll arrow.
 Rectangle {
     id: root
+    // Points left or right rather than up or down.
     property bool isHorizontal: false
+    // Points right (or down) rather than left (or up).
     property bool directedRightOrDown: false
     property color triangleColor: GuiConfig.style.backgroundColorOfScrollbarArrow
     color: "transparent"

@@ -2,11 +2,16 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import "CronWords.js" as CronWords
 
+// The one-line summary of a schedule: its cron expression or period, and the schedule in words.
 Rectangle {
     id: root
+    // The five cron fields, space-separated.
     property string cronTemplateString: ""
+    // The period with its unit, shown for a periodic launch.
     property string periodicLaunchString: ""
+    // Summarises the period instead of the cron expression.
     property bool isPeriodicLaunch: false
+    // Help text behind the summary's info button.
     property string promt: ""
     // The month and the weekday as their boxes name them, for the schedule in words.
     property string monthName: ""

@@ -4,9 +4,12 @@ import KSDb 1.0
 import "InputLogic.js" as InputLogic
 import "CronWords.js" as CronWords
 
+// The schedule editor: cron fields or a launch period, with a summary, read and written in catalogue form.
 CustomColumnLayout {
     id: root
+    // Shows the "Schedule" heading; off where the page already names the group.
     property bool withHeader: true
+    // Hides the format choice and the period: the schedule is cron only.
     property bool onlyCronFormat: false
     readonly property bool isPeriodic: !onlyCronFormat && format.currentText === "periodic"
     property alias minuteField: minuteItem
@@ -19,6 +22,7 @@ CustomColumnLayout {
     property alias template: summary
     headerText: withHeader ? qsTr("Schedule") : ""
 
+    // The list a catalogue command returns, empty on failure.
     function listOf(command) {
         try {
             var l = KSDb.exec(command, [])
@@ -36,6 +40,7 @@ CustomColumnLayout {
         return out
     }
 
+    // The values to store in the catalogue; the unused format's fields get their neutral values.
     function getPeriodicValueForDb() { return isPeriodic ? period.getValue() : 0 }
     function getMinutesForDb() { return isPeriodic ? 0 : Utils.convertCronValueForDb(minuteItem.value) }
     function getHoursForDb() { return isPeriodic ? 0 : Utils.convertCronValueForDb(hourItem.value) }
@@ -43,6 +48,7 @@ CustomColumnLayout {
     function getMonthForDb() { return isPeriodic ? 1 : Utils.convertCronValueForDb(monthItem.currentText) }
     function getDayOfWeekForDb() { return isPeriodic ? 1 : Utils.convertCronValueForDb(dowItem.currentText) }
 
+    // The values as the fields show them.
     function periodicValue() { return period.value }
     function minutes() { return minuteItem.value }
     function hours() { return hourItem.value }
@@ -50,6 +56,7 @@ CustomColumnLayout {
     function month() { return monthItem.currentText }
     function dayOfWeek() { return dowItem.currentText }
 
+    // Fill the fields from catalogue values.
     function setMinutes(value) { minuteItem.setValue(Utils.convertCronValueForUi(value)) }
     function setHours(value) { hourItem.setValue(Utils.convertCronValueForUi(value)) }
     function setDayOfMonth(value) { domItem.setValue(Utils.convertCronValueForUi(value)) }
@@ -61,6 +68,7 @@ CustomColumnLayout {
             period.setValue(value)
     }
 
+    // Presets: a daily, weekly, monthly or yearly run at the given time.
     function setDaily(m, h) {
         setMinutes(m); setHours(h)
         domItem.setValue("*"); monthItem.setCurrentIndex(0); dowItem.setCurrentIndex(0)
@@ -78,6 +86,7 @@ CustomColumnLayout {
         dowItem.setCurrentIndex(0)
     }
 
+    // Asserts the month and weekday lists were loaded.
     function validateData() {
         QmlAsserts.withStackPop(monthItem.model.length !== 0, "month.model.length == 0", new Error().stack, true)
         QmlAsserts.withStackPop(dowItem.model.length !== 0, "dayOfWeek.model.length == 0", new Error().stack, true)

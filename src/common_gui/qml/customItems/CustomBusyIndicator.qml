@@ -1,13 +1,16 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
+// The spinning wait mark of a page or table, optionally with the percent done.
 BusyIndicator {
     id: root
+    // Shows the progress the backend reports, in percent, in the middle.
     property bool percentOn: false
     property string textPercent: "0%"
     width: 2 * GuiConfig.style.itemHeight
     height: width
     running: false
+    // Show and stop the spinner.
     function start() { running = true }
     function stop() { running = false }
 

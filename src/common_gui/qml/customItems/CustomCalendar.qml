@@ -2,8 +2,10 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as C1
 import QtQuick.Controls.Styles 1.4
 
+// A month grid with month and year boxes, for picking a date.
 C1.Calendar {
     id: root
+    // The year box lists past years instead of coming ones.
     property bool forPast: false
     width: 6 * GuiConfig.style.itemHeight
     height: 6 * GuiConfig.style.itemHeight

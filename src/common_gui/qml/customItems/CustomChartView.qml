@@ -1,11 +1,13 @@
 import QtQuick 2.15
 import QtCharts 2.15
 
+// A ring chart of used against free storage, with a value in its middle.
 ChartView {
     id: root
     property real storageUsedValue: 0
     property real storageFreeValue: 0
     property string storageUsedLabel: ""
+    // The text in the ring's middle.
     property string valueText: ""
     legend.visible: false
     antialiasing: true

@@ -3,8 +3,10 @@ import QtQuick.Layouts 1.15
 import "LayoutLogic.js" as LayoutLogic
 import "ThemeLogic.js" as ThemeLogic
 
+// A column of form fields that aligns its children's labels to one width, with an optional heading.
 ColumnLayout {
     id: root
+    // The column's heading; none when empty.
     property string headerText: ""
     width: parent ? parent.width : implicitWidth
     spacing: GuiConfig.style.itemSpacing
@@ -26,8 +28,10 @@ ColumnLayout {
         return 0
     }
 
+    // A column takes no part in its parent's label alignment; it aligns its own children.
     function getLabelLength() { return 0 }
     function setLabelWidth(width) {}
+    // Gives every labelled child the same label width.
     function alignLabels() {
         return LayoutLogic.alignColumn(root.children, GuiConfig.style.itemHeight, GuiConfig.style.itemTextSize, root.width)
     }

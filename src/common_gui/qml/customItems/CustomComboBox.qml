@@ -1,9 +1,12 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
+// The themed drop-down list, as wide as its longest entry.
 ComboBox {
     id: root
+    // Uses the fixed login-window colours instead of the theme's.
     property bool defaultColors: false
+    // The colour of the drop-down arrow.
     property color indicatorColor: !enabled ? GuiConfig.style.textColorOfDisabledItem2
                                  : hovered ? GuiConfig.style.backgroundColorOfDefaultItem
                                  : (defaultColors ? GuiConfig.style.defaultTextColorOfEnabledItem2 : GuiConfig.style.textColorOfEnabledItem2)

@@ -3,16 +3,23 @@ import QtQuick.Controls 2.15
 import "InputLogic.js" as InputLogic
 import "ThemeLogic.js" as ThemeLogic
 
+// A labelled drop-down list the user can also filter by typing.
 LabelledField {
     id: root
+    // The entries as shown (translated).
     property var model: []
+    // The values behind the entries, in the same order; currentText is one of them.
     property var untranslatedModel: model
+    // The entries the filter leaves, as the popup lists them.
     property var sortedModel: model
+    // The value of the chosen entry.
     property string currentText: ""
     // A model that is not a list (a command that answered nothing) holds no valid text.
     property bool isValidInputedText: field.text === "" || (!!sortedModel && typeof sortedModel.indexOf === "function"
                                                             && sortedModel.indexOf(field.text) !== -1)
+    // Reorders the filtered entries by where the filter matches, for the module and type lists.
     property bool specialModuleSorting: false
+    // The text typed to narrow the list.
     property string filter: ""
     property alias field: field
     property alias popup: entries
@@ -21,6 +28,7 @@ LabelledField {
     readonly property alias shownText: shownText
     // What an unfocused empty box says instead of the filter prompt, which reads as a broken field.
     property string noChoiceText: qsTr("Nothing chosen")
+    // What an empty box says when it has no entries at all.
     property string emptyListText: qsTr("The list is empty")
     readonly property bool listEmpty: !model || !(model.length > 0)
     // A "⋮" inside the box, before its arrow, for settings of the chosen entry: the box keeps the
@@ -28,17 +36,22 @@ LabelledField {
     property bool hasMenu: false
     property alias menuEnabled: menu.enabled
     readonly property alias menuButton: menu
+    // The user chose an entry (shown text).
     signal selected(string text)
+    // The "⋮" was pressed.
     signal menuClicked()
 
+    // Lists all entries again.
     function clearFilter() {
         filter = ""
         sortedModel = model
     }
+    // Shows the entry at an index of the full model.
     function showIndex(fullIndex) {
         field.text = String(model[fullIndex])
         currentText = String(untranslatedModel[fullIndex])
     }
+    // Replaces the entries (and their values) and chooses the first.
     function setModel(m, uModel) {
         if (m === undefined || m === null || m.length === 0) {
             model = []
@@ -61,6 +74,7 @@ LabelledField {
         clearFilter()
         showIndex(0)
     }
+    // Chooses the entry with this value; inFullModel false searches the filtered list.
     function setCurrentText(text, inFullModel) {
         if (inFullModel === undefined)
             inFullModel = true
@@ -72,6 +86,7 @@ LabelledField {
         }
         setCurrentIndex(idx, inFullModel)
     }
+    // Chooses the entry at an index of the full or the filtered list.
     function setCurrentIndex(index, inFullModel) {
         if (inFullModel === undefined)
             inFullModel = true
@@ -83,6 +98,7 @@ LabelledField {
             clearFilter()
         showIndex(full)
     }
+    // The shown entry's index in the full model, -1 when none.
     function getCurrentIndex() {
         return !!model && typeof model.indexOf === "function" ? model.indexOf(field.text) : -1
     }
@@ -105,6 +121,7 @@ LabelledField {
         if (filter !== "" && !entries.opened)
             entries.open()
     }
+    // The user's choice from the popup.
     function choose(shown) {
         var full = model.indexOf(shown)
         field.text = shown

@@ -2,15 +2,23 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import "LayoutLogic.js" as LayoutLogic
 
+// The toolbar above a table: the page's own buttons, then the standard set (pages, selection, export, columns).
 RowLayout {
     id: root
+    // The table the buttons act on.
     property var table: null
+    // Adds the standard buttons after the page's own.
     property bool hasDefaultButtonSet: true
+    // Select-all and clear-selection buttons, shown for a multi-selection table.
     property bool hasSelectionButtons: true
+    // The button that opens the column settings.
     property bool hasColumnSettingsButtons: true
     property bool showExportButton: true
+    // Entries of the extra-information drop-down: [label, icon, action, enabled, argument], the last two optional.
     property var extraInfoList: []
+    // Called by the info button shown while one row is selected; no button when unset.
     property var smallInfoButtonClickedAction: undefined
+    // The standard buttons, once created.
     property var defaultSet: null
     readonly property real leftMargin: GuiConfig.style.itemSpacing
     readonly property real childrenWidth: LayoutLogic.toolbarChildrenWidth(children, leftMargin,

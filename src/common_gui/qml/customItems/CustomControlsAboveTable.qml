@@ -2,14 +2,21 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Controls 1.4 as C1
 
+// The standard buttons of a table's toolbar: pages, info, extra information, selection, export and column settings.
 CustomRowLayout {
     id: root
+    // The table the buttons act on.
     property var table: null
+    // Entries of the extra-information drop-down: [label, icon, action, enabled, argument], the last two optional.
     property var extraInfoList: []
+    // Select-all and clear-selection buttons, shown for a multi-selection table.
     property bool hasSelectionButtons: true
+    // The button that opens the column settings.
     property bool hasColumnSettingsButtons: true
+    // Called by the info button shown while one row is selected; no button when unset.
     property var smallInfoButtonClickedAction: undefined
     property bool showExportButton: true
+    // Icons only, labels as tooltips.
     property bool isSmall: false
     Layout.alignment: Qt.AlignRight
     Layout.rightMargin: GuiConfig.style.itemSpacing
@@ -19,6 +26,7 @@ CustomRowLayout {
     readonly property bool multiSelection: table !== null && table.selectionMode !== undefined
         && (table.selectionMode === C1.SelectionMode.MultiSelection || table.selectionMode === C1.SelectionMode.ExtendedSelection)
 
+    // The width the visible buttons need with their labels shown.
     function getWidthWithLabel() {
         var sum = 0
         var n = 0

@@ -2,12 +2,15 @@ import QtQuick 2.15
 import "InputLogic.js" as InputLogic
 import "ThemeLogic.js" as ThemeLogic
 
+// A labelled field for one cron value: a number in [min, max] or "*", with steppers.
 LabelledField {
     id: root
+    // The unit after the number.
     property string mark: ""
     labelWidth: 12 * GuiConfig.style.itemHeight
     property int min: 0
     property int max: 9999999
+    // The accepted value: a number or "*".
     property string value: "*"
     // The word "*" reads as ("every minute") while nobody types in the field; the value stays "*".
     property string anyText: ""
@@ -15,14 +18,17 @@ LabelledField {
     property alias input: input
     readonly property alias anyLabel: anyLabel
     readonly property bool textOk: InputLogic.cronTextOk(input.text, min, max)
+    // The user set a new value (stepped or finished typing).
     signal changed(string value)
 
     function isTextOk() { return textOk }
+    // Shows a value, kept within [min, max].
     function setValue(val) {
         value = InputLogic.cronSetValue(val, min, max, value)
         input.text = value
     }
     function getValue() { return value }
+    // Accepts what was typed when the field is left.
     function finish() {
         var r = InputLogic.cronFinish(input.text, input.field.activeFocus, min, max)
         input.text = r.text
@@ -33,6 +39,7 @@ LabelledField {
             value = r.text
         }
     }
+    // Steps the value by delta.
     function step(delta) {
         var t = InputLogic.cronStep(input.text, delta, min, max)
         input.text = t

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
+// The borderless month or year box of a calendar's navigation bar.
 ComboBox {
     id: root
     width: 3.5 * GuiConfig.style.itemHeight

@@ -1,14 +1,17 @@
 import QtQuick 2.15
 import "TimeLogic.js" as TimeLogic
 
+// A labelled date (or time) field with a mark that opens its picker.
 LabelledField {
     id: root
     property alias text: field.text
+    // Hides the picker mark: the value can't be changed.
     property bool isReadOnly: false
     property alias placeholdertext: field.placeholderText
     readonly property alias textField: field
     property alias textInputMode: field.echoMode
     property alias textInputValidator: field.validator
+    // The text is set through the picker only.
     property bool textFieldReadOnly: true
     // A time of day ("hh:mm") that is typed as well as picked: the page gives it in `time` and
     // hears each whole time typed through timeTyped; a field left with part of a time shows
@@ -18,10 +21,14 @@ LabelledField {
     // A field that holds a time of day only: its picker's mark is a clock, not a calendar.
     property bool timeOnly: timeOfDay
     readonly property alias pickerMark: pickerMark
+    // The text changed.
     signal changed()
+    // The picker mark was pressed: the page opens its picker.
     signal buttonClicked()
     signal timeTyped(int hours, int minutes)
+    // Sets the text as the picker chose it.
     function setText(str) { field.setText(str); changed() }
+    // Shows `time` again, following it.
     function showTime() { field.text = Qt.binding(function () { return root.time }) }
 
     CustomTextField {

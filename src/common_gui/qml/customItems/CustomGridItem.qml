@@ -1,9 +1,13 @@
 import QtQuick 2.15
 
+// A large tile with an icon and a name under it, clicked as a whole.
 Rectangle {
     id: root
+    // The caption under the icon.
     property string name: "no name"
+    // The icon's source.
     property string image: ""
+    // Pressed by the user.
     signal clicked()
     readonly property bool active: mouse.containsMouse || mouse.pressed
     width: 5 * GuiConfig.style.itemHeight

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 
+// One block of a page (a framed group of fields) in the page's grid.
 Frame {
     id: root
     Layout.rowSpan: 1

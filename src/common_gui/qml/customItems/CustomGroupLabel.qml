@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "ThemeLogic.js" as ThemeLogic
 
+// A plain text line among a group's fields.
 Text {
     text: "no text"
     font.family: GuiConfig.style.itemTextFont

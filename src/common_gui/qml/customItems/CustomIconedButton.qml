@@ -2,11 +2,14 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import "ButtonPresets.js" as Presets
 
+// A square icon button, chosen by `state` from the button presets, with its tooltip.
 Rectangle {
     id: root
     // `state` names the preset; a name needs no State of its own.
     readonly property var preset: Presets.iconedPreset(state)
+    // The side of the square.
     property real size: GuiConfig.style.itemHeight
+    // The image source; the preset's icon by default.
     property string icon: preset ? imageSource[preset.icon] : ""
     property color iconColor: GuiConfig.style.backgroundColorOfDefaultItem
     property color backgroundColor: "transparent"
@@ -14,6 +17,7 @@ Rectangle {
     readonly property alias containsMouse: mouse.containsMouse
     readonly property alias containsPress: mouse.pressed
     readonly property string tooltipText: preset && preset.tooltip !== "" ? qsTranslate("ButtonPresets", preset.tooltip) : ""
+    // Set by the toolbar; an icon button is small already.
     property bool isSmall: false
     signal clicked()
 
@@ -55,6 +59,7 @@ Rectangle {
         y: root.height
     }
 
+    // A toolbar's width protocol: the button's width, and no label to align.
     function getWidthWithLabel() { return width }
     function getLabelLength() { return width }
     function setLabelWidth(width) {}

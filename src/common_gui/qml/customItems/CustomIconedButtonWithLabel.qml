@@ -6,26 +6,34 @@ Rectangle {
     id: root
     // `state` names the preset; a name needs no State of its own.
     readonly property var preset: Presets.labelledPreset(state)
+    // The image source; the preset's icon by default.
     property string icon: preset ? imageSource[preset.icon] : ""
+    // The caption; the preset's by default.
     property string label: preset ? qsTranslate("ButtonPresets", preset.label) : ""
     property color iconColor: enabled ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.backgroundColorOfDisabledItem
     property color labelColor: enabled ? GuiConfig.style.textColorOfEnabledItem2 : GuiConfig.style.textColorOfDisabledItem2
     property color backgroundColor: "transparent"
+    // Icon only, the label as a tooltip (set by a toolbar).
     property bool isSmall: false
     property alias iconImage: image
     property alias buttonLabelText: labelText.text
     readonly property alias containsMouse: mouse.containsMouse
     readonly property alias containsPress: mouse.pressed
+    // The Apply and Next buttons are wide, with their label kept beside the icon.
     readonly property bool isApply: state === "Apply"
     readonly property bool isNext: state === "Next"
     readonly property bool wide: isApply || isNext
     property real margin: wide ? 0 : GuiConfig.style.itemSpacing
+    // The icon's side.
     property real iconSide: 0.6 * GuiConfig.style.itemHeight
     readonly property real s: GuiConfig.style.itemSpacing
     readonly property bool labelShown: !isSmall || isNext
+    // Pressed by the user.
     signal clicked()
 
+    // The caption, for a toolbar's tooltip.
     function getLabel() { return label }
+    // The width with the label shown, for a toolbar choosing between icons and labels.
     function getWidthWithLabel() {
         var iconLeft = wide ? 2 * s : s
         var labelRight = wide ? 2 * s : margin

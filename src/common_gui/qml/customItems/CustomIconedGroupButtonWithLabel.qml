@@ -4,8 +4,10 @@ import QtQuick.Layouts 1.15
 import QtQuick.Window 2.15
 import "ButtonPresets.js" as Presets
 
+// A labelled button with an arrow that opens a drop-down of actions.
 Rectangle {
     id: root
+    // The actions: [label, icon, action, enabled, argument], the last two optional.
     property var contextMenuList: []
     // An entry's icon: an image source, or the name of a labelled button preset whose icon it takes.
     function iconOf(icon) {
@@ -14,7 +16,9 @@ Rectangle {
             return imageSource[preset.icon] || ""
         return icon ? icon : ""
     }
+    // Icon only, the label as a tooltip (set by a toolbar).
     property bool isSmall: false
+    // The labelled button itself, whose state picks its preset.
     property alias button: inner
     property alias popup: menu
     color: "transparent"
@@ -31,7 +35,9 @@ Rectangle {
     function getLabelLength() { return 0 }
     function setLabelWidth(width) {}
 
+    // An action is enabled unless its fourth entry says false.
     function actionEnabled(a) { return a.length < 4 || a[3] === undefined || a[3] === true }
+    // Closes the drop-down and runs an enabled action.
     function runAction(a) {
         menu.close()
         if (!actionEnabled(a) || typeof a[2] !== "function")
@@ -41,6 +47,7 @@ Rectangle {
         else
             a[2]()
     }
+    // Opens the drop-down, as wide as its widest entry.
     function openMenu() {
         if (!contextMenuList || contextMenuList.length === 0)
             return

@@ -1,7 +1,9 @@
 import QtQuick 2.15
 
+// A list of read-only label and value rows, from a model with `label` and `value` roles.
 ListView {
     id: root
+    // The height of one row.
     property real parameterHeight: 1.2 * GuiConfig.style.itemHeight
     spacing: GuiConfig.style.itemSpacing
     interactive: false

@@ -1,12 +1,17 @@
 import QtQuick 2.15
 import "ThemeLogic.js" as ThemeLogic
 
+// A field's label with its optional info button, which shows `promt` as help.
 Item {
     id: root
+    // The label; the parent's `label` by default.
     property string text: parent && parent.label !== undefined ? parent.label : ""
     property color textColor: enabled ? GuiConfig.style.textColorOfEnabledItem2 : ThemeLogic.disabledText(GuiConfig.style.textColorOfEnabledItem2)
+    // Info buttons follow the user's setting for hints.
     property bool infoButtonVisible: GuiConfig.infoHints()
+    // The help text behind the info button.
     property string promt: ""
+    // A prompt starting with this is not yet translated and gets no button.
     property string promtSpecialBeginning: "#"
     property int textFormat: Text.AutoText
     // Set by a control that gives its label a fixed width: a longer text then wraps to a second
@@ -90,6 +95,7 @@ Item {
         ignoreUnknownSignals: true
         function onInfoHintsChanged(value) { root.infoButtonVisible = value }
     }
+    // The room the text needs, for its column's label alignment.
     function getLabelLength() {
         return textExtent + (buttonShown ? info.width + GuiConfig.style.itemSpacing : 0)
     }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
+// A labelled check box.
 LabelledField {
     id: root
     property alias checkBoxChecked: box.checked

@@ -1,19 +1,26 @@
 import QtQuick 2.15
 import "InputLogic.js" as InputLogic
 
+// A labelled period: a number and a unit (days, weeks, months, years) read and written as "<n> <unit>".
 NumberWithUnit {
     id: root
+    // The longest period allowed, in years.
     property string maxPeriod: Utils.maxPeriod()
     max: InputLogic.periodMax(curIndex, maxPeriod, new Date())
+    // The units as shown.
     property var periodList: []
+    // The units as stored, in the same order.
     property var untranslatedPeriodList: []
     units: periodList
+    // The user changed the number.
     signal changed(int value)
 
+    // Sets the units; the stored ones default to the shown ones.
     function setPeriodList(list, untranslatedList) {
         periodList = list
         untranslatedPeriodList = untranslatedList !== undefined ? untranslatedList : list
     }
+    // Shows a stored period such as "3 months".
     function setValue(text) {
         var r = InputLogic.parsePeriod(text)
         if (r === null) {
@@ -23,6 +30,7 @@ NumberWithUnit {
         unitBox.currentIndex = r.unit
         spin.forceValue(r.number)
     }
+    // The period in stored form.
     function getValue() {
         var u = untranslatedPeriodList[Math.max(curIndex, 0)]
         return spin.getValue() + " " + (u === undefined ? "" : u)

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import "InputLogic.js" as InputLogic
 import "LayoutLogic.js" as LayoutLogic
 
+// A read-only label and value row; a long press copies the value.
 Item {
     id: root
     property string label: ""
@@ -12,8 +13,10 @@ Item {
     readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.style.itemHeight)
     property string promt: ""
     property alias infoButtonVisible: itemLabel.infoButtonVisible
+    // The line under the row; off for the last row of a list.
     property bool underlineVisible: true
     property alias textFieldElement: valueField
+    // The value was copied, so the list can drop other rows' selections.
     signal textSelected(QtObject obj)
     function getLabelLength() { return itemLabel.textExtent }
     function setLabelWidth(width) { labelWidth = width }

@@ -1,11 +1,13 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 
+// A row of labelled fields that takes part in its column's label alignment as one field.
 RowLayout {
     id: root
     width: parent ? parent.width : implicitWidth
     spacing: GuiConfig.style.itemSpacing
 
+    // The longest label among the row's fields.
     function getLabelLength() {
         var m = 0
         for (var i = 0; i < children.length; ++i) {
@@ -14,6 +16,7 @@ RowLayout {
         }
         return m
     }
+    // Gives every field of the row the column's label width.
     function setLabelWidth(width) {
         for (var i = 0; i < children.length; ++i) {
             if (typeof children[i].setLabelWidth === "function")
