@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
+// The thin themed mark that shows where a list is scrolled, for lists without a scroll bar.
 ScrollIndicator {
     orientation: Qt.Vertical
     active: true

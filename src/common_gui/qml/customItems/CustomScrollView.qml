@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as C1
 import QtQuick.Controls.Styles 1.4
 
+// The scrolled area of a page, inside the page's margins.
 C1.ScrollView {
     id: root
     anchors.fill: parent

@@ -4,19 +4,25 @@ import "InputLogic.js" as InputLogic
 // Whole numbers kept as reals, so that byte counts beyond 2^31 fit.
 LabelledField {
     id: root
+    // The unit after the number.
     property string mark: ""
     labelWidth: 12 * GuiConfig.style.itemHeight
     property real min: -9999999
     property real max: 9999999
+    // Shows "Unlimited" instead of a number, read-only.
     property bool isUnlim: false
+    // The accepted number.
     property real value: isUnlim ? 0 : min
     property alias input: input
     readonly property bool textOk: InputLogic.spinTextOk(input.text, min, max, isUnlim)
+    // The user set a new number (stepped or finished typing).
     signal changed(real value)
 
+    // Without a label the field takes no part in its column's label alignment.
     function getLabelLength() { return label === "" ? 0 : itemLabel.textExtent }
     function setLabelWidth(width) { if (label !== "") labelWidth = width }
     function isTextOk() { return textOk }
+    // Accepts what was typed when the field is left.
     function finish() {
         if (isUnlim)
             return
@@ -27,6 +33,7 @@ LabelledField {
             value = r.value
         }
     }
+    // Shows a number within [min, max]; others are ignored.
     function setValue(val) {
         var n = Number(val)
         if (isUnlim || isNaN(n) || n < min || n > max)
@@ -39,10 +46,12 @@ LabelledField {
         value = n
         input.text = String(n)
     }
+    // The number, accepting what was typed first.
     function getValue() {
         finish()
         return value
     }
+    // Steps the number by delta, within [min, max].
     function step(delta) {
         var base = InputLogic.isDigits(input.text) ? Number(input.text) : value
         var n = InputLogic.clamp(base + delta, min, max)

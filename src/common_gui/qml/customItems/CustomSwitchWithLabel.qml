@@ -2,12 +2,17 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 
+// A switch with its label, in a form's column or in a table's header.
 SwitchDelegate {
     id: root
     property string label: ""
+    // The help text behind the label's info button.
     property string promt: ""
+    // Sized for a table's toolbar instead of a form row.
     property bool inTableHeader: false
+    // Set by a toolbar like its buttons'; a switch keeps its label.
     property bool isSmall: false
+    // Sets the state without the user's toggle.
     function setChecked(value) { checked = value }
     function getWidthWithLabel() { return width }
     function getLabelLength() { return itemLabel.textExtent }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 
+// The framed background of a tab bar.
 Rectangle {
     color: GuiConfig.style.backgroundColorOfPageBlock
     radius: GuiConfig.style.itemRadius

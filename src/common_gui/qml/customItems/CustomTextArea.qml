@@ -3,10 +3,14 @@ import QtQuick.Controls 2.15
 import "InputLogic.js" as InputLogic
 import "ThemeLogic.js" as ThemeLogic
 
+// A scrolling multi-line text field that refuses what a stored value can't hold (a quote, the
+// separators), saying why.
 ThemedScrollView {
     id: root
+    // The prompt shown while the area is empty.
     property string placeholder: ""
     property alias text: area.text
+    // The text's colour.
     property color textAreaFGColor: GuiConfig.style.textColorOfEnabledItem2
     property alias wrapMode: area.wrapMode
     property alias readOnly: area.readOnly
@@ -14,12 +18,15 @@ ThemedScrollView {
     property alias areaBackground: area.background
     property alias horizontalAlignment: area.horizontalAlignment
     property alias verticalAlignment: area.verticalAlignment
+    // The text's size.
     property int pixelSize: GuiConfig.style.itemTextSize
     property alias textArea: area
     // The style's own prompt text, found once the area is made.
     property Item prompt: null
+    // The last text and cursor the pattern accepted, restored on a refused input.
     property string lastAccepted: ""
     property int lastCursor: 0
+    // The text an area may hold.
     readonly property var pattern: new RegExp(Utils.inputValidatorPattern(true), "i")
 
     // A stored text is shown as it is, so a save never changes what the user did not touch.
@@ -32,6 +39,7 @@ ThemedScrollView {
     // Why the last refused input was not taken; shown below the area.
     property string refusal: ""
     readonly property alias refusalTip: refused
+    // Drops the selection.
     function deselect() { area.deselect() }
     function getLabelLength() { return 0 }
     function setLabelWidth(width) {}

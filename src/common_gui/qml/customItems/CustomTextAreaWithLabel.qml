@@ -2,16 +2,20 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import "LayoutLogic.js" as LayoutLogic
 
+// A labelled multi-line text field in a form's column.
 Item {
     id: root
     property string label: ""
     property alias text: area.text
+    // The help text behind the label's info button.
     property string promt: ""
     property alias infoButtonVisible: itemLabel.infoButtonVisible
     property real labelWidth: 3.5 * GuiConfig.style.itemHeight
     readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.style.itemHeight)
     property alias customTextArea: area
+    // The text changed.
     signal changed()
+    // Shows a stored text as it is.
     function setText(str) { area.setText(str) }
     function getLabelLength() { return itemLabel.textExtent }
     function setLabelWidth(width) { labelWidth = width }

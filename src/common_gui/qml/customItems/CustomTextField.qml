@@ -3,12 +3,18 @@ import QtQuick.Controls 2.15
 import "InputLogic.js" as InputLogic
 import "ThemeLogic.js" as ThemeLogic
 
+// The themed one-line text field: clear mark, password eye, copy on long press, and a tip saying why a character was refused.
 TextField {
     id: root
+    // Shows the clear mark while the field has text.
     property bool needClearAll: true
+    // A password: hidden behind the eye mark and never copied.
     property bool isPassword: false
+    // A JSON value is shown laid out in a tooltip on click.
     property bool tfToolTipJSON: false
+    // Uses the fixed login-window colours instead of the theme's.
     property bool defaultColors: false
+    // The password is hidden; the eye mark toggles it.
     property bool masked: true
     property alias clearAllImage: clearImage
     readonly property alias passwordMark: eye
@@ -18,6 +24,7 @@ TextField {
                                                      : GuiConfig.style.textColorOfEnabledItem2
     readonly property alias copiedTooltip: copiedLoader.item
     readonly property alias refusalTip: refusalLoader.item
+    // The user edited the text.
     signal changed()
 
     // A stored text is shown as it is, so a save never changes what the user did not touch.
@@ -35,6 +42,7 @@ TextField {
         id: inputValidator
         regularExpression: new RegExp(Utils.inputValidatorPattern(), "i")
     }
+    // Shows why a typed or pasted text was refused, if it was.
     function refuse(input, controls) {
         var why = InputLogic.refusal(input, controls)
         if (why === "" || validator !== inputValidator)

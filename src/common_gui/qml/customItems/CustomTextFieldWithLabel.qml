@@ -1,9 +1,11 @@
 import QtQuick 2.15
 
+// A labelled one-line text field in a form's column, optionally marked as required.
 LabelledField {
     id: root
     property alias text: field.text
     property alias isReadOnly: field.readOnly
+    // Puts a red asterisk after the label.
     property bool isRequiredField: false
     property alias placeholdertext: field.placeholderText
     property alias textInputMode: field.echoMode
@@ -11,6 +13,7 @@ LabelledField {
     readonly property bool textInputAcceptable: field.acceptableInput
     property alias toolTipJSON: field.tfToolTipJSON
     property alias isPassword: field.isPassword
+    // The mark of a required field.
     property string asterisk: "*"
     property alias textField: field
     // A "⋮" inside the field, at its right end, for a field whose value is also picked (a path
@@ -18,9 +21,12 @@ LabelledField {
     property bool hasMenu: false
     property alias menuEnabled: menu.enabled
     readonly property alias menuButton: menu
+    // The user edited the text.
     signal changed()
+    // The "⋮" was pressed.
     signal menuClicked()
 
+    // Shows a stored text as it is.
     function setText(str) { field.setText(str) }
     function setPlaceholderText(str) { field.placeholderText = str }
     // Measured with room for the asterisk whether or not it shows.

@@ -1,19 +1,25 @@
 import QtQuick 2.15
 
+// A text field with its label set in its top border and an optional help line under it.
 Rectangle {
     id: root
     property string label: ""
     property alias text: field.text
+    // A help line under the field; none when empty.
     property string promt: ""
     property alias isReadOnly: field.readOnly
     property alias needClearAll: field.needClearAll
     property alias placeholdertext: field.placeholderText
+    // The field's own height, without the label and help line.
     property real textFieldHeight: GuiConfig.style.itemHeight
     property alias textInputMode: field.echoMode
     property alias textInputValidator: field.validator
     property alias textField: field
+    // The user edited the text.
     signal changed()
+    // Sent with changed, for callers that listen for it by that name.
     signal textEditedOnItself()
+    // Shows a stored text as it is.
     function setText(str) { field.setText(str) }
     function getLabelLength() { return 0 }
     function setLabelWidth(width) {}

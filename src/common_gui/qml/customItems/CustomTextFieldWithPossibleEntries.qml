@@ -2,13 +2,18 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "InputLogic.js" as InputLogic
 
+// A text field that offers the entries of `model` containing what was typed; any other text is allowed too.
 CustomTextField {
     id: root
+    // The entries to offer.
     property var model: []
+    // The entries the text leaves; all of them while it is empty or matches none.
     property var shownEntries: model
     property alias entriesPopup: entries
 
+    // Recomputes the offered entries from the text.
     function refilter() { shownEntries = InputLogic.possibleEntries(model, text) }
+    // Opens the list while the field has focus and entries to offer.
     function openIfNeeded() {
         if (activeFocus && shownEntries.length > 0 && !entries.opened)
             entries.open()

@@ -1,14 +1,20 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
+// The themed tooltip; by default it fades out a while after it is shown.
 ToolTip {
     id: root
+    // The frame's colour.
     property color borderColor: "transparent"
     // Opaque: a tooltip over a table row or a label must not let their text show through.
     property real backgroundOpacity: 1
+    // The text's colour.
     property color toolTipTextColor: GuiConfig.style.textColorOfBlockHeader
+    // Several lines are centred, one line is justified.
     property int toolTipTextHAlignment: String(text).indexOf("\n") !== -1 ? Text.AlignHCenter : Text.AlignJustify
+    // Fades out by itself after a while; off for tips shown while something is hovered.
     property bool toolTipOpacityTimer: true
+    // A longer text wraps.
     readonly property real maxTextWidth: 0.7 * GuiConfig.style.widthOfPageGridColumn
 
     TextMetrics {
@@ -37,6 +43,7 @@ ToolTip {
         border.color: root.borderColor
     }
 
+    // Shows the tip at once, starting the fade if it fades.
     function showTooltip() {
         fade.stop()
         opacity = 1

@@ -1,8 +1,11 @@
 import QtQuick 2.15
 
+// The year box of a calendar's navigation bar: years counted from this one.
 CustomDateComboBox {
     id: root
+    // The first year listed.
     property int startYear: new Date().getFullYear()
+    // Lists the past twenty years instead of the coming forty.
     property bool forPast: false
     model: {
         var out = []

@@ -1,13 +1,16 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 
+// The filled text button of forms and dialogs.
 Rectangle {
     id: root
+    // The caption.
     property string buttonText: "no text"
     property alias mouseArea: mouse
     // Disabled, the label takes the page's text colour: the light theme's white would stand on the
     // light grey fill unread.
     property color labelColor: enabled ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.textColorOfEnabledItem2
+    // Pressed by the user.
     signal clicked()
     signal doubleClicked()
 
@@ -35,8 +38,10 @@ Rectangle {
         onClicked: root.clicked()
     }
 
+    // The caption's width, for a column aligning its labels.
     function getLabelLength() { return label.implicitWidth }
     function setLabelWidth(width) {}
+    // At least `optimal` wide, wider if the caption needs it.
     function getOptimalWidth(optimal) {
         return label.implicitWidth < optimal ? optimal : label.implicitWidth + GuiConfig.style.itemHeight
     }

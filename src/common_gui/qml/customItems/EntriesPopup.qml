@@ -10,16 +10,21 @@ Popup {
     id: popup
     // The box the list opens under.
     property Item box: parent
+    // How many rows the list has.
     property int rows: list.count
+    // The height of one row.
     property real rowHeight: GuiConfig.style.itemHeightWithSpacings
     // Room below the rows, for boxes that leave some.
     property real extraHeight: 0
+    // The corner radius of the frame.
     property real radius: 0
     // Where a row's text starts.
     property real textIndent: GuiConfig.style.itemHeight / 3
+    // Shows the scroll indicator.
     property bool indicated: rows > 5
     property alias model: list.model
     property alias currentIndex: list.currentIndex
+    // A row of a text list was chosen.
     signal chosen(string entry)
 
     y: box.height

@@ -5,13 +5,17 @@ import "LayoutLogic.js" as LayoutLogic
 // (a form sets its common column through setLabelWidth) and the room it leaves the field.
 CustomItemBackground {
     id: root
+    // The label's text.
     property string label: ""
+    // The label column's width; the form sets it for all its fields.
     property real labelWidth: 3.5 * GuiConfig.style.itemHeight
     readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.style.itemHeight)
+    // The help text behind the label's info button.
     property string promt: ""
     property alias infoButtonVisible: itemLabel.infoButtonVisible
     property alias itemLabel: itemLabel
 
+    // The room its label needs, and the column width the form gives it.
     function getLabelLength() { return itemLabel.textExtent }
     function setLabelWidth(width) { labelWidth = width }
 

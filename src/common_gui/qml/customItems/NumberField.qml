@@ -7,14 +7,21 @@ Item {
     id: root
     property alias text: field.text
     property alias field: field
+    // The unit after the number.
     property string mark: ""
+    // Frames the field in the warning colour: the text is not acceptable.
     property bool warning: false
     property bool readOnly: false
+    // Whether "-" and "+" can step further.
     property bool minusEnabled: true
     property bool plusEnabled: true
+    // The text the field accepts while typing.
     property var validatorExpression: /^[0-9]*$/
+    // The user typed.
     signal edited()
+    // The user left the field or pressed Enter.
     signal finished()
+    // "-" and "+" were pressed.
     signal minusClicked()
     signal plusClicked()
     height: GuiConfig.style.itemHeight

@@ -6,8 +6,10 @@ import QtQuick 2.15
 LabelledField {
     id: root
     labelWidth: 12 * GuiConfig.style.itemHeight
+    // The number's range in the unit shown.
     property real min: 1
     property real max: 9999
+    // The unit chosen at first.
     property int defaultIndex: 0
     // The share of the row beside the label that the number takes when there is room.
     property real widthKoeff: 0.7
@@ -15,12 +17,14 @@ LabelledField {
     // The number in the unit shown, and the unit's place in the list.
     property alias value: spin.value
     property alias curIndex: unitBox.currentIndex
+    // The widths the unit list and the number take beside the label.
     property real comboMaxWidth: Math.max(0, Math.min(Math.max(unitBox.implicitWidth, (1 - widthKoeff) * (width - shownLabelWidth) - GuiConfig.style.itemSpacing),
                                                       width - shownLabelWidth - 3 * GuiConfig.style.itemHeight - GuiConfig.style.itemSpacing))
     property real spinMaxWidth: Math.max(0, width - shownLabelWidth - comboMaxWidth - GuiConfig.style.itemSpacing)
     property alias spin: spin
     property alias unitBox: unitBox
 
+    // Chooses the default unit.
     function setDefaultIndex() { unitBox.currentIndex = defaultIndex }
 
     CustomSpinBoxWithLabel {

@@ -3,13 +3,18 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Window 2.15
 
+// The page switcher of a paged table: previous, the page number (a list or typed), next.
 CustomRowLayout {
     id: root
+    // The shown page, from 0.
     property int pageNumber: 0
+    // How many pages there are.
     property int pageCount: 1
+    // Set by the toolbar like its buttons'; the switcher stays as it is.
     property bool isSmall: false
     property alias pagePopup: popup
     property alias pageField: field
+    // The user asked for the previous page, the next one, or one by number (from 0).
     signal prevPageClicked()
     signal nextPageClicked()
     signal pageSet(int page)
@@ -19,6 +24,7 @@ CustomRowLayout {
     readonly property bool canPrev: pageNumber > 0
     readonly property bool canNext: pageNumber < pageCount - 1
 
+    // The width the switcher takes in a toolbar.
     function getWidthWithLabel() {
         return prev.width + next.width + textBox.width + 2 * spacing
     }
@@ -62,12 +68,14 @@ CustomRowLayout {
         onClicked: root.nextPageClicked()
     }
 
+    // Opens the list of pages, kept inside the window.
     function openPopup() {
         var gx = root.mapToItem(null, 0, 0).x
         var ww = root.Window.width
         popup.x = (ww > 0 && gx + root.width > ww) ? ww - root.width - gx : 0
         popup.open()
     }
+    // Asks for the page whose number was typed.
     function emitTyped() {
         var n = Number(field.text)
         if (field.text !== "" && n - 1 >= 0)

@@ -4,9 +4,12 @@ import QtQuick 2.15
 // the track, the handle on the track's middle, a step button with its triangle, or the corner.
 Item {
     id: root
+    // Which part: "track", "handle", "step" (a step button) or "corner".
     property string part: "track"
     property bool horizontal: false
+    // A step button that points right (or down) rather than left (or up).
     property bool forward: true
+    // The bar's thickness.
     readonly property real track: GuiConfig.style.itemHeight / 2
     // The handle runs along the bar at least a row long; every part is as thick as the track.
     implicitWidth: part === "handle" && horizontal ? GuiConfig.style.itemHeight : track

@@ -3,7 +3,9 @@ import QtQuick 2.15
 // Multiplies every source pixel by a colour: white icons come out in that colour.
 QtObject {
     id: root
+    // The colour the pixels are multiplied by.
     property color color: "transparent"
+    // The effect, for an item's layer.effect.
     property Component shader: ShaderEffect {
         property color color: root.color
         fragmentShader: "

@@ -8,6 +8,7 @@ ScrollBar {
     id: bar
     // What a view leaves beside the bar, so that it covers no row button or last letters.
     readonly property real room: visible ? (horizontal ? height : width) : 0
+    // The length of a step button.
     readonly property real step: GuiConfig.style.itemHeight / 2
 
     policy: ScrollBar.AsNeeded

@@ -1,7 +1,9 @@
 import QtQuick 2.15
 
+// The "⋮" inside a box or field that opens settings for its value.
 Item {
     id: root
+    // Pressed by the user.
     signal clicked()
     height: 0.7 * GuiConfig.style.itemHeight
     width: GuiConfig.style.itemRadius

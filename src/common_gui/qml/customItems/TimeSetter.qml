@@ -2,13 +2,18 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "TimeLogic.js" as TimeLogic
 
+// Hour and minute wheels for picking a time of day, with an optional earliest time.
 Rectangle {
     id: root
+    // The picked time.
     readonly property alias hours: hoursTumbler.currentIndex
     readonly property alias minutes: minutesTumbler.currentIndex
+    // The earliest time that can be picked.
     property int minHours: 0
     property int minMinutes: 0
+    // The height of one wheel item.
     property int delegateSize: 25
+    // The least minute allowed in the picked hour.
     readonly property int minuteMinimum: TimeLogic.minuteMinimum(hours, minHours, minMinutes)
     // As many whole items as fit, an odd number so that one sits in the middle.
     readonly property int visibleCount: {
@@ -24,9 +29,11 @@ Rectangle {
     border.color: GuiConfig.style.backgroundColorOfDefaultItem
     color: GuiConfig.style.backgroundColorOfItemInput
 
+    // A wheel item's text, as two digits.
     function formatText(count, value) { return TimeLogic.formatText(count, value) }
     function setHours(h) { hoursTumbler.currentIndex = h }
     function setMinutes(m) { minutesTumbler.currentIndex = m }
+    // Sets the earliest time, moving the picked time up to it.
     function setMinimumHours(h) {
         minHours = h
         enforce()
@@ -42,6 +49,7 @@ Rectangle {
         if (minutesTumbler.currentIndex < minuteMinimum)
             minutesTumbler.currentIndex = minuteMinimum
     }
+    // Turns a wheel by one step for the mouse wheel, within its limits.
     function wheelHours(up) { hoursTumbler.currentIndex = TimeLogic.wheel(hours, minHours, 23, up) }
     function wheelMinutes(up) { minutesTumbler.currentIndex = TimeLogic.wheel(minutes, minuteMinimum, 59, up) }
 

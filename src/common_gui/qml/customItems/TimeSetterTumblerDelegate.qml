@@ -5,7 +5,9 @@ import "TimeLogic.js" as TimeLogic
 // The item component of one tumbler; items below the minimum are drawn disabled.
 QtObject {
     id: root
+    // The least item that is drawn enabled.
     property int minimum: 0
+    // The item's height.
     property int size: 25
     property Component delegate: Text {
         text: TimeLogic.formatText(Tumbler.tumbler.count, modelData)
